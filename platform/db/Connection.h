@@ -1,0 +1,85 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+#include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Recordset.h"
+
+namespace db {
+
+using Params = QVariantList;
+
+// The session's connection to the hospital's databases. SQL is T-SQL with objects written
+// DATABASE..object and every outside value bound to a '?' in order.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    // Runs a query (or an EXEC) and reads its rows.
+    virtual Recordset Open(const QString& sql, const Params& params = {}) = 0;
+    // Runs a statement; answers the rows it affected.
+    virtual int Execute(const QString& sql, const Params& params = {}) = 0;
+    // Calls DATABASE..name with its arguments in order, then the named output parameters.
+    virtual ProcResult Call(const QString& name, const Params& args = {}, const QStringList& outputs = {}) = 0;
+
+    virtual void BeginTrans() = 0;
+    virtual void CommitTrans() = 0;
+    virtual void RollbackTrans() = 0;
+    virtual int TransactionLevel() const = 0;
+
+    // The database that statements naming none run in (changed by "USE db").
+    virtual QString CurrentDatabase() const = 0;
+    virtual bool IsEmbedded() const = 0;
+    virtual QString Describe() const = 0;  // for the status bar and logs; never holds a secret
+
+    int CommandTimeout() const { return commandTimeout_; }
+    virtual void SetCommandTimeout(int seconds) { commandTimeout_ = seconds; }
+
+    // The server's own date and time (GETDATE()).
+    QDateTime ServerNow();
+
+private:
+    int commandTimeout_ = 30;
+};
+
+// Begins in its constructor; rolls back in its destructor unless Commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& conn) : conn_(conn) { conn_.BeginTrans(); }
+    ~Transaction()
+    {
+        if (!done_) {
+            try {
+                conn_.RollbackTrans();
+            } catch (...) {
+                // A rollback that fails leaves nothing more to undo; the original error is the one to report.
+            }
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit()
+    {
+        conn_.CommitTrans();
+        done_ = true;
+    }
+    void Rollback()
+    {
+        conn_.RollbackTrans();
+        done_ = true;
+    }
+
+private:
+    Connection& conn_;
+    bool done_ = false;
+};
+
+// Opens the embedded server's file (created empty when missing) with the procedures it answers.
+std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures);
+// Opens the hospital's SQL Server through an ODBC connection string.
+std::unique_ptr<Connection> OpenOdbc(const QString& connectionString);
+
+}  // namespace db

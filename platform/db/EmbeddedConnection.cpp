@@ -1,0 +1,248 @@
+// The embedded hospital server: a SQLite file that several workstations of one machine share,
+// spoken to in the T-SQL subset that TsqlTranslator turns into SQLite.
+#include <sqlite3.h>
+
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlValues.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+
+namespace db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 15000;
+
+QString NextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("er-embedded-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+class EmbeddedConnection final : public Connection {
+public:
+    EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
+        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures))
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+            database.setDatabaseName(path);
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+            if (!database.open())
+                throw DbError(QStringLiteral("Cannot open the embedded hospital server at %1: %2")
+                                  .arg(path, database.lastError().text()));
+            const QVariant handle = database.driver()->handle();
+            sqlite3* raw = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+            if (!raw)
+                throw DbError(QStringLiteral("The SQLite driver gave no handle."));
+            RegisterTsqlFunctions(raw, &currentDatabase_);
+        }
+        Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
+        Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        PublishProcedureParameters();
+    }
+
+    ~EmbeddedConnection() override
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::database(name_, false);
+            if (database.isOpen()) {
+                if (level_ > 0)
+                    QSqlQuery(QStringLiteral("ROLLBACK"), database);
+                database.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    Recordset Open(const QString& sql, const Params& params) override { return Run(sql, params).rows; }
+    int Execute(const QString& sql, const Params& params) override { return Run(sql, params).affected; }
+
+    ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
+    {
+        const ProcedureDef* def = procedures_ ? procedures_->Find(name) : nullptr;
+        if (!def)
+            throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), QStringLiteral("EXEC ") + name);
+        if (args.size() > def->params.size())
+            throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name),
+                          QStringLiteral("EXEC ") + name);
+        // A procedure's statements stand or fall together, as they do on the hospital server.
+        Transaction transaction(*this);
+        ProcContext context{*this, args, {}};
+        def->body(context);
+        transaction.Commit();
+        for (const QString& output : outputs)
+            if (!context.result.Output(output).isValid())
+                context.result.outputs.insert(output, QVariant());
+        return context.result;
+    }
+
+    void BeginTrans() override
+    {
+        Raw(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT level%1").arg(level_));
+        ++level_;
+    }
+
+    void CommitTrans() override
+    {
+        if (level_ == 0)
+            throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+        Raw(level_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(level_ - 1));
+        --level_;
+    }
+
+    void RollbackTrans() override
+    {
+        if (level_ == 0)
+            throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+        --level_;
+        if (level_ == 0) {
+            Raw(QStringLiteral("ROLLBACK"));
+        } else {
+            Raw(QStringLiteral("ROLLBACK TO level%1").arg(level_));
+            Raw(QStringLiteral("RELEASE level%1").arg(level_));
+        }
+    }
+
+    int TransactionLevel() const override { return level_; }
+    QString CurrentDatabase() const override { return currentDatabase_; }
+    bool IsEmbedded() const override { return true; }
+    QString Describe() const override { return QStringLiteral("Embedded hospital server (%1)").arg(path_); }
+
+private:
+    struct Outcome {
+        Recordset rows;
+        int affected = 0;
+    };
+
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+    void Raw(const QString& sql)
+    {
+        QSqlQuery query(Database());
+        if (!query.exec(sql))
+            throw DbError(query.lastError().text(), sql);
+    }
+
+    bool TableExists(const QString& qualified) const
+    {
+        QSqlQuery query(Database());
+        query.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"));
+        query.addBindValue(qualified);
+        return query.exec() && query.next();
+    }
+
+    Outcome Run(const QString& batch, const Params& params)
+    {
+        tsql::Context context;
+        context.currentDatabase = currentDatabase_;
+        context.tableExists = [this](const QString& name) { return TableExists(name); };
+        const QList<tsql::Step> steps = tsql::Translate(batch, context);
+        Outcome outcome;
+        for (const tsql::Step& step : steps) {
+            switch (step.kind) {
+            case tsql::Step::Use:
+                currentDatabase_ = step.name;
+                break;
+            case tsql::Step::Exec: {
+                Params args;
+                for (const tsql::ExecArg& arg : step.args)
+                    args.append(arg.param >= 0 ? params.value(arg.param) : arg.literal);
+                outcome.rows = Call(step.name, args, {}).rows;
+                break;
+            }
+            case tsql::Step::Sql:
+                RunStatement(step, params, batch, outcome);
+                break;
+            }
+        }
+        return outcome;
+    }
+
+    void RunStatement(const tsql::Step& step, const Params& params, const QString& batch, Outcome& outcome)
+    {
+        QSqlQuery query(Database());
+        query.setForwardOnly(true);
+        if (!query.prepare(step.sql))
+            throw DbError(query.lastError().databaseText(), batch);
+        for (int index : step.params) {
+            if (index >= params.size())
+                throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
+            query.addBindValue(ToBound(params[index]));
+        }
+        if (!query.exec())
+            throw DbError(query.lastError().databaseText(), batch);
+        if (query.isSelect()) {
+            const QSqlRecord record = query.record();
+            QStringList columns;
+            for (int i = 0; i < record.count(); ++i)
+                columns.append(record.fieldName(i));
+            QList<QVariantList> rows;
+            while (query.next()) {
+                QVariantList row;
+                row.reserve(record.count());
+                for (int i = 0; i < record.count(); ++i)
+                    row.append(query.value(i));
+                rows.append(row);
+            }
+            if (query.lastError().isValid())
+                throw DbError(query.lastError().databaseText(), batch);
+            outcome.rows = Recordset(columns, rows);
+        } else {
+            outcome.affected = query.numRowsAffected();
+        }
+        query.finish();
+    }
+
+    // The server's list of procedure parameters, which information_schema.parameters answers.
+    void PublishProcedureParameters()
+    {
+        Raw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"INFORMATION_SCHEMA.PARAMETERS\" ("
+                           "SPECIFIC_CATALOG TEXT COLLATE TSQL, SPECIFIC_SCHEMA TEXT COLLATE TSQL, "
+                           "SPECIFIC_NAME TEXT COLLATE TSQL, ORDINAL_POSITION INTEGER, "
+                           "PARAMETER_MODE TEXT, PARAMETER_NAME TEXT COLLATE TSQL)"));
+        if (!procedures_)
+            return;
+        QSqlQuery insert(Database());
+        insert.prepare(QStringLiteral("INSERT INTO \"INFORMATION_SCHEMA.PARAMETERS\" VALUES (?, 'dbo', ?, ?, ?, ?)"));
+        for (const ProcedureDef* def : procedures_->All()) {
+            const QString normal = ProcedureRegistry::NormalName(def->name);
+            const QString database = normal.section(QLatin1String(".."), 0, 0);
+            const QString object = def->name.section(QLatin1Char('.'), -1);
+            for (int i = 0; i < def->params.size(); ++i) {
+                const bool output = def->params[i].endsWith(QLatin1String(" OUTPUT"), Qt::CaseInsensitive);
+                insert.addBindValue(database);
+                insert.addBindValue(object);
+                insert.addBindValue(i + 1);
+                insert.addBindValue(output ? QStringLiteral("INOUT") : QStringLiteral("IN"));
+                insert.addBindValue(def->params[i].section(QLatin1Char(' '), 0, 0));
+                if (!insert.exec())
+                    throw DbError(insert.lastError().text(), insert.lastQuery());
+            }
+        }
+    }
+
+    QString name_;
+    QString path_;
+    std::shared_ptr<const ProcedureRegistry> procedures_;
+    QString currentDatabase_;
+    int level_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
+{
+    return std::make_unique<EmbeddedConnection>(path, std::move(procedures));
+}
+
+}  // namespace db

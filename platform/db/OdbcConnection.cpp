@@ -1,0 +1,185 @@
+// The hospital's SQL Server through ODBC: statements go unchanged, procedures as EXEC.
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace db {
+
+namespace {
+
+QString NextConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("er-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// The connection string without its secrets, for messages and the status bar.
+QString WithoutSecrets(const QString& connectionString)
+{
+    QStringList kept;
+    for (const QString& part : connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+        if (key == QLatin1String("PWD") || key == QLatin1String("PASSWORD"))
+            continue;
+        kept.append(part.trimmed());
+    }
+    return kept.join(QLatin1Char(';'));
+}
+
+class OdbcConnection final : public Connection {
+public:
+    explicit OdbcConnection(const QString& connectionString)
+        : name_(NextConnectionName()), described_(WithoutSecrets(connectionString))
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
+        database.setDatabaseName(connectionString);
+        if (!database.open()) {
+            const QString text = database.lastError().text();
+            database = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            throw DbError(QStringLiteral("Cannot connect to the hospital server (%1): %2").arg(described_, text));
+        }
+    }
+
+    ~OdbcConnection() override
+    {
+        {
+            QSqlDatabase database = QSqlDatabase::database(name_, false);
+            if (database.isOpen()) {
+                if (level_ > 0)
+                    database.rollback();
+                database.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+
+    Recordset Open(const QString& sql, const Params& params) override
+    {
+        QSqlQuery query = Run(sql, params, {});
+        return Read(query, sql);
+    }
+
+    int Execute(const QString& sql, const Params& params) override
+    {
+        QSqlQuery query = Run(sql, params, {});
+        return query.numRowsAffected();
+    }
+
+    ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
+    {
+        QStringList marks;
+        for (int i = 0; i < args.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        for (int i = 0; i < outputs.size(); ++i)
+            marks.append(QStringLiteral("? OUTPUT"));
+        const QString sql = QStringLiteral("EXEC ") + name + (marks.isEmpty() ? QString() : u' ' + marks.join(QStringLiteral(", ")));
+        QSqlQuery query = Run(sql, args, outputs);
+        ProcResult result;
+        if (query.isSelect())
+            result.rows = Read(query, sql);
+        for (int i = 0; i < outputs.size(); ++i)
+            result.outputs.insert(outputs[i], query.boundValue(int(args.size()) + i));
+        return result;
+    }
+
+    void BeginTrans() override
+    {
+        if (level_ == 0) {
+            if (!Database().transaction())
+                throw DbError(Database().lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
+        } else {
+            Run(QStringLiteral("SAVE TRANSACTION level%1").arg(level_), {}, {});
+        }
+        ++level_;
+    }
+
+    void CommitTrans() override
+    {
+        if (level_ == 0)
+            throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+        if (level_ == 1 && !Database().commit())
+            throw DbError(Database().lastError().text(), QStringLiteral("COMMIT TRANSACTION"));
+        --level_;
+    }
+
+    void RollbackTrans() override
+    {
+        if (level_ == 0)
+            throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+        --level_;
+        if (level_ == 0) {
+            if (!Database().rollback())
+                throw DbError(Database().lastError().text(), QStringLiteral("ROLLBACK TRANSACTION"));
+        } else {
+            Run(QStringLiteral("ROLLBACK TRANSACTION level%1").arg(level_), {}, {});
+        }
+    }
+
+    int TransactionLevel() const override { return level_; }
+
+    QString CurrentDatabase() const override
+    {
+        QSqlQuery query(Database());
+        return query.exec(QStringLiteral("SELECT DB_NAME()")) && query.next() ? query.value(0).toString() : QString();
+    }
+
+    bool IsEmbedded() const override { return false; }
+    QString Describe() const override { return described_; }
+
+private:
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+    QSqlQuery Run(const QString& sql, const Params& params, const QStringList& outputs)
+    {
+        QSqlQuery query(Database());
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw DbError(query.lastError().databaseText(), sql);
+        for (const QVariant& value : params)
+            query.addBindValue(value.isValid() ? value : QVariant(QMetaType::fromType<QString>()));
+        for (int i = 0; i < outputs.size(); ++i)
+            query.addBindValue(QString(4000, u' '), QSql::Out);
+        if (!query.exec())
+            throw DbError(query.lastError().databaseText(), sql);
+        return query;
+    }
+
+    static Recordset Read(QSqlQuery& query, const QString& sql)
+    {
+        if (!query.isSelect())
+            return {};
+        const QSqlRecord record = query.record();
+        QStringList columns;
+        for (int i = 0; i < record.count(); ++i)
+            columns.append(record.fieldName(i));
+        QList<QVariantList> rows;
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < record.count(); ++i)
+                row.append(query.value(i));
+            rows.append(row);
+        }
+        if (query.lastError().isValid())
+            throw DbError(query.lastError().databaseText(), sql);
+        return Recordset(columns, rows);
+    }
+
+    QString name_;
+    QString described_;
+    int level_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Connection> OpenOdbc(const QString& connectionString)
+{
+    return std::make_unique<OdbcConnection>(connectionString);
+}
+
+}  // namespace db

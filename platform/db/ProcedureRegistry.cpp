@@ -1,0 +1,51 @@
+#include "platform/db/ProcedureRegistry.h"
+
+#include <algorithm>
+
+namespace db {
+
+QVariant ProcResult::Output(const QString& name) const
+{
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+QString ProcedureRegistry::NormalName(const QString& name)
+{
+    QString text = name.trimmed();
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    const int dots = text.indexOf(QLatin1Char('.'));
+    if (dots < 0)
+        return text.toUpper();
+    const QString database = text.left(dots);
+    QString object = text.mid(dots + 1);
+    if (object.startsWith(QLatin1Char('.')))
+        object = object.mid(1);
+    else if (object.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive))
+        object = object.mid(4);
+    return (database + QLatin1String("..") + object).toUpper();
+}
+
+void ProcedureRegistry::Add(const QString& name, const QStringList& params, ProcedureBody body)
+{
+    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body)});
+}
+
+const ProcedureDef* ProcedureRegistry::Find(const QString& name) const
+{
+    auto it = byName_.constFind(NormalName(name));
+    return it == byName_.constEnd() ? nullptr : &it.value();
+}
+
+QList<const ProcedureDef*> ProcedureRegistry::All() const
+{
+    QList<const ProcedureDef*> all;
+    for (const ProcedureDef& def : byName_)
+        all.append(&def);
+    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    return all;
+}
+
+}  // namespace db

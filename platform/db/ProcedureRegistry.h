@@ -1,0 +1,56 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+#include "platform/db/Recordset.h"
+
+namespace db {
+
+class Connection;
+
+// What a stored procedure answers: its rows and its output parameters (by name, '@' included).
+struct ProcResult {
+    Recordset rows;
+    QVariantMap outputs;
+
+    QVariant Output(const QString& name) const;  // any letter case; invalid when absent
+};
+
+// What an embedded procedure is given: the caller's connection (so it runs in the caller's
+// transaction), its arguments in order, and the result to fill.
+struct ProcContext {
+    Connection& conn;
+    const QVariantList& args;
+    ProcResult result;
+
+    QVariant Arg(int index) const { return args.value(index); }
+    QString Text(int index) const { return Recordset::ToText(args.value(index)); }
+    double Number(int index) const { return Recordset::ToNumber(args.value(index)); }
+};
+
+using ProcedureBody = std::function<void(ProcContext&)>;
+
+struct ProcedureDef {
+    QString name;        // DATABASE..name
+    QStringList params;  // declared parameter names in order, '@' included
+    ProcedureBody body;
+};
+
+// The stored procedures of the embedded hospital server, by their DATABASE..name.
+class ProcedureRegistry {
+public:
+    void Add(const QString& name, const QStringList& params, ProcedureBody body);
+    const ProcedureDef* Find(const QString& name) const;
+    QList<const ProcedureDef*> All() const;
+
+    // "patient_data.dbo.X" and "PATIENT_DATA..X" name one procedure.
+    static QString NormalName(const QString& name);
+
+private:
+    QHash<QString, ProcedureDef> byName_;
+};
+
+}  // namespace db

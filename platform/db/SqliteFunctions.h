@@ -1,0 +1,16 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// Registers on one SQLite handle the functions and the TSQL collation that translated statements call.
+// currentDatabase answers DB_NAME(); it must outlive the handle.
+void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase);
+
+// Formats a date as CONVERT(VARCHAR, date, style) does on the hospital server; empty for an unknown style.
+QString FormatDateStyle(const QDateTime& value, int style);
+
+}  // namespace db

@@ -1,0 +1,999 @@
+#include "platform/db/TsqlTranslator.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "platform/db/DbError.h"
+
+namespace db::tsql {
+
+namespace {
+
+struct Token {
+    enum Kind { Word, Quoted, String, Number, Param, Op } kind = Op;
+    QString text;      // Word/Number/Op: as written; Quoted: the name; String: the value
+    bool space = false;  // whitespace stood before it
+    int param = -1;    // Param: index in the batch
+};
+using Tokens = QList<Token>;
+
+[[noreturn]] void Fail(const QString& why)
+{
+    throw DbError(why);
+}
+
+bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'@' || c == u'#'; }
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
+
+Tokens Tokenize(const QString& sql)
+{
+    Tokens tokens;
+    int params = 0;
+    bool space = false;
+    const int n = int(sql.size());
+    int i = 0;
+    auto push = [&](Token::Kind kind, QString text) {
+        Token t;
+        t.kind = kind;
+        t.text = std::move(text);
+        t.space = space;
+        space = false;
+        tokens.append(t);
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            space = true;
+            ++i;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+            space = true;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const int end = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                Fail(QStringLiteral("Missing end comment mark '*/'."));
+            i = end + 2;
+            space = true;
+        } else if (c == u'\'' || ((c == u'N' || c == u'n') && i + 1 < n && sql[i + 1] == u'\'')) {
+            if (c != u'\'')
+                ++i;
+            QString value;
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    Fail(QStringLiteral("Unclosed quotation mark after the character string '%1'.").arg(value));
+                if (sql[i] == u'\'') {
+                    if (i + 1 < n && sql[i + 1] == u'\'') {
+                        value += u'\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                value += sql[i++];
+            }
+            push(Token::String, value);
+        } else if (c == u'[' || c == u'"') {
+            const QChar close = c == u'[' ? u']' : u'"';
+            const int end = sql.indexOf(close, i + 1);
+            if (end < 0)
+                Fail(QStringLiteral("Unclosed quoted name."));
+            push(Token::Quoted, sql.mid(i + 1, end - i - 1));
+            i = end + 1;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
+            int j = i;
+            while (j < n && (sql[j].isDigit() || sql[j] == u'.'))
+                ++j;
+            if (j < n && (sql[j] == u'e' || sql[j] == u'E') && j + 1 < n &&
+                (sql[j + 1].isDigit() || sql[j + 1] == u'-' || sql[j + 1] == u'+')) {
+                j += 2;
+                while (j < n && sql[j].isDigit())
+                    ++j;
+            }
+            push(Token::Number, sql.mid(i, j - i));
+            i = j;
+        } else if (IsWordStart(c)) {
+            int j = i;
+            while (j < n && IsWordChar(sql[j]))
+                ++j;
+            push(Token::Word, sql.mid(i, j - i));
+            i = j;
+        } else if (c == u'?') {
+            push(Token::Param, QStringLiteral("?"));
+            tokens.last().param = params++;
+            ++i;
+        } else {
+            static const char* const pairs[] = {"<=", ">=", "<>", "!=", "!<", "!>", "||", "+=", "-=", "*=", "/="};
+            QString op(c);
+            for (const char* pair : pairs)
+                if (sql.mid(i, 2) == QLatin1String(pair))
+                    op = QLatin1String(pair);
+            push(Token::Op, op);
+            i += int(op.size());
+        }
+    }
+    return tokens;
+}
+
+bool IsWord(const Token& t, const char* word)
+{
+    return t.kind == Token::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+bool IsOp(const Token& t, const char* op) { return t.kind == Token::Op && t.text == QLatin1String(op); }
+bool IsName(const Token& t) { return t.kind == Token::Word || t.kind == Token::Quoted; }
+
+Token MakeWord(const QString& text, bool space = true)
+{
+    Token t;
+    t.kind = Token::Word;
+    t.text = text;
+    t.space = space;
+    return t;
+}
+Token MakeOp(const QString& text, bool space = false)
+{
+    Token t;
+    t.kind = Token::Op;
+    t.text = text;
+    t.space = space;
+    return t;
+}
+Token MakeQuoted(const QString& text, bool space)
+{
+    Token t;
+    t.kind = Token::Quoted;
+    t.text = text;
+    t.space = space;
+    return t;
+}
+Token MakeString(const QString& text)
+{
+    Token t;
+    t.kind = Token::String;
+    t.text = text;
+    t.space = false;
+    return t;
+}
+
+// Index of the ')' that closes the '(' at open, or of END closing CASE.
+int MatchClose(const Tokens& t, int open, int end)
+{
+    int depth = 0;
+    const bool isCase = IsWord(t[open], "CASE");
+    for (int i = open; i < end; ++i) {
+        if (isCase) {
+            if (IsWord(t[i], "CASE"))
+                ++depth;
+            else if (IsWord(t[i], "END") && --depth == 0)
+                return i;
+        } else {
+            if (IsOp(t[i], "("))
+                ++depth;
+            else if (IsOp(t[i], ")") && --depth == 0)
+                return i;
+        }
+    }
+    Fail(isCase ? QStringLiteral("CASE without END.") : QStringLiteral("Incorrect syntax: unbalanced parentheses."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Passes over the flat tokens of one statement.
+
+const QSet<QString>& TableHints()
+{
+    static const QSet<QString> hints = {QStringLiteral("NOLOCK"),   QStringLiteral("READUNCOMMITTED"),
+                                        QStringLiteral("ROWLOCK"),  QStringLiteral("UPDLOCK"),
+                                        QStringLiteral("HOLDLOCK"), QStringLiteral("READPAST"),
+                                        QStringLiteral("XLOCK"),    QStringLiteral("TABLOCK"),
+                                        QStringLiteral("PAGLOCK")};
+    return hints;
+}
+
+// "WITH (NOLOCK)", "(NOLOCK, ROWLOCK)": the embedded server has no such locks to relax.
+Tokens DropTableHints(const Tokens& in)
+{
+    Tokens out;
+    for (int i = 0; i < in.size(); ++i) {
+        int start = i;
+        if (IsWord(in[i], "WITH") && i + 1 < in.size() && IsOp(in[i + 1], "("))
+            start = i + 1;
+        if (IsOp(in[start], "(") && start + 1 < in.size() && in[start + 1].kind == Token::Word &&
+            TableHints().contains(in[start + 1].text.toUpper())) {
+            int j = start + 1;
+            bool allHints = true;
+            while (j < in.size() && !IsOp(in[j], ")")) {
+                if (!(IsOp(in[j], ",") || (in[j].kind == Token::Word && TableHints().contains(in[j].text.toUpper()))))
+                    allHints = false;
+                ++j;
+            }
+            if (allHints && j < in.size()) {
+                i = j;
+                continue;
+            }
+        }
+        out.append(in[i]);
+    }
+    return out;
+}
+
+QString QualifiedName(const QString& database, const QString& object)
+{
+    return database.toUpper() + QLatin1String("..") + object;
+}
+
+// DB..object and DB.dbo.object become one quoted name "DB..object"; information_schema.parameters
+// becomes the server's list of procedure parameters for the current database.
+Tokens MergeQualifiedNames(const Tokens& in)
+{
+    Tokens out;
+    for (int i = 0; i < in.size(); ++i) {
+        const Token& t = in[i];
+        if (IsName(t) && i + 3 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 2], ".") && IsName(in[i + 3]) &&
+            !in[i + 1].space && !in[i + 2].space) {
+            out.append(MakeQuoted(QualifiedName(t.text, in[i + 3].text), t.space));
+            i += 3;
+        } else if (IsName(t) && i + 4 < in.size() && IsOp(in[i + 1], ".") && IsWord(in[i + 2], "dbo") &&
+                   IsOp(in[i + 3], ".") && IsName(in[i + 4])) {
+            out.append(MakeQuoted(QualifiedName(t.text, in[i + 4].text), t.space));
+            i += 4;
+        } else if (IsWord(t, "information_schema") && i + 2 < in.size() && IsOp(in[i + 1], ".") &&
+                   IsWord(in[i + 2], "parameters")) {
+            const Tokens sub = Tokenize(QStringLiteral(
+                "(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = DB_NAME())"));
+            for (int k = 0; k < sub.size(); ++k) {
+                Token s = sub[k];
+                if (k == 0)
+                    s.space = t.space;
+                out.append(s);
+            }
+            i += 2;
+        } else {
+            out.append(t);
+        }
+    }
+    return out;
+}
+
+// After "USE db", a table named alone (FROM t, JOIN t, INTO t, UPDATE t, DELETE t) is db's.
+Tokens QualifyBareTables(const Tokens& in, const Context& context)
+{
+    if (context.currentDatabase.isEmpty() || !context.tableExists)
+        return in;
+    static const QSet<QString> clauseEnd = {
+        QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("HAVING"),
+        QStringLiteral("UNION"), QStringLiteral("ON"),    QStringLiteral("SET"),   QStringLiteral("VALUES"),
+        QStringLiteral("SELECT"), QStringLiteral("JOIN"), QStringLiteral("INNER"), QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"), QStringLiteral("OUTER"), QStringLiteral("CROSS"), QStringLiteral("FULL")};
+    Tokens out = in;
+    bool inFrom = false;
+    int fromDepth = 0, depth = 0;
+    for (int i = 0; i < out.size(); ++i) {
+        Token& t = out[i];
+        if (IsOp(t, "("))
+            ++depth;
+        else if (IsOp(t, ")"))
+            --depth;
+        const bool introducer = IsWord(t, "FROM") || IsWord(t, "JOIN") || IsWord(t, "INTO") ||
+                                IsWord(t, "UPDATE") ||
+                                (inFrom && depth == fromDepth && IsOp(t, ","));
+        if (t.kind == Token::Word && clauseEnd.contains(t.text.toUpper()) && depth <= fromDepth)
+            inFrom = false;
+        if (IsWord(t, "FROM")) {
+            inFrom = true;
+            fromDepth = depth;
+        }
+        if (!introducer || i + 1 >= out.size())
+            continue;
+        Token& name = out[i + 1];
+        const bool followedByCallOrDot = i + 2 < out.size() && (IsOp(out[i + 2], "(") || IsOp(out[i + 2], "."));
+        if (name.kind == Token::Word && !followedByCallOrDot) {
+            const QString qualified = QualifiedName(context.currentDatabase, name.text);
+            if (context.tableExists(qualified))
+                name = MakeQuoted(qualified, name.space);
+        }
+    }
+    return out;
+}
+
+void RejectOutsideSubset(const Tokens& t)
+{
+    static const QSet<QString> unsupported = {QStringLiteral("DECLARE"), QStringLiteral("MERGE"),
+                                              QStringLiteral("PIVOT"),   QStringLiteral("UNPIVOT"),
+                                              QStringLiteral("APPLY"),   QStringLiteral("OUTPUT"),
+                                              QStringLiteral("GO"),      QStringLiteral("PERCENT"),
+                                              QStringLiteral("TIES"),    QStringLiteral("RAISERROR"),
+                                              QStringLiteral("OPENQUERY"), QStringLiteral("CURSOR")};
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Token::Word)
+            continue;
+        const QString upper = t[i].text.toUpper();
+        if (unsupported.contains(upper))
+            Fail(QStringLiteral("'%1' is outside the T-SQL that the embedded server understands.").arg(t[i].text));
+        if (upper.startsWith(u'#'))
+            Fail(QStringLiteral("Temporary table '%1' is outside the T-SQL that the embedded server understands.").arg(t[i].text));
+        if (upper.startsWith(u'@') && upper != QLatin1String("@@IDENTITY"))
+            Fail(QStringLiteral("Variable '%1' is outside the T-SQL that the embedded server understands; bind a '?' instead.").arg(t[i].text));
+    }
+    if (!t.isEmpty() && (IsWord(t[0], "SET") || IsWord(t[0], "PRINT") || IsWord(t[0], "IF") || IsWord(t[0], "WHILE")))
+        Fail(QStringLiteral("'%1' is outside the T-SQL that the embedded server understands.").arg(t[0].text));
+    if (!t.isEmpty() && IsWord(t[0], "SELECT")) {
+        int depth = 0;
+        for (const Token& tok : t) {
+            if (IsOp(tok, "("))
+                ++depth;
+            else if (IsOp(tok, ")"))
+                --depth;
+            else if (depth == 0 && IsWord(tok, "INTO"))
+                Fail(QStringLiteral("SELECT ... INTO is outside the T-SQL that the embedded server understands."));
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The expression translator: works on "units" (a call, a bracketed group, a CASE ... END, or one
+// token) so that operands of '+' and the scope of TOP are known.
+
+struct Unit {
+    int begin = 0;
+    int end = 0;  // exclusive
+    enum Kind { Single, Call, Group, Case } kind = Single;
+};
+
+enum class Kind { Other, Text, Date };
+
+QString DatePart(const Token& t)
+{
+    static const QHash<QString, QString> parts = {
+        {QStringLiteral("YEAR"), QStringLiteral("year")},       {QStringLiteral("YY"), QStringLiteral("year")},
+        {QStringLiteral("YYYY"), QStringLiteral("year")},       {QStringLiteral("QUARTER"), QStringLiteral("quarter")},
+        {QStringLiteral("QQ"), QStringLiteral("quarter")},      {QStringLiteral("Q"), QStringLiteral("quarter")},
+        {QStringLiteral("MONTH"), QStringLiteral("month")},     {QStringLiteral("MM"), QStringLiteral("month")},
+        {QStringLiteral("M"), QStringLiteral("month")},         {QStringLiteral("DAYOFYEAR"), QStringLiteral("dayofyear")},
+        {QStringLiteral("DY"), QStringLiteral("dayofyear")},    {QStringLiteral("Y"), QStringLiteral("dayofyear")},
+        {QStringLiteral("DAY"), QStringLiteral("day")},         {QStringLiteral("DD"), QStringLiteral("day")},
+        {QStringLiteral("D"), QStringLiteral("day")},           {QStringLiteral("WEEK"), QStringLiteral("week")},
+        {QStringLiteral("WK"), QStringLiteral("week")},         {QStringLiteral("WW"), QStringLiteral("week")},
+        {QStringLiteral("WEEKDAY"), QStringLiteral("weekday")}, {QStringLiteral("DW"), QStringLiteral("weekday")},
+        {QStringLiteral("HOUR"), QStringLiteral("hour")},       {QStringLiteral("HH"), QStringLiteral("hour")},
+        {QStringLiteral("MINUTE"), QStringLiteral("minute")},   {QStringLiteral("MI"), QStringLiteral("minute")},
+        {QStringLiteral("N"), QStringLiteral("minute")},        {QStringLiteral("SECOND"), QStringLiteral("second")},
+        {QStringLiteral("SS"), QStringLiteral("second")},       {QStringLiteral("S"), QStringLiteral("second")},
+    };
+    const QString key = t.kind == Token::String ? t.text.toUpper() : t.text.toUpper();
+    auto it = parts.constFind(key);
+    if ((t.kind != Token::Word && t.kind != Token::String) || it == parts.constEnd())
+        Fail(QStringLiteral("'%1' is not a recognized datepart option.").arg(t.text));
+    return it.value();
+}
+
+struct SqlType {
+    enum Kind { Text, Date, DateOnly, Whole, Decimal } kind;
+    int length = 30;
+};
+
+// Reads a type written in CONVERT or CAST: VARCHAR(10), DATETIME, INT, DECIMAL(18,2), ...
+SqlType ParseType(const Tokens& t, int begin, int end)
+{
+    if (begin >= end || t[begin].kind != Token::Word)
+        Fail(QStringLiteral("Type expected in CONVERT or CAST."));
+    const QString name = t[begin].text.toUpper();
+    static const QSet<QString> text = {QStringLiteral("VARCHAR"), QStringLiteral("NVARCHAR"), QStringLiteral("CHAR"),
+                                       QStringLiteral("NCHAR"), QStringLiteral("TEXT"), QStringLiteral("NTEXT")};
+    static const QSet<QString> whole = {QStringLiteral("INT"), QStringLiteral("INTEGER"), QStringLiteral("BIGINT"),
+                                        QStringLiteral("SMALLINT"), QStringLiteral("TINYINT"), QStringLiteral("BIT")};
+    static const QSet<QString> decimal = {QStringLiteral("DECIMAL"), QStringLiteral("NUMERIC"), QStringLiteral("MONEY"),
+                                          QStringLiteral("SMALLMONEY"), QStringLiteral("FLOAT"), QStringLiteral("REAL")};
+    SqlType type{SqlType::Text};
+    if (text.contains(name)) {
+        type.kind = SqlType::Text;
+        if (begin + 2 < end && IsOp(t[begin + 1], "(")) {
+            if (t[begin + 2].kind == Token::Number)
+                type.length = t[begin + 2].text.toInt();
+            else if (IsWord(t[begin + 2], "MAX"))
+                type.length = 0;
+        }
+        if (name == QLatin1String("TEXT") || name == QLatin1String("NTEXT"))
+            type.length = 0;
+    } else if (name == QLatin1String("DATETIME") || name == QLatin1String("SMALLDATETIME") ||
+               name == QLatin1String("DATETIME2")) {
+        type.kind = SqlType::Date;
+    } else if (name == QLatin1String("DATE")) {
+        type.kind = SqlType::DateOnly;
+    } else if (whole.contains(name)) {
+        type.kind = SqlType::Whole;
+    } else if (decimal.contains(name)) {
+        type.kind = SqlType::Decimal;
+    } else {
+        Fail(QStringLiteral("Type '%1' in CONVERT or CAST is outside the T-SQL that the embedded server understands.")
+                 .arg(t[begin].text));
+    }
+    return type;
+}
+
+const QSet<int>& KnownStyles()
+{
+    static const QSet<int> styles = {0,   1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,
+                                     20,  21,  22,  23,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+                                     111, 112, 113, 114, 120, 121, 126};
+    return styles;
+}
+
+class Translator {
+public:
+    Translator(const Tokens& tokens, bool createTable) : t_(tokens), createTable_(createTable) {}
+
+    Tokens Emit(int begin, int end) { return EmitRange(begin, end, nullptr); }
+
+private:
+    QList<Unit> Units(int begin, int end) const
+    {
+        QList<Unit> units;
+        for (int i = begin; i < end;) {
+            Unit u;
+            u.begin = i;
+            if (t_[i].kind == Token::Word && i + 1 < end && IsOp(t_[i + 1], "(") && !IsWord(t_[i], "IN") &&
+                !IsWord(t_[i], "AS") && !IsWord(t_[i], "VALUES") && !IsWord(t_[i], "EXISTS") &&
+                !IsWord(t_[i], "AND") && !IsWord(t_[i], "OR") && !IsWord(t_[i], "NOT") && !IsWord(t_[i], "ON") &&
+                !IsWord(t_[i], "THEN") && !IsWord(t_[i], "ELSE") && !IsWord(t_[i], "WHEN") &&
+                !IsWord(t_[i], "SELECT") && !IsWord(t_[i], "WHERE") && !IsWord(t_[i], "FROM") && !IsWord(t_[i], "TOP") &&
+                !IsWord(t_[i], "JOIN") && !IsWord(t_[i], "INTO") && !IsWord(t_[i], "TABLE") && !IsWord(t_[i], "BY") &&
+                !IsWord(t_[i], "LIKE") && !IsWord(t_[i], "IS") && !IsWord(t_[i], "UNION") && !IsWord(t_[i], "ALL")) {
+                u.kind = Unit::Call;
+                u.end = MatchClose(t_, i + 1, end) + 1;
+            } else if (IsOp(t_[i], "(")) {
+                u.kind = Unit::Group;
+                u.end = MatchClose(t_, i, end) + 1;
+            } else if (IsWord(t_[i], "CASE")) {
+                u.kind = Unit::Case;
+                u.end = MatchClose(t_, i, end) + 1;
+            } else {
+                u.end = i + 1;
+            }
+            units.append(u);
+            i = u.end;
+        }
+        return units;
+    }
+
+    // The top-level comma-separated ranges inside a call's brackets.
+    QList<std::pair<int, int>> Args(const Unit& call) const
+    {
+        QList<std::pair<int, int>> args;
+        const int open = call.begin + 1;
+        const int close = call.end - 1;
+        int depth = 0, start = open + 1;
+        for (int i = open + 1; i < close; ++i) {
+            if (IsOp(t_[i], "(") || IsWord(t_[i], "CASE"))
+                ++depth;
+            else if (IsOp(t_[i], ")") || IsWord(t_[i], "END"))
+                --depth;
+            else if (depth == 0 && IsOp(t_[i], ",")) {
+                args.append({start, i});
+                start = i + 1;
+            }
+        }
+        if (start < close || !args.isEmpty())
+            args.append({start, close});
+        return args;
+    }
+
+    Kind KindOfRange(int begin, int end) const
+    {
+        const QList<Unit> units = Units(begin, end);
+        bool plusSeen = false;
+        for (const Unit& u : units) {
+            if (IsOp(t_[u.begin], "+"))
+                plusSeen = true;
+            if (KindOf(u) == Kind::Text)
+                return Kind::Text;
+        }
+        if (!plusSeen && units.size() == 1)
+            return KindOf(units[0]);
+        return Kind::Other;
+    }
+
+    Kind KindOf(const Unit& u) const
+    {
+        const Token& first = t_[u.begin];
+        switch (u.kind) {
+        case Unit::Single:
+            return first.kind == Token::String ? Kind::Text : Kind::Other;
+        case Unit::Group:
+            return KindOfRange(u.begin + 1, u.end - 1);
+        case Unit::Case:
+            for (int i = u.begin + 1; i + 1 < u.end; ++i)
+                if ((IsWord(t_[i], "THEN") || IsWord(t_[i], "ELSE")) && t_[i + 1].kind == Token::String)
+                    return Kind::Text;
+            return Kind::Other;
+        case Unit::Call: {
+            static const QSet<QString> textCalls = {
+                QStringLiteral("LTRIM"),   QStringLiteral("RTRIM"),     QStringLiteral("UPPER"),
+                QStringLiteral("LOWER"),   QStringLiteral("SUBSTRING"), QStringLiteral("LEFT"),
+                QStringLiteral("RIGHT"),   QStringLiteral("REPLACE"),   QStringLiteral("SPACE"),
+                QStringLiteral("REPLICATE"), QStringLiteral("HOST_NAME"), QStringLiteral("DATENAME"),
+                QStringLiteral("CHAR"),    QStringLiteral("CONCAT"),    QStringLiteral("STR"),
+                QStringLiteral("TRIM")};
+            const QString name = first.text.toUpper();
+            if (textCalls.contains(name))
+                return Kind::Text;
+            if (name == QLatin1String("GETDATE"))
+                return Kind::Date;
+            const auto args = Args(u);
+            if ((name == QLatin1String("CONVERT")) && !args.isEmpty()) {
+                const SqlType type = ParseType(t_, args[0].first, args[0].second);
+                return type.kind == SqlType::Text ? Kind::Text
+                       : (type.kind == SqlType::Date || type.kind == SqlType::DateOnly) ? Kind::Date
+                                                                                          : Kind::Other;
+            }
+            if (name == QLatin1String("CAST") && !args.isEmpty()) {
+                const int as = FindAs(args[0].first, args[0].second);
+                const SqlType type = ParseType(t_, as + 1, args[0].second);
+                return type.kind == SqlType::Text ? Kind::Text
+                       : (type.kind == SqlType::Date || type.kind == SqlType::DateOnly) ? Kind::Date
+                                                                                          : Kind::Other;
+            }
+            if (name == QLatin1String("ISNULL") || name == QLatin1String("COALESCE")) {
+                for (const auto& [b, e] : args)
+                    if (KindOfRange(b, e) == Kind::Text)
+                        return Kind::Text;
+            }
+            return Kind::Other;
+        }
+        }
+        return Kind::Other;
+    }
+
+    int FindAs(int begin, int end) const
+    {
+        int depth = 0;
+        for (int i = begin; i < end; ++i) {
+            if (IsOp(t_[i], "("))
+                ++depth;
+            else if (IsOp(t_[i], ")"))
+                --depth;
+            else if (depth == 0 && IsWord(t_[i], "AS"))
+                return i;
+        }
+        Fail(QStringLiteral("CAST without AS."));
+    }
+
+    static void Append(Tokens& out, const Tokens& more, bool space)
+    {
+        for (int i = 0; i < more.size(); ++i) {
+            Token t = more[i];
+            if (i == 0)
+                t.space = space;
+            out.append(t);
+        }
+    }
+
+    Tokens Call(const QString& name, const QList<Tokens>& args, bool space)
+    {
+        Tokens out;
+        out.append(MakeWord(name, space));
+        out.append(MakeOp(QStringLiteral("(")));
+        for (int i = 0; i < args.size(); ++i) {
+            if (i > 0)
+                out.append(MakeOp(QStringLiteral(",")));
+            Append(out, args[i], i > 0);
+        }
+        out.append(MakeOp(QStringLiteral(")")));
+        return out;
+    }
+
+    Tokens Literal(const QString& text) { return Tokens{MakeString(text)}; }
+    Tokens NumberTokens(int value)
+    {
+        Token t;
+        t.kind = Token::Number;
+        t.text = QString::number(value);
+        return Tokens{t};
+    }
+
+    Tokens Converted(const SqlType& type, Tokens expr, int style, bool space)
+    {
+        switch (type.kind) {
+        case SqlType::Text:
+            return Call(QStringLiteral("tsql_convert"), {expr, NumberTokens(style), NumberTokens(type.length)}, space);
+        case SqlType::Date:
+            return Call(QStringLiteral("tsql_todate"), {expr}, space);
+        case SqlType::DateOnly:
+            return Call(QStringLiteral("tsql_todate"), {expr, Literal(QStringLiteral("date"))}, space);
+        case SqlType::Whole:
+        case SqlType::Decimal: {
+            Tokens out;
+            out.append(MakeWord(QStringLiteral("CAST"), space));
+            out.append(MakeOp(QStringLiteral("(")));
+            Append(out, expr, false);
+            out.append(MakeWord(QStringLiteral("AS")));
+            out.append(MakeWord(type.kind == SqlType::Whole ? QStringLiteral("INTEGER") : QStringLiteral("REAL")));
+            out.append(MakeOp(QStringLiteral(")")));
+            return out;
+        }
+        }
+        return expr;
+    }
+
+    Tokens EmitCall(const Unit& u)
+    {
+        const Token& nameTok = t_[u.begin];
+        const QString name = nameTok.text.toUpper();
+        const auto args = Args(u);
+        auto arg = [&](int i) { return Emit(args[i].first, args[i].second); };
+        auto allArgs = [&](int from = 0) {
+            QList<Tokens> list;
+            for (int i = from; i < args.size(); ++i)
+                list.append(arg(i));
+            return list;
+        };
+        auto need = [&](int count) {
+            if (args.size() < count)
+                Fail(QStringLiteral("The %1 function requires %2 argument(s).").arg(nameTok.text).arg(count));
+        };
+
+        if (createTable_ && IsTextTypeName(name))
+            return TextColumnType(nameTok.space);
+
+        static const QHash<QString, QString> renamed = {
+            {QStringLiteral("ISNULL"), QStringLiteral("ifnull")},     {QStringLiteral("LEN"), QStringLiteral("tsql_len")},
+            {QStringLiteral("LEFT"), QStringLiteral("tsql_left")},    {QStringLiteral("RIGHT"), QStringLiteral("tsql_right")},
+            {QStringLiteral("SUBSTRING"), QStringLiteral("substr")},  {QStringLiteral("CHARINDEX"), QStringLiteral("tsql_charindex")},
+            {QStringLiteral("SCOPE_IDENTITY"), QStringLiteral("last_insert_rowid")},
+            {QStringLiteral("GETDATE"), QStringLiteral("getdate")},   {QStringLiteral("HOST_NAME"), QStringLiteral("host_name")},
+            {QStringLiteral("DB_NAME"), QStringLiteral("db_name")},   {QStringLiteral("STR"), QStringLiteral("tsql_str")},
+        };
+        if (auto it = renamed.constFind(name); it != renamed.constEnd())
+            return Call(it.value(), allArgs(), nameTok.space);
+
+        if (name == QLatin1String("DATEDIFF") || name == QLatin1String("DATEADD")) {
+            need(3);
+            QList<Tokens> list{Literal(DatePart(t_[args[0].first]))};
+            list.append(allArgs(1));
+            return Call(QStringLiteral("tsql_") + name.toLower(), list, nameTok.space);
+        }
+        if (name == QLatin1String("DATEPART") || name == QLatin1String("DATENAME")) {
+            need(2);
+            return Call(QStringLiteral("tsql_") + name.toLower(), {Literal(DatePart(t_[args[0].first])), arg(1)},
+                        nameTok.space);
+        }
+        if (name == QLatin1String("CONVERT")) {
+            need(2);
+            const SqlType type = ParseType(t_, args[0].first, args[0].second);
+            int style = -1;
+            if (args.size() > 2) {
+                const Token& styleTok = t_[args[2].first];
+                if (styleTok.kind != Token::Number || !KnownStyles().contains(styleTok.text.toInt()))
+                    Fail(QStringLiteral("Style %1 in CONVERT is outside the T-SQL that the embedded server understands.")
+                             .arg(styleTok.text));
+                style = styleTok.text.toInt();
+            }
+            return Converted(type, arg(1), style, nameTok.space);
+        }
+        if (name == QLatin1String("CAST")) {
+            need(1);
+            const int as = FindAs(args[0].first, args[0].second);
+            const SqlType type = ParseType(t_, as + 1, args[0].second);
+            return Converted(type, Emit(args[0].first, as), -1, nameTok.space);
+        }
+        // Any other function keeps its name: SQLite's own (UPPER, ROUND, ...) or one the embedded
+        // server registers (CONCAT, YEAR, ...); an unknown one fails when SQLite prepares it.
+        return Call(nameTok.text, allArgs(), nameTok.space);
+    }
+
+    static bool IsKeyword(const Token& t)
+    {
+        static const QSet<QString> keywords = {
+            QStringLiteral("SELECT"), QStringLiteral("FROM"),  QStringLiteral("WHERE"), QStringLiteral("AND"),
+            QStringLiteral("OR"),     QStringLiteral("NOT"),   QStringLiteral("AS"),    QStringLiteral("ON"),
+            QStringLiteral("THEN"),   QStringLiteral("ELSE"),  QStringLiteral("WHEN"),  QStringLiteral("END"),
+            QStringLiteral("CASE"),   QStringLiteral("IS"),    QStringLiteral("IN"),    QStringLiteral("LIKE"),
+            QStringLiteral("BETWEEN"), QStringLiteral("SET"),  QStringLiteral("BY"),    QStringLiteral("NULL"),
+            QStringLiteral("DISTINCT"), QStringLiteral("TOP"), QStringLiteral("VALUES"), QStringLiteral("UNION"),
+            QStringLiteral("ALL"),    QStringLiteral("JOIN"),  QStringLiteral("EXISTS")};
+        return keywords.contains(t.text.toUpper());
+    }
+
+    static bool IsTextTypeName(const QString& upper)
+    {
+        return upper == QLatin1String("VARCHAR") || upper == QLatin1String("NVARCHAR") ||
+               upper == QLatin1String("CHAR") || upper == QLatin1String("NCHAR") ||
+               upper == QLatin1String("NTEXT");
+    }
+    // Text columns compare as the hospital server's collation does: any letter case, trailing blanks ignored.
+    static Tokens TextColumnType(bool space)
+    {
+        return Tokens{MakeWord(QStringLiteral("TEXT"), space), MakeWord(QStringLiteral("COLLATE")),
+                      MakeWord(QStringLiteral("TSQL"))};
+    }
+
+    Tokens EmitUnit(const Unit& u)
+    {
+        const Token& first = t_[u.begin];
+        switch (u.kind) {
+        case Unit::Call:
+            return EmitCall(u);
+        case Unit::Group: {
+            Tokens out{first};
+            Append(out, Emit(u.begin + 1, u.end - 1), t_[u.begin + 1 < u.end - 1 ? u.begin + 1 : u.begin].space);
+            out.append(t_[u.end - 1]);
+            return out;
+        }
+        case Unit::Case: {
+            Tokens out{first};
+            Append(out, Emit(u.begin + 1, u.end - 1), true);
+            out.append(t_[u.end - 1]);
+            return out;
+        }
+        case Unit::Single:
+            if (IsWord(first, "@@IDENTITY"))
+                return Call(QStringLiteral("last_insert_rowid"), {}, first.space);
+            if (createTable_ && first.kind == Token::Word && IsTextTypeName(first.text.toUpper()) &&
+                u.begin > 0 && IsName(t_[u.begin - 1]))
+                return TextColumnType(first.space);
+            return Tokens{first};
+        }
+        return {};
+    }
+
+    Tokens EmitRange(int begin, int end, void*)
+    {
+        const QList<Unit> units = Units(begin, end);
+        const int n = int(units.size());
+
+        // TOP n after SELECT [DISTINCT|ALL] becomes LIMIT n at the end of this query.
+        int topAt = -1;
+        for (int k = 0; k < n; ++k) {
+            if (units[k].kind != Unit::Single || !IsWord(t_[units[k].begin], "SELECT"))
+                continue;
+            int m = k + 1;
+            if (m < n && (IsWord(t_[units[m].begin], "DISTINCT") || IsWord(t_[units[m].begin], "ALL")))
+                ++m;
+            if (m + 1 < n && units[m].kind == Unit::Single && IsWord(t_[units[m].begin], "TOP")) {
+                if (topAt >= 0)
+                    Fail(QStringLiteral("TOP in more than one SELECT of a UNION is outside the T-SQL that the embedded server understands."));
+                topAt = m;
+            }
+        }
+        if (topAt >= 0)
+            for (int k = 0; k < n; ++k)
+                if (units[k].kind == Unit::Single && IsWord(t_[units[k].begin], "UNION"))
+                    Fail(QStringLiteral("TOP with UNION is outside the T-SQL that the embedded server understands."));
+
+        // Which '+' join text: any text operand makes its whole chain a concatenation.
+        QList<Kind> kinds(n, Kind::Other);
+        for (int k = 0; k < n; ++k)
+            kinds[k] = KindOf(units[k]);
+        auto isPlus = [&](int k) { return k >= 0 && k < n && units[k].kind == Unit::Single && IsOp(t_[units[k].begin], "+"); };
+        auto isMinus = [&](int k) { return k >= 0 && k < n && units[k].kind == Unit::Single && IsOp(t_[units[k].begin], "-"); };
+        QList<bool> concat(n, false);
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int k = 0; k < n; ++k) {
+                if (!isPlus(k) || concat[k])
+                    continue;
+                const bool textOperand = (k > 0 && kinds[k - 1] == Kind::Text) || (k + 1 < n && kinds[k + 1] == Kind::Text);
+                const bool chained = (isPlus(k - 2) && concat[k - 2]) || (isPlus(k + 2) && concat[k + 2]);
+                if (textOperand || chained) {
+                    concat[k] = true;
+                    changed = true;
+                }
+            }
+        }
+
+        // The other chains of '+' between single operands are decided at run time by tsql_add.
+        QList<int> runtimeChainEnd(n, -1);  // at a chain's first operand: its last operand
+        auto isOperand = [&](int k) {
+            if (k < 0 || k >= n)
+                return false;
+            const Token& tok = t_[units[k].begin];
+            return units[k].kind != Unit::Single || tok.kind == Token::Param || tok.kind == Token::Number ||
+                   tok.kind == Token::Quoted || (tok.kind == Token::Word && !IsKeyword(tok));
+        };
+        auto isOpAt = [&](int k, std::initializer_list<const char*> ops) {
+            if (k < 0 || k >= n || units[k].kind != Unit::Single)
+                return false;
+            for (const char* op : ops)
+                if (IsOp(t_[units[k].begin], op))
+                    return true;
+            return false;
+        };
+        for (int k = 0; k < n; ++k) {
+            if (!isOperand(k) || !isPlus(k + 1) || concat[k + 1] || !isOperand(k + 2) ||
+                isOpAt(k - 1, {"*", "/", "%", "-", "~", ".", "+"}))
+                continue;
+            int last = k;
+            while (isPlus(last + 1) && !concat[last + 1] && isOperand(last + 2))
+                last += 2;
+            if (!isOpAt(last + 1, {"*", "/", "%", ".", "+"}) && kinds[k] != Kind::Date)
+                runtimeChainEnd[k] = last;
+        }
+
+        Tokens out;
+        for (int k = 0; k < n; ++k) {
+            if (topAt >= 0 && (k == topAt || k == topAt + 1))
+                continue;
+            const Unit& u = units[k];
+            if (runtimeChainEnd[k] >= 0) {
+                Tokens sum = EmitUnit(u);
+                for (int m = k + 2; m <= runtimeChainEnd[k]; m += 2)
+                    sum = Call(QStringLiteral("tsql_add"), {sum, EmitUnit(units[m])}, false);
+                Append(out, sum, t_[u.begin].space);
+                k = runtimeChainEnd[k];
+                continue;
+            }
+            // GETDATE() +/- n days.
+            if ((isPlus(k + 1) || isMinus(k + 1)) && kinds[k] == Kind::Date && k + 2 < n &&
+                (t_[units[k + 2].begin].kind == Token::Number || t_[units[k + 2].begin].kind == Token::Param) &&
+                units[k + 2].kind == Unit::Single) {
+                Tokens days = EmitUnit(units[k + 2]);
+                if (isMinus(k + 1))
+                    days.prepend(MakeOp(QStringLiteral("-")));
+                Append(out, Call(QStringLiteral("tsql_dateadd"), {Literal(QStringLiteral("day")), days, EmitUnit(u)}, false),
+                       t_[u.begin].space);
+                k += 2;
+                continue;
+            }
+            if (isPlus(k) && concat[k]) {
+                out.append(MakeOp(QStringLiteral("||"), true));
+                continue;
+            }
+            Append(out, EmitUnit(u), t_[u.begin].space);
+        }
+        if (topAt >= 0) {
+            out.append(MakeWord(QStringLiteral("LIMIT")));
+            Append(out, EmitUnit(units[topAt + 1]), true);
+        }
+        return out;
+    }
+
+    const Tokens& t_;
+    bool createTable_;
+};
+
+QString Serialize(const Tokens& tokens, QList<int>& params)
+{
+    QString sql;
+    for (const Token& t : tokens) {
+        if (t.space && !sql.isEmpty())
+            sql += u' ';
+        switch (t.kind) {
+        case Token::String: {
+            QString escaped = t.text;
+            escaped.replace(QLatin1String("'"), QLatin1String("''"));
+            sql += u'\'' + escaped + u'\'';
+            break;
+        }
+        case Token::Quoted: {
+            QString escaped = t.text;
+            escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
+            sql += u'"' + escaped + u'"';
+            break;
+        }
+        case Token::Param:
+            params.append(t.param);
+            sql += u'?' + QString::number(params.size());
+            break;
+        default:
+            sql += t.text;
+        }
+    }
+    return sql;
+}
+
+// EXEC db..proc arg, arg  (or a batch that starts with the procedure's name).
+Step ExecStep(const Tokens& t, int start)
+{
+    if (start >= t.size() || t[start].kind != Token::Quoted)
+        Fail(QStringLiteral("EXEC needs a procedure named DATABASE..name."));
+    Step step;
+    step.kind = Step::Exec;
+    step.name = t[start].text;
+    int i = start + 1;
+    while (i < t.size()) {
+        if (!step.args.isEmpty() || i > start + 1) {
+            if (!IsOp(t[i], ","))
+                Fail(QStringLiteral("Procedure arguments must be literals or '?', separated by commas."));
+            ++i;
+        }
+        if (i >= t.size())
+            Fail(QStringLiteral("Procedure argument expected."));
+        ExecArg arg;
+        bool negative = false;
+        if (IsOp(t[i], "-")) {
+            negative = true;
+            ++i;
+        }
+        if (i >= t.size())
+            Fail(QStringLiteral("Procedure argument expected."));
+        const Token& a = t[i];
+        if (a.kind == Token::Param)
+            arg.param = a.param;
+        else if (a.kind == Token::String)
+            arg.literal = a.text;
+        else if (a.kind == Token::Number)
+            arg.literal = negative ? -a.text.toDouble() : a.text.toDouble();
+        else if (IsWord(a, "NULL"))
+            arg.literal = QVariant();
+        else
+            Fail(QStringLiteral("Procedure arguments must be literals or '?': '%1'.").arg(a.text));
+        step.args.append(arg);
+        ++i;
+    }
+    return step;
+}
+
+QList<Tokens> SplitStatements(const Tokens& tokens)
+{
+    QList<Tokens> statements;
+    Tokens current;
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (IsOp(t, "("))
+            ++depth;
+        else if (IsOp(t, ")"))
+            --depth;
+        if (depth == 0 && IsOp(t, ";")) {
+            if (!current.isEmpty())
+                statements.append(current);
+            current.clear();
+            continue;
+        }
+        current.append(t);
+    }
+    if (!current.isEmpty())
+        statements.append(current);
+    return statements;
+}
+
+}  // namespace
+
+QList<Step> Translate(const QString& batch, const Context& context)
+{
+    try {
+        QList<Step> steps;
+        QString database = context.currentDatabase;
+        for (Tokens raw : SplitStatements(Tokenize(batch))) {
+            if (IsWord(raw[0], "USE")) {
+                if (raw.size() < 2 || !IsName(raw[1]))
+                    Fail(QStringLiteral("USE needs one database name."));
+                Step step;
+                step.kind = Step::Use;
+                step.name = database = raw[1].text.toUpper();
+                steps.append(step);
+                // The batch may go on without a ';' after the database's name.
+                raw.remove(0, 2);
+                if (raw.isEmpty())
+                    continue;
+            }
+            Tokens tokens = MergeQualifiedNames(DropTableHints(raw));
+            if (IsWord(tokens[0], "EXEC") || IsWord(tokens[0], "EXECUTE")) {
+                steps.append(ExecStep(tokens, 1));
+                continue;
+            }
+            if (tokens[0].kind == Token::Quoted && tokens[0].text.contains(QLatin1String(".."))) {
+                steps.append(ExecStep(tokens, 0));
+                continue;
+            }
+            RejectOutsideSubset(tokens);
+            // T-SQL lets DELETE name its table without FROM; SQLite does not.
+            if (IsWord(tokens[0], "DELETE") && tokens.size() > 1 && !IsWord(tokens[1], "FROM"))
+                tokens.insert(1, MakeWord(QStringLiteral("FROM")));
+            Context inner = context;
+            inner.currentDatabase = database;
+            tokens = QualifyBareTables(tokens, inner);
+            const bool createTable = (IsWord(tokens[0], "CREATE") || IsWord(tokens[0], "ALTER")) && tokens.size() > 1 &&
+                                     IsWord(tokens[1], "TABLE");
+            Translator translator(tokens, createTable);
+            Step step;
+            step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params);
+            steps.append(step);
+        }
+        return steps;
+    } catch (const DbError& e) {
+        throw DbError(e.ServerText(), batch);
+    }
+}
+
+}  // namespace db::tsql

@@ -1,0 +1,50 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Translates the T-SQL subset that the system's statements use into SQLite for the embedded server.
+//
+// The subset: DATABASE..object and DATABASE.dbo.object names (any letter case); [bracketed] names;
+// N'...' literals; GETDATE(), Host_Name(), DB_NAME(), SCOPE_IDENTITY(), @@IDENTITY; ISNULL, LEN, LEFT,
+// RIGHT, SUBSTRING, CHARINDEX, CONCAT, ISNUMERIC, ISDATE, SPACE, REPLICATE, YEAR, MONTH, DAY;
+// DATEDIFF, DATEADD, DATEPART with their date-part words; CONVERT(type, x[, style]) and CAST(x AS type)
+// for text, date, whole and decimal types and the date styles of the server; TOP n (also TOP (n), TOP ?);
+// table hints WITH (NOLOCK) and the like (dropped); information_schema.parameters; USE db; EXEC db..proc
+// (also a batch that starts with a procedure's name) with literal or '?' arguments; GETDATE() +/- days.
+//
+// String '+': it becomes '||' when one operand of a chain of '+' is text for certain: a string literal,
+// a text function (CONVERT/CAST to a character type, LTRIM, RTRIM, UPPER, LOWER, SUBSTRING, LEFT, RIGHT,
+// REPLACE, SPACE, REPLICATE, Host_Name, DATENAME, CHAR, CONCAT), an ISNULL/COALESCE with a string
+// argument, a CASE that yields a string literal, or a bracketed chain that is itself text. Otherwise a
+// chain of single operands (columns, '?', calls, brackets) joined by '+' is decided row by row as the
+// server does: two texts join, a number with a number or with a numeric text adds. A '+' beside '*',
+// '/', '%' or after a '-' stays arithmetic; to join there, write CONCAT(a, b).
+//
+// Anything outside the subset (DECLARE, variables, temporary tables, SELECT ... INTO, APPLY, PIVOT,
+// MERGE, OUTPUT, TOP ... PERCENT, unknown date parts or styles) throws DbError quoting the statement.
+namespace db::tsql {
+
+struct ExecArg {
+    int param = -1;    // index into the batch's bound values, or -1 for a literal
+    QVariant literal;  // a NULL QVariant for NULL
+};
+
+struct Step {
+    enum Kind { Sql, Use, Exec } kind = Sql;
+    QString sql;              // Sql: SQLite text with ?1..?n
+    QList<int> params;        // Sql: the batch value bound to each ?k
+    QString name;             // Use: the database; Exec: the procedure
+    QList<ExecArg> args;      // Exec: its arguments in order
+};
+
+struct Context {
+    QString currentDatabase;                              // for names that give no database
+    std::function<bool(const QString&)> tableExists;      // "DB..table" -> known to the server
+};
+
+// Splits a batch into its statements and translates each. Throws DbError quoting the batch.
+QList<Step> Translate(const QString& batch, const Context& context = {});
+
+}  // namespace db::tsql

@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/ProcedureRegistry.h"
+
+// Each database's procedures register themselves from one function in their own source file.
+namespace server {
+
+void AddPatientDataProcedures(db::ProcedureRegistry& registry);
+void AddStationProcedures(db::ProcedureRegistry& registry);
+
+}  // namespace server

@@ -1,0 +1,1 @@
+-- Demo hospital: BUILD_FILE.

@@ -1,0 +1,1 @@
+-- BUILD_FILE: the hospital's catalogues and code tables.

@@ -1,0 +1,188 @@
+// The session connection: recordsets, transactions, several workstations on one file.
+#include <QSet>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "platform/db/DbError.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+class ConnectionTest : public ErTest {
+protected:
+    void Log(db::Connection& conn, const QString& remarks)
+    {
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+                                    "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)"),
+                     {"1B", remarks, "NURSE1", "ER"});
+    }
+};
+
+TEST_F(ConnectionTest, RecordsetReadsByNameAnyCaseAndPositionWithNullAsEmpty)
+{
+    InsertRow(QStringLiteral("STATION..tbStationLogs"), {{"Idnum", "7B"}, {"Remarks", QVariant()}, {"UserID", "N1"}});
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT Idnum, Remarks, LogID FROM STATION..tbStationLogs"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text(QStringLiteral("IDNUM")), "7B");
+    EXPECT_EQ(rs.Text(0), "7B");
+    EXPECT_EQ(rs.Text(QStringLiteral("remarks")), "");
+    EXPECT_EQ(rs.Number(QStringLiteral("Remarks")), 0);
+    EXPECT_TRUE(rs.IsNull(QStringLiteral("Remarks")));
+    EXPECT_EQ(rs.Number(QStringLiteral("LogID")), 1);
+    EXPECT_THROW(rs.Value(QStringLiteral("NoSuchField")), db::DbError);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Text(0), db::DbError);
+}
+
+TEST_F(ConnectionTest, BoundDatesAreStoredInTheStoreFormAndReadBackAsDates)
+{
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+    Db().Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate) VALUES ('1B', ?)"), {when});
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT Transdate FROM STATION..tbStationLogs"));
+    EXPECT_EQ(rs.Text(0), "2026-03-04 05:06:07");
+    EXPECT_EQ(rs.Date(QStringLiteral("Transdate")), when);
+    EXPECT_EQ(Db().ServerNow(), FixedNow());
+}
+
+TEST_F(ConnectionTest, RolledBackTransactionLeavesNoRowAndCommittedOneStays)
+{
+    {
+        db::Transaction transaction(Db());
+        Log(Db(), QStringLiteral("abandoned"));
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1);
+    }  // no Commit: the guard rolls back
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+    EXPECT_EQ(Db().TransactionLevel(), 0);
+
+    try {
+        db::Transaction transaction(Db());
+        Log(Db(), QStringLiteral("half a save"));
+        Db().Execute(QStringLiteral("INSERT INTO STATION..tbNoSuchTable VALUES (1)"));
+        transaction.Commit();
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.ServerText().contains(QLatin1String("no such table")));
+        EXPECT_TRUE(e.Statement().contains(QLatin1String("tbNoSuchTable")));
+    }
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+
+    db::Transaction transaction(Db());
+    Log(Db(), QStringLiteral("kept"));
+    transaction.Commit();
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1);
+    EXPECT_THROW(Db().CommitTrans(), db::DbError);
+}
+
+TEST_F(ConnectionTest, NestedTransactionRollsBackOnlyItsOwnWork)
+{
+    db::Transaction outer(Db());
+    Log(Db(), QStringLiteral("outer"));
+    {
+        db::Transaction inner(Db());
+        Log(Db(), QStringLiteral("inner"));
+    }
+    outer.Commit();
+    db::Recordset rs = StationLog();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text(QStringLiteral("Remarks")), "outer");
+}
+
+TEST_F(ConnectionTest, ProcedureCallReturnsRowsAndOutputValues)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    registry->Add(QStringLiteral("STATION..sp_Probe"), {QStringLiteral("@Prefix"), QStringLiteral("@Count OUTPUT")},
+                  [](db::ProcContext& ctx) {
+                      ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT ? + Idnum AS Tagged FROM STATION..tbStationLogs ORDER BY LogID"),
+                                                      {ctx.Text(0)});
+                      ctx.result.outputs[QStringLiteral("@Count")] = ctx.result.rows.RecordCount();
+                  });
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+    InsertRow(QStringLiteral("STATION..tbStationLogs"), {{"Idnum", "1B"}});
+    InsertRow(QStringLiteral("STATION..tbStationLogs"), {{"Idnum", "2B"}});
+
+    db::ProcResult result = conn->Call(QStringLiteral("station..SP_PROBE"), {"ER-"}, {QStringLiteral("@Count")});
+    ASSERT_EQ(result.rows.RecordCount(), 2);
+    EXPECT_EQ(result.rows.Text(QStringLiteral("Tagged")), "ER-1B");
+    EXPECT_EQ(result.Output(QStringLiteral("@count")).toInt(), 2);
+
+    db::Recordset viaExec = conn->Open(QStringLiteral("EXEC STATION..sp_Probe ?"), {"X"});
+    EXPECT_EQ(viaExec.Text(0), "X1B");
+    db::Recordset viaName = conn->Open(QStringLiteral("STATION.dbo.sp_Probe 'Y'"));
+    EXPECT_EQ(viaName.Text(0), "Y1B");
+
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Missing")), db::DbError);
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Probe"), {"a", 1, 2}), db::DbError);
+}
+
+TEST_F(ConnectionTest, TheHospitalsCountersDrawOutputNumbers)
+{
+    db::ProcResult first = Db().Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")});
+    db::ProcResult second = Db().Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")});
+    EXPECT_EQ(first.Output(QStringLiteral("@ERIDNum")).toString(), "1");
+    EXPECT_EQ(second.Output(QStringLiteral("@ERIDNum")).toString(), "2");
+    {
+        db::Transaction abandoned(Db());
+        Db().Call(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {}, {QStringLiteral("@ERNum")});
+    }
+    EXPECT_EQ(Db().Call(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {}, {QStringLiteral("@ERNum")})
+                  .Output(QStringLiteral("@ERNum")).toString(),
+              "1");
+}
+
+TEST_F(ConnectionTest, TwoWorkstationsSeeEachOthersCommittedRowsOnly)
+{
+    auto other = OpenSecondWorkstation();
+    Log(Db(), QStringLiteral("from the first"));
+    EXPECT_EQ(other->Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs")).Int(0), 1);
+
+    other->BeginTrans();
+    Log(*other, QStringLiteral("not yet committed"));
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1);
+    other->CommitTrans();
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 2);
+}
+
+TEST_F(ConnectionTest, CounterDrawnByTwoWorkstationsAtOnceNeverRepeats)
+{
+    const QString path = HospitalPath();
+    constexpr int kDraws = 40;
+    QList<QString> drawn[2];
+    auto workstation = [&](int index) {
+        auto conn = server::Open(path, false);
+        for (int i = 0; i < kDraws; ++i) {
+            db::Transaction transaction(*conn);
+            drawn[index].append(conn->Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
+                                    .Output(QStringLiteral("@ERIDNum")).toString());
+            transaction.Commit();
+        }
+    };
+    std::thread a(workstation, 0), b(workstation, 1);
+    a.join();
+    b.join();
+    QSet<QString> all;
+    for (const auto& list : drawn)
+        for (const QString& number : list)
+            all.insert(number);
+    EXPECT_EQ(all.size(), 2 * kDraws);
+    EXPECT_TRUE(all.contains(QString::number(2 * kDraws)));
+}
+
+TEST(EmbeddedServerTest, AnOlderFileGetsTheTablesAndColumnsItLacks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        auto old = db::OpenEmbedded(path, nullptr);
+        old->Execute(QStringLiteral("CREATE TABLE STATION..tbStationLogs (LogID INTEGER PRIMARY KEY, Idnum VARCHAR(30))"));
+        old->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('KEPT')"));
+    }
+    auto conn = server::Open(path, false);
+    db::Recordset rs = conn->Open(QStringLiteral("SELECT Idnum, Remarks FROM STATION..tbStationLogs"));
+    EXPECT_EQ(rs.Text(QStringLiteral("Idnum")), "KEPT");
+    EXPECT_EQ(rs.Text(QStringLiteral("Remarks")), "");
+    EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter")));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The T-SQL subset, statement by statement, run against the embedded server.
+#include <QDateTime>
+
+#include "platform/db/DbError.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+struct Case {
+    const char* sql;
+    QVariantList params;
+    QString expected;  // the first row's first column, as text
+};
+
+class TranslatorTest : public ErTest {
+protected:
+    void SetUp() override
+    {
+        ErTest::SetUp();
+        Db().Execute(QStringLiteral(
+            "CREATE TABLE PATIENT_DATA..tbProbe (IdNum VARCHAR(11), LastName VARCHAR(40), FirstName VARCHAR(40), "
+            "AdmDate DATETIME, Amount MONEY, Remarks VARCHAR(200))"));
+        const QString insert = QStringLiteral("INSERT INTO PATIENT_DATA..tbProbe VALUES (?, ?, ?, ?, ?, ?)");
+        Db().Execute(insert, {"1B", "DELA CRUZ", "JUAN", QDateTime(QDate(2026, 12, 1), QTime(8, 15)), 100, "OK"});
+        Db().Execute(insert, {"2B", "SANTOS", "MARIA", QDateTime(QDate(2026, 12, 10), QTime(22, 5)), 25.5, QVariant()});
+        Db().Execute(insert, {"3B", "REYES", "JOSE", QDateTime(QDate(2025, 1, 31), QTime(0, 0)), 40, "O'HARA"});
+    }
+
+    QString FirstValue(const QString& sql, const QVariantList& params)
+    {
+        db::Recordset rs = Db().Open(sql, params);
+        return rs.Eof() ? QStringLiteral("<no row>") : rs.Text(0);
+    }
+};
+
+TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
+{
+    const Case cases[] = {
+        {"SELECT GETDATE()", {}, "2026-12-14 09:30:00"},
+        {"SELECT CONVERT(VARCHAR(10), GETDATE(), 101)", {}, "12/14/2026"},
+        {"select convert(varchar(10), AdmDate, 101) from patient_data..tbProbe where IdNum = ?", {"1B"}, "12/01/2026"},
+        {"SELECT CONVERT(VARCHAR(8), AdmDate, 108) FROM Patient_Data..tbProbe WHERE IdNum = '2B'", {}, "22:05:00"},
+        {"SELECT CONVERT(VARCHAR(20), AdmDate, 100) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "Dec  1 2026  8:15AM"},
+        {"SELECT CONVERT(VARCHAR(10), AdmDate, 111) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "2026/12/01"},
+        {"SELECT CONVERT(VARCHAR(8), AdmDate, 112) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "20261201"},
+        {"SELECT CONVERT(VARCHAR(19), AdmDate, 120) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "2026-12-10 22:05:00"},
+        {"SELECT CONVERT(VARCHAR(10), AdmDate, 103) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "01/12/2026"},
+        {"SELECT CONVERT(VARCHAR(12), AdmDate, 107) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "Dec 01, 2026"},
+        {"SELECT CONVERT(DATETIME, '12/14/2026 10:05 PM')", {}, "2026-12-14 22:05:00"},
+        {"SELECT CAST('2026-01-05' AS DATETIME)", {}, "2026-01-05 00:00:00"},
+        {"SELECT CONVERT(INT, Amount) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "25"},
+        {"SELECT CAST(Amount AS VARCHAR(10)) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "100"},
+        {"SELECT ISNULL(Remarks, 'none') FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "none"},
+        {"SELECT TOP 1 IdNum FROM PATIENT_DATA..tbProbe ORDER BY IdNum DESC", {}, "3B"},
+        {"SELECT TOP (2) IdNum FROM PATIENT_DATA..tbProbe ORDER BY AdmDate", {}, "3B"},
+        {"SELECT COUNT(*) FROM (SELECT TOP 2 IdNum FROM PATIENT_DATA..tbProbe ORDER BY IdNum) X", {}, "2"},
+        {"SELECT COUNT(*) FROM (SELECT TOP ? IdNum FROM PATIENT_DATA..tbProbe WHERE IdNum <> ?) X", {1, "9B"}, "1"},
+        {"SELECT DISTINCT TOP 1 LastName FROM PATIENT_DATA..tbProbe WHERE Amount > ? ORDER BY LastName", {30}, "DELA CRUZ"},
+        {"SELECT LastName + ', ' + FirstName FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "DELA CRUZ, JUAN"},
+        {"SELECT Isnull(LastName,'')+ ', '+Isnull(FirstName,'') AS [User Name] FROM PATIENT_DATA..tbProbe WHERE IdNum='3B'", {}, "REYES, JOSE"},
+        {"SELECT FirstName + ' ' + LastName + ' ' + IdNum FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "MARIA SANTOS 2B"},
+        {"SELECT RTRIM(LastName) + IdNum FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "REYES3B"},
+        {"SELECT (LastName + '/') + IdNum FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "REYES/3B"},
+        {"SELECT CONCAT(LastName, IdNum) FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "REYES3B"},
+        {"SELECT Amount + 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "101"},
+        {"SELECT Amount + ? FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {"5"}, "105"},
+        {"SELECT IdNum + ? + FirstName FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {"-"}, "1B-JUAN"},
+        {"SELECT Amount * 2 + 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "201"},
+        {"SELECT Amount - 1 + 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "100"},
+        {"SELECT 2 + Amount * 2 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "202"},
+        {"SELECT Amount + Amount FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "51"},
+        {"SELECT CASE WHEN Amount > 50 THEN 'BIG' ELSE 'SMALL' END + '!' FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "BIG!"},
+        {"SELECT DATEDIFF(day, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "13"},
+        {"SELECT DATEDIFF(dd, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "4"},
+        {"SELECT DATEDIFF(yy, '2000-12-15', GETDATE())", {}, "26"},
+        {"SELECT DATEDIFF(month, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "23"},
+        {"SELECT DATEDIFF(hour, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "83"},
+        {"SELECT DATEDIFF(minute, '2026-12-14 09:00:59', GETDATE())", {}, "30"},
+        {"SELECT DATEADD(month, 1, AdmDate) FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "2025-02-28 00:00:00"},
+        {"SELECT DATEADD(dd, -14, GETDATE())", {}, "2026-11-30 09:30:00"},
+        {"SELECT DATEADD(hh, 2, ?)", {QDateTime(QDate(2026, 12, 31), QTime(23, 0))}, "2027-01-01 01:00:00"},
+        {"SELECT DATEPART(hh, GETDATE())", {}, "9"},
+        {"SELECT DATEPART(dw, GETDATE())", {}, "2"},
+        {"SELECT DATENAME(month, GETDATE())", {}, "December"},
+        {"SELECT YEAR(AdmDate) FROM PATIENT_DATA..tbProbe WHERE IdNum = '3B'", {}, "2025"},
+        {"SELECT GETDATE() - 1", {}, "2026-12-13 09:30:00"},
+        {"SELECT LEN('abc  ')", {}, "3"},
+        {"SELECT LEN(Remarks) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, ""},
+        {"SELECT LEFT(LastName, 4) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "DELA"},
+        {"SELECT RIGHT(IdNum, 1) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "B"},
+        {"SELECT SUBSTRING('ABCDEF', 2, 3)", {}, "BCD"},
+        {"SELECT CHARINDEX('cruz', LastName) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "6"},
+        {"SELECT Host_Name()", {}, "TEST-STATION"},
+        {"SELECT N'Ma\u00f1alac'", {}, QStringLiteral("Ma\u00f1alac")},
+        {"SELECT Remarks FROM PATIENT_DATA..tbProbe WITH (NOLOCK) WHERE IdNum = '3B'", {}, "O'HARA"},
+        {"SELECT p.Remarks FROM PATIENT_DATA..tbProbe p (NOLOCK) WHERE p.IdNum = '3B'", {}, "O'HARA"},
+        {"SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE Remarks = 'o''hara'", {}, "O'HARA"},
+        {"SELECT IdNum FROM PATIENT_DATA..tbProbe WHERE LastName = 'santos   '", {}, "2B"},
+        {"SELECT [IdNum] FROM [PATIENT_DATA]..[tbProbe] WHERE FirstName = ?", {"jose"}, "3B"},
+        {"SELECT IdNum FROM PATIENT_DATA.dbo.tbProbe WHERE PATIENT_DATA..tbProbe.FirstName = 'MARIA'", {}, "2B"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate < ?", {QDateTime(QDate(2026, 12, 2), QTime(0, 0))}, "2"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate BETWEEN ? AND ?", {QDate(2026, 12, 1), QDate(2026, 12, 11)}, "2"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE CONVERT(VARCHAR(10), AdmDate, 101) = ?", {"12/10/2026"}, "1"},
+        {"USE PATIENT_DATA; SELECT FirstName FROM tbProbe WHERE IdNum = '1B'", {}, "JUAN"},
+        {"USE patient_data\nSELECT COUNT(1) as ParamCount FROM information_schema.parameters WHERE specific_name='ER_NewIDNum'", {}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            EXPECT_EQ(FirstValue(QString::fromUtf8(c.sql), c.params).toStdString(), c.expected.toStdString());
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST_F(TranslatorTest, WritesThroughTheSubsetChangeTheRightRows)
+{
+    EXPECT_EQ(Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbProbe SET Remarks = Remarks + ' (seen)' WHERE IdNum = ?"), {"1B"}), 1);
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'"), {}), "OK (seen)");
+    EXPECT_EQ(Db().Execute(QStringLiteral("DELETE PATIENT_DATA..tbProbe WHERE IdNum = ?"), {"2B"}), 1);
+    EXPECT_EQ(Db().Execute(QStringLiteral("USE PATIENT_DATA; DELETE FROM tbProbe WHERE IdNum = ?"), {"3B"}), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbProbe")), 1);
+}
+
+TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)
+{
+    const char* const outside[] = {
+        "DECLARE @n INT",
+        "SELECT @n",
+        "SELECT * INTO PATIENT_DATA..tbCopy FROM PATIENT_DATA..tbProbe",
+        "SELECT * FROM #work",
+        "SELECT TOP 10 PERCENT IdNum FROM PATIENT_DATA..tbProbe",
+        "SELECT CONVERT(VARCHAR(10), GETDATE(), 999)",
+        "SELECT CONVERT(GEOGRAPHY, IdNum) FROM PATIENT_DATA..tbProbe",
+        "SELECT DATEDIFF(fortnight, GETDATE(), GETDATE())",
+        "SELECT NoSuchFunction(IdNum) FROM PATIENT_DATA..tbProbe",
+        "SELECT IdNum FROM PATIENT_DATA..tbNoSuchTable",
+        "SELECT 'unclosed",
+        "SELECT IdNum FROM PATIENT_DATA..tbProbe CROSS APPLY PATIENT_DATA..tbProbe",
+        "SET NOCOUNT ON",
+    };
+    for (const char* sql : outside) {
+        SCOPED_TRACE(sql);
+        try {
+            Db().Open(QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.Statement(), QString::fromUtf8(sql));
+            EXPECT_FALSE(e.ServerText().isEmpty());
+        }
+    }
+}
+
+TEST_F(TranslatorTest, BoundTextNeverChangesTheStatement)
+{
+    const QString hostile = QStringLiteral("x' OR '1'='1'; DROP TABLE PATIENT_DATA..tbProbe; --");
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE LastName = ?"), {hostile}), "0");
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbProbe SET Remarks = ? WHERE IdNum = '1B'"), {hostile});
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'"), {}), hostile);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbProbe")), 3);
+}
+
+}  // namespace
