@@ -23,7 +23,7 @@ namespace server {
 namespace {
 
 // The databases of the hospital server, in the order their schema and demo files load.
-const char* const kDatabases[] = {"PATIENT_DATA", "STATION", "BUILD_FILE"};
+const char* const kDatabases[] = {"PATIENT_DATA", "STATION", "BUILD_FILE", "PASSWORD", "INVENTORY", "BILLING", "RADIOLOGY", "SCHEDULE", "MEDICARE", "LABORATORY", "HEMODIALYSIS", "CARDIO", "CAPD"};
 
 QString Resource(const QString& path)
 {
@@ -74,6 +74,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         auto all = std::make_shared<db::ProcedureRegistry>();
         AddPatientDataProcedures(*all);
         AddStationProcedures(*all);
+        AddPasswordProcedures(*all);
+        AddBuildFileProcedures(*all);
         return all;
     }();
     return registry;

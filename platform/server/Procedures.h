@@ -7,5 +7,7 @@ namespace server {
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
+void AddPasswordProcedures(db::ProcedureRegistry& registry);
+void AddBuildFileProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

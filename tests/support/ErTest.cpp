@@ -5,6 +5,7 @@
 
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/ProgramState.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void ErTest::SetUp()
     ASSERT_TRUE(dir_.isValid());
     ASSERT_TRUE(QFile::copy(TemplateHospital(), HospitalPath()));
     db_ = server::Open(HospitalPath(), false);
+    session::ResetProgramState();
+    session::App().session.connection = db_.get();
     db::ServerClock::Fix(FixedNow());
     db::SetWorkstationName(QStringLiteral("TEST-STATION"));
     ui_ = std::make_unique<ui::Script>([](const QString& failure) { ADD_FAILURE() << failure.toStdString(); });
@@ -48,6 +51,7 @@ void ErTest::TearDown()
             << "modal windows scripted but never run: " << ui_->PendingModals().join(u',').toStdString();
     }
     ui_.reset();
+    session::ResetProgramState();
     db_.reset();
     db::ServerClock::Release();
 }

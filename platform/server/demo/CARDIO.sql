@@ -1,0 +1,1 @@
+-- Demo hospital: CARDIO.

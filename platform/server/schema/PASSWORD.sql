@@ -1,0 +1,1 @@
+-- PASSWORD: the users of the hospital's modules and their access codes.

@@ -1,0 +1,32 @@
+#include "session/ProgramState.h"
+
+#include "platform/db/DbError.h"
+
+namespace session {
+
+namespace {
+ProgramState& Instance()
+{
+    static ProgramState state;
+    return state;
+}
+}  // namespace
+
+ProgramState& App()
+{
+    return Instance();
+}
+
+void ResetProgramState()
+{
+    Instance() = ProgramState{};
+}
+
+db::Connection& Db()
+{
+    if (!Instance().session.connection)
+        throw db::DbError(QStringLiteral("Not connected to the hospital server."));
+    return *Instance().session.connection;
+}
+
+}  // namespace session
