@@ -30,8 +30,17 @@ struct DialogResults {
     QString SelectedRemarks;
 };
 
+// The site: the hospital settings row's names and the site code that menus, forms and rules branch on.
+struct SiteValues {
+    QString HospitalName;
+    QString HospitalAddress;
+    QString HospitalPhone;
+    QString SiteCode;
+};
+
 struct ProgramState {
     SessionValues session;
+    SiteValues site;
     DialogResults dialogs;
 };
 
