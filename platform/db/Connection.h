@@ -24,10 +24,11 @@ public:
     // Calls DATABASE..name with its arguments in order, then the named output parameters.
     virtual ProcResult Call(const QString& name, const Params& args = {}, const QStringList& outputs = {}) = 0;
 
-    virtual void BeginTrans() = 0;
-    virtual void CommitTrans() = 0;
-    virtual void RollbackTrans() = 0;
-    virtual int TransactionLevel() const = 0;
+    // A transaction begun inside another is a savepoint: its rollback undoes only its own work.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int TransactionLevel() const { return level_; }
 
     // The database that statements naming none run in (changed by "USE db").
     virtual QString CurrentDatabase() const = 0;
@@ -40,8 +41,18 @@ public:
     // The server's own date and time (GETDATE()).
     QDateTime ServerNow();
 
+protected:
+    // What each back-end says to begin, commit and roll back the outermost transaction and a savepoint.
+    virtual void BeginOutermost() = 0;
+    virtual void CommitOutermost() = 0;
+    virtual void RollbackOutermost() = 0;
+    virtual void Savepoint(const QString& name) = 0;
+    virtual void ReleaseSavepoint(const QString& name) = 0;
+    virtual void RollbackToSavepoint(const QString& name) = 0;
+
 private:
     int commandTimeout_ = 30;
+    int level_ = 0;
 };
 
 // Begins in its constructor; rolls back in its destructor unless Commit() was called.

@@ -7,11 +7,11 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/QtSqlRows.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -56,7 +56,7 @@ public:
         {
             QSqlDatabase database = QSqlDatabase::database(name_, false);
             if (database.isOpen()) {
-                if (level_ > 0)
+                if (TransactionLevel() > 0)
                     QSqlQuery(QStringLiteral("ROLLBACK"), database);
                 database.close();
             }
@@ -86,37 +86,22 @@ public:
         return context.result;
     }
 
-    void BeginTrans() override
-    {
-        Raw(level_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT level%1").arg(level_));
-        ++level_;
-    }
-
-    void CommitTrans() override
-    {
-        if (level_ == 0)
-            throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-        Raw(level_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE level%1").arg(level_ - 1));
-        --level_;
-    }
-
-    void RollbackTrans() override
-    {
-        if (level_ == 0)
-            throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-        --level_;
-        if (level_ == 0) {
-            Raw(QStringLiteral("ROLLBACK"));
-        } else {
-            Raw(QStringLiteral("ROLLBACK TO level%1").arg(level_));
-            Raw(QStringLiteral("RELEASE level%1").arg(level_));
-        }
-    }
-
-    int TransactionLevel() const override { return level_; }
     QString CurrentDatabase() const override { return currentDatabase_; }
     bool IsEmbedded() const override { return true; }
     QString Describe() const override { return QStringLiteral("Embedded hospital server (%1)").arg(path_); }
+
+protected:
+    // Writers take the file's lock at once, so two workstations never both read and then wait to write.
+    void BeginOutermost() override { Raw(QStringLiteral("BEGIN IMMEDIATE")); }
+    void CommitOutermost() override { Raw(QStringLiteral("COMMIT")); }
+    void RollbackOutermost() override { Raw(QStringLiteral("ROLLBACK")); }
+    void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
+    void ReleaseSavepoint(const QString& name) override { Raw(QStringLiteral("RELEASE ") + name); }
+    void RollbackToSavepoint(const QString& name) override
+    {
+        Raw(QStringLiteral("ROLLBACK TO ") + name);
+        Raw(QStringLiteral("RELEASE ") + name);
+    }
 
 private:
     struct Outcome {
@@ -181,25 +166,10 @@ private:
         }
         if (!query.exec())
             throw DbError(query.lastError().databaseText(), batch);
-        if (query.isSelect()) {
-            const QSqlRecord record = query.record();
-            QStringList columns;
-            for (int i = 0; i < record.count(); ++i)
-                columns.append(record.fieldName(i));
-            QList<QVariantList> rows;
-            while (query.next()) {
-                QVariantList row;
-                row.reserve(record.count());
-                for (int i = 0; i < record.count(); ++i)
-                    row.append(query.value(i));
-                rows.append(row);
-            }
-            if (query.lastError().isValid())
-                throw DbError(query.lastError().databaseText(), batch);
-            outcome.rows = Recordset(columns, rows);
-        } else {
+        if (query.isSelect())
+            outcome.rows = ReadRows(query, batch);
+        else
             outcome.affected = query.numRowsAffected();
-        }
         query.finish();
     }
 
@@ -235,7 +205,6 @@ private:
     QString path_;
     std::shared_ptr<const ProcedureRegistry> procedures_;
     QString currentDatabase_;
-    int level_ = 0;
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/QtSqlRows.h"
 
 namespace db {
 
@@ -51,7 +51,7 @@ public:
         {
             QSqlDatabase database = QSqlDatabase::database(name_, false);
             if (database.isOpen()) {
-                if (level_ > 0)
+                if (TransactionLevel() > 0)
                     database.rollback();
                 database.close();
             }
@@ -62,7 +62,7 @@ public:
     Recordset Open(const QString& sql, const Params& params) override
     {
         QSqlQuery query = Run(sql, params, {});
-        return Read(query, sql);
+        return query.isSelect() ? ReadRows(query, sql) : Recordset();
     }
 
     int Execute(const QString& sql, const Params& params) override
@@ -82,46 +82,12 @@ public:
         QSqlQuery query = Run(sql, args, outputs);
         ProcResult result;
         if (query.isSelect())
-            result.rows = Read(query, sql);
+            result.rows = ReadRows(query, sql);
         for (int i = 0; i < outputs.size(); ++i)
             result.outputs.insert(outputs[i], query.boundValue(int(args.size()) + i));
         return result;
     }
 
-    void BeginTrans() override
-    {
-        if (level_ == 0) {
-            if (!Database().transaction())
-                throw DbError(Database().lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
-        } else {
-            Run(QStringLiteral("SAVE TRANSACTION level%1").arg(level_), {}, {});
-        }
-        ++level_;
-    }
-
-    void CommitTrans() override
-    {
-        if (level_ == 0)
-            throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-        if (level_ == 1 && !Database().commit())
-            throw DbError(Database().lastError().text(), QStringLiteral("COMMIT TRANSACTION"));
-        --level_;
-    }
-
-    void RollbackTrans() override
-    {
-        if (level_ == 0)
-            throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-        --level_;
-        if (level_ == 0) {
-            if (!Database().rollback())
-                throw DbError(Database().lastError().text(), QStringLiteral("ROLLBACK TRANSACTION"));
-        } else {
-            Run(QStringLiteral("ROLLBACK TRANSACTION level%1").arg(level_), {}, {});
-        }
-    }
-
-    int TransactionLevel() const override { return level_; }
 
     QString CurrentDatabase() const override
     {
@@ -131,6 +97,26 @@ public:
 
     bool IsEmbedded() const override { return false; }
     QString Describe() const override { return described_; }
+
+protected:
+    void BeginOutermost() override
+    {
+        if (!Database().transaction())
+            throw DbError(Database().lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
+    }
+    void CommitOutermost() override
+    {
+        if (!Database().commit())
+            throw DbError(Database().lastError().text(), QStringLiteral("COMMIT TRANSACTION"));
+    }
+    void RollbackOutermost() override
+    {
+        if (!Database().rollback())
+            throw DbError(Database().lastError().text(), QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    void Savepoint(const QString& name) override { Run(QStringLiteral("SAVE TRANSACTION ") + name, {}, {}); }
+    void ReleaseSavepoint(const QString&) override {}  // the server keeps a savepoint until the transaction ends
+    void RollbackToSavepoint(const QString& name) override { Run(QStringLiteral("ROLLBACK TRANSACTION ") + name, {}, {}); }
 
 private:
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
@@ -150,29 +136,8 @@ private:
         return query;
     }
 
-    static Recordset Read(QSqlQuery& query, const QString& sql)
-    {
-        if (!query.isSelect())
-            return {};
-        const QSqlRecord record = query.record();
-        QStringList columns;
-        for (int i = 0; i < record.count(); ++i)
-            columns.append(record.fieldName(i));
-        QList<QVariantList> rows;
-        while (query.next()) {
-            QVariantList row;
-            for (int i = 0; i < record.count(); ++i)
-                row.append(query.value(i));
-            rows.append(row);
-        }
-        if (query.lastError().isValid())
-            throw DbError(query.lastError().databaseText(), sql);
-        return Recordset(columns, rows);
-    }
-
     QString name_;
     QString described_;
-    int level_ = 0;
 };
 
 }  // namespace
