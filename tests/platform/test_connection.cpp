@@ -186,3 +186,20 @@ TEST(EmbeddedServerTest, AnOlderFileGetsTheTablesAndColumnsItLacks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OdbcConnectionTest, RefusedConnectionIsADbErrorThatNeverShowsThePassword)
+{
+    const QString connectionString = QStringLiteral(
+        "Driver={FreeTDS};Server=127.0.0.1;Port=1;Database=PATIENT_DATA;UID=er_user;PWD=s3cret-Word;TDS_Version=7.4");
+    try {
+        db::OpenOdbc(connectionString);
+        ADD_FAILURE() << "connected to nothing";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QLatin1String("s3cret-Word")));
+        EXPECT_TRUE(e.ServerText().contains(QLatin1String("UID=er_user")));
+    }
+}
+
+}  // namespace
