@@ -1,1 +1,9 @@
 -- Demo hospital: PASSWORD.
+
+-- The demo ER nurse: user ID ERNURSE, access code demo2026 (kept only as the hash of its enciphered form,
+-- for the cipher key and seed of the shipped LoginSettings.ini).
+INSERT INTO PASSWORD..tbPasswordMain
+    (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash)
+VALUES
+    ('ERNURSE', 'REYES', 'ANA', 'MARIE', 'AMR', '33', 'ER',
+     'PBKDF2-SHA256$20000$6d1f0c2a9b4e7d3185a2c4e6f8091b2d$632d31aed1c22ea4edfd37447161ec781441e4da96cb1d617aa3d0e250962c12');

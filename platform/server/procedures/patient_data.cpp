@@ -28,12 +28,21 @@ void NewErNum(db::ProcContext& ctx)
     ctx.result.outputs[QStringLiteral("@ERNum")] = QString::number(NextCounter(ctx.conn, QStringLiteral("ERNUM")));
 }
 
+// (table, column): one row when the PATIENT_DATA table has the column, none otherwise.
+void GetIfColumnExists(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT name AS ColumnName FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                                    {QStringLiteral("PATIENT_DATA..") + ctx.Text(0).trimmed(), ctx.Text(1).trimmed()});
+}
+
 }  // namespace
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum OUTPUT")}, NewIdNum);
     registry.Add(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
+    registry.Add(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
+                 GetIfColumnExists);
 }
 
 }  // namespace server

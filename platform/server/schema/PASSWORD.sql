@@ -1,1 +1,14 @@
 -- PASSWORD: the users of the hospital's modules and their access codes.
+
+-- One row per employee account. The access code is kept only as a salted, stretched hash of its
+-- enciphered form ("PBKDF2-SHA256$iterations$salt$hash"), never as text that can be read back.
+CREATE TABLE PASSWORD..tbPasswordMain (
+    EmployeeID         VARCHAR(20) PRIMARY KEY,
+    LastName           VARCHAR(50),
+    FirstName          VARCHAR(50),
+    MiddleName         VARCHAR(50),
+    Initial            VARCHAR(10),
+    OriginalDepartment VARCHAR(10),
+    Station            VARCHAR(10),
+    AccessCodeHash     VARCHAR(200)
+);

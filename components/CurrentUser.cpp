@@ -1,0 +1,160 @@
+#include "components/CurrentUser.h"
+
+#include <QFileInfo>
+
+#include "components/frmLogin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/server/EmbeddedServer.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+
+namespace Quorix_User {
+
+namespace {
+
+// The value of the first of the keys that the ODBC connection string names (any letter case).
+QString ConnectionPart(const QString& connectionString, std::initializer_list<const char*> keys)
+{
+    for (const QString& part : connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
+        for (const char* wanted : keys)
+            if (key.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0)
+                return part.section(QLatin1Char('='), 1).trimmed();
+    }
+    return {};
+}
+
+}  // namespace
+
+struct clsCurrentuser::Names {
+    QString lastName, firstName, middleName;
+};
+
+clsCurrentuser::clsCurrentuser() : clsCurrentuser(LoginSettings::Load(LoginSettings::FileIn())) {}
+
+clsCurrentuser::clsCurrentuser(LoginSettings settings)
+    : Component(QString::fromLatin1(ProgId)), QUORIXClasses(*this), settings_(std::move(settings))
+{
+}
+
+clsCurrentuser::~clsCurrentuser() = default;
+
+void clsCurrentuser::ShowMain()
+{
+    connected_ = false;
+    if (!connection_) {
+        try {
+            OpenConnection();
+        } catch (const db::DbError& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), error.Description());
+            return;
+        }
+    }
+    frmLogin window(*this, frmLogin::Purpose::LogIn, hwndParentForm);
+    if (ui::RunModal(window) != QDialog::Accepted || !connected_) {
+        connected_ = false;
+        DropConnection();
+    }
+}
+
+db::Connection& clsCurrentuser::SQLConnection() const
+{
+    if (!connection_)
+        throw db::DbError(QStringLiteral("Not connected to the hospital server."));
+    return *connection_;
+}
+
+QString clsCurrentuser::ConnectionString() const
+{
+    if (!connection_)
+        return {};
+    if (!settings_.connectionString.isEmpty())
+        return settings_.connectionString;
+    return QStringLiteral("Embedded=") + database_;
+}
+
+void clsCurrentuser::OpenConnection()
+{
+    DropConnection();
+    if (!settings_.connectionString.isEmpty()) {
+        ownedConnection_ = db::OpenOdbc(settings_.connectionString);
+        serverName_ = ConnectionPart(settings_.connectionString, {"SERVER", "Data Source", "Address"});
+        database_ = ConnectionPart(settings_.connectionString, {"DATABASE", "Initial Catalog"});
+        userId_ = ConnectionPart(settings_.connectionString, {"UID", "User ID"});
+        serverPassword_ = ConnectionPart(settings_.connectionString, {"PWD", "Password"});
+    } else {
+        const QString path = settings_.EmbeddedPath();
+        ownedConnection_ = server::Open(path, settings_.UsesDemoHospital());
+        serverName_ = QStringLiteral("EMBEDDED");
+        database_ = QFileInfo(path).absoluteFilePath();
+    }
+    connection_ = ownedConnection_.get();
+}
+
+void clsCurrentuser::UseConnection(db::Connection& connection)
+{
+    DropConnection();
+    connection_ = &connection;
+    serverName_ = QStringLiteral("EMBEDDED");
+    database_ = connection.CurrentDatabase();
+}
+
+void clsCurrentuser::DropConnection()
+{
+    connected_ = false;
+    connection_ = nullptr;
+    ownedConnection_.reset();
+    serverName_.clear();
+    database_.clear();
+    userId_.clear();
+    serverPassword_.clear();
+}
+
+bool clsCurrentuser::Check(const QString& userId, const QString& accessCode, Names* names) const
+{
+    const QString enciphered = components::EncryptDecrypt(QStringLiteral("E"), settings_.accessCode, accessCode).trimmed();
+    if (userId.trimmed().isEmpty() || enciphered.isEmpty())
+        return false;
+    db::Recordset rs = SQLConnection()
+                           .Call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
+                                 {userId.trimmed(), enciphered, PasswordDeptCode})
+                           .rows;
+    if (rs.Eof())
+        return false;
+    if (names)
+        *names = {rs.Text(QStringLiteral("LastName")), rs.Text(QStringLiteral("FirstName")),
+                  rs.Text(QStringLiteral("MiddleName"))};
+    return true;
+}
+
+bool clsCurrentuser::CheckAccessCode(const QString& userId, const QString& accessCode) const
+{
+    return Check(userId, accessCode, nullptr);
+}
+
+bool clsCurrentuser::SignIn(const QString& userId, const QString& accessCode)
+{
+    Names names;
+    if (!Check(userId, accessCode, &names))
+        return false;
+    db::Recordset user = SQLConnection().Open(
+        QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
+        {userId.trimmed()});
+    employeeCode_ = user.Eof() ? userId.trimmed() : user.Text(QStringLiteral("EmployeeID")).trimmed();
+    employeeName_ = (names.lastName + QStringLiteral(", ") + names.firstName + QLatin1Char(' ') + names.middleName).trimmed();
+    initial_ = user.Eof() ? QString() : user.Text(QStringLiteral("Initial")).trimmed();
+    station_ = user.Eof() ? QString() : user.Text(QStringLiteral("Station")).trimmed();
+    connected_ = true;
+    return true;
+}
+
+bool clsCurrentuser::CheckUserSettings()
+{
+    if (!connected_)
+        return false;
+    frmLogin window(*this, frmLogin::Purpose::ConfirmUser, hwndParentForm);
+    return ui::RunModal(window) == QDialog::Accepted;
+}
+
+}  // namespace Quorix_User

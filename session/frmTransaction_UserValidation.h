@@ -1,0 +1,45 @@
+#pragma once
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace modGlobals {
+class SignInKeys;
+}
+
+// "Access Code Entry": before a write or a revocation the person at the keyboard signs in again, and in
+// cancellation mode gives a reason. The outcome is ValidatedEmployeeCode, ValidatedEmployeeName and
+// ValidationRemarks. One program-wide instance (Instance), loaded when shown and unloaded when it closes.
+class frmTransaction_UserValidation : public QDialog {
+    Q_OBJECT
+public:
+    frmTransaction_UserValidation();
+
+    static frmTransaction_UserValidation& Instance();
+    // Loads the window, shows it modally and unloads it; the caller reads the dialog results afterwards.
+    int Show();
+
+    // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. 0 for every new load.
+    int PostOrCancel = 0;
+
+    QLabel* lblHeading[2];
+    QLineEdit* txtUserID;
+    QLineEdit* txtAccessCode;
+    QGroupBox* fraRemarks;
+    QPlainTextEdit* txtRemarks;
+    QToolButton* cmdRemarks;
+    QPushButton* cmdOK;
+
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdRemarks_Click();
+    void Form_Escape();
+
+private:
+    modGlobals::SignInKeys* keys_;
+};
