@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+class QTableWidget;
+
+// Grid helpers of the shared procedures.
+namespace modGlobals {
+
+// Removes from a request grid every row whose code (column 3, trimmed) equals the code, trimmed. A grid
+// keeps one row: when the only row has the code, its columns 1 to 4 are blanked instead. A grid in its
+// empty state (one row whose column 1 is empty) is left alone. Columns keep the grid's own positions
+// (column 0 is its marker column); the header is not a row.
+void ClearGridRowsByCode(const QString& code, QTableWidget& grid);
+
+}  // namespace modGlobals

@@ -1,0 +1,25 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class QProgressBar;
+class QTextEdit;
+class QWidget;
+
+// Window helpers of the shared procedures.
+namespace modGlobals {
+
+// In every text box of the window whose name begins with "txt" (lower case, exactly), each apostrophe
+// becomes a backquote. Registration runs it before it saves.
+void ReplaceQuotesInTextBoxes(QWidget& window);
+
+// Writes into a rich-text box: the selection takes the font name, colour, size and italic flag, then is
+// replaced by itself followed by the text (or, with putBefore, the text followed by itself). With nothing
+// selected the text goes in at the caret.
+void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize, const QString& fontName,
+                            const QColor& colour, bool italic, bool putBefore = false);
+
+// When last is not 0: the bar runs from 0 to last - first + 1. When last is 0 the bar is left as it is.
+void InitProgressBar(QProgressBar& bar, int first, int last);
+
+}  // namespace modGlobals
