@@ -1,0 +1,261 @@
+#include "platform/reports/ReportView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/reports/Document.h"
+#include "platform/reports/Report.h"
+
+namespace reports {
+
+namespace {
+constexpr int kGap = 12;  // grey space around each page
+constexpr int kAnchorRole = Qt::UserRole + 1;
+}  // namespace
+
+// The pages, one under the other, painted from the report's document at the view's zoom.
+class PageCanvas : public QWidget {
+public:
+    explicit PageCanvas(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+
+    void SetDocument(QTextDocument* document, int zoom)
+    {
+        document_ = document;
+        zoom_ = zoom;
+        const QSizeF page = Page();
+        const int pages = document_ ? document_->pageCount() : 0;
+        resize(int(page.width()) + 2 * kGap, pages * (int(page.height()) + kGap) + kGap);
+        update();
+    }
+
+    QSizeF Page() const { return PageSize() * (zoom_ / 100.0); }
+    int PageTop(int index) const { return kGap + index * (int(Page().height()) + kGap); }
+
+    // Where a point of the document (laid out page after page) stands on the canvas.
+    int CanvasY(qreal documentY) const
+    {
+        const qreal pageHeight = PageSize().height();
+        const int index = int(documentY / pageHeight);
+        return PageTop(index) + int((documentY - index * pageHeight) * zoom_ / 100.0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(128, 128, 128));
+        if (!document_)
+            return;
+        const QSizeF page = Page();
+        const qreal scale = zoom_ / 100.0;
+        const qreal pageHeight = PageSize().height();
+        for (int p = 0; p < document_->pageCount(); ++p) {
+            const QRect frame(kGap, PageTop(p), int(page.width()), int(page.height()));
+            if (!frame.intersects(event->rect()))
+                continue;
+            painter.fillRect(frame.translated(3, 3), QColor(64, 64, 64));
+            painter.fillRect(frame, Qt::white);
+            painter.save();
+            painter.translate(frame.topLeft());
+            painter.scale(scale, scale);
+            painter.translate(0, -p * pageHeight);
+            const QRectF clip(0, p * pageHeight, PageSize().width(), pageHeight);
+            painter.setClipRect(clip);
+            document_->drawContents(&painter, clip);
+            painter.restore();
+        }
+    }
+
+private:
+    QTextDocument* document_ = nullptr;
+    int zoom_ = 100;
+};
+
+ReportView::ReportView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CRViewer1"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    toolbar_ = new QWidget(this);
+    auto* bar = new QHBoxLayout(toolbar_);
+    bar->setContentsMargins(4, 2, 4, 2);
+    zoomBox_ = new QComboBox(toolbar_);
+    for (int percent : {25, 50, 75, 100, 125, 150, 200, 300, 400})
+        zoomBox_->addItem(QStringLiteral("%1%").arg(percent), percent);
+    previousPage_ = new QToolButton(toolbar_);
+    previousPage_->setArrowType(Qt::LeftArrow);
+    nextPage_ = new QToolButton(toolbar_);
+    nextPage_->setArrowType(Qt::RightArrow);
+    pageLabel_ = new QLabel(toolbar_);
+    printButton_ = new QPushButton(QStringLiteral("Print"), toolbar_);
+    bar->addWidget(printButton_);
+    bar->addWidget(zoomBox_);
+    bar->addWidget(previousPage_);
+    bar->addWidget(pageLabel_);
+    bar->addWidget(nextPage_);
+    bar->addStretch();
+    layout->addWidget(toolbar_);
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    groupTree_ = new QTreeWidget(splitter_);
+    groupTree_->setHeaderHidden(true);
+    scroll_ = new QScrollArea(splitter_);
+    scroll_->setAlignment(Qt::AlignHCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    canvas_ = new PageCanvas(scroll_);
+    scroll_->setWidget(canvas_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({180, 800});
+    layout->addWidget(splitter_, 1);
+
+    connect(zoomBox_, &QComboBox::activated, this, [this](int index) { Zoom(zoomBox_->itemData(index).toInt()); });
+    connect(previousPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
+    connect(nextPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
+    connect(printButton_, &QPushButton::clicked, this, &ReportView::PrintClicked);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateToolbar(); });
+    connect(groupTree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ShowGroup(item->data(0, kAnchorRole).toString()); });
+    UpdateToolbar();
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::SetReportSource(std::shared_ptr<Report> report)
+{
+    report_ = std::move(report);
+    viewed_ = false;
+    canvas_->SetDocument(nullptr, zoom_);
+    groupTree_->clear();
+}
+
+void ReportView::SetDisplayGroupTree(bool display)
+{
+    displayGroupTree_ = display;
+    groupTree_->setVisible(display);
+}
+
+void ReportView::SetEnableGroupTree(bool enable)
+{
+    groupTree_->setEnabled(enable);
+}
+
+bool ReportView::EnableGroupTree() const
+{
+    return groupTree_->isEnabled();
+}
+
+void ReportView::SetOption(Option option, bool on)
+{
+    options_.removeAll(option);
+    if (on)
+        options_.append(option);
+    UpdateToolbar();
+}
+
+bool ReportView::OptionOn(Option option) const
+{
+    return options_.contains(option);
+}
+
+void ReportView::ViewReport()
+{
+    if (!report_)
+        return;
+    canvas_->SetDocument(&report_->Document(), zoom_);
+    viewed_ = true;
+    FillGroupTree();
+    scroll_->verticalScrollBar()->setValue(0);
+    UpdateToolbar();
+}
+
+void ReportView::Zoom(int percent)
+{
+    const int page = CurrentPage();
+    zoom_ = qBound(10, percent, 800);
+    if (viewed_)
+        canvas_->SetDocument(&report_->Document(), zoom_);
+    const int index = zoomBox_->findData(zoom_);
+    if (index >= 0)
+        zoomBox_->setCurrentIndex(index);
+    ShowPage(page);
+}
+
+int ReportView::PageCount() const
+{
+    return viewed_ ? report_->PageCount() : 0;
+}
+
+int ReportView::CurrentPage() const
+{
+    const int pages = PageCount();
+    if (pages == 0)
+        return 0;
+    const int step = int(canvas_->Page().height()) + kGap;
+    return qBound(1, scroll_->verticalScrollBar()->value() / qMax(1, step) + 1, pages);
+}
+
+void ReportView::ShowPage(int page)
+{
+    const int pages = PageCount();
+    if (pages == 0)
+        return;
+    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(qBound(1, page, pages) - 1) - kGap);
+    UpdateToolbar();
+}
+
+bool ReportView::ShowGroup(const QString& anchor)
+{
+    if (!viewed_)
+        return false;
+    const qreal y = AnchorPosition(report_->Document(), anchor);
+    if (y < 0)
+        return false;
+    scroll_->verticalScrollBar()->setValue(canvas_->CanvasY(y));
+    UpdateToolbar();
+    return true;
+}
+
+void ReportView::FillGroupTree()
+{
+    groupTree_->clear();
+    std::function<void(const QList<GroupNode>&, QTreeWidgetItem*)> add = [&](const QList<GroupNode>& nodes,
+                                                                             QTreeWidgetItem* parent) {
+        for (const GroupNode& node : nodes) {
+            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(groupTree_);
+            item->setText(0, node.text);
+            item->setData(0, kAnchorRole, node.anchor);
+            add(node.children, item);
+        }
+    };
+    add(report_->Rendered().groups, nullptr);
+}
+
+void ReportView::UpdateToolbar()
+{
+    zoomBox_->setVisible(OptionOn(Option::ZoomControl));
+    const bool navigation = OptionOn(Option::PageNavigation);
+    previousPage_->setVisible(navigation);
+    nextPage_->setVisible(navigation);
+    pageLabel_->setVisible(navigation);
+    pageLabel_->setText(QStringLiteral("%1 of %2").arg(CurrentPage()).arg(PageCount()));
+    printButton_->setVisible(OptionOn(Option::PrintButton));
+    toolbar_->setVisible(!options_.isEmpty());
+}
+
+}  // namespace reports

@@ -1,0 +1,79 @@
+#pragma once
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace reports {
+
+class Report;
+class PageCanvas;
+
+// The viewer control: shows a report's pages at a zoom in percent, with a group tree beside them
+// and a tool bar whose parts the window switches on.
+class ReportView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Option { ZoomControl, PageNavigation, PrintButton };
+
+    explicit ReportView(QWidget* parent = nullptr);
+    ~ReportView() override;
+
+    void SetReportSource(std::shared_ptr<Report> report);
+    const std::shared_ptr<Report>& ReportSource() const { return report_; }
+
+    void SetDisplayGroupTree(bool display);
+    bool DisplayGroupTree() const { return displayGroupTree_; }
+    void SetEnableGroupTree(bool enable);
+    bool EnableGroupTree() const;
+
+    void SetOption(Option option, bool on);
+    bool OptionOn(Option option) const;
+
+    // Lays the report out (running its queries the first time) and shows its first page.
+    // Database errors pass through.
+    void ViewReport();
+    void Zoom(int percent);
+    int ZoomPercent() const { return zoom_; }
+
+    int PageCount() const;
+    int CurrentPage() const;  // from 1
+    void ShowPage(int page);
+    // Scrolls to a group of the tree; answers whether the report has it.
+    bool ShowGroup(const QString& anchor);
+
+    QTreeWidget* GroupTree() const { return groupTree_; }
+
+Q_SIGNALS:
+    void PrintClicked();
+
+private:
+    void UpdateToolbar();
+    void FillGroupTree();
+
+    std::shared_ptr<Report> report_;
+    bool viewed_ = false;
+    bool displayGroupTree_ = true;
+    int zoom_ = 100;
+    QList<Option> options_;
+
+    QWidget* toolbar_;
+    QComboBox* zoomBox_;
+    QToolButton* previousPage_;
+    QToolButton* nextPage_;
+    QLabel* pageLabel_;
+    QPushButton* printButton_;
+    QSplitter* splitter_;
+    QTreeWidget* groupTree_;
+    QScrollArea* scroll_;
+    PageCanvas* canvas_;
+};
+
+}  // namespace reports
