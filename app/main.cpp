@@ -1,31 +1,37 @@
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
 
-#include "platform/db/DbError.h"
-#include "platform/server/EmbeddedServer.h"
-#include "platform/ui/MsgBox.h"
+#include "session/Errors.h"
+#include "session/ProgramEnd.h"
+#include "session/ProgramState.h"
+#include "session/StartUp.h"
+#include "session/mdiERMenu.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Emergency Room"));
 
-    std::unique_ptr<db::Connection> conn;
-    try {
-        conn = server::Open(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("data/hospital.sqlite")), true);
-    } catch (const db::DbError& e) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), e.Description());
-        return 1;
-    }
+    // One copy per workstation: a second one says so and ends before the log-in.
+    session::SingleInstance instance;
+    if (session::RefuseSecondInstance(instance))
+        return 0;
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Emergency Room"));
-    window.statusBar()->addWidget(new QLabel(conn->Describe()));
-    window.statusBar()->addPermanentWidget(new QLabel(conn->ServerNow().toString(QStringLiteral("MM/dd/yyyy"))));
-    window.resize(1024, 700);
-    window.show();
-    return app.exec();
+    int code = 0;
+    {
+        session::mdiERMenu window;
+        try {
+            if (!window.Form_Load())
+                return 0;
+        } catch (const session::ProgramEnd& end) {
+            return end.exitCode;
+        } catch (const std::exception& error) {
+            // Start-up has no recovery of its own: the error is told and the program ends.
+            modGlobals::ShowErrorMessage(modGlobals::ErrorDescription(error));
+            return 1;
+        }
+        window.show();
+        code = app.exec();
+    }
+    session::ResetProgramState();
+    return code;
 }

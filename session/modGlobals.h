@@ -1,3 +1,15 @@
 #pragma once
 // The shared procedures every window leans on, each concern in its own header.
 #include "session/Errors.h"
+#include "session/GridHelpers.h"
+#include "session/KeyFilters.h"
+#include "session/RVSList.h"
+#include "session/Reports.h"
+#include "session/SendKeys.h"
+#include "session/TextHelpers.h"
+#include "session/WindowHelpers.h"
+#include "session/SchemaHelpers.h"
+#include "session/ServerClockHelpers.h"
+#include "session/SignInCheck.h"
+#include "session/StationLog.h"
+#include "session/UserRights.h"

@@ -3,11 +3,28 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include "platform/db/ServerClock.h"
+#include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/ProgramState.h"
 
 namespace {
+
+// Few rounds of hashing for the tests' accounts: each test signs in, and strength is no concern here.
+constexpr int kTestHashIterations = 16;
+
+void InsertUser(db::Connection& conn, const QString& employeeId, const QString& lastName, const QString& firstName,
+                const QString& middleName, const QString& initial, const QString& accessCode, const QString& department)
+{
+    const QString enciphered = components::EncryptDecrypt(QStringLiteral("E"), ErTest::TestAccessKey(), accessCode);
+    conn.Execute(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, "
+                                "OriginalDepartment, Station, AccessCodeHash) VALUES (?, ?, ?, ?, ?, ?, 'ER', ?)"),
+                 {employeeId, lastName, firstName, middleName, initial, department,
+                  server::HashAccessCode(enciphered, kTestHashIterations)});
+}
 
 // The empty hospital is built once per test program and copied for each test.
 QString TemplateHospital()
@@ -16,6 +33,8 @@ QString TemplateHospital()
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("template.sqlite"));
         auto conn = server::Open(file, false);
+        InsertUser(*conn, ErTest::TestUser(), QStringLiteral("DELA CRUZ"), QStringLiteral("JUANA"), QStringLiteral("SANTOS"),
+                   QStringLiteral("JSD"), ErTest::TestAccessCode(), QStringLiteral("33"));
         conn->Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         return file;
     }();
@@ -38,9 +57,24 @@ void ErTest::SetUp()
     db_ = server::Open(HospitalPath(), false);
     session::ResetProgramState();
     session::App().session.connection = db_.get();
+    ASSERT_TRUE(QDir().mkpath(ProgramFolder()));
+    session::App().frame.ProgramFolder = ProgramFolder();
+    // The shipped report templates, copied beside the test program by the build, as the program has them.
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/Reports"),
+                            ProgramFolder() + QStringLiteral("/Reports")));
     db::ServerClock::Fix(FixedNow());
     db::SetWorkstationName(QStringLiteral("TEST-STATION"));
     ui_ = std::make_unique<ui::Script>([](const QString& failure) { ADD_FAILURE() << failure.toStdString(); });
+    reports_ = std::make_unique<reports::Recording>();
+
+    Quorix_User::LoginSettings settings;
+    settings.programFolder = ProgramFolder();
+    settings.accessCode = TestAccessKey();
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(settings);
+    user->PasswordDeptCode = QStringLiteral("33");
+    user->UseConnection(*db_);
+    ASSERT_TRUE(user->SignIn(TestUser(), TestAccessCode()));
+    session::App().session.CurrentUser = user;
 }
 
 void ErTest::TearDown()
@@ -51,6 +85,7 @@ void ErTest::TearDown()
             << "modal windows scripted but never run: " << ui_->PendingModals().join(u',').toStdString();
     }
     ui_.reset();
+    reports_.reset();
     session::ResetProgramState();
     db_.reset();
     db::ServerClock::Release();
@@ -71,6 +106,28 @@ void ErTest::SetClock(const QDateTime& now)
     db::ServerClock::Fix(now);
 }
 
+Quorix_User::clsCurrentuser& ErTest::CurrentUser()
+{
+    return *session::App().session.CurrentUser;
+}
+
+void ErTest::AddUser(const QString& employeeId, const QString& lastName, const QString& firstName,
+                     const QString& middleName, const QString& accessCode, const QString& department)
+{
+    InsertUser(Db(), employeeId, lastName, firstName, middleName, QString(), accessCode, department);
+}
+
+void ErTest::GrantRights(const QString& employeeId, const QString& rightsText)
+{
+    InsertRow(QStringLiteral("STATION..tbNurseUserRights"), {{QStringLiteral("EmployeeID"), employeeId},
+                                                             {QStringLiteral("EmployeeRights"), rightsText}});
+}
+
+QString ErTest::ProgramFolder() const
+{
+    return dir_.filePath(QStringLiteral("program"));
+}
+
 void ErTest::InsertRow(const QString& table, const QVariantMap& values)
 {
     CheckName(table);
@@ -89,6 +146,14 @@ db::Recordset ErTest::StationLog()
 {
     return Db().Open(QStringLiteral("SELECT Idnum, Transdate, Remarks, UserID, Hostname, StationID "
                                     "FROM STATION..tbStationLogs ORDER BY LogID"));
+}
+
+void ErTest::SetSwitch(const QString& key, const QString& value)
+{
+    Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), {key});
+    InsertRow(QStringLiteral("STATION..tbNurseSetup"),
+              {{QStringLiteral("Field"), key}, {QStringLiteral("value"), value}, {QStringLiteral("status"), QStringLiteral("1")}});
+    session::App().Parameters.LoadParameters();
 }
 
 int ErTest::CountRows(const QString& table)

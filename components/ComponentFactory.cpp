@@ -1,0 +1,95 @@
+#include "components/ComponentFactory.h"
+
+#include <QHash>
+
+#include "components/CodeFinder.h"
+#include "components/CurrentUser.h"
+#include "components/DiseaseCodes.h"
+#include "components/DrugCatalog.h"
+#include "components/DrugLists.h"
+#include "components/InformantKit.h"
+#include "components/IssuedItems.h"
+#include "components/KeyFilter.h"
+#include "components/PersonFinder.h"
+#include "components/PersonRecords.h"
+#include "components/RVSQuorix.h"
+#include "components/ResultBrowser.h"
+#include "components/SlipLister.h"
+#include "components/TissueOrders.h"
+#include "components/WardTasks.h"
+
+namespace components {
+
+namespace {
+
+template <class T>
+void Register(QHash<QString, Creator>& table)
+{
+    table.insert(QString::fromLatin1(T::ProgId).toLower(), [] { return std::make_shared<T>(); });
+}
+
+// The components this workstation has, by ProgID.
+QHash<QString, Creator>& Registered()
+{
+    static QHash<QString, Creator> table = [] {
+        QHash<QString, Creator> t;
+        Register<Quorix_User::clsCurrentuser>(t);
+        Register<PersonFinder::clsPatientSearch>(t);
+        Register<CodeFinder::clsCodeSearch>(t);
+        Register<DrugCatalog::clsDrug>(t);
+        Register<DrugLister::clsListDrugs>(t);
+        Register<GenericLister::clsListGeneric>(t);
+        Register<DiseaseCodes::ICDCodeSearch>(t);
+        Register<KeyFilter::KeyPress>(t);
+        Register<WardTasks::clsRequest>(t);
+        Register<WardTasks::clsResults>(t);
+        Register<WardTasks::clsConfinementResults>(t);
+        Register<WardTasks::clsConfinement>(t);
+        Register<InformantKit::Informant>(t);
+        Register<ResultBrowser::Labresultviewer>(t);
+        Register<SlipLister::clsChargeSlip>(t);
+        Register<IssuedItems::clsIssuedMedicines>(t);
+        Register<PersonRecords::Patient>(t);
+        Register<RVSQuorix::RVS>(t);
+        Register<TissueOrders::clsHistopathRequest>(t);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::shared_ptr<Component> CreateObject(const QString& progId)
+{
+    const auto it = Registered().constFind(progId.trimmed().toLower());
+    if (it == Registered().constEnd() || !*it)
+        return nullptr;
+    try {
+        return (*it)();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+FactoryOverride::FactoryOverride(const QString& progId, Creator creator) : key_(progId.trimmed().toLower())
+{
+    auto& table = Registered();
+    hadPrevious_ = table.contains(key_);
+    if (hadPrevious_)
+        previous_ = table.value(key_);
+    if (creator)
+        table.insert(key_, std::move(creator));
+    else
+        table.remove(key_);
+}
+
+FactoryOverride::~FactoryOverride()
+{
+    auto& table = Registered();
+    if (hadPrevious_)
+        table.insert(key_, previous_);
+    else
+        table.remove(key_);
+}
+
+}  // namespace components

@@ -1,0 +1,337 @@
+#include "platform/devices/AgentCharacter.h"
+
+#include <QBitmap>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimerEvent>
+#include <QtMath>
+
+namespace devices {
+
+namespace {
+
+constexpr int kWidth = 280;
+constexpr int kHeight = 270;
+constexpr int kFrameMs = 120;
+constexpr int kAnnounceFrames = 24;
+const QRect kBubbleArea(4, 4, 166, 84);
+
+bool& VoiceEnabled()
+{
+    static bool on = true;
+    return on;
+}
+
+// The workstation's speech program, if it has one.
+QString SpeechProgram()
+{
+    for (const char* name : {"espeak-ng", "espeak"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+}  // namespace
+
+AgentCharacter::AgentCharacter(const QString& name, const Look& look)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), name_(name), look_(look)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kWidth, kHeight);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(name);
+}
+
+AgentCharacter::~AgentCharacter() = default;
+
+void AgentCharacter::SetVoiceEnabled(bool on)
+{
+    VoiceEnabled() = on;
+}
+
+void AgentCharacter::Show()
+{
+    Place();
+    if (!frames_.isActive())
+        frames_.start(kFrameMs, this);
+    Refresh();
+    show();
+    raise();
+}
+
+void AgentCharacter::Hide()
+{
+    frames_.stop();
+    hide();
+}
+
+bool AgentCharacter::Play(const QString& animation)
+{
+    if (animation.compare(QStringLiteral("announce"), Qt::CaseInsensitive) != 0)
+        return false;
+    animation_ = QStringLiteral("announce");
+    animationLeft_ = kAnnounceFrames;
+    Refresh();
+    return true;
+}
+
+void AgentCharacter::Speak(const QString& text)
+{
+    bubble_ = text;
+    // Long enough to read: at least four seconds, more for longer texts.
+    bubbleLeft_ = std::max(4000, int(text.size()) * 80) / kFrameMs;
+    if (VoiceEnabled()) {
+        const QString program = SpeechProgram();
+        if (!program.isEmpty())
+            QProcess::startDetached(program, {text});  // the text is one argument, never a command line
+    }
+    Refresh();
+}
+
+void AgentCharacter::Stop()
+{
+    animation_.clear();
+    animationLeft_ = 0;
+    bubble_.clear();
+    bubbleLeft_ = 0;
+    Refresh();
+}
+
+void AgentCharacter::Place()
+{
+    QRect area;
+    if (anchor_ && anchor_->isVisible())
+        area = anchor_->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.right() - kWidth - 24, area.bottom() - kHeight - 48);
+}
+
+void AgentCharacter::Refresh()
+{
+    // Without a compositor a translucent window shows black where nothing is drawn, so the window
+    // takes the shape of what is drawn.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        {
+            QPainter painter(&shape);
+            Draw(painter);
+        }
+        setMask(QBitmap::fromImage(shape.createAlphaMask()));
+    }
+    update();
+}
+
+void AgentCharacter::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != frames_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    ++frame_;
+    if (animationLeft_ > 0 && --animationLeft_ == 0)
+        animation_.clear();
+    if (bubbleLeft_ > 0 && --bubbleLeft_ == 0)
+        bubble_.clear();
+    Refresh();
+}
+
+void AgentCharacter::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT Click(name_);
+}
+
+void AgentCharacter::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Draw(painter);
+}
+
+void AgentCharacter::Draw(QPainter& p) const
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!bubble_.isEmpty())
+        DrawBubble(p);
+
+    const bool announcing = !animation_.isEmpty();
+    const double bob = std::sin(frame_ * 0.35) * (announcing ? 5.0 : 2.0);
+    p.save();
+    p.translate(200, 128 + bob);
+
+    // Robe.
+    QPainterPath robe;
+    robe.moveTo(0, 40);
+    robe.cubicTo(-30, 70, -45, 110, -52, 132);
+    robe.lineTo(52, 132);
+    robe.cubicTo(45, 110, 30, 70, 0, 40);
+    p.setPen(QPen(look_.robe.darker(140), 2));
+    p.setBrush(look_.robe);
+    p.drawPath(robe);
+    p.setPen(QPen(look_.trim, 3));
+    p.drawLine(QPointF(-50, 128), QPointF(50, 128));
+
+    // Arms: down at rest, raised while announcing.
+    const double lift = announcing ? -38 + std::sin(frame_ * 0.9) * 8 : 0;
+    p.setPen(QPen(look_.robe.darker(120), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-16, 62), QPointF(-40, 92 + lift));
+    p.drawLine(QPointF(16, 62), QPointF(40, 92 + lift));
+    p.setPen(Qt::NoPen);
+    p.setBrush(look_.skin);
+    p.drawEllipse(QPointF(-40, 92 + lift), 6, 6);
+    p.drawEllipse(QPointF(40, 92 + lift), 6, 6);
+
+    // Staff in the right hand, glowing while announcing.
+    p.setPen(QPen(QColor(120, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(44, 60 + lift), QPointF(44, 130 + lift * 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(announcing ? QColor(255, 230, 120) : QColor(170, 210, 255));
+    p.drawEllipse(QPointF(44, 56 + lift), announcing ? 8 : 6, announcing ? 8 : 6);
+    if (announcing) {
+        p.setBrush(look_.trim);
+        for (int i = 0; i < 5; ++i) {
+            const double a = frame_ * 0.5 + i * 1.26;
+            p.drawEllipse(QPointF(44 + std::cos(a) * 18, 56 + lift + std::sin(a) * 18), 2.5, 2.5);
+        }
+    }
+
+    // Face and beard.
+    p.setBrush(look_.skin);
+    p.setPen(QPen(look_.skin.darker(130), 1.5));
+    p.drawEllipse(QPointF(0, 30), 17, 18);
+    QPainterPath beard;
+    beard.moveTo(-16, 32);
+    beard.cubicTo(-18, 60, -6, 78, 0, 84);
+    beard.cubicTo(6, 78, 18, 60, 16, 32);
+    beard.cubicTo(8, 42, -8, 42, -16, 32);
+    p.setBrush(look_.beard);
+    p.setPen(QPen(look_.beard.darker(115), 1.5));
+    p.drawPath(beard);
+
+    // Eyes blink now and then; the mouth moves while the bubble speaks.
+    p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap));
+    if (frame_ % 30 == 0) {
+        p.drawLine(QPointF(-9, 26), QPointF(-4, 26));
+        p.drawLine(QPointF(4, 26), QPointF(9, 26));
+    } else {
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(-6.5, 26), 1.8, 2.2);
+        p.drawEllipse(QPointF(6.5, 26), 1.8, 2.2);
+    }
+    p.setPen(QPen(QColor(150, 60, 60), 2));
+    p.setBrush(QColor(150, 60, 60));
+    const double mouth = (!bubble_.isEmpty() && frame_ % 2 == 0) ? 3.5 : 0.8;
+    p.drawEllipse(QPointF(0, 40), 4, mouth);
+
+    // Hat with its stars.
+    QPainterPath hat;
+    hat.moveTo(-26, 16);
+    hat.lineTo(26, 16);
+    hat.lineTo(8, -38);
+    hat.quadTo(18, -52, 30, -50);
+    hat.quadTo(10, -58, 0, -42);
+    hat.closeSubpath();
+    p.setPen(QPen(look_.robe.darker(150), 2));
+    p.setBrush(look_.robe.darker(110));
+    p.drawPath(hat);
+    p.setPen(QPen(look_.trim, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-26, 15), QPointF(26, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(look_.trim);
+    p.drawEllipse(QPointF(-6, -4), 3, 3);
+    p.drawEllipse(QPointF(6, -18), 2.5, 2.5);
+    p.drawEllipse(QPointF(-2, 6), 2, 2);
+    p.restore();
+}
+
+void AgentCharacter::DrawBubble(QPainter& p) const
+{
+    QPainterPath bubble;
+    bubble.addRoundedRect(kBubbleArea, 12, 12);
+    QPainterPath tail;
+    tail.moveTo(128, kBubbleArea.bottom() - 2);
+    tail.lineTo(172, kBubbleArea.bottom() + 26);
+    tail.lineTo(152, kBubbleArea.bottom() - 2);
+    tail.closeSubpath();
+    p.setPen(QPen(QColor(90, 90, 90), 1.5));
+    p.setBrush(QColor(255, 255, 225));
+    p.drawPath(bubble.united(tail));
+    QFont font = p.font();
+    font.setPointSize(10);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(kBubbleArea.adjusted(10, 8, -10, -8), Qt::AlignCenter | Qt::TextWordWrap, bubble_);
+}
+
+AgentControl::~AgentControl()
+{
+    for (AgentCharacter* character : std::as_const(characters_))
+        delete character;
+}
+
+bool AgentControl::Load(const QString& name, const QString& file)
+{
+    QFile source(file);
+    if (name.isEmpty() || !source.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QHash<QString, QString> keys;
+    QTextStream in(&source);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            return false;
+        keys.insert(line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+    }
+    // The file must be the named character's.
+    if (keys.value(QStringLiteral("character")).compare(name, Qt::CaseInsensitive) != 0)
+        return false;
+
+    AgentCharacter::Look look;
+    const auto colour = [&keys](const char* key, QColor& into) {
+        const QColor c = QColor::fromString(keys.value(QString::fromLatin1(key)));
+        if (c.isValid())
+            into = c;
+    };
+    colour("robe", look.robe);
+    colour("trim", look.trim);
+    colour("skin", look.skin);
+    colour("beard", look.beard);
+
+    Unload(name);
+    auto* character = new AgentCharacter(keys.value(QStringLiteral("character")), look);
+    connect(character, &AgentCharacter::Click, this, &AgentControl::Click);
+    characters_.insert(name.toLower(), character);
+    return true;
+}
+
+AgentCharacter* AgentControl::Character(const QString& name) const
+{
+    return characters_.value(name.toLower(), nullptr);
+}
+
+void AgentControl::Unload(const QString& name)
+{
+    if (AgentCharacter* character = characters_.take(name.toLower())) {
+        character->Hide();
+        delete character;
+    }
+}
+
+}  // namespace devices

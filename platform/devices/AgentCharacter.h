@@ -1,0 +1,92 @@
+#pragma once
+#include <QBasicTimer>
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// The animated assistant: a small frameless figure, drawn here, that stands in a corner, plays an
+// animation, says a text in a speech bubble (and aloud where the workstation has a speech program),
+// and reports a click.
+namespace devices {
+
+class AgentCharacter : public QWidget {
+    Q_OBJECT
+public:
+    // The look read from the character's file.
+    struct Look {
+        QColor robe{QStringLiteral("#3a3f9f")};
+        QColor trim{QStringLiteral("#f2c94c")};
+        QColor skin{QStringLiteral("#f1c7a0")};
+        QColor beard{QStringLiteral("#f4f4f4")};
+    };
+
+    AgentCharacter(const QString& name, const Look& look);
+    ~AgentCharacter() override;
+
+    const QString& Name() const { return name_; }
+
+    // The window the character stands beside (bottom right corner); the screen's corner without one.
+    void SetAnchor(QWidget* window) { anchor_ = window; }
+
+    void Show();
+    void Hide();
+    // Plays a named animation ("announce"); answers false for an animation the character lacks.
+    bool Play(const QString& animation);
+    // Says the text: always in the bubble, aloud when voice is on and a speech program is found.
+    void Speak(const QString& text);
+    // Ends the animation and the speech; the bubble closes.
+    void Stop();
+
+    QString Animation() const { return animation_; }
+    QString BubbleText() const { return bubble_; }
+
+    // Whether Speak also uses the workstation's speech program (on unless turned off).
+    static void SetVoiceEnabled(bool on);
+
+Q_SIGNALS:
+    void Click(const QString& characterName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void Draw(QPainter& painter) const;
+    void DrawBubble(QPainter& painter) const;
+    void Place();
+    void Refresh();
+
+    QString name_;
+    Look look_;
+    QPointer<QWidget> anchor_;
+    QBasicTimer frames_;
+    int frame_ = 0;
+    QString animation_;
+    int animationLeft_ = 0;
+    QString bubble_;
+    int bubbleLeft_ = 0;
+};
+
+// The control that holds the loaded characters by name (any letter case) and passes on their clicks.
+class AgentControl : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~AgentControl() override;
+
+    // Loads the character from its file; false on any error (missing file, unreadable, no name).
+    bool Load(const QString& name, const QString& file);
+    AgentCharacter* Character(const QString& name) const;
+    void Unload(const QString& name);
+
+Q_SIGNALS:
+    void Click(const QString& characterName);
+
+private:
+    QHash<QString, AgentCharacter*> characters_;
+};
+
+}  // namespace devices

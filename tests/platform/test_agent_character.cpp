@@ -1,0 +1,92 @@
+// The assistant character: loading from its file, what it shows and says, and its click.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "platform/devices/AgentCharacter.h"
+
+namespace {
+
+class AgentCharacterTest : public ::testing::Test {
+protected:
+    void SetUp() override { devices::AgentCharacter::SetVoiceEnabled(false); }
+    void TearDown() override { devices::AgentCharacter::SetVoiceEnabled(true); }
+
+    QString Write(const QByteArray& content)
+    {
+        const QString path = dir_.filePath(QStringLiteral("merlin.acs"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(AgentCharacterTest, LoadsOnlyTheNamedCharactersReadableFile)
+{
+    const struct {
+        const char* name;
+        const char* content;  // nullptr: no file at all
+        bool loads;
+    } cases[] = {
+        {"no file", nullptr, false},
+        {"another character", "Character=Genie\n", false},
+        {"no name", "Robe=#101010\n", false},
+        {"a line that is no setting", "Character=Merlin\nwaves his staff\n", false},
+        {"the character, comments and an odd colour", "; ours\nCharacter=Merlin\nRobe=not a colour\n", true},
+        {"name in another letter case", "character = MERLIN\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devices::AgentControl agent;
+        const QString path = c.content ? Write(c.content) : dir_.filePath(QStringLiteral("missing.acs"));
+        EXPECT_EQ(agent.Load(QStringLiteral("merlin"), path), c.loads);
+        EXPECT_EQ(agent.Character(QStringLiteral("Merlin")) != nullptr, c.loads);
+    }
+}
+
+TEST_F(AgentCharacterTest, AnnouncesSpeaksInItsBubbleStopsAndReportsItsClick)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\nRobe=#3a3f9f\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("MERLIN"));
+    QStringList clicks;
+    QObject::connect(&agent, &devices::AgentControl::Click, [&clicks](const QString& name) { clicks << name; });
+
+    merlin->Show();
+    EXPECT_TRUE(merlin->Play(QStringLiteral("announce")));
+    EXPECT_FALSE(merlin->Play(QStringLiteral("juggle")));
+    merlin->Speak(QStringLiteral("You have discharge notice."));
+    EXPECT_EQ(merlin->Animation(), QStringLiteral("announce"));
+    EXPECT_EQ(merlin->BubbleText(), QStringLiteral("You have discharge notice."));
+    EXPECT_TRUE(merlin->isVisible());
+    // The figure is drawn in the file's robe colour.
+    const QImage picture = merlin->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int robe = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            robe += picture.pixelColor(x, y) == QColor(QStringLiteral("#3a3f9f")) ? 1 : 0;
+    EXPECT_GT(robe, 500);
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 150), QPointF(150, 150), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(merlin, &release);
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Merlin")});
+
+    merlin->Stop();
+    EXPECT_TRUE(merlin->Animation().isEmpty());
+    EXPECT_TRUE(merlin->BubbleText().isEmpty());
+    merlin->Hide();
+    EXPECT_FALSE(merlin->isVisible());
+
+    agent.Unload(QStringLiteral("Merlin"));
+    EXPECT_EQ(agent.Character(QStringLiteral("merlin")), nullptr);
+}
+
+}  // namespace
