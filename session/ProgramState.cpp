@@ -1,5 +1,7 @@
 #include "session/ProgramState.h"
 
+#include <QCoreApplication>
+
 #include "platform/db/DbError.h"
 
 namespace session {
@@ -20,6 +22,12 @@ ProgramState& App()
 void ResetProgramState()
 {
     Instance() = ProgramState{};
+}
+
+QString ProgramFolder()
+{
+    const QString& folder = Instance().frame.ProgramFolder;
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
 db::Connection& Db()

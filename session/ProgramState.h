@@ -231,6 +231,10 @@ ProgramState& App();
 // Starts every program-wide value afresh (start-up and each test).
 void ResetProgramState();
 
+// The folder the program reads its files from (Reports, settings, temp): App().frame.ProgramFolder when
+// set (tests set their own), else the executable's folder.
+QString ProgramFolder();
+
 // The session connection; throws DbError when nobody has signed in.
 db::Connection& Db();
 

@@ -51,8 +51,7 @@ std::shared_ptr<reports::Report> Current()
 
 QString ReportsFolder()
 {
-    const QString& folder = session::App().frame.ProgramFolder;
-    return QDir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder).filePath(QStringLiteral("Reports"));
+    return QDir(session::ProgramFolder()).filePath(QStringLiteral("Reports"));
 }
 
 void OpenCrystalReport(const QString& path, const QVariantList& values)

@@ -35,7 +35,7 @@ bool RefuseSecondInstance(SingleInstance& instance)
 
 std::shared_ptr<Quorix_User::clsCurrentuser> LogIn(QWidget* mainWindow, const QString& settingsFile)
 {
-    const QString file = settingsFile.isEmpty() ? Quorix_User::LoginSettings::FileIn(App().frame.ProgramFolder) : settingsFile;
+    const QString file = settingsFile.isEmpty() ? Quorix_User::LoginSettings::FileIn(session::ProgramFolder()) : settingsFile;
     auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings::Load(file));
     user->PasswordDeptCode = modGlobals::ERDepartmentCode;
     user->hwndParentForm = mainWindow;

@@ -14,15 +14,6 @@
 
 namespace modGlobals {
 
-namespace {
-
-QString ProgramFolder()
-{
-    const QString& folder = session::App().frame.ProgramFolder;
-    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
-}
-
-}  // namespace
 
 void WriteStationLog(const QString& key, const QString& remarks, const QString& user, const QString& station)
 {
@@ -40,7 +31,7 @@ void WriteERLogFile(const QString& text)
 {
     if (!session::App().Parameters.ActivateWriteToLog())
         return;
-    const QString folder = QDir(ProgramFolder()).filePath(QStringLiteral("temp"));
+    const QString folder = QDir(session::ProgramFolder()).filePath(QStringLiteral("temp"));
     CreateFolderQuietly(folder);
     RefreshServerDate();
     const QDateTime now = session::App().session.ServerNow;

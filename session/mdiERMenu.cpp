@@ -408,8 +408,7 @@ void mdiERMenu::FillStatusBar()
 
 QString mdiERMenu::ProgramFile(const QString& name) const
 {
-    const QString& folder = App().frame.ProgramFolder;
-    return QDir(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder).filePath(name);
+    return QDir(session::ProgramFolder()).filePath(name);
 }
 
 void mdiERMenu::SetMenuVisible(const QString& control, bool visible)
