@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtEndian>
@@ -22,15 +21,6 @@ using reports::LayoutItem;
 QString ShippedTemplate(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Reports/") + name;
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class ReportEngineTest : public ErTest {

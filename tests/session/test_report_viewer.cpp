@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -24,14 +23,6 @@ namespace {
 
 using Option = reports::ReportView::Option;
 using Outcome = reports::Opening::Outcome;
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString FileText(const QString& path)
 {

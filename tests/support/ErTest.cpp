@@ -1,6 +1,7 @@
 #include "tests/support/ErTest.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <QCoreApplication>
@@ -161,4 +162,13 @@ int ErTest::CountRows(const QString& table)
     CheckName(table);
     db::Recordset rs = Db().Open(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(table));
     return rs.Int(QStringLiteral("N"));
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
