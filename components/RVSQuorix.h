@@ -1,7 +1,10 @@
 #pragma once
+#include <QString>
+
 #include "components/Component.h"
 
-// The RVS code look-up. Only the start-up link is here yet.
+// The relative-value-scale code look-up: List shows its pick list, after which the choice is read from
+// RVSCode, RVSDescription and RVSPoints. Its catalogue and pick window come with the operating room.
 namespace RVSQuorix {
 
 class RVS : public components::ConnectedComponent {
@@ -10,6 +13,12 @@ public:
     RVS() : ConnectedComponent(QString::fromLatin1(ProgId)) {}
 
     virtual bool InitConnection(const QString& connectionString) { return Connect(connectionString); }
+    // Shows the pick list; nothing is picked until the list exists.
+    virtual void List() {}
+
+    QString RVSCode;
+    QString RVSDescription;
+    double RVSPoints = 0;
 };
 
 }  // namespace RVSQuorix

@@ -2,25 +2,19 @@
 
 #include <stdexcept>
 
+#include "components/RVSQuorix.h"
 #include "session/Errors.h"
+#include "session/ProgramState.h"
 
 namespace modGlobals {
-
-namespace {
-RVSPickList* g_rvsLookup = nullptr;
-}
-
-void SetRVSLookup(RVSPickList* component)
-{
-    g_rvsLookup = component;
-}
 
 void ShowRVSList()
 {
     Trap([] {
-        if (!g_rvsLookup)
+        const auto& component = session::App().components.RVSLookup;
+        if (!component)
             throw std::runtime_error("The RVS look-up is not available.");
-        g_rvsLookup->List();
+        component->List();
     });
 }
 

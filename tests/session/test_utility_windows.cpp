@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "components/RVSQuorix.h"
+#include "session/ProgramState.h"
 #include "platform/ui/Modal.h"
 #include "session/controls/ctrlVSDateAndTime.h"
 #include "session/frmCustomMessage.h"
@@ -197,7 +199,7 @@ TEST(MouseWheel, GridWithoutRowsIsLeftAlone)
     EXPECT_EQ(w.grid->verticalScrollBar()->value(), 0);
 }
 
-class CountingRVSList : public RVSPickList {
+class CountingRVSList : public RVSQuorix::RVS {
 public:
     void List() override { ++shown; }
     int shown = 0;
@@ -207,11 +209,11 @@ using RVSListTest = ErTest;
 
 TEST_F(RVSListTest, ShowsTheComponentsListOrTheErrorBoxWithoutOne)
 {
-    CountingRVSList component;
-    SetRVSLookup(&component);
+    auto component = std::make_shared<CountingRVSList>();
+    session::App().components.RVSLookup = component;
     ShowRVSList();
-    SetRVSLookup(nullptr);
-    EXPECT_EQ(component.shown, 1);
+    session::App().components.RVSLookup.reset();
+    EXPECT_EQ(component->shown, 1);
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 
     Ui().Answer(ui::Button::Ok);
