@@ -33,36 +33,31 @@ public:
     EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
         : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures))
     {
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-            database.setDatabaseName(path);
-            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-            if (!database.open())
-                throw DbError(QStringLiteral("Cannot open the embedded hospital server at %1: %2")
-                                  .arg(path, database.lastError().text()));
-            const QVariant handle = database.driver()->handle();
-            sqlite3* raw = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-            if (!raw)
-                throw DbError(QStringLiteral("The SQLite driver gave no handle."));
-            RegisterTsqlFunctions(raw, &currentDatabase_);
+        // A file that cannot be opened, or is no database, leaves no connection open behind the error.
+        try {
+            {
+                QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+                database.setDatabaseName(path);
+                database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+                if (!database.open())
+                    throw DbError(QStringLiteral("Cannot open the embedded hospital server at %1: %2")
+                                      .arg(path, database.lastError().text()));
+                const QVariant handle = database.driver()->handle();
+                sqlite3* raw = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+                if (!raw)
+                    throw DbError(QStringLiteral("The SQLite driver gave no handle."));
+                RegisterTsqlFunctions(raw, &currentDatabase_);
+            }
+            Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
+            Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            PublishProcedureParameters();
+        } catch (...) {
+            Close();
+            throw;
         }
-        Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
-        Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        PublishProcedureParameters();
     }
 
-    ~EmbeddedConnection() override
-    {
-        {
-            QSqlDatabase database = QSqlDatabase::database(name_, false);
-            if (database.isOpen()) {
-                if (TransactionLevel() > 0)
-                    QSqlQuery(QStringLiteral("ROLLBACK"), database);
-                database.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
+    ~EmbeddedConnection() override { Close(); }
 
     Recordset Open(const QString& sql, const Params& params) override { return Run(sql, params).rows; }
     int Execute(const QString& sql, const Params& params) override { return Run(sql, params).affected; }
@@ -111,6 +106,19 @@ private:
 
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
 
+    void Close()
+    {
+        {
+            QSqlDatabase database = Database();
+            if (database.isOpen()) {
+                if (TransactionLevel() > 0)
+                    QSqlQuery(QStringLiteral("ROLLBACK"), database);
+                database.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+
     void Raw(const QString& sql)
     {
         QSqlQuery query(Database());
@@ -140,8 +148,11 @@ private:
                 break;
             case tsql::Step::Exec: {
                 Params args;
-                for (const tsql::ExecArg& arg : step.args)
-                    args.append(arg.param >= 0 ? params.value(arg.param) : arg.literal);
+                for (const tsql::ExecArg& arg : step.args) {
+                    if (arg.param >= params.size())
+                        throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
+                    args.append(arg.param >= 0 ? params[arg.param] : arg.literal);
+                }
                 outcome.rows = Call(step.name, args, {}).rows;
                 break;
             }

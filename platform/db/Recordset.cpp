@@ -25,7 +25,7 @@ int Recordset::FieldIndex(const QString& name) const
 
 const QVariantList& Recordset::CurrentRow() const
 {
-    if (Eof())
+    if (position_ < 0 || Eof())
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     return rows_[position_];
 }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
+#include <cstring>
 
 #include "platform/db/Dates.h"
 #include "platform/db/ServerClock.h"
@@ -33,11 +34,14 @@ void ResultError(sqlite3_context* ctx, const QString& text)
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
-// A date argument: NULL stays NULL (answered false), anything else must read as a date.
+// A date argument: anything but NULL must read as a date. When it answers false the function's result is
+// already set (NULL for NULL, the server's conversion error otherwise) and the caller returns at once.
 bool ArgDate(sqlite3_context* ctx, sqlite3_value* v, QDateTime& out)
 {
-    if (IsNull(v))
+    if (IsNull(v)) {
+        sqlite3_result_null(ctx);
         return false;
+    }
     out = dates::Parse(ArgText(v));
     if (!out.isValid()) {
         ResultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
@@ -121,7 +125,7 @@ void DateDiff(sqlite3_context* ctx, int, sqlite3_value** argv)
     const QString part = ArgText(argv[0]);
     QDateTime a, b;
     if (!ArgDate(ctx, argv[1], a) || !ArgDate(ctx, argv[2], b))
-        return sqlite3_result_null(ctx);
+        return;
     const QDate da = a.date(), dbb = b.date();
     const qint64 dayA = da.toJulianDay(), dayB = dbb.toJulianDay();
     qint64 result = 0;
@@ -150,8 +154,10 @@ void DateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     const QString part = ArgText(argv[0]);
     QDateTime d;
-    if (IsNull(argv[1]) || !ArgDate(ctx, argv[2], d))
+    if (IsNull(argv[1]))
         return sqlite3_result_null(ctx);
+    if (!ArgDate(ctx, argv[2], d))
+        return;
     const qint64 n = qint64(std::trunc(sqlite3_value_double(argv[1])));
     if (part == QLatin1String("year"))
         d = d.addYears(int(n));
@@ -200,7 +206,7 @@ void DatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     QDateTime d;
     if (!ArgDate(ctx, argv[1], d))
-        return sqlite3_result_null(ctx);
+        return;
     sqlite3_result_int(ctx, DatePartValue(ArgText(argv[0]), d));
 }
 
@@ -208,7 +214,7 @@ void DateName(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     QDateTime d;
     if (!ArgDate(ctx, argv[1], d))
-        return sqlite3_result_null(ctx);
+        return;
     const QString part = ArgText(argv[0]);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     if (part == QLatin1String("month"))
@@ -223,7 +229,7 @@ void DatePartOf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     QDateTime d;
     if (!ArgDate(ctx, argv[0], d))
-        return sqlite3_result_null(ctx);
+        return;
     sqlite3_result_int(ctx, Part == 0 ? d.date().year() : Part == 1 ? d.date().month() : d.date().day());
 }
 
@@ -246,7 +252,7 @@ void ToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     QDateTime d;
     if (!ArgDate(ctx, argv[0], d))
-        return IsNull(argv[0]) ? sqlite3_result_null(ctx) : void();
+        return;
     if (argc > 1)
         d = d.date().startOfDay();
     ResultText(ctx, dates::ToStore(d));
@@ -333,6 +339,28 @@ int CompareTsql(void*, int lengthA, const void* a, int lengthB, const void* b)
     return left.compare(right, Qt::CaseInsensitive);
 }
 
+// Date columns: two dates compare by their moment, whatever text form each is written in; a text that is
+// no date sorts after every date, among the others as text.
+bool IsStoreForm(const char* text, int length)
+{
+    return length == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' && text[16] == ':';
+}
+
+int CompareTsqlDate(void* any, int lengthA, const void* a, int lengthB, const void* b)
+{
+    const char* left = static_cast<const char*>(a);
+    const char* right = static_cast<const char*>(b);
+    if (IsStoreForm(left, lengthA) && IsStoreForm(right, lengthB))
+        return std::memcmp(left, right, 19);
+    const QDateTime dateA = dates::Parse(QString::fromUtf8(left, lengthA));
+    const QDateTime dateB = dates::Parse(QString::fromUtf8(right, lengthB));
+    if (dateA.isValid() && dateB.isValid())
+        return dateA < dateB ? -1 : dateB < dateA ? 1 : 0;
+    if (dateA.isValid() != dateB.isValid())
+        return dateA.isValid() ? -1 : 1;
+    return CompareTsql(any, lengthA, a, lengthB, b);
+}
+
 struct Function {
     const char* name;
     int args;
@@ -414,6 +442,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
     sqlite3_create_function_v2(handle, "db_name", 0, SQLITE_UTF8, const_cast<QString*>(currentDatabase), DbName,
                                nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(handle, "TSQL", SQLITE_UTF8, nullptr, CompareTsql, nullptr);
+    sqlite3_create_collation_v2(handle, "TSQLDATE", SQLITE_UTF8, nullptr, CompareTsqlDate, nullptr);
 }
 
 }  // namespace db

@@ -287,8 +287,10 @@ Tokens QualifyBareTables(const Tokens& in, const Context& context)
         if (!introducer || i + 1 >= out.size())
             continue;
         Token& name = out[i + 1];
-        const bool followedByCallOrDot = i + 2 < out.size() && (IsOp(out[i + 2], "(") || IsOp(out[i + 2], "."));
-        if (name.kind == Token::Word && !followedByCallOrDot) {
+        // "dbo.t" names a schema, not a table; a '(' may follow a table (INSERT INTO t (a, b)), and a
+        // function's name is no table the server knows.
+        const bool followedByDot = i + 2 < out.size() && IsOp(out[i + 2], ".");
+        if (name.kind == Token::Word && !followedByDot) {
             const QString qualified = QualifiedName(context.currentDatabase, name.text);
             if (context.tableExists(qualified))
                 name = MakeQuoted(qualified, name.space);
@@ -635,6 +637,8 @@ private:
 
         if (createTable_ && IsTextTypeName(name))
             return TextColumnType(nameTok.space);
+        if (createTable_ && IsExactNumberTypeName(name))
+            return ExactNumberColumnType(nameTok.space);
 
         static const QHash<QString, QString> renamed = {
             {QStringLiteral("ISNULL"), QStringLiteral("ifnull")},     {QStringLiteral("LEN"), QStringLiteral("tsql_len")},
@@ -707,6 +711,25 @@ private:
         return Tokens{MakeWord(QStringLiteral("TEXT"), space), MakeWord(QStringLiteral("COLLATE")),
                       MakeWord(QStringLiteral("TSQL"))};
     }
+    static bool IsExactNumberTypeName(const QString& upper)
+    {
+        return upper == QLatin1String("MONEY") || upper == QLatin1String("SMALLMONEY") ||
+               upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC");
+    }
+    // Amounts keep their fraction in arithmetic: a MONEY column holding 100 divided by 3 is 33.33..., not the
+    // 33 that a whole number stored under SQLite's NUMERIC affinity would give.
+    static Tokens ExactNumberColumnType(bool space) { return Tokens{MakeWord(QStringLiteral("REAL"), space)}; }
+    static bool IsDateTypeName(const QString& upper)
+    {
+        return upper == QLatin1String("DATETIME") || upper == QLatin1String("SMALLDATETIME") ||
+               upper == QLatin1String("DATETIME2") || upper == QLatin1String("DATE");
+    }
+    // Date columns compare as dates, so a date written in any form the server reads ('12/10/2026')
+    // finds and orders them as the server's implicit conversion does.
+    static Tokens DateColumnType(const Token& type)
+    {
+        return Tokens{type, MakeWord(QStringLiteral("COLLATE")), MakeWord(QStringLiteral("TSQLDATE"))};
+    }
 
     Tokens EmitUnit(const Unit& u)
     {
@@ -732,6 +755,12 @@ private:
             if (createTable_ && first.kind == Token::Word && IsTextTypeName(first.text.toUpper()) &&
                 u.begin > 0 && IsName(t_[u.begin - 1]))
                 return TextColumnType(first.space);
+            if (createTable_ && first.kind == Token::Word && IsDateTypeName(first.text.toUpper()) &&
+                u.begin > 0 && IsName(t_[u.begin - 1]))
+                return DateColumnType(first);
+            if (createTable_ && first.kind == Token::Word && IsExactNumberTypeName(first.text.toUpper()) &&
+                u.begin > 0 && IsName(t_[u.begin - 1]))
+                return ExactNumberColumnType(first.space);
             return Tokens{first};
         }
         return {};

@@ -13,6 +13,9 @@
 // for text, date, whole and decimal types and the date styles of the server; TOP n (also TOP (n), TOP ?);
 // table hints WITH (NOLOCK) and the like (dropped); information_schema.parameters; USE db; EXEC db..proc
 // (also a batch that starts with a procedure's name) with literal or '?' arguments; GETDATE() +/- days.
+// Columns created DATETIME (or DATE) compare as dates with a date written as text in any form the server
+// reads ('12/10/2026'), as the server's implicit conversion does; MONEY and DECIMAL columns keep fractions
+// in arithmetic on whole amounts.
 //
 // String '+': it becomes '||' when one operand of a chain of '+' is text for certain: a string literal,
 // a text function (CONVERT/CAST to a character type, LTRIM, RTRIM, UPPER, LOWER, SUBSTRING, LEFT, RIGHT,

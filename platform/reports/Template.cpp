@@ -173,7 +173,7 @@ private:
         if (tokens.size() != 2)
             Fail(QStringLiteral("PARAM takes a name and a type"));
         const QString& name = tokens[0];
-        if (!IsNameStart(name[0]) || !std::all_of(name.begin(), name.end(), IsNameChar))
+        if (name.isEmpty() || !IsNameStart(name[0]) || !std::all_of(name.begin(), name.end(), IsNameChar))
             Fail(QStringLiteral("%1 is not a parameter name").arg(name));
         if (body.ParameterIndex(name) >= 0)
             Fail(QStringLiteral("parameter %1 is declared twice").arg(name));

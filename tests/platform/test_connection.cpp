@@ -1,5 +1,7 @@
 // The session connection: recordsets, transactions, several workstations on one file.
+#include <QFile>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -34,6 +36,8 @@ TEST_F(ConnectionTest, RecordsetReadsByNameAnyCaseAndPositionWithNullAsEmpty)
     EXPECT_THROW(rs.Value(QStringLiteral("NoSuchField")), db::DbError);
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Text(0), db::DbError);
+    rs.Move(-1);
     EXPECT_THROW(rs.Text(0), db::DbError);
 }
 
@@ -112,6 +116,7 @@ TEST_F(ConnectionTest, ProcedureCallReturnsRowsAndOutputValues)
     db::Recordset viaName = conn->Open(QStringLiteral("STATION.dbo.sp_Probe 'Y'"));
     EXPECT_EQ(viaName.Text(0), "Y1B");
 
+    EXPECT_THROW(conn->Open(QStringLiteral("EXEC STATION..sp_Probe ?")), db::DbError);  // no value for the '?'
     EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Missing")), db::DbError);
     EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Probe"), {"a", 1, 2}), db::DbError);
 }
@@ -183,6 +188,28 @@ TEST(EmbeddedServerTest, AnOlderFileGetsTheTablesAndColumnsItLacks)
     EXPECT_EQ(rs.Text(QStringLiteral("Idnum")), "KEPT");
     EXPECT_EQ(rs.Text(QStringLiteral("Remarks")), "");
     EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter")));
+    // An added date column compares as dates, as the schema's own does.
+    conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate) VALUES ('NEW', ?)"),
+                  {QDateTime(QDate(2026, 12, 10), QTime(8, 0))});
+    db::Recordset found = conn->Open(
+        QStringLiteral("SELECT Idnum FROM STATION..tbStationLogs WHERE Transdate BETWEEN '12/9/2026' AND '12/31/2026'"));
+    ASSERT_FALSE(found.Eof());
+    EXPECT_EQ(found.Text(0), "NEW");
+}
+
+TEST(EmbeddedServerTest, AFileThatIsNoDatabaseIsRefusedAndLeavesNoConnectionOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.sqlite"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const int before = int(QSqlDatabase::connectionNames().size());
+    EXPECT_THROW(server::Open(path, false), db::DbError);
+    EXPECT_THROW(db::OpenEmbedded(dir.filePath(QStringLiteral("no/such/folder.sqlite")), nullptr), db::DbError);
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before);
 }
 
 }  // namespace
@@ -191,14 +218,30 @@ namespace {
 
 TEST(OdbcConnectionTest, RefusedConnectionIsADbErrorThatNeverShowsThePassword)
 {
-    const QString connectionString = QStringLiteral(
-        "Driver={FreeTDS};Server=127.0.0.1;Port=1;Database=PATIENT_DATA;UID=er_user;PWD=s3cret-Word;TDS_Version=7.4");
-    try {
-        db::OpenOdbc(connectionString);
-        ADD_FAILURE() << "connected to nothing";
-    } catch (const db::DbError& e) {
-        EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QLatin1String("s3cret-Word")));
-        EXPECT_TRUE(e.ServerText().contains(QLatin1String("UID=er_user")));
+    const struct {
+        const char* password;  // as written in the connection string
+        const char* secretPart;
+    } cases[] = {
+        {"PWD=s3cret-Word", "s3cret-Word"},
+        {"Pwd = s3cret-Word", "s3cret-Word"},
+        {"PWD={s3cret;Word}", "Word"},  // braces let a password hold ';'
+        {"PASSWORD={s3cret;Wo}}rd}", "rd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        const QString connectionString =
+            QStringLiteral("Driver={FreeTDS};Server=127.0.0.1;Port=1;Database=PATIENT_DATA;UID=er_user;%1;TDS_Version=7.4")
+                .arg(QString::fromUtf8(c.password));
+        try {
+            db::OpenOdbc(connectionString);
+            ADD_FAILURE() << "connected to nothing";
+        } catch (const db::DbError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            EXPECT_FALSE(text.contains(QLatin1String("s3cret"))) << e.what();
+            EXPECT_FALSE(text.contains(QString::fromUtf8(c.secretPart))) << e.what();
+            EXPECT_TRUE(e.ServerText().contains(QLatin1String("UID=er_user")));
+            EXPECT_TRUE(e.ServerText().contains(QLatin1String("TDS_Version=7.4")));
+        }
     }
 }
 

@@ -92,6 +92,7 @@ TEST_F(ReportEngineTest, MalformedTemplatesAreRefusedNamingTheLineAndTheFault)
         const char* message;
     } cases[] = {
         {"PARAM Day money", "line 1: unknown parameter type money"},
+        {"PARAM \"\" text", "line 1:  is not a parameter name"},
         {"PARAM Day text\nPARAM day date", "line 2: parameter day is declared twice"},
         {"QUERY q\n  SELECT 1 WHERE 1 = @Missing\nEND", "line 2: query q uses @Missing, which is no parameter field"},
         {"QUERY q\nSELECT 1", "line 1: QUERY q has no END"},

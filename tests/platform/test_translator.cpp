@@ -69,6 +69,7 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"SELECT Amount - 1 + 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "100"},
         {"SELECT 2 + Amount * 2 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "202"},
         {"SELECT Amount + Amount FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "51"},
+        {"SELECT Amount / 8 FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "12.5"},
         {"SELECT CASE WHEN Amount > 50 THEN 'BIG' ELSE 'SMALL' END + '!' FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "BIG!"},
         {"SELECT DATEDIFF(day, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "13"},
         {"SELECT DATEDIFF(dd, AdmDate, GETDATE()) FROM PATIENT_DATA..tbProbe WHERE IdNum = '2B'", {}, "4"},
@@ -101,6 +102,12 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate < ?", {QDateTime(QDate(2026, 12, 2), QTime(0, 0))}, "2"},
         {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate BETWEEN ? AND ?", {QDate(2026, 12, 1), QDate(2026, 12, 11)}, "2"},
         {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE CONVERT(VARCHAR(10), AdmDate, 101) = ?", {"12/10/2026"}, "1"},
+        // A date column meets a date written as text as a date, not as text.
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate BETWEEN '12/01/2026' AND '12/11/2026'", {}, "2"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE AdmDate >= ?", {"12/10/2026"}, "1"},
+        {"SELECT IdNum FROM PATIENT_DATA..tbProbe WHERE AdmDate = '2026-12-01 08:15'", {}, "1B"},
+        {"SELECT MAX(AdmDate) FROM PATIENT_DATA..tbProbe WHERE AdmDate < '1/1/2026'", {}, "2025-01-31 00:00:00"},
+        {"SELECT DATEDIFF(day, NULL, GETDATE())", {}, ""},
         {"USE PATIENT_DATA; SELECT FirstName FROM tbProbe WHERE IdNum = '1B'", {}, "JUAN"},
         {"USE patient_data\nSELECT COUNT(1) as ParamCount FROM information_schema.parameters WHERE specific_name='ER_NewIDNum'", {}, "1"},
     };
@@ -114,13 +121,39 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
     }
 }
 
+TEST_F(TranslatorTest, DateFunctionsRefuseATextThatIsNoDateWithTheServersMessage)
+{
+    const char* const statements[] = {
+        "SELECT DATEDIFF(day, 'garbage', GETDATE())",
+        "SELECT DATEDIFF(day, GETDATE(), Remarks) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'",
+        "SELECT DATEADD(day, 1, 'garbage')",
+        "SELECT DATEPART(hh, 'garbage')",
+        "SELECT DATENAME(month, 'garbage')",
+        "SELECT YEAR('garbage')",
+        "SELECT CONVERT(DATETIME, 'garbage')",
+    };
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        try {
+            Db().Open(QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.ServerText().contains(QLatin1String("Conversion failed"))) << e.what();
+        }
+    }
+}
+
 TEST_F(TranslatorTest, WritesThroughTheSubsetChangeTheRightRows)
 {
     EXPECT_EQ(Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbProbe SET Remarks = Remarks + ' (seen)' WHERE IdNum = ?"), {"1B"}), 1);
     EXPECT_EQ(FirstValue(QStringLiteral("SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'"), {}), "OK (seen)");
     EXPECT_EQ(Db().Execute(QStringLiteral("DELETE PATIENT_DATA..tbProbe WHERE IdNum = ?"), {"2B"}), 1);
     EXPECT_EQ(Db().Execute(QStringLiteral("USE PATIENT_DATA; DELETE FROM tbProbe WHERE IdNum = ?"), {"3B"}), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbProbe")), 1);
+    EXPECT_EQ(Db().Execute(QStringLiteral("USE PATIENT_DATA; INSERT INTO tbProbe (IdNum, LastName) VALUES (?, ?)"),
+                           {"4B", "LIM"}),
+              1);
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT LastName FROM PATIENT_DATA..tbProbe WHERE IdNum = '4B'"), {}), "LIM");
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbProbe")), 2);
 }
 
 TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)

@@ -12,12 +12,12 @@
 #include "platform/reports/Recording.h"
 #include "platform/ui/Script.h"
 
-// The fixture every test stands on: a fresh, empty embedded hospital in a temporary file (its one row is
-// the test user's account), the test user signed in as the session's CurrentUser, the server clock
-// fixed, the program folder a temporary one, and the scripted user answering boxes and modal windows.
 // The text of a rendered PDF in its page layout (pdftotext), or a note of why it could not be read.
 QString PdfText(const QString& pdf);
 
+// The fixture every test stands on: a fresh, empty embedded hospital in a temporary file (its one row is
+// the test user's account), the test user signed in as the session's CurrentUser, the server clock
+// fixed, the program folder a temporary one, and the scripted user answering boxes and modal windows.
 class ErTest : public ::testing::Test {
 public:
     // The signed-in test user: an ER nurse without rights, "DELA CRUZ, JUANA SANTOS", initial "JSD".
