@@ -31,9 +31,8 @@ void LoadDischargeOrderSettings()
 {
     session::DischargeOrderSettings& s = session::App().dischargeOrder;
     s = {};
-    LoadRow(QStringLiteral("SELECT MultipleDxNurseCaseRate,UseICDNurseDischarge,IsAutoSavingOfDischargeOrderDateTime,"
-                           "ERClearFinalDiag, RequireCaseRateTag,RequireNurseMedicalFee,IsAllowBillingCheckListEntry "
-                           " FROM PATIENT_DATA..tbHospitalInfo"),
+    // Every column of the row, so that a column an older database lacks leaves only its own setting off.
+    LoadRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"),
             {{"MultipleDxNurseCaseRate", &s.MultipleDxNurseCaseRate},
              {"UseICDNurseDischarge", &s.UseICDNurseDischarge},
              {"IsAutoSavingOfDischargeOrderDateTime", &s.IsAutoSavingOfDischargeOrderDateTime},
@@ -41,7 +40,7 @@ void LoadDischargeOrderSettings()
              {"RequireCaseRateTag", &s.RequireCaseRateTag},
              {"RequireNurseMedicalFee", &s.RequireNurseMedicalFee},
              {"IsAllowBillingCheckListEntry", &s.IsAllowBillingCheckListEntry}});
-    LoadRow(QStringLiteral("Select ERDOrderCaseRate,PHICOneDay,ERSaveButtonDischargeOrder from STATION..tbNursing_Settings"),
+    LoadRow(QStringLiteral("Select * from STATION..tbNursing_Settings"),
             {{"ERDOrderCaseRate", &s.ERDOrderCaseRate},
              {"PHICOneDay", &s.PHICOneDay},
              {"ERSaveButtonDischargeOrder", &s.ERSaveButtonDischargeOrder}});

@@ -20,7 +20,8 @@ struct DischargeOrderSettings {
 
 }  // namespace session
 
-// Sets the ten settings off, reads them from the first row of their tables (a failing query, a missing,
-// Null or unconvertible column leaves a setting off, silently), then loads the switch table again.
+// Sets the ten settings off, reads them from the first row of their tables (a failing query leaves its
+// table's settings off; a missing, Null or unconvertible column its own setting, silently), then loads
+// the switch table again.
 // Start-up calls it once, right after LoadHospitalSettings.
 void LoadDischargeOrderSettings();

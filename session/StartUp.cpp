@@ -1,11 +1,15 @@
 #include "session/StartUp.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include "components/CurrentUser.h"
 #include "platform/ui/MsgBox.h"
+#include "session/Errors.h"
+#include "session/ProgramEnd.h"
 #include "session/ProgramState.h"
 #include "session/SignInCheck.h"
+#include "session/mdiERMenu.h"
 
 namespace session {
 
@@ -33,23 +37,52 @@ bool RefuseSecondInstance(SingleInstance& instance)
     return true;
 }
 
+bool LogIn(Quorix_User::clsCurrentuser& user, QWidget* mainWindow)
+{
+    user.PasswordDeptCode = modGlobals::ERDepartmentCode;
+    user.hwndParentForm = mainWindow;
+    user.QUORIXClasses.UseClasses = true;
+    user.ShowMain();
+    return user.Connected();
+}
+
 std::shared_ptr<Quorix_User::clsCurrentuser> LogIn(QWidget* mainWindow, const QString& settingsFile)
 {
     const QString file = settingsFile.isEmpty() ? Quorix_User::LoginSettings::FileIn(session::ProgramFolder()) : settingsFile;
     auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings::Load(file));
-    user->PasswordDeptCode = modGlobals::ERDepartmentCode;
-    user->hwndParentForm = mainWindow;
-    user->QUORIXClasses.UseClasses = true;
-    user->ShowMain();
-    return user->Connected() ? user : nullptr;
+    return LogIn(*user, mainWindow) ? user : nullptr;
 }
 
 void BeginSession(std::shared_ptr<Quorix_User::clsCurrentuser> user)
 {
-    user->QUORIXClasses.UseClasses = true;
-    user->QUORIXClasses.initwithdb();
     App().session.connection = &user->SQLConnection();
     App().session.CurrentUser = std::move(user);
+}
+
+int RunProgram()
+{
+    int code = 0;
+    {
+        mdiERMenu window;
+        bool started = false;
+        try {
+            started = window.Form_Load();
+        } catch (const ProgramEnd& end) {
+            code = end.exitCode;
+        } catch (const std::exception& error) {
+            // Start-up has no recovery of its own: the error is told and the program ends.
+            modGlobals::ShowErrorMessage(modGlobals::ErrorDescription(error));
+            code = 1;
+        }
+        if (started) {
+            window.show();
+            code = QApplication::exec();
+        }
+    }
+    // The session's connection has to close while the application lives: torn down after it, on the
+    // program's way out, it would crash the program.
+    ResetProgramState();
+    return code;
 }
 
 }  // namespace session

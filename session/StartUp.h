@@ -26,12 +26,19 @@ private:
 // True when another copy of the program is running, after the message "Program is already loaded.".
 bool RefuseSecondInstance(SingleInstance& instance);
 
-// Makes the login component with the settings file of the program folder (or the one given), gives it
-// the ER's department and the main window, and shows its log-in window. Null when nobody signed in: the
-// program then ends without a message of its own.
+// Gives the login component the ER's department and the main window, and shows its log-in window.
+// Answers whether somebody signed in; when nobody did, the program ends without a message of its own.
+bool LogIn(Quorix_User::clsCurrentuser& user, QWidget* mainWindow);
+// The same with a login component made from the settings file of the program folder (or the one
+// given); null when nobody signed in.
 std::shared_ptr<Quorix_User::clsCurrentuser> LogIn(QWidget* mainWindow, const QString& settingsFile = {});
 
-// Keeps the signed-in component and its connection as the session's, and readies its shared classes.
+// Keeps the signed-in component and its connection as the session's.
 void BeginSession(std::shared_ptr<Quorix_User::clsCurrentuser> user);
+
+// The main window's run: its start-up, then, when that succeeds, the event loop until the window
+// closes. Answers the program's exit code. Every program-wide value is let go before it returns, on
+// every path, while the application still lives.
+int RunProgram();
 
 }  // namespace session

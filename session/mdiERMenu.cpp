@@ -28,7 +28,7 @@
 #include "session/MenuTree.h"
 #include "session/ProgramState.h"
 #include "session/ServerClockHelpers.h"
-#include "session/SignInCheck.h"
+#include "session/StartUp.h"
 #include "session/StationLog.h"
 #include "session/StbEr.h"
 #include "session/frmSplash.h"
@@ -263,15 +263,11 @@ bool mdiERMenu::Form_Load()
     app.session.CurrentUser = CreateComponentOrEnd<Quorix_User::clsCurrentuser>(
         QString::fromLatin1(Quorix_User::clsCurrentuser::ProgId));
     Quorix_User::clsCurrentuser& user = CurrentUser();
-    user.PasswordDeptCode = modGlobals::ERDepartmentCode;
-    user.hwndParentForm = this;
-    user.QUORIXClasses.UseClasses = true;
-    user.ShowMain();
-    if (!user.Connected()) {
+    if (!LogIn(user, this)) {
         Form_Unload();
         return false;
     }
-    app.session.connection = &user.SQLConnection();
+    BeginSession(app.session.CurrentUser);
 
     // The Patient List shows the Result button and enables its menu once a patient is picked.
     ToolButton(QStringLiteral("Result"))->setVisible(false);
@@ -340,8 +336,9 @@ void mdiERMenu::Form_Unload()
         app.session.CurrentUser.reset();
     });
     ReleaseHistopathRequestForm();
-    if (app.Parameters.ShowCF4())
-        app.components.CF4Entry = nullptr;
+    // The CF4 entry lives in the login component, released above: whatever the switch says by now (a
+    // window's load may have reloaded it), nothing may reach the entry any more.
+    app.components.CF4Entry = nullptr;
     try {
         Agent1_->Unload(kCharacter);
     } catch (...) {
@@ -402,8 +399,6 @@ void mdiERMenu::FillStatusBar()
     StbEr_->Panel(7)->setToolTip(QLocale().toString(app.session.ServerNow.date(), QLocale::LongFormat));
     StbEr_->Panel(8)->setText(QStringLiteral("Server Name") + QStringLiteral(" : ") + ServerText());
     StbEr_->SetHospitalName(app.site.HospitalName);
-    if (!app.site.HospitalName.isEmpty())
-        setWindowTitle(ProgramCaption() + QStringLiteral(" - ") + app.site.HospitalName);
 }
 
 QString mdiERMenu::ProgramFile(const QString& name) const

@@ -77,6 +77,23 @@ TEST_F(ShutdownTest, ClosingTheMainWindowRunsTheShutdownInItsFixedOrder)
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
+// The CF4 entry lives in the login component: once that is released, the reference is gone too, even
+// when a reload has turned the switch off since start-up.
+TEST_F(ShutdownTest, CF4EntryIsLetGoWithTheLoginComponentWhateverTheSwitchSaysByThen)
+{
+    AddSwitch("DisableERDcrNotice", "1");
+    AddSwitch("ERShowCF4", "1");
+    ASSERT_TRUE(StartUp());
+    ASSERT_EQ(session::App().components.CF4Entry, &session::App().session.CurrentUser->QUORIXClasses.clsCF4());
+
+    Db().Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERShowCF4'");
+    session::App().Parameters.LoadParameters();
+    Window().close();
+
+    EXPECT_FALSE(session::App().session.CurrentUser);
+    EXPECT_EQ(session::App().components.CF4Entry, nullptr);
+}
+
 TEST_F(ShutdownTest, ShutdownRunsOnceAndTheExitCommandsCloseWithoutAQuestion)
 {
     AddSwitch("DisableERDcrNotice", "1");

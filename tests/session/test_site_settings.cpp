@@ -271,11 +271,17 @@ TEST_F(DischargeOrderSettingsTest, EmptyTablesOrAMissingColumnLeaveTheirSettings
     LoadDischargeOrderSettings();
     EXPECT_EQ(All(), QList<bool>(10, false));
 
-    // A hospital table without one of the seven columns fails its query: all seven stay off.
+    // An older hospital table with only some of the columns: the missing ones stay off, the present are read.
     Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbHospitalInfo"));
-    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbHospitalInfo (MultipleDxNurseCaseRate BIT)"));
-    InsertRow(kHospital, {{"MultipleDxNurseCaseRate", 1}});
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbHospitalInfo (MultipleDxNurseCaseRate BIT, ERClearFinalDiag BIT)"));
+    InsertRow(kHospital, {{"MultipleDxNurseCaseRate", 1}, {"ERClearFinalDiag", 1}});
     SetStation({{"PHICOneDay", 1}});
+    SetAllOn();
+    LoadDischargeOrderSettings();
+    EXPECT_EQ(All(), (QList<bool>{true, false, false, true, false, false, false, false, true, false}));
+
+    // A table that cannot be read at all leaves all of its settings off.
+    Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbHospitalInfo"));
     SetAllOn();
     LoadDischargeOrderSettings();
     EXPECT_EQ(All(), (QList<bool>{false, false, false, false, false, false, false, false, true, false}));

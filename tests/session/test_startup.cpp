@@ -2,8 +2,10 @@
 // components made and connected in their fixed order.
 #include <QLabel>
 #include <QLocale>
+#include <stdexcept>
 
 #include "session/ProgramEnd.h"
+#include "session/StartUp.h"
 #include "session/StbEr.h"
 #include "tests/session/MainWindowFixture.h"
 
@@ -59,6 +61,7 @@ TEST_F(StartUpTest, SignedInStartUpLogsInSetsTheSessionAndMakesAndConnectsTheCom
     EXPECT_EQ(search.Connection, &Db());
     EXPECT_EQ(search.CompanyName, "ST. LUKE GENERAL HOSPITAL");
     EXPECT_TRUE(Window().Timer("Timer1")->isActive());
+    EXPECT_EQ(Window().windowTitle(), "Velmar Quorix - Emergency Room " + session::mdiERMenu::ProgramVersion());
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
@@ -134,6 +137,43 @@ TEST_F(StartUpTest, MissingComponentEndsTheProgramAtOnceWithItsMessageAfterTheLo
     // The program ends without its unload: the ward-task lists made before are never terminated.
     EXPECT_TRUE(JournalOf("terminate ").isEmpty());
     EXPECT_TRUE(JournalOf("connect ").isEmpty());
+}
+
+// However start-up ends the program, the session's connection and components are let go before the
+// run returns: left to the program's own end, the connection would outlive the application.
+TEST_F(StartUpTest, ProgramEndedByStartUpLetsGoOfTheSessionBeforeTheRunReturns)
+{
+    struct FailingLink : PatientSearch {
+        bool InitConnection(db::Connection*, QString&) override { throw std::runtime_error("link refused"); }
+    };
+    const struct {
+        const char* name;
+        const char* progId;
+        components::Creator creator;
+        const char* message;
+    } cases[] = {
+        {"a component missing", "RVSQuorix.RVS", {}, "Cannot create object RVSQuorix.RVS. Register this DLL."},
+        {"an error with no recovery", "PersonFinder.clsPatientSearch",
+         [] { return std::make_shared<FailingLink>(); }, "link refused\n\nPlease notify your IT department."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Execute("DELETE FROM STATION..tbNurseSetup");
+        AddSwitch("DisableERDcrNotice", "1");
+        components::FactoryOverride stand(QString::fromLatin1(c.progId), c.creator);
+        Ui().Answer(ui::Button::Ok);
+        ScriptLogIn(true);
+
+        EXPECT_EQ(session::RunProgram(), 1);
+
+        EXPECT_EQ(Ui().Boxes().last().text, QString::fromUtf8(c.message));
+        const session::ProgramState& app = session::App();
+        EXPECT_FALSE(app.session.CurrentUser);
+        EXPECT_EQ(app.session.connection, nullptr);
+        EXPECT_FALSE(app.components.PatientSearch);
+        EXPECT_FALSE(app.components.DrugListPicker);
+        EXPECT_TRUE(JournalOf("terminate ").isEmpty()) << "still no unload handler";
+    }
 }
 
 TEST_F(StartUpTest, MissingLoginComponentEndsTheProgramBeforeTheLogIn)
