@@ -15,7 +15,7 @@ struct AccessCodeKey {
 };
 
 // Mode "E" enciphers, "D" deciphers; any other mode, or a key that is not valid, gives an empty text.
-// Enciphered text is the seed as two upper-case hexadecimal digits, then two characters per character
+// Enciphered text is the key's seed value as two upper-case hexadecimal digits, then two characters per character
 // of the text (a value below 16 as a blank and one digit). Deciphering malformed text gives "".
 QString EncryptDecrypt(const QString& mode, const AccessCodeKey& key, const QString& text);
 
