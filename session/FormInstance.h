@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include "platform/ui/Modal.h"
+
 // A window's one program-wide instance: made on first use, destroyed when it unloads, so the next use
 // starts from a freshly loaded window.
 namespace session {
@@ -17,6 +19,18 @@ public:
     }
     static bool Loaded() { return !Slot().isNull(); }
     static void Unload() { delete Slot().data(); }
+
+    // Runs the window modally after its load step, then unloads it; callers read its answers from the
+    // program-wide dialog results, never from the window.
+    template <class LoadStep>
+    static int ShowModal(LoadStep&& load)
+    {
+        Form& form = Get();
+        load(form);
+        const int result = ui::RunModal(form);
+        Unload();
+        return result;
+    }
 
 private:
     static QPointer<Form>& Slot()

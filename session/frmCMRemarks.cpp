@@ -75,10 +75,7 @@ int frmCMRemarks::Show()
 {
     // A list closed without a pick hands back no pick, never one from an earlier showing.
     session::App().dialogs.SelectedRemarks.clear();
-    LoadCMRemarks();
-    const int result = ui::RunModal(*this);
-    session::FormInstance<frmCMRemarks>::Unload();
-    return result;
+    return session::FormInstance<frmCMRemarks>::ShowModal([](auto& form) { form.LoadCMRemarks(); });
 }
 
 void frmCMRemarks::LoadCMRemarks()

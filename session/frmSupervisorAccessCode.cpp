@@ -68,10 +68,7 @@ frmSupervisorAccessCode& frmSupervisorAccessCode::Instance()
 
 int frmSupervisorAccessCode::Show()
 {
-    Form_Load();
-    const int result = ui::RunModal(*this);
-    session::FormInstance<frmSupervisorAccessCode>::Unload();
-    return result;
+    return session::FormInstance<frmSupervisorAccessCode>::ShowModal([](auto& form) { form.Form_Load(); });
 }
 
 void frmSupervisorAccessCode::Form_Load()

@@ -96,10 +96,7 @@ frmTransaction_UserValidation& frmTransaction_UserValidation::Instance()
 
 int frmTransaction_UserValidation::Show()
 {
-    Form_Load();
-    const int result = ui::RunModal(*this);
-    session::FormInstance<frmTransaction_UserValidation>::Unload();
-    return result;
+    return session::FormInstance<frmTransaction_UserValidation>::ShowModal([](auto& form) { form.Form_Load(); });
 }
 
 void frmTransaction_UserValidation::Form_Load()
