@@ -4,28 +4,13 @@
 
 #include "components/frmLogin.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 
 namespace Quorix_User {
-
-namespace {
-
-// The value of the first of the keys that the ODBC connection string names (any letter case).
-QString ConnectionPart(const QString& connectionString, std::initializer_list<const char*> keys)
-{
-    for (const QString& part : connectionString.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed();
-        for (const char* wanted : keys)
-            if (key.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0)
-                return part.section(QLatin1Char('='), 1).trimmed();
-    }
-    return {};
-}
-
-}  // namespace
 
 struct clsCurrentuser::Names {
     QString lastName, firstName, middleName;
@@ -79,10 +64,10 @@ void clsCurrentuser::OpenConnection()
     DropConnection();
     if (!settings_.connectionString.isEmpty()) {
         ownedConnection_ = db::OpenOdbc(settings_.connectionString);
-        serverName_ = ConnectionPart(settings_.connectionString, {"SERVER", "Data Source", "Address"});
-        database_ = ConnectionPart(settings_.connectionString, {"DATABASE", "Initial Catalog"});
-        userId_ = ConnectionPart(settings_.connectionString, {"UID", "User ID"});
-        serverPassword_ = ConnectionPart(settings_.connectionString, {"PWD", "Password"});
+        serverName_ = db::connection_string::Value(settings_.connectionString, {"SERVER", "Data Source", "Address"});
+        database_ = db::connection_string::Value(settings_.connectionString, {"DATABASE", "Initial Catalog"});
+        userId_ = db::connection_string::Value(settings_.connectionString, {"UID", "User ID"});
+        serverPassword_ = db::connection_string::Value(settings_.connectionString, {"PWD", "Password"});
     } else {
         const QString path = settings_.EmbeddedPath();
         ownedConnection_ = server::Open(path, settings_.UsesDemoHospital());

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QtSqlRows.h"
 
@@ -18,54 +19,10 @@ QString NextConnectionName()
     return QStringLiteral("er-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-// The key=value parts of a connection string. A value in braces may hold ';' ("PWD={a;b}"), as ODBC
-// reads it; "}}" inside braces is one '}'.
-QStringList Parts(const QString& connectionString)
-{
-    QStringList parts;
-    QString current;
-    bool braced = false;
-    for (qsizetype i = 0; i < connectionString.size(); ++i) {
-        const QChar c = connectionString[i];
-        if (braced) {
-            current += c;
-            if (c == u'}') {
-                if (i + 1 < connectionString.size() && connectionString[i + 1] == u'}')
-                    current += connectionString[++i];
-                else
-                    braced = false;
-            }
-        } else if (c == u';') {
-            if (!current.trimmed().isEmpty())
-                parts.append(current);
-            current.clear();
-        } else {
-            braced = c == u'{';
-            current += c;
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        parts.append(current);
-    return parts;
-}
-
-// The connection string without its secrets, for messages and the status bar.
-QString WithoutSecrets(const QString& connectionString)
-{
-    QStringList kept;
-    for (const QString& part : Parts(connectionString)) {
-        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
-        if (key == QLatin1String("PWD") || key == QLatin1String("PASSWORD"))
-            continue;
-        kept.append(part.trimmed());
-    }
-    return kept.join(QLatin1Char(';'));
-}
-
 class OdbcConnection final : public Connection {
 public:
     explicit OdbcConnection(const QString& connectionString)
-        : name_(NextConnectionName()), described_(WithoutSecrets(connectionString))
+        : name_(NextConnectionName()), described_(connection_string::WithoutSecrets(connectionString))
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
         database.setDatabaseName(connectionString);

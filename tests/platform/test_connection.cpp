@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
@@ -242,6 +243,31 @@ TEST(OdbcConnectionTest, RefusedConnectionIsADbErrorThatNeverShowsThePassword)
             EXPECT_TRUE(e.ServerText().contains(QLatin1String("UID=er_user")));
             EXPECT_TRUE(e.ServerText().contains(QLatin1String("TDS_Version=7.4")));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConnectionStringTest, ValuesAreReadWithBracesAndSecretsLeftOut)
+{
+    struct Case {
+        const char* text;
+        const char* password;  // Value(..., {"PWD", "Password"})
+        const char* shown;     // WithoutSecrets
+    };
+    const Case cases[] = {
+        {"Driver={FreeTDS};Server=db1;UID=er;PWD=plain", "plain", "Driver={FreeTDS};Server=db1;UID=er"},
+        {"Server=db1;pwd={s3cret;Word};UID=er", "s3cret;Word", "Server=db1;UID=er"},
+        {"Server=db1;Password={a}}b};Database=X", "a}b", "Server=db1;Database=X"},
+        {"Server=db1; Trusted_Connection=yes;", "", "Server=db1;Trusted_Connection=yes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(db::connection_string::Value(text, {"PWD", "Password"}), QString::fromUtf8(c.password));
+        EXPECT_EQ(db::connection_string::WithoutSecrets(text), QString::fromUtf8(c.shown));
     }
 }
 
