@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "session/StartUp.h"
+#include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
 {

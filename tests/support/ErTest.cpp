@@ -10,7 +10,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
-#include "session/ProgramState.h"
+#include "session/shared/ProgramState.h"
 
 namespace {
 

@@ -1,0 +1,63 @@
+#include "platform/ui/WindowHelpers.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace modGlobals {
+
+namespace {
+
+// Replaces in place, so a rich-text box keeps its formatting.
+void ReplaceQuotes(QTextDocument& document)
+{
+    for (QTextCursor found = document.find(QStringLiteral("'")); !found.isNull();
+         found = document.find(QStringLiteral("'"), found))
+        found.insertText(QStringLiteral("`"));
+}
+
+}  // namespace
+
+void ReplaceQuotesInTextBoxes(QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->objectName().startsWith(QLatin1String("txt")))
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            if (line->text().contains(u'\''))
+                line->setText(QString(line->text()).replace(u'\'', u'`'));
+        } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+            ReplaceQuotes(*rich->document());
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+            ReplaceQuotes(*plain->document());
+        }
+    }
+}
+
+void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize, const QString& fontName,
+                            const QColor& colour, bool italic, bool putBefore)
+{
+    QTextCursor cursor = box.textCursor();
+    QTextCharFormat format;
+    format.setFontFamilies({fontName});
+    format.setForeground(colour);
+    format.setFontPointSize(fontSize);
+    format.setFontItalic(italic);
+    // The selection's own text keeps its line breaks (a selection reports them as paragraph separators).
+    const QString selected = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    cursor.insertText(putBefore ? text + selected : selected + text, format);
+    box.setTextCursor(cursor);
+}
+
+void InitProgressBar(QProgressBar& bar, int first, int last)
+{
+    if (last == 0)
+        return;
+    bar.setMinimum(0);
+    bar.setMaximum(last - first + 1);
+}
+
+}  // namespace modGlobals

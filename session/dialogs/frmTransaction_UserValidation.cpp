@@ -1,0 +1,162 @@
+#include "session/dialogs/frmTransaction_UserValidation.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "session/dialogs/frmCMRemarks.h"
+#include "session/shared/Errors.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/SignInCheck.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kPostingHeightTwips = 2505;
+constexpr int kCancellationHeightTwips = 4155;
+
+QLineEdit* SignInBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+}  // namespace
+
+frmTransaction_UserValidation::frmTransaction_UserValidation()
+{
+    setObjectName(QStringLiteral("frmTransaction_UserValidation"));
+    setWindowTitle(QStringLiteral("Access Code Entry"));
+
+    lblHeading[0] = new QLabel(QStringLiteral("Access Code Entry"), this);
+    QFont heading = lblHeading[0]->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.3);
+    lblHeading[0]->setFont(heading);
+    lblHeading[1] = new QLabel(QStringLiteral("Please sign in to validate user..."), this);
+
+    txtUserID = SignInBox(this, "txtUserID");
+    txtAccessCode = SignInBox(this, "txtAccessCode");
+    txtAccessCode->setEchoMode(QLineEdit::Password);
+    txtAccessCode->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+
+    fraRemarks = new QGroupBox(QStringLiteral("Reason"), this);
+    txtRemarks = new QPlainTextEdit(fraRemarks);
+    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    txtRemarks->setTabChangesFocus(true);
+    cmdRemarks = new QToolButton(fraRemarks);
+    cmdRemarks->setObjectName(QStringLiteral("cmdRemarks"));
+    cmdRemarks->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdRemarks->setToolTip(QStringLiteral("Search CM Remarks"));
+    auto* remarksLayout = new QHBoxLayout(fraRemarks);
+    remarksLayout->addWidget(txtRemarks, 1);
+    remarksLayout->addWidget(cmdRemarks, 0, Qt::AlignTop);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(false);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("User ID"), txtUserID);
+    fields->addRow(QStringLiteral("Password"), txtAccessCode);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeading[0]);
+    layout->addWidget(lblHeading[1]);
+    layout->addLayout(fields);
+    layout->addWidget(fraRemarks, 1);
+    layout->addLayout(buttons);
+    setMinimumWidth(5000 / kTwipsPerPixel);
+
+    keys_ = new modGlobals::SignInKeys(*txtUserID, *txtAccessCode, [this] { Form_Escape(); }, [this] { cmdOK_Click(); });
+    keys_->Watch(*txtRemarks);
+    keys_->Watch(*cmdRemarks);
+    keys_->Watch(*cmdOK);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
+    connect(cmdRemarks, &QToolButton::clicked, this, &frmTransaction_UserValidation::cmdRemarks_Click);
+}
+
+frmTransaction_UserValidation& frmTransaction_UserValidation::Instance()
+{
+    return session::FormInstance<frmTransaction_UserValidation>::Get();
+}
+
+int frmTransaction_UserValidation::Show()
+{
+    return session::FormInstance<frmTransaction_UserValidation>::ShowModal([](auto& form) { form.Form_Load(); });
+}
+
+void frmTransaction_UserValidation::Form_Load()
+{
+    auto& dialogs = session::App().dialogs;
+    dialogs.ValidatedEmployeeCode.clear();
+    dialogs.ValidatedEmployeeName.clear();
+    // A cancellation never carries the reason or approval text of an earlier action.
+    if (PostOrCancel == 1)
+        dialogs.ValidationRemarks.clear();
+    const bool cancellation = PostOrCancel != 0;
+    fraRemarks->setVisible(cancellation);
+    cmdOK->setVisible(cancellation);
+    layout()->activate();
+    const int designHeight = (cancellation ? kCancellationHeightTwips : kPostingHeightTwips) / kTwipsPerPixel;
+    setFixedHeight(std::max(designHeight, minimumSizeHint().height()));
+    txtUserID->setFocus();
+}
+
+void frmTransaction_UserValidation::Form_Escape()
+{
+    session::App().dialogs.ValidatedEmployeeCode.clear();
+    reject();
+}
+
+void frmTransaction_UserValidation::cmdOK_Click()
+{
+    auto& dialogs = session::App().dialogs;
+    const QString userId = txtUserID->text().trimmed();
+    bool valid = false;
+    const bool asked = modGlobals::Trap([&] { valid = modGlobals::ValidateUser(userId, txtAccessCode->text()); });
+    if (!valid) {
+        if (asked)
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), modGlobals::UnauthorizedUserMessage());
+        dialogs.ValidatedEmployeeCode.clear();
+        reject();
+        return;
+    }
+    if (PostOrCancel == 1 && session::App().settings.IsAllowEntryOfReasonForCancellation) {
+        dialogs.ValidationRemarks.clear();
+        // The box holds each line break as CR LF, as typed on the workstation; each of the two becomes a blank.
+        QString reason = txtRemarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (QString(reason).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).trimmed().isEmpty()) {
+            // The user counts as validated only once the reason is given, so closing the window now cancels.
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Please provide reason or remarks."));
+            txtRemarks->setFocus();
+            return;
+        }
+        dialogs.ValidationRemarks = reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+    }
+    dialogs.ValidatedEmployeeCode = userId;
+    accept();
+}
+
+void frmTransaction_UserValidation::cmdRemarks_Click()
+{
+    frmCMRemarks::Instance().Show();
+    const QString picked = session::App().dialogs.SelectedRemarks.trimmed();
+    const QString text = txtRemarks->toPlainText();
+    if (picked.isEmpty() || text.contains(picked))
+        return;
+    txtRemarks->setPlainText(text.trimmed().isEmpty() ? text + picked : text + QStringLiteral(", ") + picked);
+}

@@ -1,0 +1,55 @@
+#include "session/mainwindow/MenuCommands.h"
+
+#include <QHash>
+
+namespace session {
+
+namespace {
+
+QHash<QString, Command>& Commands()
+{
+    static QHash<QString, Command> commands;
+    return commands;
+}
+
+QHash<QString, SwitchSetter>& Setters()
+{
+    static QHash<QString, SwitchSetter> setters;
+    return setters;
+}
+
+}  // namespace
+
+void WireCommand(const QString& control, Command command)
+{
+    if (command)
+        Commands().insert(control, std::move(command));
+    else
+        Commands().remove(control);
+}
+
+Command WiredCommand(const QString& control)
+{
+    return Commands().value(control);
+}
+
+void WireSetter(const QString& member, SwitchSetter setter)
+{
+    if (setter)
+        Setters().insert(member, std::move(setter));
+    else
+        Setters().remove(member);
+}
+
+SwitchSetter WiredSetter(const QString& member)
+{
+    return Setters().value(member);
+}
+
+void UnwireAll()
+{
+    Commands().clear();
+    Setters().clear();
+}
+
+}  // namespace session

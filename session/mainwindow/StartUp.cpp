@@ -1,0 +1,88 @@
+#include "session/mainwindow/StartUp.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include "components/CurrentUser.h"
+#include "platform/ui/MsgBox.h"
+#include "session/mainwindow/ProgramEnd.h"
+#include "session/mainwindow/mdiERMenu.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/SignInCheck.h"
+
+namespace session {
+
+SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath)
+{
+    // A lock left by a copy that died is taken over at once; a live copy's lock never goes stale.
+    lock_.setStaleLockTime(0);
+}
+
+bool SingleInstance::Acquire()
+{
+    return lock_.isLocked() || lock_.tryLock(0);
+}
+
+QString SingleInstance::DefaultLockPath()
+{
+    return QDir::temp().filePath(QStringLiteral("ERModule.lock"));
+}
+
+bool RefuseSecondInstance(SingleInstance& instance)
+{
+    if (instance.Acquire())
+        return false;
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Program is already loaded."));
+    return true;
+}
+
+bool LogIn(Quorix_User::clsCurrentuser& user, QWidget* mainWindow)
+{
+    user.PasswordDeptCode = modGlobals::ERDepartmentCode;
+    user.hwndParentForm = mainWindow;
+    user.QUORIXClasses.UseClasses = true;
+    user.ShowMain();
+    return user.Connected();
+}
+
+std::shared_ptr<Quorix_User::clsCurrentuser> LogIn(QWidget* mainWindow, const QString& settingsFile)
+{
+    const QString file = settingsFile.isEmpty() ? Quorix_User::LoginSettings::FileIn(session::ProgramFolder()) : settingsFile;
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings::Load(file));
+    return LogIn(*user, mainWindow) ? user : nullptr;
+}
+
+void BeginSession(std::shared_ptr<Quorix_User::clsCurrentuser> user)
+{
+    App().session.connection = &user->SQLConnection();
+    App().session.CurrentUser = std::move(user);
+}
+
+int RunProgram()
+{
+    int code = 0;
+    {
+        mdiERMenu window;
+        bool started = false;
+        try {
+            started = window.Form_Load();
+        } catch (const ProgramEnd& end) {
+            code = end.exitCode;
+        } catch (const std::exception& error) {
+            // Start-up has no recovery of its own: the error is told and the program ends.
+            modGlobals::ShowErrorMessage(modGlobals::ErrorDescription(error));
+            code = 1;
+        }
+        if (started) {
+            window.show();
+            code = QApplication::exec();
+        }
+    }
+    // The session's connection has to close while the application lives: torn down after it, on the
+    // program's way out, it would crash the program.
+    ResetProgramState();
+    return code;
+}
+
+}  // namespace session

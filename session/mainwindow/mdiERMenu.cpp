@@ -1,0 +1,500 @@
+#include "session/mainwindow/mdiERMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "components/CurrentUser.h"
+#include "platform/db/Connection.h"
+#include "platform/devices/AgentCharacter.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/MdiHost.h"
+#include "session/mainwindow/MenuCommands.h"
+#include "session/mainwindow/MenuTree.h"
+#include "session/mainwindow/StartUp.h"
+#include "session/mainwindow/StbEr.h"
+#include "session/mainwindow/frmSplash.h"
+#include "session/settings/DischargeOrderSettings.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/StationLog.h"
+
+namespace session {
+
+namespace {
+
+mdiERMenu* g_instance = nullptr;
+
+struct TimerDesign {
+    const char* name;
+    int interval;
+};
+
+// Every timer starts off; start-up and the alert Parts turn them on.
+const TimerDesign kTimers[] = {
+    {"Timer1", 1000},         {"TimerDischargeNotice", 1000}, {"tmrButton", 50},
+    {"tmrComm", 5000},        {"tmrDCRInstructions", 60000},  {"tmrLBAbnormal", 30000},
+    {"tmrMerlin", 15000},     {"tmrNotice", 60000},           {"tmrPlayPanicValue", 5000},
+    {"tmrTotalCurrent", 60000},
+};
+
+struct ButtonDesign {
+    const char* key;
+    const char* caption;
+    QStyle::StandardPixmap icon;
+};
+
+const ButtonDesign kButtons[] = {
+    {"Open", "Patient List", QStyle::SP_FileDialogDetailedView},
+    {"Register", "ER Registration", QStyle::SP_FileDialogNewFolder},
+    {"Result", "Result Entry", QStyle::SP_DialogApplyButton},
+    {"Report", "View Reports", QStyle::SP_FileDialogContentsView},
+    {"Exit", "Exit Application", QStyle::SP_DialogCloseButton},
+    {"Com", "ER Com.", QStyle::SP_MessageBoxInformation},
+};
+
+const QString kCharacter = QStringLiteral("merlin");
+
+Quorix_User::clsCurrentuser& CurrentUser()
+{
+    return *App().session.CurrentUser;
+}
+
+// A window whose opening counts for the walk that closes every window at shutdown.
+bool IsProgramWindow(QWidget* widget)
+{
+    if (qobject_cast<QMdiSubWindow*>(widget))
+        return true;
+    if (!widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Tool && type != Qt::Desktop;
+}
+
+}  // namespace
+
+mdiERMenu::mdiERMenu(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("mdiERMenu"));
+    setWindowTitle(ProgramCaption());
+    mdiArea_ = new QMdiArea(this);
+    mdiArea_->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(mdiArea_);
+    SetMdiArea(mdiArea_);
+    StbEr_ = new StbEr(this);
+    setStatusBar(StbEr_);
+    Agent1_ = new devices::AgentControl(this);
+    connect(Agent1_, &devices::AgentControl::Click, this, [this](const QString& character) {
+        if (character.compare(kCharacter, Qt::CaseInsensitive) == 0)
+            Click(QStringLiteral("mnuListDischargeNotice"));
+    });
+    BuildMenus();
+    BuildToolbar();
+    BuildTimers();
+    resize(1100, 720);
+    qApp->installEventFilter(this);
+    g_instance = this;
+}
+
+mdiERMenu::~mdiERMenu()
+{
+    qApp->removeEventFilter(this);
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+mdiERMenu* mdiERMenu::Instance()
+{
+    return g_instance;
+}
+
+QString mdiERMenu::ProgramVersion()
+{
+    return QStringLiteral(ER_VERSION);
+}
+
+QString mdiERMenu::ProgramCaption()
+{
+    return QStringLiteral("Velmar Quorix - Emergency Room ") + ProgramVersion();
+}
+
+void mdiERMenu::BuildMenus()
+{
+    QHash<QString, bool> holdsItems;
+    for (const MenuEntry& entry : MenuTree())
+        holdsItems.insert(QString::fromLatin1(entry.parent), true);
+
+    for (const MenuEntry& entry : MenuTree()) {
+        const QString control = QString::fromLatin1(entry.control);
+        const QString parentName = QString::fromLatin1(entry.parent);
+        const QString caption = QString::fromUtf8(entry.caption);
+        QMenu* parentMenu = parentName.isEmpty() ? nullptr : submenus_.value(parentName);
+        QAction* action = nullptr;
+        if (holdsItems.contains(control)) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(control);
+            submenus_.insert(control, menu);
+            action = menu->menuAction();
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
+            connect(action, &QAction::triggered, this, [this, control] { Click(control); });
+        }
+        action->setObjectName(control);
+        action->setVisible(entry.visible);
+        action->setEnabled(entry.enabled);
+        menus_.insert(control, action);
+    }
+}
+
+void mdiERMenu::BuildToolbar()
+{
+    Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const ButtonDesign& design : kButtons) {
+        const QString key = QString::fromLatin1(design.key);
+        QAction* button = Toolbar1_->addAction(style()->standardIcon(design.icon), QString::fromLatin1(design.caption));
+        button->setObjectName(key);
+        button->setToolTip(QString::fromLatin1(design.caption));
+        connect(button, &QAction::triggered, this, [this, key] { Click(QStringLiteral("Toolbar1.") + key); });
+        buttons_.insert(key, button);
+    }
+    Toolbar1_->addSeparator();
+    // Shown by the panic poll while panic values wait; the progress bar by windows that load long lists.
+    txtPanic_ = new QLineEdit(QStringLiteral("Panic Value Results"), Toolbar1_);
+    txtPanic_->setObjectName(QStringLiteral("txtPanic"));
+    txtPanic_->setReadOnly(true);
+    txtPanic_->setMaximumWidth(180);
+    txtPanic_->installEventFilter(this);
+    txtPanicItem_ = Toolbar1_->addWidget(txtPanic_);
+    txtPanicItem_->setVisible(false);
+    ProgressBar1_ = new QProgressBar(Toolbar1_);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setMaximumWidth(220);
+    ProgressBar1Item_ = Toolbar1_->addWidget(ProgressBar1_);
+    ProgressBar1Item_->setVisible(false);
+}
+
+void mdiERMenu::BuildTimers()
+{
+    for (const TimerDesign& design : kTimers) {
+        const QString name = QString::fromLatin1(design.name);
+        auto* timer = new QTimer(this);
+        timer->setObjectName(name);
+        timer->setInterval(design.interval);
+        if (name == QLatin1String("Timer1"))
+            connect(timer, &QTimer::timeout, this, &mdiERMenu::Timer1_Timer);
+        else
+            connect(timer, &QTimer::timeout, this, [name] {
+                if (Command tick = WiredCommand(name))
+                    tick();
+            });
+        timers_.insert(name, timer);
+    }
+}
+
+QAction* mdiERMenu::Menu(const QString& control) const
+{
+    return menus_.value(control);
+}
+
+QMenu* mdiERMenu::Submenu(const QString& control) const
+{
+    return submenus_.value(control);
+}
+
+QAction* mdiERMenu::ToolButton(const QString& key) const
+{
+    return buttons_.value(key);
+}
+
+QTimer* mdiERMenu::Timer(const QString& name) const
+{
+    return timers_.value(name);
+}
+
+void mdiERMenu::Click(const QString& control)
+{
+    if (Command command = WiredCommand(control)) {
+        command();
+        return;
+    }
+    // The frame's own commands: both Exit items close the main window at once, without a question.
+    if (control == QLatin1String("mnuExit") || control == QLatin1String("mnuExitNa")) {
+        close();
+        return;
+    }
+    QString caption = control;
+    if (const QAction* item = Menu(control))
+        caption = item->text();
+    else if (const QAction* button = control.startsWith(QLatin1String("Toolbar1.")) ? ToolButton(control.mid(9)) : nullptr)
+        caption = button->text();
+    else if (control == QLatin1String("txtPanic"))
+        caption = txtPanic_->text();
+    caption.remove(u'&');
+    ui::MsgBox(ui::Icon::Information, ui::Buttons::OkOnly, QStringLiteral("Notification"),
+               caption + QStringLiteral(" is not available yet."));
+}
+
+bool mdiERMenu::Form_Load()
+{
+    // The one-copy check of the workstation comes first, before this window exists (app/main.cpp).
+    ProgramState& app = App();
+
+    app.frame.MainWindowReady = false;
+    setWindowTitle(ProgramCaption());
+
+    // Log-in: the login component shows its own window; no connection ends the program silently.
+    app.session.CurrentUser = CreateComponentOrEnd<Quorix_User::clsCurrentuser>(
+        QString::fromLatin1(Quorix_User::clsCurrentuser::ProgId));
+    Quorix_User::clsCurrentuser& user = CurrentUser();
+    if (!LogIn(user, this)) {
+        Form_Unload();
+        return false;
+    }
+    BeginSession(app.session.CurrentUser);
+
+    // The Patient List shows the Result button and enables its menu once a patient is picked.
+    ToolButton(QStringLiteral("Result"))->setVisible(false);
+    SetMenuEnabled(QStringLiteral("mnuResult"), false);
+
+    LoadHospitalSettings();
+    LoadDischargeOrderSettings();
+
+    if (!app.Parameters.DisableERDcrNotice() && !LoadAgentCharacter()) {
+        ui::MsgBox(ui::Icon::Critical, ui::Buttons::OkOnly, QStringLiteral("Warning"),
+                   QStringLiteral("There's something wrong with Microsoft Agent Merlin.\n\n"
+                                  "Please make sure he's not missing."));
+        Form_Unload();
+        return false;
+    }
+    LoadMainBackground();
+    app.frame.HelpFile = ProgramFile(QStringLiteral("ER.Hlp"));
+
+    app.frame.UserRightGranted = true;
+    app.frame.MainWindowReady = true;
+    app.session.StationCode = QStringLiteral("ER");
+    app.session.StationName = QStringLiteral("Emergency Room");
+
+    modGlobals::WriteStationLog(user.EmployeeCode(), QStringLiteral("Log In: Version: ") + ProgramVersion(),
+                                user.EmployeeCode(), app.session.StationCode);
+    // Recordsets are always read whole on the client, so only the time-out needs setting.
+    user.SQLConnection().SetCommandTimeout(120);
+    modGlobals::RefreshServerDate();
+    FillStatusBar();
+
+    ApplyMenuRules(MenuStage::BeforeComponents, app.site.SiteCode, *this);
+
+    CreateFamilyComponents([&] {
+        if (app.Parameters.ShowCF4())
+            app.components.CF4Entry = &user.QUORIXClasses.clsCF4();
+    });
+    ApplyMenuRules(MenuStage::AfterComponents, app.site.SiteCode, *this);
+    SetUpCodeSearch();
+    ConnectFamilyComponents([&user] { return user.ConnectionString(); });
+    user.QUORIXClasses.UseClasses = true;
+    user.QUORIXClasses.initwithdb();
+
+    GetAffiliatedOnly(true);
+    ApplyMenuRules(MenuStage::AfterAffiliated, app.site.SiteCode, *this);
+    SetTimerOn(QStringLiteral("Timer1"), true);
+    ApplyMenuRules(MenuStage::AfterTimer1, app.site.SiteCode, *this);
+    return true;
+}
+
+void mdiERMenu::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    for (QTimer* timer : std::as_const(timers_))
+        timer->stop();
+
+    ProgramState& app = App();
+    if (app.frame.MainWindowReady)
+        TerminateWardTasks();
+    ReleaseFamilyComponents([&app] {
+        // The login component owns the session's connection: nothing may use it once it is gone.
+        if (app.session.CurrentUser && app.session.CurrentUser->Connected() &&
+            app.session.connection == &app.session.CurrentUser->SQLConnection())
+            app.session.connection = nullptr;
+        app.session.CurrentUser.reset();
+    });
+    ReleaseHistopathRequestForm();
+    // The CF4 entry lives in the login component, released above: whatever the switch says by now (a
+    // window's load may have reloaded it), nothing may reach the entry any more.
+    app.components.CF4Entry = nullptr;
+    try {
+        Agent1_->Unload(kCharacter);
+    } catch (...) {
+    }
+    UnloadAllForms();
+}
+
+bool mdiERMenu::LoadAgentCharacter()
+{
+    try {
+        if (!Agent1_->Load(kCharacter, ProgramFile(QStringLiteral("merlin.acs"))))
+            return false;
+        Agent1_->Character(kCharacter)->SetAnchor(this);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void mdiERMenu::LoadMainBackground()
+{
+    const QPixmap picture(ProgramFile(QStringLiteral("Main Menu1.jpg")));
+    if (!picture.isNull())
+        mdiArea_->setBackground(QBrush(picture));
+}
+
+void mdiERMenu::UnloadAllForms()
+{
+    const QList<QPointer<QWidget>> windows = opened_;
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!*it || it->data() == this)
+            continue;
+        try {
+            (*it)->close();
+        } catch (...) {
+        }
+    }
+}
+
+QString mdiERMenu::ServerText() const
+{
+    const ProgramState& app = App();
+    const QString server = CurrentUser().ServerName();
+    if (!app.Parameters.HideServerIP())
+        return server;
+    if (server == app.Parameters.LiveServer())
+        return QStringLiteral("LIVE SERVER");
+    if (server == app.Parameters.TestServer())
+        return QStringLiteral("TEST SERVER");
+    return QStringLiteral("UNKNOWN SERVER");
+}
+
+void mdiERMenu::FillStatusBar()
+{
+    const ProgramState& app = App();
+    StbEr_->Panel(2)->setText(CurrentUser().Initial());
+    StbEr_->Panel(3)->setText(CurrentUser().EmployeeName());
+    StbEr_->Panel(7)->setToolTip(QLocale().toString(app.session.ServerNow.date(), QLocale::LongFormat));
+    StbEr_->Panel(8)->setText(QStringLiteral("Server Name") + QStringLiteral(" : ") + ServerText());
+    StbEr_->SetHospitalName(app.site.HospitalName);
+}
+
+QString mdiERMenu::ProgramFile(const QString& name) const
+{
+    return QDir(session::ProgramFolder()).filePath(name);
+}
+
+void mdiERMenu::SetMenuVisible(const QString& control, bool visible)
+{
+    if (QAction* item = Menu(control))
+        item->setVisible(visible);
+}
+
+void mdiERMenu::SetMenuEnabled(const QString& control, bool enabled)
+{
+    if (QAction* item = Menu(control))
+        item->setEnabled(enabled);
+}
+
+void mdiERMenu::SetMenuCaption(const QString& control, const QString& caption)
+{
+    if (QAction* item = Menu(control))
+        item->setText(caption);
+}
+
+void mdiERMenu::SetButtonCaption(const QString& key, const QString& caption, bool alsoToolTip)
+{
+    if (QAction* button = ToolButton(key)) {
+        button->setText(caption);
+        if (alsoToolTip)
+            button->setToolTip(caption);
+    }
+}
+
+void mdiERMenu::SetTimerOn(const QString& timer, bool on)
+{
+    if (QTimer* t = Timer(timer)) {
+        if (on && !t->isActive())
+            t->start();
+        else if (!on)
+            t->stop();
+    }
+}
+
+void mdiERMenu::RunTimerNow(const QString& timer)
+{
+    if (Command tick = WiredCommand(timer))
+        tick();
+}
+
+void mdiERMenu::SetToolbarControl(const QString& member, bool value)
+{
+    if (SwitchSetter set = WiredSetter(member))
+        set(value);
+}
+
+void mdiERMenu::RunToolbarControl(const QString& member)
+{
+    if (Command run = WiredCommand(member))
+        run();
+}
+
+void mdiERMenu::Timer1_Timer()
+{
+    const ProgramState& app = App();
+    SetTimerOn(QStringLiteral("Timer1"), false);
+    frmSplash splash(this);
+    ui::RunModal(splash);
+    if (Command patientList = WiredCommand(QStringLiteral("mnuPatientList")))
+        patientList();
+    if (!app.Parameters.DisableERDcrNotice())
+        SetTimerOn(QStringLiteral("tmrNotice"), app.settings.IsShowERDischargeNotice);
+    if (app.Parameters.ERShowTotalCurrent()) {
+        SetTimerOn(QStringLiteral("tmrTotalCurrent"), true);
+        RunTimerNow(QStringLiteral("tmrTotalCurrent"));
+    }
+}
+
+void mdiERMenu::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+bool mdiERMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != this && IsProgramWindow(widget) && !opened_.contains(widget)) {
+            opened_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });
+            opened_.append(widget);
+        }
+    } else if (watched == txtPanic_ && event->type() == QEvent::MouseButtonRelease) {
+        Click(QStringLiteral("txtPanic"));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace session

@@ -1,0 +1,21 @@
+#include "session/shared/RVSList.h"
+
+#include <stdexcept>
+
+#include "components/RVSQuorix.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+
+namespace modGlobals {
+
+void ShowRVSList()
+{
+    Trap([] {
+        const auto& component = session::App().components.RVSLookup;
+        if (!component)
+            throw std::runtime_error("The RVS look-up is not available.");
+        component->List();
+    });
+}
+
+}  // namespace modGlobals

@@ -1,0 +1,56 @@
+#include "session/shared/SchemaHelpers.h"
+
+#include <QRegularExpression>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+
+namespace modGlobals {
+
+int ColumnExists(const QString& table, const QString& column)
+{
+    if (!session::App().Parameters.EREnableColumnChecking())
+        return 0;
+    int answer = 0;
+    Trap([&] {
+        db::Recordset rs = session::Db().Call(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {table, column}).rows;
+        answer = rs.Eof() ? 2 : 1;
+    });
+    return answer;
+}
+
+int GetProcedureParamCount(const QString& database, const QString& procedure)
+{
+    int count = 0;
+    Trap([&] {
+        // "USE" takes no bound value, so the database must be a plain name before it joins the statement.
+        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!plainName.match(database).hasMatch())
+            throw db::DbError(QStringLiteral("Database '%1' does not exist.").arg(database));
+        db::Connection& conn = session::Db();
+        conn.Execute(QStringLiteral("USE ") + database);
+        db::Recordset rs = conn.Open(QStringLiteral("SELECT COUNT(1) as ParamCount FROM information_schema.parameters "
+                                                    "WHERE specific_name=?"),
+                                     {procedure});
+        count = rs.Eof() ? 0 : rs.Int(QStringLiteral("ParamCount"));
+    });
+    return count;
+}
+
+bool RecordsetHasField(const db::Recordset& rs, const QString& name)
+{
+    return !name.isEmpty() && rs.HasField(name);
+}
+
+bool RecordsetHasFieldCI(const db::Recordset& rs, const QString& name)
+{
+    const QString wanted = name.toUpper();
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (rs.FieldName(i).toUpper() == wanted)
+            return true;
+    return false;
+}
+
+}  // namespace modGlobals

@@ -1,0 +1,14 @@
+#include "session/shared/ServerClockHelpers.h"
+
+#include "platform/db/Connection.h"
+#include "session/shared/ProgramState.h"
+
+namespace modGlobals {
+
+void RefreshServerDate()
+{
+    db::Recordset rs = session::Db().Open(QStringLiteral("select GETDATE() AS Tdate"));
+    session::App().session.ServerNow = rs.Date(QStringLiteral("Tdate"));
+}
+
+}  // namespace modGlobals

@@ -1,0 +1,107 @@
+#include "session/shared/TextHelpers.h"
+
+#include "platform/db/Recordset.h"
+#include "session/shared/ProgramState.h"
+
+namespace modGlobals {
+
+namespace {
+
+// The number a text starts with, as typed into a date box ("05" is 5, "7th" is 7); 0 when it starts with none.
+double LeadingNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    int end = 0;
+    if (end < trimmed.size() && (trimmed[end] == u'-' || trimmed[end] == u'+'))
+        ++end;
+    bool point = false;
+    while (end < trimmed.size() && (trimmed[end].isDigit() || (trimmed[end] == u'.' && !point))) {
+        point = point || trimmed[end] == u'.';
+        ++end;
+    }
+    bool ok = false;
+    const double number = trimmed.left(end).toDouble(&ok);
+    return ok ? number : 0;
+}
+
+QString TwoDigits(double number)
+{
+    return QStringLiteral("%1").arg(int(number), 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString NullToSpace(QVariant& value)
+{
+    const QString text = value.isNull() || !value.isValid() ? QStringLiteral(" ") : db::Recordset::ToText(value);
+    value = text;
+    return text;
+}
+
+QString PadRightToWidth(const QString& text, int width, int mode)
+{
+    if (mode != 1)
+        return {};
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= width)
+        return text;
+    return trimmed + QString(width - trimmed.size(), u' ');
+}
+
+int TrimmedLength(const QString& text)
+{
+    return int(text.trimmed().size());
+}
+
+bool IsBlankVariant(const QVariant& value)
+{
+    return db::Recordset::ToText(value).trimmed().isEmpty();
+}
+
+bool IsValidQuantityText(const QString& text)
+{
+    if (session::App().Parameters.ERAllowDecimalQty())
+        return true;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+void SplitNameParts(const QString& text, QString& lastName, QString& firstName, QString& middleName)
+{
+    const qsizetype first = text.indexOf(u',');
+    if (first < 0) {
+        lastName = text.trimmed();
+        firstName.clear();
+        middleName.clear();
+        return;
+    }
+    lastName = text.left(first).trimmed();
+    const QString rest = text.mid(first + 1);
+    const qsizetype second = rest.indexOf(u',');
+    if (second < 0) {
+        firstName = rest.trimmed();
+        middleName.clear();
+        return;
+    }
+    firstName = rest.left(second).trimmed();
+    middleName = rest.mid(second + 1).trimmed();
+}
+
+QString BuildDottedCode(const QString& year, const QString& month, const QString& day)
+{
+    // Month and day are written from their numbers, so "05" typed with its zero still gives ".05".
+    QString code = year.trimmed();
+    const double monthNumber = LeadingNumber(month);
+    if (monthNumber < 1 || monthNumber > 12)
+        return code;
+    code += u'.' + TwoDigits(monthNumber);
+    const double dayNumber = LeadingNumber(day);
+    if (dayNumber >= 1 && dayNumber <= 31)
+        code += u'.' + TwoDigits(dayNumber);
+    return code;
+}
+
+}  // namespace modGlobals

@@ -1,0 +1,19 @@
+#include "session/shared/modEncryption.h"
+
+#include "components/CurrentUser.h"
+#include "session/shared/ProgramState.h"
+
+namespace modEncryption {
+
+QString EncryptDecrypt(const QString& mode, const AccessCodeKey& key, const QString& text)
+{
+    return components::EncryptDecrypt(mode, key, text);
+}
+
+AccessCodeKey SessionKey()
+{
+    const auto& user = session::App().session.CurrentUser;
+    return user ? user->AccessCodeCipherKey() : AccessCodeKey{};
+}
+
+}  // namespace modEncryption

@@ -1,0 +1,275 @@
+// The user validation window and its reason picker.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "session/dialogs/frmCMRemarks.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+#include "tests/session/dialogs/SignInFixture.h"
+
+namespace {
+
+using Window = frmTransaction_UserValidation;
+
+class UserValidationTest : public SignInTest {
+protected:
+    session::DialogResults& Results() { return session::App().dialogs; }
+
+    // Shows the window in the mode; the handler acts as the user.
+    int ShowValidation(int postOrCancel, std::function<void(Window&)> user)
+    {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"),
+                     [user](QDialog& window) { user(static_cast<Window&>(window)); });
+        Window& window = Window::Instance();
+        window.PostOrCancel = postOrCancel;
+        return window.Show();
+    }
+
+    static void SignIn(Window& window, const QString& userId, const QString& accessCode)
+    {
+        window.txtUserID->setText(userId);
+        window.txtAccessCode->setText(accessCode);
+        Press(*window.txtAccessCode, Qt::Key_Return);
+    }
+
+    void AddRemarks()
+    {
+        for (const auto& [code, text] : {std::pair{"01", "WRONG ENTRY"}, std::pair{"02", "DOUBLE ENTRY"}})
+            InsertRow(QStringLiteral("STATION..tbNurseCMRemarks"),
+                      {{QStringLiteral("Category"), 7}, {QStringLiteral("Code"), code}, {QStringLiteral("Remarks"), text}});
+        InsertRow(QStringLiteral("STATION..tbNurseCMRemarks"), {{QStringLiteral("Category"), 3},
+                                                                {QStringLiteral("Code"), "09"},
+                                                                {QStringLiteral("Remarks"), "OTHER LIST"}});
+    }
+};
+
+TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
+{
+    Results().ValidatedEmployeeName = QStringLiteral("EARLIER, USER");
+    const int result = ShowValidation(0, [](Window& window) {
+        EXPECT_TRUE(window.fraRemarks->isHidden());
+        EXPECT_TRUE(window.cmdOK->isHidden());
+        EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeName.isEmpty()) << "emptied when the window loads";
+        window.txtUserID->setText(QStringLiteral(" n0042 "));
+        Press(*window.txtUserID, Qt::Key_Return);  // moves on; checks nothing yet
+        EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeCode.isEmpty());
+        window.txtAccessCode->setText(QStringLiteral("maria-code"));
+        Press(*window.txtAccessCode, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(Results().ValidatedEmployeeCode, "n0042");
+    EXPECT_EQ(Results().ValidatedEmployeeName, "SANTOS, MARIA LOPEZ");
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+    EXPECT_FALSE(session::FormInstance<Window>::Loaded());
+    EXPECT_EQ(Window::Instance().PostOrCancel, 0) << "a fresh load starts in posting mode";
+    session::FormInstance<Window>::Unload();
+}
+
+TEST_F(UserValidationTest, RefusesAWrongCodeAUserOfAnotherDepartmentAndInjectedText)
+{
+    AddUser(QStringLiteral("LAB01"), QStringLiteral("TAN"), QStringLiteral("ROY"), QString(), QStringLiteral("lab-code"),
+            QStringLiteral("21"));
+    const std::pair<QString, QString> attempts[] = {
+        {QStringLiteral("N0042"), QStringLiteral("wrong")},
+        {QStringLiteral("LAB01"), QStringLiteral("lab-code")},
+        {QStringLiteral("N0042' OR '1'='1"), QStringLiteral("x")},
+        {QStringLiteral("' OR 1=1 --"), QStringLiteral("' OR 1=1 --")},
+    };
+    for (const auto& [userId, code] : attempts) {
+        SCOPED_TRACE(userId.toStdString());
+        Results().ValidatedEmployeeName = QStringLiteral("EARLIER, USER");
+        Ui().Answer(ui::Button::Ok);
+        EXPECT_EQ(ShowValidation(0, [&](Window& window) { SignIn(window, userId, code); }), QDialog::Rejected);
+        EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+        EXPECT_TRUE(Results().ValidatedEmployeeName.isEmpty());
+    }
+    ASSERT_EQ(Ui().Boxes().size(), 4);
+    for (const ui::BoxRecord& box : Ui().Boxes()) {
+        EXPECT_EQ(box.text, "Unauthorized user for this department(ER-Emergency Room)");
+        EXPECT_EQ(box.title, "Notification");
+        EXPECT_EQ(box.icon, ui::Icon::Information);
+    }
+}
+
+TEST_F(UserValidationTest, EscInAnyBoxLeavesNobodyValidatedAndApostrophesAreDropped)
+{
+    Results().ValidatedEmployeeCode = QStringLiteral("EARLIER");
+    ShowValidation(1, [](Window& window) {
+        Type(*window.txtUserID, QStringLiteral("N0'042"));
+        EXPECT_EQ(window.txtUserID->text(), "N0042");
+        Type(*window.txtRemarks, QStringLiteral("PATIENT'S"));
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "PATIENTS");
+        Press(*window.txtRemarks, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+
+    for (auto box : {&Window::txtUserID, &Window::txtAccessCode}) {
+        ShowValidation(0, [box](Window& window) {
+            window.txtUserID->setText(QStringLiteral("N0042"));
+            window.txtAccessCode->setText(QStringLiteral("maria-code"));
+            Press(*(window.*box), Qt::Key_Escape);
+        });
+        EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+    }
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+}
+
+TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt)
+{
+    session::App().settings.IsAllowEntryOfReasonForCancellation = true;
+    struct Case {
+        QString typed;
+        QString remarks;  // empty: refused
+    };
+    const Case cases[] = {
+        {QString(), QString()},
+        {QStringLiteral("\r\n\n  "), QString()},
+        {QStringLiteral("  WRONG\r\nPATIENT "), QStringLiteral("WRONG  PATIENT")},
+        {QStringLiteral("DOUBLE\nENTRY"), QStringLiteral("DOUBLE  ENTRY")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Results().ValidationRemarks = QStringLiteral("EARLIER REASON");
+        if (c.remarks.isEmpty()) {
+            Ui().Answer(ui::Button::Ok);
+            ShowValidation(1, [&](Window& window) {
+                EXPECT_FALSE(window.fraRemarks->isHidden());
+                EXPECT_FALSE(window.cmdOK->isHidden());
+                window.txtRemarks->setPlainText(c.typed);
+                window.txtUserID->setText(QStringLiteral("N0042"));
+                window.txtAccessCode->setText(QStringLiteral("maria-code"));
+                window.cmdOK->click();
+                EXPECT_NE(window.result(), QDialog::Accepted) << "the window stays open";
+                EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeCode.isEmpty());
+                // The user closes it instead of giving a reason: nobody is validated.
+                window.reject();
+            });
+            ASSERT_FALSE(Ui().Boxes().isEmpty());
+            EXPECT_EQ(Ui().Boxes().last().text, "Please provide reason or remarks.");
+            EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Critical);
+            EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+            EXPECT_TRUE(Results().ValidationRemarks.isEmpty());
+        } else {
+            EXPECT_EQ(ShowValidation(1, [&](Window& window) {
+                          window.txtRemarks->setPlainText(c.typed);
+                          SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+                      }),
+                      QDialog::Accepted);
+            EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
+            EXPECT_EQ(Results().ValidationRemarks, c.remarks);
+        }
+    }
+}
+
+TEST_F(UserValidationTest, CancellationWithoutRequiredReasonCarriesNoEarlierRemarks)
+{
+    Results().ValidationRemarks = QStringLiteral("Allowed ");
+    EXPECT_EQ(ShowValidation(1, [](Window& window) {
+                  window.txtRemarks->setPlainText(QStringLiteral("TYPED BUT NOT ASKED FOR"));
+                  SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
+    EXPECT_TRUE(Results().ValidationRemarks.isEmpty());
+
+    // Posting mode leaves the remarks as the last window left them.
+    Results().ValidationRemarks = QStringLiteral("Allowed ");
+    ShowValidation(0, [](Window& window) { SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code")); });
+    EXPECT_EQ(Results().ValidationRemarks, "Allowed ");
+}
+
+TEST_F(UserValidationTest, PickerAddsEachPickedReasonOnce)
+{
+    AddRemarks();
+    auto pick = [&](int row) {
+        Ui().OnModal(QStringLiteral("frmCMRemarks"), [row](QDialog& dialog) {
+            auto& picker = static_cast<frmCMRemarks&>(dialog);
+            ASSERT_TRUE(picker.mshFlexCMRemarks->isEnabled());
+            ASSERT_EQ(picker.mshFlexCMRemarks->rowCount(), 2) << "only the list of category 7";
+            if (row < 0) {
+                picker.imgLegend1->click();
+                return;
+            }
+            picker.mshFlexCMRemarks->setCurrentCell(row, 1);
+            Press(*picker.mshFlexCMRemarks, Qt::Key_Return);
+        });
+    };
+    ShowValidation(1, [&](Window& window) {
+        pick(0);
+        window.cmdRemarks->click();
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG ENTRY");
+        pick(0);
+        window.cmdRemarks->click();
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG ENTRY") << "the same reason is not added twice";
+        pick(1);
+        window.cmdRemarks->click();
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG ENTRY, DOUBLE ENTRY");
+        pick(-1);
+        window.cmdRemarks->click();
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG ENTRY, DOUBLE ENTRY") << "closing the list picks nothing";
+        EXPECT_TRUE(session::App().dialogs.SelectedRemarks.isEmpty());
+        window.txtRemarks->setPlainText(QStringLiteral("   "));
+        pick(1);
+        window.cmdRemarks->click();
+        EXPECT_EQ(window.txtRemarks->toPlainText(), "   DOUBLE ENTRY");
+        Press(*window.txtUserID, Qt::Key_Escape);
+    });
+}
+
+TEST_F(UserValidationTest, PickerListsTheRemarksTextInItsThirdColumn)
+{
+    AddRemarks();
+    Ui().OnModal(QStringLiteral("frmCMRemarks"), [](QDialog& dialog) {
+        auto& picker = static_cast<frmCMRemarks&>(dialog);
+        EXPECT_EQ(picker.lblDoctor->text(), "List of CM Remarks");
+        EXPECT_EQ(picker.mshFlexCMRemarks->columnCount(), 3);
+        EXPECT_TRUE(picker.mshFlexCMRemarks->isColumnHidden(0));
+        EXPECT_EQ(picker.mshFlexCMRemarks->item(0, 1)->text(), "01");
+        EXPECT_EQ(picker.mshFlexCMRemarks->item(0, 2)->text(), "WRONG ENTRY");
+        picker.mshFlexCMRemarks->setCurrentCell(0, 0);
+        Q_EMIT picker.mshFlexCMRemarks->cellDoubleClicked(0, 0);
+    });
+    EXPECT_EQ(frmCMRemarks::Instance().Show(), QDialog::Accepted);
+    EXPECT_EQ(Results().SelectedRemarks, "WRONG ENTRY");
+}
+
+TEST_F(UserValidationTest, PickerWithNoRemarksOrAFailingListIsEmptyAndDisabled)
+{
+    auto expectEmpty = [](QDialog& dialog) {
+        auto& picker = static_cast<frmCMRemarks&>(dialog);
+        EXPECT_FALSE(picker.mshFlexCMRemarks->isEnabled());
+        EXPECT_EQ(picker.mshFlexCMRemarks->rowCount(), 1);
+        EXPECT_EQ(picker.mshFlexCMRemarks->item(0, 2), nullptr);
+        Q_EMIT picker.mshFlexCMRemarks->cellDoubleClicked(0, 2);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    };
+    Ui().OnModal(QStringLiteral("frmCMRemarks"), expectEmpty);
+    frmCMRemarks::Instance().Show();
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+
+    Db().Execute(QStringLiteral("DROP TABLE STATION..tbNurseCMRemarks"));
+    Ui().Answer(ui::Button::Ok);
+    Ui().OnModal(QStringLiteral("frmCMRemarks"), expectEmpty);
+    frmCMRemarks::Instance().Show();
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.endsWith(QLatin1String("\n\nPlease notify your IT department.")));
+    EXPECT_TRUE(Results().SelectedRemarks.isEmpty());
+}
+
+TEST_F(UserValidationTest, ServerFailureDuringTheCheckShowsTheErrorBoxAndValidatesNobody)
+{
+    Db().Execute(QStringLiteral("DROP TABLE PASSWORD..tbPasswordMain"));
+    Ui().Answer(ui::Button::Ok);
+    ShowValidation(0, [](Window& window) { SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code")); });
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.endsWith(QLatin1String("Please notify your IT department.")));
+    EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// The first start-up steps: one copy per workstation, and the log-in that begins the session.
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "components/frmLogin.h"
+#include "session/mainwindow/StartUp.h"
+#include "session/shared/ProgramState.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+using LogInStartTest = ErTest;
+
+TEST_F(LogInStartTest, SecondCopyOnTheWorkstationIsRefused)
+{
+    const QString lock = QDir(ProgramFolder()).filePath(QStringLiteral("ERModule.lock"));
+    {
+        session::SingleInstance first(lock);
+        EXPECT_FALSE(session::RefuseSecondInstance(first));
+        EXPECT_FALSE(session::RefuseSecondInstance(first)) << "the running copy keeps its lock";
+
+        session::SingleInstance second(lock);
+        Ui().Answer(ui::Button::Ok);
+        EXPECT_TRUE(session::RefuseSecondInstance(second));
+        ASSERT_EQ(Ui().Boxes().size(), 1);
+        EXPECT_EQ(Ui().Boxes()[0].text, "Program is already loaded.");
+        EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
+        EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Information);
+    }
+    session::SingleInstance afterwards(lock);
+    EXPECT_FALSE(session::RefuseSecondInstance(afterwards)) << "the lock goes with the copy that held it";
+}
+
+TEST_F(LogInStartTest, LogInBeginsTheSessionOfWhoeverSignedIn)
+{
+    const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    const components::AccessCodeKey key = TestAccessKey();
+    file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
+                   .arg(HospitalPath(), key.letters, QString::number(key.seed))
+                   .toUtf8());
+    file.close();
+
+    Ui().OnModal(QStringLiteral("frmLogin"), [](QDialog& window) { static_cast<Quorix_User::frmLogin&>(window).cmdCancel->click(); });
+    EXPECT_EQ(session::LogIn(nullptr), nullptr);
+    EXPECT_TRUE(Ui().Boxes().isEmpty()) << "no connection ends the program without a message";
+
+    Ui().OnModal(QStringLiteral("frmLogin"), [](QDialog& window) {
+        auto& login = static_cast<Quorix_User::frmLogin&>(window);
+        login.txtUserID->setText(TestUser());
+        login.txtAccessCode->setText(TestAccessCode());
+        login.cmdOK->click();
+    });
+    auto user = session::LogIn(nullptr);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->PasswordDeptCode, "33");
+    EXPECT_TRUE(user->QUORIXClasses.UseClasses);
+    session::BeginSession(user);
+    EXPECT_EQ(session::App().session.CurrentUser, user);
+    EXPECT_EQ(session::App().session.connection, &user->SQLConnection());
+    EXPECT_EQ(session::Db().Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain")).Int(0), 1);
+}
+
+}  // namespace
