@@ -1,10 +1,11 @@
 #include <QApplication>
 
+#include "app/BackEnd.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Emergency Room"));
 
     // One copy per workstation: a second one says so and ends before the log-in.
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     if (session::RefuseSecondInstance(instance))
         return 0;
 
+    app::InstallBackEnd();
     return session::RunProgram();
 }

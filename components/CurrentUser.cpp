@@ -6,11 +6,25 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
-#include "platform/server/EmbeddedServer.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 
 namespace Quorix_User {
+
+namespace {
+
+ConnectionOpener& Opener()
+{
+    static ConnectionOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void SetConnectionOpener(ConnectionOpener opener)
+{
+    Opener() = std::move(opener);
+}
 
 struct clsCurrentuser::Names {
     QString lastName, firstName, middleName;
@@ -62,17 +76,18 @@ QString clsCurrentuser::ConnectionString() const
 void clsCurrentuser::OpenConnection()
 {
     DropConnection();
+    if (!Opener())
+        throw db::DbError(QStringLiteral("No hospital server is set up for this program."));
+    ownedConnection_ = Opener()(settings_);
+    // The report log-on: what the settings name.
     if (!settings_.connectionString.isEmpty()) {
-        ownedConnection_ = db::OpenOdbc(settings_.connectionString);
         serverName_ = db::connection_string::Value(settings_.connectionString, {"SERVER", "Data Source", "Address"});
         database_ = db::connection_string::Value(settings_.connectionString, {"DATABASE", "Initial Catalog"});
         userId_ = db::connection_string::Value(settings_.connectionString, {"UID", "User ID"});
         serverPassword_ = db::connection_string::Value(settings_.connectionString, {"PWD", "Password"});
     } else {
-        const QString path = settings_.EmbeddedPath();
-        ownedConnection_ = server::Open(path, settings_.UsesDemoHospital());
         serverName_ = QStringLiteral("EMBEDDED");
-        database_ = QFileInfo(path).absoluteFilePath();
+        database_ = QFileInfo(settings_.EmbeddedPath()).absoluteFilePath();
     }
     connection_ = ownedConnection_.get();
 }

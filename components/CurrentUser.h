@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "components/AccessCodeCipher.h"
@@ -15,6 +16,12 @@ class Connection;
 // The family's login component: it opens the session's one connection, signs the user in for a
 // department and knows the user for the rest of the session.
 namespace Quorix_User {
+
+// Opens the hospital server the settings name. The program chooses its back-end (the hospital's SQL
+// Server or the embedded hospital) at start-up and installs it here; the component itself knows none.
+// Throws DbError when the server cannot be opened.
+using ConnectionOpener = std::function<std::unique_ptr<db::Connection>(const LoginSettings&)>;
+void SetConnectionOpener(ConnectionOpener opener);
 
 class clsCurrentuser : public components::Component {
 public:
@@ -59,7 +66,8 @@ public:
     const LoginSettings& Settings() const { return settings_; }
 
     // The steps of the log-in, for the log-in window and for callers that already hold a connection.
-    // Opens the server the settings name; throws DbError.
+    // Opens the server the settings name through the installed opener; throws DbError, also when the
+    // program installed none.
     void OpenConnection();
     // Uses a connection opened elsewhere, which must outlive this component.
     void UseConnection(db::Connection& connection);

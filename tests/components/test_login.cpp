@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/BackEnd.h"
 #include "components/CurrentUser.h"
 #include "components/frmLogin.h"
 #include "platform/db/DbError.h"
@@ -163,6 +164,33 @@ TEST_F(LoginTest, ServerThatCannotBeOpenedIsReportedWithoutItsPassword)
     EXPECT_FALSE(user.Connected());
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_FALSE(Ui().Boxes()[0].text.contains(QLatin1String("S3cret-Pw"))) << Ui().Boxes()[0].text.toStdString();
+}
+
+// The component opens no server of its own: it asks the back-end the program installed, with its
+// settings; with none installed the log-in says so and nobody is signed in.
+TEST_F(LoginTest, ConnectionComesFromTheBackEndTheProgramInstalled)
+{
+    struct Reinstall {
+        ~Reinstall() { app::InstallBackEnd(); }
+    } reinstall;
+    QStringList asked;
+    Quorix_User::SetConnectionOpener([&asked](const LoginSettings& settings) {
+        asked << settings.embeddedFile;
+        return app::OpenHospital(settings);
+    });
+    clsCurrentuser user(FileSettings());
+    user.OpenConnection();
+    EXPECT_EQ(asked, QStringList{HospitalPath()});
+    EXPECT_EQ(user.ServerName(), "EMBEDDED");
+    EXPECT_EQ(user.Database(), HospitalPath());
+
+    Quorix_User::SetConnectionOpener(nullptr);
+    clsCurrentuser none(FileSettings());
+    Ui().Answer(ui::Button::Ok);
+    none.ShowMain();
+    EXPECT_FALSE(none.Connected());
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_EQ(Ui().Boxes()[0].text, "No hospital server is set up for this program.");
 }
 
 TEST_F(LoginTest, CheckUserSettingsAsksTheSignedInUserForTheirCodeAgain)
