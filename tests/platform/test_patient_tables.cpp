@@ -170,6 +170,32 @@ TEST_F(PatientTablesTest, PhilHealthNumberStartsFromTheSecondMasterRow)
     }
 }
 
+// A visit is open while it is neither discharged nor revoked, as the server evaluates the test.
+TEST_F(PatientTablesTest, AVisitIsOpenOnlyWhileNeitherDischargedNorRevoked)
+{
+    const QString open = build::AddErVisit(Db());
+    build::AddErVisit(Db(), {.visit = {.RecordStatus = QStringLiteral("R")}});
+    build::AddErVisit(Db(), {.visit = {.DcrDate = FixedNow()}});
+    const QString other = build::AddOutPatientVisit(Db());
+    // A status no statement ever wrote counts as not open, as NULL does on the hospital server.
+    build::AddOutPatientVisit(Db(), {.outPatient = {{QStringLiteral("RecordStatus"), QVariant()}}});
+    QStringList openVisits;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbOutPatient "
+                                                     "WHERE DCRDATE IS NULL AND RECORDSTATUS <> 'R' ORDER BY IDNum"));
+         !rs.Eof(); rs.MoveNext())
+        openVisits.append(rs.Text(0));
+    EXPECT_EQ(openVisits, (QStringList{open, other}));
+
+    // Only the ER's own registration has its register entry, under the same person.
+    db::Recordset rows = Db().Open(QStringLiteral("SELECT O.HospNum, H.HospNum AS H, E.HospNum AS E FROM PATIENT_DATA..tbOutPatient O "
+                                                  "JOIN PATIENT_DATA..tbOutPatientHistory H ON H.IDNum = O.IDNum "
+                                                  "LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum WHERE O.IDNum = ?"),
+                                   {open});
+    EXPECT_EQ(rows.Text(1), rows.Text(0));
+    EXPECT_EQ(rows.Text(2), rows.Text(0));
+    EXPECT_TRUE(Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {other}).Eof());
+}
+
 QStringList IndexNames(db::Connection& conn)
 {
     QStringList names;
