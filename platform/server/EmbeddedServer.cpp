@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "platform/db/DbError.h"
@@ -112,6 +113,15 @@ void CreateSchema(db::Connection& conn)
                                       ? QStringLiteral("TEXT COLLATE TSQL")
                                       : column.type));
         }
+    }
+    // Indexes come after the columns they cover; a file that has an index of that name keeps its own.
+    db::Recordset indexes =
+        reference->Open(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
+    for (; !indexes.Eof(); indexes.MoveNext()) {
+        QString sql = indexes.Text(0);
+        sql.replace(QRegularExpression(QStringLiteral("^CREATE INDEX"), QRegularExpression::CaseInsensitiveOption),
+                    QStringLiteral("CREATE INDEX IF NOT EXISTS"));
+        conn.Execute(sql);
     }
     transaction.Commit();
 }

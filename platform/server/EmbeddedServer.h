@@ -12,7 +12,7 @@ namespace server {
 // Every procedure of every database, by DATABASE..name.
 std::shared_ptr<const db::ProcedureRegistry> Procedures();
 
-// Adds what the file lacks: missing tables, and missing columns of tables an older file has.
+// Adds what the file lacks: missing tables, missing columns of tables an older file has, and missing indexes.
 void CreateSchema(db::Connection& conn);
 void LoadDemoData(db::Connection& conn);
 

@@ -11,6 +11,7 @@
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/shared/ProgramState.h"
+#include "tests/support/Builders.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ QString TemplateHospital()
         return file;
     }();
     return path;
-}
-
-void CheckName(const QString& name)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
-    if (!plain.match(name).hasMatch())
-        throw std::invalid_argument(("not a plain name: " + name).toStdString());
 }
 
 }  // namespace
@@ -131,16 +125,7 @@ QString ErTest::ProgramFolder() const
 
 void ErTest::InsertRow(const QString& table, const QVariantMap& values)
 {
-    CheckName(table);
-    QStringList columns, marks;
-    db::Params params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        CheckName(it.key());
-        columns.append(it.key());
-        marks.append(QStringLiteral("?"));
-        params.append(it.value());
-    }
-    Db().Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')), params);
+    build::InsertRow(Db(), table, values);
 }
 
 db::Recordset ErTest::StationLog()
@@ -159,7 +144,7 @@ void ErTest::SetSwitch(const QString& key, const QString& value)
 
 int ErTest::CountRows(const QString& table)
 {
-    CheckName(table);
+    build::CheckPlainName(table);
     db::Recordset rs = Db().Open(QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(table));
     return rs.Int(QStringLiteral("N"));
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/reports/Recording.h"
 #include "platform/ui/Script.h"
+#include "tests/support/Builders.h"
 
 // The text of a rendered PDF in its page layout (pdftotext), or a note of why it could not be read.
 QString PdfText(const QString& pdf);

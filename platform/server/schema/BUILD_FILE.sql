@@ -1,1 +1,120 @@
 -- BUILD_FILE: the hospital's catalogues and code tables.
+
+-- Companies, insurers and HMOs that guarantee accounts. Class 'P' a prepaid health plan (HMO),
+-- 'S' employees' medicine, 'V' veterans' affairs, 'C' any other company.
+CREATE TABLE BUILD_FILE..tbCoCompany (
+    AccountNum VARCHAR(20) PRIMARY KEY,
+    Company    VARCHAR(100),
+    Class      VARCHAR(1),
+    Address    VARCHAR(200),
+    Status     VARCHAR(1) DEFAULT '1'
+);
+CREATE INDEX ixCompanyName ON BUILD_FILE..tbCoCompany (Company);
+
+-- Admission packages a visit or an admission may be tagged with.
+CREATE TABLE BUILD_FILE..tbCoADmPackage (
+    PackageID  VARCHAR(10) PRIMARY KEY,
+    Package    VARCHAR(100),
+    Amount     MONEY,
+    isZPackage BIT,                    -- a PhilHealth Z-benefit package
+    Status     VARCHAR(1) DEFAULT '1'
+);
+
+-- Executive package types of admissions.
+CREATE TABLE BUILD_FILE..tbExecPackageCode (
+    PackageID   VARCHAR(10) PRIMARY KEY,
+    Description VARCHAR(100)
+);
+
+-- Patient classes of a person or a visit.
+CREATE TABLE BUILD_FILE..tbcoPatientClass (
+    ClassCode      VARCHAR(5) PRIMARY KEY,
+    Classification VARCHAR(50),
+    STATUS         INT DEFAULT 1
+);
+
+-- Admission (patient) types a registration may choose.
+CREATE TABLE BUILD_FILE..tbCoAdmissionType (
+    AdmissionTypeID VARCHAR(5) PRIMARY KEY,
+    AdmissionType   VARCHAR(50),
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Vessels of seafarers.
+CREATE TABLE BUILD_FILE..tbCoVessel (
+    VesselCode VARCHAR(10) PRIMARY KEY,
+    VesselName VARCHAR(100)
+);
+
+CREATE TABLE BUILD_FILE..tbCoReligion (
+    ReligionID VARCHAR(5) PRIMARY KEY,
+    Religion   VARCHAR(50)
+);
+
+-- Nationalities; isInternational marks a foreign patient's.
+CREATE TABLE BUILD_FILE..tbCoNationality (
+    NationalityID   VARCHAR(5) PRIMARY KEY,
+    Nationality     VARCHAR(50),
+    isInternational BIT
+);
+
+CREATE TABLE BUILD_FILE..tbCoCivilStatus (
+    CivilStatusID VARCHAR(5) PRIMARY KEY,
+    CivilStatus   VARCHAR(30)
+);
+
+CREATE TABLE BUILD_FILE..tbCoChiefComplaint (
+    ChiefComplaintID VARCHAR(10) PRIMARY KEY,
+    ChiefComplaint   VARCHAR(100)
+);
+
+-- Doctors. PHICRole is a RoleID of the doctor's usual PhilHealth role; an empty PHICExpireDate means
+-- not accredited.
+CREATE TABLE BUILD_FILE..tbCoDoctor (
+    DoctorID       VARCHAR(10) PRIMARY KEY,
+    LastName       VARCHAR(50),
+    FirstName      VARCHAR(50),
+    MiddleName     VARCHAR(50),
+    Specialty      VARCHAR(50),
+    PHICRole       VARCHAR(5),
+    PhilHealthNum  VARCHAR(30),
+    PHICExpireDate DATETIME,
+    Cellphone      VARCHAR(30),
+    isAffiliated   BIT,
+    Status         VARCHAR(1) DEFAULT '1'
+);
+CREATE INDEX ixDoctorName ON BUILD_FILE..tbCoDoctor (LastName, FirstName);
+
+-- Clinical services (departments) a visit is seen by.
+CREATE TABLE BUILD_FILE..tbCoService (
+    ServiceID VARCHAR(10) PRIMARY KEY,
+    Service   VARCHAR(50)
+);
+
+-- Nursing stations.
+CREATE TABLE BUILD_FILE..tbCoStation (
+    StationID VARCHAR(10) PRIMARY KEY,
+    Station   VARCHAR(50)
+);
+
+-- Room classes (accommodations) with their daily rate and the rate letter of their charges.
+CREATE TABLE BUILD_FILE..tbCoRoomClass (
+    RoomClassID  VARCHAR(5) PRIMARY KEY,
+    Accomodation VARCHAR(50),
+    RoomRate     MONEY,
+    RateClass    VARCHAR(1)
+);
+
+CREATE TABLE BUILD_FILE..tbCoRoom (
+    RoomID      VARCHAR(10) PRIMARY KEY,
+    RoomClassID VARCHAR(5),
+    StationID   VARCHAR(10),
+    RoomRate    MONEY
+);
+
+-- Problems a visit may be tagged with, and whether each allows a separate claim ('1').
+CREATE TABLE BUILD_FILE..tbPatientProblem (
+    PPCODE             VARCHAR(10) PRIMARY KEY,
+    DESCRIPTION        VARCHAR(100),
+    AllowSeparateClaim VARCHAR(1)
+);

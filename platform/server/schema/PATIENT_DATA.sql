@@ -58,3 +58,321 @@ CREATE TABLE PATIENT_DATA..tbHospitalInfo (
     RequireNurseMedicalFee                         BIT,
     IsAllowBillingCheckListEntry                   BIT
 );
+
+-- ---------------------------------------------------------------------------------------------------
+-- The person and the person's visits. An ER or out-patient visit (IDNum ending in "B") has one row in
+-- each of tbOutPatient, tbOutPatientHistory and tbERMaster (the last only when the ER registered it);
+-- an in-patient admission has its rows in tbPatient, tbPatient2 and tbPatientHistory. Flags that the
+-- statements write unquoted are INT; check-box values hold 0, 1 or 2.
+-- ---------------------------------------------------------------------------------------------------
+
+-- The master patient file: one row per person.
+CREATE TABLE PATIENT_DATA..tbMaster (
+    HospNum              VARCHAR(20) PRIMARY KEY,
+    OldHospNum           VARCHAR(20),
+    LastName             VARCHAR(50),
+    FirstName            VARCHAR(50),
+    MiddleName           VARCHAR(50),
+    NameSuffix           VARCHAR(10),
+    Title                VARCHAR(20),
+    Sex                  VARCHAR(1),
+    BirthDate            DATETIME,
+    BirthPlace           VARCHAR(100),
+    CivilStatusID        VARCHAR(5),
+    NationalityID        VARCHAR(5),
+    BloodType            VARCHAR(5),
+    Occupation           VARCHAR(50),
+    TelNum               VARCHAR(50),
+    HouseStreet          VARCHAR(100),
+    Barangay             VARCHAR(50),
+    Town                 VARCHAR(50),
+    Province             VARCHAR(50),
+    ZipCode              VARCHAR(10),
+    AccountNum           VARCHAR(20),
+    ContactName          VARCHAR(100),
+    ContactAddress       VARCHAR(200),
+    ContactTelNum        VARCHAR(50),
+    ContactRelationship  VARCHAR(30),
+    SpouseName           VARCHAR(100),
+    SpouseAddress        VARCHAR(200),
+    SpouseTelNum         VARCHAR(50),
+    FatherName           VARCHAR(100),
+    FatherAddress        VARCHAR(200),
+    FatherTelNum         VARCHAR(50),
+    MotherName           VARCHAR(100),
+    MotherAddress        VARCHAR(200),
+    MotherTelNum         VARCHAR(50),
+    EmployerName         VARCHAR(100),
+    EmployerAddress      VARCHAR(200),
+    EmployerTelNum       VARCHAR(50),
+    PatientStatus        VARCHAR(1),     -- 'B' blacklisted
+    PatientType          VARCHAR(5),     -- a ClassCode of BUILD_FILE..tbcoPatientClass
+    Educational          VARCHAR(50),
+    Own_PHICMemberNumber VARCHAR(20),
+    PWDID                VARCHAR(30),
+    MSSNum               VARCHAR(20),
+    MSSDiscountExpiry    DATETIME,
+    CardNumber           VARCHAR(30),
+    CurrentVessel        VARCHAR(100),
+    EmbarkedDate         DATETIME,
+    DisEmbarkedDate      DATETIME,
+    ManningAgency        VARCHAR(100)
+);
+CREATE INDEX ixMasterName ON PATIENT_DATA..tbMaster (LastName, FirstName, MiddleName);
+CREATE INDEX ixMasterOldHospNum ON PATIENT_DATA..tbMaster (OldHospNum);
+
+-- Further data of a person: at most one row per person.
+CREATE TABLE PATIENT_DATA..tbMaster2 (
+    HospNum    VARCHAR(20) PRIMARY KEY,
+    PHICNum    VARCHAR(20),
+    ReligionID VARCHAR(5),
+    Philhealth VARCHAR(1)               -- '1' PhilHealth member, '0' not
+);
+
+-- An ER or out-patient visit: one row per visit. Open while DcrDate is NULL and RecordStatus is not 'R'.
+CREATE TABLE PATIENT_DATA..tbOutPatient (
+    IDNum                 VARCHAR(20) PRIMARY KEY,
+    HospNum               VARCHAR(20),
+    AccountNum            VARCHAR(20),   -- equal to HospNum for a personal account
+    AdmDate               DATETIME,
+    DcrDate               DATETIME,
+    BillingDate           DATETIME,      -- set when billing closes the account
+    RecordStatus          VARCHAR(1) DEFAULT '',   -- 'R' revoked
+    OPDStatus             VARCHAR(1),    -- the disposition letter
+    OPDType               VARCHAR(5),    -- 'N' new patient, other old
+    PatientType           VARCHAR(5),
+    AdmType               VARCHAR(5),
+    HospPlan              VARCHAR(1),
+    MedicareType          VARCHAR(5),    -- a PHICCode of MEDICARE..tbAdmPHICTable
+    Used_PHICMemberNumber VARCHAR(20),
+    HMOApprovalNum        VARCHAR(30),
+    LOANum                VARCHAR(30),
+    VesID                 VARCHAR(10),
+    isRenal               INT,
+    ReferredFromID        VARCHAR(10),
+    ReferredToID          VARCHAR(10),
+    ReferredBy            VARCHAR(100),
+    Tesnova               INT,
+    ISHouseCase           INT,
+    ActionSlipNum         VARCHAR(30),
+    IsHemodialysis        INT,
+    IsChemo               INT,
+    isOMP                 INT,
+    DOTS                  INT,
+    isDiabet              INT,
+    isCPClearance         INT,
+    isRehab               INT,
+    IsRadiotherapy        INT,
+    isHomeCare            INT,
+    isPEME                INT,
+    isREPAT               INT,
+    ExpirationDate        DATETIME,
+    PackageID             VARCHAR(10),   -- a PackageID of BUILD_FILE..tbCoADmPackage
+    PrecautionID          INT,
+    LateCharges           INT,
+    DoctorID1             VARCHAR(10),
+    DoctorID2             VARCHAR(10),
+    DoctorID3             VARCHAR(10),
+    DoctorID4             VARCHAR(10),
+    DoctorID5             VARCHAR(10),
+    ServiceID1            VARCHAR(10),
+    ServiceID2            VARCHAR(10),
+    ServiceID3            VARCHAR(10),
+    ServiceID4            VARCHAR(10),
+    ServiceID5            VARCHAR(10)
+);
+CREATE INDEX ixOutPatientHospNum ON PATIENT_DATA..tbOutPatient (HospNum);
+CREATE INDEX ixOutPatientAdmDate ON PATIENT_DATA..tbOutPatient (AdmDate);
+
+-- The clinical history of an ER or out-patient visit: one row per visit.
+CREATE TABLE PATIENT_DATA..tbOutPatientHistory (
+    IDNum               VARCHAR(20) PRIMARY KEY,
+    HospNum             VARCHAR(20),
+    BloodPressure       VARCHAR(20),
+    Temperature         VARCHAR(10),
+    PulseRate           VARCHAR(10),
+    RespiratoryRate     VARCHAR(10),
+    Height              VARCHAR(10),
+    Weight              VARCHAR(10),
+    OxygenSaturation    VARCHAR(10),
+    Waist               VARCHAR(10),
+    Pain                VARCHAR(50),
+    PainScale           VARCHAR(10),
+    GCS                 VARCHAR(10),
+    HowAdm              VARCHAR(1),     -- 'A' ambulatory, 'B' armborne, 'C' wheelchair, 'D' stretcher
+    BroughtbyName       VARCHAR(100),
+    BroughtbyRel        VARCHAR(30),
+    BroughtbyTel        VARCHAR(50),
+    BroughtbyAddress    VARCHAR(200),
+    ChiefComplaints     VARCHAR(500),
+    ChiefComplaintID1   VARCHAR(10),
+    ChiefComplaintID2   VARCHAR(10),
+    ChiefComplaintID3   VARCHAR(10),
+    AdmDiagnosis        VARCHAR(500),
+    WorkingDiagnosis    VARCHAR(500),
+    AdmImpression       VARCHAR(500),
+    BriefHistory        VARCHAR(2000),
+    PhysicalExamination VARCHAR(2000),
+    CourseWard          VARCHAR(2000),
+    ImmunizationStatus  VARCHAR(500),
+    GrowthDevHistory    VARCHAR(500),
+    ERRegMedications    VARCHAR(300),
+    hasMedicoLegal      INT,
+    ArrivalCondition    INT,
+    VerbalStimuli       BIT,
+    PainfulStimuli      BIT,
+    NOI                 VARCHAR(100),
+    TOI                 VARCHAR(30),
+    POI                 VARCHAR(100),
+    DOI                 VARCHAR(30),
+    isVehicular         INT,
+    Precautions         VARCHAR(500),
+    Findings            VARCHAR(2000),
+    Medications         VARCHAR(2000),
+    IsSepticShock       VARCHAR(1),
+    DiagnosisID1        VARCHAR(10),
+    DiagnosisID2        VARCHAR(10),
+    DiagnosisID3        VARCHAR(10),
+    DiagnosisID4        VARCHAR(10),
+    DiagnosisID5        VARCHAR(10)
+);
+
+-- The ER register entry of a visit registered in the ER: one row per such visit.
+CREATE TABLE PATIENT_DATA..tbERMaster (
+    IDNum                 VARCHAR(20) PRIMARY KEY,
+    HospNum               VARCHAR(20),
+    ERNum                 VARCHAR(20),
+    PatientClassification VARCHAR(1),    -- 'W' walk-in or cash, 'P' private, 'C' company or HMO; 'S'/'P' at some sites
+    BedNumber             VARCHAR(10),
+    SeaFarer              VARCHAR(50),
+    EmergencyLevel        INT,
+    isEmergencyCase       INT,
+    isPWD                 INT,
+    ArrivalCondition      INT,
+    TimeArrived           DATETIME,
+    TimeSeen              DATETIME,
+    DcrDate               DATETIME,
+    DischargeRemarks      VARCHAR(500),
+    DischargeCondition    INT,
+    DateTimeTransferred   DATETIME,
+    ReasonofReferral      VARCHAR(500),
+    ReferredTo            VARCHAR(100),
+    ERClassID1            VARCHAR(10),
+    ERClassID2            VARCHAR(10),
+    ERClassID3            VARCHAR(10),
+    ERClassID4            VARCHAR(10),
+    ERClassID5            VARCHAR(10),
+    ERClassification      INT,
+    AdjustmentRemarks     VARCHAR(500)
+);
+CREATE INDEX ixERMasterHospNum ON PATIENT_DATA..tbERMaster (HospNum);
+CREATE INDEX ixERMasterERNum ON PATIENT_DATA..tbERMaster (ERNum);
+
+-- An in-patient admission: one row per admission. Open while DcrDate is NULL.
+CREATE TABLE PATIENT_DATA..tbPatient (
+    IDNum           VARCHAR(20) PRIMARY KEY,
+    HospNum         VARCHAR(20),
+    OPDIdNum        VARCHAR(20),        -- the ER or out-patient visit the patient was admitted from
+    AccountNum      VARCHAR(20),
+    AccountNumII    VARCHAR(20),        -- the second guarantor
+    MedicareType    VARCHAR(5),
+    AdmDate         DATETIME,
+    DcrDate         DATETIME,
+    BillingDate     DATETIME,
+    HowAdm          VARCHAR(1),
+    RoomID          VARCHAR(10),
+    RoomRate        MONEY,
+    LateCharges     INT,
+    AdmittingDr     VARCHAR(10),
+    AttendingDr1    VARCHAR(10),
+    AttendingDr2    VARCHAR(10),
+    AttendingDr3    VARCHAR(10),
+    AttendingDr4    VARCHAR(10),
+    AttendingDr5    VARCHAR(10),
+    AttendingDr6    VARCHAR(10),
+    AttendingDr7    VARCHAR(10),
+    AttendingDr8    VARCHAR(10),
+    AttendingDr9    VARCHAR(10),
+    AttendingDr10   VARCHAR(10),
+    AttendingDr11   VARCHAR(10),
+    AttendingDr12   VARCHAR(10),
+    AttendingDr13   VARCHAR(10),
+    AttendingDr14   VARCHAR(10),
+    AttendingDr15   VARCHAR(10),
+    AttendingDr16   VARCHAR(10),
+    AttendingDr17   VARCHAR(10),
+    ReferringDr     VARCHAR(10),
+    ReferringDr2    VARCHAR(10),
+    ReferringDr3    VARCHAR(10),
+    ReferringDr4    VARCHAR(10),
+    ReferringDr5    VARCHAR(10)
+);
+CREATE INDEX ixPatientHospNum ON PATIENT_DATA..tbPatient (HospNum);
+CREATE INDEX ixPatientAdmDate ON PATIENT_DATA..tbPatient (AdmDate);
+CREATE INDEX ixPatientOPDIdNum ON PATIENT_DATA..tbPatient (OPDIdNum);
+
+-- Further data of an in-patient admission: at most one row per admission.
+CREATE TABLE PATIENT_DATA..tbPatient2 (
+    IDNum        VARCHAR(20) PRIMARY KEY,
+    HospNum      VARCHAR(20),
+    PatientClass VARCHAR(1),            -- 'P' pay, 'S' service
+    PackageId    VARCHAR(10),           -- BUILD_FILE..tbCoADmPackage / tbExecPackageCode
+    VIP          BIT,
+    TransplantID VARCHAR(1),            -- '0' non-transplant, '1' transplant
+    DialysisID   VARCHAR(1),            -- '0' none, '1' pre-dialysis, '2' post-dialysis
+    PatientsMed  BIT,
+    OkeyER       INT,                   -- 0: the account is under cash basis for ER charges
+    OkeyLab      BIT,
+    OkeyXray     BIT,
+    OkeyUltra    BIT,
+    OkeyCT       BIT,
+    OkeyHS       BIT,
+    OkeyNU       BIT,
+    OkeyPT       BIT,
+    OkeyRTS      BIT,
+    OkeyAU       BIT,
+    OkeyPH       BIT,
+    OkeyCS       BIT
+);
+
+-- The clinical history of an in-patient admission: one row per admission.
+CREATE TABLE PATIENT_DATA..tbPatientHistory (
+    IDNum               VARCHAR(20) PRIMARY KEY,
+    HospNum             VARCHAR(20),
+    ChiefComplaints     VARCHAR(500),
+    AdmDiagnosis        VARCHAR(500),
+    AdmImpression       VARCHAR(500),
+    FinalDiagnosis      VARCHAR(2000),
+    Procedures          VARCHAR(2000),
+    Height              VARCHAR(10),
+    Weight              VARCHAR(10),
+    BriefHistory        VARCHAR(2000),
+    PhysicalExamination VARCHAR(2000),
+    CourseWard          VARCHAR(2000),
+    ImmunizationStatus  VARCHAR(500),
+    GrowthDevHistory    VARCHAR(500),
+    Precautions         VARCHAR(500)
+);
+
+-- The ER's requests to the admitting section to admit a patient of an ER visit.
+CREATE TABLE PATIENT_DATA..tbER_Admitting_Communication (
+    RequestID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum      VARCHAR(20),
+    OPDIDNum     VARCHAR(20),           -- the ER visit that asked for the admission
+    RecordStatus VARCHAR(1),            -- NULL or '' pending, 'A' admitted, 'S' or 'R' closed
+    RequestDate  DATETIME,
+    DietID       VARCHAR(10),
+    DietName     VARCHAR(100),
+    DietRemarks  VARCHAR(500)
+);
+CREATE INDEX ixAdmittingCommunicationVisit ON PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum);
+CREATE INDEX ixAdmittingCommunicationOPDIDNum ON PATIENT_DATA..tbER_Admitting_Communication (OPDIDNum);
+
+-- ER visits tagged for operation: at most one row per visit.
+CREATE TABLE PATIENT_DATA..tbERForOR (
+    IDNum     VARCHAR(20),
+    Transdate DATETIME,
+    Remarks   VARCHAR(500),
+    UserID    VARCHAR(20)
+);
+CREATE INDEX ixERForORIDNum ON PATIENT_DATA..tbERForOR (IDNum);

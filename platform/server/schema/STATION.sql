@@ -71,3 +71,10 @@ CREATE TABLE STATION..tbNurseCMRemarks (
     Code     VARCHAR(10),
     Remarks  VARCHAR(200)
 );
+
+-- The problem a visit was tagged with (a PPCODE of BUILD_FILE..tbPatientProblem).
+CREATE TABLE STATION..tbPatientProblem (
+    IDNum  VARCHAR(20),
+    PPCODE VARCHAR(10)
+);
+CREATE INDEX ixPatientProblemIDNum ON STATION..tbPatientProblem (IDNum);
