@@ -426,6 +426,9 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         ResultError(ctx, e.ServerText());
     } catch (const std::exception& e) {
         ResultError(ctx, QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Nothing may unwind through SQLite's own frames.
+        ResultError(ctx, QStringLiteral("The function %1 failed.").arg(function->def->name));
     }
 }
 

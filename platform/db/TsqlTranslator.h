@@ -43,7 +43,7 @@ struct Step {
     QList<int> params;        // Sql, If: the batch value bound to each ?k
     QString name;             // Use: the database; Exec: the procedure
     QList<ExecArg> args;      // Exec: its arguments in order
-    int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it fails
+    int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
 };
 
 struct Context {
