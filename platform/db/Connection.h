@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <memory>
 
+#include "platform/db/FunctionRegistry.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Recordset.h"
 
@@ -88,8 +89,9 @@ private:
     bool done_ = false;
 };
 
-// Opens the embedded server's file (created empty when missing) with the procedures it answers.
-std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures);
+// Opens the embedded server's file (created empty when missing) with the procedures and functions it answers.
+std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
+                                         std::shared_ptr<const FunctionRegistry> functions = nullptr);
 // Opens the hospital's SQL Server through an ODBC connection string.
 std::unique_ptr<Connection> OpenOdbc(const QString& connectionString);
 

@@ -30,8 +30,9 @@ QString NextConnectionName()
 
 class EmbeddedConnection final : public Connection {
 public:
-    EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
-        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures))
+    EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
+                       std::shared_ptr<const FunctionRegistry> functions)
+        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures)), functions_(std::move(functions))
     {
         // A file that cannot be opened, or is no database, leaves no connection open behind the error.
         try {
@@ -47,10 +48,12 @@ public:
                 if (!raw)
                     throw DbError(QStringLiteral("The SQLite driver gave no handle."));
                 RegisterTsqlFunctions(raw, &currentDatabase_);
+                if (functions_)
+                    RegisterServerFunctions(raw, *this, *functions_);
             }
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
             Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
-            PublishProcedureParameters();
+            PublishProcedureCatalog();
         } catch (...) {
             Close();
             throw;
@@ -72,7 +75,7 @@ public:
                           QStringLiteral("EXEC ") + name);
         // A procedure's statements stand or fall together, as they do on the hospital server.
         Transaction transaction(*this);
-        ProcContext context{*this, args, {}};
+        ProcContext context{{*this, args}, {}};
         def->body(context);
         transaction.Commit();
         for (const QString& output : outputs)
@@ -139,9 +142,11 @@ private:
         tsql::Context context;
         context.currentDatabase = currentDatabase_;
         context.tableExists = [this](const QString& name) { return TableExists(name); };
+        context.functionExists = [this](const QString& name) { return functions_ && functions_->Find(name); };
         const QList<tsql::Step> steps = tsql::Translate(batch, context);
         Outcome outcome;
-        for (const tsql::Step& step : steps) {
+        for (int i = 0; i < steps.size(); ++i) {
+            const tsql::Step& step = steps[i];
             switch (step.kind) {
             case tsql::Step::Use:
                 currentDatabase_ = step.name;
@@ -159,6 +164,13 @@ private:
             case tsql::Step::Sql:
                 RunStatement(step, params, batch, outcome);
                 break;
+            case tsql::Step::If: {
+                Outcome condition;
+                RunStatement(step, params, batch, condition);
+                if (condition.rows.Number(0) == 0)
+                    i = step.bodyEnd - 1;
+                break;
+            }
             }
         }
         return outcome;
@@ -184,21 +196,30 @@ private:
         query.finish();
     }
 
-    // The server's list of procedure parameters, which information_schema.parameters answers.
-    void PublishProcedureParameters()
+    // The server's lists of procedures and of their parameters, which sys.procedures and
+    // information_schema.parameters answer.
+    void PublishProcedureCatalog()
     {
         Raw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"INFORMATION_SCHEMA.PARAMETERS\" ("
                            "SPECIFIC_CATALOG TEXT COLLATE TSQL, SPECIFIC_SCHEMA TEXT COLLATE TSQL, "
                            "SPECIFIC_NAME TEXT COLLATE TSQL, ORDINAL_POSITION INTEGER, "
                            "PARAMETER_MODE TEXT, PARAMETER_NAME TEXT COLLATE TSQL)"));
+        Raw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"SYS.PROCEDURES\" ("
+                           "DATABASE_NAME TEXT COLLATE TSQL, name TEXT COLLATE TSQL, type TEXT, type_desc TEXT)"));
         if (!procedures_)
             return;
+        QSqlQuery procedure(Database());
+        procedure.prepare(QStringLiteral("INSERT INTO \"SYS.PROCEDURES\" VALUES (?, ?, 'P', 'SQL_STORED_PROCEDURE')"));
         QSqlQuery insert(Database());
         insert.prepare(QStringLiteral("INSERT INTO \"INFORMATION_SCHEMA.PARAMETERS\" VALUES (?, 'dbo', ?, ?, ?, ?)"));
         for (const ProcedureDef* def : procedures_->All()) {
             const QString normal = ProcedureRegistry::NormalName(def->name);
             const QString database = normal.section(QLatin1String(".."), 0, 0);
             const QString object = def->name.section(QLatin1Char('.'), -1);
+            procedure.addBindValue(database);
+            procedure.addBindValue(object);
+            if (!procedure.exec())
+                throw DbError(procedure.lastError().text(), procedure.lastQuery());
             for (int i = 0; i < def->params.size(); ++i) {
                 const bool output = def->params[i].endsWith(QLatin1String(" OUTPUT"), Qt::CaseInsensitive);
                 insert.addBindValue(database);
@@ -215,14 +236,16 @@ private:
     QString name_;
     QString path_;
     std::shared_ptr<const ProcedureRegistry> procedures_;
+    std::shared_ptr<const FunctionRegistry> functions_;
     QString currentDatabase_;
 };
 
 }  // namespace
 
-std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
+std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
+                                         std::shared_ptr<const FunctionRegistry> functions)
 {
-    return std::make_unique<EmbeddedConnection>(path, std::move(procedures));
+    return std::make_unique<EmbeddedConnection>(path, std::move(procedures), std::move(functions));
 }
 
 }  // namespace db

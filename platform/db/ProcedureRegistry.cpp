@@ -1,7 +1,5 @@
 #include "platform/db/ProcedureRegistry.h"
 
-#include <algorithm>
-
 namespace db {
 
 QVariant ProcResult::Output(const QString& name) const
@@ -41,11 +39,7 @@ const ProcedureDef* ProcedureRegistry::Find(const QString& name) const
 
 QList<const ProcedureDef*> ProcedureRegistry::All() const
 {
-    QList<const ProcedureDef*> all;
-    for (const ProcedureDef& def : byName_)
-        all.append(&def);
-    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->name < b->name; });
-    return all;
+    return SortedByName(byName_);
 }
 
 }  // namespace db

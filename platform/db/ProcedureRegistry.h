@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 
 #include "platform/db/Recordset.h"
@@ -19,16 +20,20 @@ struct ProcResult {
     QVariant Output(const QString& name) const;  // any letter case; invalid when absent
 };
 
-// What an embedded procedure is given: the caller's connection (so it runs in the caller's
-// transaction), its arguments in order, and the result to fill.
-struct ProcContext {
+// What an embedded procedure or function is given: the caller's connection (so it runs in the caller's
+// transaction) and its arguments in order.
+struct CallContext {
     Connection& conn;
     const QVariantList& args;
-    ProcResult result;
 
     QVariant Arg(int index) const { return args.value(index); }
     QString Text(int index) const { return Recordset::ToText(args.value(index)); }
     double Number(int index) const { return Recordset::ToNumber(args.value(index)); }
+};
+
+// A procedure also fills its result.
+struct ProcContext : CallContext {
+    ProcResult result;
 };
 
 using ProcedureBody = std::function<void(ProcContext&)>;
@@ -38,6 +43,17 @@ struct ProcedureDef {
     QStringList params;  // declared parameter names in order, '@' included
     ProcedureBody body;
 };
+
+// A registry's definitions in the order of their names.
+template <typename Def>
+QList<const Def*> SortedByName(const QHash<QString, Def>& byName)
+{
+    QList<const Def*> all;
+    for (const Def& def : byName)
+        all.append(&def);
+    std::sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    return all;
+}
 
 // The stored procedures of the embedded hospital server, by their DATABASE..name.
 class ProcedureRegistry {

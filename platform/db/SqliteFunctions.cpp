@@ -7,8 +7,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FunctionRegistry.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
 
 namespace db {
 
@@ -368,6 +372,66 @@ struct Function {
     bool deterministic;
 };
 
+// ---- the server's own scalar functions (DATABASE.dbo.fn_X) ----
+
+struct ServerFunction {
+    Connection* conn;
+    const FunctionDef* def;
+};
+
+QVariant ArgValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    default:
+        return ArgText(v);
+    }
+}
+
+void ResultValue(sqlite3_context* ctx, const QVariant& answer)
+{
+    const QVariant value = ToBound(answer);
+    if (value.isNull())
+        return sqlite3_result_null(ctx);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return sqlite3_result_int64(ctx, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_result_double(ctx, value.toDouble());
+    default:
+        ResultText(ctx, value.toString());
+    }
+}
+
+// The function's body reads the server's tables through the connection whose statement called it; what
+// it throws becomes that statement's error.
+void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* function = static_cast<const ServerFunction*>(sqlite3_user_data(ctx));
+    QVariantList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(ArgValue(argv[i]));
+    try {
+        ResultValue(ctx, function->def->body(CallContext{*function->conn, args}));
+    } catch (const DbError& e) {
+        ResultError(ctx, e.ServerText());
+    } catch (const std::exception& e) {
+        ResultError(ctx, QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Nothing may unwind through SQLite's own frames.
+        ResultError(ctx, QStringLiteral("The function %1 failed.").arg(function->def->name));
+    }
+}
+
 }  // namespace
 
 QString FormatDateStyle(const QDateTime& value, int style)
@@ -443,6 +507,16 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
                                nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(handle, "TSQL", SQLITE_UTF8, nullptr, CompareTsql, nullptr);
     sqlite3_create_collation_v2(handle, "TSQLDATE", SQLITE_UTF8, nullptr, CompareTsqlDate, nullptr);
+}
+
+void RegisterServerFunctions(sqlite3* handle, Connection& conn, const FunctionRegistry& functions)
+{
+    for (const FunctionDef* def : functions.All()) {
+        const QByteArray name = ProcedureRegistry::NormalName(def->name).toUtf8();
+        sqlite3_create_function_v2(handle, name.constData(), def->arguments, SQLITE_UTF8, new ServerFunction{&conn, def},
+                                   CallServerFunction, nullptr, nullptr,
+                                   [](void* function) { delete static_cast<ServerFunction*>(function); });
+    }
 }
 
 }  // namespace db

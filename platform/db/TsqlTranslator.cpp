@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureRegistry.h"
 
 namespace db::tsql {
 
@@ -195,6 +196,7 @@ const QSet<QString>& TableHints()
 Tokens DropTableHints(const Tokens& in)
 {
     Tokens out;
+    bool dropped = false;  // the word after a dropped hint stays apart from the alias before it
     for (int i = 0; i < in.size(); ++i) {
         int start = i;
         if (IsWord(in[i], "WITH") && i + 1 < in.size() && IsOp(in[i + 1], "("))
@@ -210,10 +212,14 @@ Tokens DropTableHints(const Tokens& in)
             }
             if (allHints && j < in.size()) {
                 i = j;
+                dropped = true;
                 continue;
             }
         }
         out.append(in[i]);
+        if (dropped)
+            out.last().space = true;
+        dropped = false;
     }
     return out;
 }
@@ -223,8 +229,19 @@ QString QualifiedName(const QString& database, const QString& object)
     return database.toUpper() + QLatin1String("..") + object;
 }
 
-// DB..object and DB.dbo.object become one quoted name "DB..object"; information_schema.parameters
-// becomes the server's list of procedure parameters for the current database.
+void AppendSubquery(Tokens& out, const char* sql, bool space)
+{
+    const Tokens sub = Tokenize(QString::fromLatin1(sql));
+    for (int k = 0; k < sub.size(); ++k) {
+        Token s = sub[k];
+        if (k == 0)
+            s.space = space;
+        out.append(s);
+    }
+}
+
+// DB..object and DB.dbo.object become one quoted name "DB..object"; information_schema.parameters and
+// sys.procedures become the server's lists of procedure parameters and procedures for the current database.
 Tokens MergeQualifiedNames(const Tokens& in)
 {
     Tokens out;
@@ -240,14 +257,14 @@ Tokens MergeQualifiedNames(const Tokens& in)
             i += 4;
         } else if (IsWord(t, "information_schema") && i + 2 < in.size() && IsOp(in[i + 1], ".") &&
                    IsWord(in[i + 2], "parameters")) {
-            const Tokens sub = Tokenize(QStringLiteral(
-                "(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = DB_NAME())"));
-            for (int k = 0; k < sub.size(); ++k) {
-                Token s = sub[k];
-                if (k == 0)
-                    s.space = t.space;
-                out.append(s);
-            }
+            AppendSubquery(out, "(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = DB_NAME())",
+                           t.space);
+            i += 2;
+        } else if (IsWord(t, "sys") && i + 2 < in.size() && IsOp(in[i + 1], ".") && IsName(in[i + 2])) {
+            if (!IsWord(in[i + 2], "procedures"))
+                Fail(QStringLiteral("Invalid object name 'sys.%1'.").arg(in[i + 2].text));
+            AppendSubquery(out, "(SELECT name, type, type_desc FROM \"SYS.PROCEDURES\" WHERE DATABASE_NAME = DB_NAME())",
+                           t.space);
             i += 2;
         } else {
             out.append(t);
@@ -318,7 +335,7 @@ void RejectOutsideSubset(const Tokens& t)
         if (upper.startsWith(u'@') && upper != QLatin1String("@@IDENTITY"))
             Fail(QStringLiteral("Variable '%1' is outside the T-SQL that the embedded server understands; bind a '?' instead.").arg(t[i].text));
     }
-    if (!t.isEmpty() && (IsWord(t[0], "SET") || IsWord(t[0], "PRINT") || IsWord(t[0], "IF") || IsWord(t[0], "WHILE")))
+    if (!t.isEmpty() && (IsWord(t[0], "SET") || IsWord(t[0], "PRINT") || IsWord(t[0], "WHILE")))
         Fail(QStringLiteral("'%1' is outside the T-SQL that the embedded server understands.").arg(t[0].text));
     if (!t.isEmpty() && IsWord(t[0], "SELECT")) {
         int depth = 0;
@@ -424,18 +441,42 @@ const QSet<int>& KnownStyles()
 
 class Translator {
 public:
-    Translator(const Tokens& tokens, bool createTable) : t_(tokens), createTable_(createTable) {}
+    Translator(const Tokens& tokens, bool createTable, const Context& context)
+        : t_(tokens), createTable_(createTable), context_(context)
+    {
+    }
 
     Tokens Emit(int begin, int end) { return EmitRange(begin, end, nullptr); }
 
 private:
+    // DATABASE.dbo.fn_X(...) where a value stands; after INTO, TABLE and the like the bracket holds a
+    // table's columns instead.
+    bool IsServerFunctionCall(int i, int end) const
+    {
+        if (t_[i].kind != Token::Quoted || !t_[i].text.contains(QLatin1String("..")) || i + 1 >= end ||
+            !IsOp(t_[i + 1], "(") || i == 0)
+            return false;
+        static const QSet<QString> tableWords = {
+            QStringLiteral("INTO"),       QStringLiteral("TABLE"), QStringLiteral("UPDATE"),
+            QStringLiteral("FROM"),       QStringLiteral("JOIN"),  QStringLiteral("DELETE"),
+            QStringLiteral("REFERENCES"), QStringLiteral("EXEC"),  QStringLiteral("EXECUTE"),
+            QStringLiteral("EXISTS")};
+        const Token& before = t_[i - 1];
+        if (before.kind != Token::Word)
+            return true;
+        return !tableWords.contains(before.text.toUpper()) && !(IsWord(before, "ON") && IsWord(t_[0], "CREATE"));
+    }
+
     QList<Unit> Units(int begin, int end) const
     {
         QList<Unit> units;
         for (int i = begin; i < end;) {
             Unit u;
             u.begin = i;
-            if (t_[i].kind == Token::Word && i + 1 < end && IsOp(t_[i + 1], "(") && !IsWord(t_[i], "IN") &&
+            if (IsServerFunctionCall(i, end)) {
+                u.kind = Unit::Call;
+                u.end = MatchClose(t_, i + 1, end) + 1;
+            } else if (t_[i].kind == Token::Word && i + 1 < end && IsOp(t_[i + 1], "(") && !IsWord(t_[i], "IN") &&
                 !IsWord(t_[i], "AS") && !IsWord(t_[i], "VALUES") && !IsWord(t_[i], "EXISTS") &&
                 !IsWord(t_[i], "AND") && !IsWord(t_[i], "OR") && !IsWord(t_[i], "NOT") && !IsWord(t_[i], "ON") &&
                 !IsWord(t_[i], "THEN") && !IsWord(t_[i], "ELSE") && !IsWord(t_[i], "WHEN") &&
@@ -618,6 +659,28 @@ private:
         return expr;
     }
 
+    // The embedded store keeps no declared lengths: COL_LENGTH tells only whether the table has the column,
+    // 1 when it has, NULL when it has not (or there is no such table). A table written as text is read as
+    // the server reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
+    Tokens ColumnLength(Tokens table, const Tokens& column, bool space)
+    {
+        if (table.size() == 1 && table[0].kind == Token::String) {
+            QString name = ProcedureRegistry::NormalName(table[0].text);
+            if (name.startsWith(QLatin1String("DBO..")))
+                name = name.mid(5);
+            if (!name.contains(QLatin1String("..")) && !context_.currentDatabase.isEmpty())
+                name = QualifiedName(context_.currentDatabase, name);
+            table[0].text = name;
+        }
+        Tokens out = Tokenize(QStringLiteral("(SELECT 1 FROM pragma_table_info("));
+        out[0].space = space;
+        Append(out, table, false);
+        out.append(Tokenize(QStringLiteral(") WHERE name =")));
+        Append(out, column, true);
+        out.append(Tokenize(QStringLiteral(" COLLATE NOCASE)")));
+        return out;
+    }
+
     Tokens EmitCall(const Unit& u)
     {
         const Token& nameTok = t_[u.begin];
@@ -635,6 +698,15 @@ private:
                 Fail(QStringLiteral("The %1 function requires %2 argument(s).").arg(nameTok.text).arg(count));
         };
 
+        if (nameTok.kind == Token::Quoted) {
+            if (!context_.functionExists || !context_.functionExists(nameTok.text))
+                Fail(QStringLiteral("Cannot find either column \"dbo\" or the user-defined function or aggregate \"%1\", "
+                                    "or the name is ambiguous.")
+                         .arg(QString(nameTok.text).replace(QLatin1String(".."), QLatin1String(".dbo."))));
+            Tokens call = Call(nameTok.text, allArgs(), nameTok.space);
+            call[0] = MakeQuoted(nameTok.text, nameTok.space);
+            return call;
+        }
         if (createTable_ && IsTextTypeName(name))
             return TextColumnType(nameTok.space);
         if (createTable_ && IsExactNumberTypeName(name))
@@ -661,6 +733,10 @@ private:
             need(2);
             return Call(QStringLiteral("tsql_") + name.toLower(), {Literal(DatePart(t_[args[0].first])), arg(1)},
                         nameTok.space);
+        }
+        if (name == QLatin1String("COL_LENGTH")) {
+            need(2);
+            return ColumnLength(arg(0), arg(1), nameTok.space);
         }
         if (name == QLatin1String("CONVERT")) {
             need(2);
@@ -879,6 +955,7 @@ private:
 
     const Tokens& t_;
     bool createTable_;
+    const Context& context_;
 };
 
 QString Serialize(const Tokens& tokens, QList<int>& params)
@@ -953,17 +1030,42 @@ Step ExecStep(const Tokens& t, int start)
     return step;
 }
 
+// BEGIN opens a block of statements; BEGIN TRAN is a statement of its own.
+bool IsBlockBegin(const Tokens& t, int i)
+{
+    return IsWord(t[i], "BEGIN") && !(i + 1 < t.size() && (IsWord(t[i + 1], "TRAN") || IsWord(t[i + 1], "TRANSACTION")));
+}
+
+// Index of the END that closes the BEGIN or CASE at open.
+int MatchEnd(const Tokens& t, int open)
+{
+    int depth = 0;
+    for (int i = open; i < t.size(); ++i) {
+        if (IsBlockBegin(t, i) || IsWord(t[i], "CASE"))
+            ++depth;
+        else if (IsWord(t[i], "END") && --depth == 0)
+            return i;
+    }
+    Fail(QStringLiteral("BEGIN without END."));
+}
+
+// The statements of a batch, split at each ';' outside brackets and BEGIN ... END blocks.
 QList<Tokens> SplitStatements(const Tokens& tokens)
 {
     QList<Tokens> statements;
     Tokens current;
-    int depth = 0;
-    for (const Token& t : tokens) {
+    int depth = 0, blocks = 0;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
         if (IsOp(t, "("))
             ++depth;
         else if (IsOp(t, ")"))
             --depth;
-        if (depth == 0 && IsOp(t, ";")) {
+        else if (IsBlockBegin(tokens, i) || IsWord(t, "CASE"))
+            ++blocks;
+        else if (IsWord(t, "END") && blocks > 0)
+            --blocks;
+        if (depth == 0 && blocks == 0 && IsOp(t, ";")) {
             if (!current.isEmpty())
                 statements.append(current);
             current.clear();
@@ -976,6 +1078,39 @@ QList<Tokens> SplitStatements(const Tokens& tokens)
     return statements;
 }
 
+// IF <condition> BEGIN <statements> END [<statement>]: the condition as a query that answers 1 when it
+// holds and 0 otherwise, the statements of the block, and what follows the block.
+struct IfBlock {
+    Tokens condition;
+    QList<Tokens> body;
+    Tokens rest;
+};
+
+IfBlock SplitIf(const Tokens& t)
+{
+    int begin = -1, depth = 0;
+    for (int i = 1; i < t.size() && begin < 0; ++i) {
+        if (IsOp(t[i], "("))
+            ++depth;
+        else if (IsOp(t[i], ")"))
+            --depth;
+        else if (depth == 0 && IsBlockBegin(t, i))
+            begin = i;
+    }
+    if (begin <= 1)
+        Fail(QStringLiteral("IF is understood by the embedded server only as IF <condition> BEGIN ... END."));
+    const int end = MatchEnd(t, begin);
+    IfBlock block;
+    block.condition = Tokenize(QStringLiteral("SELECT CASE WHEN"));
+    block.condition.append(t.mid(1, begin - 1));
+    block.condition.append(Tokenize(QStringLiteral(" THEN 1 ELSE 0 END")));
+    block.body = SplitStatements(t.mid(begin + 1, end - begin - 1));
+    block.rest = t.mid(end + 1);
+    if (!block.rest.isEmpty() && IsWord(block.rest[0], "ELSE"))
+        Fail(QStringLiteral("IF ... ELSE is outside the T-SQL that the embedded server understands."));
+    return block;
+}
+
 }  // namespace
 
 QList<Step> Translate(const QString& batch, const Context& context)
@@ -983,8 +1118,31 @@ QList<Step> Translate(const QString& batch, const Context& context)
     try {
         QList<Step> steps;
         QString database = context.currentDatabase;
-        for (Tokens raw : SplitStatements(Tokenize(batch))) {
+        QList<Tokens> statements = SplitStatements(Tokenize(batch));
+        QList<int> openIfs;  // the steps of the IFs whose block is being translated, innermost last
+        for (int next = 0; next < statements.size(); ++next) {
+            Tokens raw = statements[next];
+            // An IF's condition is a step of its own; an empty statement marks where its block ends.
+            if (raw.isEmpty()) {
+                steps[openIfs.takeLast()].bodyEnd = int(steps.size());
+                continue;
+            }
+            const bool condition = IsWord(raw[0], "IF");
+            if (condition) {
+                IfBlock block = SplitIf(raw);
+                QList<Tokens> following = block.body;
+                following.append(Tokens());
+                if (!block.rest.isEmpty())
+                    following.append(block.rest);
+                for (int k = 0; k < following.size(); ++k)
+                    statements.insert(next + 1 + k, following[k]);
+                openIfs.append(int(steps.size()));
+                raw = block.condition;
+            }
             if (IsWord(raw[0], "USE")) {
+                // Which database the statements after it name is settled here, whether the block runs or not.
+                if (!openIfs.isEmpty())
+                    Fail(QStringLiteral("USE inside IF is outside the T-SQL that the embedded server understands."));
                 if (raw.size() < 2 || !IsName(raw[1]))
                     Fail(QStringLiteral("USE needs one database name."));
                 Step step;
@@ -1014,8 +1172,9 @@ QList<Step> Translate(const QString& batch, const Context& context)
             tokens = QualifyBareTables(tokens, inner);
             const bool createTable = (IsWord(tokens[0], "CREATE") || IsWord(tokens[0], "ALTER")) && tokens.size() > 1 &&
                                      IsWord(tokens[1], "TABLE");
-            Translator translator(tokens, createTable);
+            Translator translator(tokens, createTable, inner);
             Step step;
+            step.kind = condition ? Step::If : Step::Sql;
             step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params);
             steps.append(step);
         }

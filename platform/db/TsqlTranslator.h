@@ -11,8 +11,10 @@
 // RIGHT, SUBSTRING, CHARINDEX, CONCAT, ISNUMERIC, ISDATE, SPACE, REPLICATE, YEAR, MONTH, DAY;
 // DATEDIFF, DATEADD, DATEPART with their date-part words; CONVERT(type, x[, style]) and CAST(x AS type)
 // for text, date, whole and decimal types and the date styles of the server; TOP n (also TOP (n), TOP ?);
-// table hints WITH (NOLOCK) and the like (dropped); information_schema.parameters; USE db; EXEC db..proc
-// (also a batch that starts with a procedure's name) with literal or '?' arguments; GETDATE() +/- days.
+// table hints WITH (NOLOCK) and the like (dropped); information_schema.parameters and sys.procedures;
+// USE db; EXEC db..proc (also a batch that starts with a procedure's name) with literal or '?' arguments;
+// GETDATE() +/- days; the server's scalar functions, DATABASE.dbo.fn_Name(...); COL_LENGTH; and
+// IF <condition> BEGIN <statements> END, whose condition is tested when the batch runs.
 // Columns created DATETIME (or DATE) compare as dates with a date written as text in any form the server
 // reads ('12/10/2026'), as the server's implicit conversion does; MONEY and DECIMAL columns keep fractions
 // in arithmetic on whole amounts.
@@ -26,7 +28,8 @@
 // '/', '%' or after a '-' stays arithmetic; to join there, write CONCAT(a, b).
 //
 // Anything outside the subset (DECLARE, variables, temporary tables, SELECT ... INTO, APPLY, PIVOT,
-// MERGE, OUTPUT, TOP ... PERCENT, unknown date parts or styles) throws DbError quoting the statement.
+// MERGE, OUTPUT, TOP ... PERCENT, unknown date parts or styles, IF ... ELSE, other sys views, functions the
+// server does not have) throws DbError quoting the statement.
 namespace db::tsql {
 
 struct ExecArg {
@@ -35,16 +38,18 @@ struct ExecArg {
 };
 
 struct Step {
-    enum Kind { Sql, Use, Exec } kind = Sql;
-    QString sql;              // Sql: SQLite text with ?1..?n
-    QList<int> params;        // Sql: the batch value bound to each ?k
+    enum Kind { Sql, Use, Exec, If } kind = Sql;
+    QString sql;              // Sql: SQLite text with ?1..?n; If: a query answering 1 when the condition holds
+    QList<int> params;        // Sql, If: the batch value bound to each ?k
     QString name;             // Use: the database; Exec: the procedure
     QList<ExecArg> args;      // Exec: its arguments in order
+    int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
 };
 
 struct Context {
     QString currentDatabase;                              // for names that give no database
     std::function<bool(const QString&)> tableExists;      // "DB..table" -> known to the server
+    std::function<bool(const QString&)> functionExists;   // "DB..fn_X" -> a scalar function of the server
 };
 
 // Splits a batch into its statements and translates each. Throws DbError quoting the batch.

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/db/DbError.h"
+#include "platform/server/Functions.h"
 #include "platform/server/Procedures.h"
 
 // The schema and demo files are compiled into this static library; Qt must be told to register them.
@@ -82,6 +83,17 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
     return registry;
 }
 
+std::shared_ptr<const db::FunctionRegistry> Functions()
+{
+    static const std::shared_ptr<const db::FunctionRegistry> registry = [] {
+        auto all = std::make_shared<db::FunctionRegistry>();
+        AddPatientDataFunctions(*all);
+        AddStationFunctions(*all);
+        return all;
+    }();
+    return registry;
+}
+
 void CreateSchema(db::Connection& conn)
 {
     // The schema as it stands now, built in memory, is compared with the file's.
@@ -137,7 +149,7 @@ std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData)
 {
     if (path != QLatin1String(":memory:"))
         QDir().mkpath(QFileInfo(path).absolutePath());
-    auto conn = db::OpenEmbedded(path, Procedures());
+    auto conn = db::OpenEmbedded(path, Procedures(), Functions());
     const bool fresh = Tables(*conn).isEmpty();
     CreateSchema(*conn);
     if (fresh && withDemoData)

@@ -46,6 +46,16 @@ SwitchSetter WiredSetter(const QString& member)
     return Setters().value(member);
 }
 
+QStringList WiredCommandNames()
+{
+    return Commands().keys();
+}
+
+QStringList WiredSetterNames()
+{
+    return Setters().keys();
+}
+
 void UnwireAll()
 {
     Commands().clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What the main window's controls run, wired by control name, so that each subsystem wires its own
@@ -21,6 +22,10 @@ Command WiredCommand(const QString& control);
 // Wires a toolbar control member that start-up sets on or off.
 void WireSetter(const QString& member, SwitchSetter setter);
 SwitchSetter WiredSetter(const QString& member);
+
+// The names wired now: commands, and toolbar control members with a setter.
+QStringList WiredCommandNames();
+QStringList WiredSetterNames();
 
 // Unwires everything (tests).
 void UnwireAll();

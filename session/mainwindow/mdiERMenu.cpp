@@ -21,6 +21,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MdiHost.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/mainwindow/MenuTree.h"
@@ -38,34 +39,6 @@ namespace session {
 namespace {
 
 mdiERMenu* g_instance = nullptr;
-
-struct TimerDesign {
-    const char* name;
-    int interval;
-};
-
-// Every timer starts off; start-up and the alert Parts turn them on.
-const TimerDesign kTimers[] = {
-    {"Timer1", 1000},         {"TimerDischargeNotice", 1000}, {"tmrButton", 50},
-    {"tmrComm", 5000},        {"tmrDCRInstructions", 60000},  {"tmrLBAbnormal", 30000},
-    {"tmrMerlin", 15000},     {"tmrNotice", 60000},           {"tmrPlayPanicValue", 5000},
-    {"tmrTotalCurrent", 60000},
-};
-
-struct ButtonDesign {
-    const char* key;
-    const char* caption;
-    QStyle::StandardPixmap icon;
-};
-
-const ButtonDesign kButtons[] = {
-    {"Open", "Patient List", QStyle::SP_FileDialogDetailedView},
-    {"Register", "ER Registration", QStyle::SP_FileDialogNewFolder},
-    {"Result", "Result Entry", QStyle::SP_DialogApplyButton},
-    {"Report", "View Reports", QStyle::SP_FileDialogContentsView},
-    {"Exit", "Exit Application", QStyle::SP_DialogCloseButton},
-    {"Com", "ER Com.", QStyle::SP_MessageBoxInformation},
-};
 
 const QString kCharacter = QStringLiteral("merlin");
 
@@ -166,7 +139,7 @@ void mdiERMenu::BuildToolbar()
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1_->setMovable(false);
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ButtonDesign& design : kButtons) {
+    for (const ButtonDesign& design : ToolbarButtons()) {
         const QString key = QString::fromLatin1(design.key);
         QAction* button = Toolbar1_->addAction(style()->standardIcon(design.icon), QString::fromLatin1(design.caption));
         button->setObjectName(key);
@@ -192,7 +165,7 @@ void mdiERMenu::BuildToolbar()
 
 void mdiERMenu::BuildTimers()
 {
-    for (const TimerDesign& design : kTimers) {
+    for (const TimerDesign& design : Timers()) {
         const QString name = QString::fromLatin1(design.name);
         auto* timer = new QTimer(this);
         timer->setObjectName(name);

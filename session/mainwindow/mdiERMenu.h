@@ -59,7 +59,9 @@ public:
     // Runs what the control is wired to (MenuCommands.h); a menu item or button wired to nothing says so.
     void Click(const QString& control);
 
-    // The start-up steps the Part names on their own.
+    // Steps of the load and unload handlers: the assistant character (false when it cannot be loaded),
+    // the background picture of the MDI area (left plain when the file is missing), and closing every
+    // window the program opened, last opened first.
     bool LoadAgentCharacter();
     void LoadMainBackground();
     void UnloadAllForms();

@@ -122,6 +122,41 @@ TEST_F(ConnectionTest, ProcedureCallReturnsRowsAndOutputValues)
     EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Probe"), {"a", 1, 2}), db::DbError);
 }
 
+TEST_F(ConnectionTest, ServerFunctionsAnswerInsideStatementsOnEveryConnection)
+{
+    auto functions = std::make_shared<db::FunctionRegistry>();
+    functions->Add(QStringLiteral("STATION..fn_LogsOf"), 1, [](const db::CallContext& ctx) -> QVariant {
+        return ctx.conn.Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Idnum = ?"), {ctx.Arg(0)}).Int(0);
+    });
+    functions->Add(QStringLiteral("STATION..fn_Nothing"), 0, [](const db::CallContext&) { return QVariant(); });
+    functions->Add(QStringLiteral("STATION..fn_Fails"), 0,
+                   [](const db::CallContext&) -> QVariant { throw db::DbError(QStringLiteral("The function failed.")); });
+    auto first = db::OpenEmbedded(HospitalPath(), nullptr, functions);
+    auto second = db::OpenEmbedded(HospitalPath(), nullptr, functions);
+    for (const char* idNum : {"1B", "1B", "2B"})
+        InsertRow(QStringLiteral("STATION..tbStationLogs"), {{"Idnum", idNum}});
+
+    // Called for each row, reading the tables through the connection whose statement called it.
+    db::Recordset rs = first->Open(
+        QStringLiteral("SELECT Idnum, STATION.dbo.fn_LogsOf(Idnum) AS Logs FROM STATION..tbStationLogs ORDER BY LogID"));
+    QStringList answers;
+    for (; !rs.Eof(); rs.MoveNext())
+        answers.append(rs.Text(0) + u'=' + rs.Text(1));
+    EXPECT_EQ(answers, QStringList({"1B=2", "1B=2", "2B=1"}));
+    EXPECT_EQ(second->Open(QStringLiteral("SELECT station.DBO.FN_LOGSOF(?) + 1"), {"2B"}).Text(0), "2");
+    EXPECT_EQ(second->Open(QStringLiteral("SELECT ISNULL(STATION.dbo.fn_Nothing(), 'none')")).Text(0), "none");
+
+    const QString failing = QStringLiteral("SELECT Idnum FROM STATION..tbStationLogs WHERE STATION.dbo.fn_Fails() = 1");
+    try {
+        first->Open(failing);
+        ADD_FAILURE() << "accepted";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.ServerText(), "The function failed.");
+        EXPECT_EQ(e.Statement(), failing);
+    }
+    EXPECT_THROW(first->Open(QStringLiteral("SELECT STATION.dbo.fn_LogsOf()")), db::DbError);
+}
+
 TEST_F(ConnectionTest, TheHospitalsCountersDrawOutputNumbers)
 {
     db::ProcResult first = Db().Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")});

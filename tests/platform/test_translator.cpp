@@ -24,6 +24,8 @@ protected:
         Db().Execute(insert, {"1B", "DELA CRUZ", "JUAN", QDateTime(QDate(2026, 12, 1), QTime(8, 15)), 100, "OK"});
         Db().Execute(insert, {"2B", "SANTOS", "MARIA", QDateTime(QDate(2026, 12, 10), QTime(22, 5)), 25.5, QVariant()});
         Db().Execute(insert, {"3B", "REYES", "JOSE", QDateTime(QDate(2025, 1, 31), QTime(0, 0)), 40, "O'HARA"});
+        InsertRow(QStringLiteral("PATIENT_DATA..tbVAMarkUp"),
+                  {{"PatientType", "O"}, {"ItemKind", "PRC"}, {"ItemID", ""}, {"MarkUp", 0.25}});
     }
 
     QString FirstValue(const QString& sql, const QVariantList& params)
@@ -110,6 +112,21 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"SELECT DATEDIFF(day, NULL, GETDATE())", {}, ""},
         {"USE PATIENT_DATA; SELECT FirstName FROM tbProbe WHERE IdNum = '1B'", {}, "JUAN"},
         {"USE patient_data\nSELECT COUNT(1) as ParamCount FROM information_schema.parameters WHERE specific_name='ER_NewIDNum'", {}, "1"},
+        {"USE STATION; select 1 from sys.procedures where name = ?", {"sp_nurse_get_cmremarks"}, "1"},
+        {"USE PATIENT_DATA; select 1 from sys.procedures where name = ?", {"sp_Nurse_Get_CMRemarks"}, "<no row>"},
+        // The server's own scalar functions.
+        {"Select PATIENT_DATA.dbo.fn_GetVAMarkUp('O','PRC','') As MarkUp", {}, "0.25"},
+        {"SELECT Amount * (1 + Patient_Data.DBO.fn_GetVAMarkUp(?, 'PRC', '')) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {"O"}, "125"},
+        // A block run only when the table has the column, decided when the batch runs.
+        {"IF not COL_LENGTH('Patient_Data..tbProbe', 'Remarks') IS NULL  BEGIN  SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE IdNum = ?  END ", {"3B"}, "O'HARA"},
+        {"IF COL_LENGTH('PATIENT_DATA.dbo.tbProbe', 'NoSuchColumn') IS NOT NULL BEGIN SELECT 'ran' END", {}, "<no row>"},
+        {"USE PATIENT_DATA; IF COL_LENGTH('tbprobe', 'remarks') IS NULL BEGIN SELECT 'missing' END; SELECT 'after'", {}, "after"},
+        {"USE PATIENT_DATA; SELECT COL_LENGTH('dbo.tbProbe', 'IdNum')", {}, "1"},
+        {"IF EXISTS (SELECT 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = ?) BEGIN SELECT 'first'; SELECT CASE WHEN 1 = 1 THEN 'second' END END", {"2B"}, "second"},
+        {"SELECT COL_LENGTH('PATIENT_DATA..tbNoSuchTable', 'IdNum')", {}, ""},
+        // The word after a dropped hint stays a word of its own.
+        {"SELECT B.FirstName FROM PATIENT_DATA..tbProbe A WITH (NOLOCK)Left Outer Join PATIENT_DATA..tbProbe B WITH (NOLOCK)ON A.IdNum = B.IdNum WHERE A.IdNum = '2B'", {}, "MARIA"},
+        {"SELECT A.LastName FROM PATIENT_DATA..tbProbe A WITH (NOLOCK)WHERE A.IdNum = '3B'", {}, "REYES"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -156,6 +173,17 @@ TEST_F(TranslatorTest, WritesThroughTheSubsetChangeTheRightRows)
     EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbProbe")), 2);
 }
 
+TEST_F(TranslatorTest, AGuardedWriteRunsOnlyWhileTheTableHasTheColumn)
+{
+    const QString guarded = QStringLiteral("IF not COL_LENGTH('Patient_Data..tbProbe', 'EmergencyLevel') IS NULL  BEGIN  "
+                                           "Update PATIENT_DATA..tbProbe Set EmergencyLevel = ? where IDnum = ?  END ");
+    EXPECT_EQ(Db().Execute(guarded, {"2", "1B"}), 0);
+    Db().Execute(QStringLiteral("Alter Table PATIENT_DATA..tbProbe Add EmergencyLevel int"));
+    EXPECT_EQ(Db().Execute(guarded, {"2", "1B"}), 1);
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT EmergencyLevel FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'"), {}), "2");
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbProbe WHERE EmergencyLevel IS NULL"), {}), "2");
+}
+
 TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)
 {
     const char* const outside[] = {
@@ -172,6 +200,10 @@ TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)
         "SELECT 'unclosed",
         "SELECT IdNum FROM PATIENT_DATA..tbProbe CROSS APPLY PATIENT_DATA..tbProbe",
         "SET NOCOUNT ON",
+        "IF 1 = 1 SELECT 1",
+        "IF 1 = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END",
+        "IF 1 = 1 BEGIN USE STATION END",
+        "IF 1 = 1 BEGIN SELECT 1",
     };
     for (const char* sql : outside) {
         SCOPED_TRACE(sql);
@@ -181,6 +213,34 @@ TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.Statement(), QString::fromUtf8(sql));
             EXPECT_FALSE(e.ServerText().isEmpty());
+        }
+    }
+}
+
+TEST_F(TranslatorTest, UnknownServerFunctionsAndCatalogViewsFailWithTheServersText)
+{
+    const struct {
+        const char* sql;
+        const char* text;
+    } cases[] = {
+        {"SELECT LastName FROM PATIENT_DATA..tbProbe WHERE PATIENT_DATA.dbo.fn_NoSuchFunction(IdNum) = 1",
+         "Cannot find either column \"dbo\" or the user-defined function or aggregate "
+         "\"PATIENT_DATA.dbo.fn_NoSuchFunction\", or the name is ambiguous."},
+        // A function of one database is no function of another.
+        {"SELECT PATIENT_DATA.dbo.fn_isNewPatient(GETDATE(), '1')",
+         "Cannot find either column \"dbo\" or the user-defined function or aggregate "
+         "\"PATIENT_DATA.dbo.fn_isNewPatient\", or the name is ambiguous."},
+        {"select 1 from sys.objects where name = 'tbProbe'", "Invalid object name 'sys.objects'."},
+        {"select name from sys.tables", "Invalid object name 'sys.tables'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            Db().Open(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.ServerText().toStdString(), c.text);
+            EXPECT_EQ(e.Statement(), QString::fromUtf8(c.sql));
         }
     }
 }

@@ -9,3 +9,7 @@ INSERT INTO PATIENT_DATA..tbHospitalInfo
 VALUES
     ('RIVERSIDE GENERAL HOSPITAL', '100 Riverside Drive, Sample City', '(02) 8123-4567', 'DEMO', '', 0, 1, 1,
      1, 1, 1, 1, 30, 0, 0);
+
+-- VA mark-ups: a fifth on services and examinations, a tenth on drugs and supplies.
+INSERT INTO PATIENT_DATA..tbVAMarkUp (PatientType, ItemKind, ItemID, MarkUp)
+VALUES ('O', 'PRC', '', 0.2), ('I', 'PRC', '', 0.2), ('O', 'INV', '', 0.1), ('I', 'INV', '', 0.1);

@@ -376,3 +376,11 @@ CREATE TABLE PATIENT_DATA..tbERForOR (
     UserID    VARCHAR(20)
 );
 CREATE INDEX ixERForORIDNum ON PATIENT_DATA..tbERForOR (IDNum);
+
+-- VA mark-ups that PATIENT_DATA.dbo.fn_GetVAMarkUp answers, by patient type ('I'/'O'), kind ('PRC'/'INV') and item ('' for the whole kind).
+CREATE TABLE PATIENT_DATA..tbVAMarkUp (
+    PatientType VARCHAR(1),
+    ItemKind    VARCHAR(3),
+    ItemID      VARCHAR(20),
+    MarkUp      DECIMAL(9,4)
+);

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStyle>
+#include <vector>
+
+// The main window's controls besides its menus, as data: the timers, the toolbar's buttons and the
+// members of the toolbar control that start-up sets or runs. With the menu tree (MenuTree.h) they are
+// every name a menu rule or a wired command may use; a name outside them would be ignored at run time,
+// so the tests check every name against them.
+namespace session {
+
+struct TimerDesign {
+    const char* name;
+    int interval;  // milliseconds; every timer starts off
+};
+
+struct ButtonDesign {
+    const char* key;  // wired as "Toolbar1." and the key
+    const char* caption;
+    QStyle::StandardPixmap icon;
+};
+
+// A toolbar control member is either switched on or off (a setter) or run once (a command).
+enum class MemberKind { Setter, Command };
+
+struct ToolbarMember {
+    const char* name;
+    MemberKind kind;
+};
+
+const std::vector<TimerDesign>& Timers();
+const std::vector<ButtonDesign>& ToolbarButtons();
+const std::vector<ToolbarMember>& ToolbarMembers();
+
+// What a control name stands for in the main window.
+enum class ControlKind {
+    Unknown,
+    Submenu,        // a menu-tree entry that holds items
+    MenuItem,       // any other menu-tree entry
+    ToolbarButton,  // "Toolbar1.<key>"
+    Timer,
+    MemberSetter,
+    MemberCommand,
+    PanicText,      // the toolbar's panic-value box, clickable
+};
+
+ControlKind KindOfControl(const QString& name);
+
+}  // namespace session
