@@ -1,1 +1,5 @@
 -- Demo hospital: MEDICARE.
+
+INSERT INTO MEDICARE..tbAdmPHICTable (PHICCode, PHICDescription, Status) VALUES
+    ('NN', 'NON-MEMBER', 1), ('EM', 'EMPLOYED', 1), ('IP', 'INDIVIDUALLY PAYING', 1), ('SP', 'SPONSORED', 1),
+    ('LM', 'LIFETIME MEMBER', 1), ('SC', 'SENIOR CITIZEN', 1), ('OF', 'OVERSEAS FILIPINO WORKER', 1);

@@ -27,3 +27,46 @@ INSERT INTO STATION..tbNurseCMRemarks (Category, Code, Remarks) VALUES (7, '02',
 INSERT INTO STATION..tbNurseCMRemarks (Category, Code, Remarks) VALUES (7, '03', 'PATIENT REFUSED');
 INSERT INTO STATION..tbNurseCMRemarks (Category, Code, Remarks) VALUES (7, '04', 'ORDER CANCELLED BY THE DOCTOR');
 INSERT INTO STATION..tbNurseCMRemarks (Category, Code, Remarks) VALUES (7, '05', 'PATIENT TRANSFERRED');
+
+-- Log rows of the demo visits: each registration, the later saves of the two edited visits, and the revocations.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600001B', DATEADD(mi, -25, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600002B', DATEADD(mi, -40, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600003B', DATEADD(mi, -55, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600004B', DATEADD(mi, -70, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600005B', DATEADD(mi, -85, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600006B', DATEADD(mi, -100, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600007B', DATEADD(mi, -120, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600008B', DATEADD(mi, -135, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600009B', DATEADD(mi, -150, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600010B', DATEADD(mi, -170, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600011B', DATEADD(mi, -190, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600012B', DATEADD(mi, -215, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600013B', DATEADD(mi, -240, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600014B', DATEADD(mi, -300, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600015B', DATEADD(mi, -330, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600016B', DATEADD(mi, -360, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600017B', DATEADD(mi, -400, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600018B', DATEADD(mi, -430, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600019B', DATEADD(mi, -460, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600020B', DATEADD(mi, -120, DATEADD(dd, -2, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600021B', DATEADD(mi, -600, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600022B', DATEADD(mi, -560, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600023B', DATEADD(mi, -520, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600024B', DATEADD(mi, -500, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600025B', DATEADD(mi, -60, DATEADD(dd, -3, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600026B', DATEADD(mi, 0, DATEADD(dd, -20, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600027B', DATEADD(mi, -30, DATEADD(dd, -6, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600028B', DATEADD(mi, 0, DATEADD(dd, -9, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600029B', DATEADD(mi, 0, DATEADD(dd, -12, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600030B', DATEADD(mi, -300, DATEADD(dd, -1, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600031B', DATEADD(mi, 0, DATEADD(dd, -15, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600032B', DATEADD(mi, 0, DATEADD(dd, -30, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600017B', DATEADD(mi, -380, GETDATE()), 'Updated BARANGAY from SANTOLAN to STO. TOMAS', 'ERNURSE', 'ER-STATION-2', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600017B', DATEADD(mi, -380, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600018B', DATEADD(mi, -410, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600019B', DATEADD(mi, -445, GETDATE()), 'REVOKED REGISTRATION', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600020B', DATEADD(mi, -100, DATEADD(dd, -2, GETDATE())), 'REVOKED REGISTRATION', 'ERNURSE', 'ER-STATION-2', 'ER');
+
+-- The dog-bite visit carries its problem tag.
+INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600010B', 'PP02');
+INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01');

@@ -1,0 +1,106 @@
+// The demo hospital looks like an ER in the middle of a shift: its visits are in every state the
+// system knows, dated by the server clock at the moment the demo was made.
+#include "platform/server/EmbeddedServer.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+class DemoHospitalTest : public ErTest {
+protected:
+    void SetUp() override
+    {
+        ErTest::SetUp();
+        server::LoadDemoData(Db());
+    }
+
+    int Count(const QString& sql) { return Db().Open(sql).Int(0); }
+};
+
+TEST_F(DemoHospitalTest, HoldsVisitsInEveryState)
+{
+    const QString er = QStringLiteral("FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum ");
+    const QString open = QStringLiteral("O.DcrDate IS NULL AND O.RecordStatus <> 'R' ");
+    const QString openPersonsVisit = QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbMaster M "
+                                                    "ON M.HospNum = O.HospNum WHERE ") + open;
+    const struct {
+        const char* state;
+        QString count;
+        int atLeast;
+    } states[] = {
+        {"persons", QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"), 60},
+        {"ER visits registered in this shift and open",
+         QStringLiteral("SELECT COUNT(*) ") + er + QStringLiteral("WHERE ") + open +
+             QStringLiteral("AND DATEDIFF(hh, O.AdmDate, GETDATE()) < 12"),
+         12},
+        {"edited (saved again after registration)",
+         QStringLiteral("SELECT COUNT(*) FROM (SELECT Idnum FROM STATION..tbStationLogs WHERE Remarks = 'Save Registration Info' "
+                        "GROUP BY Idnum HAVING COUNT(*) > 1) X"),
+         2},
+        {"revoked", QStringLiteral("SELECT COUNT(*) ") + er + QStringLiteral("WHERE O.RecordStatus = 'R'"), 2},
+        {"discharged from the ER",
+         QStringLiteral("SELECT COUNT(*) ") + er + QStringLiteral("WHERE O.DcrDate IS NOT NULL AND E.DcrDate IS NOT NULL"), 8},
+        {"account closed by billing", QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE BillingDate IS NOT NULL"), 1},
+        {"out-patient clinic visits (no ER register entry)",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O WHERE NOT EXISTS "
+                        "(SELECT 1 FROM PATIENT_DATA..tbERMaster E WHERE E.IDNum = O.IDNum)"),
+         2},
+        {"in-patients still admitted", QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE DcrDate IS NULL"), 3},
+        {"admitted from an ER visit",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient P JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = P.OPDIdNum"), 1},
+        {"cash (personal account, walk-in)",
+         QStringLiteral("SELECT COUNT(*) ") + er + QStringLiteral("WHERE ") + open +
+             QStringLiteral("AND O.AccountNum = O.HospNum AND E.PatientClassification = 'W'"),
+         3},
+        {"HMO with LOA and approval number",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = O.AccountNum "
+                        "WHERE C.Class = 'P' AND O.LOANum <> '' AND O.HMOApprovalNum <> '' AND ") + open,
+         1},
+        {"company account",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = O.AccountNum "
+                        "WHERE C.Class = 'C' AND ") + open,
+         1},
+        {"PhilHealth member on the visit",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = O.HospNum "
+                        "JOIN MEDICARE..tbAdmPHICTable T ON T.PHICCode = O.MedicareType WHERE M2.Philhealth = '1' AND ") + open,
+         2},
+        {"blacklisted person", QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE PatientStatus = 'B'"), 1},
+        {"senior citizen with an open visit", openPersonsVisit + QStringLiteral("AND DATEDIFF(yy, M.BirthDate, GETDATE()) > 60"), 1},
+        {"child with an open visit", openPersonsVisit + QStringLiteral("AND DATEDIFF(yy, M.BirthDate, GETDATE()) < 12"), 1},
+        {"tagged for the OR",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbERForOR T JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = T.IDNum WHERE ") + open,
+         1},
+        {"visit with a package",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN BUILD_FILE..tbCoADmPackage K ON K.PackageID = O.PackageID "
+                        "WHERE ") + open,
+         1},
+        {"pending request to admit",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbER_Admitting_Communication WHERE ISNULL(RecordStatus,'') = ''"), 1},
+        {"doctor and service on every visit",
+         QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = O.DoctorID1 "
+                        "JOIN BUILD_FILE..tbCoService S ON S.ServiceID = O.ServiceID1"),
+         Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient"))},
+    };
+    for (const auto& s : states)
+        EXPECT_GE(Count(s.count), s.atLeast) << s.state;
+
+    // Nothing is dated after the server clock, and every open ER visit arrived within the last day.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE AdmDate > GETDATE() OR DcrDate > GETDATE()")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) ") + er + QStringLiteral("WHERE ") + open +
+                    QStringLiteral("AND DATEDIFF(hh, O.AdmDate, GETDATE()) > 24")),
+              0);
+}
+
+// Registrations made on the demo draw numbers after the demo's own.
+TEST_F(DemoHospitalTest, NewVisitNumbersNeverMeetTheDemosOwn)
+{
+    const QString idNum = Db().Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
+                              .Output(QStringLiteral("@ERIDNum"))
+                              .toString() +
+                          QStringLiteral("B");
+    const QString erNum =
+        Db().Call(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {}, {QStringLiteral("@ERNum")}).Output(QStringLiteral("@ERNum")).toString();
+    EXPECT_TRUE(Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum}).Eof()) << idNum.toStdString();
+    EXPECT_TRUE(Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE ERNum = ?"), {erNum}).Eof()) << erNum.toStdString();
+}
+
+}  // namespace
