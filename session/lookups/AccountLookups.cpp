@@ -4,8 +4,8 @@
 #include "session/HospitalSettings.h"
 #include "session/ProgramState.h"
 #include "session/lookups/LookupRules.h"
-#include "session/lookups/PatientLookups.h"
 #include "session/lookups/LookupSql.h"
+#include "session/lookups/PatientLookups.h"
 
 namespace modGlobals {
 
@@ -59,7 +59,7 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum)
 namespace {
 
 // The billing date of the current patient's admission or visit as the server now has it.
-// TODO(components): re-read through PatientSearch's loaded admission or visit once it keeps one.
+// Read by the current patient's number until PatientSearch keeps the loaded admission or visit to refresh.
 QVariant CurrentBillingDate()
 {
     const auto& patient = session::App().patient.CurrentPatient;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <type_traits>
 
 #include "session/Errors.h"
 

@@ -283,10 +283,11 @@ TEST_P(LookupTableTest, ServerFailureFollowsTheRule)
         ASSERT_EQ(Ui().Boxes().size(), 1);
         EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
         EXPECT_TRUE(Ui().Boxes()[0].text.startsWith(FailingConnection::Text())) << Ui().Boxes()[0].text.toStdString();
-        if (Rule().nothingFound)
+        if (Rule().nothingFound) {
             EXPECT_EQ(answer, QString::fromLatin1(Rule().nothingFound));
-        else if (std::string_view(c.name) == "LoadPatientTags")
+        } else if (std::string_view(c.name) == "LoadPatientTags") {
             EXPECT_EQ(ChartState(), before);  // nothing changes
+        }
         break;
     }
     case LookupErrors::Silent:
