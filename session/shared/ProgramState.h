@@ -164,6 +164,8 @@ struct PatientValues {
     QString DialysisCode;
     QString TransplantLabel;
     QString DialysisLabel;
+    // The patient's last Z-package transaction, as GetLastZPackageTransaction last found it.
+    QString LastZPackageTransaction;
 };
 
 // The main window's own program-wide values.

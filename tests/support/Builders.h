@@ -12,10 +12,11 @@ class Connection;
 // test writes only the values that matter to it:
 //
 //     const QString hospNum = AddPatient(Db(), {.LastName = "CRUZ", .PatientStatus = "B"});
-//     const QString idNum = AddErVisit(Db(), {.HospNum = hospNum, .AccountNum = "HMO01"});
+//     const QString idNum = AddErVisit(Db(), {.visit = {.HospNum = hospNum, .AccountNum = "HMO01"}});
 //
 // Numbers left empty are drawn afresh; dates left invalid are taken from the server clock (which the
-// fixture fixes). Columns without a field of their own go in `more`, by column name.
+// fixture fixes). Columns without a field of their own go in the maps (`more`, `outPatient`, ...), by
+// column name. Designated initializers name the fields in the order they are declared.
 namespace build {
 
 // A person: PATIENT_DATA..tbMaster, and tbMaster2 when withMaster2 is set.

@@ -1,5 +1,6 @@
 // PATIENT_DATA procedures of the embedded hospital server.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/VisitRows.h"
 
 namespace server {
 
@@ -35,6 +36,27 @@ void GetIfColumnExists(db::ProcContext& ctx)
                                     {QStringLiteral("PATIENT_DATA..") + ctx.Text(0).trimmed(), ctx.Text(1).trimmed()});
 }
 
+// (IdNum): the rate type of an ER or out-patient visit: "H" for an HMO's account, "B" for a company's or
+// for a private patient's charges, "A" for a walk-in (cash) patient; no row for an unknown visit.
+void GetOPDClassification(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT CASE WHEN C.Class = 'P' THEN 'H' WHEN O.AccountNum <> O.HospNum THEN 'B' "
+                       "WHEN ISNULL(E.PatientClassification, 'W') = 'W' THEN 'A' ELSE 'B' END AS RateType "
+                       "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = O.AccountNum "
+                       "LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum WHERE O.IDNum = ?"),
+        {ctx.Text(0)});
+}
+
+// (IdNum): whether charges to the visit or admission go to receivables, its account being closed by
+// billing (IsReceivableUpdate 1) or not (0); no row for an unknown number.
+void CheckPatientForReceivableUpdate(db::ProcContext& ctx)
+{
+    const VisitRow visit = FindVisit(ctx.conn, ctx.Text(0));
+    if (visit.found)
+        ctx.result.rows = db::Recordset({QStringLiteral("IsReceivableUpdate")}, {{visit.billingDate.isValid() ? 1 : 0}});
+}
+
 }  // namespace
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry)
@@ -43,6 +65,9 @@ void AddPatientDataProcedures(db::ProcedureRegistry& registry)
     registry.Add(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
     registry.Add(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
                  GetIfColumnExists);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {QStringLiteral("@IdNum")}, GetOPDClassification);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {QStringLiteral("@IdNum")},
+                 CheckPatientForReceivableUpdate);
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 // STATION procedures of the embedded hospital server.
 #include "platform/server/AccessCodes.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/VisitRows.h"
 
 namespace server {
 
@@ -29,6 +30,86 @@ void GetCMRemarks(db::ProcContext& ctx)
                                     {ctx.Number(0)});
 }
 
+// The age from which a patient is a senior citizen.
+constexpr int kSeniorCitizenAge = 60;
+
+// (IdNum): one row when the patient is a senior citizen on the day of the visit or admission.
+void CheckPatientIsSeniorCitizen(db::ProcContext& ctx)
+{
+    const VisitRow visit = FindVisit(ctx.conn, ctx.Text(0));
+    if (!visit.found)
+        return;
+    db::Recordset person =
+        ctx.conn.Open(QStringLiteral("SELECT HospNum, BirthDate FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {visit.hospNum});
+    const QDateTime birth = person.Eof() ? QDateTime() : person.Date(QStringLiteral("BirthDate"));
+    if (birth.isValid() && visit.admDate.isValid() && AgeOn(birth.date(), visit.admDate.date()) >= kSeniorCitizenAge)
+        ctx.result.rows = db::Recordset({QStringLiteral("HospNum")}, {{visit.hospNum}});
+}
+
+// (IdNum): one row when the visit or admission is under a PhilHealth membership ("NN" is none).
+void CheckIfValidPHICPatient(db::ProcContext& ctx)
+{
+    const VisitRow visit = FindVisit(ctx.conn, ctx.Text(0));
+    if (!visit.found)
+        return;
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT PHICCode AS MedicareType FROM MEDICARE..tbAdmPHICTable "
+                                                   "WHERE PHICCode = ? AND PHICCode <> 'NN'"),
+                                    {visit.medicareType});
+}
+
+// (IdNum): isInternational 'Y' when the patient's nationality is a foreign one, 'N' otherwise; no row for
+// an unknown number.
+void CheckIfInternational(db::ProcContext& ctx)
+{
+    const VisitRow visit = FindVisit(ctx.conn, ctx.Text(0));
+    if (!visit.found)
+        return;
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT CASE WHEN ISNULL(N.isInternational, 0) = 1 THEN 'Y' ELSE 'N' END AS isInternational "
+                                                   "FROM PATIENT_DATA..tbMaster M LEFT JOIN BUILD_FILE..tbCoNationality N "
+                                                   "ON N.NationalityID = M.NationalityID WHERE M.HospNum = ?"),
+                                    {visit.hospNum});
+}
+
+// (IdNum of an ER visit): the in-patient admissions made from it, the latest first.
+void GetInPxAccount(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT IDNum AS IdNum FROM PATIENT_DATA..tbPatient WHERE OPDIdNum = ? ORDER BY AdmDate DESC"), {ctx.Text(0)});
+}
+
+// (IdNum): one row when the visit or admission is on a Z-benefit package; LastPDTransaction is the
+// number of the patient's latest other visit or admission on such a package, empty when none.
+void CheckZFirstPackagePx(db::ProcContext& ctx)
+{
+    const QString idNum = ctx.Text(0);
+    const VisitRow visit = FindVisit(ctx.conn, idNum);
+    if (!visit.found || ctx.conn.Open(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoADmPackage WHERE PackageID = ? AND isZPackage = 1"),
+                                      {visit.packageId}).Eof())
+        return;
+    db::Recordset last = ctx.conn.Open(
+        QStringLiteral("SELECT TOP 1 V.IDNum FROM (SELECT IDNum, HospNum, PackageID, AdmDate FROM PATIENT_DATA..tbOutPatient "
+                       "UNION ALL SELECT P.IDNum, P.HospNum, P2.PackageId, P.AdmDate FROM PATIENT_DATA..tbPatient P "
+                       "JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum) V "
+                       "JOIN BUILD_FILE..tbCoADmPackage K ON K.PackageID = V.PackageID "
+                       "WHERE K.isZPackage = 1 AND V.HospNum = ? AND V.IDNum <> ? ORDER BY V.AdmDate DESC"),
+        {visit.hospNum, idNum});
+    ctx.result.rows = db::Recordset({QStringLiteral("LastPDTransaction")}, {{last.Eof() ? QString() : last.Text(0)}});
+}
+
+// (IdNum, transplant code, dialysis code, kind): keeps the chart visit's transplant and dialysis codes in
+// its tbPatient2 row, made for the visit when it has none. The kind ("I") changes nothing here.
+void UpdateOtherInfo(db::ProcContext& ctx)
+{
+    const QString idNum = ctx.Text(0);
+    if (ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET TransplantID = ?, DialysisID = ? WHERE IDNum = ?"),
+                         {ctx.Arg(1), ctx.Arg(2), idNum}) > 0)
+        return;
+    const VisitRow visit = FindVisit(ctx.conn, idNum);
+    if (visit.found)
+        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, TransplantID, DialysisID) VALUES (?, ?, ?, ?)"),
+                         {idNum, visit.hospNum, ctx.Arg(1), ctx.Arg(2)});
+}
+
 }  // namespace
 
 void AddStationProcedures(db::ProcedureRegistry& registry)
@@ -37,6 +118,15 @@ void AddStationProcedures(db::ProcedureRegistry& registry)
                  {QStringLiteral("@UserID"), QStringLiteral("@AccessCode"), QStringLiteral("@DeptCode")},
                  CheckUserDepartmentAccess);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {QStringLiteral("@Category")}, GetCMRemarks);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {QStringLiteral("@IdNum")},
+                 CheckPatientIsSeniorCitizen);
+    registry.Add(QStringLiteral("STATION..CheckIfValidPHICPatient"), {QStringLiteral("@IdNum")}, CheckIfValidPHICPatient);
+    registry.Add(QStringLiteral("STATION..CheckIfInternational"), {QStringLiteral("@IdNum")}, CheckIfInternational);
+    registry.Add(QStringLiteral("STATION..GetInPxAccount"), {QStringLiteral("@IdNum")}, GetInPxAccount);
+    registry.Add(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@IdNum")}, CheckZFirstPackagePx);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
+                 {QStringLiteral("@IdNum"), QStringLiteral("@TransplantID"), QStringLiteral("@DialysisID"), QStringLiteral("@Type")},
+                 UpdateOtherInfo);
 }
 
 }  // namespace server

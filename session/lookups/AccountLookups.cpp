@@ -1,0 +1,212 @@
+// Identity, names and numbers; visit and account state.
+#include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "session/HospitalSettings.h"
+#include "session/ProgramState.h"
+#include "session/lookups/LookupRules.h"
+#include "session/lookups/LookupSql.h"
+#include "session/lookups/PatientLookups.h"
+
+namespace modGlobals {
+
+using lookups::Exists;
+using lookups::FirstText;
+
+QString GetPatientFullName(const QString& HospNum)
+{
+    return RunLookup<QString>("GetPatientFullName", [&] {
+        db::Recordset rs = session::Db().Open(
+            QStringLiteral("SELECT LastName, FirstName, MiddleName FROM PATIENT_DATA..tbMaster WHERE HOSPNUM = ?"), {HospNum});
+        if (rs.Eof())
+            return QString();
+        return rs.Text(QStringLiteral("LastName")) + QStringLiteral(", ") + rs.Text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
+               rs.Text(QStringLiteral("MiddleName"));
+    });
+}
+
+QString GetPatientSex(const QString& HospNum)
+{
+    return RunLookup<QString>("GetPatientSex", [&] {
+        return FirstText(QStringLiteral("SELECT SEX FROM PATIENT_DATA..tbMaster WHERE HOSPNUM = ?"), {HospNum});
+    });
+}
+
+QString GetOldHospNum(const QString& HospNum)
+{
+    return RunLookup<QString>("GetOldHospNum", [&] {
+        return FirstText(QStringLiteral("SELECT PATIENT_DATA.dbo.fn_GetOldHospNum(?) As OldHospNum"), {HospNum.trimmed()});
+    });
+}
+
+QString GetActiveHospNum(const QString& IdNum)
+{
+    return RunLookup<QString>("GetActiveHospNum", [&] {
+        if (IdNum.endsWith(QLatin1Char('B')))
+            return FirstText(QStringLiteral("SELECT TOP 1 HospNum FROM PATIENT_DATA..TBOUTPATIENT "
+                                            "WHERE IDNUM = ? AND DCRDATE IS NULL AND RECORDSTATUS <> 'R'"),
+                             {IdNum});
+        return FirstText(QStringLiteral("SELECT TOP 1 HospNum FROM PATIENT_DATA..TBPATIENT WHERE IDNUM = ? AND DCRDATE IS NULL"), {IdNum});
+    });
+}
+
+bool ERMasterExists(const QString& IdNum, const QString& HospNum)
+{
+    return RunLookup<bool>("ERMasterExists", [&] {
+        return Exists(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERmaster WHERE hospnum = ? AND idnum = ?"), {HospNum, IdNum});
+    });
+}
+
+namespace {
+
+// The billing date of the current patient's admission or visit as the server now has it.
+// Read by the current patient's number until PatientSearch keeps the loaded admission or visit to refresh.
+QVariant CurrentBillingDate()
+{
+    const auto& patient = session::App().patient.CurrentPatient;
+    const QString table = patient.PatientType == QLatin1String("I") ? QStringLiteral("PATIENT_DATA..tbPatient")
+                                                                    : QStringLiteral("PATIENT_DATA..tbOutPatient");
+    db::Recordset rs = session::Db().Open(QStringLiteral("SELECT BillingDate FROM %1 WHERE IDNum = ?").arg(table), {patient.IdNum});
+    return rs.Eof() ? QVariant() : rs.Value(0);
+}
+
+}  // namespace
+
+bool IsAccountClosed(bool warn)
+{
+    return RunLookup<bool>("IsAccountClosed", [&] {
+        const QVariant billed = CurrentBillingDate();
+        // An empty, null or zero billing date means the account is open.
+        const QString text = db::Recordset::ToText(billed).trimmed();
+        if (text.isEmpty() || text == QLatin1String("0"))
+            return false;
+        if (warn)
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
+                       QStringLiteral("The patient's account has already been closed. \n\n"
+                                      "If you have transactions to make, please notify the Billing staff immediately for further "
+                                      "instructions."));
+        return true;
+    });
+}
+
+bool IsERCashBasis(const QString& IdNum)
+{
+    return RunLookup<bool>("IsERCashBasis", [&] {
+        db::Recordset rs = session::Db().Open(
+            QStringLiteral("SELECT ISNULL(OkeyER, 0) AS OkeyER FROM Patient_data..tbPatient2 WHERE IDNum = ?"), {IdNum.trimmed()});
+        if (rs.Eof())
+            return false;
+        const double okeyEr = rs.Number(QStringLiteral("OkeyER"));
+        // The caller reads the settings just reloaded, as the charge-posting command does right after.
+        LoadHospitalSettings();
+        if (session::App().settings.isAllowERPostChargesIfCashBasis)
+            return false;
+        return okeyEr == 0;
+    });
+}
+
+QString GetPatientAccountInfo(const QString& IdNum)
+{
+    return RunLookup<QString>("GetPatientAccountInfo", [&] {
+        QString text;
+        IgnoringErrors([&] {
+            db::Recordset rs = session::Db().Open(
+                QStringLiteral("SELECT ISNULL(P.HospNum, '') AS HospNum, ISNULL(P.AccountNum, '') AS AccountNum, "
+                               "ISNULL(C.COMPANY, '') AS CompanyName FROM PATIENT_DATA..tbPatient P "
+                               "LEFT OUTER JOIN BUILD_FILE..TBCOCOMPANY C ON C.ACCOUNTNUM = P.ACCOUNTNUM WHERE P.IDNum = ?"),
+                {IdNum});
+            if (!rs.Eof())
+                text = rs.Text(QStringLiteral("AccountNum")) == rs.Text(QStringLiteral("HospNum")) ? QStringLiteral("PERSONAL")
+                                                                                                   : rs.Text(QStringLiteral("CompanyName"));
+        });
+        IgnoringErrors([&] {
+            db::Recordset rs = session::Db().Open(
+                QStringLiteral("SELECT ISNULL(P.HospNum, '') AS HospNum, ISNULL(P.AccountNumII, '') AS AccountNumII, "
+                               "ISNULL(C.COMPANY, '') AS CompanyName FROM PATIENT_DATA..tbPatient P "
+                               "LEFT OUTER JOIN BUILD_FILE..TBCOCOMPANY C ON C.ACCOUNTNUM = P.ACCOUNTNUMII WHERE P.IDNum = ?"),
+                {IdNum});
+            if (rs.Eof())
+                return;
+            const QString second = rs.Text(QStringLiteral("AccountNumII"));
+            if (second == rs.Text(QStringLiteral("HospNum")))
+                text += QStringLiteral("/PERSONAL");
+            else if (!second.trimmed().isEmpty())
+                text += QLatin1Char('/') + rs.Text(QStringLiteral("CompanyName"));
+        });
+        return text;
+    });
+}
+
+bool IsOwnAccount(const QString& IdNum)
+{
+    return RunLookup<bool>("IsOwnAccount", [&] {
+        return Exists(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND HospNum = AccountNum"), {IdNum.trimmed()});
+    });
+}
+
+bool HasLOAAndApprovalNo(const QString& HospNum, const QString& IdNum)
+{
+    return RunLookup<bool>("HasLOAAndApprovalNo", [&] {
+        db::Recordset rs = session::Db().Open(
+            QStringLiteral("SELECT ISNULL(LOANum, '') AS LOA, ISNULL(HMOApprovalNum, '') AS AppNum, AccountNum "
+                           "FROM PATIENT_DATA..tbOutPatient WHERE hospnum = ? AND idnum = ?"),
+            {HospNum, IdNum});
+        if (rs.Eof())
+            return false;
+        // A personal visit needs neither number; numbers made of blanks count as given.
+        if (rs.IsNull(QStringLiteral("AccountNum")) || rs.Text(QStringLiteral("AccountNum")) == HospNum)
+            return true;
+        return !rs.Text(QStringLiteral("LOA")).isEmpty() && !rs.Text(QStringLiteral("AppNum")).isEmpty();
+    });
+}
+
+QString GetInpatientAccount(const QString& IdNum)
+{
+    return RunLookup<QString>("GetInpatientAccount", [&] {
+        return lookups::FirstCallText(QStringLiteral("Station..GetInPxAccount"), IdNum, QStringLiteral("IdNum"));
+    });
+}
+
+bool HasPendingAdmittingCommunication(const QString& HospNum, const QString& IdNum)
+{
+    return RunLookup<bool>("HasPendingAdmittingCommunication", [&] {
+        return Exists(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                     "WHERE HospNum = ? AND OPDIDnum = ? AND ISNULL(recordstatus, '') = ''"),
+                      {HospNum, IdNum});
+    });
+}
+
+bool IsForReceivableUpdate(const QString& IdNum)
+{
+    return RunLookup<bool>("IsForReceivableUpdate", [&] {
+        db::Recordset rs = session::Db().Call(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {IdNum.trimmed()}).rows;
+        return !rs.Eof() && lookups::AsBoolean(rs.Value(QStringLiteral("IsReceivableUpdate")));
+    });
+}
+
+QString GetHowAdmittedText(const QString& IdNum)
+{
+    return RunLookup<QString>("GetHowAdmittedText", [&] {
+        const QString code =
+            FirstText(QStringLiteral("SELECT HowAdm FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {IdNum}).toUpper();
+        if (code == QLatin1String("A"))
+            return QStringLiteral("Ambulatory");
+        if (code == QLatin1String("B"))
+            return QStringLiteral("Armborne");
+        if (code == QLatin1String("C"))
+            return QStringLiteral("Wheelchair");
+        if (code == QLatin1String("D"))
+            return QStringLiteral("Stretcher");
+        return QString();
+    });
+}
+
+bool GetPatientsMedFlag(const QString& IdNum)
+{
+    return RunLookup<bool>("GetPatientsMedFlag", [&] {
+        db::Recordset rs = session::Db().Open(
+            QStringLiteral("SELECT ISNULL(PatientsMed, 0) AS PatientsMed FROM Patient_data..tbPatient2 WHERE IDNum = ?"), {IdNum.trimmed()});
+        return !rs.Eof() && lookups::AsBoolean(rs.Value(0));
+    });
+}
+
+}  // namespace modGlobals

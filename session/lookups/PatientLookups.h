@@ -1,0 +1,74 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+// The questions every window asks the hospital database about a person, a visit or an account. Each
+// asks afresh on the session connection with its values bound; how each fails and what it answers when
+// it finds nothing is its row in LookupRules.cpp. A number ending in "B" is an ER or out-patient visit,
+// any other an in-patient admission.
+namespace modGlobals {
+
+// Identity, names and numbers.
+QString GetPatientFullName(const QString& HospNum);  // "LAST, FIRST MIDDLE"
+QString GetPatientSex(const QString& HospNum);
+QString GetOldHospNum(const QString& HospNum);
+// The person of the undischarged admission, or of the visit neither discharged nor revoked.
+QString GetActiveHospNum(const QString& IdNum);
+bool ERMasterExists(const QString& IdNum, const QString& HospNum);
+
+// Visit and account state.
+// Whether billing has closed the account of the current patient's admission or visit; with warn, a
+// closed account is also told to the user.
+bool IsAccountClosed(bool warn);
+// Whether the admission is under cash basis for ER charges. Finding the admission reloads the site
+// settings, so that the whole program sees isAllowERPostChargesIfCashBasis as it now stands.
+bool IsERCashBasis(const QString& IdNum);
+// The guarantors of an admission: "PERSONAL" or the company, then "/" and the second one when set.
+QString GetPatientAccountInfo(const QString& IdNum);
+bool IsOwnAccount(const QString& IdNum);
+// True for a personal visit, or one that has both its LOA and its HMO approval number.
+bool HasLOAAndApprovalNo(const QString& HospNum, const QString& IdNum);
+QString GetInpatientAccount(const QString& IdNum);
+bool HasPendingAdmittingCommunication(const QString& HospNum, const QString& IdNum);
+bool IsForReceivableUpdate(const QString& IdNum);
+QString GetHowAdmittedText(const QString& IdNum);  // "Ambulatory", "Armborne", "Wheelchair", "Stretcher"
+bool GetPatientsMedFlag(const QString& IdNum);
+
+// Payer and class.
+bool CheckIfHMO(const QString& IdNum);
+bool IsVAAccount(const QString& IdNum);
+bool IsValidPHICPatient(const QString& IdNum);
+bool IsInternationalPatient(const QString& IdNum);
+bool IsSeniorCitizen(const QString& IdNum);
+bool IsCompanyClassS(const QString& accountNumber);
+QString GetPatientClass(const QString& IdNum);  // "PAY PATIENT", "SERVICE PATIENT" or ""
+QString GetOPDClassificationRateType(const QString& IdNum);
+bool IsOPDRateTypeH(const QString& IdNum);
+
+// Clinical flags.
+QString GetPatientPrecautions(const QString& IdNum);
+QString GetPatientProblemText(const QString& IdNum);
+bool AllowsSeparateClaim(const QString& IdNum);
+// Whether the visit falls under the PhilHealth CF4 requirement: admitted on or after the date of switch
+// RequireCF4Start (any date when it is empty) and a valid PhilHealth patient.
+bool IsCF4Required(const QString& IdNum);
+bool IsEmergencyCase(const QString& IdNum);
+bool IsTaggedForOR(const QString& IdNum);
+bool IsBlacklistedPatient(const QString& HospNum);
+
+// Packages and the chart's tags.
+bool HasPackage(const QString& IdNum);
+// kind "I": the admission's package, any other: the visit's.
+QString GetPatientPackageName(const QString& IdNum, const QString& kind);
+// Whether the patient is on a Z-benefit package; App().patient.LastZPackageTransaction takes the last
+// transaction when so, and is empty otherwise (an error included).
+bool GetLastZPackageTransaction(const QString& IdNum);
+// For the chart window of ChartPatient's visit: its transplant and dialysis codes and their labels, and
+// the caption's tags (executive package, VIP, senior citizen, admission package). A visit without its
+// tbPatient2 row has no codes: "0" and "0".
+void LoadPatientTags(QWidget& chart);
+// Stores the chart visit's TransplantCode and DialysisCode.
+void SaveOtherInfo();
+
+}  // namespace modGlobals
