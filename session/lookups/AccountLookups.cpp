@@ -1,8 +1,8 @@
 // Identity, names and numbers; visit and account state.
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
-#include "session/HospitalSettings.h"
-#include "session/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/shared/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <type_traits>
 
-#include "session/Errors.h"
+#include "session/shared/Errors.h"
 
 // How each patient and visit look-up fails and what it answers when it finds nothing: one row per
 // look-up in LookupRules.cpp, so that all of them can be read (and tested) as one table.

@@ -1,6 +1,6 @@
 #include "session/lookups/LookupSql.h"
 
-#include "session/ProgramState.h"
+#include "session/shared/ProgramState.h"
 
 namespace modGlobals::lookups {
 

@@ -18,11 +18,33 @@ QVariant GetVAMarkUp(const db::CallContext& ctx)
     return markUp.Eof() ? QVariant() : markUp.Value(0);
 }
 
+// (hospital number): the person's number in the hospital's earlier numbering; NULL when none is kept.
+QVariant GetOldHospNum(const db::CallContext& ctx)
+{
+    db::Recordset person = ctx.conn.Open(
+        QStringLiteral("SELECT OldHospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {ctx.Text(0).trimmed()});
+    return person.Eof() ? QVariant() : person.Value(0);
+}
+
+// (admission or visit number): 1 when the visit's account is a veterans' company (class 'V'), else 0.
+QVariant CheckVAAccount(const db::CallContext& ctx)
+{
+    db::Recordset account = ctx.conn.Open(
+        QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoCompany C "
+                       "WHERE C.Class = 'V' AND C.AccountNum IN ("
+                       "SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                       "UNION SELECT AccountNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?)"),
+        {ctx.Text(0).trimmed(), ctx.Text(0).trimmed()});
+    return account.Eof() ? 0 : 1;
+}
+
 }  // namespace
 
 void AddPatientDataFunctions(db::FunctionRegistry& registry)
 {
     registry.Add(QStringLiteral("PATIENT_DATA..fn_GetVAMarkUp"), 3, GetVAMarkUp);
+    registry.Add(QStringLiteral("PATIENT_DATA..fn_GetOldHospNum"), 1, GetOldHospNum);
+    registry.Add(QStringLiteral("PATIENT_DATA..fn_CheckVAAccount"), 1, CheckVAAccount);
 }
 
 }  // namespace server

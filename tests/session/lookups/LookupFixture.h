@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/db/DbError.h"
-#include "session/ProgramState.h"
+#include "session/shared/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // A hospital server that is down: every statement and call fails with the server's text.

@@ -30,8 +30,6 @@ struct LookupCase {
     const char* found;
     // For the two that answer nothing, the state after finding nothing; the others answer their rule's value.
     const char* nothingFound = nullptr;
-    // Needs the server's scalar functions, which the embedded server may not have yet.
-    bool scalarFunction = false;
 };
 
 QString ChartState()
@@ -81,7 +79,7 @@ const QList<LookupCase>& Cases()
          [](const Keys& k, db::Connection&) { return GetPatientSex(k.hosp); }, "F"},
         {"GetOldHospNum",
          [](db::Connection& c) { build::AddPatient(c, {.HospNum = kKeys.hosp, .more = {{"OldHospNum", "OLD-77"}}}); },
-         [](const Keys& k, db::Connection&) { return GetOldHospNum(QStringLiteral(" ") + k.hosp + QStringLiteral(" ")); }, "OLD-77", nullptr, true},
+         [](const Keys& k, db::Connection&) { return GetOldHospNum(QStringLiteral(" ") + k.hosp + QStringLiteral(" ")); }, "OLD-77"},
         {"GetActiveHospNum", [](db::Connection& c) { Visit(c); }, [](const Keys& k, db::Connection&) { return GetActiveHospNum(k.visit); }, "H1"},
         {"ERMasterExists", [](db::Connection& c) { Visit(c); }, [](const Keys& k, db::Connection&) { return Text(ERMasterExists(k.visit, k.hosp)); },
          "True"},
@@ -136,7 +134,7 @@ const QList<LookupCase>& Cases()
              build::AddCompany(c, {.AccountNum = kKeys.account, .Class = "V"});
              Visit(c, {.visit = {.AccountNum = kKeys.account}});
          },
-         [](const Keys& k, db::Connection&) { return Text(IsVAAccount(k.visit)); }, "True", nullptr, true},
+         [](const Keys& k, db::Connection&) { return Text(IsVAAccount(k.visit)); }, "True"},
         {"IsValidPHICPatient",
          [](db::Connection& c) {
              Catalogue(c, "MEDICARE..tbAdmPHICTable", {{"PHICCode", "EM"}, {"PHICDescription", "EMPLOYED"}});
@@ -240,22 +238,11 @@ protected:
     {
         return QString::fromLatin1(GetParam().nothingFound ? GetParam().nothingFound : Rule().nothingFound);
     }
-    bool ServerHasScalarFunctions()
-    {
-        try {
-            Db().Open(QStringLiteral("SELECT PATIENT_DATA.dbo.fn_GetOldHospNum('') AS X"));
-            return true;
-        } catch (const db::DbError&) {
-            return false;
-        }
-    }
 };
 
 TEST_P(LookupTableTest, FindsAnswersNothingFoundAndFailsByItsRule)
 {
     const LookupCase& c = GetParam();
-    if (c.scalarFunction && !ServerHasScalarFunctions())
-        GTEST_SKIP() << "the embedded server has no scalar functions yet";
 
     // Nothing found, also for numbers holding apostrophes, which reach the server as values.
     EXPECT_EQ(c.ask(kKeys, Db()), NothingFound());
