@@ -15,12 +15,16 @@
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
+#include "platform/db/WriteTurns.h"
 
 namespace db {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
+
+const QString kBusyText = QStringLiteral(
+    "The hospital server is busy: another workstation has held it too long. Nothing was saved; please try again.");
 
 QString NextConnectionName()
 {
@@ -31,7 +35,7 @@ QString NextConnectionName()
 class EmbeddedConnection final : public Connection {
 public:
     EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures)
-        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures))
+        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures)), turns_(path)
     {
         // A file that cannot be opened, or is no database, leaves no connection open behind the error.
         try {
@@ -43,13 +47,19 @@ public:
                     throw DbError(QStringLiteral("Cannot open the embedded hospital server at %1: %2")
                                       .arg(path, database.lastError().text()));
                 const QVariant handle = database.driver()->handle();
-                sqlite3* raw = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-                if (!raw)
+                raw_ = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+                if (!raw_)
                     throw DbError(QStringLiteral("The SQLite driver gave no handle."));
-                RegisterTsqlFunctions(raw, &currentDatabase_);
+                // SQLite opens a file it may not write read-only without a word; saves would fail one by one.
+                if (sqlite3_db_readonly(raw_, "main") == 1)
+                    throw DbError(QStringLiteral("The embedded hospital server at %1 is read-only for this workstation: "
+                                                 "nothing could be saved. Ask for write access to the file and its folder.")
+                                      .arg(path));
+                RegisterTsqlFunctions(raw_, &currentDatabase_);
             }
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
-            Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            // A committed number (an admission number already printed) must survive a power cut.
+            Raw(QStringLiteral("PRAGMA synchronous=FULL"));
             PublishProcedureParameters();
         } catch (...) {
             Close();
@@ -59,8 +69,15 @@ public:
 
     ~EmbeddedConnection() override { Close(); }
 
-    Recordset Open(const QString& sql, const Params& params) override { return Run(sql, params).rows; }
-    int Execute(const QString& sql, const Params& params) override { return Run(sql, params).affected; }
+    Recordset Open(const QString& sql, const Params& params) override
+    {
+        return Statement(sql, false, [&] { return Run(sql, params).rows; });
+    }
+    // A statement run for its changes outside a transaction waits for its turn like a transaction does.
+    int Execute(const QString& sql, const Params& params) override
+    {
+        return Statement(sql, true, [&] { return Run(sql, params).affected; });
+    }
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
     {
@@ -85,11 +102,44 @@ public:
     bool IsEmbedded() const override { return true; }
     QString Describe() const override { return QStringLiteral("Embedded hospital server (%1)").arg(path_); }
 
+    // No command waits longer for the file's lock than it may run.
+    void SetCommandTimeout(int seconds) override
+    {
+        Connection::SetCommandTimeout(seconds);
+        busyTimeoutMs_ = seconds > 0 ? std::min(kBusyTimeoutMs, seconds * 1000) : kBusyTimeoutMs;
+        sqlite3_busy_timeout(raw_, busyTimeoutMs_);
+    }
+
 protected:
-    // Writers take the file's lock at once, so two workstations never both read and then wait to write.
-    void BeginOutermost() override { Raw(QStringLiteral("BEGIN IMMEDIATE")); }
-    void CommitOutermost() override { Raw(QStringLiteral("COMMIT")); }
-    void RollbackOutermost() override { Raw(QStringLiteral("ROLLBACK")); }
+    // Writers take the file's lock at once, in turn, so two workstations never both read and then wait to
+    // write, and none waits behind a workstation that keeps taking the lock back.
+    void BeginOutermost() override
+    {
+        TakeTurn(QStringLiteral("BEGIN TRANSACTION"));
+        try {
+            Raw(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            turns_.Release();
+            throw;
+        }
+    }
+    void CommitOutermost() override
+    {
+        Raw(QStringLiteral("COMMIT"));
+        turns_.Release();
+    }
+    void RollbackOutermost() override
+    {
+        try {
+            if (ServerHoldsTransaction())
+                Raw(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+            turns_.Release();
+            throw;
+        }
+        turns_.Release();
+    }
+    bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
     void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
     void ReleaseSavepoint(const QString& name) override { Raw(QStringLiteral("RELEASE ") + name); }
     void RollbackToSavepoint(const QString& name) override
@@ -105,6 +155,46 @@ private:
     };
 
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+    void TakeTurn(const QString& statement)
+    {
+        if (!turns_.Take(busyTimeoutMs_))
+            throw DbError(kBusyText, statement);
+    }
+
+    // One statement of a caller: a writer outside a transaction holds a turn while it runs, and a lock wait
+    // that ran out says the server is busy.
+    template <class Run>
+    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run())
+    {
+        return Guarded(sql, [&] {
+            const bool ownTurn = writes && TransactionLevel() == 0;
+            if (ownTurn)
+                TakeTurn(sql);
+            struct EndTurn {
+                WriteTurns& turns;
+                bool own;
+                ~EndTurn()
+                {
+                    if (own)
+                        turns.Release();
+                }
+            } endTurn{turns_, ownTurn};
+            try {
+                return run();
+            } catch (const DbError&) {
+                if (LockWaitRanOut())
+                    throw DbError(kBusyText, sql);
+                throw;
+            }
+        });
+    }
+
+    bool LockWaitRanOut() const
+    {
+        const int code = sqlite3_errcode(raw_) & 0xff;
+        return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
 
     void Close()
     {
@@ -123,7 +213,7 @@ private:
     {
         QSqlQuery query(Database());
         if (!query.exec(sql))
-            throw DbError(query.lastError().text(), sql);
+            throw DbError(LockWaitRanOut() ? kBusyText : query.lastError().text(), sql);
     }
 
     bool TableExists(const QString& qualified) const
@@ -216,6 +306,9 @@ private:
     QString path_;
     std::shared_ptr<const ProcedureRegistry> procedures_;
     QString currentDatabase_;
+    sqlite3* raw_ = nullptr;
+    WriteTurns turns_;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
 };
 
 }  // namespace
