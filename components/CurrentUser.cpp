@@ -70,7 +70,9 @@ void clsCurrentuser::OpenConnection()
         serverPassword_ = db::connection_string::Value(settings_.connectionString, {"PWD", "Password"});
     } else {
         const QString path = settings_.EmbeddedPath();
-        ownedConnection_ = server::Open(path, settings_.UsesDemoHospital());
+        const bool demo = settings_.UsesDemoHospital();
+        ownedConnection_ = server::Open(path, demo, demo || settings_.createEmbeddedFile ? server::IfMissing::Create
+                                                                                        : server::IfMissing::Refuse);
         serverName_ = QStringLiteral("EMBEDDED");
         database_ = QFileInfo(path).absoluteFilePath();
     }
@@ -98,7 +100,7 @@ void clsCurrentuser::DropConnection()
 
 bool clsCurrentuser::Check(const QString& userId, const QString& accessCode, Names* names) const
 {
-    const QString enciphered = components::EncryptDecrypt(QStringLiteral("E"), settings_.accessCode, accessCode).trimmed();
+    const QString enciphered = components::EncipheredAccessCode(settings_.accessCode, accessCode);
     if (userId.trimmed().isEmpty() || enciphered.isEmpty())
         return false;
     db::Recordset rs = SQLConnection()
@@ -123,15 +125,26 @@ bool clsCurrentuser::SignIn(const QString& userId, const QString& accessCode)
     Names names;
     if (!Check(userId, accessCode, &names))
         return false;
-    db::Recordset user = SQLConnection().Open(
-        QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
-        {userId.trimmed()});
+    db::Recordset user = Account(userId);
     employeeCode_ = user.Eof() ? userId.trimmed() : user.Text(QStringLiteral("EmployeeID")).trimmed();
     employeeName_ = (names.lastName + QStringLiteral(", ") + names.firstName + QLatin1Char(' ') + names.middleName).trimmed();
     initial_ = user.Eof() ? QString() : user.Text(QStringLiteral("Initial")).trimmed();
     station_ = user.Eof() ? QString() : user.Text(QStringLiteral("Station")).trimmed();
     connected_ = true;
     return true;
+}
+
+db::Recordset clsCurrentuser::Account(const QString& userId) const
+{
+    return SQLConnection().Open(
+        QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
+        {userId.trimmed()});
+}
+
+QString clsCurrentuser::StoredUserId(const QString& userId) const
+{
+    db::Recordset user = Account(userId);
+    return user.Eof() ? userId.trimmed() : user.Text(QStringLiteral("EmployeeID")).trimmed();
 }
 
 bool clsCurrentuser::CheckUserSettings()
