@@ -2,11 +2,17 @@
 
 #include <QApplication>
 
-// Every test program runs its windows offscreen, with one QApplication for the whole run.
+#include "tests/support/ChildProcess.h"
+
+// Every test program runs its windows offscreen, with one QApplication for the whole run; or, started by a
+// test as a child process, one routine of its own (ChildProcess.h).
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    int childExit = 0;
+    if (RunChildRoutine(argc, argv, childExit))
+        return childExit;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
