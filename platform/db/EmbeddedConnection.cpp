@@ -60,7 +60,6 @@ public:
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
             // A committed number (an admission number already printed) must survive a power cut.
             Raw(QStringLiteral("PRAGMA synchronous=FULL"));
-            PublishProcedureParameters();
         } catch (...) {
             Close();
             throw;
@@ -127,6 +126,7 @@ protected:
     {
         Raw(QStringLiteral("COMMIT"));
         turns_.Release();
+        publishedAt_ = std::min(publishedAt_, 0);
     }
     void RollbackOutermost() override
     {
@@ -135,17 +135,26 @@ protected:
                 Raw(QStringLiteral("ROLLBACK"));
         } catch (...) {
             turns_.Release();
+            publishedAt_ = publishedAt_ > 0 ? -1 : publishedAt_;
             throw;
         }
         turns_.Release();
+        publishedAt_ = publishedAt_ > 0 ? -1 : publishedAt_;
     }
     bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
     void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
-    void ReleaseSavepoint(const QString& name) override { Raw(QStringLiteral("RELEASE ") + name); }
+    // The level is the inner one while a savepoint is released, the outer one once it is rolled back to.
+    void ReleaseSavepoint(const QString& name) override
+    {
+        Raw(QStringLiteral("RELEASE ") + name);
+        publishedAt_ = std::min(publishedAt_, TransactionLevel() - 1);
+    }
     void RollbackToSavepoint(const QString& name) override
     {
         Raw(QStringLiteral("ROLLBACK TO ") + name);
         Raw(QStringLiteral("RELEASE ") + name);
+        if (publishedAt_ > TransactionLevel())
+            publishedAt_ = -1;
     }
 
 private:
@@ -168,6 +177,11 @@ private:
     auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run())
     {
         return Guarded(sql, [&] {
+            // Published on first use, so that opening stays as quick as opening the file.
+            if (publishedAt_ < 0 && sql.contains(QLatin1String("information_schema"), Qt::CaseInsensitive)) {
+                PublishProcedureParameters();
+                publishedAt_ = TransactionLevel();
+            }
             const bool ownTurn = writes && TransactionLevel() == 0;
             if (ownTurn)
                 TakeTurn(sql);
@@ -281,6 +295,7 @@ private:
                            "SPECIFIC_CATALOG TEXT COLLATE TSQL, SPECIFIC_SCHEMA TEXT COLLATE TSQL, "
                            "SPECIFIC_NAME TEXT COLLATE TSQL, ORDINAL_POSITION INTEGER, "
                            "PARAMETER_MODE TEXT, PARAMETER_NAME TEXT COLLATE TSQL)"));
+        Raw(QStringLiteral("DELETE FROM \"INFORMATION_SCHEMA.PARAMETERS\""));
         if (!procedures_)
             return;
         QSqlQuery insert(Database());
@@ -309,6 +324,9 @@ private:
     sqlite3* raw_ = nullptr;
     WriteTurns turns_;
     int busyTimeoutMs_ = kBusyTimeoutMs;
+    // The transaction level the procedure parameters were published at (their rows go with its rollback);
+    // -1 while they are not.
+    int publishedAt_ = -1;
 };
 
 }  // namespace

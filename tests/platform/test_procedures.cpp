@@ -23,6 +23,34 @@ TEST_F(ProcedureCatalogTest, InformationSchemaCountsDeclaredParametersPerDatabas
     EXPECT_EQ(Db().CurrentDatabase(), "PATIENT_DATA");
 }
 
+// The list is made when first asked for; a transaction that asked first and was rolled back takes it along.
+TEST_F(ProcedureCatalogTest, TheParameterListStaysWhateverTheTransactionThatFirstAskedForItDoes)
+{
+    auto count = [](db::Connection& conn) {
+        conn.Execute(QStringLiteral("USE PATIENT_DATA"));
+        return conn.Open(QStringLiteral("SELECT COUNT(1) FROM information_schema.parameters WHERE specific_name = 'ER_NewIDNum'"))
+            .Int(0);
+    };
+    {
+        db::Transaction abandoned(Db());
+        EXPECT_EQ(count(Db()), 1);
+    }
+    EXPECT_EQ(count(Db()), 1);
+
+    auto other = OpenSecondWorkstation();
+    {
+        db::Transaction outer(*other);
+        {
+            db::Transaction kept(*other);
+            EXPECT_EQ(count(*other), 1);
+            kept.Commit();
+        }
+        db::Transaction undone(*other);
+        undone.Rollback();
+    }
+    EXPECT_EQ(count(*other), 1);
+}
+
 TEST_F(ProcedureCatalogTest, EveryRegisteredProcedureIsNamedWithItsDatabase)
 {
     for (const db::ProcedureDef* def : server::Procedures()->All()) {
