@@ -21,43 +21,33 @@ namespace {
 // its transaction open, to be killed.
 int DrawNumbers(const QStringList& args)
 {
-    try {
-        auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
-        const int draws = args.value(2).toInt();
-        for (int i = 0; i < draws; ++i) {
-            db::Transaction transaction(*conn);
-            const QString number = conn->Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
-                                       .Output(QStringLiteral("@ERIDNum"))
-                                       .toString();
-            conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks, UserID) VALUES (?, 'drawn', ?)"),
-                          {number, args.value(1)});
-            if (i == args.value(3).toInt()) {
-                Say(QStringLiteral("holding ") + number);
-                QThread::sleep(120);
-                return 2;
-            }
-            transaction.Commit();
-            Say(QStringLiteral("drawn ") + number);
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    const int draws = args.value(2).toInt();
+    for (int i = 0; i < draws; ++i) {
+        db::Transaction transaction(*conn);
+        const QString number = conn->Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
+                                   .Output(QStringLiteral("@ERIDNum"))
+                                   .toString();
+        conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks, UserID) VALUES (?, 'drawn', ?)"),
+                      {number, args.value(1)});
+        if (i == args.value(3).toInt()) {
+            Say(QStringLiteral("holding ") + number);
+            QThread::sleep(120);
+            return 2;
         }
-        return 0;
-    } catch (const std::exception& e) {
-        Say(QStringLiteral("failed ") + QString::fromUtf8(e.what()));
-        return 1;
+        transaction.Commit();
+        Say(QStringLiteral("drawn ") + number);
     }
+    return 0;
 }
 const ChildRoutineRegistration kDrawNumbers("draw-numbers", DrawNumbers);
 
 // (file, demo 0/1): one workstation's start; says "starting" first.
 int StartWorkstation(const QStringList& args)
 {
-    try {
-        Say(QStringLiteral("starting"));
-        server::Open(args.value(0), args.value(1) == QLatin1String("1"));
-        return 0;
-    } catch (const std::exception& e) {
-        Say(QStringLiteral("failed ") + QString::fromUtf8(e.what()));
-        return 1;
-    }
+    Say(QStringLiteral("starting"));
+    server::Open(args.value(0), args.value(1) == QLatin1String("1"));
+    return 0;
 }
 const ChildRoutineRegistration kStartWorkstation("start-workstation", StartWorkstation);
 
@@ -68,14 +58,9 @@ int OpenAsReader(const QStringList& args)
         Say(QStringLiteral("cannot drop to nobody"));
         return 3;
     }
-    try {
-        server::Open(args.value(0), false, server::IfMissing::Refuse);
-        Say(QStringLiteral("opened"));
-        return 0;
-    } catch (const std::exception& e) {
-        Say(QStringLiteral("failed ") + QString::fromUtf8(e.what()));
-        return 1;
-    }
+    server::Open(args.value(0), false, server::IfMissing::Refuse);
+    Say(QStringLiteral("opened"));
+    return 0;
 }
 const ChildRoutineRegistration kOpenAsReader("open-as-reader", OpenAsReader);
 

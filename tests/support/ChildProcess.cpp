@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -50,6 +51,11 @@ bool RunChildRoutine(int argc, char** argv, int& exitCode)
     QStringList args;
     for (int i = 3; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    exitCode = routine ? routine(args) : 127;
+    try {
+        exitCode = routine ? routine(args) : 127;
+    } catch (const std::exception& e) {
+        Say(QStringLiteral("failed ") + QString::fromUtf8(e.what()));
+        exitCode = 1;
+    }
     return true;
 }

@@ -6,7 +6,8 @@
 // A test program runs some of its routines in processes of their own, as real workstations sharing one file
 // do (and as one killed midway does). A routine registers under a name; StartChild runs this very program
 // with "--child <name> <args...>", and main() then runs the routine in place of the tests, its result being
-// the process's exit code. A routine tells its parent what happened in lines on its standard output (Say).
+// the process's exit code. A routine tells its parent what happened in lines on its standard output (Say);
+// one that throws says "failed <what>" and exits with 1.
 using ChildRoutine = int (*)(const QStringList& args);
 
 struct ChildRoutineRegistration {
