@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QAtomicInt>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -126,20 +127,17 @@ protected:
     {
         Raw(QStringLiteral("COMMIT"));
         turns_.Release();
-        publishedAt_ = std::min(publishedAt_, 0);
+        PublishedKeptAt(0);
     }
     void RollbackOutermost() override
     {
-        try {
-            if (ServerHoldsTransaction())
-                Raw(QStringLiteral("ROLLBACK"));
-        } catch (...) {
+        // Whatever the rollback says, the turn ends, and so does the transaction's work.
+        auto ended = qScopeGuard([this] {
             turns_.Release();
-            publishedAt_ = publishedAt_ > 0 ? -1 : publishedAt_;
-            throw;
-        }
-        turns_.Release();
-        publishedAt_ = publishedAt_ > 0 ? -1 : publishedAt_;
+            PublishedUndoneAbove(0);
+        });
+        if (ServerHoldsTransaction())
+            Raw(QStringLiteral("ROLLBACK"));
     }
     bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
     void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
@@ -147,14 +145,13 @@ protected:
     void ReleaseSavepoint(const QString& name) override
     {
         Raw(QStringLiteral("RELEASE ") + name);
-        publishedAt_ = std::min(publishedAt_, TransactionLevel() - 1);
+        PublishedKeptAt(TransactionLevel() - 1);
     }
     void RollbackToSavepoint(const QString& name) override
     {
         Raw(QStringLiteral("ROLLBACK TO ") + name);
         Raw(QStringLiteral("RELEASE ") + name);
-        if (publishedAt_ > TransactionLevel())
-            publishedAt_ = -1;
+        PublishedUndoneAbove(TransactionLevel());
     }
 
 private:
@@ -185,29 +182,26 @@ private:
             const bool ownTurn = writes && TransactionLevel() == 0;
             if (ownTurn)
                 TakeTurn(sql);
-            struct EndTurn {
-                WriteTurns& turns;
-                bool own;
-                ~EndTurn()
-                {
-                    if (own)
-                        turns.Release();
-                }
-            } endTurn{turns_, ownTurn};
+            auto endTurn = qScopeGuard([&] {
+                if (ownTurn)
+                    turns_.Release();
+            });
             try {
                 return run();
-            } catch (const DbError&) {
-                if (LockWaitRanOut())
+            } catch (const DbError& error) {
+                if (LockWaitRanOut(error.ServerText()))
                     throw DbError(kBusyText, sql);
                 throw;
             }
         });
     }
 
-    bool LockWaitRanOut() const
+    // The connection's last error, when it is the one the failure reports, says whether a lock wait ran out.
+    bool LockWaitRanOut(const QString& failure) const
     {
         const int code = sqlite3_errcode(raw_) & 0xff;
-        return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        return (code == SQLITE_BUSY || code == SQLITE_LOCKED) &&
+               failure.contains(QString::fromUtf8(sqlite3_errmsg(raw_)), Qt::CaseInsensitive);
     }
 
     void Close()
@@ -226,8 +220,10 @@ private:
     void Raw(const QString& sql)
     {
         QSqlQuery query(Database());
-        if (!query.exec(sql))
-            throw DbError(LockWaitRanOut() ? kBusyText : query.lastError().text(), sql);
+        if (!query.exec(sql)) {
+            const QString failure = query.lastError().text();
+            throw DbError(LockWaitRanOut(failure) ? kBusyText : failure, sql);
+        }
     }
 
     bool TableExists(const QString& qualified) const
@@ -288,6 +284,15 @@ private:
         query.finish();
     }
 
+    // The published parameters' rows go with the transaction they were published in: kept by its commit into the
+    // level it commits to, undone by a rollback of any level they were published above.
+    void PublishedKeptAt(int level) { publishedAt_ = std::min(publishedAt_, level); }
+    void PublishedUndoneAbove(int level)
+    {
+        if (publishedAt_ > level)
+            publishedAt_ = -1;
+    }
+
     // The server's list of procedure parameters, which information_schema.parameters answers.
     void PublishProcedureParameters()
     {
@@ -324,8 +329,7 @@ private:
     sqlite3* raw_ = nullptr;
     WriteTurns turns_;
     int busyTimeoutMs_ = kBusyTimeoutMs;
-    // The transaction level the procedure parameters were published at (their rows go with its rollback);
-    // -1 while they are not.
+    // The transaction level the procedure parameters were published at; -1 while they are not.
     int publishedAt_ = -1;
 };
 
