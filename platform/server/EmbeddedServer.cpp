@@ -1,11 +1,11 @@
 #include "platform/server/EmbeddedServer.h"
 
 #include <QCryptographicHash>
-#include <QtEndian>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include "platform/db/DbError.h"
 #include "platform/server/HospitalFile.h"
@@ -55,6 +55,9 @@ QStringList Tables(db::Connection& conn)
     return names;
 }
 
+// How CreateSchema brings a file up to date; a change to that must change this too.
+constexpr const char* kSchemaRules = "tables and columns added, text columns TSQL-collated: 1";
+
 // The stamp of the schema as the schema files give it now, kept in the file's user_version. Any change to
 // a schema file changes it, and the next start brings the file up to date.
 int SchemaStamp()
@@ -62,6 +65,7 @@ int SchemaStamp()
     static const int stamp = [] {
         LoadServerResources();
         QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(QByteArray(kSchemaRules));
         for (const char* database : kDatabases)
             hash.addData(Resource(QStringLiteral(":/server/schema/%1.sql").arg(QLatin1String(database))).toUtf8());
         const QByteArray digest = hash.result();
