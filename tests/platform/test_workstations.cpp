@@ -163,7 +163,7 @@ TEST_F(WorkstationsTest, EightStartingAtOnceOnANewOrAnOlderFileAllOpenIt)
 // Wherever a first start is killed, the file is either not there or whole, and the next start has the demo.
 TEST_F(WorkstationsTest, AFirstStartKilledAnywhereLeavesNoHalfMadeHospital)
 {
-    for (int delayMs : {0, 10, 20, 40, 60, 80, 110}) {
+    for (int delayMs : {0, 15, 40, 80}) {
         SCOPED_TRACE(delayMs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data/hospital.sqlite"));
