@@ -52,11 +52,12 @@ int StartWorkstation(const QStringList& args)
 const ChildRoutineRegistration kStartWorkstation("start-workstation", StartWorkstation);
 
 // (file): opens the file as an account that may only read it (root drops to nobody first).
+constexpr int kCannotDropToNobody = 3;
 int OpenAsReader(const QStringList& args)
 {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
         Say(QStringLiteral("cannot drop to nobody"));
-        return 3;
+        return kCannotDropToNobody;
     }
     server::Open(args.value(0), false, server::IfMissing::Refuse);
     Say(QStringLiteral("opened"));
@@ -190,6 +191,8 @@ TEST_F(WorkstationsTest, AFileTheWorkstationMayNotWriteIsReportedWhenItOpens)
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     auto reader = StartChild(QStringLiteral("open-as-reader"), {path});
     const QStringList lines = FinishChild(*reader);
+    if (reader->exitCode() == kCannotDropToNobody)
+        GTEST_SKIP() << "this machine lets no test run as another account";
     EXPECT_EQ(reader->exitCode(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String("read-only"))) << lines.join(u'\n').toStdString();
 }
