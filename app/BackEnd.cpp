@@ -10,7 +10,11 @@ std::unique_ptr<db::Connection> OpenHospital(const Quorix_User::LoginSettings& s
 {
     if (!settings.connectionString.isEmpty())
         return db::OpenOdbc(settings.connectionString);
-    return server::Open(settings.EmbeddedPath(), settings.UsesDemoHospital());
+    // A configured file that is missing is made only for the demo or when the settings ask for it: an
+    // unmounted share must not become an empty hospital.
+    const bool demo = settings.UsesDemoHospital();
+    return server::Open(settings.EmbeddedPath(), demo,
+                        demo || settings.createEmbeddedFile ? server::IfMissing::Create : server::IfMissing::Refuse);
 }
 
 void InstallBackEnd()

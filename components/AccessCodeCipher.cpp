@@ -69,4 +69,13 @@ QString EncryptDecrypt(const QString& mode, const AccessCodeKey& key, const QStr
     return {};
 }
 
+QString EncipheredAccessCode(const AccessCodeKey& key, const QString& typed)
+{
+    const QString code = typed.trimmed();
+    for (QChar character : code)
+        if (!ansi::InCodePage(character))
+            return {};
+    return EncryptDecrypt(QStringLiteral("E"), key, code).trimmed();
+}
+
 }  // namespace components

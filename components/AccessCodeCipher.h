@@ -19,4 +19,9 @@ struct AccessCodeKey {
 // of the text (a value below 16 as a blank and one digit). Deciphering malformed text gives "".
 QString EncryptDecrypt(const QString& mode, const AccessCodeKey& key, const QString& text);
 
+// What every sign-in sends the server for a typed access code, one rule for all: the code trimmed, enciphered,
+// trimmed. Empty (refused before the server is asked) when the key is not valid or the code holds a character
+// the code page lacks: such a code would fold into '?' and could match another.
+QString EncipheredAccessCode(const AccessCodeKey& key, const QString& typed);
+
 }  // namespace components

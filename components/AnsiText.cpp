@@ -23,6 +23,11 @@ int Code(QChar character)
     return '?';
 }
 
+bool InCodePage(QChar character)
+{
+    return character == u'?' || Code(character) != '?';
+}
+
 QChar Character(int code)
 {
     if (code < 0 || code > 0xFF)

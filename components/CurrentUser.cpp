@@ -113,7 +113,7 @@ void clsCurrentuser::DropConnection()
 
 bool clsCurrentuser::Check(const QString& userId, const QString& accessCode, Names* names) const
 {
-    const QString enciphered = components::EncryptDecrypt(QStringLiteral("E"), settings_.accessCode, accessCode).trimmed();
+    const QString enciphered = components::EncipheredAccessCode(settings_.accessCode, accessCode);
     if (userId.trimmed().isEmpty() || enciphered.isEmpty())
         return false;
     db::Recordset rs = SQLConnection()
@@ -138,15 +138,26 @@ bool clsCurrentuser::SignIn(const QString& userId, const QString& accessCode)
     Names names;
     if (!Check(userId, accessCode, &names))
         return false;
-    db::Recordset user = SQLConnection().Open(
-        QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
-        {userId.trimmed()});
+    db::Recordset user = Account(userId);
     employeeCode_ = user.Eof() ? userId.trimmed() : user.Text(QStringLiteral("EmployeeID")).trimmed();
     employeeName_ = (names.lastName + QStringLiteral(", ") + names.firstName + QLatin1Char(' ') + names.middleName).trimmed();
     initial_ = user.Eof() ? QString() : user.Text(QStringLiteral("Initial")).trimmed();
     station_ = user.Eof() ? QString() : user.Text(QStringLiteral("Station")).trimmed();
     connected_ = true;
     return true;
+}
+
+db::Recordset clsCurrentuser::Account(const QString& userId) const
+{
+    return SQLConnection().Open(
+        QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
+        {userId.trimmed()});
+}
+
+QString clsCurrentuser::StoredUserId(const QString& userId) const
+{
+    db::Recordset user = Account(userId);
+    return user.Eof() ? userId.trimmed() : user.Text(QStringLiteral("EmployeeID")).trimmed();
 }
 
 bool clsCurrentuser::CheckUserSettings()

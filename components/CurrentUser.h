@@ -11,6 +11,7 @@
 class QWidget;
 namespace db {
 class Connection;
+class Recordset;
 }
 
 // The family's login component: it opens the session's one connection, signs the user in for a
@@ -76,10 +77,14 @@ public:
     bool SignIn(const QString& userId, const QString& accessCode);
     // The same check without signing anyone in.
     bool CheckAccessCode(const QString& userId, const QString& accessCode) const;
+    // The user ID as the server keeps it ("N0042" for a typed " n0042"), for rows that record who acted;
+    // the typed ID, trimmed, when the server keeps no such user.
+    QString StoredUserId(const QString& userId) const;
 
 private:
     struct Names;
     bool Check(const QString& userId, const QString& accessCode, Names* names) const;
+    db::Recordset Account(const QString& userId) const;
     void DropConnection();
 
     LoginSettings settings_;

@@ -57,6 +57,8 @@ LoginSettings LoginSettings::Load(const QString& path)
     settings.programFolder = QFileInfo(path).absolutePath();
     settings.embeddedFile = ini.value(QStringLiteral("server/embeddedfile"));
     settings.connectionString = ini.value(QStringLiteral("server/connectionstring"));
+    const QString create = ini.value(QStringLiteral("server/createembeddedfile")).toLower();
+    settings.createEmbeddedFile = create == QLatin1String("1") || create == QLatin1String("yes") || create == QLatin1String("true");
     settings.accessCode.letters = ini.value(QStringLiteral("accesscode/key"));
     settings.accessCode.seed = ini.value(QStringLiteral("accesscode/seed")).toInt();
     settings.hospNumFormat = ini.value(QStringLiteral("classes/hospnumformat"));

@@ -10,14 +10,37 @@ QString SavepointName(int level)
 {
     return QStringLiteral("level%1").arg(level);
 }
+
+const QString kEndedText = QStringLiteral(
+    "The server ended the transaction after an earlier error; nothing of it was saved, and nothing more runs "
+    "until it has been rolled back.");
 }  // namespace
+
+void Connection::RefuseWhileEnded(const QString& statement) const
+{
+    if (ended_)
+        throw DbError(kEndedText, statement);
+}
+
+void Connection::NoteFailure()
+{
+    if (level_ > 0 && !ended_ && !ServerHoldsTransaction())
+        ended_ = true;
+}
 
 void Connection::BeginTrans()
 {
-    if (level_ == 0)
+    RefuseWhileEnded(QStringLiteral("BEGIN TRANSACTION"));
+    if (level_ == 0) {
         BeginOutermost();
-    else
-        Savepoint(SavepointName(level_));
+    } else {
+        try {
+            Savepoint(SavepointName(level_));
+        } catch (...) {
+            NoteFailure();
+            throw;
+        }
+    }
     ++level_;
 }
 
@@ -25,10 +48,16 @@ void Connection::CommitTrans()
 {
     if (level_ == 0)
         throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-    if (level_ == 1)
-        CommitOutermost();
-    else
-        ReleaseSavepoint(SavepointName(level_ - 1));
+    RefuseWhileEnded(QStringLiteral("COMMIT TRANSACTION"));
+    try {
+        if (level_ == 1)
+            CommitOutermost();
+        else
+            ReleaseSavepoint(SavepointName(level_ - 1));
+    } catch (...) {
+        NoteFailure();
+        throw;
+    }
     --level_;
 }
 
@@ -37,10 +66,23 @@ void Connection::RollbackTrans()
     if (level_ == 0)
         throw DbError(QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     --level_;
-    if (level_ == 0)
-        RollbackOutermost();
-    else
-        RollbackToSavepoint(SavepointName(level_));
+    if (ended_) {
+        // The server holds nothing more to undo; the outermost rollback ends what the back-end still keeps.
+        if (level_ == 0) {
+            ended_ = false;
+            RollbackOutermost();
+        }
+        return;
+    }
+    try {
+        if (level_ == 0)
+            RollbackOutermost();
+        else
+            RollbackToSavepoint(SavepointName(level_));
+    } catch (...) {
+        NoteFailure();
+        throw;
+    }
 }
 
 QDateTime Connection::ServerNow()

@@ -26,10 +26,15 @@ public:
     virtual ProcResult Call(const QString& name, const Params& args = {}, const QStringList& outputs = {}) = 0;
 
     // A transaction begun inside another is a savepoint: its rollback undoes only its own work.
+    // Each call moves the level by one at most, whether the server's part succeeds or not.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
     int TransactionLevel() const { return level_; }
+    // True once the server has ended the open transaction on its own, after a statement it treats as fatal
+    // to it (a full disk, an I/O error): every statement, commit and nested begin then fails until the
+    // outermost transaction has been rolled back, so nothing runs outside the caller's transaction.
+    bool TransactionEnded() const { return ended_; }
 
     // The database that statements naming none run in (changed by "USE db").
     virtual QString CurrentDatabase() const = 0;
@@ -43,7 +48,27 @@ public:
     QDateTime ServerNow();
 
 protected:
+    // Runs one statement for a back-end: refused while the transaction is ended; a failure inside a
+    // transaction asks the server whether the transaction lives on.
+    template <class Run>
+    auto Guarded(const QString& statement, Run&& run) -> decltype(run())
+    {
+        RefuseWhileEnded(statement);
+        try {
+            return run();
+        } catch (...) {
+            NoteFailure();
+            throw;
+        }
+    }
+    void RefuseWhileEnded(const QString& statement) const;
+    // After a failure: marks the transaction ended when the server no longer holds one.
+    void NoteFailure();
+    // Whether the server still holds the open transaction.
+    virtual bool ServerHoldsTransaction() = 0;
+
     // What each back-end says to begin, commit and roll back the outermost transaction and a savepoint.
+    // RollbackOutermost must also end quietly when the server has already ended the transaction.
     virtual void BeginOutermost() = 0;
     virtual void CommitOutermost() = 0;
     virtual void RollbackOutermost() = 0;
@@ -54,6 +79,7 @@ protected:
 private:
     int commandTimeout_ = 30;
     int level_ = 0;
+    bool ended_ = false;
 };
 
 // Begins in its constructor; rolls back in its destructor unless Commit() was called.
@@ -63,6 +89,7 @@ public:
     ~Transaction()
     {
         if (!done_) {
+            done_ = true;
             try {
                 conn_.RollbackTrans();
             } catch (...) {
@@ -78,10 +105,11 @@ public:
         conn_.CommitTrans();
         done_ = true;
     }
+    // Rolls back once: a rollback that fails is not tried again by the destructor.
     void Rollback()
     {
-        conn_.RollbackTrans();
         done_ = true;
+        conn_.RollbackTrans();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QAtomicInt>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,12 +16,16 @@
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
+#include "platform/db/WriteTurns.h"
 
 namespace db {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
+
+const QString kBusyText = QStringLiteral(
+    "The hospital server is busy: another workstation has held it too long. Nothing was saved; please try again.");
 
 QString NextConnectionName()
 {
@@ -32,7 +37,11 @@ class EmbeddedConnection final : public Connection {
 public:
     EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
                        std::shared_ptr<const FunctionRegistry> functions)
-        : name_(NextConnectionName()), path_(path), procedures_(std::move(procedures)), functions_(std::move(functions))
+        : name_(NextConnectionName()),
+          path_(path),
+          procedures_(std::move(procedures)),
+          functions_(std::move(functions)),
+          turns_(path)
     {
         // A file that cannot be opened, or is no database, leaves no connection open behind the error.
         try {
@@ -44,16 +53,21 @@ public:
                     throw DbError(QStringLiteral("Cannot open the embedded hospital server at %1: %2")
                                       .arg(path, database.lastError().text()));
                 const QVariant handle = database.driver()->handle();
-                sqlite3* raw = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-                if (!raw)
+                raw_ = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+                if (!raw_)
                     throw DbError(QStringLiteral("The SQLite driver gave no handle."));
-                RegisterTsqlFunctions(raw, &currentDatabase_);
+                // SQLite opens a file it may not write read-only without a word; saves would fail one by one.
+                if (sqlite3_db_readonly(raw_, "main") == 1)
+                    throw DbError(QStringLiteral("The embedded hospital server at %1 is read-only for this workstation: "
+                                                 "nothing could be saved. Ask for write access to the file and its folder.")
+                                      .arg(path));
+                RegisterTsqlFunctions(raw_, &currentDatabase_);
                 if (functions_)
-                    RegisterServerFunctions(raw, *this, *functions_);
+                    RegisterServerFunctions(raw_, *this, *functions_);
             }
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
-            Raw(QStringLiteral("PRAGMA synchronous=NORMAL"));
-            PublishProcedureCatalog();
+            // A committed number (an admission number already printed) must survive a power cut.
+            Raw(QStringLiteral("PRAGMA synchronous=FULL"));
         } catch (...) {
             Close();
             throw;
@@ -62,8 +76,15 @@ public:
 
     ~EmbeddedConnection() override { Close(); }
 
-    Recordset Open(const QString& sql, const Params& params) override { return Run(sql, params).rows; }
-    int Execute(const QString& sql, const Params& params) override { return Run(sql, params).affected; }
+    Recordset Open(const QString& sql, const Params& params) override
+    {
+        return Statement(sql, false, [&] { return Run(sql, params).rows; });
+    }
+    // A statement run for its changes outside a transaction waits for its turn like a transaction does.
+    int Execute(const QString& sql, const Params& params) override
+    {
+        return Statement(sql, true, [&] { return Run(sql, params).affected; });
+    }
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
     {
@@ -88,17 +109,56 @@ public:
     bool IsEmbedded() const override { return true; }
     QString Describe() const override { return QStringLiteral("Embedded hospital server (%1)").arg(path_); }
 
+    // No command waits longer for the file's lock than it may run.
+    void SetCommandTimeout(int seconds) override
+    {
+        Connection::SetCommandTimeout(seconds);
+        busyTimeoutMs_ = seconds > 0 ? std::min(kBusyTimeoutMs, seconds * 1000) : kBusyTimeoutMs;
+        sqlite3_busy_timeout(raw_, busyTimeoutMs_);
+    }
+
 protected:
-    // Writers take the file's lock at once, so two workstations never both read and then wait to write.
-    void BeginOutermost() override { Raw(QStringLiteral("BEGIN IMMEDIATE")); }
-    void CommitOutermost() override { Raw(QStringLiteral("COMMIT")); }
-    void RollbackOutermost() override { Raw(QStringLiteral("ROLLBACK")); }
+    // Writers take the file's lock at once, in turn, so two workstations never both read and then wait to
+    // write, and none waits behind a workstation that keeps taking the lock back.
+    void BeginOutermost() override
+    {
+        TakeTurn(QStringLiteral("BEGIN TRANSACTION"));
+        try {
+            Raw(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            turns_.Release();
+            throw;
+        }
+    }
+    void CommitOutermost() override
+    {
+        Raw(QStringLiteral("COMMIT"));
+        turns_.Release();
+        PublishedKeptAt(0);
+    }
+    void RollbackOutermost() override
+    {
+        // Whatever the rollback says, the turn ends, and so does the transaction's work.
+        auto ended = qScopeGuard([this] {
+            turns_.Release();
+            PublishedUndoneAbove(0);
+        });
+        if (ServerHoldsTransaction())
+            Raw(QStringLiteral("ROLLBACK"));
+    }
+    bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
     void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
-    void ReleaseSavepoint(const QString& name) override { Raw(QStringLiteral("RELEASE ") + name); }
+    // The level is the inner one while a savepoint is released, the outer one once it is rolled back to.
+    void ReleaseSavepoint(const QString& name) override
+    {
+        Raw(QStringLiteral("RELEASE ") + name);
+        PublishedKeptAt(TransactionLevel() - 1);
+    }
     void RollbackToSavepoint(const QString& name) override
     {
         Raw(QStringLiteral("ROLLBACK TO ") + name);
         Raw(QStringLiteral("RELEASE ") + name);
+        PublishedUndoneAbove(TransactionLevel());
     }
 
 private:
@@ -108,6 +168,49 @@ private:
     };
 
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+    void TakeTurn(const QString& statement)
+    {
+        if (!turns_.Take(busyTimeoutMs_))
+            throw DbError(kBusyText, statement);
+    }
+
+    // One statement of a caller: a writer outside a transaction holds a turn while it runs, and a lock wait
+    // that ran out says the server is busy.
+    template <class Run>
+    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run())
+    {
+        return Guarded(sql, [&] {
+            // Published on first use, so that opening stays as quick as opening the file.
+            if (publishedAt_ < 0 && (sql.contains(QLatin1String("information_schema"), Qt::CaseInsensitive) ||
+                                     sql.contains(QLatin1String("sys.procedures"), Qt::CaseInsensitive))) {
+                PublishProcedureCatalog();
+                publishedAt_ = TransactionLevel();
+            }
+            const bool ownTurn = writes && TransactionLevel() == 0;
+            if (ownTurn)
+                TakeTurn(sql);
+            auto endTurn = qScopeGuard([&] {
+                if (ownTurn)
+                    turns_.Release();
+            });
+            try {
+                return run();
+            } catch (const DbError& error) {
+                if (LockWaitRanOut(error.ServerText()))
+                    throw DbError(kBusyText, sql);
+                throw;
+            }
+        });
+    }
+
+    // The connection's last error, when it is the one the failure reports, says whether a lock wait ran out.
+    bool LockWaitRanOut(const QString& failure) const
+    {
+        const int code = sqlite3_errcode(raw_) & 0xff;
+        return (code == SQLITE_BUSY || code == SQLITE_LOCKED) &&
+               failure.contains(QString::fromUtf8(sqlite3_errmsg(raw_)), Qt::CaseInsensitive);
+    }
 
     void Close()
     {
@@ -125,8 +228,10 @@ private:
     void Raw(const QString& sql)
     {
         QSqlQuery query(Database());
-        if (!query.exec(sql))
-            throw DbError(query.lastError().text(), sql);
+        if (!query.exec(sql)) {
+            const QString failure = query.lastError().text();
+            throw DbError(LockWaitRanOut(failure) ? kBusyText : failure, sql);
+        }
     }
 
     bool TableExists(const QString& qualified) const
@@ -196,6 +301,15 @@ private:
         query.finish();
     }
 
+    // The published parameters' rows go with the transaction they were published in: kept by its commit into the
+    // level it commits to, undone by a rollback of any level they were published above.
+    void PublishedKeptAt(int level) { publishedAt_ = std::min(publishedAt_, level); }
+    void PublishedUndoneAbove(int level)
+    {
+        if (publishedAt_ > level)
+            publishedAt_ = -1;
+    }
+
     // The server's lists of procedures and of their parameters, which sys.procedures and
     // information_schema.parameters answer.
     void PublishProcedureCatalog()
@@ -206,6 +320,8 @@ private:
                            "PARAMETER_MODE TEXT, PARAMETER_NAME TEXT COLLATE TSQL)"));
         Raw(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"SYS.PROCEDURES\" ("
                            "DATABASE_NAME TEXT COLLATE TSQL, name TEXT COLLATE TSQL, type TEXT, type_desc TEXT)"));
+        Raw(QStringLiteral("DELETE FROM \"INFORMATION_SCHEMA.PARAMETERS\""));
+        Raw(QStringLiteral("DELETE FROM \"SYS.PROCEDURES\""));
         if (!procedures_)
             return;
         QSqlQuery procedure(Database());
@@ -238,6 +354,11 @@ private:
     std::shared_ptr<const ProcedureRegistry> procedures_;
     std::shared_ptr<const FunctionRegistry> functions_;
     QString currentDatabase_;
+    sqlite3* raw_ = nullptr;
+    WriteTurns turns_;
+    int busyTimeoutMs_ = kBusyTimeoutMs;
+    // The transaction level the procedure parameters were published at; -1 while they are not.
+    int publishedAt_ = -1;
 };
 
 }  // namespace

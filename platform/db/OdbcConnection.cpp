@@ -8,6 +8,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
 #include "platform/db/QtSqlRows.h"
+#include "platform/db/TsqlTranslator.h"
 
 namespace db {
 
@@ -22,12 +23,13 @@ QString NextConnectionName()
 class OdbcConnection final : public Connection {
 public:
     explicit OdbcConnection(const QString& connectionString)
-        : name_(NextConnectionName()), described_(connection_string::WithoutSecrets(connectionString))
+        : name_(NextConnectionName()), connectionString_(connectionString),
+          described_(connection_string::WithoutSecrets(connectionString))
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
         database.setDatabaseName(connectionString);
         if (!database.open()) {
-            const QString text = database.lastError().text();
+            const QString text = Scrubbed(database.lastError().text());
             database = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
             throw DbError(QStringLiteral("Cannot connect to the hospital server (%1): %2").arg(described_, text));
@@ -49,17 +51,68 @@ public:
 
     Recordset Open(const QString& sql, const Params& params) override
     {
-        QSqlQuery query = Run(sql, params, {});
-        return query.isSelect() ? ReadRows(query, sql) : Recordset();
+        return Guarded(sql, [&] {
+            tsql::RefuseTransactionControl(sql);
+            QSqlQuery query = Run(sql, params, {});
+            return query.isSelect() ? ReadRows(query, sql) : Recordset();
+        });
     }
 
     int Execute(const QString& sql, const Params& params) override
     {
-        QSqlQuery query = Run(sql, params, {});
-        return query.numRowsAffected();
+        return Guarded(sql, [&] {
+            tsql::RefuseTransactionControl(sql);
+            return Run(sql, params, {}).numRowsAffected();
+        });
     }
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
+    {
+        // The name goes into the EXEC text as it is: only a name may.
+        if (!ProcedureRegistry::IsPlainName(name))
+            throw DbError(QStringLiteral("'%1' is no procedure name.").arg(name), QStringLiteral("EXEC"));
+        return Guarded(name, [&] { return CallChecked(name, args, outputs); });
+    }
+
+    QString CurrentDatabase() const override
+    {
+        QSqlQuery query(Database());
+        return query.exec(QStringLiteral("SELECT DB_NAME()")) && query.next() ? query.value(0).toString() : QString();
+    }
+
+    bool IsEmbedded() const override { return false; }
+    QString Describe() const override { return described_; }
+
+protected:
+    void BeginOutermost() override
+    {
+        if (!Database().transaction())
+            throw DbError(Scrubbed(Database().lastError().text()), QStringLiteral("BEGIN TRANSACTION"));
+    }
+    void CommitOutermost() override
+    {
+        if (!Database().commit())
+            throw DbError(Scrubbed(Database().lastError().text()), QStringLiteral("COMMIT TRANSACTION"));
+    }
+    // Also after the server ended the transaction: it puts the driver back into autocommit.
+    void RollbackOutermost() override
+    {
+        if (!Database().rollback())
+            throw DbError(Scrubbed(Database().lastError().text()), QStringLiteral("ROLLBACK TRANSACTION"));
+    }
+    void Savepoint(const QString& name) override { Run(QStringLiteral("SAVE TRANSACTION ") + name, {}, {}); }
+    void ReleaseSavepoint(const QString&) override {}  // the server keeps a savepoint until the transaction ends
+    void RollbackToSavepoint(const QString& name) override { Run(QStringLiteral("ROLLBACK TRANSACTION ") + name, {}, {}); }
+    // The server ends a transaction on its own after some errors (a deadlock, XACT_ABORT); one that cannot be
+    // asked is taken as ended.
+    bool ServerHoldsTransaction() override
+    {
+        QSqlQuery query(Database());
+        return query.exec(QStringLiteral("SELECT @@TRANCOUNT")) && query.next() && query.value(0).toInt() > 0;
+    }
+
+private:
+    ProcResult CallChecked(const QString& name, const Params& args, const QStringList& outputs)
     {
         QStringList marks;
         for (int i = 0; i < args.size(); ++i)
@@ -76,37 +129,6 @@ public:
         return result;
     }
 
-
-    QString CurrentDatabase() const override
-    {
-        QSqlQuery query(Database());
-        return query.exec(QStringLiteral("SELECT DB_NAME()")) && query.next() ? query.value(0).toString() : QString();
-    }
-
-    bool IsEmbedded() const override { return false; }
-    QString Describe() const override { return described_; }
-
-protected:
-    void BeginOutermost() override
-    {
-        if (!Database().transaction())
-            throw DbError(Database().lastError().text(), QStringLiteral("BEGIN TRANSACTION"));
-    }
-    void CommitOutermost() override
-    {
-        if (!Database().commit())
-            throw DbError(Database().lastError().text(), QStringLiteral("COMMIT TRANSACTION"));
-    }
-    void RollbackOutermost() override
-    {
-        if (!Database().rollback())
-            throw DbError(Database().lastError().text(), QStringLiteral("ROLLBACK TRANSACTION"));
-    }
-    void Savepoint(const QString& name) override { Run(QStringLiteral("SAVE TRANSACTION ") + name, {}, {}); }
-    void ReleaseSavepoint(const QString&) override {}  // the server keeps a savepoint until the transaction ends
-    void RollbackToSavepoint(const QString& name) override { Run(QStringLiteral("ROLLBACK TRANSACTION ") + name, {}, {}); }
-
-private:
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
 
     QSqlQuery Run(const QString& sql, const Params& params, const QStringList& outputs)
@@ -114,17 +136,21 @@ private:
         QSqlQuery query(Database());
         query.setForwardOnly(true);
         if (!query.prepare(sql))
-            throw DbError(query.lastError().databaseText(), sql);
+            throw DbError(Scrubbed(query.lastError().databaseText()), sql);
         for (const QVariant& value : params)
             query.addBindValue(value.isValid() ? value : QVariant(QMetaType::fromType<QString>()));
         for (int i = 0; i < outputs.size(); ++i)
             query.addBindValue(QString(4000, u' '), QSql::Out);
         if (!query.exec())
-            throw DbError(query.lastError().databaseText(), sql);
+            throw DbError(Scrubbed(query.lastError().databaseText()), sql);
         return query;
     }
 
+    // The driver's own messages may quote the connection string.
+    QString Scrubbed(const QString& message) const { return connection_string::Scrubbed(message, connectionString_); }
+
     QString name_;
+    QString connectionString_;  // holds the password: never shown
     QString described_;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/db/ProcedureRegistry.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace db {
 
 QVariant ProcResult::Output(const QString& name) const
@@ -24,6 +27,13 @@ QString ProcedureRegistry::NormalName(const QString& name)
     else if (object.startsWith(QLatin1String("dbo."), Qt::CaseInsensitive))
         object = object.mid(4);
     return (database + QLatin1String("..") + object).toUpper();
+}
+
+bool ProcedureRegistry::IsPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral(
+        "^(?:(?:[A-Za-z_][A-Za-z0-9_@#$]*|\\[[^\\]\\[]+\\])?\\.){0,2}(?:[A-Za-z_][A-Za-z0-9_@#$]*|\\[[^\\]\\[]+\\])$"));
+    return plain.match(name).hasMatch();
 }
 
 void ProcedureRegistry::Add(const QString& name, const QStringList& params, ProcedureBody body)

@@ -64,6 +64,9 @@ public:
 
     // "patient_data.dbo.X" and "PATIENT_DATA..X" name one procedure.
     static QString NormalName(const QString& name);
+    // Whether the text is only a procedure's name, one to three names joined by dots (DATABASE..name,
+    // DATABASE.dbo.name, name), each plain or [bracketed], so it can stand in an EXEC as it is.
+    static bool IsPlainName(const QString& name);
 
 private:
     QHash<QString, ProcedureDef> byName_;

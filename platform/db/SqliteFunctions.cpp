@@ -154,6 +154,8 @@ void DateDiff(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3_result_int64(ctx, result);
 }
 
+const QString kDateOverflow = QStringLiteral("Adding a value to a 'datetime' column caused an overflow.");
+
 void DateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     const QString part = ArgText(argv[0]);
@@ -162,7 +164,23 @@ void DateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
         return sqlite3_result_null(ctx);
     if (!ArgDate(ctx, argv[2], d))
         return;
-    const qint64 n = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    // The server takes the count as an int and keeps its dates within the years 1753 to 9999; a count past
+    // either fails there, so it must not wrap around here.
+    const double count = std::trunc(sqlite3_value_double(argv[1]));
+    if (!(std::fabs(count) <= 2147483647.0))
+        return ResultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+    const qint64 n = qint64(count);
+    // Days in one unit of the part, roughly: a count spanning more days than the server's dates do overflows.
+    const double unitDays = part == QLatin1String("year")      ? 366
+                            : part == QLatin1String("quarter") ? 92
+                            : part == QLatin1String("month")   ? 31
+                            : part == QLatin1String("week")    ? 7
+                            : part == QLatin1String("hour")    ? 1.0 / 24
+                            : part == QLatin1String("minute")  ? 1.0 / 1440
+                            : part == QLatin1String("second")  ? 1.0 / 86400
+                                                               : 1;
+    if (std::fabs(count) * unitDays > 9999.0 * 366)
+        return ResultError(ctx, kDateOverflow);
     if (part == QLatin1String("year"))
         d = d.addYears(int(n));
     else if (part == QLatin1String("quarter"))
@@ -179,6 +197,8 @@ void DateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
         d = d.addSecs(n);
     else
         d = d.addDays(n);
+    if (!d.isValid() || d.date().year() < 1753 || d.date().year() > 9999)
+        return ResultError(ctx, kDateOverflow);
     ResultText(ctx, dates::ToStore(d));
 }
 
@@ -318,18 +338,29 @@ void Space(sqlite3_context* ctx, int, sqlite3_value** argv)
     ResultText(ctx, QString(std::clamp(sqlite3_value_int(argv[0]), 0, 8000), u' '));
 }
 
+// The longest text these functions build, the server's longest ordinary text; a longer one fails before
+// anything is allocated.
+constexpr qint64 kLongestText = 8000;
+
 void Replicate(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (IsNull(argv[0]))
         return sqlite3_result_null(ctx);
-    ResultText(ctx, ArgText(argv[0]).repeated(std::clamp(sqlite3_value_int(argv[1]), 0, 8000)));
+    const QString text = ArgText(argv[0]);
+    const qint64 count = std::clamp<qint64>(sqlite3_value_int64(argv[1]), 0, kLongestText);
+    if (qint64(text.size()) * count > kLongestText)
+        return ResultError(ctx, QStringLiteral("The result of REPLICATE would be longer than %1 characters.").arg(kLongestText));
+    ResultText(ctx, text.repeated(count));
 }
 
 void Str(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (IsNull(argv[0]))
         return sqlite3_result_null(ctx);
-    const int length = argc > 1 ? sqlite3_value_int(argv[1]) : 10;
+    const qint64 wanted = argc > 1 ? sqlite3_value_int64(argv[1]) : 10;
+    if (wanted > kLongestText)
+        return ResultError(ctx, QStringLiteral("The length given to STR is longer than %1 characters.").arg(kLongestText));
+    const int length = int(wanted);
     const int decimals = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
     const QString text = QString::number(sqlite3_value_double(argv[0]), 'f', decimals);
     ResultText(ctx, text.size() > length ? QString(length, u'*') : text.rightJustified(length, u' '));

@@ -1049,6 +1049,27 @@ int MatchEnd(const Tokens& t, int open)
     Fail(QStringLiteral("BEGIN without END."));
 }
 
+void RefuseTransactionControlIn(const Tokens& statement)
+{
+    // Reserved words of the server that only transaction control uses, wherever they stand; the others
+    // only where a statement begins.
+    static const QSet<QString> anywhere = {QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK"), QStringLiteral("TRAN"),
+                                           QStringLiteral("TRANSACTION")};
+    static const QSet<QString> leading = {QStringLiteral("BEGIN"),     QStringLiteral("END"),
+                                          QStringLiteral("SAVE"),      QStringLiteral("SAVEPOINT"),
+                                          QStringLiteral("RELEASE"),   QStringLiteral("ATTACH"),
+                                          QStringLiteral("DETACH")};
+    for (int i = 0; i < statement.size(); ++i) {
+        if (statement[i].kind != Token::Word)
+            continue;
+        const QString upper = statement[i].text.toUpper();
+        if (anywhere.contains(upper) || (i == 0 && leading.contains(upper)))
+            Fail(QStringLiteral("'%1' is refused: transactions are begun, committed and rolled back through the "
+                                "connection, never in statement text.")
+                     .arg(statement[i].text));
+    }
+}
+
 // The statements of a batch, split at each ';' outside brackets and BEGIN ... END blocks.
 QList<Tokens> SplitStatements(const Tokens& tokens)
 {
@@ -1154,7 +1175,10 @@ QList<Step> Translate(const QString& batch, const Context& context)
                 if (raw.isEmpty())
                     continue;
             }
+            RefuseTransactionControlIn(raw);
             Tokens tokens = MergeQualifiedNames(DropTableHints(raw));
+            if (tokens.isEmpty())
+                Fail(QStringLiteral("Incorrect syntax near '%1': a table hint alone is no statement.").arg(raw.last().text));
             if (IsWord(tokens[0], "EXEC") || IsWord(tokens[0], "EXECUTE")) {
                 steps.append(ExecStep(tokens, 1));
                 continue;
@@ -1179,6 +1203,16 @@ QList<Step> Translate(const QString& batch, const Context& context)
             steps.append(step);
         }
         return steps;
+    } catch (const DbError& e) {
+        throw DbError(e.ServerText(), batch);
+    }
+}
+
+void RefuseTransactionControl(const QString& batch)
+{
+    try {
+        for (const Tokens& statement : SplitStatements(Tokenize(batch)))
+            RefuseTransactionControlIn(statement);
     } catch (const DbError& e) {
         throw DbError(e.ServerText(), batch);
     }

@@ -55,4 +55,10 @@ struct Context {
 // Splits a batch into its statements and translates each. Throws DbError quoting the batch.
 QList<Step> Translate(const QString& batch, const Context& context = {});
 
+// Transactions are begun, committed and rolled back through the connection (its Transaction guard), never
+// in statement text, where they could commit behind the guard: throws DbError quoting the batch when a
+// statement of it does (BEGIN, COMMIT, ROLLBACK, SAVE TRANSACTION, SAVEPOINT, RELEASE, END, ATTACH, DETACH).
+// Translate refuses them too.
+void RefuseTransactionControl(const QString& batch);
+
 }  // namespace db::tsql

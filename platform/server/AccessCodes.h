@@ -12,5 +12,10 @@ inline constexpr int kAccessCodeIterations = 20000;
 QString HashAccessCode(const QString& enciphered, int iterations = kAccessCodeIterations);
 // Whether the enciphered code is the one kept; a kept text of another form matches nothing.
 bool AccessCodeMatches(const QString& enciphered, const QString& kept);
+// A kept text that matches no code yet costs a check as much as a user's does, for a user the server does
+// not know: the time a refusal takes then tells no valid user IDs apart.
+QString NoUsersKeptCode();
+// The rounds of the stretched hash this process has run so far: what the checks have cost.
+quint64 AccessCodeRoundsRun();
 
 }  // namespace server

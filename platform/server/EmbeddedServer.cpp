@@ -1,13 +1,16 @@
 #include "platform/server/EmbeddedServer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtEndian>
 
 #include "platform/db/DbError.h"
 #include "platform/server/Functions.h"
+#include "platform/server/HospitalFile.h"
 #include "platform/server/Procedures.h"
 
 // The schema and demo files are compiled into this static library; Qt must be told to register them.
@@ -52,6 +55,50 @@ QStringList Tables(db::Connection& conn)
     for (; !rs.Eof(); rs.MoveNext())
         names.append(rs.Text(0));
     return names;
+}
+
+// How CreateSchema brings a file up to date; a change to that must change this too.
+constexpr const char* kSchemaRules = "tables and columns added, text columns TSQL-collated: 1";
+
+// The stamp of the schema as the schema files give it now, kept in the file's user_version. Any change to
+// a schema file changes it, and the next start brings the file up to date.
+int SchemaStamp()
+{
+    static const int stamp = [] {
+        LoadServerResources();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(QByteArray(kSchemaRules));
+        for (const char* database : kDatabases)
+            hash.addData(Resource(QStringLiteral(":/server/schema/%1.sql").arg(QLatin1String(database))).toUtf8());
+        const QByteArray digest = hash.result();
+        const int value = int(qFromBigEndian<quint32>(digest.constData()) & 0x7fffffffu);
+        return value == 0 ? 1 : value;
+    }();
+    return stamp;
+}
+
+int FileStamp(db::Connection& conn)
+{
+    return conn.Open(QStringLiteral("PRAGMA user_version")).Int(0);
+}
+
+bool HasUsers(db::Connection& conn)
+{
+    return conn.Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain")).Int(0) > 0;
+}
+
+// Under the write lock, which the transaction takes first: a workstation that waited finds the work done.
+void BringUpToDate(db::Connection& conn, bool withDemoData)
+{
+    db::Transaction transaction(conn);
+    if (FileStamp(conn) != SchemaStamp()) {
+        CreateSchema(conn);
+        // A file left with tables and no user by an earlier start gets its demo hospital too.
+        if (withDemoData && !HasUsers(conn))
+            LoadDemoData(conn);
+        conn.Execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaStamp()));
+    }
+    transaction.Commit();
 }
 
 struct Column {
@@ -100,13 +147,13 @@ void CreateSchema(db::Connection& conn)
     // The schema as it stands now, built in memory, is compared with the file's.
     auto reference = db::OpenEmbedded(QStringLiteral(":memory:"), nullptr);
     RunFiles(*reference, QStringLiteral("schema"));
+    db::Transaction transaction(conn);
     const QSet<QString> existing = [&] {
         QSet<QString> set;
         for (const QString& name : Tables(conn))
             set.insert(name.toUpper());
         return set;
     }();
-    db::Transaction transaction(conn);
     for (const QString& table : Tables(*reference)) {
         if (!existing.contains(table.toUpper())) {
             db::Recordset rs = reference->Open(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {table});
@@ -146,15 +193,23 @@ void LoadDemoData(db::Connection& conn)
     transaction.Commit();
 }
 
-std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData)
+std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData, IfMissing ifMissing)
 {
-    if (path != QLatin1String(":memory:"))
-        QDir().mkpath(QFileInfo(path).absolutePath());
+    if (path != QLatin1String(":memory:")) {
+        if (!QFileInfo::exists(path)) {
+            if (ifMissing == IfMissing::Refuse)
+                throw db::DbError(QStringLiteral("The embedded hospital server's file %1 does not exist. Check that its "
+                                                 "folder (a shared drive?) is reachable.")
+                                      .arg(QDir::toNativeSeparators(path)));
+            hospital_file::CreateWhole(path, [&](const QString& buildPath) {
+                BringUpToDate(*db::OpenEmbedded(buildPath, Procedures(), Functions()), withDemoData);
+            });
+        }
+        hospital_file::RefuseEmpty(path);
+    }
     auto conn = db::OpenEmbedded(path, Procedures(), Functions());
-    const bool fresh = Tables(*conn).isEmpty();
-    CreateSchema(*conn);
-    if (fresh && withDemoData)
-        LoadDemoData(*conn);
+    if (FileStamp(*conn) != SchemaStamp())
+        BringUpToDate(*conn, withDemoData);
     return conn;
 }
 

@@ -19,8 +19,17 @@ std::shared_ptr<const db::FunctionRegistry> Functions();
 void CreateSchema(db::Connection& conn);
 void LoadDemoData(db::Connection& conn);
 
-// Opens the hospital kept in the file at path, creating or bringing its schema up to date;
-// a file that had no tables gets the demo hospital when withDemoData is set.
-std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData = false);
+// What Open does where no file is. A configured file that is missing (an unmounted share, a wrong path) must
+// not silently become an empty hospital, so callers create one only when they mean to.
+enum class IfMissing { Create, Refuse };
+
+// Opens the hospital kept in the file at path. A file is created whole or not at all (with the demo hospital
+// when withDemoData is set); a 0-byte file and a file this workstation may not write are refused.
+//
+// The file carries the stamp of the schema it was brought up to. A file whose stamp is the current one opens
+// without any write lock or schema comparison; any other is brought up to date under the write lock, in one
+// transaction with its stamp (and, for the demo, the demo hospital when the file has no user yet), so
+// workstations starting at once each find it either old or whole.
+std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData = false, IfMissing ifMissing = IfMissing::Create);
 
 }  // namespace server

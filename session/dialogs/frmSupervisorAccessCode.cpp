@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "components/CurrentUser.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/shared/Errors.h"
@@ -101,10 +102,14 @@ void frmSupervisorAccessCode::txtAccessCode_Enter()
     const QString userId = txtUserID->text().trimmed();
     bool valid = false;
     bool supervisor = false;
+    QString storedId;
     const bool asked = modGlobals::Trap([&] {
         valid = modGlobals::ValidateUser(userId, txtAccessCode->text());
         // The approval is the signing-in person's: their own right decides, not the session user's.
         supervisor = valid && modGlobals::HasUserRight(modGlobals::Rights::Supervisor, userId);
+        // The rows that record the approval name the supervisor as the server keeps them, not as typed.
+        if (supervisor)
+            storedId = session::App().session.CurrentUser->StoredUserId(userId);
     });
     dialogs.SupervisorEmployeeCode.clear();
     if (asked && !valid) {
@@ -112,7 +117,7 @@ void frmSupervisorAccessCode::txtAccessCode_Enter()
     } else if (asked && !supervisor) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Sorry, you don't have supervisory rights."));
     } else if (asked) {
-        dialogs.SupervisorEmployeeCode = userId;
+        dialogs.SupervisorEmployeeCode = storedId;
         dialogs.ValidationRemarks = QStringLiteral("Allowed ");
         accept();
         return;

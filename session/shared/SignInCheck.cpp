@@ -12,13 +12,14 @@ namespace modGlobals {
 bool ValidateUser(const QString& userId, const QString& accessCode)
 {
     auto& dialogs = session::App().dialogs;
-    const QString enciphered =
-        modEncryption::EncryptDecrypt(QStringLiteral("E"), modEncryption::SessionKey(), accessCode.trimmed()).trimmed();
+    // The same rule as the log-in's; a code the server could not be sent as typed is refused here.
+    const QString enciphered = components::EncipheredAccessCode(modEncryption::SessionKey(), accessCode);
     // The user ID travels as a bound value, so no typed or pasted text can change the check.
-    db::Recordset rs = session::Db()
-                           .Call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
-                                 {userId.trimmed(), enciphered, ERDepartmentCode})
-                           .rows;
+    db::Recordset rs = enciphered.isEmpty() ? db::Recordset()
+                                            : session::Db()
+                                                  .Call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
+                                                        {userId.trimmed(), enciphered, ERDepartmentCode})
+                                                  .rows;
     if (rs.Eof()) {
         dialogs.ValidatedEmployeeName.clear();
         return false;

@@ -13,9 +13,9 @@ namespace modGlobals {
 // The ER's department code, the one the login is checked for.
 inline const QString ERDepartmentCode = QStringLiteral("33");
 
-// Enciphers the access code and asks STATION..sp_Check_User_Department_Access whether the user may
-// act for the ER. Sets ValidatedEmployeeName to "last, first middle" when yes and empties it when no.
-// Both texts are trimmed first. A database error reaches the caller.
+// Enciphers the access code as the log-in does (components::EncipheredAccessCode) and asks
+// STATION..sp_Check_User_Department_Access whether the user may act for the ER. Sets ValidatedEmployeeName
+// to "last, first middle" when yes and empties it when no. A database error reaches the caller.
 bool ValidateUser(const QString& userId, const QString& accessCode);
 
 // "Unauthorized user for this department(ER-Emergency Room)", from the station's code and name.

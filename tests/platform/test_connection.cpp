@@ -297,6 +297,12 @@ TEST(ConnectionStringTest, ValuesAreReadWithBracesAndSecretsLeftOut)
         {"Server=db1;pwd={s3cret;Word};UID=er", "s3cret;Word", "Server=db1;UID=er"},
         {"Server=db1;Password={a}}b};Database=X", "a}b", "Server=db1;Database=X"},
         {"Server=db1; Trusted_Connection=yes;", "", "Server=db1;Trusted_Connection=yes"},
+        // Only a '{' that starts a value opens braces.
+        {"UID=a{b;PWD=s3cret;Server=db1", "s3cret", "UID=a{b;Server=db1"},
+        {"Server=db1;PWD = {a;b} ;UID=er", "a;b", "Server=db1;UID=er"},
+        // From a malformed part on, nothing shows: it cannot be told where a password would end.
+        {"Server=db1;UID={er;PWD=s3cret", "", "Server=db1"},
+        {"Server=db1;PWD={s3cret}x;UID=er", "s3cret", "Server=db1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -304,6 +310,43 @@ TEST(ConnectionStringTest, ValuesAreReadWithBracesAndSecretsLeftOut)
         EXPECT_EQ(db::connection_string::Value(text, {"PWD", "Password"}), QString::fromUtf8(c.password));
         EXPECT_EQ(db::connection_string::WithoutSecrets(text), QString::fromUtf8(c.shown));
     }
+}
+
+// What the ODBC driver says may quote the connection string; none of it reaches a box or a log with a password.
+TEST(ConnectionStringTest, DriverMessagesAreScrubbedOfThePasswordAndAnyPasswordText)
+{
+    const struct {
+        const char* connectionString;
+        const char* message;
+        const char* secret;
+    } cases[] = {
+        {"Driver={FreeTDS};Server=db1;UID=er;PWD=s3cret", "[FreeTDS] login failed for 'UID=er;PWD=s3cret' on db1", "s3cret"},
+        {"Server=db1;Pwd={a;b}}c};UID=er", "Cannot connect: Server=db1;Pwd={a;b}}c};UID=er", "a;b}c"},
+        {"Server=db1;Pwd={a;b}}c};UID=er", "Cannot connect: Server=db1;Pwd={a;b}}c};UID=er", "b}}c"},
+        {"Server=db1;PWD=s3cret", "password s3cret rejected", "s3cret"},
+        {"Server=db1", "DSN said PASSWORD = other-Secret; retry", "other-Secret"},
+        {"Server=db1;UID={er;PWD=hidden", "UID={er;PWD=hidden", "hidden"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const QString scrubbed =
+            db::connection_string::Scrubbed(QString::fromUtf8(c.message), QString::fromUtf8(c.connectionString));
+        EXPECT_FALSE(scrubbed.contains(QString::fromUtf8(c.secret))) << scrubbed.toStdString();
+        EXPECT_TRUE(scrubbed.contains(QLatin1String("****"))) << scrubbed.toStdString();
+    }
+    EXPECT_EQ(db::connection_string::Scrubbed(QStringLiteral("Server db1 not found"), QStringLiteral("Server=db1;PWD=x")),
+              "Server db1 not found");
+}
+
+// A procedure's name goes into the EXEC text sent to the hospital server: only a name may.
+TEST(ProcedureNameTest, OnlyNamesJoinedByDotsArePlainNames)
+{
+    for (const char* name : {"PATIENT_DATA..ER_NewIDNum", "STATION.dbo.sp_Nurse_Get_CMRemarks", "[STATION]..[sp Check]",
+                             "sp_Check", "station..SP_PROBE"})
+        EXPECT_TRUE(db::ProcedureRegistry::IsPlainName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", "STATION..sp_X; DROP TABLE STATION..tbStationLogs", "STATION..sp_X 'a'", "sp_X--",
+                             "a.b.c.d", "[a]]b]", "STATION..sp_X(1)", "STATION..", "1sp"})
+        EXPECT_FALSE(db::ProcedureRegistry::IsPlainName(QString::fromUtf8(name))) << name;
 }
 
 }  // namespace

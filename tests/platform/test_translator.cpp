@@ -204,6 +204,10 @@ TEST_F(TranslatorTest, StatementsOutsideTheSubsetFailQuotingTheStatement)
         "IF 1 = 1 BEGIN SELECT 1 END ELSE BEGIN SELECT 2 END",
         "IF 1 = 1 BEGIN USE STATION END",
         "IF 1 = 1 BEGIN SELECT 1",
+        // A table hint with no statement around it.
+        "(NOLOCK)",
+        "SELECT 1; (NOLOCK)",
+        "WITH (NOLOCK, ROWLOCK)",
     };
     for (const char* sql : outside) {
         SCOPED_TRACE(sql);
@@ -243,6 +247,37 @@ TEST_F(TranslatorTest, UnknownServerFunctionsAndCatalogViewsFailWithTheServersTe
             EXPECT_EQ(e.Statement(), QString::fromUtf8(c.sql));
         }
     }
+}
+
+// The server's limits hold before anything is computed or allocated: no date wraps around, no text grows huge.
+TEST_F(TranslatorTest, CountsAndLengthsPastTheServersLimitsFailWithItsError)
+{
+    const struct {
+        const char* sql;
+        const char* error;
+    } cases[] = {
+        {"SELECT DATEADD(day, 3000000000, GETDATE())", "Arithmetic overflow error converting expression to data type int."},
+        {"SELECT DATEADD(year, 2147483647, GETDATE())", "Adding a value to a 'datetime' column caused an overflow."},
+        {"SELECT DATEADD(year, 7974, GETDATE())", "Adding a value to a 'datetime' column caused an overflow."},
+        {"SELECT DATEADD(month, -3000000, GETDATE())", "Adding a value to a 'datetime' column caused an overflow."},
+        {"SELECT DATEADD(second, -2147483647, '1800-01-01')", "Adding a value to a 'datetime' column caused an overflow."},
+        {"SELECT DATEADD(hh, 2147483647, AdmDate) FROM PATIENT_DATA..tbProbe", "Adding a value to a 'datetime' column caused an overflow."},
+        {"SELECT STR(1, 2000000000)", "longer than 8000 characters"},
+        {"SELECT REPLICATE('ab', 2000000000)", "longer than 8000 characters"},
+        {"SELECT LEN(REPLICATE(REPLICATE('x', 8000), 8000))", "longer than 8000 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        try {
+            Db().Open(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.ServerText().contains(QString::fromUtf8(c.error))) << e.what();
+        }
+    }
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT DATEADD(year, 7973, GETDATE())"), {}), "9999-12-14 09:30:00");
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT STR(12.5, 6, 1)"), {}), "  12.5");
+    EXPECT_EQ(FirstValue(QStringLiteral("SELECT REPLICATE('ab', 3)"), {}), "ababab");
 }
 
 TEST_F(TranslatorTest, BoundTextNeverChangesTheStatement)

@@ -3,14 +3,19 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
+#include "tests/support/ChildProcess.h"
 
-// Every test program runs its windows offscreen, with one QApplication for the whole run, and opens
-// the hospital server as the program does.
+// Every test program runs its windows offscreen, with one QApplication for the whole run, and opens the
+// hospital server as the program does; or, started by a test as a child process, one routine of its own
+// (ChildProcess.h).
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::InstallBackEnd();
+    int childExit = 0;
+    if (RunChildRoutine(argc, argv, childExit))
+        return childExit;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <atomic>
 
 #include "platform/server/AccessCodes.h"
 
@@ -14,8 +15,11 @@ constexpr int kHashBytes = 32;
 constexpr int kSaltBytes = 16;
 const QLatin1String kScheme("PBKDF2-SHA256");
 
+std::atomic<quint64> roundsRun{0};
+
 QByteArray Pbkdf2(const QByteArray& secret, const QByteArray& salt, int iterations)
 {
+    roundsRun += quint64(iterations);
     // One block of PBKDF2 is enough: SHA-256 gives the 32 bytes kept.
     QMessageAuthenticationCode mac(QCryptographicHash::Sha256, secret);
     mac.addData(salt);
@@ -65,6 +69,19 @@ bool AccessCodeMatches(const QString& enciphered, const QString& kept)
     for (int i = 0; i < kHashBytes; ++i)
         difference |= char(actual[i] ^ expected[i]);
     return difference == 0;
+}
+
+QString NoUsersKeptCode()
+{
+    // A hash of all zeros: no code hashes to it, and checking against it runs every round.
+    return QStringList{kScheme, QString::number(kAccessCodeIterations), QString(kSaltBytes * 2, u'0'),
+                       QString(kHashBytes * 2, u'0')}
+        .join(QLatin1Char('$'));
+}
+
+quint64 AccessCodeRoundsRun()
+{
+    return roundsRun;
 }
 
 }  // namespace server

@@ -17,7 +17,9 @@ void CheckUserDepartmentAccess(db::ProcContext& ctx)
         QStringLiteral("SELECT LastName, FirstName, MiddleName, AccessCodeHash FROM PASSWORD..tbPasswordMain "
                        "WHERE EmployeeID = ? AND OriginalDepartment = ?"),
         {ctx.Text(0), ctx.Text(2)});
-    if (!user.Eof() && AccessCodeMatches(ctx.Text(1), user.Text(QStringLiteral("AccessCodeHash"))))
+    // An unknown user (or one of another department) costs the same check as a wrong code does.
+    const QString kept = user.Eof() ? NoUsersKeptCode() : user.Text(QStringLiteral("AccessCodeHash"));
+    if (AccessCodeMatches(ctx.Text(1), kept) && !user.Eof())
         rows.append({user.Value(0), user.Value(1), user.Value(2)});
     ctx.result.rows = db::Recordset(columns, rows);
 }

@@ -43,6 +43,13 @@ TEST_F(SupervisorTest, SupervisorsApprovalReplacesTheReasonWithAllowed)
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
+// The rows that record an approval name the supervisor as the server keeps them.
+TEST_F(SupervisorTest, TheApprovalRecordsTheUserIdAsKeptNotAsTyped)
+{
+    EXPECT_EQ(ShowSupervisor(SignsIn(QStringLiteral(" sup1"), QStringLiteral("sup-code"))), QDialog::Accepted);
+    EXPECT_EQ(Results().SupervisorEmployeeCode, "SUP1");
+}
+
 TEST_F(SupervisorTest, TheOkButtonActsAsEnterInThePasswordBox)
 {
     EXPECT_EQ(ShowSupervisor([](Window& window) {

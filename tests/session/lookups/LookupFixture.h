@@ -16,6 +16,7 @@ public:
     QString Describe() const override { return QStringLiteral("a failing server"); }
 
 protected:
+    bool ServerHoldsTransaction() override { return true; }
     void BeginOutermost() override {}
     void CommitOutermost() override {}
     void RollbackOutermost() override {}

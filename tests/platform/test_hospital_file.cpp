@@ -1,0 +1,127 @@
+// The embedded hospital's file: made only when meant to, refused when it cannot be the hospital, shared by
+// the group, and opened without any lock once its schema is current.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "components/CurrentUser.h"
+#include "platform/db/DbError.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+using HospitalFileTest = ErTest;
+
+QString ErrorOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const db::DbError& e) {
+        return e.ServerText();
+    }
+    return {};
+}
+
+TEST_F(HospitalFileTest, AMissingFileIsMadeOnlyForTheDemoOrWhenTheSettingsSaySo)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        bool demo;
+        bool create;
+        bool made;
+    };
+    const Case cases[] = {
+        {"configured file", false, false, false},
+        {"configured file the settings let make", false, true, true},
+        {"demo hospital", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("%1/share/hospital.sqlite").arg(QLatin1String(c.name)));
+        Quorix_User::LoginSettings settings;
+        settings.programFolder = dir.path();
+        settings.embeddedFile = c.demo ? QString() : path;
+        settings.createEmbeddedFile = c.create;
+        settings.accessCode = TestAccessKey();
+        Quorix_User::clsCurrentuser user(settings);
+        const QString error = ErrorOf([&] { user.OpenConnection(); });
+        const QString opened = c.demo ? settings.EmbeddedPath() : path;
+        EXPECT_EQ(QFile::exists(opened), c.made);
+        if (c.made) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+            EXPECT_EQ(user.SQLConnection().Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain")).Int(0) > 0, c.demo);
+        } else {
+            EXPECT_TRUE(error.contains(QLatin1String("does not exist"))) << error.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(QFileInfo(path).absolutePath())) << "nothing made on the way";
+        }
+    }
+}
+
+TEST_F(HospitalFileTest, AnEmptyFileIsRefusedAndLeftAsItIs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (bool demo : {false, true}) {
+        const QString error = ErrorOf([&] { server::Open(path, demo); });
+        EXPECT_TRUE(error.contains(QLatin1String("empty (0 bytes)"))) << error.toStdString();
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+    }
+}
+
+TEST_F(HospitalFileTest, NewFoldersAndFilesAreWritableByTheGroup)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared/er/hospital.sqlite"));
+    const mode_t before = umask(022);
+    auto conn = server::Open(path, true);
+    conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
+    umask(before);
+    for (const QString& made : {dir.filePath(QStringLiteral("shared")), dir.filePath(QStringLiteral("shared/er")), path,
+                                path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path + QStringLiteral("-turns")}) {
+        SCOPED_TRACE(made.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(made));
+        EXPECT_TRUE(QFileInfo(made).permissions() & QFile::WriteGroup);
+    }
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("shared/er"))).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".new-")).isEmpty())
+        << "no building file left behind";
+}
+
+// Opening a current file needs no write lock: it opens while another workstation holds the lock.
+TEST_F(HospitalFileTest, AFileWhoseSchemaIsCurrentOpensWithoutTheWriteLock)
+{
+    auto saving = OpenSecondWorkstation();
+    saving->BeginTrans();
+    saving->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
+    std::unique_ptr<db::Connection> third;
+    EXPECT_NO_THROW(third = server::Open(HospitalPath(), false, server::IfMissing::Refuse));
+    saving->CommitTrans();
+    ASSERT_TRUE(third);
+    EXPECT_NE(third->Open(QStringLiteral("PRAGMA user_version")).Int(0), 0);
+}
+
+TEST_F(HospitalFileTest, AnOlderFileIsBroughtUpToDateOnceAndStampedWithItsData)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        auto old = db::OpenEmbedded(path, nullptr);
+        old->Execute(QStringLiteral("CREATE TABLE STATION..tbStationLogs (LogID INTEGER PRIMARY KEY, Idnum VARCHAR(30))"));
+    }
+    const int stamp = server::Open(path, true)->Open(QStringLiteral("PRAGMA user_version")).Int(0);
+    EXPECT_NE(stamp, 0);
+    auto conn = server::Open(path, true);
+    EXPECT_EQ(conn->Open(QStringLiteral("PRAGMA user_version")).Int(0), stamp);
+    // A file left with tables and no user by an interrupted first start gets its demo hospital, once.
+    EXPECT_EQ(conn->Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'ERNURSE'")).Int(0), 1);
+    EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs")));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// Several workstations, each a process of its own, on one embedded hospital file: drawing numbers at once,
+// one killed in the middle of its transaction, and starting up together on a new or an older file.
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/db/DbError.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+// (file, workstation, draws, draw to hold): draws admission numbers, each in its own transaction with a row
+// of the station log; says "drawn <n>" after each commit. At the draw to hold it says "holding <n>" and waits,
+// its transaction open, to be killed.
+int DrawNumbers(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    const int draws = args.value(2).toInt();
+    for (int i = 0; i < draws; ++i) {
+        db::Transaction transaction(*conn);
+        const QString number = conn->Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
+                                   .Output(QStringLiteral("@ERIDNum"))
+                                   .toString();
+        conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks, UserID) VALUES (?, 'drawn', ?)"),
+                      {number, args.value(1)});
+        if (i == args.value(3).toInt()) {
+            Say(QStringLiteral("holding ") + number);
+            QThread::sleep(120);
+            return 2;
+        }
+        transaction.Commit();
+        Say(QStringLiteral("drawn ") + number);
+    }
+    return 0;
+}
+const ChildRoutineRegistration kDrawNumbers("draw-numbers", DrawNumbers);
+
+// (file, demo 0/1): one workstation's start; says "starting" first.
+int StartWorkstation(const QStringList& args)
+{
+    Say(QStringLiteral("starting"));
+    server::Open(args.value(0), args.value(1) == QLatin1String("1"));
+    return 0;
+}
+const ChildRoutineRegistration kStartWorkstation("start-workstation", StartWorkstation);
+
+// (file): opens the file as an account that may only read it (root drops to nobody first).
+constexpr int kCannotDropToNobody = 3;
+int OpenAsReader(const QStringList& args)
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+        Say(QStringLiteral("cannot drop to nobody"));
+        return kCannotDropToNobody;
+    }
+    server::Open(args.value(0), false, server::IfMissing::Refuse);
+    Say(QStringLiteral("opened"));
+    return 0;
+}
+const ChildRoutineRegistration kOpenAsReader("open-as-reader", OpenAsReader);
+
+QStringList Numbers(const QStringList& lines, const QString& word)
+{
+    QStringList numbers;
+    for (const QString& line : lines)
+        if (line.startsWith(word + u' '))
+            numbers.append(line.section(u' ', 1));
+    return numbers;
+}
+
+class WorkstationsTest : public ErTest {
+protected:
+    // Starts the same routine in several processes at once and answers each one's exit code and output.
+    static std::vector<std::pair<int, QStringList>> RunAtOnce(const QString& routine, const QList<QStringList>& argsEach)
+    {
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (const QStringList& args : argsEach)
+            children.push_back(StartChild(routine, args));
+        std::vector<std::pair<int, QStringList>> results;
+        for (auto& child : children) {
+            QStringList lines = FinishChild(*child);
+            results.emplace_back(child->exitCode(), lines);
+        }
+        return results;
+    }
+};
+
+TEST_F(WorkstationsTest, FourDrawAtOnceAndOneKilledInItsTransactionLoseAndRepeatNothing)
+{
+    constexpr int kDraws = 25;
+    constexpr int kVictimCommits = 8;
+    std::vector<std::unique_ptr<QProcess>> others;
+    for (int i = 1; i <= 3; ++i)
+        others.push_back(StartChild(QStringLiteral("draw-numbers"),
+                                    {HospitalPath(), QString::number(i), QString::number(kDraws), QStringLiteral("-1")}));
+    auto victim = StartChild(QStringLiteral("draw-numbers"),
+                             {HospitalPath(), QStringLiteral("4"), QString::number(kDraws), QString::number(kVictimCommits)});
+    QStringList victimLines;
+    while (Numbers(victimLines, QStringLiteral("holding")).isEmpty() && victim->waitForReadyRead(60000))
+        while (victim->canReadLine())
+            victimLines.append(QString::fromUtf8(victim->readLine()).trimmed());
+    const QStringList held = Numbers(victimLines, QStringLiteral("holding"));
+    ASSERT_EQ(held.size(), 1) << victimLines.join(u'\n').toStdString();
+    victim->kill();
+    victim->waitForFinished();
+
+    QStringList committed = Numbers(victimLines, QStringLiteral("drawn"));
+    EXPECT_EQ(committed.size(), kVictimCommits);
+    for (auto& other : others) {
+        const QStringList lines = FinishChild(*other);
+        EXPECT_EQ(other->exitCode(), 0) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(Numbers(lines, QStringLiteral("drawn")).size(), kDraws);
+        committed += Numbers(lines, QStringLiteral("drawn"));
+    }
+
+    const QSet<QString> unique(committed.begin(), committed.end());
+    EXPECT_EQ(unique.size(), committed.size()) << "a number was drawn twice";
+    QSet<QString> stored;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT Idnum FROM STATION..tbStationLogs WHERE Remarks = 'drawn'"));
+         !rs.Eof(); rs.MoveNext())
+        stored.insert(rs.Text(0));
+    EXPECT_EQ(stored, unique) << "every committed draw is kept, and nothing else";
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), committed.size());
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE UserID = '4' AND Idnum = ?"),
+                        {held[0]}).Int(0), 0)
+        << "the killed workstation's open transaction was undone";
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = 'IDNUM'")).Int(0),
+              committed.size());
+    EXPECT_EQ(Db().Open(QStringLiteral("PRAGMA integrity_check")).Text(0), "ok");
+}
+
+TEST_F(WorkstationsTest, EightStartingAtOnceOnANewOrAnOlderFileAllOpenIt)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath(QStringLiteral("fresh.sqlite"));
+    const QString older = dir.filePath(QStringLiteral("older.sqlite"));
+    {
+        auto old = db::OpenEmbedded(older, nullptr);
+        old->Execute(QStringLiteral("CREATE TABLE STATION..tbStationLogs (LogID INTEGER PRIMARY KEY, Idnum VARCHAR(30))"));
+        old->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('KEPT')"));
+    }
+    for (const auto& [path, demo] : {std::pair{fresh, QStringLiteral("1")}, std::pair{older, QStringLiteral("0")}}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto results = RunAtOnce(QStringLiteral("start-workstation"), QList<QStringList>(8, {path, demo}));
+        for (const auto& [exitCode, lines] : results)
+            EXPECT_EQ(exitCode, 0) << lines.join(u'\n').toStdString();
+    }
+    auto demo = server::Open(fresh, true);
+    EXPECT_EQ(demo->Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'ERNURSE'")).Int(0), 1);
+    EXPECT_EQ(demo->Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbHospitalInfo")).Int(0), 1);
+    auto upgraded = server::Open(older, false);
+    db::Recordset rs = upgraded->Open(QStringLiteral("SELECT Idnum, Remarks FROM STATION..tbStationLogs"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text(QStringLiteral("Idnum")), "KEPT");
+    EXPECT_NO_THROW(upgraded->Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter")));
+}
+
+// Wherever a first start is killed, the file is either not there or whole, and the next start has the demo.
+TEST_F(WorkstationsTest, AFirstStartKilledAnywhereLeavesNoHalfMadeHospital)
+{
+    for (int delayMs : {0, 15, 40, 80}) {
+        SCOPED_TRACE(delayMs);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data/hospital.sqlite"));
+        auto start = StartChild(QStringLiteral("start-workstation"), {path, QStringLiteral("1")});
+        start->waitForReadyRead(30000);
+        QThread::msleep(delayMs);
+        start->kill();
+        start->waitForFinished();
+        if (QFile::exists(path)) {
+            EXPECT_EQ(db::OpenEmbedded(path, nullptr)->Open(QStringLiteral("PRAGMA integrity_check")).Text(0), "ok");
+        }
+        auto next = server::Open(path, true);
+        EXPECT_EQ(next->Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'ERNURSE'")).Int(0), 1);
+    }
+}
+
+TEST_F(WorkstationsTest, AFileTheWorkstationMayNotWriteIsReportedWhenItOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    server::Open(path, true);
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto reader = StartChild(QStringLiteral("open-as-reader"), {path});
+    const QStringList lines = FinishChild(*reader);
+    if (reader->exitCode() == kCannotDropToNobody)
+        GTEST_SKIP() << "this machine lets no test run as another account";
+    EXPECT_EQ(reader->exitCode(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String("read-only"))) << lines.join(u'\n').toStdString();
+}
+
+}  // namespace
