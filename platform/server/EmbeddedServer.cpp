@@ -78,6 +78,9 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddStationProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
+        AddExamRequestProcedures(*all);
+        AddRateProcedures(*all);
+        AddInventoryProcedures(*all);
         return all;
     }();
     return registry;

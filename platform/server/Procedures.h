@@ -9,5 +9,8 @@ void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);
 void AddBuildFileProcedures(db::ProcedureRegistry& registry);
+void AddExamRequestProcedures(db::ProcedureRegistry& registry);
+void AddRateProcedures(db::ProcedureRegistry& registry);
+void AddInventoryProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
