@@ -7,11 +7,6 @@ namespace server {
 
 namespace {
 
-QString Arg(const db::ProcContext& ctx, int index)
-{
-    return ctx.Text(index).trimmed();
-}
-
 // (IdNum, item, department): when the visit last asked for the item, while that request is still open.
 void CheckExamStatus(db::ProcContext& ctx)
 {
@@ -19,7 +14,7 @@ void CheckExamStatus(db::ProcContext& ctx)
         QStringLiteral("SELECT TOP 1 RequestDate AS Requestdate, RequestNum FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND ISNULL(RecordStatus, '') = '' "
                        "ORDER BY RequestDate DESC"),
-        {Arg(ctx, 0), Arg(ctx, 1), Arg(ctx, 2)});
+        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), TrimmedArg(ctx, 2)});
 }
 
 // (IdNum, item, department): the latest moment of the server's day at which the department processed a
@@ -28,7 +23,7 @@ void CheckExamPosted(db::ProcContext& ctx)
 {
     const QDateTime dayStart = ctx.conn.ServerNow().date().startOfDay();
     const QDateTime dayEnd = dayStart.addDays(1);
-    const QVariantList key{Arg(ctx, 0), Arg(ctx, 1), Arg(ctx, 2), dayStart, dayEnd};
+    const QVariantList key{TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), TrimmedArg(ctx, 2), dayStart, dayEnd};
     db::Recordset all = ctx.conn.Open(
         QStringLiteral("SELECT ProcessDate FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RecordStatus = 'X' "
@@ -54,7 +49,7 @@ void GetProfileList(db::ProcContext& ctx)
                        "LEFT JOIN BUILD_FILE..tbCoLabExam M ON M.LabExamID = L.LabExamID "
                        "LEFT JOIN BUILD_FILE..tbCoLabExam P ON P.LabExamID = L.ProfileID "
                        "WHERE L.ProfileID = ? ORDER BY L.LabExamID"),
-        {Arg(ctx, 0)});
+        {TrimmedArg(ctx, 0)});
 }
 
 // (laboratory exam code): the specimens the exam may be done on, Code and Description.
@@ -64,7 +59,7 @@ void GetLabExamSpecimen(db::ProcContext& ctx)
         QStringLiteral("SELECT E.SpecimenID AS Code, S.Specimen AS Description FROM BUILD_FILE..tbCoLabExamSpecimen E "
                        "LEFT JOIN BUILD_FILE..tbCoSpecimen S ON S.SpecimenID = E.SpecimenID "
                        "WHERE E.LabExamID = ? ORDER BY E.SpecimenID"),
-        {Arg(ctx, 0)});
+        {TrimmedArg(ctx, 0)});
 }
 
 // (request number): the station that made the request and what became of it.
@@ -73,7 +68,7 @@ void CheckRequest(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT StationID, RecordStatus, RevokeBy, RevokeDate, ProcessBy, ProcessDate "
                        "FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
-        {Arg(ctx, 0)});
+        {TrimmedArg(ctx, 0)});
 }
 
 // (IdNum, department): the department's clearance of the visit, the latest first.
@@ -82,7 +77,7 @@ void CheckClearedDepartment(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT ClearDate, ClearedBy FROM STATION..tbNurseDepartmentClearance "
                        "WHERE IDNum = ? AND RevenueID = ? ORDER BY ClearDate DESC"),
-        {Arg(ctx, 0), Arg(ctx, 1)});
+        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
 }
 
 // (IdNum, station): the visit's cash assessments made at the station that stand and are not paid yet.
@@ -91,7 +86,7 @@ void CheckUnpaidAssessments(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT AssessNum, RevenueID, ItemID, Amount FROM BILLING..tbCashAssessment "
                        "WHERE IDNum = ? AND StationID = ? AND ISNULL(RecordStatus, '') = '' AND ISNULL(ORNumber, '') = ''"),
-        {Arg(ctx, 0), Arg(ctx, 1)});
+        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
 }
 
 // (IdNum, item, days): how much of the medicine the pharmacy issued to the visit in the last days has not
@@ -103,7 +98,7 @@ void CheckNotAdministeredMeds(db::ProcContext& ctx)
         QStringLiteral("SELECT SUM(Quantity) AS Unused FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'PH' AND RecordStatus = 'X' "
                        "AND ISNULL(Administered, 0) = 0 AND ProcessDate >= ?"),
-        {Arg(ctx, 0), Arg(ctx, 1), since});
+        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), since});
 }
 
 }  // namespace
