@@ -48,8 +48,9 @@ TEST_F(StockLookupTest, FormularyFlagReadAsATruthValue)
             Ui().Answer(ui::Button::Ok);
         EXPECT_EQ(GetItemPNF(c.item), c.onFormulary);
         ASSERT_EQ(Ui().Boxes().size(), before + (c.error ? 1 : 0));
-        if (c.error)
+        if (c.error) {
             EXPECT_EQ(Ui().Boxes().last().text, QString::fromLatin1(c.error) + "\n\nPlease notify your IT department.");
+        }
     }
     EXPECT_TRUE(IsPNFItem("M0001"));
     EXPECT_FALSE(IsPNFItem("M0003"));  // the server's list holds '1' only
