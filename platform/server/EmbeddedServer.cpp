@@ -126,6 +126,9 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
         AddRadiologyProcedures(*all);
+        AddExamRequestProcedures(*all);
+        AddRateProcedures(*all);
+        AddInventoryProcedures(*all);
         return all;
     }();
     return registry;

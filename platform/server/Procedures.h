@@ -5,10 +5,19 @@
 // Each database's procedures register themselves from one function in their own source file.
 namespace server {
 
+// A text argument without the blanks around it, as the procedures compare codes and numbers.
+inline QString TrimmedArg(const db::CallContext& ctx, int index)
+{
+    return ctx.Text(index).trimmed();
+}
+
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);
 void AddBuildFileProcedures(db::ProcedureRegistry& registry);
 void AddRadiologyProcedures(db::ProcedureRegistry& registry);
+void AddExamRequestProcedures(db::ProcedureRegistry& registry);
+void AddRateProcedures(db::ProcedureRegistry& registry);
+void AddInventoryProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 
+#include "session/checks/CheckValues.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
@@ -226,6 +227,8 @@ struct ProgramState {
     // Loaded by LoadDischargeOrderSettings.
     DischargeOrderSettings dischargeOrder;
     ReportValues reports;
+    // The request checks' and the price and stock look-ups' values.
+    CheckValues checks;
 };
 
 // The program-wide values.

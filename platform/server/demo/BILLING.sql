@@ -1,1 +1,28 @@
 -- Demo hospital: BILLING.
+
+-- ---------------------------------------------------------------------------------------------------
+-- The day's charges to ER visits and to an admission, cash assessments and accounts-receivable codes.
+-- ---------------------------------------------------------------------------------------------------
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
+    ('2600001B', 'C1001T', 'LB', 'L001', 1, 350, DATEADD(mi, -20, GETDATE()), 'ERNURSE'),
+    ('2600001B', 'C1001T', 'CS', 'S0002', 2, 20, DATEADD(mi, -20, GETDATE()), 'ERNURSE'),
+    ('2600002B', 'C1002T', 'ER', 'E003', 1, 250, DATEADD(mi, -35, GETDATE()), 'ERNURSE'),
+    ('2600006B', 'C1003T', 'PH', 'M0004', 2, 880, DATEADD(mi, -80, GETDATE()), 'ERNURSE'),
+    ('2600009B', 'C1004T', 'PH', 'M0005', 4, 160, DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
+    ('2600027B', 'C0950T', 'XR', 'X001', 1, 450, DATEADD(dd, -6, GETDATE()), 'ERNURSE');
+
+INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
+    ('2650001', 'C0991T', 'XR', 'X001', 1, 495, DATEADD(dd, -1, GETDATE()), 'ERNURSE');
+
+-- Cash assessments of walk-in patients: one unpaid, one paid, one revoked.
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
+    ('ER1001', '2600007B', '100027', 'US', 'U001', 1, 2200, DATEADD(mi, -100, GETDATE()), 'ER', 'ERNURSE', '', NULL, NULL),
+    ('ER1002', '2600008B', '100052', 'LB', 'L001', 1, 350, DATEADD(mi, -120, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558201', DATEADD(mi, -110, GETDATE())),
+    ('ER1003', '2600010B', '100045', 'LB', 'L020', 1, 120, DATEADD(mi, -160, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL);
+
+-- Accounts-receivable codes of the ER module: 1 charges and assessments, 2 revoked charges, 3 late charges.
+INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES
+    ('LB', 'ERM', '1', '1201-LB'), ('LB', 'ERM', '2', '1202-LB'), ('LB', 'ERM', '3', '1203-LB'),
+    ('XR', 'ERM', '1', '1201-XR'), ('XR', 'ERM', '2', '1202-XR'), ('US', 'ERM', '1', '1201-US'),
+    ('ER', 'ERM', '1', '1201-ER'), ('ER', 'ERM', '2', '1202-ER'), ('ER', 'ERM', '3', '1203-ER'),
+    ('PH', 'ERM', '1', '1201-PH'), ('PH', 'ERM', '2', '1202-PH'), ('CS', 'ERM', '1', '1201-CS'), ('CS', 'ERM', '2', '1202-CS');

@@ -76,3 +76,121 @@ INSERT INTO BUILD_FILE..tbCoVessel (VesselCode, VesselName) VALUES
 INSERT INTO BUILD_FILE..tbPatientProblem (PPCODE, DESCRIPTION, AllowSeparateClaim) VALUES
     ('PP01', 'DENGUE SUSPECT - FOR CBC MONITORING', '0'),
     ('PP02', 'ANIMAL BITE - FOR ANTI-RABIES VACCINE', '1');
+
+-- ---------------------------------------------------------------------------------------------------
+-- Exam, service and revenue catalogues with their prices per rate class, doctors' licences and fees.
+-- Prices: A ward, B semi-private, C private, D deluxe, E intensive care, F special patients, I the ER's
+-- PhilHealth rate; G and H as A.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Laboratory: single exams and three profiles; blood culture may be ordered twice at once, arterial blood
+-- gas once (no maximum kept); troponin is always STAT and urinalysis always routine.
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('L001', 'COMPLETE BLOOD COUNT', 'HEM', 0, 0, NULL, NULL, 1, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400),
+    ('L002', 'PLATELET COUNT', 'HEM', 0, 0, NULL, NULL, 1, 200, 220, 240, 260, 290, 160, 200, 200, 180, 230),
+    ('L003', 'HEMOGLOBIN', 'HEM', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
+    ('L004', 'HEMATOCRIT', 'HEM', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
+    ('L010', 'FASTING BLOOD SUGAR', 'CHEM', 0, 0, NULL, NULL, 1, 180, 200, 215, 235, 260, 145, 180, 180, 160, 205),
+    ('L011', 'BLOOD UREA NITROGEN', 'CHEM', 0, 0, NULL, NULL, 1, 220, 240, 265, 285, 320, 175, 220, 220, 200, 255),
+    ('L012', 'CREATININE', 'CHEM', 0, 0, NULL, NULL, 1, 250, 275, 300, 325, 360, 200, 250, 250, 225, 290),
+    ('L013', 'SODIUM', 'CHEM', 0, 0, NULL, NULL, 1, 280, 310, 335, 365, 405, 225, 280, 280, 250, 320),
+    ('L014', 'POTASSIUM', 'CHEM', 0, 0, NULL, NULL, 1, 280, 310, 335, 365, 405, 225, 280, 280, 250, 320),
+    ('L015', 'CHLORIDE', 'CHEM', 0, 0, NULL, NULL, 1, 260, 285, 310, 340, 375, 210, 260, 260, 235, 300),
+    ('L020', 'URINALYSIS', 'CM', 0, 0, NULL, 'N', 1, 120, 130, 145, 155, 175, 95, 120, 120, 110, 140),
+    ('L021', 'FECALYSIS', 'CM', 0, 0, NULL, NULL, 1, 100, 110, 120, 130, 145, 80, 100, 100, 90, 115),
+    ('L030', 'BLOOD TYPING', 'BB', 0, 0, NULL, NULL, 1, 200, 220, 240, 260, 290, 160, 200, 200, 180, 230),
+    ('L040', 'DENGUE NS1 ANTIGEN', 'SERO', 0, 0, NULL, NULL, 1, 1200, 1320, 1440, 1560, 1740, 960, 1200, 1200, 1080, 1380),
+    ('L050', 'BLOOD CULTURE AND SENSITIVITY', 'MICRO', 1, 1, 2, NULL, 1, 1500, 1650, 1800, 1950, 2175, 1200, 1500, 1500, 1350, 1725),
+    ('L051', 'ARTERIAL BLOOD GAS', 'CHEM', 1, 1, NULL, NULL, 1, 1100, 1210, 1320, 1430, 1595, 880, 1100, 1100, 990, 1265),
+    ('L060', 'TROPONIN I', 'SERO', 0, 0, NULL, 'Y', 1, 1800, 1980, 2160, 2340, 2610, 1440, 1800, 1800, 1620, 2070),
+    ('L061', 'CK-MB', 'SERO', 0, 0, NULL, NULL, 1, 900, 990, 1080, 1170, 1305, 720, 900, 900, 810, 1035),
+    ('P001', 'ELECTROLYTES', 'CHEM', 0, 0, NULL, NULL, 1, 750, 825, 900, 975, 1090, 600, 750, 750, 675, 860),
+    ('P002', 'RENAL FUNCTION PANEL', 'CHEM', 0, 0, NULL, NULL, 1, 950, 1045, 1140, 1235, 1380, 760, 950, 950, 855, 1090),
+    ('P003', 'CBC WITH PLATELET COUNT', 'HEM', 0, 0, NULL, NULL, 1, 480, 530, 575, 625, 695, 385, 480, 480, 430, 550);
+
+INSERT INTO BUILD_FILE..tbCoLabProfile (ProfileID, LabExamID) VALUES
+    ('P001', 'L013'), ('P001', 'L014'), ('P001', 'L015'),
+    ('P002', 'L011'), ('P002', 'L012'), ('P002', 'L013'), ('P002', 'L014'),
+    ('P003', 'L001'), ('P003', 'L002');
+
+INSERT INTO BUILD_FILE..tbCoSpecimen (SpecimenID, Specimen) VALUES
+    ('S01', 'WHOLE BLOOD (EDTA)'), ('S02', 'SERUM'), ('S03', 'URINE'), ('S04', 'STOOL'), ('S05', 'PLASMA (FLUORIDE)'),
+    ('S06', 'BLOOD (CULTURE BOTTLE)'), ('S07', 'ARTERIAL BLOOD');
+
+-- Blood typing needs no specimen choice; fasting blood sugar may be done on serum or on plasma.
+INSERT INTO BUILD_FILE..tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES
+    ('L001', 'S01'), ('L002', 'S01'), ('L003', 'S01'), ('L004', 'S01'), ('L010', 'S02'), ('L010', 'S05'), ('L011', 'S02'),
+    ('L012', 'S02'), ('L013', 'S02'), ('L014', 'S02'), ('L015', 'S02'), ('L020', 'S03'), ('L021', 'S04'), ('L040', 'S02'),
+    ('L050', 'S06'), ('L051', 'S07'), ('L060', 'S02'), ('L061', 'S02'), ('P001', 'S02'), ('P002', 'S02'), ('P003', 'S01');
+
+-- X-ray and ultrasound: both hands (or feet) may go on one line; the trauma scan is a procedure without a
+-- maximum kept.
+INSERT INTO BUILD_FILE..tbCoXrayExam (XrayExamID, XrayExam, Isprocedure, Openquantity, MaxQty, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('X001', 'CHEST PA', 0, 0, NULL, 1, 450, 495, 540, 585, 650, 360, 450, 450, 405, 520),
+    ('X002', 'CHEST PA AND LATERAL', 0, 0, NULL, 1, 700, 770, 840, 910, 1015, 560, 700, 700, 630, 805),
+    ('X010', 'SKULL AP AND LATERAL', 0, 0, NULL, 1, 800, 880, 960, 1040, 1160, 640, 800, 800, 720, 920),
+    ('X020', 'PLAIN ABDOMEN (KUB)', 0, 0, NULL, 1, 500, 550, 600, 650, 725, 400, 500, 500, 450, 575),
+    ('X030', 'HAND AP AND OBLIQUE', 1, 1, 2, 1, 550, 605, 660, 715, 800, 440, 550, 550, 495, 630),
+    ('X031', 'FOOT AP AND OBLIQUE', 1, 1, 2, 1, 550, 605, 660, 715, 800, 440, 550, 550, 495, 630),
+    ('X040', 'CERVICAL SPINE AP AND LATERAL', 0, 0, NULL, 1, 750, 825, 900, 975, 1090, 600, 750, 750, 675, 860);
+
+INSERT INTO BUILD_FILE..tbCoultraExam (UltraExamID, UltraExam, Isprocedure, Openquantity, MaxQty, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('U001', 'WHOLE ABDOMEN', 0, 0, NULL, 1, 2200, 2420, 2640, 2860, 3190, 1760, 2200, 2200, 1980, 2530),
+    ('U002', 'HEPATOBILIARY TREE', 0, 0, NULL, 1, 1500, 1650, 1800, 1950, 2175, 1200, 1500, 1500, 1350, 1725),
+    ('U003', 'KIDNEYS, URETERS AND BLADDER', 0, 0, NULL, 1, 1400, 1540, 1680, 1820, 2030, 1120, 1400, 1400, 1260, 1610),
+    ('U004', 'PELVIC', 0, 0, NULL, 1, 1300, 1430, 1560, 1690, 1885, 1040, 1300, 1300, 1170, 1495),
+    ('U010', 'FAST SCAN (TRAUMA)', 1, 1, NULL, 1, 1000, 1100, 1200, 1300, 1450, 800, 1000, 1000, 900, 1150);
+
+-- Services of the ER, the operating room and oxygen; the ER fee is item 5914 of the ER.
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('5914', 'EMERGENCY ROOM FEE', 'ER', 'FEE', 1, NULL, 500, 550, 600, 650, 725, 400, 500, 500, 450, 575),
+    ('E001', 'SUTURING, SIMPLE', 'ER', 'PRC', 1, NULL, 800, 880, 960, 1040, 1160, 640, 800, 800, 720, 920),
+    ('E002', 'WOUND DRESSING', 'ER', 'PRC', 1, NULL, 300, 330, 360, 390, 435, 240, 300, 300, 270, 345),
+    ('E003', 'NEBULIZATION', 'ER', 'PRC', 1, NULL, 250, 275, 300, 325, 360, 200, 250, 250, 225, 290),
+    ('E004', 'ECG, 12 LEADS', 'ER', 'HS', 1, NULL, 400, 440, 480, 520, 580, 320, 400, 400, 360, 460),
+    ('E005', 'MEDICAL CERTIFICATE', 'ER', 'OTH', 1, NULL, 100, 110, 120, 130, 145, 80, 100, 100, 90, 115),
+    ('O001', 'INCISION AND DRAINAGE', 'OR', 'PRC', 1, NULL, 2500, 2750, 3000, 3250, 3625, 2000, 2500, 2500, 2250, 2875),
+    ('O002', 'OPERATING ROOM USE', 'OR', 'OTH', 1, NULL, 5000, 5500, 6000, 6500, 7250, 4000, 5000, 5000, 4500, 5750),
+    ('OX01', 'OXYGEN, PIPE-IN (PER HOUR)', 'OX', 'OXY', 1, '1', 120, 130, 145, 155, 175, 95, 120, 120, 110, 140);
+
+-- Departments: pharmacy items come from location 20, central-supply items from 21; returns are kept under
+-- the stock card of the department they came from.
+INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockCardRevenueID, isPackage) VALUES
+    ('LB', 'LABORATORY', NULL, NULL, 0), ('XR', 'X-RAY', NULL, NULL, 0), ('US', 'ULTRASOUND', NULL, NULL, 0),
+    ('CT', 'CT SCAN', NULL, NULL, 0), ('HS', 'HEART STATION', NULL, NULL, 0), ('ER', 'EMERGENCY ROOM', NULL, NULL, 0),
+    ('OR', 'OPERATING ROOM', NULL, NULL, 0), ('OX', 'OXYGEN', NULL, NULL, 0), ('MD', 'DOCTORS FEES', NULL, NULL, 0),
+    ('PH', 'PHARMACY', '20', 'PH', 0), ('CS', 'CENTRAL SUPPLY', '21', 'CS', 0), ('PC', 'PHARMACY RETURNS', '20', 'PH', 0),
+    ('CC', 'CENTRAL SUPPLY RETURNS', '21', 'CS', 0), ('PK', 'PACKAGES', NULL, NULL, 1);
+
+-- The doctors' licences: the family physician's expired a month ago, the anaesthesiologist's is not kept.
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0081234', PRCExpireDate = DATEADD(dd, 400, GETDATE()) WHERE DoctorID = 'D001';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0072345', PRCExpireDate = DATEADD(dd, 250, GETDATE()) WHERE DoctorID = 'D002';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0093456', PRCExpireDate = DATEADD(dd, 600, GETDATE()) WHERE DoctorID = 'D003';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0064567', PRCExpireDate = DATEADD(dd, 120, GETDATE()) WHERE DoctorID = 'D004';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0055678', PRCExpireDate = DATEADD(dd, 700, GETDATE()) WHERE DoctorID = 'D005';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0106789', PRCExpireDate = DATEADD(dd, -30, GETDATE()) WHERE DoctorID = 'D006';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0047890', PRCExpireDate = DATEADD(dd, 365, GETDATE()) WHERE DoctorID = 'D007';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0078901', PRCExpireDate = DATEADD(dd, 90, GETDATE()) WHERE DoctorID = 'D008';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0069012', PRCExpireDate = NULL WHERE DoctorID = 'D009';
+UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0090123', PRCExpireDate = DATEADD(dd, 500, GETDATE()) WHERE DoctorID = 'D010';
+
+-- Professional fees per rate class; the family physician is not paid at the private classes.
+INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES
+    ('D001', 'A', 500), ('D001', 'B', 750), ('D001', 'C', 1000), ('D001', 'D', 1250), ('D001', 'E', 1500), ('D001', 'F', 250),
+    ('D001', 'I', 500), ('D002', 'A', 600), ('D002', 'B', 900), ('D002', 'C', 1200), ('D002', 'D', 1500), ('D002', 'E', 1800),
+    ('D002', 'F', 300), ('D002', 'I', 600), ('D003', 'A', 600), ('D003', 'B', 900), ('D003', 'C', 1200), ('D003', 'D', 1500),
+    ('D003', 'E', 1800), ('D003', 'F', 300), ('D003', 'I', 600), ('D004', 'A', 800), ('D004', 'B', 1200), ('D004', 'C', 1600),
+    ('D004', 'D', 2000), ('D004', 'E', 2400), ('D004', 'F', 400), ('D004', 'I', 800), ('D005', 'A', 800), ('D005', 'B', 1200),
+    ('D005', 'C', 1600), ('D005', 'D', 2000), ('D005', 'E', 2400), ('D005', 'F', 400), ('D005', 'I', 800), ('D006', 'A', 400),
+    ('D006', 'B', 600), ('D006', 'F', 200), ('D006', 'I', 400), ('D007', 'A', 1000), ('D007', 'B', 1500), ('D007', 'C', 2000),
+    ('D007', 'D', 2500), ('D007', 'E', 3000), ('D007', 'F', 500), ('D007', 'I', 1000), ('D008', 'A', 700), ('D008', 'B', 1050),
+    ('D008', 'C', 1400), ('D008', 'D', 1750), ('D008', 'E', 2100), ('D008', 'F', 350), ('D008', 'I', 700), ('D009', 'A', 900),
+    ('D009', 'B', 1350), ('D009', 'C', 1800), ('D009', 'D', 2250), ('D009', 'E', 2700), ('D009', 'F', 450), ('D009', 'I', 900),
+    ('D010', 'A', 800), ('D010', 'B', 1200), ('D010', 'C', 1600), ('D010', 'D', 2000), ('D010', 'E', 2400), ('D010', 'F', 400),
+    ('D010', 'I', 800);
+
+-- The doctors' own fee lists; an old fee no longer in use, and a fee of nothing kept for the family physician.
+INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, Description, Amount, Status) VALUES
+    ('D001', 'ER CONSULTATION', 500, 1), ('D001', 'SUTURING, PROFESSIONAL FEE', 1000, 1), ('D001', 'ER CONSULTATION (OLD RATE)', 350, 0),
+    ('D002', 'ER CONSULTATION', 600, 1), ('D004', 'MINOR SURGERY, PROFESSIONAL FEE', 3000, 1), ('D004', 'ER CONSULTATION', 800, 1),
+    ('D006', 'FOLLOW-UP CONSULTATION', 0, 1), ('D007', 'CARDIOLOGY CONSULTATION', 1500, 1);

@@ -70,3 +70,31 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 -- The dog-bite visit carries its problem tag.
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600010B', 'PP02');
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01');
+
+-- ---------------------------------------------------------------------------------------------------
+-- Requests of the shift's visits, departments' clearance and discharge notices.
+-- ---------------------------------------------------------------------------------------------------
+-- Open, processed and revoked requests; one made by a ward before the patient came down, one platelet
+-- count to be done on the sample already sent, and an antibiotic issued but not yet charted as given.
+INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus, ProcessBy, ProcessDate, RevokeBy, RevokeDate, toinclude, Administered) VALUES
+    ('2600001B', '100004', 'LB', 'L001', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -15, GETDATE()), NULL, NULL, 0, NULL),
+    ('2600001B', '100004', 'LB', 'L040', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', '', NULL, NULL, NULL, NULL, 0, NULL),
+    ('2600001B', '100004', 'LB', 'L002', 1, DATEADD(mi, -10, GETDATE()), 'ERNURSE', 'ER', 'N', '', NULL, NULL, NULL, NULL, 1, NULL),
+    ('2600002B', '100003', 'XR', 'X001', 1, DATEADD(mi, -38, GETDATE()), 'ERNURSE', 'ER', 'N', 'R', NULL, NULL, 'ERNURSE', DATEADD(mi, -30, GETDATE()), 0, NULL),
+    ('2600003B', '100010', 'LB', 'L060', 1, DATEADD(mi, -50, GETDATE()), 'WARDNURSE', '2F', 'Y', '', NULL, NULL, NULL, NULL, 0, NULL),
+    ('2600006B', '100005', 'PH', 'M0004', 2, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', 'PHARMA1', DATEADD(mi, -80, GETDATE()), NULL, NULL, 0, 0),
+    ('2600015B', '100051', 'LB', 'L060', 1, DATEADD(mi, -320, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -300, GETDATE()), NULL, NULL, 0, NULL);
+
+-- The visit for admission has been cleared by the pharmacy and central supply; the laboratory has yet to
+-- date its clearance of the cardiac patient.
+INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, RevenueID, ClearDate, ClearedBy) VALUES
+    ('2600014B', 'PH', DATEADD(mi, -200, GETDATE()), 'PHARMA1'),
+    ('2600014B', 'CS', DATEADD(mi, -190, GETDATE()), 'CSR1'),
+    ('2600015B', 'LB', NULL, 'LABTECH1');
+
+-- Discharge orders: pending for the patient for admission, final for one discharged today, revoked for the
+-- cardiac patient.
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS) VALUES
+    ('2600014B', '100018', DATEADD(mi, -210, GETDATE()), 'ERNURSE', 'P'),
+    ('2600021B', '100007', DATEADD(mi, -430, GETDATE()), 'ERNURSE', 'F'),
+    ('2600015B', '100051', DATEADD(mi, -100, GETDATE()), 'ERNURSE', 'R');

@@ -1,1 +1,60 @@
 -- BILLING.
+
+-- ---------------------------------------------------------------------------------------------------
+-- Charges to in-patient and ER/out-patient accounts, cash assessments and accounts-receivable codes.
+-- ---------------------------------------------------------------------------------------------------
+
+-- One line per item charged to an admission (tbBillDailyBill) or to an ER or out-patient visit
+-- (tbBillOPDailyOut); RefNum is the charge slip.
+CREATE TABLE BILLING..tbBillDailyBill (
+    IDNum     VARCHAR(20),
+    RefNum    VARCHAR(20),
+    RevenueID VARCHAR(5),
+    ItemID    VARCHAR(20),
+    Quantity  DECIMAL(12,4),
+    Amount    MONEY,
+    TransDate DATETIME,
+    UserID    VARCHAR(20)
+);
+CREATE INDEX ixDailyBillRefNum ON BILLING..tbBillDailyBill (RefNum);
+CREATE INDEX ixDailyBillIDNum ON BILLING..tbBillDailyBill (IDNum);
+
+CREATE TABLE BILLING..tbBillOPDailyOut (
+    IDNum     VARCHAR(20),
+    RefNum    VARCHAR(20),
+    RevenueID VARCHAR(5),
+    ItemID    VARCHAR(20),
+    Quantity  DECIMAL(12,4),
+    Amount    MONEY,
+    TransDate DATETIME,
+    UserID    VARCHAR(20)
+);
+CREATE INDEX ixOPDailyOutRefNum ON BILLING..tbBillOPDailyOut (RefNum);
+CREATE INDEX ixOPDailyOutIDNum ON BILLING..tbBillOPDailyOut (IDNum);
+
+-- Cash assessments: what a cash-basis patient is to pay before the service. RecordStatus is empty or
+-- NULL while the assessment stands, 'R' once revoked; ORNumber is the receipt once paid.
+CREATE TABLE BILLING..tbCashAssessment (
+    AssessNum    VARCHAR(20),
+    IDNum        VARCHAR(20),
+    HospNum      VARCHAR(20),
+    RevenueID    VARCHAR(5),
+    ItemID       VARCHAR(20),
+    Quantity     DECIMAL(12,4),
+    Amount       MONEY,
+    TransDate    DATETIME,
+    StationID    VARCHAR(10),
+    UserID       VARCHAR(20),
+    RecordStatus VARCHAR(1),
+    ORNumber     VARCHAR(20),
+    PaidDate     DATETIME
+);
+CREATE INDEX ixCashAssessmentIDNum ON BILLING..tbCashAssessment (IDNum);
+
+-- The accounts-receivable code of a department's transactions of one kind in one module.
+CREATE TABLE BILLING..tbBillARCodes (
+    RevenueID  VARCHAR(5),
+    ModuleCode VARCHAR(5),
+    TransType  VARCHAR(2),
+    ARCode     VARCHAR(20)
+);

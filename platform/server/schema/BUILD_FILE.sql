@@ -81,7 +81,9 @@ CREATE TABLE BUILD_FILE..tbCoDoctor (
     PHICExpireDate DATETIME,
     Cellphone      VARCHAR(30),
     isAffiliated   BIT,
-    Status         VARCHAR(1) DEFAULT '1'
+    Status         VARCHAR(1) DEFAULT '1',
+    PRCNum         VARCHAR(20),       -- the doctor's professional licence
+    PRCExpireDate  DATETIME           -- the day it expires; NULL when not kept
 );
 CREATE INDEX ixDoctorName ON BUILD_FILE..tbCoDoctor (LastName, FirstName);
 
@@ -118,3 +120,110 @@ CREATE TABLE BUILD_FILE..tbPatientProblem (
     DESCRIPTION        VARCHAR(100),
     AllowSeparateClaim VARCHAR(1)
 );
+
+-- ---------------------------------------------------------------------------------------------------
+-- Exam, service and revenue catalogues with their prices, and doctors' fees. A catalogue row has one
+-- price per rate class, RateA to RateI (the class a room or a visit is priced at), and the HMO price.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Laboratory exams and profiles (a profile is an exam whose members are listed in tbCoLabProfile). An
+-- exam that is a procedure of open quantity may be ordered up to MaxQty at once. stat: 'Y' requested STAT,
+-- 'N' routine, anything else decided by the day and the hour.
+CREATE TABLE BUILD_FILE..tbCoLabExam (
+    LabExamID    VARCHAR(10) PRIMARY KEY,
+    LabExam      VARCHAR(100),
+    LabSectionID VARCHAR(10),
+    Isprocedure  INT,
+    Openquantity INT,
+    MaxQty       FLOAT,
+    stat         VARCHAR(1),
+    Unrestricted INT,
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY, HMORate MONEY,
+    Status       VARCHAR(1) DEFAULT '1'
+);
+
+-- The member exams of each laboratory profile.
+CREATE TABLE BUILD_FILE..tbCoLabProfile (
+    ProfileID VARCHAR(10),
+    LabExamID VARCHAR(10)
+);
+CREATE INDEX ixLabProfileID ON BUILD_FILE..tbCoLabProfile (ProfileID);
+
+-- Specimens, and the ones each laboratory exam may be done on.
+CREATE TABLE BUILD_FILE..tbCoSpecimen (
+    SpecimenID VARCHAR(10) PRIMARY KEY,
+    Specimen   VARCHAR(50)
+);
+CREATE TABLE BUILD_FILE..tbCoLabExamSpecimen (
+    LabExamID  VARCHAR(10),
+    SpecimenID VARCHAR(10)
+);
+CREATE INDEX ixLabExamSpecimenExam ON BUILD_FILE..tbCoLabExamSpecimen (LabExamID);
+
+CREATE TABLE BUILD_FILE..tbCoXrayExam (
+    XrayExamID   VARCHAR(10) PRIMARY KEY,
+    XrayExam     VARCHAR(100),
+    Isprocedure  INT,
+    Openquantity INT,
+    MaxQty       FLOAT,
+    Unrestricted INT,
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY, HMORate MONEY,
+    Status       VARCHAR(1) DEFAULT '1'
+);
+
+CREATE TABLE BUILD_FILE..tbCoultraExam (
+    UltraExamID  VARCHAR(10) PRIMARY KEY,
+    UltraExam    VARCHAR(100),
+    Isprocedure  INT,
+    Openquantity INT,
+    MaxQty       FLOAT,
+    Unrestricted INT,
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY, HMORate MONEY,
+    Status       VARCHAR(1) DEFAULT '1'
+);
+
+-- Services of the other departments, by section (OtherSectionID: 'ER', 'OR', 'OX', ...). SectionID 'PRC'
+-- marks a procedure.
+CREATE TABLE BUILD_FILE..tbCoOtherRevenue (
+    OtherRevenueID VARCHAR(10),
+    OtherRevenue   VARCHAR(100),
+    OtherSectionID VARCHAR(5),
+    SectionID      VARCHAR(5),
+    Unrestricted   INT,
+    FixRate        VARCHAR(1),
+    IsOpenCLose    VARCHAR(1),
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY, HMORate MONEY,
+    Status         VARCHAR(1) DEFAULT '1'
+);
+CREATE INDEX ixOtherRevenueSection ON BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID);
+
+-- Departments (revenue codes): the inventory location their items come from and the revenue their stock
+-- card lines are kept under.
+CREATE TABLE BUILD_FILE..tbCoRevenueCode (
+    RevenueID          VARCHAR(5) PRIMARY KEY,
+    ItemName           VARCHAR(50),
+    LocationID         VARCHAR(5),
+    StockCardRevenueID VARCHAR(5),
+    isPackage          INT
+);
+
+-- A doctor's professional fee per rate class.
+CREATE TABLE BUILD_FILE..tbCoDoctorRate (
+    DoctorID  VARCHAR(10),
+    RateClass VARCHAR(1),
+    Amount    MONEY
+);
+CREATE INDEX ixDoctorRateDoctor ON BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass);
+
+-- A doctor's own list of professional fees; Status 1 for a fee in use.
+CREATE TABLE BUILD_FILE..tbCoDoctorBill (
+    DoctorID    VARCHAR(10),
+    Description VARCHAR(100),
+    Amount      MONEY,
+    Status      INT
+);
+CREATE INDEX ixDoctorBillDoctor ON BUILD_FILE..tbCoDoctorBill (DoctorID);

@@ -78,3 +78,52 @@ CREATE TABLE STATION..tbPatientProblem (
     PPCODE VARCHAR(10)
 );
 CREATE INDEX ixPatientProblemIDNum ON STATION..tbPatientProblem (IDNum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Requests and their checks: the request rows the departments work from, the departments' clearance of
+-- a visit and the discharge notices sent to billing.
+-- ---------------------------------------------------------------------------------------------------
+
+-- One row per request sent from a station to a department; the server numbers it. RecordStatus is empty
+-- or NULL while the request is open, 'X' once the department has processed it, 'R' once revoked.
+CREATE TABLE STATION..tbNurseCommunicationFile (
+    RequestNum   INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    HospNum      VARCHAR(20),
+    RevenueID    VARCHAR(5),
+    ItemID       VARCHAR(20),
+    Quantity     FLOAT,
+    RequestDate  DATETIME,
+    RequestBy    VARCHAR(20),
+    StationID    VARCHAR(10),
+    Stat         VARCHAR(1),
+    RecordStatus VARCHAR(1),
+    ProcessBy    VARCHAR(20),
+    ProcessDate  DATETIME,
+    RevokeBy     VARCHAR(20),
+    RevokeDate   DATETIME,
+    toinclude    INT,                -- 1: to be done on a sample sent before
+    PRINTGROUP   VARCHAR(100),
+    Frequency    VARCHAR(100),
+    Administered INT                 -- medicines: 1 once the dose was charted as given
+);
+CREATE INDEX ixNurseCommunicationIDNum ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+
+-- A department's clearance of a visit: after it, the department takes no more requests or charges.
+CREATE TABLE STATION..tbNurseDepartmentClearance (
+    IDNum     VARCHAR(20),
+    RevenueID VARCHAR(5),
+    ClearDate DATETIME,
+    ClearedBy VARCHAR(20)
+);
+CREATE INDEX ixDepartmentClearanceIDNum ON STATION..tbNurseDepartmentClearance (IDNum, RevenueID);
+
+-- Discharge orders sent to billing: RECORDSTATUS 'P' pending, 'F' final, 'R' revoked, 'Y' done.
+CREATE TABLE STATION..tbNurseDischargeNotice (
+    IDNUM        VARCHAR(20),
+    HOSPNUM      VARCHAR(20),
+    NoticeDate   DATETIME,
+    UserID       VARCHAR(20),
+    RECORDSTATUS VARCHAR(1)
+);
+CREATE INDEX ixDischargeNoticeIDNum ON STATION..tbNurseDischargeNotice (IDNUM);

@@ -1,0 +1,56 @@
+// The procedures about stock: stock on hand, the national formulary, and the credit-memo lines a user
+// stages for printing a return's slip.
+#include "platform/db/Connection.h"
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// (location, item): the item's stock on hand at the location; no row when the location does not stock it.
+void DrugInvent(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT ItemID, OnHand FROM INVENTORY..tbInvent WHERE LocationID = ? AND ItemID = ?"),
+        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
+}
+
+// (item): one row when the item is on the national formulary.
+void CheckIfPNF(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = ? AND PNF = '1'"), {TrimmedArg(ctx, 0)});
+}
+
+// (user, IdNum, credit memo): clears the user's staged lines of the credit memo.
+void EraseCreditMemo(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbPharmaCMPrint WHERE UserID = ? AND IDNum = ? AND RefNum = ?"),
+                     {ctx.Arg(0), ctx.Arg(1), ctx.Arg(2)});
+}
+
+// (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum): stages one line.
+void AppendCreditMemo(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbPharmaCMPrint "
+                                    "(UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     ctx.args);
+}
+
+}  // namespace
+
+void AddInventoryProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("INVENTORY..Drug_Invent"), {QStringLiteral("@LocationID"), QStringLiteral("@ItemID")}, DrugInvent);
+    registry.Add(QStringLiteral("STATION..CheckIfPNF"), {QStringLiteral("@ItemID")}, CheckIfPNF);
+    registry.Add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
+                 {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
+    registry.Add(QStringLiteral("INVENTORY..Pharma_AppendCM"),
+                 {QStringLiteral("@strUserID"), QStringLiteral("@strRefNum"), QStringLiteral("@strDescription"),
+                  QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
+                  QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
+                 AppendCreditMemo);
+}
+
+}  // namespace server

@@ -1,0 +1,101 @@
+#include "session/checks/ExamChecks.h"
+
+#include <QAbstractButton>
+
+#include "session/checks/CheckRules.h"
+#include "session/shared/ProgramState.h"
+
+namespace modGlobals {
+
+using checks::FindCheck;
+using checks::Read;
+
+namespace {
+
+double MaxQty(const char* check, const QString& examCode)
+{
+    db::Recordset rs = Read(FindCheck(check), {examCode.trimmed()});
+    return rs.Eof() ? 1 : rs.Number(QStringLiteral("MaxQty"));
+}
+
+// Takes the selection off one button of an exclusive pair, which a plain setChecked(false) would refuse.
+void Uncheck(QAbstractButton& button)
+{
+    const bool exclusive = button.autoExclusive();
+    button.setAutoExclusive(false);
+    button.setChecked(false);
+    button.setAutoExclusive(exclusive);
+}
+
+}  // namespace
+
+double GetLabExamMaxQty(const QString& examCode)
+{
+    return MaxQty("GetLabExamMaxQty", examCode);
+}
+
+double GetXrayExamMaxQty(const QString& examCode)
+{
+    return MaxQty("GetXrayExamMaxQty", examCode);
+}
+
+double GetUltraExamMaxQty(const QString& examCode)
+{
+    return MaxQty("GetUltraExamMaxQty", examCode);
+}
+
+QString GetLabExamSpecimen(const QString& examCode, QString& specimenCode)
+{
+    db::Recordset rs = Read(FindCheck("GetLabExamSpecimen"), {examCode.trimmed()});
+    session::CheckValues& values = session::App().checks;
+    values.MultipleSpecimens = rs.RecordCount() > 1;
+    QString description;
+    if (rs.RecordCount() == 0) {
+        values.SpecimenCode = QStringLiteral("0");
+        description = QStringLiteral("None");
+    } else if (rs.RecordCount() == 1) {
+        values.SpecimenCode = rs.Text(QStringLiteral("Code"));
+        description = rs.Text(QStringLiteral("Description"));
+    } else {
+        values.SpecimenCode.clear();
+    }
+    specimenCode = values.SpecimenCode;
+    return description;
+}
+
+StatPreset DecideStatPreset(const QString& stat, const QDateTime& serverNow, bool disableSunday5PMStat)
+{
+    if (stat == QLatin1String("Y"))
+        return StatPreset::StatEnabled;
+    if (stat == QLatin1String("N"))
+        return StatPreset::RoutineEnabled;
+    const bool sunday = serverNow.date().dayOfWeek() == Qt::Sunday;
+    const bool after5 = serverNow > QDateTime(serverNow.date(), QTime(17, 0));
+    return !disableSunday5PMStat && (sunday || after5) ? StatPreset::Stat : StatPreset::RoutineCleared;
+}
+
+void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstractButton& stat)
+{
+    db::Recordset rs = Read(FindCheck("SetLabStatOption"), {examCode});
+    if (rs.Eof())
+        return;
+    switch (DecideStatPreset(rs.Text(QStringLiteral("Stat")), rs.Date(QStringLiteral("ServerNow")),
+                             session::App().Parameters.DisableSunday5PMStatLB())) {
+    case StatPreset::StatEnabled:
+        stat.setChecked(true);
+        stat.setEnabled(true);
+        break;
+    case StatPreset::RoutineEnabled:
+        routine.setChecked(true);
+        routine.setEnabled(true);
+        break;
+    case StatPreset::Stat:
+        stat.setChecked(true);
+        break;
+    case StatPreset::RoutineCleared:
+        Uncheck(routine);
+        break;
+    }
+}
+
+}  // namespace modGlobals

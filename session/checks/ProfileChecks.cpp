@@ -1,0 +1,132 @@
+#include "session/checks/ProfileChecks.h"
+
+#include <QListWidget>
+#include <QTableWidget>
+
+#include "platform/ui/MsgBox.h"
+#include "session/checks/CheckRules.h"
+
+namespace modGlobals {
+
+namespace {
+
+QString CellText(const QTableWidget& grid, int row, int column)
+{
+    const QTableWidgetItem* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+void SetCellText(QTableWidget& grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid.item(row, column))
+        item->setText(text);
+    else
+        grid.setItem(row, column, new QTableWidgetItem(text));
+}
+
+bool IsEmpty(const QTableWidget& grid)
+{
+    return grid.rowCount() == 1 && CellText(grid, 0, 1).isEmpty();
+}
+
+// The member row of the profile-member grid whose exam code is the code, trimmed; -1 when none is.
+int MemberRow(const QTableWidget& profileMembers, const QString& code)
+{
+    for (int row = 0; row < profileMembers.rowCount(); ++row)
+        if (code == CellText(profileMembers, row, 1).trimmed())
+            return row;
+    return -1;
+}
+
+void WarnMember(const QTableWidget& profileMembers, int row, const QString& before, const QString& after)
+{
+    ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
+               before + CellText(profileMembers, row, 2).trimmed() + after + CellText(profileMembers, row, 4).trimmed() +
+                   QStringLiteral(")"));
+}
+
+// Puts the laboratory list entry the order row was picked from back at the end of the list.
+void ReturnToLaboratoryList(const QTableWidget& order, int row, QListWidget& list)
+{
+    const QString position = CellText(order, row, 11);
+    if (position.isEmpty())
+        return;
+    bool ok = false;
+    const int index = position.trimmed().toInt(&ok);
+    if (ok && index >= 0 && index < list.count())
+        delete list.takeItem(index);
+    list.addItem(CellText(order, row, 10));
+}
+
+// Takes the first order row that is a profile member off the order; false when there is none.
+bool RemoveOneMember(const QTableWidget& profileMembers, QTableWidget& order, int codeColumn, QListWidget* laboratoryList)
+{
+    for (int row = 0; row < order.rowCount(); ++row) {
+        for (int member = 0; member < profileMembers.rowCount(); ++member) {
+            if (IsEmpty(order))
+                continue;
+            if (CellText(order, row, codeColumn).trimmed() != CellText(profileMembers, member, 1).trimmed())
+                continue;
+            if (codeColumn == 2 && laboratoryList)
+                ReturnToLaboratoryList(order, row, *laboratoryList);
+            if (order.rowCount() == 1) {
+                for (int column = 1; column < order.columnCount(); ++column)
+                    SetCellText(order, 0, column, QString());
+                continue;
+            }
+            order.removeRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GetExamProfileList(const QString& examCode, QTableWidget& profileMembers)
+{
+    db::Recordset rs = checks::Read(checks::FindCheck("GetExamProfileList"), {examCode.trimmed()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        int row = 0;
+        if (!CellText(profileMembers, 0, 1).isEmpty()) {
+            row = profileMembers.rowCount();
+            profileMembers.insertRow(row);
+        }
+        SetCellText(profileMembers, row, 1, rs.Text(QStringLiteral("ExamID")));
+        SetCellText(profileMembers, row, 2, rs.Text(QStringLiteral("ExamName")));
+        SetCellText(profileMembers, row, 3, rs.Text(QStringLiteral("ProfileID")));
+        SetCellText(profileMembers, row, 4, rs.Text(QStringLiteral("ProfileName")));
+    }
+    return rs.RecordCount() > 0;
+}
+
+bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const QTableWidget& order, int codeColumn)
+{
+    for (int row = 0; row < order.rowCount(); ++row) {
+        const int member = MemberRow(profileMembers, CellText(order, row, codeColumn).trimmed());
+        if (member < 0)
+            continue;
+        WarnMember(profileMembers, member, QStringLiteral("The Exam "),
+                   QStringLiteral(" in the ORDER LIST is included in this Profile("));
+        return true;
+    }
+    return false;
+}
+
+void RemoveProfileExamsFromOrder(const QTableWidget& profileMembers, QTableWidget& order, int codeColumn,
+                                 QListWidget* laboratoryList)
+{
+    while (RemoveOneMember(profileMembers, order, codeColumn, laboratoryList)) {
+    }
+}
+
+bool WarnExamInProfile(const QString& examCode, const QTableWidget& profileMembers)
+{
+    const int member = MemberRow(profileMembers, examCode);
+    if (member < 0)
+        return false;
+    WarnMember(profileMembers, member, QStringLiteral("This Exam "), QStringLiteral(" is included in this Profile("));
+    return true;
+}
+
+}  // namespace modGlobals
