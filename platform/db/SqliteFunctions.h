@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QString>
 
 struct sqlite3;
@@ -10,8 +9,5 @@ namespace db {
 // translated statements call.
 // currentDatabase answers DB_NAME(); it must outlive the handle.
 void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase);
-
-// Formats a date as CONVERT(VARCHAR, date, style) does on the hospital server; empty for an unknown style.
-QString FormatDateStyle(const QDateTime& value, int style);
 
 }  // namespace db

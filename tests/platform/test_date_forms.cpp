@@ -1,4 +1,6 @@
 // Dates as the embedded server reads, compares and prints them: every form a statement may write.
+#include <time.h>
+
 #include "platform/db/DbError.h"
 #include "tests/support/ErTest.h"
 
@@ -267,6 +269,57 @@ TEST_F(DateFormsTest, AColumnOfMixedFormsSortsDatesByMomentThenOtherTextsAsText)
         EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMixed WHERE D = ?"), {QString::fromUtf8(e.text)}),
                   e.equal);
     }
+}
+
+// The workstation's time zone for one test: a zone with daylight saving, given by its rule so that no
+// zone file is needed; the zone the test started in comes back at its end.
+class DaylightSavingZone {
+public:
+    explicit DaylightSavingZone(const char* rule) : had_(qEnvironmentVariableIsSet("TZ")), before_(qgetenv("TZ"))
+    {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    ~DaylightSavingZone()
+    {
+        if (had_)
+            qputenv("TZ", before_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool had_;
+    QByteArray before_;
+};
+
+TEST_F(DateFormsTest, DatesCompareAndCountByTheWallClockWhateverTheWorkstationsDaylightSaving)
+{
+    // Clocks of this zone skip from 2:00 to 3:00 on 8 March 2026 and go back from 2:00 to 1:00 on 1 November.
+    DaylightSavingZone zone("EST5EDT,M3.2.0,M11.1.0");
+    FillDates(QStringLiteral("PATIENT_DATA..tbDates"),
+              {"2026-03-08 01:30:00", "2026-03-08 02:30:00", "2026-03-08 03:15:00", "2026-11-01 01:30:00"});
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbDates WHERE D < '3/8/2026 3:00 AM'", "2"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbDates WHERE D BETWEEN '3/8/2026 2:00 AM' AND '3/8/2026 2:59 AM'", "1"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbDates WHERE D = '3/8/2026 2:30 AM'", "1"},
+        {"SELECT COUNT(*) FROM PATIENT_DATA..tbDates WHERE D = '11/1/2026 1:30 AM'", "1"},
+        {"SELECT DATEADD(hour, 1, D) FROM PATIENT_DATA..tbDates WHERE Id = 1", "2026-03-08 02:30:00"},
+        {"SELECT DATEADD(minute, 30, '11/1/2026 1:30 AM')", "2026-11-01 02:00:00"},
+        {"SELECT DATEDIFF(minute, '3/8/2026 1:30 AM', '3/8/2026 3:15 AM')", "105"},
+        {"SELECT CONVERT(DATETIME, '3/8/2026 2:30 AM')", "2026-03-08 02:30:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(Db().Open(QString::fromUtf8(c.sql)).Text(0).toStdString(), c.expected);
+    }
+    // Read back through the recordset, a stored moment keeps its wall clock where the zone has one.
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT D FROM PATIENT_DATA..tbDates WHERE Id = 4"));
+    EXPECT_EQ(rs.Date(QStringLiteral("D")).time(), QTime(1, 30));
 }
 
 }  // namespace
