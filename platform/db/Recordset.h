@@ -4,8 +4,25 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
+#include <vector>
 
 namespace db {
+
+// The names of a result's columns, with each name's position found in constant time (any letter case).
+// Built once per statement's result and shared by the recordsets that have those columns.
+class FieldNames {
+public:
+    explicit FieldNames(QStringList names);
+
+    const QStringList& Names() const { return names_; }
+    int Count() const { return int(names_.size()); }
+    int IndexOf(QStringView name) const;  // the first column of that name; -1 when absent
+
+private:
+    QStringList names_;
+    std::vector<int> slots_;  // open addressing: a column's position, or -1
+};
 
 // The rows of one query, read whole (a client-side cursor): iterate with Eof()/MoveNext(),
 // read fields by name (any letter case) or by position. NULL reads as "" or 0.
@@ -13,16 +30,18 @@ class Recordset {
 public:
     Recordset() = default;
     Recordset(QStringList columns, QList<QVariantList> rows);
+    // The values row after row, fields.Count() to a row.
+    Recordset(std::shared_ptr<const FieldNames> fields, QVariantList values);
 
-    bool Eof() const { return position_ >= rows_.size(); }
-    bool IsEmpty() const { return rows_.isEmpty(); }
+    bool Eof() const { return position_ >= rowCount_; }
+    bool IsEmpty() const { return rowCount_ == 0; }
     void MoveNext() { ++position_; }
     void MoveFirst() { position_ = 0; }
     void Move(int row) { position_ = row; }
     int AbsolutePosition() const { return position_; }
-    int RecordCount() const { return int(rows_.size()); }
+    int RecordCount() const { return rowCount_; }
 
-    int FieldCount() const { return int(columns_.size()); }
+    int FieldCount() const { return fields_ ? fields_->Count() : 0; }
     QString FieldName(int index) const;
     int FieldIndex(const QString& name) const;  // -1 when absent
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
@@ -40,17 +59,19 @@ public:
     int Int(int index) const { return int(Number(index)); }
     QDateTime Date(const QString& name) const;  // NULL or not a date -> invalid
 
-    const QStringList& Columns() const { return columns_; }
-    const QList<QVariantList>& Rows() const { return rows_; }
+    const QStringList& Columns() const;
+    QList<QVariantList> Rows() const;
 
     static QString ToText(const QVariant& value);
     static double ToNumber(const QVariant& value);
 
 private:
-    const QVariantList& CurrentRow() const;
+    const QVariant& At(int index) const;
+    int IndexOrThrow(const QString& name) const;
 
-    QStringList columns_;
-    QList<QVariantList> rows_;
+    std::shared_ptr<const FieldNames> fields_;
+    QVariantList values_;
+    int rowCount_ = 0;
     int position_ = 0;
 };
 
