@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PreparedStatements.h"
 #include "platform/db/QtSqlRows.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
@@ -87,15 +88,15 @@ public:
 
 protected:
     // Writers take the file's lock at once, so two workstations never both read and then wait to write.
-    void BeginOutermost() override { Raw(QStringLiteral("BEGIN IMMEDIATE")); }
-    void CommitOutermost() override { Raw(QStringLiteral("COMMIT")); }
-    void RollbackOutermost() override { Raw(QStringLiteral("ROLLBACK")); }
-    void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
-    void ReleaseSavepoint(const QString& name) override { Raw(QStringLiteral("RELEASE ") + name); }
+    void BeginOutermost() override { Fixed(QStringLiteral("BEGIN IMMEDIATE")); }
+    void CommitOutermost() override { Fixed(QStringLiteral("COMMIT")); }
+    void RollbackOutermost() override { Fixed(QStringLiteral("ROLLBACK")); }
+    void Savepoint(const QString& name) override { Fixed(QStringLiteral("SAVEPOINT ") + name); }
+    void ReleaseSavepoint(const QString& name) override { Fixed(QStringLiteral("RELEASE ") + name); }
     void RollbackToSavepoint(const QString& name) override
     {
-        Raw(QStringLiteral("ROLLBACK TO ") + name);
-        Raw(QStringLiteral("RELEASE ") + name);
+        Fixed(QStringLiteral("ROLLBACK TO ") + name);
+        Fixed(QStringLiteral("RELEASE ") + name);
     }
 
 private:
@@ -108,6 +109,7 @@ private:
 
     void Close()
     {
+        prepared_.Clear();
         {
             QSqlDatabase database = Database();
             if (database.isOpen()) {
@@ -126,6 +128,46 @@ private:
             throw DbError(query.lastError().text(), sql);
     }
 
+    // Runs a statement that no schema changes, prepared once; answers whether SQLite found the schema changed.
+    bool Fixed(const QString& sql)
+    {
+        KeptStatement& kept = prepared_.Fixed(sql);
+        QSqlQuery& query = kept.Ready(Database(), sql, sql);
+        const bool done = query.exec();
+        const QString error = done ? QString() : query.lastError().text();
+        query.finish();
+        if (!done)
+            throw DbError(error, sql);
+        return kept.SchemaChangedInRun();
+    }
+
+    // A query whose rows may widen: see PreparedStatements::MayKeep.
+    static bool Widens(const QString& sql)
+    {
+        return !PreparedStatements::MayKeep(sql) &&
+               (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+                sql.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive));
+    }
+
+    // Before a query whose rows may widen: brings this connection's copy of the schema up to date (another
+    // workstation may have added a column since it was read) and keeps it so to the end of the run, inside a
+    // read transaction when the caller runs none. Answers whether the transaction is this run's to end.
+    bool HoldCurrentSchema()
+    {
+        const bool own = TransactionLevel() == 0;
+        if (own)
+            Fixed(QStringLiteral("BEGIN"));
+        try {
+            if (Fixed(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0")))
+                prepared_.SchemaChanged();
+        } catch (...) {
+            if (own)
+                Fixed(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        return own;
+    }
+
     bool TableExists(const QString& qualified) const
     {
         QSqlQuery query(Database());
@@ -136,12 +178,12 @@ private:
 
     Outcome Run(const QString& batch, const Params& params)
     {
-        tsql::Context context;
-        context.currentDatabase = currentDatabase_;
-        context.tableExists = [this](const QString& name) { return TableExists(name); };
-        const QList<tsql::Step> steps = tsql::Translate(batch, context);
+        // Held to the end of the run: a procedure or a schema change on the way may drop it from the cache.
+        const std::shared_ptr<PreparedBatch> prepared =
+            prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); });
         Outcome outcome;
-        for (const tsql::Step& step : steps) {
+        for (qsizetype i = 0; i < prepared->steps.size(); ++i) {
+            const tsql::Step& step = prepared->steps[i];
             switch (step.kind) {
             case tsql::Step::Use:
                 currentDatabase_ = step.name;
@@ -157,31 +199,54 @@ private:
                 break;
             }
             case tsql::Step::Sql:
-                RunStatement(step, params, batch, outcome);
+                RunStatement(step, prepared->statements[size_t(i)], params, batch, outcome);
                 break;
             }
         }
         return outcome;
     }
 
-    void RunStatement(const tsql::Step& step, const Params& params, const QString& batch, Outcome& outcome)
+    void RunStatement(const tsql::Step& step, KeptStatement& kept, const Params& params, const QString& batch,
+                      Outcome& outcome)
     {
-        QSqlQuery query(Database());
-        query.setForwardOnly(true);
-        if (!query.prepare(step.sql))
-            throw DbError(query.lastError().databaseText(), batch);
-        for (int index : step.params) {
+        for (int index : step.params)
             if (index >= params.size())
                 throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
-            query.addBindValue(ToBound(params[index]));
-        }
-        if (!query.exec())
+        struct EndRead {
+            EmbeddedConnection* conn;
+            bool own;
+            ~EndRead()
+            {
+                if (!own)
+                    return;
+                try {
+                    conn->Fixed(QStringLiteral("COMMIT"));  // reads only
+                } catch (...) {
+                    try {
+                        conn->Fixed(QStringLiteral("ROLLBACK"));
+                    } catch (...) {
+                        // Nothing more to end; the statement's own outcome is the one to report.
+                    }
+                }
+            }
+        } endRead{this, Widens(step.sql) && HoldCurrentSchema()};
+        QSqlQuery& query = kept.Ready(Database(), step.sql, batch);
+        for (int k = 0; k < step.params.size(); ++k)
+            query.bindValue(k, ToBound(params[step.params[k]]));
+        // The query is reset whatever happens (before the read transaction ends), so it holds no lock between runs.
+        struct Finish {
+            QSqlQuery& query;
+            ~Finish() { query.finish(); }
+        } finish{query};
+        const bool ran = query.exec();
+        if (kept.SchemaChangedInRun() || PreparedStatements::ChangesSchema(step.sql))
+            prepared_.SchemaChanged();
+        if (!ran)
             throw DbError(query.lastError().databaseText(), batch);
         if (query.isSelect())
-            outcome.rows = ReadRows(query, batch);
+            outcome.rows = ReadRows(query, batch, &kept.Names());
         else
             outcome.affected = query.numRowsAffected();
-        query.finish();
     }
 
     // The server's list of procedure parameters, which information_schema.parameters answers.
@@ -216,6 +281,7 @@ private:
     QString path_;
     std::shared_ptr<const ProcedureRegistry> procedures_;
     QString currentDatabase_;
+    PreparedStatements prepared_;
 };
 
 }  // namespace
