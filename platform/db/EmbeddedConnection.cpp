@@ -65,7 +65,7 @@ public:
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
     {
-        const ProcedureDef* def = procedures_ ? procedures_->Find(name) : nullptr;
+        const ProcedureDef* def = FindProcedure(name);
         if (!def)
             throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), QStringLiteral("EXEC ") + name);
         if (args.size() > def->params.size())
@@ -107,6 +107,17 @@ private:
 
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
 
+    // The procedure a name calls, remembered by the name as written (the registry does not change).
+    const ProcedureDef* FindProcedure(const QString& name)
+    {
+        if (!procedures_)
+            return nullptr;
+        auto it = procedureByName_.constFind(name);
+        if (it == procedureByName_.constEnd())
+            it = procedureByName_.insert(name, procedures_->Find(name));
+        return it.value();
+    }
+
     void Close()
     {
         prepared_.Clear();
@@ -132,21 +143,13 @@ private:
     bool Fixed(const QString& sql)
     {
         KeptStatement& kept = prepared_.Fixed(sql);
-        QSqlQuery& query = kept.Ready(Database(), sql, sql);
+        QSqlQuery& query = kept.Ready(name_, sql, sql);
         const bool done = query.exec();
         const QString error = done ? QString() : query.lastError().text();
         query.finish();
         if (!done)
             throw DbError(error, sql);
         return kept.SchemaChangedInRun();
-    }
-
-    // A query whose rows may widen: see PreparedStatements::MayKeep.
-    static bool Widens(const QString& sql)
-    {
-        return !PreparedStatements::MayKeep(sql) &&
-               (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-                sql.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive));
     }
 
     // Before a query whose rows may widen: brings this connection's copy of the schema up to date (another
@@ -229,8 +232,8 @@ private:
                     }
                 }
             }
-        } endRead{this, Widens(step.sql) && HoldCurrentSchema()};
-        QSqlQuery& query = kept.Ready(Database(), step.sql, batch);
+        } endRead{this, kept.Widens(step.sql) && HoldCurrentSchema()};
+        QSqlQuery& query = kept.Ready(name_, step.sql, batch);
         for (int k = 0; k < step.params.size(); ++k)
             query.bindValue(k, ToBound(params[step.params[k]]));
         // The query is reset whatever happens (before the read transaction ends), so it holds no lock between runs.
@@ -239,7 +242,7 @@ private:
             ~Finish() { query.finish(); }
         } finish{query};
         const bool ran = query.exec();
-        if (kept.SchemaChangedInRun() || PreparedStatements::ChangesSchema(step.sql))
+        if (kept.SchemaChangedInRun())
             prepared_.SchemaChanged();
         if (!ran)
             throw DbError(query.lastError().databaseText(), batch);
@@ -282,6 +285,7 @@ private:
     std::shared_ptr<const ProcedureRegistry> procedures_;
     QString currentDatabase_;
     PreparedStatements prepared_;
+    QHash<QString, const ProcedureDef*> procedureByName_;
 };
 
 }  // namespace

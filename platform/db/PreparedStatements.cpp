@@ -9,11 +9,29 @@
 
 namespace db {
 
-QSqlQuery& KeptStatement::Ready(const QSqlDatabase& database, const QString& sql, const QString& batch)
+void KeptStatement::Learn(const QString& sql)
 {
-    if (query_ && PreparedStatements::MayKeep(sql))
+    if (learnt_)
+        return;
+    mayKeep_ = PreparedStatements::MayKeep(sql);
+    widens_ = !mayKeep_ && (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+                            sql.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive));
+    changesSchema_ = PreparedStatements::ChangesSchema(sql);
+    learnt_ = true;
+}
+
+bool KeptStatement::Widens(const QString& sql)
+{
+    Learn(sql);
+    return widens_;
+}
+
+QSqlQuery& KeptStatement::Ready(const QString& connection, const QString& sql, const QString& batch)
+{
+    Learn(sql);
+    if (query_ && mayKeep_)
         return *query_;
-    query_ = std::make_unique<QSqlQuery>(database);
+    query_ = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
     query_->setForwardOnly(true);
     if (!query_->prepare(sql)) {
         const QString text = query_->lastError().databaseText();
@@ -30,11 +48,11 @@ QSqlQuery& KeptStatement::Ready(const QSqlDatabase& database, const QString& sql
 bool KeptStatement::SchemaChangedInRun()
 {
     if (!handle_)
-        return false;
+        return changesSchema_;
     const int reprepares = sqlite3_stmt_status(handle_, SQLITE_STMTSTATUS_REPREPARE, 0);
     const bool changed = reprepares != reprepares_;
     reprepares_ = reprepares;
-    return changed;
+    return changed || changesSchema_;
 }
 
 std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, const QString& currentDatabase,

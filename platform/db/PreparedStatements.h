@@ -18,15 +18,24 @@ namespace db {
 // One translated statement's query, prepared on its first run and run again with new values.
 class KeptStatement {
 public:
-    // The query ready for values: the kept one, or one prepared now. Throws DbError (quoting batch) when
-    // SQLite refuses the statement.
-    QSqlQuery& Ready(const QSqlDatabase& database, const QString& sql, const QString& batch);
-    // After a run: whether SQLite had to prepare the statement again because the schema had changed.
+    // The query of sql ready for values, on the connection named: the kept one, or one prepared now.
+    // Throws DbError (quoting batch) when SQLite refuses the statement.
+    QSqlQuery& Ready(const QString& connection, const QString& sql, const QString& batch);
+    // Whether sql is a query whose rows may widen (see PreparedStatements::MayKeep).
+    bool Widens(const QString& sql);
+    // After a run: whether the schema changed, by the statement itself or before it (SQLite then had to
+    // prepare it again).
     bool SchemaChangedInRun();
     // The field names of the last result, shared by the recordsets it makes.
     std::shared_ptr<const FieldNames>& Names() { return names_; }
 
 private:
+    void Learn(const QString& sql);
+
+    bool learnt_ = false;  // what follows is known of the statement
+    bool mayKeep_ = true;
+    bool widens_ = false;
+    bool changesSchema_ = false;
     std::unique_ptr<QSqlQuery> query_;
     sqlite3_stmt* handle_ = nullptr;
     int reprepares_ = 0;

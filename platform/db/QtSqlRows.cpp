@@ -20,10 +20,10 @@ Recordset ReadRows(QSqlQuery& query, const QString& statement, std::shared_ptr<c
         if (names)
             *names = fields;
     }
-    QVariantList values;
+    RowValues values;
     while (query.next())
         for (int i = 0; i < width; ++i)
-            values.append(query.value(i));
+            values.Append(query.value(i));
     if (query.lastError().isValid())
         throw DbError(query.lastError().databaseText(), statement);
     return Recordset(std::move(fields), std::move(values));

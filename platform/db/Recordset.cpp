@@ -51,16 +51,17 @@ Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
     : fields_(std::make_shared<const FieldNames>(std::move(columns))), rowCount_(int(rows.size()))
 {
     const int width = fields_->Count();
-    values_.reserve(qsizetype(rowCount_) * width);
+    RowValues values;
     for (const QVariantList& row : rows)
         for (int i = 0; i < width; ++i)
-            values_.append(row.value(i));
+            values.Append(row.value(i));
+    values_ = std::make_shared<const RowValues>(std::move(values));
 }
 
-Recordset::Recordset(std::shared_ptr<const FieldNames> fields, QVariantList values)
-    : fields_(std::move(fields)), values_(std::move(values))
+Recordset::Recordset(std::shared_ptr<const FieldNames> fields, RowValues values)
+    : fields_(std::move(fields)), values_(std::make_shared<const RowValues>(std::move(values)))
 {
-    rowCount_ = fields_ && fields_->Count() > 0 ? int(values_.size() / fields_->Count()) : 0;
+    rowCount_ = fields_ && fields_->Count() > 0 ? int(values_->Size() / fields_->Count()) : 0;
 }
 
 QString Recordset::FieldName(int index) const
@@ -83,8 +84,12 @@ QList<QVariantList> Recordset::Rows() const
 {
     QList<QVariantList> rows;
     const int width = FieldCount();
-    for (int r = 0; r < rowCount_; ++r)
-        rows.append(values_.mid(qsizetype(r) * width, width));
+    for (int r = 0; r < rowCount_; ++r) {
+        QVariantList row;
+        for (int i = 0; i < width; ++i)
+            row.append((*values_)[qsizetype(r) * width + i]);
+        rows.append(row);
+    }
     return rows;
 }
 
@@ -94,7 +99,7 @@ const QVariant& Recordset::At(int index) const
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     if (index < 0 || index >= FieldCount())
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
-    return values_[qsizetype(position_) * FieldCount() + index];
+    return (*values_)[qsizetype(position_) * FieldCount() + index];
 }
 
 int Recordset::IndexOrThrow(const QString& name) const

@@ -24,6 +24,30 @@ private:
     std::vector<int> slots_;  // open addressing: a column's position, or -1
 };
 
+// The values of a result, row after row, kept in blocks of a fixed size: one array of them all would be
+// moved and mapped anew each time it grew, which costs more than the reading on a long list.
+class RowValues {
+public:
+    void Append(QVariant value)
+    {
+        if ((size_ & kBlockMask) == 0) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlockSize);
+        }
+        blocks_.back().push_back(std::move(value));
+        ++size_;
+    }
+    const QVariant& operator[](qsizetype index) const { return blocks_[size_t(index >> kBlockBits)][size_t(index & kBlockMask)]; }
+    qsizetype Size() const { return size_; }
+
+private:
+    static constexpr int kBlockBits = 11;  // 2048 values, well below the size the C library maps apart
+    static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits;
+    static constexpr qsizetype kBlockMask = kBlockSize - 1;
+    std::vector<std::vector<QVariant>> blocks_;
+    qsizetype size_ = 0;
+};
+
 // The rows of one query, read whole (a client-side cursor): iterate with Eof()/MoveNext(),
 // read fields by name (any letter case) or by position. NULL reads as "" or 0.
 class Recordset {
@@ -31,7 +55,7 @@ public:
     Recordset() = default;
     Recordset(QStringList columns, QList<QVariantList> rows);
     // The values row after row, fields.Count() to a row.
-    Recordset(std::shared_ptr<const FieldNames> fields, QVariantList values);
+    Recordset(std::shared_ptr<const FieldNames> fields, RowValues values);
 
     bool Eof() const { return position_ >= rowCount_; }
     bool IsEmpty() const { return rowCount_ == 0; }
@@ -70,7 +94,7 @@ private:
     int IndexOrThrow(const QString& name) const;
 
     std::shared_ptr<const FieldNames> fields_;
-    QVariantList values_;
+    std::shared_ptr<const RowValues> values_;
     int rowCount_ = 0;
     int position_ = 0;
 };
