@@ -21,17 +21,25 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kRepeats = 10000;  // statements per round for the figures given per statement
+constexpr int kSlices = 10;      // ours and the floor take turns this often in a round, so both meet the same load
 constexpr int kOpens = 20;       // opens per round
 
-// One figure: our work and its raw floor, each answering the nanoseconds of one round.
+// The part of a round's repeats that one turn does: repeats first .. first + count - 1.
+struct Slice {
+    int first = 0;
+    int count = 1;
+};
+
+// One figure: our work and its raw floor, each doing a slice of a round and answering its nanoseconds.
 struct Figure {
     const char* work;
     const char* unit;  // "ms" or "us"
     int per;           // times the work is done in one round; the figure is for one time
+    int slices;        // turns in a round
     double target;     // the ratio to stay under; 0 when the figure is judged by a difference
     double allowance;  // ms over the floor allowed when target is 0
-    std::function<qint64()> ours;
-    std::function<qint64()> floor;
+    std::function<qint64(Slice)> ours;
+    std::function<qint64(Slice)> floor;
 };
 
 qint64 Median(std::vector<qint64> values)
@@ -167,11 +175,12 @@ std::vector<int> Keys(int rows)
     return keys;
 }
 
-qint64 SelectOurs(db::Connection& conn, const std::vector<int>& keys)
+qint64 SelectOurs(db::Connection& conn, const std::vector<int>& keys, Slice slice)
 {
     return Timed([&] {
         qint64 total = 0;
-        for (int key : keys) {
+        for (int k = slice.first; k < slice.first + slice.count; ++k) {
+            const int key = keys[size_t(k)];
             db::Recordset rs = conn.Open(QStringLiteral("SELECT IdNum, LastName, FirstName, AdmDate FROM "
                                                         "PATIENT_DATA..tbBenchVisits WHERE VisitId = ?"),
                                          {key});
@@ -182,14 +191,14 @@ qint64 SelectOurs(db::Connection& conn, const std::vector<int>& keys)
     });
 }
 
-qint64 SelectFloor(const QSqlDatabase& database, const std::vector<int>& keys)
+qint64 SelectFloor(const QSqlDatabase& database, const std::vector<int>& keys, Slice slice)
 {
     QSqlQuery query = Prepared(database, QStringLiteral("SELECT IdNum, LastName, FirstName, AdmDate FROM "
                                                         "\"PATIENT_DATA..tbBenchVisits\" WHERE VisitId = ?"));
     return Timed([&] {
         qint64 total = 0;
-        for (int key : keys) {
-            query.bindValue(0, key);
+        for (int k = slice.first; k < slice.first + slice.count; ++k) {
+            query.bindValue(0, keys[size_t(k)]);
             Run(query, "select");
             if (query.next())
                 for (int i = 0; i < 4; ++i)
@@ -208,10 +217,10 @@ QVariantList InsertValues(int row)
             AdmissionOf(row), AdmissionOf(row).addDays(2), QStringLiteral("seen")};
 }
 
-qint64 InsertOurs(db::Connection& conn)
+qint64 InsertOurs(db::Connection& conn, Slice slice)
 {
     return Timed([&] {
-        for (int row = 0; row < kRepeats; ++row) {
+        for (int row = slice.first; row < slice.first + slice.count; ++row) {
             db::Transaction transaction(conn);
             conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbBenchInserts (IdNum, LastName, FirstName, AdmDate, "
                                         "DischDate, Remarks) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -221,7 +230,7 @@ qint64 InsertOurs(db::Connection& conn)
     });
 }
 
-qint64 InsertFloor(const QSqlDatabase& database)
+qint64 InsertFloor(const QSqlDatabase& database, Slice slice)
 {
     QSqlQuery begin = Prepared(database, QStringLiteral("BEGIN IMMEDIATE"));
     QSqlQuery commit = Prepared(database, QStringLiteral("COMMIT"));
@@ -229,7 +238,7 @@ qint64 InsertFloor(const QSqlDatabase& database)
                                                          "FirstName, AdmDate, DischDate, Remarks) VALUES (?, ?, ?, ?, ?, ?)"));
     const QString store = QLatin1String(db::dates::kStoreFormat);
     return Timed([&] {
-        for (int row = 0; row < kRepeats; ++row) {
+        for (int row = slice.first; row < slice.first + slice.count; ++row) {
             Run(begin, "begin");
             const QVariantList values = InsertValues(row);
             for (int i = 0; i < values.size(); ++i)
@@ -242,10 +251,10 @@ qint64 InsertFloor(const QSqlDatabase& database)
 
 // ---- one ER-number draw in its own transaction ----
 
-qint64 DrawOurs(db::Connection& conn)
+qint64 DrawOurs(db::Connection& conn, Slice slice)
 {
     return Timed([&] {
-        for (int i = 0; i < kRepeats; ++i)
+        for (int i = 0; i < slice.count; ++i)
             sink = conn.Call(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {}, {QStringLiteral("@ERNum")})
                        .Output(QStringLiteral("@ERNum")).toLongLong();
     });
@@ -253,7 +262,7 @@ qint64 DrawOurs(db::Connection& conn)
 
 // The raw counter has a table of its own: the server's orders its names as the hospital server does,
 // through a collation that a raw connection lacks.
-qint64 DrawFloor(const QSqlDatabase& database)
+qint64 DrawFloor(const QSqlDatabase& database, Slice slice)
 {
     QSqlQuery create(database);
     if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"PATIENT_DATA..tbBenchCounter\" "
@@ -269,7 +278,7 @@ qint64 DrawFloor(const QSqlDatabase& database)
                                                        "WHERE CounterName = ?"));
     const QString counter = QStringLiteral("ERNUM");
     return Timed([&] {
-        for (int i = 0; i < kRepeats; ++i) {
+        for (int i = 0; i < slice.count; ++i) {
             Run(begin, "begin");
             for (QSqlQuery* query : {&add, &next, &read}) {
                 query->bindValue(0, counter);
@@ -287,17 +296,14 @@ qint64 DrawFloor(const QSqlDatabase& database)
 
 qint64 OpenOurs(const QString& path)
 {
-    return Timed([&] {
-        for (int i = 0; i < kOpens; ++i)
-            sink = server::Open(path, false)->TransactionLevel();
-    });
+    return Timed([&] { sink = server::Open(path, false)->TransactionLevel(); });
 }
 
 qint64 OpenFloor(const QString& path)
 {
     const QString name = QStringLiteral("bench-open");
     return Timed([&] {
-        for (int i = 0; i < kOpens; ++i) {
+        {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             database.setDatabaseName(path);
             database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
@@ -320,8 +326,14 @@ void Report(const Figure& figure)
 {
     std::vector<qint64> ours, floor;
     for (int round = 0; round < kRounds; ++round) {
-        ours.push_back(figure.ours());
-        floor.push_back(figure.floor());
+        qint64 oursRound = 0, floorRound = 0;
+        for (int turn = 0; turn < figure.slices; ++turn) {
+            const Slice slice{turn * figure.per / figure.slices, figure.per / figure.slices};
+            oursRound += figure.ours(slice);
+            floorRound += figure.floor(slice);
+        }
+        ours.push_back(oursRound);
+        floor.push_back(floorRound);
     }
     const double scale = (QByteArray(figure.unit) == "us" ? 1e3 : 1e6) * figure.per;
     const double a = Median(ours) / scale, b = Median(floor) / scale;
@@ -356,21 +368,23 @@ int main(int argc, char** argv)
             auto conn = server::Open(path, false);
             Floor floor(path, *conn);
             const QByteArray work = QStringLiteral("visit list of %L1 rows").arg(rows).toUtf8();
-            Report({work.constData(), "ms", 1, 1.5, 0, [&] { return VisitListOurs(*conn); },
-                    [&] { return VisitListFloor(floor.Database()); }});
+            Report({work.constData(), "ms", 1, 1, 1.5, 0, [&](Slice) { return VisitListOurs(*conn); },
+                    [&](Slice) { return VisitListFloor(floor.Database()); }});
             if (rows != 10000)
                 continue;
             const std::vector<int> keys = Keys(rows);
-            Report({"one SELECT by key (10,000 times)", "us", kRepeats, 1.3, 0, [&] { return SelectOurs(*conn, keys); },
-                    [&] { return SelectFloor(floor.Database(), keys); }});
-            Report({"one INSERT in a transaction (10,000 times)", "us", kRepeats, 1.3, 0, [&] { return InsertOurs(*conn); },
-                    [&] { return InsertFloor(floor.Database()); }});
-            Report({"one ER-number draw in its own transaction", "us", kRepeats, 1.2, 0, [&] { return DrawOurs(*conn); },
-                    [&] { return DrawFloor(floor.Database()); }});
+            Report({"one SELECT by key (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
+                    [&](Slice s) { return SelectOurs(*conn, keys, s); },
+                    [&](Slice s) { return SelectFloor(floor.Database(), keys, s); }});
+            Report({"one INSERT in a transaction (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
+                    [&](Slice s) { return InsertOurs(*conn, s); }, [&](Slice s) { return InsertFloor(floor.Database(), s); }});
+            Report({"one ER-number draw in its own transaction", "us", kRepeats, kSlices, 1.2, 0,
+                    [&](Slice s) { return DrawOurs(*conn, s); }, [&](Slice s) { return DrawFloor(floor.Database(), s); }});
         }
         const QString demo = folder.filePath(QStringLiteral("demo.sqlite"));
         server::Open(demo, true);
-        Report({"opening the demo file", "ms", kOpens, 0, 2, [&] { return OpenOurs(demo); }, [&] { return OpenFloor(demo); }});
+        Report({"opening the demo file", "ms", kOpens, kOpens, 0, 2, [&](Slice) { return OpenOurs(demo); },
+                [&](Slice) { return OpenFloor(demo); }});
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

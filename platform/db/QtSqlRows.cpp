@@ -9,18 +9,18 @@ namespace db {
 
 Recordset ReadRows(QSqlQuery& query, const QString& statement, std::shared_ptr<const FieldNames>* names)
 {
-    const QSqlRecord record = query.record();
-    const int width = int(record.count());
     std::shared_ptr<const FieldNames> fields = names ? *names : nullptr;
-    if (!fields || fields->Count() != width) {
+    if (!fields) {
+        const QSqlRecord record = query.record();
         QStringList columns;
-        for (int i = 0; i < width; ++i)
+        for (int i = 0; i < record.count(); ++i)
             columns.append(record.fieldName(i));
         fields = std::make_shared<const FieldNames>(columns);
         if (names)
             *names = fields;
     }
-    RowValues values;
+    const int width = fields->Count();
+    RowValues values(width);
     while (query.next())
         for (int i = 0; i < width; ++i)
             values.Append(query.value(i));

@@ -51,7 +51,7 @@ Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
     : fields_(std::make_shared<const FieldNames>(std::move(columns))), rowCount_(int(rows.size()))
 {
     const int width = fields_->Count();
-    RowValues values;
+    RowValues values(qsizetype(rowCount_) * width);
     for (const QVariantList& row : rows)
         for (int i = 0; i < width; ++i)
             values.Append(row.value(i));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,18 @@ private:
 // moved and mapped anew each time it grew, which costs more than the reading on a long list.
 class RowValues {
 public:
+    // Room for the first values at once (a row, say); later blocks grow as they fill.
+    explicit RowValues(qsizetype first = 0)
+    {
+        if (first > 0) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(size_t(std::min(first, kBlockSize)));
+        }
+    }
     void Append(QVariant value)
     {
-        if ((size_ & kBlockMask) == 0) {
+        if ((size_ & kBlockMask) == 0 && size_t(size_ >> kBlockBits) == blocks_.size())
             blocks_.emplace_back();
-            blocks_.back().reserve(kBlockSize);
-        }
         blocks_.back().push_back(std::move(value));
         ++size_;
     }
