@@ -246,6 +246,16 @@ QString ToStore(const QDateTime& value)
     return QString::fromLatin1(text, kStoreLength);
 }
 
+QString ToStore(const QDate& day)
+{
+    if (!day.isValid())
+        return {};
+    char text[kStoreLength];
+    if (!WriteStore({day.year(), day.month(), day.day()}, text))
+        return ToStore(day.startOfDay());
+    return QString::fromLatin1(text, kStoreLength);
+}
+
 QDateTime Parse(const QString& input)
 {
     const QByteArray text = input.toUtf8();

@@ -39,6 +39,8 @@ inline bool IsStoreShaped(const char* text, qsizetype length)
 bool WriteStore(const WallClock& value, char* out);
 
 QString ToStore(const QDateTime& value);
+// A day at midnight by the wall clock (a zone whose clocks skip midnight does not move it).
+QString ToStore(const QDate& day);
 // Reads any date form the server or a statement may hold, as a local date and time; invalid when it is none.
 QDateTime Parse(const QString& text);
 QDateTime FromVariant(const QVariant& value);

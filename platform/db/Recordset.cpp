@@ -128,7 +128,7 @@ QString Recordset::ToText(const QVariant& value)
     case QMetaType::QDateTime:
         return dates::ToStore(value.toDateTime());
     case QMetaType::QDate:
-        return dates::ToStore(value.toDate().startOfDay());
+        return dates::ToStore(value.toDate());
     case QMetaType::Double: {
         const double number = value.toDouble();
         return QString::number(number, 'g', 15);

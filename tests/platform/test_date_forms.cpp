@@ -320,6 +320,13 @@ TEST_F(DateFormsTest, DatesCompareAndCountByTheWallClockWhateverTheWorkstationsD
     // Read back through the recordset, a stored moment keeps its wall clock where the zone has one.
     db::Recordset rs = Db().Open(QStringLiteral("SELECT D FROM PATIENT_DATA..tbDates WHERE Id = 4"));
     EXPECT_EQ(rs.Date(QStringLiteral("D")).time(), QTime(1, 30));
+    {
+        // Clocks of this zone skip from midnight to 1:00 on 18 October 2026: a day bound alone is still its midnight.
+        DaylightSavingZone skipsMidnight("BRT3BRST,M10.3.0/0,M2.3.0/0");
+        Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbDates VALUES (5, ?)"), {QDate(2026, 10, 18)});
+        EXPECT_EQ(Db().Open(QStringLiteral("SELECT D FROM PATIENT_DATA..tbDates WHERE Id = 5")).Text(0).toStdString(),
+                  "2026-10-18 00:00:00");
+    }
 }
 
 }  // namespace
