@@ -8,9 +8,40 @@
 namespace db::dates {
 
 inline constexpr const char* kStoreFormat = "yyyy-MM-dd HH:mm:ss";
+inline constexpr int kStoreLength = 19;
+
+// A date and time as written, in no time zone: the server compares and prints the wall clock, so a
+// workstation's daylight-saving rules never move a stored moment.
+struct WallClock {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+
+    QDate Date() const { return QDate(year, month, day); }
+    QTime Time() const { return QTime(hour, minute, second, msec); }
+    // A number that orders wall clocks as their moments do.
+    qint64 Order() const
+    {
+        return ((((qint64(year) * 13 + month) * 32 + day) * 24 + hour) * 60 + minute) * 60000 + second * 1000 + msec;
+    }
+    static WallClock Of(const QDateTime& value);
+};
+
+// Reads any date form the server or a statement may hold, byte by byte: the store's form first, then
+// the ISO forms, the workstation's month-first forms and the server's "Dec 14 2026  7:46AM".
+// Blanks around the text do not count. False when the text is none of them or names no real day or time.
+bool Scan(const char* text, qsizetype length, WallClock& out);
+// Shaped as the store's form (digits unchecked), which orders byte by byte.
+inline bool IsStoreShaped(const char* text, qsizetype length)
+{
+    return length == kStoreLength && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' &&
+           text[16] == ':';
+}
+// Writes the store's form into out (kStoreLength bytes); false for a year the form cannot hold.
+bool WriteStore(const WallClock& value, char* out);
 
 QString ToStore(const QDateTime& value);
-// Reads any date form the server or a statement may hold; invalid when it is none.
+// A day at midnight by the wall clock (a zone whose clocks skip midnight does not move it).
+QString ToStore(const QDate& day);
+// Reads any date form the server or a statement may hold, as a local date and time; invalid when it is none.
 QDateTime Parse(const QString& text);
 QDateTime FromVariant(const QVariant& value);
 

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PreparedStatements.h"
 #include "platform/db/QtSqlRows.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
@@ -88,7 +89,7 @@ public:
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
     {
-        const ProcedureDef* def = procedures_ ? procedures_->Find(name) : nullptr;
+        const ProcedureDef* def = FindProcedure(name);
         if (!def)
             throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), QStringLiteral("EXEC ") + name);
         if (args.size() > def->params.size())
@@ -124,7 +125,7 @@ protected:
     {
         TakeTurn(QStringLiteral("BEGIN TRANSACTION"));
         try {
-            Raw(QStringLiteral("BEGIN IMMEDIATE"));
+            Fixed(QStringLiteral("BEGIN IMMEDIATE"));
         } catch (...) {
             turns_.Release();
             throw;
@@ -132,7 +133,7 @@ protected:
     }
     void CommitOutermost() override
     {
-        Raw(QStringLiteral("COMMIT"));
+        Fixed(QStringLiteral("COMMIT"));
         turns_.Release();
         PublishedKeptAt(0);
     }
@@ -144,20 +145,20 @@ protected:
             PublishedUndoneAbove(0);
         });
         if (ServerHoldsTransaction())
-            Raw(QStringLiteral("ROLLBACK"));
+            Fixed(QStringLiteral("ROLLBACK"));
     }
     bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
-    void Savepoint(const QString& name) override { Raw(QStringLiteral("SAVEPOINT ") + name); }
+    void Savepoint(const QString& name) override { Fixed(QStringLiteral("SAVEPOINT ") + name); }
     // The level is the inner one while a savepoint is released, the outer one once it is rolled back to.
     void ReleaseSavepoint(const QString& name) override
     {
-        Raw(QStringLiteral("RELEASE ") + name);
+        Fixed(QStringLiteral("RELEASE ") + name);
         PublishedKeptAt(TransactionLevel() - 1);
     }
     void RollbackToSavepoint(const QString& name) override
     {
-        Raw(QStringLiteral("ROLLBACK TO ") + name);
-        Raw(QStringLiteral("RELEASE ") + name);
+        Fixed(QStringLiteral("ROLLBACK TO ") + name);
+        Fixed(QStringLiteral("RELEASE ") + name);
         PublishedUndoneAbove(TransactionLevel());
     }
 
@@ -212,8 +213,20 @@ private:
                failure.contains(QString::fromUtf8(sqlite3_errmsg(raw_)), Qt::CaseInsensitive);
     }
 
+    // The procedure a name calls, remembered by the name as written (the registry does not change).
+    const ProcedureDef* FindProcedure(const QString& name)
+    {
+        if (!procedures_)
+            return nullptr;
+        auto it = procedureByName_.constFind(name);
+        if (it == procedureByName_.constEnd())
+            it = procedureByName_.insert(name, procedures_->Find(name));
+        return it.value();
+    }
+
     void Close()
     {
+        prepared_.Clear();
         {
             QSqlDatabase database = Database();
             if (database.isOpen()) {
@@ -234,6 +247,38 @@ private:
         }
     }
 
+    // Runs a statement that no schema changes, prepared once; answers whether SQLite found the schema changed.
+    bool Fixed(const QString& sql)
+    {
+        KeptStatement& kept = prepared_.Fixed(sql);
+        QSqlQuery& query = kept.Ready(name_, sql, sql);
+        const bool done = query.exec();
+        const QString error = done ? QString() : query.lastError().text();
+        query.finish();
+        if (!done)
+            throw DbError(LockWaitRanOut(error) ? kBusyText : error, sql);
+        return kept.SchemaChangedInRun();
+    }
+
+    // Before a query whose rows may widen: brings this connection's copy of the schema up to date (another
+    // workstation may have added a column since it was read) and keeps it so to the end of the run, inside a
+    // read transaction when the caller runs none. Answers whether the transaction is this run's to end.
+    bool HoldCurrentSchema()
+    {
+        const bool own = TransactionLevel() == 0;
+        if (own)
+            Fixed(QStringLiteral("BEGIN"));
+        try {
+            if (Fixed(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0")))
+                prepared_.SchemaChanged();
+        } catch (...) {
+            if (own)
+                Fixed(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        return own;
+    }
+
     bool TableExists(const QString& qualified) const
     {
         QSqlQuery query(Database());
@@ -244,14 +289,13 @@ private:
 
     Outcome Run(const QString& batch, const Params& params)
     {
-        tsql::Context context;
-        context.currentDatabase = currentDatabase_;
-        context.tableExists = [this](const QString& name) { return TableExists(name); };
-        context.functionExists = [this](const QString& name) { return functions_ && functions_->Find(name); };
-        const QList<tsql::Step> steps = tsql::Translate(batch, context);
+        // Held to the end of the run: a procedure or a schema change on the way may drop it from the cache.
+        const std::shared_ptr<PreparedBatch> prepared =
+            prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
+                            [this](const QString& name) { return functions_ && functions_->Find(name); });
         Outcome outcome;
-        for (int i = 0; i < steps.size(); ++i) {
-            const tsql::Step& step = steps[i];
+        for (qsizetype i = 0; i < prepared->steps.size(); ++i) {
+            const tsql::Step& step = prepared->steps[i];
             switch (step.kind) {
             case tsql::Step::Use:
                 currentDatabase_ = step.name;
@@ -267,11 +311,11 @@ private:
                 break;
             }
             case tsql::Step::Sql:
-                RunStatement(step, params, batch, outcome);
+                RunStatement(step, prepared->statements[size_t(i)], params, batch, outcome);
                 break;
             case tsql::Step::If: {
                 Outcome condition;
-                RunStatement(step, params, batch, condition);
+                RunStatement(step, prepared->statements[size_t(i)], params, batch, condition);
                 if (condition.rows.Number(0) == 0)
                     i = step.bodyEnd - 1;
                 break;
@@ -281,24 +325,47 @@ private:
         return outcome;
     }
 
-    void RunStatement(const tsql::Step& step, const Params& params, const QString& batch, Outcome& outcome)
+    void RunStatement(const tsql::Step& step, KeptStatement& kept, const Params& params, const QString& batch,
+                      Outcome& outcome)
     {
-        QSqlQuery query(Database());
-        query.setForwardOnly(true);
-        if (!query.prepare(step.sql))
-            throw DbError(query.lastError().databaseText(), batch);
-        for (int index : step.params) {
+        for (int index : step.params)
             if (index >= params.size())
                 throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
-            query.addBindValue(ToBound(params[index]));
-        }
-        if (!query.exec())
+        struct EndRead {
+            EmbeddedConnection* conn;
+            bool own;
+            ~EndRead()
+            {
+                if (!own)
+                    return;
+                try {
+                    conn->Fixed(QStringLiteral("COMMIT"));  // reads only
+                } catch (...) {
+                    try {
+                        conn->Fixed(QStringLiteral("ROLLBACK"));
+                    } catch (...) {
+                        // Nothing more to end; the statement's own outcome is the one to report.
+                    }
+                }
+            }
+        } endRead{this, kept.Widens(step.sql) && HoldCurrentSchema()};
+        QSqlQuery& query = kept.Ready(name_, step.sql, batch);
+        for (int k = 0; k < step.params.size(); ++k)
+            query.bindValue(k, ToBound(params[step.params[k]]));
+        // The query is reset whatever happens (before the read transaction ends), so it holds no lock between runs.
+        struct Finish {
+            QSqlQuery& query;
+            ~Finish() { query.finish(); }
+        } finish{query};
+        const bool ran = query.exec();
+        if (kept.SchemaChangedInRun())
+            prepared_.SchemaChanged();
+        if (!ran)
             throw DbError(query.lastError().databaseText(), batch);
         if (query.isSelect())
-            outcome.rows = ReadRows(query, batch);
+            outcome.rows = ReadRows(query, batch, &kept.Names());
         else
             outcome.affected = query.numRowsAffected();
-        query.finish();
     }
 
     // The published parameters' rows go with the transaction they were published in: kept by its commit into the
@@ -359,6 +426,8 @@ private:
     int busyTimeoutMs_ = kBusyTimeoutMs;
     // The transaction level the procedure parameters were published at; -1 while they are not.
     int publishedAt_ = -1;
+    PreparedStatements prepared_;
+    QHash<QString, const ProcedureDef*> procedureByName_;
 };
 
 }  // namespace

@@ -5,46 +5,113 @@
 
 namespace db {
 
-Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows))
+namespace {
+
+// A hash that ignores letter case, as the names are matched.
+quint32 FoldedHash(QStringView name)
 {
+    quint32 hash = 2166136261u;
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        const char16_t folded = u < 0x80 ? (u >= 'A' && u <= 'Z' ? char16_t(u + 32) : u) : c.toCaseFolded().unicode();
+        hash = (hash ^ folded) * 16777619u;
+    }
+    return hash;
+}
+
+}  // namespace
+
+FieldNames::FieldNames(QStringList names) : names_(std::move(names))
+{
+    size_t size = 4;
+    while (size < 2 * size_t(names_.size()))
+        size *= 2;
+    slots_.assign(size, -1);
+    const size_t mask = size - 1;
+    for (int i = 0; i < names_.size(); ++i) {
+        if (IndexOf(names_[i]) >= 0)
+            continue;  // a repeated name answers its first column
+        size_t slot = FoldedHash(names_[i]) & mask;
+        while (slots_[slot] >= 0)
+            slot = (slot + 1) & mask;
+        slots_[slot] = i;
+    }
+}
+
+int FieldNames::IndexOf(QStringView name) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = FoldedHash(name) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask)
+        if (name.compare(names_[slots_[slot]], Qt::CaseInsensitive) == 0)
+            return slots_[slot];
+    return -1;
+}
+
+Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
+    : fields_(std::make_shared<const FieldNames>(std::move(columns))), rowCount_(int(rows.size()))
+{
+    const int width = fields_->Count();
+    RowValues values(qsizetype(rowCount_) * width);
+    for (const QVariantList& row : rows)
+        for (int i = 0; i < width; ++i)
+            values.Append(row.value(i));
+    values_ = std::make_shared<const RowValues>(std::move(values));
+}
+
+Recordset::Recordset(std::shared_ptr<const FieldNames> fields, RowValues values)
+    : fields_(std::move(fields)), values_(std::make_shared<const RowValues>(std::move(values)))
+{
+    rowCount_ = fields_ && fields_->Count() > 0 ? int(values_->Size() / fields_->Count()) : 0;
 }
 
 QString Recordset::FieldName(int index) const
 {
-    return columns_.value(index);
+    return Columns().value(index);
 }
 
 int Recordset::FieldIndex(const QString& name) const
 {
-    for (int i = 0; i < columns_.size(); ++i)
-        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return fields_ ? fields_->IndexOf(name) : -1;
 }
 
-const QVariantList& Recordset::CurrentRow() const
+const QStringList& Recordset::Columns() const
+{
+    static const QStringList none;
+    return fields_ ? fields_->Names() : none;
+}
+
+QList<QVariantList> Recordset::Rows() const
+{
+    QList<QVariantList> rows;
+    const int width = FieldCount();
+    for (int r = 0; r < rowCount_; ++r) {
+        QVariantList row;
+        for (int i = 0; i < width; ++i)
+            row.append((*values_)[qsizetype(r) * width + i]);
+        rows.append(row);
+    }
+    return rows;
+}
+
+const QVariant& Recordset::At(int index) const
 {
     if (position_ < 0 || Eof())
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return rows_[position_];
-}
-
-QVariant Recordset::Value(int index) const
-{
-    const QVariantList& row = CurrentRow();
-    if (index < 0 || index >= row.size())
+    if (index < 0 || index >= FieldCount())
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
-    return row[index];
+    return (*values_)[qsizetype(position_) * FieldCount() + index];
 }
 
-QVariant Recordset::Value(const QString& name) const
+int Recordset::IndexOrThrow(const QString& name) const
 {
     const int index = FieldIndex(name);
     if (index < 0)
         throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal: ") + name);
-    return Value(index);
+    return index;
 }
+
+QVariant Recordset::Value(int index) const { return At(index); }
+QVariant Recordset::Value(const QString& name) const { return At(IndexOrThrow(name)); }
 
 bool Recordset::IsNull(const QString& name) const
 {
@@ -56,10 +123,12 @@ QString Recordset::ToText(const QVariant& value)
     if (value.isNull() || !value.isValid())
         return {};
     switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
     case QMetaType::QDateTime:
         return dates::ToStore(value.toDateTime());
     case QMetaType::QDate:
-        return dates::ToStore(value.toDate().startOfDay());
+        return dates::ToStore(value.toDate());
     case QMetaType::Double: {
         const double number = value.toDouble();
         return QString::number(number, 'g', 15);
@@ -79,10 +148,10 @@ double Recordset::ToNumber(const QVariant& value)
     return ok ? number : 0;
 }
 
-QString Recordset::Text(const QString& name) const { return ToText(Value(name)); }
-QString Recordset::Text(int index) const { return ToText(Value(index)); }
-double Recordset::Number(const QString& name) const { return ToNumber(Value(name)); }
-double Recordset::Number(int index) const { return ToNumber(Value(index)); }
-QDateTime Recordset::Date(const QString& name) const { return dates::FromVariant(Value(name)); }
+QString Recordset::Text(const QString& name) const { return ToText(At(IndexOrThrow(name))); }
+QString Recordset::Text(int index) const { return ToText(At(index)); }
+double Recordset::Number(const QString& name) const { return ToNumber(At(IndexOrThrow(name))); }
+double Recordset::Number(int index) const { return ToNumber(At(index)); }
+QDateTime Recordset::Date(const QString& name) const { return dates::FromVariant(At(IndexOrThrow(name))); }
 
 }  // namespace db

@@ -4,8 +4,56 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace db {
+
+// The names of a result's columns, with each name's position found in constant time (any letter case).
+// Built once per statement's result and shared by the recordsets that have those columns.
+class FieldNames {
+public:
+    explicit FieldNames(QStringList names);
+
+    const QStringList& Names() const { return names_; }
+    int Count() const { return int(names_.size()); }
+    int IndexOf(QStringView name) const;  // the first column of that name; -1 when absent
+
+private:
+    QStringList names_;
+    std::vector<int> slots_;  // open addressing: a column's position, or -1
+};
+
+// The values of a result, row after row, kept in blocks of a fixed size: one array of them all would be
+// moved and mapped anew each time it grew, which costs more than the reading on a long list.
+class RowValues {
+public:
+    // Room for the first values at once (a row, say); later blocks grow as they fill.
+    explicit RowValues(qsizetype first = 0)
+    {
+        if (first > 0) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(size_t(std::min(first, kBlockSize)));
+        }
+    }
+    void Append(QVariant value)
+    {
+        if ((size_ & kBlockMask) == 0 && size_t(size_ >> kBlockBits) == blocks_.size())
+            blocks_.emplace_back();
+        blocks_.back().push_back(std::move(value));
+        ++size_;
+    }
+    const QVariant& operator[](qsizetype index) const { return blocks_[size_t(index >> kBlockBits)][size_t(index & kBlockMask)]; }
+    qsizetype Size() const { return size_; }
+
+private:
+    static constexpr int kBlockBits = 11;  // 2048 values, well below the size the C library maps apart
+    static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits;
+    static constexpr qsizetype kBlockMask = kBlockSize - 1;
+    std::vector<std::vector<QVariant>> blocks_;
+    qsizetype size_ = 0;
+};
 
 // The rows of one query, read whole (a client-side cursor): iterate with Eof()/MoveNext(),
 // read fields by name (any letter case) or by position. NULL reads as "" or 0.
@@ -13,16 +61,18 @@ class Recordset {
 public:
     Recordset() = default;
     Recordset(QStringList columns, QList<QVariantList> rows);
+    // The values row after row, fields.Count() to a row.
+    Recordset(std::shared_ptr<const FieldNames> fields, RowValues values);
 
-    bool Eof() const { return position_ >= rows_.size(); }
-    bool IsEmpty() const { return rows_.isEmpty(); }
+    bool Eof() const { return position_ >= rowCount_; }
+    bool IsEmpty() const { return rowCount_ == 0; }
     void MoveNext() { ++position_; }
     void MoveFirst() { position_ = 0; }
     void Move(int row) { position_ = row; }
     int AbsolutePosition() const { return position_; }
-    int RecordCount() const { return int(rows_.size()); }
+    int RecordCount() const { return rowCount_; }
 
-    int FieldCount() const { return int(columns_.size()); }
+    int FieldCount() const { return fields_ ? fields_->Count() : 0; }
     QString FieldName(int index) const;
     int FieldIndex(const QString& name) const;  // -1 when absent
     bool HasField(const QString& name) const { return FieldIndex(name) >= 0; }
@@ -40,17 +90,19 @@ public:
     int Int(int index) const { return int(Number(index)); }
     QDateTime Date(const QString& name) const;  // NULL or not a date -> invalid
 
-    const QStringList& Columns() const { return columns_; }
-    const QList<QVariantList>& Rows() const { return rows_; }
+    const QStringList& Columns() const;
+    QList<QVariantList> Rows() const;
 
     static QString ToText(const QVariant& value);
     static double ToNumber(const QVariant& value);
 
 private:
-    const QVariantList& CurrentRow() const;
+    const QVariant& At(int index) const;
+    int IndexOrThrow(const QString& name) const;
 
-    QStringList columns_;
-    QList<QVariantList> rows_;
+    std::shared_ptr<const FieldNames> fields_;
+    std::shared_ptr<const RowValues> values_;
+    int rowCount_ = 0;
     int position_ = 0;
 };
 

@@ -16,7 +16,7 @@ inline QVariant ToBound(const QVariant& value)
     case QMetaType::QDateTime:
         return dates::ToStore(value.toDateTime());
     case QMetaType::QDate:
-        return dates::ToStore(value.toDate().startOfDay());
+        return dates::ToStore(value.toDate());
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::Bool:

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/db/Connection.h"
+#include "platform/db/DateStyles.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FunctionRegistry.h"
@@ -38,20 +39,50 @@ void ResultError(sqlite3_context* ctx, const QString& text)
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
+void ResultLatin1(sqlite3_context* ctx, const char* text, int length)
+{
+    sqlite3_result_text(ctx, text, length, SQLITE_TRANSIENT);
+}
+
+// Reads a value as a date, from its bytes (a number reads as its digits do).
+bool ScanDate(sqlite3_value* v, dates::WallClock& out)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return text && dates::Scan(text, sqlite3_value_bytes(v), out);
+}
+
 // A date argument: anything but NULL must read as a date. When it answers false the function's result is
 // already set (NULL for NULL, the server's conversion error otherwise) and the caller returns at once.
-bool ArgDate(sqlite3_context* ctx, sqlite3_value* v, QDateTime& out)
+bool ArgDate(sqlite3_context* ctx, sqlite3_value* v, dates::WallClock& out)
 {
     if (IsNull(v)) {
         sqlite3_result_null(ctx);
         return false;
     }
-    out = dates::Parse(ArgText(v));
-    if (!out.isValid()) {
+    if (!ScanDate(v, out)) {
         ResultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
         return false;
     }
     return true;
+}
+
+// The same as a QDateTime for the date arithmetic: in UTC, which has no daylight-saving hour to skip or repeat,
+// so the wall clock counts as the server's does.
+bool ArgDate(sqlite3_context* ctx, sqlite3_value* v, QDateTime& out)
+{
+    dates::WallClock w;
+    if (!ArgDate(ctx, v, w))
+        return false;
+    out = QDateTime(w.Date(), w.Time(), Qt::UTC);
+    return true;
+}
+
+void ResultStore(sqlite3_context* ctx, const dates::WallClock& value)
+{
+    char text[dates::kStoreLength];
+    if (!dates::WriteStore(value, text))
+        return ResultError(ctx, QStringLiteral("The conversion of a varchar data type to a datetime data type resulted in an out-of-range value."));
+    ResultLatin1(ctx, text, dates::kStoreLength);
 }
 
 QString NumberText(sqlite3_value* v)
@@ -77,10 +108,6 @@ QString RightTrimmed(const QString& text)
         --end;
     return text.left(end);
 }
-
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-QString Pad(int value, int width, QChar fill = u'0') { return QStringLiteral("%1").arg(value, width, 10, fill); }
 
 // Week boundaries on the server start on Sunday.
 qint64 WeekIndex(const QDate& d) { return (d.toJulianDay() + 1) / 7; }
@@ -199,7 +226,7 @@ void DateAdd(sqlite3_context* ctx, int, sqlite3_value** argv)
         d = d.addDays(n);
     if (!d.isValid() || d.date().year() < 1753 || d.date().year() > 9999)
         return ResultError(ctx, kDateOverflow);
-    ResultText(ctx, dates::ToStore(d));
+    ResultStore(ctx, dates::WallClock::Of(d));
 }
 
 int DatePartValue(const QString& part, const QDateTime& d)
@@ -251,35 +278,39 @@ void DateName(sqlite3_context* ctx, int, sqlite3_value** argv)
 template <int Part>
 void DatePartOf(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    QDateTime d;
+    dates::WallClock d;
     if (!ArgDate(ctx, argv[0], d))
         return;
-    sqlite3_result_int(ctx, Part == 0 ? d.date().year() : Part == 1 ? d.date().month() : d.date().day());
+    sqlite3_result_int(ctx, Part == 0 ? d.year : Part == 1 ? d.month : d.day);
 }
 
+// A date in text prints in the style asked, straight from its bytes; anything else passes as text.
 void Convert(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (IsNull(argv[0]))
         return sqlite3_result_null(ctx);
     const int style = sqlite3_value_int(argv[1]);
     const int length = sqlite3_value_int(argv[2]);
-    QString text = NumberText(argv[0]);
-    if (style >= 0 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
-        const QDateTime d = dates::Parse(text);
-        if (d.isValid())
-            text = FormatDateStyle(d, style);
+    dates::WallClock d;
+    if (style >= 0 && sqlite3_value_type(argv[0]) == SQLITE_TEXT && ScanDate(argv[0], d)) {
+        char text[kMaxDateStyleLength];
+        const int printed = FormatDateStyle(d, style, text);
+        if (printed >= 0)
+            return ResultLatin1(ctx, text, length > 0 ? std::min(length, printed) : printed);
+        return ResultLatin1(ctx, "", 0);
     }
+    const QString text = NumberText(argv[0]);
     ResultText(ctx, length > 0 ? text.left(length) : text);
 }
 
 void ToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    QDateTime d;
+    dates::WallClock d;
     if (!ArgDate(ctx, argv[0], d))
         return;
     if (argc > 1)
-        d = d.date().startOfDay();
-    ResultText(ctx, dates::ToStore(d));
+        d.hour = d.minute = d.second = d.msec = 0;
+    ResultStore(ctx, d);
 }
 
 // '+' whose operands only the row can tell apart: texts join; a number with a number, or with a
@@ -330,7 +361,8 @@ void IsNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void IsDate(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    sqlite3_result_int(ctx, !IsNull(argv[0]) && dates::Parse(ArgText(argv[0])).isValid() ? 1 : 0);
+    dates::WallClock d;
+    sqlite3_result_int(ctx, !IsNull(argv[0]) && ScanDate(argv[0], d) ? 1 : 0);
 }
 
 void Space(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -366,34 +398,95 @@ void Str(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultText(ctx, text.size() > length ? QString(length, u'*') : text.rightJustified(length, u' '));
 }
 
-// The hospital server's collation: letter case and trailing blanks do not matter.
+// The hospital server's collation: letter case and trailing blanks do not matter. Plain ASCII compares
+// byte by byte; from the first other character on, the texts compare as Unicode.
 int CompareTsql(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    const QString left = RightTrimmed(QString::fromUtf8(static_cast<const char*>(a), lengthA));
-    const QString right = RightTrimmed(QString::fromUtf8(static_cast<const char*>(b), lengthB));
-    return left.compare(right, Qt::CaseInsensitive);
+    const auto* left = static_cast<const unsigned char*>(a);
+    const auto* right = static_cast<const unsigned char*>(b);
+    while (lengthA > 0 && left[lengthA - 1] == ' ')
+        --lengthA;
+    while (lengthB > 0 && right[lengthB - 1] == ' ')
+        --lengthB;
+    const int common = std::min(lengthA, lengthB);
+    for (int i = 0; i < common; ++i) {
+        if ((left[i] | right[i]) & 0x80) {
+            const QString l = QString::fromUtf8(reinterpret_cast<const char*>(left), lengthA);
+            const QString r = QString::fromUtf8(reinterpret_cast<const char*>(right), lengthB);
+            return l.compare(r, Qt::CaseInsensitive);
+        }
+        const int x = left[i] >= 'A' && left[i] <= 'Z' ? left[i] + 32 : left[i];
+        const int y = right[i] >= 'A' && right[i] <= 'Z' ? right[i] + 32 : right[i];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return lengthA == lengthB ? 0 : lengthA < lengthB ? -1 : 1;
 }
 
-// Date columns: two dates compare by their moment, whatever text form each is written in; a text that is
-// no date sorts after every date, among the others as text.
-bool IsStoreForm(const char* text, int length)
-{
-    return length == 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' && text[16] == ':';
-}
+// The texts a date column last met that are not in the store's form (a date written in the statement, most
+// often), each read once instead of once per row. One per connection.
+class DateTexts {
+public:
+    // Reads the text as a date; false when it is none.
+    bool Read(const char* text, int length, qint64& order)
+    {
+        if (dates::IsStoreShaped(text, length) || length > kLongest)
+            return ReadNow(text, length, order);
+        for (const Entry& e : entries_) {
+            if (e.length == length && std::memcmp(e.text, text, size_t(length)) == 0) {
+                order = e.order;
+                return e.isDate;
+            }
+        }
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % kEntries;
+        e.length = length;
+        std::memcpy(e.text, text, size_t(length));
+        e.isDate = ReadNow(text, length, e.order);
+        order = e.order;
+        return e.isDate;
+    }
 
-int CompareTsqlDate(void* any, int lengthA, const void* a, int lengthB, const void* b)
+private:
+    static constexpr int kEntries = 4;
+    static constexpr int kLongest = 40;
+    struct Entry {
+        int length = -1;
+        char text[kLongest];
+        bool isDate = false;
+        qint64 order = 0;
+    };
+
+    static bool ReadNow(const char* text, int length, qint64& order)
+    {
+        dates::WallClock w;
+        if (!dates::Scan(text, length, w))
+            return false;
+        order = w.Order();
+        return true;
+    }
+
+    Entry entries_[kEntries];
+    int next_ = 0;
+};
+
+// Date columns: two dates compare by their wall clock, whatever text form each is written in; a text that is
+// no date sorts after every date, among the others as text. Two texts in the store's form compare by bytes.
+int CompareTsqlDate(void* state, int lengthA, const void* a, int lengthB, const void* b)
 {
     const char* left = static_cast<const char*>(a);
     const char* right = static_cast<const char*>(b);
-    if (IsStoreForm(left, lengthA) && IsStoreForm(right, lengthB))
-        return std::memcmp(left, right, 19);
-    const QDateTime dateA = dates::Parse(QString::fromUtf8(left, lengthA));
-    const QDateTime dateB = dates::Parse(QString::fromUtf8(right, lengthB));
-    if (dateA.isValid() && dateB.isValid())
-        return dateA < dateB ? -1 : dateB < dateA ? 1 : 0;
-    if (dateA.isValid() != dateB.isValid())
-        return dateA.isValid() ? -1 : 1;
-    return CompareTsql(any, lengthA, a, lengthB, b);
+    if (dates::IsStoreShaped(left, lengthA) && dates::IsStoreShaped(right, lengthB))
+        return std::memcmp(left, right, dates::kStoreLength);
+    auto* texts = static_cast<DateTexts*>(state);
+    qint64 orderA = 0, orderB = 0;
+    const bool dateA = texts->Read(left, lengthA, orderA);
+    const bool dateB = texts->Read(right, lengthB, orderB);
+    if (dateA && dateB)
+        return orderA < orderB ? -1 : orderB < orderA ? 1 : 0;
+    if (dateA != dateB)
+        return dateA ? -1 : 1;
+    return CompareTsql(nullptr, lengthA, a, lengthB, b);
 }
 
 struct Function {
@@ -465,55 +558,6 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 }  // namespace
 
-QString FormatDateStyle(const QDateTime& value, int style)
-{
-    const QDate d = value.date();
-    const QTime t = value.time();
-    const QString yyyy = Pad(d.year(), 4), yy = Pad(d.year() % 100, 2), mm = Pad(d.month(), 2), dd = Pad(d.day(), 2);
-    const QString mon = QLatin1String(kMonths[d.month() - 1]);
-    const QString hms = QStringLiteral("%1:%2:%3").arg(Pad(t.hour(), 2), Pad(t.minute(), 2), Pad(t.second(), 2));
-    const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    const QString ampm = t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-    switch (style) {
-    case 0: case 100:
-        return QStringLiteral("%1 %2 %3 %4:%5%6").arg(mon, Pad(d.day(), 2, u' '), yyyy, Pad(hour12, 2, u' '), Pad(t.minute(), 2), ampm);
-    case 9: case 109:
-        return QStringLiteral("%1 %2 %3 %4:%5:%6:%7%8")
-            .arg(mon, Pad(d.day(), 2, u' '), yyyy, Pad(hour12, 2, u' '), Pad(t.minute(), 2), Pad(t.second(), 2), Pad(t.msec(), 3), ampm);
-    case 1: return mm + u'/' + dd + u'/' + yy;
-    case 101: return mm + u'/' + dd + u'/' + yyyy;
-    case 2: return yy + u'.' + mm + u'.' + dd;
-    case 102: return yyyy + u'.' + mm + u'.' + dd;
-    case 3: return dd + u'/' + mm + u'/' + yy;
-    case 103: return dd + u'/' + mm + u'/' + yyyy;
-    case 4: return dd + u'.' + mm + u'.' + yy;
-    case 104: return dd + u'.' + mm + u'.' + yyyy;
-    case 5: return dd + u'-' + mm + u'-' + yy;
-    case 105: return dd + u'-' + mm + u'-' + yyyy;
-    case 6: return dd + u' ' + mon + u' ' + yy;
-    case 106: return dd + u' ' + mon + u' ' + yyyy;
-    case 7: return mon + u' ' + dd + QStringLiteral(", ") + yy;
-    case 107: return mon + u' ' + dd + QStringLiteral(", ") + yyyy;
-    case 8: case 108: return hms;
-    case 10: return mm + u'-' + dd + u'-' + yy;
-    case 110: return mm + u'-' + dd + u'-' + yyyy;
-    case 11: return yy + u'/' + mm + u'/' + dd;
-    case 111: return yyyy + u'/' + mm + u'/' + dd;
-    case 12: return yy + mm + dd;
-    case 112: return yyyy + mm + dd;
-    case 13: case 113: return dd + u' ' + mon + u' ' + yyyy + u' ' + hms + u':' + Pad(t.msec(), 3);
-    case 14: case 114: return hms + u':' + Pad(t.msec(), 3);
-    case 20: case 120: return yyyy + u'-' + mm + u'-' + dd + u' ' + hms;
-    case 21: case 121: return yyyy + u'-' + mm + u'-' + dd + u' ' + hms + u'.' + Pad(t.msec(), 3);
-    case 22:
-        return mm + u'/' + dd + u'/' + yy + u' ' +
-               QStringLiteral("%1:%2:%3 %4").arg(Pad(hour12, 2), Pad(t.minute(), 2), Pad(t.second(), 2), ampm);
-    case 23: return yyyy + u'-' + mm + u'-' + dd;
-    case 126: return yyyy + u'-' + mm + u'-' + dd + u'T' + hms + u'.' + Pad(t.msec(), 3);
-    default: return {};
-    }
-}
-
 void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
 {
     static const Function functions[] = {
@@ -537,7 +581,8 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
     sqlite3_create_function_v2(handle, "db_name", 0, SQLITE_UTF8, const_cast<QString*>(currentDatabase), DbName,
                                nullptr, nullptr, nullptr);
     sqlite3_create_collation_v2(handle, "TSQL", SQLITE_UTF8, nullptr, CompareTsql, nullptr);
-    sqlite3_create_collation_v2(handle, "TSQLDATE", SQLITE_UTF8, nullptr, CompareTsqlDate, nullptr);
+    sqlite3_create_collation_v2(handle, "TSQLDATE", SQLITE_UTF8, new DateTexts, CompareTsqlDate,
+                                [](void* state) { delete static_cast<DateTexts*>(state); });
 }
 
 void RegisterServerFunctions(sqlite3* handle, Connection& conn, const FunctionRegistry& functions)

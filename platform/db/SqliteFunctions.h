@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QString>
 
 struct sqlite3;
@@ -17,8 +16,5 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase);
 // Registers on one SQLite handle each scalar function of the server under its "DATABASE..NAME", which the
 // translator writes for DATABASE.dbo.name(...). Its body runs on conn; both must outlive the handle.
 void RegisterServerFunctions(sqlite3* handle, Connection& conn, const FunctionRegistry& functions);
-
-// Formats a date as CONVERT(VARCHAR, date, style) does on the hospital server; empty for an unknown style.
-QString FormatDateStyle(const QDateTime& value, int style);
 
 }  // namespace db

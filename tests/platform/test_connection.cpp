@@ -42,6 +42,35 @@ TEST_F(ConnectionTest, RecordsetReadsByNameAnyCaseAndPositionWithNullAsEmpty)
     EXPECT_THROW(rs.Text(0), db::DbError);
 }
 
+TEST(RecordsetTest, EachNameFindsItsFieldAmongManyInAnyCaseAndARepeatedNameItsFirst)
+{
+    QStringList columns;
+    for (int i = 0; i < 40; ++i)
+        columns.append(QStringLiteral("Field%1").arg(i));
+    columns << QStringLiteral("IdNum") << QStringLiteral("idnum") << QStringLiteral("A\u00f1o");
+    QList<QVariantList> rows;
+    for (int r = 0; r < 2; ++r) {
+        QVariantList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row.append(QStringLiteral("r%1c%2").arg(r).arg(i));
+        rows.append(row);
+    }
+    db::Recordset rs(columns, rows);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(rs.FieldIndex(QStringLiteral("FIELD%1").arg(i)), i);
+        EXPECT_EQ(rs.FieldIndex(QStringLiteral("field%1").arg(i)), i);
+    }
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("IDNUM")), 40);
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("A\u00d1O")), 42);
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("Field40")), -1);
+    EXPECT_EQ(rs.FieldIndex(QString()), -1);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text(QStringLiteral("field7")), "r1c7");
+    EXPECT_EQ(rs.Text(QStringLiteral("Idnum")), "r1c40");
+    EXPECT_EQ(rs.Rows(), rows);
+    EXPECT_EQ(db::Recordset().FieldIndex(QStringLiteral("IdNum")), -1);
+}
+
 TEST_F(ConnectionTest, BoundDatesAreStoredInTheStoreFormAndReadBackAsDates)
 {
     const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
