@@ -78,6 +78,12 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddStationProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
+        AddMasterSearchProcedures(*all);
+        AddCodeLookupProcedures(*all);
+        AddPatientIndexProcedures(*all);
+        AddRegisteredPatientProcedures(*all);
+        AddERAdmissionProcedures(*all);
+        AddOPDCommunicationProcedures(*all);
         return all;
     }();
     return registry;

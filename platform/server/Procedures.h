@@ -5,9 +5,24 @@
 // Each database's procedures register themselves from one function in their own source file.
 namespace server {
 
+// A procedure's text argument, trimmed; a NULL or missing one is an empty text, as a quoted '' would be.
+inline QString TextArg(const db::CallContext& ctx, int index)
+{
+    const QString text = ctx.Text(index).trimmed();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);
 void AddBuildFileProcedures(db::ProcedureRegistry& registry);
+// The patient look-ups of the ER: master search, code pick lists, patient index, registered patients,
+// patients for admission and patients sent from the outpatient department.
+void AddMasterSearchProcedures(db::ProcedureRegistry& registry);
+void AddCodeLookupProcedures(db::ProcedureRegistry& registry);
+void AddPatientIndexProcedures(db::ProcedureRegistry& registry);
+void AddRegisteredPatientProcedures(db::ProcedureRegistry& registry);
+void AddERAdmissionProcedures(db::ProcedureRegistry& registry);
+void AddOPDCommunicationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

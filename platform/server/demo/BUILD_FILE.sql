@@ -76,3 +76,9 @@ INSERT INTO BUILD_FILE..tbCoVessel (VesselCode, VesselName) VALUES
 INSERT INTO BUILD_FILE..tbPatientProblem (PPCODE, DESCRIPTION, AllowSeparateClaim) VALUES
     ('PP01', 'DENGUE SUSPECT - FOR CBC MONITORING', '0'),
     ('PP02', 'ANIMAL BITE - FOR ANTI-RABIES VACCINE', '1');
+
+-- Code pick lists: hospitals that refer patients to the ER or receive its referrals.
+INSERT INTO BUILD_FILE..tbcoHospital (HospitalID, HospitalName) VALUES
+    ('H001', 'SAN LAZARO GENERAL HOSPITAL'), ('H002', 'MARIKINA VALLEY MEDICAL CENTER'),
+    ('H003', 'RIZAL PROVINCIAL HOSPITAL'), ('H004', 'ST. AGNES HOSPITAL'), ('H005', 'ST. ANTHONY MEDICAL CENTER'),
+    ('H006', 'EAST AVENUE HEART CENTER'), ('H007', 'NORTHVIEW CHILDREN''S HOSPITAL');

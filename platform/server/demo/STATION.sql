@@ -70,3 +70,12 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 -- The dog-bite visit carries its problem tag.
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600010B', 'PP02');
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01');
+
+-- Patient look-ups: the registrations of the earlier ER visits, two patients the outpatient clinics sent
+-- to the ER this morning, and the ER record update command shown in the File menu.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514001B', DATEADD(mi, -88, DATEADD(dd, -60, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514002B', DATEADD(mi, -28, DATEADD(dd, -150, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514003B', DATEADD(mi, -148, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100026', '2600033B', DATEADD(mi, -35, GETDATE()), 'D006', 'FOR ADMISSION: UNCONTROLLED BLOOD SUGAR', '');
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100042', '2600036B', DATEADD(mi, -15, GETDATE()), 'D005', 'FOR ADMISSION: INFECTED WOUND, FOR DEBRIDEMENT', '');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ShowUpdateERRecord', '1', '1');

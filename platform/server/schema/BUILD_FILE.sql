@@ -118,3 +118,10 @@ CREATE TABLE BUILD_FILE..tbPatientProblem (
     DESCRIPTION        VARCHAR(100),
     AllowSeparateClaim VARCHAR(1)
 );
+
+-- Code pick lists: the hospitals a patient is referred from or to.
+CREATE TABLE BUILD_FILE..tbcoHospital (
+    HospitalID   VARCHAR(10) PRIMARY KEY,
+    HospitalName VARCHAR(100)
+);
+CREATE INDEX ixHospitalName ON BUILD_FILE..tbcoHospital (HospitalName);
