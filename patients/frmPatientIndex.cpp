@@ -242,10 +242,10 @@ void frmPatientIndex::LoadRecordUpdateHistory()
 {
     modGlobals::Trap([&] {
         const db::Recordset history = patients::RecordUpdateHistory(txtHospNum->text());
+        grdUpdates->setColumnCount(int(kUpdateTwips.size()));
+        modGlobals::SetColumnWidthsInTwips(*grdUpdates, kUpdateTwips);
         modGlobals::BindGrid(*grdUpdates, history);
         grdUpdates->setEnabled(!history.IsEmpty());
-        if (!history.IsEmpty())
-            modGlobals::SetColumnWidthsInTwips(*grdUpdates, kUpdateTwips);
     });
 }
 

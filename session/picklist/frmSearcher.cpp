@@ -98,7 +98,7 @@ frmSearcher::frmSearcher()
     layout->addWidget(txtSearchStr);
     layout->addWidget(fraRecords, 1);
     layout->addLayout(buttons);
-    resize(7000 / 15, 420);
+    resize(540, 420);
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::cmdCancel_Click);
@@ -155,8 +155,7 @@ void frmSearcher::Form_Activate()
 
 void frmSearcher::RunPickListQuery(const QString& searchText)
 {
-    modGlobals::ClearGrid(*grdDispWindow, 0, {});
-    grdDispWindow->setColumnCount(3);
+    modGlobals::ClearGrid(*grdDispWindow, 0, {QString(), QString(), QString()});
     modGlobals::Trap([&] {
         const PickListStatement statement = BindPickListQuery(Query, searchText);
         const db::Recordset rows = session::Db().Open(statement.sql, statement.params);

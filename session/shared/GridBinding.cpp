@@ -31,6 +31,14 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
     for (int row = 0; row < rows.size(); ++row)
         for (int field = 0; field < result.FieldCount(); ++field)
             grid.setItem(row, firstColumn + field, ReadOnlyItem(db::Recordset::ToText(rows[row].value(field))));
+    // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
+    for (int column = firstColumn; column < firstColumn + result.FieldCount(); ++column) {
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
+            continue;
+        const int laidOut = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
+    }
 }
 
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)

@@ -14,6 +14,7 @@ namespace modGlobals {
 // Fills the grid with the result's rows: its columns go into the grid's columns from firstColumn on (the
 // columns before it keep their headings and stay blank), and the grid has as many rows as the result,
 // or minimumRows blank ones when it has fewer. The grid keeps any columns it had beyond the result's.
+// A column too narrow for its heading or its longest text is widened to show it whole.
 void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn = 0, int minimumRows = 0);
 
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
