@@ -9,6 +9,7 @@
 
 #include "patients/ERAdmissionData.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
@@ -29,28 +30,17 @@ frmListERAdmission::frmListERAdmission()
     setObjectName(QStringLiteral("frmListERAdmission"));
     setWindowTitle(QStringLiteral("List of ER Patients for Admission"));
     auto* frame = new QGroupBox(this);
-    mshflexList = new QTableWidget(frame);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshflexList->verticalHeader()->hide();
+    mshflexList = modGlobals::NewListGrid(frame, QStringLiteral("mshflexList"));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(mshflexList);
-    const QString captions[2] = {QStringLiteral("Revoke"), QStringLiteral("Exit")};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(captions[i], this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-        buttons->addWidget(cmdOption[i]);
-    }
+    cmdOption[0] = modGlobals::CommandButton(QStringLiteral("Revoke"), QStringLiteral("cmdOption(0)"), this);
+    cmdOption[1] = modGlobals::CommandButton(QStringLiteral("Exit"), QStringLiteral("cmdOption(1)"), this);
     cmdOption[0]->setEnabled(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(modGlobals::ButtonRow({cmdOption[0], cmdOption[1]}));
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
     resize(1120, 460);
     connect(mshflexList, &QTableWidget::cellClicked, this, [this] { mshflexList_Click(); });
 }
@@ -67,16 +57,7 @@ int frmListERAdmission::Show()
 
 void frmListERAdmission::LoadList()
 {
-    modGlobals::ClearGrid(*mshflexList, 1, {});
-    mshflexList->setColumnCount(int(kTwips.size()));
-    modGlobals::SetColumnWidthsInTwips(*mshflexList, kTwips);
-    bool rows = false;
-    modGlobals::Trap([&] {
-        const db::Recordset requests = patients::AdmissionRequests();
-        modGlobals::BindGrid(*mshflexList, requests, 1, 1);
-        rows = !requests.IsEmpty();
-    });
-    mshflexList->setEnabled(rows);
+    mshflexList->setEnabled(modGlobals::LoadMarkedList(*mshflexList, int(kTwips.size()), kTwips, &patients::AdmissionRequests));
 }
 
 void frmListERAdmission::mshflexList_Click()

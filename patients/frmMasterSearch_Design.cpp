@@ -15,6 +15,7 @@
 
 #include "patients/frmMasterSearch.h"
 #include "platform/ui/controls/SearchAnimation.h"
+#include "session/shared/GridBinding.h"
 
 namespace {
 
@@ -138,12 +139,7 @@ void frmMasterSearch::BuildControls()
     birth->addWidget(txtAge[2], 1, 8);
     birth->setColumnStretch(9, 1);
 
-    grdPatient = new QTableWidget(this);
-    grdPatient->setObjectName(QStringLiteral("grdPatient"));
-    grdPatient->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdPatient->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdPatient->verticalHeader()->hide();
+    grdPatient = modGlobals::NewListGrid(this, QStringLiteral("grdPatient"));
 
     vkCommand1[0] = PictureButton(this, QStringLiteral("vkCommand1(0)"), QStyle::SP_FileDialogContentsView, QString(),
                                   QStringLiteral("Search"));

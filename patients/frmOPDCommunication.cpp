@@ -13,6 +13,7 @@
 #include "patients/MasterSearchData.h"
 #include "patients/OPDCommunicationData.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/MdiHost.h"
 #include "session/shared/Errors.h"
@@ -26,13 +27,6 @@ constexpr int kHospNumColumn = 2;
 constexpr int kOPDIdNumColumn = 3;
 constexpr int kColumns = 9;
 const QList<int> kTwips = {0, 0, 1000, 1000, 2150, 2150, 2150};
-
-QPushButton* Button(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 }  // namespace
 
@@ -48,25 +42,14 @@ frmOPDCommunication::frmOPDCommunication()
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     txtLabelTop->setFont(heading);
-    flxOPDPxList = new QTableWidget(this);
-    flxOPDPxList->setObjectName(QStringLiteral("flxOPDPxList"));
-    flxOPDPxList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flxOPDPxList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flxOPDPxList->setSelectionMode(QAbstractItemView::SingleSelection);
-    flxOPDPxList->verticalHeader()->hide();
-    cmdAccept = Button(this, QStringLiteral("Accept"), QStringLiteral("cmdAccept"));
-    cmdRevoke = Button(this, QStringLiteral("Revoke"), QStringLiteral("cmdRevoke"));
-    cmdClose = Button(this, QStringLiteral("Close"), QStringLiteral("cmdClose"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdAccept);
-    buttons->addWidget(cmdRevoke);
-    buttons->addWidget(cmdClose);
+    flxOPDPxList = modGlobals::NewListGrid(this, QStringLiteral("flxOPDPxList"));
+    cmdAccept = modGlobals::CommandButton(QStringLiteral("Accept"), QStringLiteral("cmdAccept"), this);
+    cmdRevoke = modGlobals::CommandButton(QStringLiteral("Revoke"), QStringLiteral("cmdRevoke"), this);
+    cmdClose = modGlobals::CommandButton(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtLabelTop);
     layout->addWidget(flxOPDPxList, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(modGlobals::ButtonRow({cmdAccept, cmdRevoke, cmdClose}));
     resize(880, 360);
 
     connect(cmdAccept, &QPushButton::clicked, this, &frmOPDCommunication::cmdAccept_Click);
@@ -96,16 +79,7 @@ void frmOPDCommunication::Open()
 void frmOPDCommunication::LoadOPDReferrals()
 {
     flxOPDPxList->setUpdatesEnabled(false);
-    modGlobals::ClearGrid(*flxOPDPxList, 1, {});
-    flxOPDPxList->setColumnCount(kColumns);
-    modGlobals::SetColumnWidthsInTwips(*flxOPDPxList, kTwips);
-    bool rows = false;
-    // A list that cannot be read shows the error and stays empty; the window and the program go on.
-    modGlobals::Trap([&] {
-        const db::Recordset referrals = patients::WaitingOPDReferrals();
-        modGlobals::BindGrid(*flxOPDPxList, referrals, 1, 1);
-        rows = !referrals.IsEmpty();
-    });
+    const bool rows = modGlobals::LoadMarkedList(*flxOPDPxList, kColumns, kTwips, &patients::WaitingOPDReferrals);
     flxOPDPxList->setColumnHidden(0, true);
     flxOPDPxList->setColumnHidden(1, true);
     if (rows)

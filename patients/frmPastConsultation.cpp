@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "patients/RegisteredPatientsData.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/GridBinding.h"
@@ -27,28 +28,17 @@ frmPastConsultation::frmPastConsultation()
     setObjectName(QStringLiteral("frmPastConsultation"));
     setWindowTitle(QStringLiteral("List of Past Consultations"));
     auto* frame = new QGroupBox(QStringLiteral("Past Consultations"), this);
-    mshflexPast = new QTableWidget(frame);
-    mshflexPast->setObjectName(QStringLiteral("mshflexPast"));
-    mshflexPast->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshflexPast->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshflexPast->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshflexPast->verticalHeader()->hide();
+    mshflexPast = modGlobals::NewListGrid(frame, QStringLiteral("mshflexPast"));
     mshflexPast->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(mshflexPast);
-    const QString captions[2] = {QStringLiteral("&Select"), QStringLiteral("&Cancel")};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 2; ++i) {
-        cmdOption[i] = new QPushButton(captions[i], this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption(%1)").arg(i));
-        cmdOption[i]->setAutoDefault(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
-        buttons->addWidget(cmdOption[i]);
-    }
+    cmdOption[0] = modGlobals::CommandButton(QStringLiteral("&Select"), QStringLiteral("cmdOption(0)"), this);
+    cmdOption[1] = modGlobals::CommandButton(QStringLiteral("&Cancel"), QStringLiteral("cmdOption(1)"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(modGlobals::ButtonRow({cmdOption[0], cmdOption[1]}));
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
     resize(820, 400);
     connect(mshflexPast, &QTableWidget::cellDoubleClicked, this, [this] { cmdOption_Click(0); });
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/picklist/frmSearcher.h"
 #include "session/shared/Errors.h"
@@ -42,25 +43,6 @@ QLineEdit* Box(QWidget* parent, const QString& name, bool readOnly = true)
     box->setObjectName(name);
     box->setReadOnly(readOnly);
     return box;
-}
-
-QTableWidget* Grid(QWidget* parent, const QString& name)
-{
-    auto* grid = new QTableWidget(parent);
-    grid->setObjectName(name);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->verticalHeader()->hide();
-    return grid;
-}
-
-QPushButton* Button(QWidget* parent, const QString& caption, const QString& name)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 }  // namespace
@@ -100,7 +82,7 @@ void frmPatientIndex::BuildControls()
 
     auto* header = new QGroupBox(this);
     txtHospNum = Box(header, QStringLiteral("txtHospNum"), false);
-    Command1 = Button(header, QStringLiteral("..."), QStringLiteral("Command1"));
+    Command1 = modGlobals::CommandButton(QStringLiteral("..."), QStringLiteral("Command1"), header);
     Command1->setFixedWidth(32);
     txtPatientName = Box(header, QStringLiteral("txtPatientName"));
     for (int i = 0; i < 3; ++i)
@@ -141,27 +123,23 @@ void frmPatientIndex::BuildControls()
 
     tabAdmissions = new QTabWidget(this);
     tabAdmissions->setObjectName(QStringLiteral("tabAdmissions"));
-    grdAdmissionList = Grid(tabAdmissions, QStringLiteral("grdAdmissionList"));
-    grdUpdates = Grid(tabAdmissions, QStringLiteral("grdUpdates"));
+    grdAdmissionList = modGlobals::NewListGrid(tabAdmissions, QStringLiteral("grdAdmissionList"));
+    grdUpdates = modGlobals::NewListGrid(tabAdmissions, QStringLiteral("grdUpdates"));
     tabAdmissions->addTab(grdAdmissionList, QStringLiteral("&Admission/Discharge"));
     tabAdmissions->addTab(grdUpdates, QStringLiteral("User Updates"));
 
-    cmdRefresh = Button(this, QStringLiteral("&Refresh"), QStringLiteral("cmdRefresh"));
-    cmdClose = Button(this, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+    cmdRefresh = modGlobals::CommandButton(QStringLiteral("&Refresh"), QStringLiteral("cmdRefresh"), this);
+    cmdClose = modGlobals::CommandButton(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     mnuPop = new QMenu(this);
     mnuPop->setObjectName(QStringLiteral("mnuPop"));
     mnuMedCert = mnuPop->addAction(QStringLiteral("Medical Certificate"));
     mnuMedCert->setObjectName(QStringLiteral("mnuMedCert"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdRefresh);
-    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(Label3);
     layout->addWidget(tabAdmissions, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(modGlobals::ButtonRow({cmdRefresh, cmdClose}));
     resize(980, 600);
 }
 

@@ -14,6 +14,7 @@
 
 #include "patients/RegisteredPatientsData.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/GridBinding.h"
@@ -70,9 +71,7 @@ void frmRegisteredERPatient::BuildControls()
         boxes->addWidget(new QLabel(captions[i], category), 0, i);
         boxes->addWidget(txtSearch[i], 1, i);
     }
-    Command1 = new QPushButton(QStringLiteral("&Search"), category);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAutoDefault(false);
+    Command1 = modGlobals::CommandButton(QStringLiteral("&Search"), QStringLiteral("Command1"), category);
     boxes->addWidget(Command1, 1, 3);
 
     auto* view = new QGroupBox(QStringLiteral("View By"), title);
@@ -89,12 +88,7 @@ void frmRegisteredERPatient::BuildControls()
     titleLayout->addWidget(category, 1);
     titleLayout->addWidget(view);
 
-    mshflexList = new QTableWidget(this);
-    mshflexList->setObjectName(QStringLiteral("mshflexList"));
-    mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshflexList->verticalHeader()->hide();
+    mshflexList = modGlobals::NewListGrid(this, QStringLiteral("mshflexList"));
 
     lblRecNum = new QLabel(this);
     lblRecNum->setObjectName(QStringLiteral("lblRecNum"));

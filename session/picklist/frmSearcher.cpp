@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/GridBinding.h"
@@ -23,14 +24,6 @@
 namespace {
 
 const QList<int> kColumnTwips = {200, 4150, 2000};
-
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -69,19 +62,14 @@ frmSearcher::frmSearcher()
     });
 
     fraRecords = new QGroupBox(QStringLiteral("Records List"), this);
-    grdDispWindow = new QTableWidget(fraRecords);
-    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
-    grdDispWindow->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDispWindow->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdDispWindow->verticalHeader()->hide();
+    grdDispWindow = modGlobals::NewListGrid(fraRecords, QStringLiteral("grdDispWindow"));
     grdDispWindow->horizontalHeader()->setStretchLastSection(true);
     grdDispWindow->installEventFilter(this);
     auto* recordsLayout = new QVBoxLayout(fraRecords);
     recordsLayout->addWidget(grdDispWindow);
 
-    cmdSelect = Button(QStringLiteral("SELECT"), "cmdSelect", this);
-    cmdCancel = Button(QStringLiteral("CANCEL"), "cmdCancel", this);
+    cmdSelect = modGlobals::CommandButton(QStringLiteral("SELECT"), QStringLiteral("cmdSelect"), this);
+    cmdCancel = modGlobals::CommandButton(QStringLiteral("CANCEL"), QStringLiteral("cmdCancel"), this);
 
     auto* titles = new QHBoxLayout;
     auto* titleColumn = new QVBoxLayout;
@@ -89,15 +77,11 @@ frmSearcher::frmSearcher()
     titleColumn->addWidget(lblTitle);
     titles->addLayout(titleColumn, 1);
     titles->addWidget(lblHospital);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(titles);
     layout->addWidget(txtSearchStr);
     layout->addWidget(fraRecords, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(modGlobals::ButtonRow({cmdSelect, cmdCancel}));
     resize(540, 420);
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);

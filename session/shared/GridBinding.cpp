@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/Errors.h"
 
 namespace modGlobals {
 
@@ -39,6 +40,31 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
         grid.resizeColumnToContents(column);
         grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
     }
+}
+
+bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query)
+{
+    ClearGrid(grid, 1, {});
+    grid.setColumnCount(columns);
+    SetColumnWidthsInTwips(grid, twips);
+    bool rows = false;
+    Trap([&] {
+        const db::Recordset result = query();
+        BindGrid(grid, result, 1, 1);
+        rows = !result.IsEmpty();
+    });
+    return rows;
+}
+
+QTableWidget* NewListGrid(QWidget* parent, const QString& name)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    return grid;
 }
 
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)

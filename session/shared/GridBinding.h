@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QTableWidget;
+class QWidget;
 namespace db {
 class Recordset;
 }
@@ -16,6 +18,14 @@ namespace modGlobals {
 // or minimumRows blank ones when it has fewer. The grid keeps any columns it had beyond the result's.
 // A column too narrow for its heading or its longest text is widened to show it whole.
 void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn = 0, int minimumRows = 0);
+
+// A list behind a marker column: lays the grid out as one blank row of the columns and widths given, then
+// shows the query's rows from column 1 on. Answers whether rows came; a query that fails shows the
+// standard error box and leaves the blank row, so the window goes on.
+bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query);
+
+// A read-only list: whole rows are selected, one at a time, and rows have no headings.
+QTableWidget* NewListGrid(QWidget* parent, const QString& name);
 
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);

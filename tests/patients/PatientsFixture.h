@@ -11,6 +11,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/GridBinding.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/Keys.h"
 
 class PatientsTest : public ErTest {
 protected:
@@ -18,17 +19,6 @@ protected:
     {
         patients::Links() = {};
         ErTest::TearDown();
-    }
-
-    static void Press(QWidget& control, Qt::Key key, const QString& text = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&control, &press);
-    }
-    static void Type(QWidget& control, const QString& text)
-    {
-        for (QChar character : text)
-            Press(control, Qt::Key(character.toUpper().unicode()), QString(character));
     }
 
     // The grid's column as a list, one text per row.

@@ -160,6 +160,17 @@ TEST_F(OPDCommunicationTest, AFailureInTheRevokesSecondStatementRollsBackAndSays
     EXPECT_EQ(ReferralStatus(benClinic), "") << "the referral still waits";
 }
 
+TEST_F(OPDCommunicationTest, AListThatCannotBeReadSaysSoAndLeavesNothingToAct)
+{
+    Db().Execute(QStringLiteral("DROP TABLE STATION..tbOPDToERReferral"));
+    Ui().Answer(ui::Button::Ok);
+    frmOPDCommunication& window = Opened();
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.endsWith(QStringLiteral("Please notify your IT department.")));
+    EXPECT_FALSE(window.cmdAccept->isEnabled());
+    EXPECT_FALSE(window.cmdRevoke->isEnabled());
+}
+
 TEST_F(OPDCommunicationTest, WithNobodyWaitingThereIsNothingToAcceptOrRevoke)
 {
     Db().Execute(QStringLiteral("DELETE FROM STATION..tbOPDToERReferral"));

@@ -6,26 +6,26 @@ namespace server {
 
 namespace {
 
-// (key): the active patient classes whose code is the key or whose name begins with it.
-void PatientClass(db::ProcContext& ctx)
+// (key): the active rows of the catalogue whose code is the key or whose name begins with it; the
+// statement gives the catalogue's columns, names and active test.
+void LookUpCodes(db::ProcContext& ctx, const QString& statement)
 {
     const QString key = TextArg(ctx, 0);
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT Classification AS Description, ClassCode AS Code "
-                                                   "FROM BUILD_FILE..tbcoPatientClass "
-                                                   "WHERE ISNULL(STATUS, 1) = 1 AND (ClassCode = ? OR Classification LIKE ? + '%') "
-                                                   "ORDER BY Classification"),
-                                    {key, key});
+    ctx.result.rows = ctx.conn.Open(statement, {key, key});
 }
 
-// (key): the active admission types whose code is the key or whose name begins with it.
+void PatientClass(db::ProcContext& ctx)
+{
+    LookUpCodes(ctx, QStringLiteral("SELECT Classification AS Description, ClassCode AS Code FROM BUILD_FILE..tbcoPatientClass "
+                                    "WHERE ISNULL(STATUS, 1) = 1 AND (ClassCode = ? OR Classification LIKE ? + '%') "
+                                    "ORDER BY Classification"));
+}
+
 void AdmissionType(db::ProcContext& ctx)
 {
-    const QString key = TextArg(ctx, 0);
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code "
-                                                   "FROM BUILD_FILE..tbCoAdmissionType "
-                                                   "WHERE ISNULL(Status, '1') = '1' AND (AdmissionTypeID = ? OR AdmissionType LIKE ? + '%') "
-                                                   "ORDER BY AdmissionType"),
-                                    {key, key});
+    LookUpCodes(ctx, QStringLiteral("SELECT AdmissionType AS Description, AdmissionTypeID AS Code FROM BUILD_FILE..tbCoAdmissionType "
+                                    "WHERE ISNULL(Status, '1') = '1' AND (AdmissionTypeID = ? OR AdmissionType LIKE ? + '%') "
+                                    "ORDER BY AdmissionType"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // events recorded on a visit's profile, in the embedded hospital server.
 #include "platform/db/Dates.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/ListColumns.h"
 
 namespace server {
 
@@ -12,11 +13,11 @@ namespace {
 // "Pending" or "Admitted".
 void ListForAdmission(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral(
-        "SELECT ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT ") + FullNameColumn(QStringLiteral("M")) + QStringLiteral(" AS [Patient Name], "
         "C.HospNum AS [Hospital #], C.OPDIDNum AS [Adm. #], ISNULL(E.ERNum, '') AS [ER #], "
         "CONVERT(VARCHAR(10), C.RequestDate, 101) AS [Date Requested], ISNULL(C.DietName, '') AS [Diet], "
-        "ISNULL(C.DietID, '') AS [Diet ID], ISNULL(D.LastName + ', ' + D.FirstName, '') AS [Attending Physician], "
+        "ISNULL(C.DietID, '') AS [Diet ID], ") + DoctorNameColumn(QStringLiteral("D")) + QStringLiteral(" AS [Attending Physician], "
         "ISNULL(O.DoctorID1, '') AS [Doctor ID], ISNULL(C.DietRemarks, '') AS [Diet Remarks], "
         "CONVERT(VARCHAR(5), C.RequestDate, 108) AS [Time], "
         "CASE WHEN ISNULL(C.RecordStatus, '') = 'A' THEN 'Admitted' ELSE 'Pending' END AS [Status] "

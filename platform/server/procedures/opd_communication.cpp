@@ -1,5 +1,6 @@
 // Patients sent from the outpatient department to the ER, in the embedded hospital server.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/ListColumns.h"
 
 namespace server {
 
@@ -9,12 +10,11 @@ namespace {
 // out-patient visit's IdNum.
 void WaitingReferrals(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral(
-        "SELECT R.ReferralID AS [Ref. #], R.HospNum AS [Hospital #], R.OPDIDNum AS [OPD Adm. #], "
-        "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
-        "ISNULL(S.Service, '') AS [Clinic], ISNULL(D.LastName + ', ' + D.FirstName, '') AS [Referred By], "
-        "ISNULL(R.Reason, '') AS [Reason], "
-        "CONVERT(VARCHAR(10), R.ReferralDate, 101) + ' ' + CONVERT(VARCHAR(5), R.ReferralDate, 108) AS [Date Referred] "
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT R.ReferralID AS [Ref. #], R.HospNum AS [Hospital #], R.OPDIDNum AS [OPD Adm. #], ") +
+        FullNameColumn(QStringLiteral("M")) + QStringLiteral(" AS [Patient Name], ISNULL(S.Service, '') AS [Clinic], ") +
+        DoctorNameColumn(QStringLiteral("D")) + QStringLiteral(" AS [Referred By], ISNULL(R.Reason, '') AS [Reason], ") +
+        DateTimeColumn(QStringLiteral("R.ReferralDate")) + QStringLiteral(" AS [Date Referred] "
         "FROM STATION..tbOPDToERReferral R "
         "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
         "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient O ON O.IDNum = R.OPDIDNum "

@@ -1,5 +1,6 @@
 // The ER patient index's list of a person's ER visits, in the embedded hospital server.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/ListColumns.h"
 
 namespace server {
 
@@ -9,15 +10,16 @@ namespace {
 void PatientIndex(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral(
-            "SELECT CONVERT(VARCHAR(10), O.AdmDate, 101) + ' ' + CONVERT(VARCHAR(5), O.AdmDate, 108) AS [Adm. Date], "
-            "E.ERNum AS [ER #], O.IDNum AS [Adm. #], "
-            "ISNULL(CONVERT(VARCHAR(10), O.DcrDate, 101) + ' ' + CONVERT(VARCHAR(5), O.DcrDate, 108), '') AS [Disch. Date], "
+        QStringLiteral("SELECT ") + DateTimeColumn(QStringLiteral("O.AdmDate")) +
+            QStringLiteral(" AS [Adm. Date], E.ERNum AS [ER #], O.IDNum AS [Adm. #], ISNULL(") +
+            DateTimeColumn(QStringLiteral("O.DcrDate")) +
+            QStringLiteral(", '') AS [Disch. Date], "
             "CASE ISNULL(O.OPDStatus, '') WHEN 'E' THEN 'CONSULTATION' WHEN 'D' THEN 'DEAD ON ARRIVAL' "
             "WHEN 'A' THEN 'FOR ADMISSION' WHEN 'M' THEN 'AGAINST ADVICE' WHEN 'F' THEN 'ABSCONDED' "
             "WHEN 'T' THEN 'REFERRED' WHEN 'X' THEN 'DIED' ELSE '' END AS [Disposition], "
-            "ISNULL(H.ChiefComplaints, '') AS [Chief Complaint], "
-            "ISNULL(D.LastName + ', ' + D.FirstName, '') AS [Attending Physician], "
+            "ISNULL(H.ChiefComplaints, '') AS [Chief Complaint], ") +
+            DoctorNameColumn(QStringLiteral("D")) +
+            QStringLiteral(" AS [Attending Physician], "
             "CASE WHEN ISNULL(O.RecordStatus, '') = 'R' THEN 'REVOKED' ELSE '' END AS [Status] "
             "FROM PATIENT_DATA..tbOutPatient O "
             "INNER JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "

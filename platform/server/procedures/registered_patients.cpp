@@ -1,6 +1,7 @@
 // The lists of registered ER patients and of a person's past ER consultations, in the embedded hospital
 // server.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/ListColumns.h"
 
 namespace server {
 
@@ -15,11 +16,10 @@ void RegisteredPatients(db::ProcContext& ctx)
     const bool previous = TextArg(ctx, 1) == QLatin1String("1");
     const QString type = TextArg(ctx, 0);
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral(
-            "SELECT O.HospNum AS [Hospital #], O.IDNum AS [Admission #], "
-            "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
-            "CONVERT(VARCHAR(10), O.AdmDate, 101) + ' ' + CONVERT(VARCHAR(5), O.AdmDate, 108) AS [Admission Date], "
-            "ISNULL(CONVERT(VARCHAR(10), O.DcrDate, 101) + ' ' + CONVERT(VARCHAR(5), O.DcrDate, 108), '') AS [Discharged Date], "
+        QStringLiteral("SELECT O.HospNum AS [Hospital #], O.IDNum AS [Admission #], ") + FullNameColumn(QStringLiteral("M")) +
+            QStringLiteral(" AS [Patient Name], ") + DateTimeColumn(QStringLiteral("O.AdmDate")) +
+            QStringLiteral(" AS [Admission Date], ISNULL(") + DateTimeColumn(QStringLiteral("O.DcrDate")) +
+            QStringLiteral(", '') AS [Discharged Date], "
             "ISNULL(CONVERT(VARCHAR(10), O.BillingDate, 101), '') AS [Billing Date] "
             "FROM PATIENT_DATA..tbOutPatient O "
             "INNER JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
@@ -37,10 +37,9 @@ void RegisteredPatients(db::ProcContext& ctx)
 void PastConsultations(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral(
-            "SELECT O.IDNum AS [ADM Number], E.ERNum AS [ER Number], "
-            "CONVERT(VARCHAR(10), O.AdmDate, 101) + ' ' + CONVERT(VARCHAR(5), O.AdmDate, 108) AS [Consultation Date], "
-            "ISNULL(S.Service, '') AS [Service], ISNULL(D.LastName + ', ' + D.FirstName, '') AS [Doctor's Name] "
+        QStringLiteral("SELECT O.IDNum AS [ADM Number], E.ERNum AS [ER Number], ") + DateTimeColumn(QStringLiteral("O.AdmDate")) +
+            QStringLiteral(" AS [Consultation Date], ISNULL(S.Service, '') AS [Service], ") + DoctorNameColumn(QStringLiteral("D")) +
+            QStringLiteral(" AS [Doctor's Name] "
             "FROM PATIENT_DATA..tbOutPatient O "
             "INNER JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
             "LEFT OUTER JOIN BUILD_FILE..tbCoService S ON S.ServiceID = O.ServiceID1 "

@@ -13,6 +13,7 @@
 #include "session/shared/GridBinding.h"
 #include "session/shared/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/Keys.h"
 
 namespace {
 
@@ -46,11 +47,6 @@ protected:
         clsSearcher::Instance().Description.clear();
     }
 
-    static void Press(QWidget& control, Qt::Key key, const QString& text = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&control, &press);
-    }
     static QStringList Descriptions(const frmSearcher& list)
     {
         QStringList texts;
