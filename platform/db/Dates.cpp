@@ -279,4 +279,14 @@ QDateTime FromVariant(const QVariant& value)
     }
 }
 
+int WholeYears(const QDate& birth, const QDate& on)
+{
+    if (!birth.isValid() || !on.isValid() || on < birth)
+        return 0;
+    int years = on.year() - birth.year();
+    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
+        --years;
+    return years;
+}
+
 }  // namespace db::dates

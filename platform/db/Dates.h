@@ -45,4 +45,8 @@ QString ToStore(const QDate& day);
 QDateTime Parse(const QString& text);
 QDateTime FromVariant(const QVariant& value);
 
+// A person's age on a day: whole years by the calendar, the birthday reached or not; 0 before birth or
+// for an invalid date.
+int WholeYears(const QDate& birth, const QDate& on);
+
 }  // namespace db::dates

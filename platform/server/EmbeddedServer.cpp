@@ -129,6 +129,12 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddExamRequestProcedures(*all);
         AddRateProcedures(*all);
         AddInventoryProcedures(*all);
+        AddMasterSearchProcedures(*all);
+        AddCodeLookupProcedures(*all);
+        AddPatientIndexProcedures(*all);
+        AddRegisteredPatientProcedures(*all);
+        AddERAdmissionProcedures(*all);
+        AddOPDCommunicationProcedures(*all);
         return all;
     }();
     return registry;

@@ -5,10 +5,12 @@
 // Each database's procedures register themselves from one function in their own source file.
 namespace server {
 
-// A text argument without the blanks around it, as the procedures compare codes and numbers.
-inline QString TrimmedArg(const db::CallContext& ctx, int index)
+// A procedure's text argument without the blanks around it, as the procedures compare codes and numbers; a
+// NULL or missing one is an empty text, as a quoted '' would be.
+inline QString TextArg(const db::CallContext& ctx, int index)
 {
-    return ctx.Text(index).trimmed();
+    const QString text = ctx.Text(index).trimmed();
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
@@ -19,5 +21,13 @@ void AddRadiologyProcedures(db::ProcedureRegistry& registry);
 void AddExamRequestProcedures(db::ProcedureRegistry& registry);
 void AddRateProcedures(db::ProcedureRegistry& registry);
 void AddInventoryProcedures(db::ProcedureRegistry& registry);
+// The patient look-ups of the ER: master search, code pick lists, patient index, registered patients,
+// patients for admission and patients sent from the outpatient department.
+void AddMasterSearchProcedures(db::ProcedureRegistry& registry);
+void AddCodeLookupProcedures(db::ProcedureRegistry& registry);
+void AddPatientIndexProcedures(db::ProcedureRegistry& registry);
+void AddRegisteredPatientProcedures(db::ProcedureRegistry& registry);
+void AddERAdmissionProcedures(db::ProcedureRegistry& registry);
+void AddOPDCommunicationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

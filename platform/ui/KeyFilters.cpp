@@ -1,6 +1,8 @@
 #include "platform/ui/KeyFilters.h"
 
 #include <QCoreApplication>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -67,6 +69,18 @@ private:
 void OnKeyPress(QWidget& box, std::function<void(int& keyAscii)> handler)
 {
     new KeyPressFilter(box, std::move(handler));
+}
+
+void KeyPreview(QWidget& window, std::function<void(QWidget& control, int& keyAscii)> handler)
+{
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        // A combo box or spin box takes the keys of the edit box inside it: the outer control sees them once.
+        QWidget* parent = control->parentWidget();
+        const bool inner = qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent);
+        if (inner || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        OnKeyPress(*control, [handler, control](int& keyAscii) { handler(*control, keyAscii); });
+    }
 }
 
 }  // namespace modGlobals

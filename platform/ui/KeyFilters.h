@@ -19,4 +19,9 @@ void FilterDigitKey(int& keyAscii);
 // Keys that type nothing (arrows, function keys) and Tab do not reach it.
 void OnKeyPress(QWidget& box, std::function<void(int& keyAscii)> handler);
 
+// The window sees every character typed into any of its controls before the control does (a form's key
+// preview): the handler gets the control and the character's code and may change or drop it as above.
+// It covers the controls the window holds when it is called.
+void KeyPreview(QWidget& window, std::function<void(QWidget& control, int& keyAscii)> handler);
+
 }  // namespace modGlobals

@@ -66,6 +66,8 @@ Button Script::HandleBox(Icon icon, Buttons buttons, const QString& title, const
         answer = answers_.dequeue();
     }
     boxes_.append({icon, buttons, title, text, answer});
+    if (boxWatcher_)
+        boxWatcher_(boxes_.last());
     return answer;
 }
 

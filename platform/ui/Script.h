@@ -35,6 +35,8 @@ public:
     void Answer(Button button);
     // The handler for the next run of the named window (one run each, in order).
     void OnModal(const QString& windowName, ModalHandler handler);
+    // Runs for every box while it is shown, before its answer is given: what holds while a box waits.
+    void WatchBoxes(std::function<void(const BoxRecord&)> watcher) { boxWatcher_ = std::move(watcher); }
 
     const QList<BoxRecord>& Boxes() const { return boxes_; }
     const QStringList& ModalsRun() const { return modals_; }
@@ -53,6 +55,7 @@ private:
     QQueue<Button> answers_;
     QHash<QString, QQueue<ModalHandler>> handlers_;
     QList<BoxRecord> boxes_;
+    std::function<void(const BoxRecord&)> boxWatcher_;
     QStringList modals_;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -58,6 +60,23 @@ void InitProgressBar(QProgressBar& bar, int first, int last)
         return;
     bar.setMinimum(0);
     bar.setMaximum(last - first + 1);
+}
+
+QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* control : controls)
+        row->addWidget(control);
+    return row;
 }
 
 }  // namespace modGlobals

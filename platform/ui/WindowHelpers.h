@@ -1,8 +1,11 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 
+class QHBoxLayout;
 class QProgressBar;
+class QPushButton;
 class QTextEdit;
 class QWidget;
 
@@ -21,5 +24,10 @@ void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize
 
 // When last is not 0: the bar runs from 0 to last - first + 1. When last is 0 the bar is left as it is.
 void InitProgressBar(QProgressBar& bar, int first, int last);
+
+// A window's command button: Enter presses it only while it has the focus (it is never a dialog's default).
+QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent);
+// A row of controls kept to the right edge, as a window's buttons stand.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls);
 
 }  // namespace modGlobals

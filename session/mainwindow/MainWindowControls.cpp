@@ -37,6 +37,7 @@ const std::vector<ToolbarMember>& ToolbarMembers()
         {"lblCS_Visibility", MemberKind::Setter},
         {"ForLabRelease_Timer_Enable", MemberKind::Setter},
         {"tmrCheck_OPDCom_Timer", MemberKind::Command},
+        {"cmdOPDCom", MemberKind::Command},  // the "OPD" button: opens the patients sent from the outpatient department
     };
     return members;
 }

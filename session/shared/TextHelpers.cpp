@@ -7,7 +7,13 @@ namespace modGlobals {
 
 namespace {
 
-// The number a text starts with, as typed into a date box ("05" is 5, "7th" is 7); 0 when it starts with none.
+QString TwoDigits(double number)
+{
+    return QStringLiteral("%1").arg(int(number), 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
 double LeadingNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -24,13 +30,6 @@ double LeadingNumber(const QString& text)
     return ok ? number : 0;
 }
 
-QString TwoDigits(double number)
-{
-    return QStringLiteral("%1").arg(int(number), 2, 10, QLatin1Char('0'));
-}
-
-}  // namespace
-
 QString NullToSpace(QVariant& value)
 {
     const QString text = value.isNull() || !value.isValid() ? QStringLiteral(" ") : db::Recordset::ToText(value);
@@ -46,6 +45,11 @@ QString PadRightToWidth(const QString& text, int width, int mode)
     if (trimmed.size() >= width)
         return text;
     return trimmed + QString(width - trimmed.size(), u' ');
+}
+
+QString TextValue(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 int TrimmedLength(const QString& text)

@@ -16,6 +16,14 @@ QString PadRightToWidth(const QString& text, int width, int mode);
 
 int TrimmedLength(const QString& text);
 
+// The text as a statement's value: a null text (an untouched box, a missing cell) reaches the server as
+// NULL, which matches nothing; this gives an empty text instead.
+QString TextValue(const QString& text);
+
+// The number a text starts with, as typed into a number or date box ("05" is 5, "7th" is 7, "-30" is -30);
+// 0 when it starts with none.
+double LeadingNumber(const QString& text);
+
 // Whether the value's text, trimmed, is empty (a Null value counts as blank).
 bool IsBlankVariant(const QVariant& value);
 

@@ -98,3 +98,11 @@ INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID,
     ('2600014B', '100018', DATEADD(mi, -210, GETDATE()), 'ERNURSE', 'P'),
     ('2600021B', '100007', DATEADD(mi, -430, GETDATE()), 'ERNURSE', 'F'),
     ('2600015B', '100051', DATEADD(mi, -100, GETDATE()), 'ERNURSE', 'R');
+-- Patient look-ups: the registrations of the earlier ER visits, two patients the outpatient clinics sent
+-- to the ER this morning, and the ER record update command shown in the File menu.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514001B', DATEADD(mi, -88, DATEADD(dd, -60, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514002B', DATEADD(mi, -28, DATEADD(dd, -150, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514003B', DATEADD(mi, -148, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100026', '2600033B', DATEADD(mi, -35, GETDATE()), 'D006', 'FOR ADMISSION: UNCONTROLLED BLOOD SUGAR', '');
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100042', '2600036B', DATEADD(mi, -15, GETDATE()), 'D005', 'FOR ADMISSION: INFECTED WOUND, FOR DEBRIDEMENT', '');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ShowUpdateERRecord', '1', '1');

@@ -14,7 +14,7 @@ void CheckExamStatus(db::ProcContext& ctx)
         QStringLiteral("SELECT TOP 1 RequestDate AS Requestdate, RequestNum FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND ISNULL(RecordStatus, '') = '' "
                        "ORDER BY RequestDate DESC"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), TrimmedArg(ctx, 2)});
+        {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
 
 // (IdNum, item, department): the latest moment of the server's day at which the department processed a
@@ -23,7 +23,7 @@ void CheckExamPosted(db::ProcContext& ctx)
 {
     const QDateTime dayStart = ctx.conn.ServerNow().date().startOfDay();
     const QDateTime dayEnd = dayStart.addDays(1);
-    const QVariantList key{TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), TrimmedArg(ctx, 2), dayStart, dayEnd};
+    const QVariantList key{TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), dayStart, dayEnd};
     db::Recordset all = ctx.conn.Open(
         QStringLiteral("SELECT ProcessDate FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = ? AND RecordStatus = 'X' "
@@ -49,7 +49,7 @@ void GetProfileList(db::ProcContext& ctx)
                        "LEFT JOIN BUILD_FILE..tbCoLabExam M ON M.LabExamID = L.LabExamID "
                        "LEFT JOIN BUILD_FILE..tbCoLabExam P ON P.LabExamID = L.ProfileID "
                        "WHERE L.ProfileID = ? ORDER BY L.LabExamID"),
-        {TrimmedArg(ctx, 0)});
+        {TextArg(ctx, 0)});
 }
 
 // (laboratory exam code): the specimens the exam may be done on, Code and Description.
@@ -59,7 +59,7 @@ void GetLabExamSpecimen(db::ProcContext& ctx)
         QStringLiteral("SELECT E.SpecimenID AS Code, S.Specimen AS Description FROM BUILD_FILE..tbCoLabExamSpecimen E "
                        "LEFT JOIN BUILD_FILE..tbCoSpecimen S ON S.SpecimenID = E.SpecimenID "
                        "WHERE E.LabExamID = ? ORDER BY E.SpecimenID"),
-        {TrimmedArg(ctx, 0)});
+        {TextArg(ctx, 0)});
 }
 
 // (request number): the station that made the request and what became of it.
@@ -68,7 +68,7 @@ void CheckRequest(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT StationID, RecordStatus, RevokeBy, RevokeDate, ProcessBy, ProcessDate "
                        "FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
-        {TrimmedArg(ctx, 0)});
+        {TextArg(ctx, 0)});
 }
 
 // (IdNum, department): the department's clearance of the visit, the latest first.
@@ -77,7 +77,7 @@ void CheckClearedDepartment(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT ClearDate, ClearedBy FROM STATION..tbNurseDepartmentClearance "
                        "WHERE IDNum = ? AND RevenueID = ? ORDER BY ClearDate DESC"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
 // (IdNum, station): the visit's cash assessments made at the station that stand and are not paid yet.
@@ -86,7 +86,7 @@ void CheckUnpaidAssessments(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT AssessNum, RevenueID, ItemID, Amount FROM BILLING..tbCashAssessment "
                        "WHERE IDNum = ? AND StationID = ? AND ISNULL(RecordStatus, '') = '' AND ISNULL(ORNumber, '') = ''"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
 // (IdNum, item, days): how much of the medicine the pharmacy issued to the visit in the last days has not
@@ -98,7 +98,7 @@ void CheckNotAdministeredMeds(db::ProcContext& ctx)
         QStringLiteral("SELECT SUM(Quantity) AS Unused FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'PH' AND RecordStatus = 'X' "
                        "AND ISNULL(Administered, 0) = 0 AND ProcessDate >= ?"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), since});
+        {TextArg(ctx, 0), TextArg(ctx, 1), since});
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ void DrugInvent(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT ItemID, OnHand FROM INVENTORY..tbInvent WHERE LocationID = ? AND ItemID = ?"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
 // (item): one row when the item is on the national formulary.
 void CheckIfPNF(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = ? AND PNF = '1'"), {TrimmedArg(ctx, 0)});
+        QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = ? AND PNF = '1'"), {TextArg(ctx, 0)});
 }
 
 // (user, IdNum, credit memo): clears the user's staged lines of the credit memo.

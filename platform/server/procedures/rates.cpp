@@ -13,25 +13,25 @@ void GetRoomClassification(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT ISNULL(C.RateClass, '') AS RoomClassID FROM BUILD_FILE..tbCoRoom R "
                        "LEFT JOIN BUILD_FILE..tbCoRoomClass C ON C.RoomClassID = R.RoomClassID WHERE R.RoomID = ?"),
-        {TrimmedArg(ctx, 0)});
+        {TextArg(ctx, 0)});
 }
 
 // (IdNum, patient type "I" or "O"): isSpecial 9 for a VIP admission, 1 for an account of the hospital's
 // employees' medicine (company class 'S'), 0 for any other; no row for an unknown visit.
 void GetPatientType(db::ProcContext& ctx)
 {
-    if (TrimmedArg(ctx, 1).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0) {
+    if (TextArg(ctx, 1).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0) {
         ctx.result.rows = ctx.conn.Open(
             QStringLiteral("SELECT CASE WHEN ISNULL(P2.VIP, 0) = 1 THEN 9 WHEN C.Class = 'S' THEN 1 ELSE 0 END AS isSpecial "
                            "FROM PATIENT_DATA..tbPatient P LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum "
                            "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = P.AccountNum WHERE P.IDNum = ?"),
-            {TrimmedArg(ctx, 0)});
+            {TextArg(ctx, 0)});
         return;
     }
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT CASE WHEN C.Class = 'S' THEN 1 ELSE 0 END AS isSpecial FROM PATIENT_DATA..tbOutPatient O "
                        "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = O.AccountNum WHERE O.IDNum = ?"),
-        {TrimmedArg(ctx, 0)});
+        {TextArg(ctx, 0)});
 }
 
 // The catalogue that prices a department's items, and its key.
@@ -62,9 +62,9 @@ void ReadPrice(db::ProcContext& ctx, const QString& column, const QString& as)
                                     QStringLiteral("HMORate")};
     if (!prices.contains(column, Qt::CaseInsensitive))
         return;
-    const QString department = TrimmedArg(ctx, 0);
+    const QString department = TextArg(ctx, 0);
     const Catalogue catalogue = CatalogueOf(department);
-    QVariantList params{TrimmedArg(ctx, 1)};
+    QVariantList params{TextArg(ctx, 1)};
     if (!catalogue.section.isEmpty())
         params.append(department);
     // Table, key and column come from the lists above, never from the caller.
@@ -76,13 +76,13 @@ void ReadPrice(db::ProcContext& ctx, const QString& column, const QString& as)
 // (department, item, rate class): the item's price at the class.
 void GetRateByClass(db::ProcContext& ctx)
 {
-    ReadPrice(ctx, QStringLiteral("Rate") + TrimmedArg(ctx, 2), QStringLiteral("Rate"));
+    ReadPrice(ctx, QStringLiteral("Rate") + TextArg(ctx, 2), QStringLiteral("Rate"));
 }
 
 // (department, item, rate class): the item's price to an HMO, one price whatever the class.
 void GetHMORateByClass(db::ProcContext& ctx)
 {
-    if (!TrimmedArg(ctx, 2).isEmpty())
+    if (!TextArg(ctx, 2).isEmpty())
         ReadPrice(ctx, QStringLiteral("HMORate"), QStringLiteral("HMORate"));
 }
 
@@ -91,7 +91,7 @@ void GetDoctorsRate(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT Amount FROM BUILD_FILE..tbCoDoctorRate WHERE DoctorID = ? AND RateClass = ?"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1)});
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
 // (department, module, transaction kind): the accounts-receivable code.
@@ -99,7 +99,7 @@ void GetARCodes(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT ARCode FROM BILLING..tbBillARCodes WHERE RevenueID = ? AND ModuleCode = ? AND TransType = ?"),
-        {TrimmedArg(ctx, 0), TrimmedArg(ctx, 1), TrimmedArg(ctx, 2)});
+        {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
 
 // (doctor): isExpired '1' when the doctor's licence expired before the server's day, '0' otherwise (no
@@ -109,7 +109,7 @@ void CheckIfExpiredPRC(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT CASE WHEN PRCExpireDate < ? THEN '1' ELSE '0' END AS isExpired "
                        "FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"),
-        {ctx.conn.ServerNow().date().startOfDay(), TrimmedArg(ctx, 0)});
+        {ctx.conn.ServerNow().date().startOfDay(), TextArg(ctx, 0)});
 }
 
 }  // namespace

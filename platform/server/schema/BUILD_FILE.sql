@@ -227,3 +227,9 @@ CREATE TABLE BUILD_FILE..tbCoDoctorBill (
     Status      INT
 );
 CREATE INDEX ixDoctorBillDoctor ON BUILD_FILE..tbCoDoctorBill (DoctorID);
+-- Code pick lists: the hospitals a patient is referred from or to.
+CREATE TABLE BUILD_FILE..tbcoHospital (
+    HospitalID   VARCHAR(10) PRIMARY KEY,
+    HospitalName VARCHAR(100)
+);
+CREATE INDEX ixHospitalName ON BUILD_FILE..tbcoHospital (HospitalName);

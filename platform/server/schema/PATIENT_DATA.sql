@@ -384,3 +384,18 @@ CREATE TABLE PATIENT_DATA..tbVAMarkUp (
     ItemID      VARCHAR(20),
     MarkUp      DECIMAL(9,4)
 );
+
+-- ---------------------------------------------------------------------------------------------------
+-- Patient look-ups (master search, ER patient index, patients for admission): the events recorded on
+-- an ER visit's profile, which the ER patient index lists as the visit's update history.
+-- ---------------------------------------------------------------------------------------------------
+CREATE TABLE PATIENT_DATA..tbERRecordUpdate (
+    UpdateID  INTEGER PRIMARY KEY AUTOINCREMENT,
+    TransDate DATETIME,
+    IDNum     VARCHAR(20),
+    HospNum   VARCHAR(20),
+    UserID    VARCHAR(20),
+    Remarks   VARCHAR(500)
+);
+CREATE INDEX ixERRecordUpdateHospNum ON PATIENT_DATA..tbERRecordUpdate (HospNum);
+CREATE INDEX ixERRecordUpdateIDNum ON PATIENT_DATA..tbERRecordUpdate (IDNum);

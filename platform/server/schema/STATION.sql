@@ -127,3 +127,27 @@ CREATE TABLE STATION..tbNurseDischargeNotice (
     RECORDSTATUS VARCHAR(1)
 );
 CREATE INDEX ixDischargeNoticeIDNum ON STATION..tbNurseDischargeNotice (IDNUM);
+-- Patients sent from the outpatient department: the referrals the outpatient module writes, and the
+-- transfer records the ER writes when it registers, un-registers or revokes one.
+-- ---------------------------------------------------------------------------------------------------
+CREATE TABLE STATION..tbOPDToERReferral (
+    ReferralID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum      VARCHAR(20),
+    OPDIDNum     VARCHAR(20),           -- the out-patient visit that sent the patient
+    ReferralDate DATETIME,
+    ReferredBy   VARCHAR(10),           -- a DoctorID of BUILD_FILE..tbCoDoctor
+    Reason       VARCHAR(500),
+    Status       VARCHAR(1) DEFAULT '', -- '' waiting, 'A' registered in the ER, 'R' revoked
+    ERIDNum      VARCHAR(20)            -- the ER visit registered for it
+);
+CREATE INDEX ixOPDToERReferralVisit ON STATION..tbOPDToERReferral (HospNum, OPDIDNum);
+
+-- Codes: '0' registered from the referral, '1' that registration revoked, '2' referral revoked.
+CREATE TABLE STATION..tbTransferfromOPDtoER (
+    TransferID INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum    VARCHAR(20),
+    OPDIDNum   VARCHAR(20),
+    ERIDNum    VARCHAR(20),
+    Code       VARCHAR(1),
+    TransDate  DATETIME
+);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "tests/support/ErTest.h"
+#include "tests/support/Keys.h"
 
 class SignInTest : public ErTest {
 protected:
@@ -16,17 +17,5 @@ protected:
         AddUser(QStringLiteral("SUP1"), QStringLiteral("GARCIA"), QStringLiteral("ROSA"), QStringLiteral("CRUZ"),
                 QStringLiteral("sup-code"));
         GrantRights(QStringLiteral("SUP1"), QStringLiteral("|22|29"));
-    }
-
-    // One key press as the keyboard would send it to the control.
-    static void Press(QWidget& control, Qt::Key key, const QString& text = {})
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(&control, &press);
-    }
-    static void Type(QWidget& control, const QString& text)
-    {
-        for (QChar character : text)
-            Press(control, Qt::Key(character.toUpper().unicode()), QString(character));
     }
 };

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QTableWidget;
+class QWidget;
+namespace db {
+class Recordset;
+}
+
+// A list window's grid bound to a query's result, as the windows show lists: the result's columns in
+// their order, their names as headings, every cell read-only.
+namespace modGlobals {
+
+// Fills the grid with the result's rows: its columns go into the grid's columns from firstColumn on (the
+// columns before it keep their headings and stay blank), and the grid has as many rows as the result,
+// or minimumRows blank ones when it has fewer. The grid keeps any columns it had beyond the result's.
+// A column too narrow for its heading or its longest text is widened to show it whole.
+void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn = 0, int minimumRows = 0);
+
+// A list behind a marker column: lays the grid out as one blank row of the columns and widths given, then
+// shows the query's rows from column 1 on. Answers whether rows came; a query that fails shows the
+// standard error box and leaves the blank row, so the window goes on.
+bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query);
+
+// A read-only list: whole rows are selected, one at a time, and rows have no headings.
+QTableWidget* NewListGrid(QWidget* parent, const QString& name);
+
+// Empties the grid down to the rows and headings given; every heading past the list is blank.
+void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);
+
+// The cell's text; empty for a cell outside the grid or never filled.
+QString CellText(const QTableWidget& grid, int row, int column);
+
+// Sets the widths of the grid's first columns, given in twips as the system's layouts give them.
+void SetColumnWidthsInTwips(QTableWidget& grid, const QList<int>& twips);
+
+}  // namespace modGlobals
