@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
+#include "registration/RegistrationCommands.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
         return 0;
 
     app::InstallBackEnd();
+    // Each subsystem's windows, wired into the main window by control name.
+    registration::WireRegistrationCommands();
     return session::RunProgram();
 }

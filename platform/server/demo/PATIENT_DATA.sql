@@ -238,3 +238,8 @@ INSERT INTO PATIENT_DATA..tbERForOR (IDNum, Transdate, Remarks, UserID) VALUES (
 -- The counters go on after the demo's own numbers, so new registrations never meet them.
 INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('IDNUM', 2600100);
 INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('ERNUM', 1100);
+
+-- Registration: the dependents two demo patients have on file.
+INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES
+    ('100001', 'DELA CRUZ, JUAN MIGUEL', '2012-06-18 00:00:00'), ('100001', 'DELA CRUZ, ANGELICA', '2016-02-03 00:00:00'),
+    ('100011', 'NAVARRO, TERESITA', '1965-09-30 00:00:00');

@@ -70,3 +70,7 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 -- The dog-bite visit carries its problem tag.
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600010B', 'PP02');
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01');
+
+-- Registration: the demo hospital screens arrivals for sepsis and records the additional information.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableCAPMonitoring', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowAddlInfo', '1', '1');

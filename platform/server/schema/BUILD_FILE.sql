@@ -118,3 +118,17 @@ CREATE TABLE BUILD_FILE..tbPatientProblem (
     DESCRIPTION        VARCHAR(100),
     AllowSeparateClaim VARCHAR(1)
 );
+
+-- Registration's look-ups: towns and provinces by zip code, and the hospitals that refer patients.
+CREATE TABLE BUILD_FILE..tbCoAddress (
+    ZipCode  VARCHAR(10) PRIMARY KEY,
+    Town     VARCHAR(50),
+    Province VARCHAR(50)
+);
+CREATE INDEX ixAddressTown ON BUILD_FILE..tbCoAddress (Town);
+
+CREATE TABLE BUILD_FILE..tbcoHospital (
+    HospitalID   VARCHAR(10) PRIMARY KEY,
+    HospitalName VARCHAR(100)
+);
+CREATE INDEX ixHospitalName ON BUILD_FILE..tbcoHospital (HospitalName);

@@ -384,3 +384,11 @@ CREATE TABLE PATIENT_DATA..tbVAMarkUp (
     ItemID      VARCHAR(20),
     MarkUp      DECIMAL(9,4)
 );
+
+-- Registration: a patient's dependents, kept under the patient's hospital number (SeqNum).
+CREATE TABLE PATIENT_DATA..tbMasterDependent (
+    SeqNum        VARCHAR(20),
+    DependentName VARCHAR(100),
+    BirthDate     DATETIME
+);
+CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);
