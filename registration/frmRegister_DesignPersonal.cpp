@@ -50,16 +50,16 @@ QWidget* frmRegister::BuildPersonalTab()
         codeRow(1, 1, "Civil Status", "txtCivil", "lblCivil", txtCivil, lblCivil);
         codeRow(2, 2, "Nationality", "txtNationality", "lblNationality", txtNationality, lblNationality);
         codeRow(3, 3, "Religion", "txtReligion", "lblReligion", txtReligion, lblReligion);
-        txtTelNo = g.Row(4, 0, 4, "Tel. No.", "txtTelNo", 2, CaptionColour::Black);
-        txtMobile = g.Row(4, 3, 5, "Mobile No.", "txtMobile", 1, CaptionColour::Black);
-        txtEmail = g.Row(5, 0, 6, "Email", "txtEmail", 4);
-        txtOccupation = g.Row(6, 0, 7, "Occupation", "txtOccupation", 2);
-        txtHousehold = g.Row(6, 3, 8, "No. of Household", "txtHousehold");
-        txtHousehold->setFixedWidth(50);
-        txtStreet = g.Row(7, 0, 9, "St./House #", "txtStreet", 4);
-        txtBarangay = g.Row(8, 0, 10, "Barangay", "txtBarangay", 4);
-        codeRow(9, 11, "Town / Prov.", "txtTown", "lblTown", txtTown, lblTown);
-        txtEducAttainment = g.Row(10, 0, 12, "Educational Attainment", "txtEducAttainment", 4);
+        txtTelNo = g.Row(4, 0, 4, "Tel. No.", "txtTelNo", 4, CaptionColour::Black);
+        txtMobile = g.Row(5, 0, 5, "Mobile No.", "txtMobile", 4, CaptionColour::Black);
+        txtEmail = g.Row(6, 0, 6, "Email", "txtEmail", 4);
+        txtOccupation = g.Row(7, 0, 7, "Occupation", "txtOccupation", 4);
+        txtHousehold = g.Row(8, 0, 8, "No. of Household", "txtHousehold");
+        txtHousehold->setFixedWidth(70);
+        txtStreet = g.Row(9, 0, 9, "St./House #", "txtStreet", 4);
+        txtBarangay = g.Row(10, 0, 10, "Barangay", "txtBarangay", 4);
+        codeRow(11, 11, "Town / Prov.", "txtTown", "lblTown", txtTown, lblTown);
+        txtEducAttainment = g.Row(12, 0, 12, "Educational Attainment", "txtEducAttainment", 4);
         g.grid->setColumnStretch(2, 1);
         g.grid->setColumnStretch(4, 1);
     }
