@@ -50,6 +50,10 @@ public:
     // A control by its name ("txtName(0)", "fraVital", "lblpersonal(10)", "tabRegistration(3)" for a
     // tab, "Toolbar1.ManualEntry" for a toolbar button); null when the window has none of that name.
     QObject* Control(const QString& name) const;
+    // What the clerk sees of a named control: whether it shows (a tab, a toolbar button or a control that
+    // is not hidden), and its caption.
+    bool ControlShown(const QString& name) const;
+    QString ControlCaption(const QString& name) const;
 
     // The set-up: fits the window to the site and the switches. Runs when the window opens and after
     // Ignore. A database error reaches the caller.

@@ -30,6 +30,13 @@ struct PersonalGrid {
     }
 };
 
+struct PersonRow {
+    int labelIndex;
+    const char* caption;
+    const char* name;
+    QLineEdit** box;
+};
+
 }  // namespace
 
 QWidget* frmRegister::BuildPersonalTab()
@@ -64,60 +71,51 @@ QWidget* frmRegister::BuildPersonalTab()
         g.grid->setColumnStretch(4, 1);
     }
 
-    fraNotify = Frame(page, QStringLiteral("fraNotify"), QStringLiteral("Whom to notify in case of emergency?"));
-    {
-        PersonalGrid g{fraNotify, Grid(fraNotify), lblpersonal};
-        txtEmergencyName = g.Row(0, 0, 13, "Name", "txtEmergencyName");
-        txtEmergencyAddress = g.Row(1, 0, 14, "Address", "txtEmergencyAddress");
-        txtEmergencyTelNo = g.Row(2, 0, 37, "Tel. No.", "txtEmergencyTelNo");
-        txtEmergencyReltoPx = g.Row(3, 0, 15, "Rel. to Px", "txtEmergencyReltoPx");
-    }
-    fraMother = Frame(page, QStringLiteral("fraMother"), QStringLiteral("Mother"));
-    {
-        PersonalGrid g{fraMother, Grid(fraMother), lblpersonal};
-        txtMother = g.Row(0, 0, 30, "Name", "txtMother");
-        txtMotherAddress = g.Row(1, 0, 31, "Address", "txtMotherAddress");
-        txtMotherTelNo = g.Row(2, 0, 32, "Tel. No.", "txtMotherTelNo");
-    }
-    fraFather = Frame(page, QStringLiteral("fraFather"), QStringLiteral("Father"));
-    {
-        PersonalGrid g{fraFather, Grid(fraFather), lblpersonal};
-        txtFather = g.Row(0, 0, 16, "Name", "txtFather");
-        txtFatherAddress = g.Row(1, 0, 17, "Address", "txtFatherAddress");
-        txtFatherTelNo = g.Row(2, 0, 18, "Tel. No.", "txtFatherTelNo");
-    }
-    fraSpouse = Frame(page, QStringLiteral("fraSpouse"), QStringLiteral("Spouse"));
-    {
-        PersonalGrid g{fraSpouse, Grid(fraSpouse), lblpersonal};
-        txtSpousename = g.Row(0, 0, 19, "Name", "txtSpousename");
-        txtSpouseAddress = g.Row(1, 0, 20, "Address", "txtSpouseAddress");
-        txtSpouseTelNo = g.Row(2, 0, 21, "Tel. No.", "txtSpouseTelNo");
-        txtSpouseEmail = g.Row(3, 0, 22, "Email", "txtSpouseEmail");
-        txtSpouseEmployer = g.Row(4, 0, 23, "Emp. Name", "txtSpouseEmployer");
-        txtSpouseEmployerAddress = g.Row(5, 0, 24, "Address", "txtSpouseEmployerAddress");
-        txtSpouseEmployerTelNo = g.Row(6, 0, 25, "Tel. No.", "txtSpouseEmployerTelNo");
-        txtSpouseEmployerFax = g.Row(7, 0, 26, "Fax", "txtSpouseEmployerFax");
-    }
-    fraInformant = Frame(page, QStringLiteral("fraInformant"), QStringLiteral("Informant"));
-    {
-        PersonalGrid g{fraInformant, Grid(fraInformant), lblpersonal};
-        txtInformantName = g.Row(0, 0, 27, "Name", "txtInformantName");
-        txtInformantAddress = g.Row(1, 0, 28, "Address", "txtInformantAddress");
-        txtInformantContact = g.Row(2, 0, 29, "Tel. No.", "txtInformantContact");
-        txtInformantRelation = g.Row(3, 0, 33, "Rel. to Px", "txtInformantRelation");
-        chkSamePatient = Check(fraInformant, QStringLiteral("chkSamePatient"), QStringLiteral("Informant is Patient"));
-        g.grid->addWidget(chkSamePatient, 4, 1);
-    }
+    // The people around the patient: one frame each, one label and box a row.
+    const auto people = [&](const char* frameName, const char* title, std::initializer_list<PersonRow> rows) {
+        QGroupBox* frame = Frame(page, QString::fromLatin1(frameName), QString::fromLatin1(title));
+        PersonalGrid g{frame, Grid(frame), lblpersonal};
+        int row = 0;
+        for (const PersonRow& r : rows)
+            *r.box = g.Row(row++, 0, r.labelIndex, r.caption, r.name);
+        return frame;
+    };
+    fraNotify = people("fraNotify", "Whom to notify in case of emergency?",
+                       {{13, "Name", "txtEmergencyName", &txtEmergencyName},
+                        {14, "Address", "txtEmergencyAddress", &txtEmergencyAddress},
+                        {37, "Tel. No.", "txtEmergencyTelNo", &txtEmergencyTelNo},
+                        {15, "Rel. to Px", "txtEmergencyReltoPx", &txtEmergencyReltoPx}});
+    fraMother = people("fraMother", "Mother",
+                       {{30, "Name", "txtMother", &txtMother},
+                        {31, "Address", "txtMotherAddress", &txtMotherAddress},
+                        {32, "Tel. No.", "txtMotherTelNo", &txtMotherTelNo}});
+    fraFather = people("fraFather", "Father",
+                       {{16, "Name", "txtFather", &txtFather},
+                        {17, "Address", "txtFatherAddress", &txtFatherAddress},
+                        {18, "Tel. No.", "txtFatherTelNo", &txtFatherTelNo}});
+    fraSpouse = people("fraSpouse", "Spouse",
+                       {{19, "Name", "txtSpousename", &txtSpousename},
+                        {20, "Address", "txtSpouseAddress", &txtSpouseAddress},
+                        {21, "Tel. No.", "txtSpouseTelNo", &txtSpouseTelNo},
+                        {22, "Email", "txtSpouseEmail", &txtSpouseEmail},
+                        {23, "Emp. Name", "txtSpouseEmployer", &txtSpouseEmployer},
+                        {24, "Address", "txtSpouseEmployerAddress", &txtSpouseEmployerAddress},
+                        {25, "Tel. No.", "txtSpouseEmployerTelNo", &txtSpouseEmployerTelNo},
+                        {26, "Fax", "txtSpouseEmployerFax", &txtSpouseEmployerFax}});
+    fraInformant = people("fraInformant", "Informant",
+                          {{27, "Name", "txtInformantName", &txtInformantName},
+                           {28, "Address", "txtInformantAddress", &txtInformantAddress},
+                           {29, "Tel. No.", "txtInformantContact", &txtInformantContact},
+                           {33, "Rel. to Px", "txtInformantRelation", &txtInformantRelation}});
+    chkSamePatient = Check(fraInformant, QStringLiteral("chkSamePatient"), QStringLiteral("Informant is Patient"));
+    static_cast<QGridLayout*>(fraInformant->layout())->addWidget(chkSamePatient, 4, 1);
     // Shown in the informant's place when "Relatives" brought the patient.
-    fraBroughtByInfo = Frame(page, QStringLiteral("fraBroughtByInfo"), QStringLiteral("Brought By"));
-    {
-        PersonalGrid g{fraBroughtByInfo, Grid(fraBroughtByInfo), lblpersonal};
-        txtBroughtByName = g.Row(0, 0, 34, "Name", "txtBroughtByName");
-        txtBroughtByRelation = g.Row(1, 0, 35, "Rel. to Px", "txtBroughtByRelation");
-        txtBroughtByTel = g.Row(2, 0, 36, "Tel. No.", "txtBroughtByTel");
-        txtBroughtByAddress = g.Row(3, 0, 38, "Address", "txtBroughtByAddress");
-        fraBroughtByInfo->hide();
-    }
+    fraBroughtByInfo = people("fraBroughtByInfo", "Brought By",
+                              {{34, "Name", "txtBroughtByName", &txtBroughtByName},
+                               {35, "Rel. to Px", "txtBroughtByRelation", &txtBroughtByRelation},
+                               {36, "Tel. No.", "txtBroughtByTel", &txtBroughtByTel},
+                               {38, "Address", "txtBroughtByAddress", &txtBroughtByAddress}});
+    fraBroughtByInfo->hide();
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(fraNotify);

@@ -38,21 +38,29 @@ QWidget* frmRegister::BuildVitalSigns()
         grid->addLayout(pressure, 0, 1);
         grid->addWidget(Label(fraVital, QStringLiteral("mmHg")), 0, 2);
     }
-    addLabel(4, QStringLiteral("Temperature"), 1, 0);
-    addBox(txtTemperature, "txtTemperature", 5, 1, 1, "°C");
-    addLabel(5, QStringLiteral("Pulse Rate"), 2, 0);
-    addBox(txtPulse, "txtPulse", 7, 2, 1, "/min");
-    addLabel(6, QStringLiteral("Resp. Rate"), 3, 0);
-    addBox(txtRespiratory, "txtRespiratory", 7, 3, 1, "/min");
-    addLabel(3, QStringLiteral("O2 Sat."), 0, 3);
-    addBox(txtOxygenSat, "txtOxygenSat", 7, 0, 4, "");
-    addLabel(0, QStringLiteral("Weight"), 1, 3);
-    addBox(txtWeight, "txtWeight", 5, 1, 4, "kg.");
-    // The height's label carries its unit, which the set-up writes from the site's switch.
-    addLabel(2, QStringLiteral("Height              cm."), 2, 3);
-    addBox(txtHeight, "txtHeight", 5, 2, 4, "");
-    addLabel(7, QStringLiteral("Waist"), 3, 3);
-    addBox(txtWaist, "txtWaist", 5, 3, 4, "cm.");
+    const struct {
+        int labelIndex;
+        const char* caption;
+        QLineEdit** box;
+        const char* name;
+        int maxLength;
+        int row;
+        int column;
+        const char* unit;
+    } values[] = {
+        {4, "Temperature", &txtTemperature, "txtTemperature", 5, 1, 0, "°C"},
+        {5, "Pulse Rate", &txtPulse, "txtPulse", 7, 2, 0, "/min"},
+        {6, "Resp. Rate", &txtRespiratory, "txtRespiratory", 7, 3, 0, "/min"},
+        {3, "O2 Sat.", &txtOxygenSat, "txtOxygenSat", 7, 0, 3, ""},
+        {0, "Weight", &txtWeight, "txtWeight", 5, 1, 3, "kg."},
+        // The height's label carries its unit, which the set-up writes from the site's switch.
+        {2, "Height              cm.", &txtHeight, "txtHeight", 5, 2, 3, ""},
+        {7, "Waist", &txtWaist, "txtWaist", 5, 3, 3, "cm."},
+    };
+    for (const auto& v : values) {
+        addLabel(v.labelIndex, QString::fromLatin1(v.caption), v.row, v.column);
+        addBox(*v.box, v.name, v.maxLength, v.row, v.column + 1, v.unit);
+    }
 
     chkPR = Check(fraVital, QStringLiteral("chkPR"), QStringLiteral("PR > 125 bpm"));
     chkRR = Check(fraVital, QStringLiteral("chkRR"), QStringLiteral("RR > 30 bpm"));

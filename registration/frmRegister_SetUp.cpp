@@ -107,6 +107,16 @@ ui::CaptionColour ColourOfChange(Change change)
 
 }  // namespace
 
+bool frmRegister::ControlShown(const QString& name) const
+{
+    return IsShown(*tabRegistration, Control(name));
+}
+
+QString frmRegister::ControlCaption(const QString& name) const
+{
+    return CaptionOf(*tabRegistration, Control(name));
+}
+
 void frmRegister::Form_Load()
 {
     session::ProgramState& app = session::App();

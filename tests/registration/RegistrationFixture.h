@@ -93,28 +93,8 @@ protected:
     }
 
     // What the clerk sees of a named control.
-    static bool Shown(frmRegister& window, const QString& name)
-    {
-        QObject* control = window.Control(name);
-        if (const int tab = window.tabRegistration->indexOf(qobject_cast<QWidget*>(control)); tab >= 0)
-            return window.tabRegistration->isTabVisible(tab);
-        if (auto* action = qobject_cast<QAction*>(control))
-            return action->isVisible();
-        return !static_cast<QWidget*>(control)->isHidden();
-    }
-    static QString Caption(frmRegister& window, const QString& name)
-    {
-        QObject* control = window.Control(name);
-        if (const int tab = window.tabRegistration->indexOf(qobject_cast<QWidget*>(control)); tab >= 0)
-            return window.tabRegistration->tabText(tab);
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
-            return frame->title();
-        if (auto* label = qobject_cast<QLabel*>(control))
-            return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            return button->text();
-        return {};
-    }
+    static bool Shown(frmRegister& window, const QString& name) { return window.ControlShown(name); }
+    static QString Caption(frmRegister& window, const QString& name) { return window.ControlCaption(name); }
     static ui::CaptionColour Colour(frmRegister& window, const QString& name)
     {
         return ui::CaptionColourOf(*static_cast<QWidget*>(window.Control(name)));
