@@ -2,6 +2,7 @@
 
 #include "app/BackEnd.h"
 #include "patients/LookupCommands.h"
+#include "registration/RegistrationCommands.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
         return 0;
 
     app::InstallBackEnd();
+    // Each subsystem's windows, wired into the main window by control name.
     patients::WireLookupCommands();
+    registration::WireRegistrationCommands();
     return session::RunProgram();
 }

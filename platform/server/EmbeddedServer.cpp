@@ -135,6 +135,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegisteredPatientProcedures(*all);
         AddERAdmissionProcedures(*all);
         AddOPDCommunicationProcedures(*all);
+        AddRegistrationProcedures(*all);
         return all;
     }();
     return registry;

@@ -29,5 +29,6 @@ void AddPatientIndexProcedures(db::ProcedureRegistry& registry);
 void AddRegisteredPatientProcedures(db::ProcedureRegistry& registry);
 void AddERAdmissionProcedures(db::ProcedureRegistry& registry);
 void AddOPDCommunicationProcedures(db::ProcedureRegistry& registry);
+void AddRegistrationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "session/shared/ProgramState.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "platform/db/DbError.h"
 
@@ -12,6 +13,12 @@ ProgramState& Instance()
     static ProgramState state;
     return state;
 }
+
+std::vector<std::function<void()>>& ResetHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
 }  // namespace
 
 ProgramState& App()
@@ -22,6 +29,13 @@ ProgramState& App()
 void ResetProgramState()
 {
     Instance() = ProgramState{};
+    for (const auto& reset : ResetHooks())
+        reset();
+}
+
+void OnProgramStateReset(std::function<void()> reset)
+{
+    ResetHooks().push_back(std::move(reset));
 }
 
 QString ProgramFolder()

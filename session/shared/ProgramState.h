@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "session/checks/CheckValues.h"
@@ -233,8 +234,11 @@ struct ProgramState {
 
 // The program-wide values.
 ProgramState& App();
-// Starts every program-wide value afresh (start-up and each test).
+// Starts every program-wide value afresh (start-up and each test), the subsystems' own values too.
 void ResetProgramState();
+// A subsystem keeps its program-wide values in its own header and registers here, once, how to start
+// them afresh, so that ResetProgramState resets them with the others.
+void OnProgramStateReset(std::function<void()> reset);
 
 // The folder the program reads its files from (Reports, settings, temp): App().frame.ProgramFolder when
 // set (tests set their own), else the executable's folder.

@@ -261,3 +261,7 @@ INSERT INTO PATIENT_DATA..tbERRecordUpdate (TransDate, IDNum, HospNum, UserID, R
 UPDATE PATIENT_DATA..tbMaster SET CardNumber = 'RGH-0100001' WHERE HospNum = '100001';
 UPDATE PATIENT_DATA..tbMaster SET CardNumber = 'RGH-0100003' WHERE HospNum = '100003';
 UPDATE PATIENT_DATA..tbMaster SET CardNumber = 'RGH-0100018' WHERE HospNum = '100018';
+-- Registration: the dependents two demo patients have on file.
+INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES
+    ('100001', 'DELA CRUZ, JUAN MIGUEL', '2012-06-18 00:00:00'), ('100001', 'DELA CRUZ, ANGELICA', '2016-02-03 00:00:00'),
+    ('100011', 'NAVARRO, TERESITA', '1965-09-30 00:00:00');

@@ -106,3 +106,6 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100026', '2600033B', DATEADD(mi, -35, GETDATE()), 'D006', 'FOR ADMISSION: UNCONTROLLED BLOOD SUGAR', '');
 INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES ('100042', '2600036B', DATEADD(mi, -15, GETDATE()), 'D005', 'FOR ADMISSION: INFECTED WOUND, FOR DEBRIDEMENT', '');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ShowUpdateERRecord', '1', '1');
+-- Registration: the demo hospital screens arrivals for sepsis and records the additional information.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableCAPMonitoring', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowAddlInfo', '1', '1');

@@ -228,6 +228,14 @@ CREATE TABLE BUILD_FILE..tbCoDoctorBill (
 );
 CREATE INDEX ixDoctorBillDoctor ON BUILD_FILE..tbCoDoctorBill (DoctorID);
 -- Code pick lists: the hospitals a patient is referred from or to.
+-- Registration's look-ups: towns and provinces by zip code, and the hospitals that refer patients.
+CREATE TABLE BUILD_FILE..tbCoAddress (
+    ZipCode  VARCHAR(10) PRIMARY KEY,
+    Town     VARCHAR(50),
+    Province VARCHAR(50)
+);
+CREATE INDEX ixAddressTown ON BUILD_FILE..tbCoAddress (Town);
+
 CREATE TABLE BUILD_FILE..tbcoHospital (
     HospitalID   VARCHAR(10) PRIMARY KEY,
     HospitalName VARCHAR(100)

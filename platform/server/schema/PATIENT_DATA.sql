@@ -399,3 +399,10 @@ CREATE TABLE PATIENT_DATA..tbERRecordUpdate (
 );
 CREATE INDEX ixERRecordUpdateHospNum ON PATIENT_DATA..tbERRecordUpdate (HospNum);
 CREATE INDEX ixERRecordUpdateIDNum ON PATIENT_DATA..tbERRecordUpdate (IDNum);
+-- Registration: a patient's dependents, kept under the patient's hospital number (SeqNum).
+CREATE TABLE PATIENT_DATA..tbMasterDependent (
+    SeqNum        VARCHAR(20),
+    DependentName VARCHAR(100),
+    BirthDate     DATETIME
+);
+CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);

@@ -1,0 +1,70 @@
+#include "registration/RegistrationCommands.h"
+
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "registration/frmRegister.h"
+#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/UserRights.h"
+
+namespace registration {
+
+namespace {
+
+// Whether the signed-in user may register; a refusal says so.
+bool MayRegister()
+{
+    bool granted = false;
+    if (!modGlobals::Trap([&] { granted = modGlobals::HasUserRight(modGlobals::Rights::ERRegistration, QString()); }))
+        return false;
+    if (!granted)
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   modGlobals::FindUserRight(modGlobals::Rights::ERRegistration)->refusals.value(0));
+    return granted;
+}
+
+// A fresh window, set up for the site. A set-up that fails shows the error and opens nothing.
+frmRegister* FreshWindow()
+{
+    frmRegister::Unload();
+    session::App().patient.FromOPDCommunication = false;
+    frmRegister& window = frmRegister::Instance();
+    if (!modGlobals::Trap([&] { window.Form_Load(); })) {
+        frmRegister::Unload();
+        return nullptr;
+    }
+    return &window;
+}
+
+}  // namespace
+
+void WireRegistrationCommands()
+{
+    session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
+    session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
+}
+
+void mnuRegister_Click()
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = FreshWindow()) {
+        ui::RunModal(*window);
+        frmRegister::Unload();
+    }
+}
+
+void Toolbar1_Register_Click()
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = FreshWindow()) {
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+}  // namespace registration

@@ -1,0 +1,295 @@
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class QTimeEdit;
+class QToolBar;
+class QTreeWidget;
+class QWidget;
+
+namespace registration {
+enum class EnterAction;
+struct SetupContext;
+}
+
+// The registration window, "EMERGENCY ROOM - Patient Registration": where an ER clerk identifies an
+// arriving patient, enters the patient's master data and the data of the visit, and saves them. One
+// program-wide instance (Instance), made at every opening and unloaded when it closes.
+//
+// The window's code is split by concern: frmRegister.cpp (clearing, toolbar, Ignore, keys, life cycle),
+// frmRegister_Design*.cpp (the named controls and their layout), frmRegister_SetUp.cpp (the set-up per
+// site and switch), frmRegister_Entry.cpp (key rules, names, code look-ups, dates), frmRegister_Vitals.cpp
+// (vital signs and sepsis screening) and frmRegister_Dependents.cpp.
+class frmRegister : public QDialog {
+    Q_OBJECT
+public:
+    frmRegister();
+    ~frmRegister() override;
+
+    static frmRegister& Instance();
+    static bool Loaded();
+    static void Unload();
+
+    // A control by its name ("txtName(0)", "fraVital", "lblpersonal(10)", "tabRegistration(3)" for a
+    // tab, "Toolbar1.ManualEntry" for a toolbar button); null when the window has none of that name.
+    QObject* Control(const QString& name) const;
+    // What the clerk sees of a named control: whether it shows (a tab, a toolbar button or a control that
+    // is not hidden), and its caption.
+    bool ControlShown(const QString& name) const;
+    QString ControlCaption(const QString& name) const;
+
+    // The set-up: fits the window to the site and the switches. Runs when the window opens and after
+    // Ignore. A database error reaches the caller.
+    void Form_Load();
+    void FillClassAndAdmissionTypeLists();
+
+    // The clearing routine: empties the entries of one registration.
+    void Form_Initialize();
+    void EnableEntryArea(bool enabled);
+    void InitDependentsGrid();
+
+    void Toolbar1_ButtonClick(const QString& key);
+    // The toolbar's commands that the patient search and the save carry out (frmRegister_Commands.cpp).
+    void cmdRegistered_Click();
+    void cmdSearch_Click();
+    void cmdSave_Click();
+    void EnterManualHospitalNumber();
+    void cmdIgnore_Click();
+    void cmdClose_Click();
+    void Form_Activate();
+    void Form_Unload();
+
+    // The entries' reactions, as the keyboard and buttons run them.
+    void CodeLookup_Enter(const QString& box);  // Enter in a code box, or its "..." button
+    void txtName_Enter(int index);
+    void mskBirthDate_Enter();
+    void txtVesselName_Enter();
+    void cmdVessel_Click();
+    void cmdSearchReferral_Click();
+    void cmdSearchAdmissionType_Click();
+    bool txtAdmissionType_Validate();  // false keeps the focus in the box
+    void dtpdisEmbarkment_Change();
+    void txtBP_Enter(int index);
+    void txtTemperature_Enter();
+    void UpdateSepsisCriteria();
+    void cmdAddDependents_Click();
+    void cmdDeleteDep_Click();
+    void LoadDependents();
+    // True when a service box other than `index` holds exactly that code.
+    bool IsServiceAlreadySelected(const QString& code, int index) const;
+
+    // Moves on to the next field, as Enter does in most boxes.
+    void MoveToNextField(QWidget& from);
+
+    // Values that live with the window.
+    bool SearchOnEnter = true;
+    bool RFIDSearchPending = false;
+    QStringList PatientClassCodes;  // the code behind each entry of cboClass, by list position
+    QStringList AdmissionTypeIDs;   // the ID behind each entry of cboType, by list position
+    QString ReferralHospitalCode;
+    QStringList LoadedMasterValues;  // 13 texts: the master values as loaded
+
+    // Toolbar.
+    QToolBar* Toolbar1;
+    QAction* ToolButton(const QString& key) const;
+
+    // Header area.
+    QGroupBox* fraName;
+    QLineEdit* txtName[3];
+    QGroupBox* fraBirth;
+    QLineEdit* mskBirthDate;
+    QLineEdit* txtBirth;
+    QLineEdit* txtTitle;
+    QLineEdit* txtSuffix;
+    QGroupBox* fraSex;
+    QRadioButton* optSex[2];
+    QGroupBox* fraHospital;
+    QLineEdit* txtHospital[4] = {};  // 0 hospital no., 2 admission no., 3 ER no.; the system has no box 1
+    QDateTimeEdit* dtpDateRegister[2];
+    QRadioButton* optType[2];
+    QDateEdit* dtpBirth;
+    QGroupBox* frAccredited;
+    QTreeWidget* lstAccredited;
+    QPushButton* cmdClose;
+
+    QTabWidget* tabRegistration;
+
+    // Tab 0 "Personal Information".
+    QGroupBox* fraPersonal;
+    QLineEdit *txtBirthPlace, *txtCivil, *txtNationality, *txtReligion, *txtTelNo, *txtMobile, *txtEmail,
+        *txtOccupation, *txtHousehold, *txtStreet, *txtBarangay, *txtTown, *txtEducAttainment;
+    QLabel *lblCivil, *lblNationality, *lblReligion, *lblTown;
+    QMap<int, QLabel*> lblpersonal;
+    QGroupBox* fraNotify;
+    QLineEdit *txtEmergencyName, *txtEmergencyAddress, *txtEmergencyTelNo, *txtEmergencyReltoPx;
+    QGroupBox* fraMother;
+    QLineEdit *txtMother, *txtMotherAddress, *txtMotherTelNo;
+    QGroupBox* fraFather;
+    QLineEdit *txtFather, *txtFatherAddress, *txtFatherTelNo;
+    QGroupBox* fraSpouse;
+    QLineEdit *txtSpousename, *txtSpouseAddress, *txtSpouseTelNo, *txtSpouseEmail, *txtSpouseEmployer,
+        *txtSpouseEmployerAddress, *txtSpouseEmployerTelNo, *txtSpouseEmployerFax;
+    QGroupBox* fraInformant;
+    QLineEdit *txtInformantName, *txtInformantAddress, *txtInformantContact, *txtInformantRelation;
+    QCheckBox* chkSamePatient;
+    QGroupBox* fraBroughtByInfo;
+    QLineEdit *txtBroughtByName, *txtBroughtByRelation, *txtBroughtByTel, *txtBroughtByAddress;
+
+    // Tab 1 "Consultation Information".
+    QGroupBox* fraVital;
+    QLineEdit *txtWeight, *txtHeight, *txtOxygenSat, *txtTemperature, *txtPulse, *txtRespiratory, *txtWaist;
+    QLineEdit* txtBP[2];
+    QCheckBox *chkPR, *chkRR, *chkTemp, *chkSBP, *chkDBP, *chkSepsis;
+    QMap<int, QLabel*> lblConsultation;
+    QGroupBox* fraBroughtBy;
+    QRadioButton* optBrought[6];
+    QGroupBox* fraHowADM;
+    QRadioButton* optHowADM[4];
+    QCheckBox* chkRenal;
+    QGroupBox* fraReferred;
+    QLineEdit* txtReferred;
+    QPushButton* cmdSearchReferral;
+    QGroupBox* fraTypeAdmission;
+    QLineEdit* txtAdmissionType[2];
+    QPushButton* cmdSearchAdmissionType;
+    QGroupBox* pctClass;
+    QLabel* lblPatientClassification;
+    QRadioButton* optClass[5];  // 0 Walk-In/Cash, 1 Private, 2 Company..., in fraERClassification; 3 Service, 4 Pay in pctClass
+    QLabel* lblMSSNum[2];
+    QGroupBox* fraHospPlan;
+    QRadioButton* optAccountType[2];  // 0 Company, 1 Personal
+    QLineEdit *txtAccount, *txtLOANum, *txtApprovalNo, *txtActionSlipNo;
+    QLabel *lblAccount, *lblActionSlip;
+    QCheckBox *chkHouseCase, *chkTesnova;
+    QPushButton* cmdAccredited;
+    QGroupBox* fraDoctors;
+    QLabel* lblDoctor[5];
+    QLineEdit* txtDoctor[10];  // 0-4 codes, 5-9 the names of the doctors in 0-4
+    QPushButton* cmdSearchDoctor[5];
+    QGroupBox* fraService[1];
+    QLineEdit* txtService[5];
+    QPushButton* cmdSearchService[5];
+    QLabel* lblServiceDesc[5];
+    QGroupBox* fraChiefComplaints;
+    QLineEdit* txtChiefID[5];
+    QPushButton* cmdChiefIDSearch[5];
+    QLabel* lblChiefID[5];
+    QPlainTextEdit* txtChief;
+    QGroupBox* fraERClassification;
+    QGroupBox* fraPxCategory;
+    QComboBox *cboClass, *cboType;
+    QGroupBox* frAdmDiagnosis;
+    QLineEdit* txtAdmDiagnosis;
+    QGroupBox* frWorkingDiagnosis;
+    QLineEdit* txtWorkingDiagnosis;
+
+    // Tab 2 "Employment && Dependent".
+    QGroupBox *fraEmployment, *fraEmployed, *fraLocation, *fraType, *fraEmployer;
+    QRadioButton* optEmployed[2];
+    QRadioButton* optLocation[2];
+    QRadioButton* optEmployeeType[3];
+    QLineEdit *txtPosition, *txtEmployer, *txtEmployerAddress, *txtEmployerTelNo, *txtEmployerFax, *txtEmployerEmail;
+    QGroupBox *fraInsurance, *fraPhilhealth;
+    QRadioButton* optPhilhealth[2];
+    QLineEdit *txtPHIC, *txtCareOffPHIC, *txtMembership;
+    QPushButton *cmdGetPHIC, *cmdMembership;
+    QRadioButton* optCareOff[2];
+    QLabel* lblMembership;
+    QGroupBox* fraHMO;
+    QRadioButton* optHMO[2];
+    QLineEdit* txtHMOInsurance;
+    QGroupBox* fraSC;
+    QRadioButton* optSenior[2];
+    QGroupBox* fraSCcard;
+    QRadioButton* optSCcard[2];
+    QLineEdit* txtSCcard;
+    QGroupBox* fraDependents;
+    QLineEdit* txtDependent;
+    QDateEdit* dtpBirthDependent;
+    QPushButton *cmdAddDependents, *cmdDeleteDep;
+    QTableWidget* mshflexDependents;
+
+    // Tab 3 "Additional Information".
+    QGroupBox* frmMember[10];
+    QLineEdit* txtTrauma[4];
+    QRadioButton *optMedicoLegalYes, *optMedicoLegalNo;
+    QRadioButton* optCondition[2];
+    QCheckBox* chkResponse[2];
+    QLineEdit *txtSeafarer, *txtManningAgency, *txtVesselName, *txtVesselCode;
+    QPushButton* cmdVessel;
+    QLineEdit *dtpEmbarkment, *dtpdisEmbarkment;  // masked boxes
+    QLabel* lblValidity;
+    QLineEdit* txtBedNumber;
+    QCheckBox *chkHemo, *chkDOTS, *chkRehab, *chkChemo, *chkDiabet, *chkRTherapy, *chkOMP, *chkCPClearance,
+        *chkHomeCare, *chkPEME, *chkRepat;
+    QLabel* lblExpirePeriod;
+    QDateEdit* dtpExpiration;
+
+    // Tab 4 "Additional Information".
+    QRadioButton* optAddMedLegal[2];
+    QRadioButton* optCase[2];
+    QLineEdit* txtLvlUrgency;
+    QRadioButton* optArrivalCondition[6];
+    QGroupBox *fraPWD, *fraPWDCard;
+    QRadioButton* optPWD[2];
+    QRadioButton* optPWDCard[2];
+    QLineEdit* txtPWDCard;
+    QDateEdit *dtpDOA, *dtpDateSeen;
+    QTimeEdit *dtpTOA, *dtpTimeSeen;
+    QRadioButton* optVehicular[2];
+    QGroupBox* Frame2;
+    QPlainTextEdit* txtERRegMeds;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Design (frmRegister_Design*.cpp).
+    void BuildWindow();
+    QWidget* BuildHeader();
+    QWidget* BuildPersonalTab();
+    QWidget* BuildConsultationTab();
+    QWidget* BuildVitalSigns();
+    QWidget* BuildEmploymentTab();
+    QWidget* BuildMemberTab();
+    QWidget* BuildAdditionalTab();
+    void ConnectHandlers();
+    void InstallKeyHandlers();
+    // The site layout's settled captions and colours, for the set-up to start from (frmRegister_SetUp.cpp).
+    void RememberDesign();
+    void RestoreDesign();
+    void ApplySetupTable(const registration::SetupContext& context);
+    void FitWindowToLayout();
+
+    // Keys (frmRegister_Entry.cpp): the window's own filter, then the box's rule.
+    void Form_KeyPress(int& keyAscii);
+    void BoxKeyPress(QWidget& box, int& keyAscii);
+    void RunEnter(QWidget& box, registration::EnterAction action);
+    void ChooseSenior(int age);
+
+    QMap<QString, bool> designShown_;
+    QMap<QString, QString> designCaptions_;
+    QMap<QString, int> designColours_;
+    bool validatingAdmissionType_ = false;
+    bool returningFromOwnWindow_ = false;
+};

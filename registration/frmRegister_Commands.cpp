@@ -1,0 +1,40 @@
+// The toolbar's commands that the patient search and the registration save carry out. Until those are
+// in place each says so, as the main window does for a command not built yet.
+#include <QLineEdit>
+#include <QAction>
+
+#include "platform/ui/MsgBox.h"
+#include "registration/frmRegister.h"
+
+namespace {
+
+void NotAvailable(const QString& what)
+{
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), what + QStringLiteral(" is not available yet."));
+}
+
+}  // namespace
+
+void frmRegister::cmdRegistered_Click()
+{
+    NotAvailable(QStringLiteral("Registered ER Patient"));
+}
+
+// Until the patient search is in place, the person typed is taken as a new patient: the entry area opens
+// and the clerk goes on to the first name.
+void frmRegister::cmdSearch_Click()
+{
+    EnableEntryArea(true);
+    SearchOnEnter = false;
+    txtName[1]->setFocus();
+}
+
+void frmRegister::cmdSave_Click()
+{
+    NotAvailable(QStringLiteral("Save"));
+}
+
+void frmRegister::EnterManualHospitalNumber()
+{
+    NotAvailable(QStringLiteral("Manual Hospnum Entry"));
+}
