@@ -2,7 +2,10 @@
 
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "registration/CodeLookup.h"
 #include "registration/frmRegister.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/picklist/frmSearcher.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/shared/Errors.h"
 #include "session/shared/ProgramState.h"
@@ -39,8 +42,22 @@ frmRegister* FreshWindow()
 
 }  // namespace
 
+// The look-ups' lists go to the program's one pick-list window, which takes "##" where the look-up's
+// statement binds its one value; licences are checked by the server's catalogue check.
+void ConnectLookups()
+{
+    SetPickListHook([](const CodeLookupDef& definition, const QString& text) {
+        QString query = definition.query;
+        query.replace(QLatin1Char('?'), QStringLiteral("'##'"));
+        const PickListResult pick = frmSearcher::Pick(definition.caption, text, query);
+        return pick.Valid ? pick.Code : QString();
+    });
+    SetPrcExpiredCheck([](const QString& doctorCode) { return modGlobals::IsPRCExpired(doctorCode); });
+}
+
 void WireRegistrationCommands()
 {
+    ConnectLookups();
     session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
     session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
 }

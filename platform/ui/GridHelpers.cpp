@@ -4,13 +4,13 @@
 
 namespace modGlobals {
 
-namespace {
-
 QString CellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text() : QString();
 }
+
+namespace {
 
 bool IsEmptyState(const QTableWidget& grid)
 {

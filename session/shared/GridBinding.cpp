@@ -78,11 +78,6 @@ void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)
     grid.setRowCount(rows);
 }
 
-QString CellText(const QTableWidget& grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
 
 void SetColumnWidthsInTwips(QTableWidget& grid, const QList<int>& twips)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/GridHelpers.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,9 +30,6 @@ QTableWidget* NewListGrid(QWidget* parent, const QString& name);
 
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);
-
-// The cell's text; empty for a cell outside the grid or never filled.
-QString CellText(const QTableWidget& grid, int row, int column);
 
 // Sets the widths of the grid's first columns, given in twips as the system's layouts give them.
 void SetColumnWidthsInTwips(QTableWidget& grid, const QList<int>& twips);

@@ -3,6 +3,10 @@
 #include <QPushButton>
 
 #include "tests/registration/RegistrationFixture.h"
+#include "registration/RegistrationCommands.h"
+#include "session/picklist/frmSearcher.h"
+#include "platform/ui/GridHelpers.h"
+#include <QTableWidget>
 
 namespace {
 
@@ -239,6 +243,29 @@ TEST_F(LookupsTest, ADatabaseErrorShowsTheErrorBoxAndChangesNothing)
     EXPECT_TRUE(Ui().Boxes().at(0).text.endsWith(QStringLiteral("Please notify your IT department.")));
     EXPECT_EQ(window.txtReligion->text(), QStringLiteral("RC"));
     EXPECT_TRUE(window.lblReligion->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's wiring sends a look-up with several matches to the one pick-list window, with the typed
+// text as its bound criteria, and takes the row the clerk picks there.
+TEST_F(LookupsTest, TheProgramsPickListIsTheOneCodePickListWindow)
+{
+    registration::WireRegistrationCommands();
+    QStringList shown;
+    Ui().OnModal(QStringLiteral("frmSearcher"), [&shown](QDialog& dialog) {
+        auto& list = static_cast<frmSearcher&>(dialog);
+        for (int row = 0; row < list.grdDispWindow->rowCount(); ++row)
+            shown << modGlobals::CellText(*list.grdDispWindow, row, 1);
+        list.grdDispWindow->setCurrentCell(1, 1);
+        list.cmdSelect_Click();
+    });
+    const std::optional<registration::CodeRow> row = registration::LookUpCode(registration::Lookup::Vessel, QStringLiteral("MV P"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("MV PACIFIC DAWN"), QStringLiteral("MV PACIFIC STAR")}));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->value(QStringLiteral("Code")).toString(), QStringLiteral("V001"));
 }
 
 }  // namespace
