@@ -9,5 +9,9 @@ void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);
 void AddBuildFileProcedures(db::ProcedureRegistry& registry);
+void AddPatientMasterProcedures(db::ProcedureRegistry& registry);
+
+// Draws the next number of a PATIENT_DATA..tbERCounter counter inside the caller's transaction.
+qint64 NextCounter(db::Connection& conn, const QString& counter);
 
 }  // namespace server

@@ -76,3 +76,108 @@ INSERT INTO BUILD_FILE..tbCoVessel (VesselCode, VesselName) VALUES
 INSERT INTO BUILD_FILE..tbPatientProblem (PPCODE, DESCRIPTION, AllowSeparateClaim) VALUES
     ('PP01', 'DENGUE SUSPECT - FOR CBC MONITORING', '0'),
     ('PP02', 'ANIMAL BITE - FOR ANTI-RABIES VACCINE', '1');
+
+-- ---------------------------------------------------------------------------------------------------
+-- The catalogues that the family's code, diagnosis and drug components look up.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Zip codes of the towns the demo's patients come from.
+INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES
+    ('1000', 'Manila', 'Metro Manila'), ('1100', 'Quezon City', 'Metro Manila'), ('1200', 'Makati City', 'Metro Manila'),
+    ('1400', 'Caloocan City', 'Metro Manila'), ('1440', 'Valenzuela City', 'Metro Manila'), ('1600', 'Pasig City', 'Metro Manila'),
+    ('1800', 'Marikina City', 'Metro Manila'), ('1870', 'Antipolo City', 'Rizal'), ('1900', 'Cainta', 'Rizal'),
+    ('1920', 'Taytay', 'Rizal'), ('4114', 'Dasmarinas City', 'Cavite');
+
+INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet, Remark) VALUES
+    ('DT01', 'DIET AS TOLERATED', NULL), ('DT02', 'SOFT DIET', 'LOW SALT'), ('DT03', 'NOTHING PER ORAL (NPO)', 'FOR PROCEDURE'),
+    ('DT04', 'CLEAR LIQUIDS', NULL), ('DT05', 'LOW SALT, LOW FAT DIET', NULL), ('DT06', 'DIABETIC DIET', '1800 KCAL');
+
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency) VALUES
+    ('OD', 'ONCE A DAY', 1), ('BID', 'TWICE A DAY', 2), ('TID', 'THREE TIMES A DAY', 3), ('QID', 'FOUR TIMES A DAY', 4),
+    ('Q6', 'EVERY 6 HOURS', 4), ('Q4', 'EVERY 4 HOURS', 6), ('PRN', 'AS NEEDED', 1), ('STAT', 'NOW, ONCE', 1);
+
+-- Laboratory exams by section: hematology, clinical microscopy, chemistry, serology.
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Stat, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('LB001', 'COMPLETE BLOOD COUNT (CBC)', 'HEMA', 'Y', 300, 330, 375, 420, 480, 240, 240, 360, 345, NULL),
+    ('LB002', 'PLATELET COUNT', 'HEMA', 'Y', 150, 165, 188, 210, 240, 120, 120, 180, 172, NULL),
+    ('LB003', 'URINALYSIS', 'CM', 'N', 120, 132, 150, 168, 192, 96, 96, 144, 138, NULL),
+    ('LB004', 'FECALYSIS', 'CM', 'N', 120, 132, 150, 168, 192, 96, 96, 144, 138, NULL),
+    ('LB005', 'FASTING BLOOD SUGAR (FBS)', 'CHEM', 'N', 180, 198, 225, 252, 288, 144, 144, 216, 207, NULL),
+    ('LB006', 'CREATININE', 'CHEM', 'N', 220, 242, 275, 308, 352, 176, 176, 264, 253, NULL),
+    ('LB007', 'SODIUM, POTASSIUM', 'CHEM', 'Y', 450, 495, 562, 630, 720, 360, 360, 540, 518, NULL),
+    ('LB008', 'TROPONIN I', 'CHEM', 'Y', 1500, 1650, 1875, 2100, 2400, 1200, 1200, 1800, 1725, NULL),
+    ('LB009', 'DENGUE NS1 ANTIGEN', 'SERO', 'Y', 1200, 1320, 1500, 1680, 1920, 960, 960, 1440, 1380, NULL);
+
+INSERT INTO BUILD_FILE..tbCoXrayExam (XrayExamID, XrayExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('XR001', 'CHEST PA', 450, 495, 562, 630, 720, 360, 360, 540, 518, NULL),
+    ('XR002', 'CHEST PA / LATERAL', 650, 715, 812, 910, 1040, 520, 520, 780, 747, NULL),
+    ('XR003', 'SKULL APL', 700, 770, 875, 980, 1120, 560, 560, 840, 805, NULL),
+    ('XR004', 'ABDOMEN SUPINE / UPRIGHT', 800, 880, 1000, 1120, 1280, 640, 640, 960, 920, NULL),
+    ('XR005', 'EXTREMITY, ONE VIEW', 400, 440, 500, 560, 640, 320, 320, 480, 460, NULL);
+
+INSERT INTO BUILD_FILE..tbCoUltraExam (UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('US001', 'WHOLE ABDOMEN', 2200, 2420, 2750, 3080, 3520, 1760, 1760, 2640, 2530, NULL),
+    ('US002', 'KUB', 1400, 1540, 1750, 1960, 2240, 1120, 1120, 1680, 1610, NULL),
+    ('US003', 'PELVIC', 1200, 1320, 1500, 1680, 1920, 960, 960, 1440, 1380, NULL),
+    ('US004', 'HBT (HEPATOBILIARY TREE)', 1400, 1540, 1750, 1960, 2240, 1120, 1120, 1680, 1610, NULL);
+
+INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('CT001', 'CT SCAN, HEAD (PLAIN)', 4500, 4950, 5625, 6300, 7200, 3600, 3600, 5400, 5175, NULL),
+    ('CT002', 'CT SCAN, HEAD (WITH CONTRAST)', 7500, 8250, 9375, 10500, 12000, 6000, 6000, 9000, 8625, NULL),
+    ('CT003', 'CT SCAN, WHOLE ABDOMEN', 9500, 10450, 11875, 13300, 15200, 7600, 7600, 11400, 10925, NULL);
+
+INSERT INTO BUILD_FILE..tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('HS001', 'ECG, 12 LEADS', 350, 385, 438, 490, 560, 280, 280, 420, 402, NULL),
+    ('HS002', '2D ECHO WITH DOPPLER', 3500, 3850, 4375, 4900, 5600, 2800, 2800, 4200, 4025, NULL);
+
+INSERT INTO BUILD_FILE..tbCoNucExam (NucExamID, NucExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('NU001', 'THYROID SCAN', 3800, 4180, 4750, 5320, 6080, 3040, 3040, 4560, 4370, NULL);
+
+INSERT INTO BUILD_FILE..tbCoPTExam (PTExamID, PTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('PT001', 'ULTRASOUND THERAPY', 500, 550, 625, 700, 800, 400, 400, 600, 575, NULL),
+    ('PT002', 'HOT MOIST PACK', 250, 275, 312, 350, 400, 200, 200, 300, 288, NULL);
+
+INSERT INTO BUILD_FILE..tbCoRTSExam (RTSExamID, RTSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('RT001', 'NEBULIZATION', 250, 275, 312, 350, 400, 200, 200, 300, 288, NULL),
+    ('RT002', 'CHEST PHYSIOTHERAPY', 400, 440, 500, 560, 640, 320, 320, 480, 460, NULL);
+
+-- Other revenues: the ER's fee and procedures, operations, anaesthesia, oxygen, and the chief complaints
+-- (section AA) that registration looks up.
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherSectionID, OtherRevenue, SectionID, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate, IsOpenCLose) VALUES
+    ('5914', 'ER', 'EMERGENCY ROOM FEE', NULL, 500, 550, 625, 700, 800, 400, 400, 600, 575, 'Y', NULL),
+    ('ER001', 'ER', 'SUTURING, SIMPLE WOUND', 'PRC', 800, 880, 1000, 1120, 1280, 640, 640, 960, 920, NULL, NULL),
+    ('ER002', 'ER', 'WOUND DRESSING', 'PRC', 300, 330, 375, 420, 480, 240, 240, 360, 345, NULL, NULL),
+    ('ER003', 'ER', 'NASOGASTRIC TUBE INSERTION', 'PRC', 600, 660, 750, 840, 960, 480, 480, 720, 690, NULL, NULL),
+    ('ER004', 'ER', 'FOLEY CATHETER INSERTION', 'PRC', 600, 660, 750, 840, 960, 480, 480, 720, 690, NULL, NULL),
+    ('ER005', 'ER', 'ECG READING', 'HS', 300, 330, 375, 420, 480, 240, 240, 360, 345, NULL, NULL),
+    ('OR001', 'OR', 'APPENDECTOMY', 'PRC', 25000, 27500, 31250, 35000, 40000, 20000, 20000, 30000, 28750, NULL, NULL),
+    ('OR002', 'OR', 'INCISION AND DRAINAGE', 'PRC', 3500, 3850, 4375, 4900, 5600, 2800, 2800, 4200, 4025, NULL, NULL),
+    ('EA001', 'EA', 'GENERAL ANESTHESIA', NULL, 8000, 8800, 10000, 11200, 12800, 6400, 6400, 9600, 9200, NULL, NULL),
+    ('EA002', 'EA', 'SPINAL ANESTHESIA', NULL, 5000, 5500, 6250, 7000, 8000, 4000, 4000, 6000, 5750, NULL, NULL),
+    ('OX001', 'OX', 'OXYGEN PIPE-IN, PER HOUR', NULL, 60, 66, 75, 84, 96, 48, 48, 72, 69, 'Y', '1');
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherSectionID, OtherRevenue) VALUES
+    ('CC01', 'AA', 'FEVER'),
+    ('CC02', 'AA', 'CHEST PAIN'),
+    ('CC03', 'AA', 'ABDOMINAL PAIN'),
+    ('CC04', 'AA', 'DIFFICULTY OF BREATHING'),
+    ('CC05', 'AA', 'COUGH'),
+    ('CC06', 'AA', 'WOUND / INJURY'),
+    ('CC07', 'AA', 'FRACTURE / SPRAIN'),
+    ('CC08', 'AA', 'HYPERTENSION'),
+    ('CC09', 'AA', 'DIARRHEA / VOMITING'),
+    ('CC10', 'AA', 'ANIMAL BITE'),
+    ('CC11', 'AA', 'HEADACHE'),
+    ('CC12', 'AA', 'BODY WEAKNESS'),
+    ('CC13', 'AA', 'ALTERED SENSORIUM'),
+    ('CC14', 'AA', 'PREGNANCY-RELATED'),
+    ('CC15', 'AA', 'ALLERGIC REACTION');
+
+INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) VALUES
+    ('A09', 'DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN'), ('A90', 'DENGUE FEVER (CLASSICAL DENGUE)'),
+    ('A91', 'DENGUE HAEMORRHAGIC FEVER'), ('I10', 'ESSENTIAL (PRIMARY) HYPERTENSION'),
+    ('I21.9', 'ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED'), ('I50.0', 'CONGESTIVE HEART FAILURE'),
+    ('J15.9', 'BACTERIAL PNEUMONIA, UNSPECIFIED'), ('J18.9', 'PNEUMONIA, UNSPECIFIED'), ('J45.9', 'ASTHMA, UNSPECIFIED'),
+    ('K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED'), ('K80.1', 'CALCULUS OF GALLBLADDER WITH OTHER CHOLECYSTITIS'),
+    ('N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5'), ('N39.0', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED'),
+    ('S01.8', 'OPEN WOUND OF OTHER PARTS OF HEAD'), ('S52.5', 'FRACTURE OF LOWER END OF RADIUS'),
+    ('W54', 'BITTEN OR STRUCK BY DOG'), ('R50.9', 'FEVER, UNSPECIFIED'), ('O80', 'SINGLE SPONTANEOUS DELIVERY');

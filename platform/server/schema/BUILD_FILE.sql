@@ -118,3 +118,232 @@ CREATE TABLE BUILD_FILE..tbPatientProblem (
     DESCRIPTION        VARCHAR(100),
     AllowSeparateClaim VARCHAR(1)
 );
+
+-- ---------------------------------------------------------------------------------------------------
+-- The catalogues that the family's code, diagnosis and drug components look up. An exam or revenue item
+-- carries its price per rate class in RateA to RateI, which the rate-class rule of charge posting picks.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Zip codes with their town and province.
+CREATE TABLE BUILD_FILE..tbCoAddress (
+    ZipCode  VARCHAR(10) PRIMARY KEY,
+    Town     VARCHAR(50),
+    Province VARCHAR(50)
+);
+
+-- Diets that a nurse orders for a patient.
+CREATE TABLE BUILD_FILE..tbCoDiet (
+    DietID VARCHAR(10) PRIMARY KEY,
+    Diet   VARCHAR(100),
+    Remark VARCHAR(200)
+);
+
+-- Dosages of medicines; Frequency is the number of doses a day, the quantity a line takes by default.
+CREATE TABLE BUILD_FILE..tbCoDosage (
+    DosageID  VARCHAR(10) PRIMARY KEY,
+    Dosage    VARCHAR(100),
+    Frequency FLOAT
+);
+
+-- Laboratory exams; LabSectionID is the laboratory section that performs the exam, Stat 'Y' or 'N' its
+-- STAT default.
+CREATE TABLE BUILD_FILE..tbCoLabExam (
+    LabExamID       VARCHAR(10) PRIMARY KEY,
+    LabExam         VARCHAR(100),
+    LabSectionID    VARCHAR(10),
+    Stat            VARCHAR(1),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- X-ray exams.
+CREATE TABLE BUILD_FILE..tbCoXrayExam (
+    XrayExamID      VARCHAR(10) PRIMARY KEY,
+    XrayExam        VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Ultrasound exams.
+CREATE TABLE BUILD_FILE..tbCoUltraExam (
+    UltraExamID     VARCHAR(10) PRIMARY KEY,
+    UltraExam       VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Computed tomography exams.
+CREATE TABLE BUILD_FILE..tbCoCTExam (
+    CTExamID        VARCHAR(10) PRIMARY KEY,
+    CTExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Heart station exams.
+CREATE TABLE BUILD_FILE..tbCoHSExam (
+    HSExamID        VARCHAR(10) PRIMARY KEY,
+    HSExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Nuclear medicine exams.
+CREATE TABLE BUILD_FILE..tbCoNucExam (
+    NucExamID       VARCHAR(10) PRIMARY KEY,
+    NucExam         VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Physical therapy.
+CREATE TABLE BUILD_FILE..tbCoPTExam (
+    PTExamID        VARCHAR(10) PRIMARY KEY,
+    PTExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Respiratory therapy.
+CREATE TABLE BUILD_FILE..tbCoRTSExam (
+    RTSExamID       VARCHAR(10) PRIMARY KEY,
+    RTSExam         VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    VARCHAR(1),     -- '0': refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Other revenues: services, procedures and fees by section (OtherSectionID: 'ER' ER procedures, 'OR'
+-- operations, 'AA' chief complaints, 'EA' anaesthesia, 'OX' oxygen, or a department's own section).
+-- SectionID sorts an item within its section ('PRC' a procedure, 'HS' a heart-station procedure);
+-- IsOpenCLose '1' marks the oxygen pipe-in item, priced per hour.
+CREATE TABLE BUILD_FILE..tbCoOtherRevenue (
+    OtherRevenueID  VARCHAR(10),
+    OtherSectionID  VARCHAR(10),
+    OtherRevenue    VARCHAR(100),
+    SectionID       VARCHAR(10),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),
+    Unrestricted    VARCHAR(1),
+    IsOpenCLose     VARCHAR(1),
+    Status          VARCHAR(1) DEFAULT '1',
+    PRIMARY KEY (OtherSectionID, OtherRevenueID)
+);
+
+-- The hospital's ICD-10 catalogue.
+CREATE TABLE BUILD_FILE..tbicddiagmain (
+    code        VARCHAR(10) PRIMARY KEY,
+    Description VARCHAR(300)
+);
+CREATE INDEX ixICDDescription ON BUILD_FILE..tbicddiagmain (Description);
