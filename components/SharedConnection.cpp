@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "components/Component.h"
 #include "platform/db/DbError.h"
 
 namespace components {
@@ -42,6 +43,11 @@ db::Connection& SharedConnection(const QString& connectionString)
             return *it->connection;
     }
     throw db::DbError(QStringLiteral("The component has no connection to the hospital server."));
+}
+
+db::Connection& ConnectedComponent::Connection() const
+{
+    return SharedConnection(connectionString_);
 }
 
 }  // namespace components

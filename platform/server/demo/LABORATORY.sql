@@ -1,1 +1,5 @@
 -- Demo hospital: LABORATORY.
+
+-- The laboratory's sections.
+INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES
+    ('HEMA', 'HEMATOLOGY'), ('CM', 'CLINICAL MICROSCOPY'), ('CHEM', 'CLINICAL CHEMISTRY'), ('SERO', 'SEROLOGY');

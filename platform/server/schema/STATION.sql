@@ -78,3 +78,52 @@ CREATE TABLE STATION..tbPatientProblem (
     PPCODE VARCHAR(10)
 );
 CREATE INDEX ixPatientProblemIDNum ON STATION..tbPatientProblem (IDNum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- What the ward-task lists read: the station's requests to the departments, and the vital signs.
+-- ---------------------------------------------------------------------------------------------------
+
+-- One row per request sent from the station to a department; the server numbers it (RequestNum). Open
+-- while RecordStatus is empty or NULL, 'R' once revoked. The department stamps ProcessDate and ProcessBy
+-- when it takes the request, and ResultDate and ResultBy when the result is out.
+CREATE TABLE STATION..tbNurseCommunicationFile (
+    RequestNum   INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    HospNum      VARCHAR(20),
+    RevenueID    VARCHAR(5),
+    ItemID       VARCHAR(20),
+    Description  VARCHAR(200),
+    Quantity     FLOAT,
+    RequestDate  DATETIME,
+    RequestBy    VARCHAR(20),
+    ProcessDate  DATETIME,
+    ProcessBy    VARCHAR(20),
+    ResultDate   DATETIME,
+    ResultBy     VARCHAR(20),
+    Remarks      VARCHAR(500),
+    RecordStatus VARCHAR(1),
+    PRINTGROUP   VARCHAR(100),
+    toinclude    INT,
+    Frequency    VARCHAR(50)
+);
+CREATE INDEX ixCommunicationVisit ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+
+-- One row per vital-sign record of a visit or admission; the server numbers it (TransNum). NInitial is
+-- the employee who entered it, Protocol and ProcItemID the monitoring profile.
+CREATE TABLE STATION..tbNurseVitalSigns (
+    TransNum     INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    TransDate    DATETIME,
+    BP           VARCHAR(20),
+    Temperature  VARCHAR(10),
+    PulseRate    VARCHAR(10),
+    RespRate     VARCHAR(10),
+    O2Sat        VARCHAR(10),
+    NInitial     VARCHAR(20),
+    Protocol     VARCHAR(100),
+    ProcItemID   VARCHAR(5),
+    Remarks      VARCHAR(500),
+    Remarks2     VARCHAR(500),
+    ScheduleTime DATETIME
+);
+CREATE INDEX ixVitalSignsVisit ON STATION..tbNurseVitalSigns (IDNum);
