@@ -38,12 +38,8 @@ void AdmissionRecord::Clear()
 
 bool AdmissionRecord::Load(const QString& idNum)
 {
-    db::Connection& conn = Connected(connection_);
-    const QString number = idNum.trimmed();
     Clear();
-    if (number.isEmpty())
-        return false;
-    db::Recordset rs = conn.Open(kSelectAdmission, {number});
+    db::Recordset rs = Read(kSelectAdmission, idNum);
     if (rs.Eof())
         return false;
     const auto t = [&rs](const char* column) { return rs.Text(QLatin1String(column)); };
@@ -60,7 +56,7 @@ bool AdmissionRecord::Load(const QString& idNum)
     Room.Accomodation = {t("RoomClassID"), t("Accomodation")};
     Room.Station = {t("StationID"), t("Station")};
     Account = {t("AccountNum"), t("Company")};
-    const auto doctors = DoctorNames(conn, {t("AdmittingDr"), t("AttendingDr1"), t("AttendingDr2"), t("ReferringDr")});
+    const auto doctors = DoctorNames(Conn(), {t("AdmittingDr"), t("AttendingDr1"), t("AttendingDr2"), t("ReferringDr")});
     const auto doctor = [&](const char* column) { return DoctorValue{t(column), ForCode(doctors, t(column))}; };
     AdmittingDoctor = doctor("AdmittingDr");
     AttendingDoctor1 = doctor("AttendingDr1");

@@ -62,9 +62,9 @@ struct AdmissionData {
 
 // The component's Admission (also PatientClass.clsAdmission): the in-patient admission last loaded, with
 // its patient. A load that finds nothing leaves it empty; Refresh reads the loaded admission again.
-class AdmissionRecord : public AdmissionData {
+class AdmissionRecord : public AdmissionData, public LoadedRow {
 public:
-    explicit AdmissionRecord(db::Connection* const& connection) : Patient(connection), connection_(connection) {}
+    explicit AdmissionRecord(db::Connection* const& connection) : LoadedRow(connection), Patient(connection) {}
     AdmissionRecord(const AdmissionRecord&) = delete;
     AdmissionRecord& operator=(const AdmissionRecord&) = delete;
 
@@ -75,12 +75,7 @@ public:
     bool Load(const QString& idNum);
     // Reads the loaded admission and its patient again; nothing happens while none is loaded.
     void Refresh();
-    const QString& LoadedNumber() const { return loaded_; }
     void Clear();
-
-private:
-    db::Connection* const& connection_;
-    QString loaded_;
 };
 
 }  // namespace PersonFinder

@@ -58,15 +58,12 @@ void OutPatientVisit::Clear()
 
 bool OutPatientVisit::OpenOutPatient(const QString& idNum, const QString& hospNum)
 {
-    db::Connection& conn = Connected(connection_);
-    const QString number = idNum.trimmed();
     const QString person = hospNum.trimmed();
     Clear();
-    if (number.isEmpty())
-        return false;
-    db::Recordset rs = conn.Open(kSelectVisit, {number, person, person});
+    db::Recordset rs = Read(kSelectVisit, idNum, {person, person});
     if (rs.Eof())
         return false;
+    db::Connection& conn = Conn();
     const auto t = [&rs](const QString& column) { return rs.Text(column); };
     const auto c = [&t](const char* column) { return t(QLatin1String(column)); };
     IdNumber = c("IDNum").trimmed();

@@ -50,9 +50,9 @@ struct VisitData {
 
 // The component's PatientClass.clsOutPatient: the ER or out-patient visit last opened, with its patient.
 // An open that finds nothing leaves it empty; Refresh reads the opened visit again.
-class OutPatientVisit : public VisitData {
+class OutPatientVisit : public VisitData, public LoadedRow {
 public:
-    explicit OutPatientVisit(db::Connection* const& connection) : Patient(connection), connection_(connection) {}
+    explicit OutPatientVisit(db::Connection* const& connection) : LoadedRow(connection), Patient(connection) {}
     OutPatientVisit(const OutPatientVisit&) = delete;
     OutPatientVisit& operator=(const OutPatientVisit&) = delete;
 
@@ -63,12 +63,9 @@ public:
     bool OpenOutPatient(const QString& idNum, const QString& hospNum = {});
     // Reads the opened visit and its patient again; nothing happens while none is open.
     void Refresh();
-    const QString& LoadedNumber() const { return loaded_; }
     void Clear();
 
 private:
-    db::Connection* const& connection_;
-    QString loaded_;
     QString loadedHospNum_;
 };
 

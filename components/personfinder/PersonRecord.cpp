@@ -103,15 +103,11 @@ void PersonRecord::Clear()
 
 bool PersonRecord::LoadPatient(const QString& hospNum)
 {
-    db::Connection& conn = Connected(connection_);
-    const QString number = hospNum.trimmed();
     Clear();
-    if (number.isEmpty())
-        return false;
-    db::Recordset rs = conn.Open(kSelectPerson, {number});
+    db::Recordset rs = Read(kSelectPerson, hospNum);
     if (rs.Eof())
         return false;
-    Fill(*this, rs, conn.ServerNow().date());
+    Fill(*this, rs, Conn().ServerNow().date());
     loaded_ = HospitalNumber;
     return true;
 }
@@ -124,7 +120,7 @@ void PersonRecord::Refresh()
 
 void PersonRecord::Update()
 {
-    db::Connection& conn = Connected(connection_);
+    db::Connection& conn = Conn();
     // A zip code of the address catalogue settles the town and the province; registration gives only the code.
     if (!Address.ZipCode.trimmed().isEmpty()) {
         db::Recordset zip = conn.Open(QStringLiteral("SELECT Town, Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?"),

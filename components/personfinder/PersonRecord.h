@@ -41,10 +41,10 @@ struct PersonData {
 // A load that finds nobody leaves the record empty, so that no caller reads an earlier person's data as
 // the one it asked for; Refresh reads the loaded person again and empties the record when the person is
 // gone.
-class PersonRecord : public PersonData {
+class PersonRecord : public PersonData, public LoadedRow {
 public:
     // The record works on the connection the component holds (the pointer may be set later).
-    explicit PersonRecord(db::Connection* const& connection) : connection_(connection) {}
+    explicit PersonRecord(db::Connection* const& connection) : LoadedRow(connection) {}
     PersonRecord(const PersonRecord&) = delete;
     PersonRecord& operator=(const PersonRecord&) = delete;
 
@@ -59,13 +59,7 @@ public:
     // of the address catalogue when it has one. A database error is thrown to the caller (DbError).
     void Update();
 
-    // The hospital number last loaded or written; empty while none is.
-    const QString& LoadedNumber() const { return loaded_; }
     void Clear();
-
-private:
-    db::Connection* const& connection_;
-    QString loaded_;
 };
 
 }  // namespace PersonFinder

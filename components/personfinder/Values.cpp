@@ -60,6 +60,20 @@ bool IsVisitNumber(const QString& idNum)
     return idNum.trimmed().endsWith(QLatin1Char('B'));
 }
 
+db::Connection& LoadedRow::Conn() const
+{
+    return Connected(connection_);
+}
+
+db::Recordset LoadedRow::Read(const QString& statement, const QString& number, QVariantList more) const
+{
+    db::Connection& conn = Conn();
+    if (number.trimmed().isEmpty())
+        return {};
+    more.prepend(number.trimmed());
+    return conn.Open(statement, more);
+}
+
 db::Connection& Connected(db::Connection* connection)
 {
     if (!connection)

@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include "platform/db/Recordset.h"
 
 namespace db {
 class Connection;
@@ -83,6 +86,24 @@ QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& cod
 // `descriptionColumn` are this component's own constants, never outside text.
 QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, const char* codeColumn,
                                      const char* descriptionColumn, const QStringList& codes);
+
+// What the component's records share: the connection they read on (the component's, which start-up may
+// set after the record is made) and the number of the row last loaded, which Refresh reads again.
+class LoadedRow {
+public:
+    // The number last loaded (or written); empty while none is.
+    const QString& LoadedNumber() const { return loaded_; }
+
+protected:
+    explicit LoadedRow(db::Connection* const& connection) : connection_(connection) {}
+    // The connection; throws DbError while the component has none.
+    db::Connection& Conn() const;
+    // The statement's rows for the number (trimmed) and the further values; no rows for an empty number.
+    db::Recordset Read(const QString& statement, const QString& number, QVariantList more = {}) const;
+
+    db::Connection* const& connection_;
+    QString loaded_;
+};
 
 // The entry of DoctorNames or Descriptions for a code, matched as the server matches codes (trimmed, any letter case).
 QString ForCode(const QHash<QString, QString>& byCode, const QString& code);
