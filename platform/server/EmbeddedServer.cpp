@@ -129,6 +129,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddExamRequestProcedures(*all);
         AddRateProcedures(*all);
         AddInventoryProcedures(*all);
+        AddPatientMasterProcedures(*all);
         return all;
     }();
     return registry;

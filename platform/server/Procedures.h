@@ -19,5 +19,9 @@ void AddRadiologyProcedures(db::ProcedureRegistry& registry);
 void AddExamRequestProcedures(db::ProcedureRegistry& registry);
 void AddRateProcedures(db::ProcedureRegistry& registry);
 void AddInventoryProcedures(db::ProcedureRegistry& registry);
+void AddPatientMasterProcedures(db::ProcedureRegistry& registry);
+
+// Draws the next number of a PATIENT_DATA..tbERCounter counter inside the caller's transaction.
+qint64 NextCounter(db::Connection& conn, const QString& counter);
 
 }  // namespace server

@@ -238,3 +238,6 @@ INSERT INTO PATIENT_DATA..tbERForOR (IDNum, Transdate, Remarks, UserID) VALUES (
 -- The counters go on after the demo's own numbers, so new registrations never meet them.
 INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('IDNUM', 2600100);
 INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('ERNUM', 1100);
+
+-- The master patient file's counter goes on after the demo's own hospital numbers.
+INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('HOSPNUM', 100060);
