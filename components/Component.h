@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // The base of the family's components. Each is made by its ProgID (ComponentFactory.h), lives for the
 // session in its program-wide reference and is released at shutdown. Members are virtual so that a
 // test can stand a recording fake in the factory's place.
@@ -25,6 +29,8 @@ public:
     using Component::Component;
 
     const QString& ConnectionString() const { return connectionString_; }
+    // The session's connection offered under that string (SharedConnection.h); throws DbError when none is.
+    db::Connection& Connection() const;
 
 protected:
     // Keeps the string; a component that is handed none stays unconnected.

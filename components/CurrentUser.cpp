@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "components/SharedConnection.h"
 #include "components/frmLogin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -37,7 +38,10 @@ clsCurrentuser::clsCurrentuser(LoginSettings settings)
 {
 }
 
-clsCurrentuser::~clsCurrentuser() = default;
+clsCurrentuser::~clsCurrentuser()
+{
+    components::WithdrawConnection(this);
+}
 
 void clsCurrentuser::ShowMain()
 {
@@ -90,6 +94,7 @@ void clsCurrentuser::OpenConnection()
         database_ = QFileInfo(settings_.EmbeddedPath()).absoluteFilePath();
     }
     connection_ = ownedConnection_.get();
+    components::OfferConnection(this, ConnectionString(), connection_);
 }
 
 void clsCurrentuser::UseConnection(db::Connection& connection)
@@ -98,10 +103,12 @@ void clsCurrentuser::UseConnection(db::Connection& connection)
     connection_ = &connection;
     serverName_ = QStringLiteral("EMBEDDED");
     database_ = connection.CurrentDatabase();
+    components::OfferConnection(this, ConnectionString(), connection_);
 }
 
 void clsCurrentuser::DropConnection()
 {
+    components::WithdrawConnection(this);
     connected_ = false;
     connection_ = nullptr;
     ownedConnection_.reset();

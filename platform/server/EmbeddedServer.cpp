@@ -136,6 +136,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddERAdmissionProcedures(*all);
         AddOPDCommunicationProcedures(*all);
         AddRegistrationProcedures(*all);
+        AddPatientMasterProcedures(*all);
         return all;
     }();
     return registry;

@@ -30,5 +30,9 @@ void AddRegisteredPatientProcedures(db::ProcedureRegistry& registry);
 void AddERAdmissionProcedures(db::ProcedureRegistry& registry);
 void AddOPDCommunicationProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationProcedures(db::ProcedureRegistry& registry);
+void AddPatientMasterProcedures(db::ProcedureRegistry& registry);
+
+// Draws the next number of a PATIENT_DATA..tbERCounter counter inside the caller's transaction.
+qint64 NextCounter(db::Connection& conn, const QString& counter);
 
 }  // namespace server

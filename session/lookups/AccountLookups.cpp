@@ -1,4 +1,7 @@
 // Identity, names and numbers; visit and account state.
+#include <stdexcept>
+
+#include "components/PersonFinder.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/settings/HospitalSettings.h"
@@ -58,15 +61,22 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum)
 
 namespace {
 
-// The billing date of the current patient's admission or visit as the server now has it.
-// Read by the current patient's number until PatientSearch keeps the loaded admission or visit to refresh.
-QVariant CurrentBillingDate()
+// The billing date of the current patient's admission (patient type "I") or visit, read afresh into the
+// patient component: every window that reads the loaded admission afterwards sees the account's state as
+// the server now has it.
+QDateTime RefreshedBillingDate()
 {
     const auto& patient = session::App().patient.CurrentPatient;
-    const QString table = patient.PatientType == QLatin1String("I") ? QStringLiteral("PATIENT_DATA..tbPatient")
-                                                                    : QStringLiteral("PATIENT_DATA..tbOutPatient");
-    db::Recordset rs = session::Db().Open(QStringLiteral("SELECT BillingDate FROM %1 WHERE IDNum = ?").arg(table), {patient.IdNum});
-    return rs.Eof() ? QVariant() : rs.Value(0);
+    const auto& search = session::App().components.PatientSearch;
+    if (!search)
+        throw std::runtime_error("The patient component is not available.");
+    if (patient.PatientType == QLatin1String("I")) {
+        search->ValidateAdmission(patient.IdNum);
+        return search->Admission.BillingDate;
+    }
+    auto& visit = search->PatientClass.clsOutPatient;
+    visit.OpenOutPatient(patient.IdNum);
+    return visit.BillingDate;
 }
 
 }  // namespace
@@ -74,10 +84,8 @@ QVariant CurrentBillingDate()
 bool IsAccountClosed(bool warn)
 {
     return RunLookup<bool>("IsAccountClosed", [&] {
-        const QVariant billed = CurrentBillingDate();
-        // An empty, null or zero billing date means the account is open.
-        const QString text = db::Recordset::ToText(billed).trimmed();
-        if (text.isEmpty() || text == QLatin1String("0"))
+        // An empty, null or zero billing date is no date: the account is open.
+        if (!RefreshedBillingDate().isValid())
             return false;
         if (warn)
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),

@@ -19,7 +19,8 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum);
 
 // Visit and account state.
 // Whether billing has closed the account of the current patient's admission or visit; with warn, a
-// closed account is also told to the user.
+// closed account is also told to the user. It reads the admission or visit afresh into the patient
+// component (App().components.PatientSearch, which start-up makes), whose loaded admission then shows it.
 bool IsAccountClosed(bool warn);
 // Whether the admission is under cash basis for ER charges. Finding the admission reloads the site
 // settings, so that the whole program sees isAllowERPostChargesIfCashBasis as it now stands.

@@ -85,11 +85,11 @@ INSERT INTO BUILD_FILE..tbPatientProblem (PPCODE, DESCRIPTION, AllowSeparateClai
 
 -- Laboratory: single exams and three profiles; blood culture may be ordered twice at once, arterial blood
 -- gas once (no maximum kept); troponin is always STAT and urinalysis always routine.
-INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
-    ('L001', 'COMPLETE BLOOD COUNT', 'HEM', 0, 0, NULL, NULL, 1, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400),
-    ('L002', 'PLATELET COUNT', 'HEM', 0, 0, NULL, NULL, 1, 200, 220, 240, 260, 290, 160, 200, 200, 180, 230),
-    ('L003', 'HEMOGLOBIN', 'HEM', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
-    ('L004', 'HEMATOCRIT', 'HEM', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, Stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('L001', 'COMPLETE BLOOD COUNT', 'HEMA', 0, 0, NULL, NULL, 1, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400),
+    ('L002', 'PLATELET COUNT', 'HEMA', 0, 0, NULL, NULL, 1, 200, 220, 240, 260, 290, 160, 200, 200, 180, 230),
+    ('L003', 'HEMOGLOBIN', 'HEMA', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
+    ('L004', 'HEMATOCRIT', 'HEMA', 0, 0, NULL, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170),
     ('L010', 'FASTING BLOOD SUGAR', 'CHEM', 0, 0, NULL, NULL, 1, 180, 200, 215, 235, 260, 145, 180, 180, 160, 205),
     ('L011', 'BLOOD UREA NITROGEN', 'CHEM', 0, 0, NULL, NULL, 1, 220, 240, 265, 285, 320, 175, 220, 220, 200, 255),
     ('L012', 'CREATININE', 'CHEM', 0, 0, NULL, NULL, 1, 250, 275, 300, 325, 360, 200, 250, 250, 225, 290),
@@ -106,7 +106,7 @@ INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedu
     ('L061', 'CK-MB', 'SERO', 0, 0, NULL, NULL, 1, 900, 990, 1080, 1170, 1305, 720, 900, 900, 810, 1035),
     ('P001', 'ELECTROLYTES', 'CHEM', 0, 0, NULL, NULL, 1, 750, 825, 900, 975, 1090, 600, 750, 750, 675, 860),
     ('P002', 'RENAL FUNCTION PANEL', 'CHEM', 0, 0, NULL, NULL, 1, 950, 1045, 1140, 1235, 1380, 760, 950, 950, 855, 1090),
-    ('P003', 'CBC WITH PLATELET COUNT', 'HEM', 0, 0, NULL, NULL, 1, 480, 530, 575, 625, 695, 385, 480, 480, 430, 550);
+    ('P003', 'CBC WITH PLATELET COUNT', 'HEMA', 0, 0, NULL, NULL, 1, 480, 530, 575, 625, 695, 385, 480, 480, 430, 550);
 
 INSERT INTO BUILD_FILE..tbCoLabProfile (ProfileID, LabExamID) VALUES
     ('P001', 'L013'), ('P001', 'L014'), ('P001', 'L015'),
@@ -141,17 +141,39 @@ INSERT INTO BUILD_FILE..tbCoultraExam (UltraExamID, UltraExam, Isprocedure, Open
     ('U004', 'PELVIC', 0, 0, NULL, 1, 1300, 1430, 1560, 1690, 1885, 1040, 1300, 1300, 1170, 1495),
     ('U010', 'FAST SCAN (TRAUMA)', 1, 1, NULL, 1, 1000, 1100, 1200, 1300, 1450, 800, 1000, 1000, 900, 1150);
 
--- Services of the ER, the operating room and oxygen; the ER fee is item 5914 of the ER.
-INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
-    ('5914', 'EMERGENCY ROOM FEE', 'ER', 'FEE', 1, NULL, 500, 550, 600, 650, 725, 400, 500, 500, 450, 575),
-    ('E001', 'SUTURING, SIMPLE', 'ER', 'PRC', 1, NULL, 800, 880, 960, 1040, 1160, 640, 800, 800, 720, 920),
-    ('E002', 'WOUND DRESSING', 'ER', 'PRC', 1, NULL, 300, 330, 360, 390, 435, 240, 300, 300, 270, 345),
-    ('E003', 'NEBULIZATION', 'ER', 'PRC', 1, NULL, 250, 275, 300, 325, 360, 200, 250, 250, 225, 290),
-    ('E004', 'ECG, 12 LEADS', 'ER', 'HS', 1, NULL, 400, 440, 480, 520, 580, 320, 400, 400, 360, 460),
-    ('E005', 'MEDICAL CERTIFICATE', 'ER', 'OTH', 1, NULL, 100, 110, 120, 130, 145, 80, 100, 100, 90, 115),
-    ('O001', 'INCISION AND DRAINAGE', 'OR', 'PRC', 1, NULL, 2500, 2750, 3000, 3250, 3625, 2000, 2500, 2500, 2250, 2875),
-    ('O002', 'OPERATING ROOM USE', 'OR', 'OTH', 1, NULL, 5000, 5500, 6000, 6500, 7250, 4000, 5000, 5000, 4500, 5750),
-    ('OX01', 'OXYGEN, PIPE-IN (PER HOUR)', 'OX', 'OXY', 1, '1', 120, 130, 145, 155, 175, 95, 120, 120, 110, 140);
+-- Services of the ER, the operating room, anaesthesia and oxygen; the ER fee is item 5914 of the ER, at
+-- one price whatever the class. The chief complaints registration looks up are items of section AA.
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('5914', 'EMERGENCY ROOM FEE', 'ER', 'FEE', 1, 'Y', NULL, 500, 550, 600, 650, 725, 400, 500, 500, 450, 575),
+    ('E001', 'SUTURING, SIMPLE', 'ER', 'PRC', 1, NULL, NULL, 800, 880, 960, 1040, 1160, 640, 800, 800, 720, 920),
+    ('E002', 'WOUND DRESSING', 'ER', 'PRC', 1, NULL, NULL, 300, 330, 360, 390, 435, 240, 300, 300, 270, 345),
+    ('E003', 'NEBULIZATION', 'ER', 'PRC', 1, NULL, NULL, 250, 275, 300, 325, 360, 200, 250, 250, 225, 290),
+    ('E004', 'ECG, 12 LEADS', 'ER', 'HS', 1, NULL, NULL, 400, 440, 480, 520, 580, 320, 400, 400, 360, 460),
+    ('E005', 'MEDICAL CERTIFICATE', 'ER', 'OTH', 1, NULL, NULL, 100, 110, 120, 130, 145, 80, 100, 100, 90, 115),
+    ('E006', 'NASOGASTRIC TUBE INSERTION', 'ER', 'PRC', 1, NULL, NULL, 600, 660, 720, 780, 870, 480, 600, 600, 540, 690),
+    ('E007', 'FOLEY CATHETER INSERTION', 'ER', 'PRC', 1, NULL, NULL, 600, 660, 720, 780, 870, 480, 600, 600, 540, 690),
+    ('O001', 'INCISION AND DRAINAGE', 'OR', 'PRC', 1, NULL, NULL, 2500, 2750, 3000, 3250, 3625, 2000, 2500, 2500, 2250, 2875),
+    ('O002', 'OPERATING ROOM USE', 'OR', 'OTH', 1, NULL, NULL, 5000, 5500, 6000, 6500, 7250, 4000, 5000, 5000, 4500, 5750),
+    ('O003', 'APPENDECTOMY', 'OR', 'PRC', 1, NULL, NULL, 25000, 27500, 30000, 32500, 36250, 20000, 25000, 25000, 22500, 28750),
+    ('EA01', 'GENERAL ANESTHESIA', 'EA', NULL, 1, NULL, NULL, 8000, 8800, 9600, 10400, 11600, 6400, 8000, 8000, 7200, 9200),
+    ('EA02', 'SPINAL ANESTHESIA', 'EA', NULL, 1, NULL, NULL, 5000, 5500, 6000, 6500, 7250, 4000, 5000, 5000, 4500, 5750),
+    ('OX01', 'OXYGEN, PIPE-IN (PER HOUR)', 'OX', 'OXY', 1, 'Y', '1', 120, 130, 145, 155, 175, 95, 120, 120, 110, 140);
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherSectionID, OtherRevenue) VALUES
+    ('CC01', 'AA', 'FEVER'),
+    ('CC02', 'AA', 'CHEST PAIN'),
+    ('CC03', 'AA', 'ABDOMINAL PAIN'),
+    ('CC04', 'AA', 'DIFFICULTY OF BREATHING'),
+    ('CC05', 'AA', 'COUGH'),
+    ('CC06', 'AA', 'WOUND / INJURY'),
+    ('CC07', 'AA', 'FRACTURE / SPRAIN'),
+    ('CC08', 'AA', 'HYPERTENSION'),
+    ('CC09', 'AA', 'DIARRHEA / VOMITING'),
+    ('CC10', 'AA', 'ANIMAL BITE'),
+    ('CC11', 'AA', 'HEADACHE'),
+    ('CC12', 'AA', 'BODY WEAKNESS'),
+    ('CC13', 'AA', 'ALTERED SENSORIUM'),
+    ('CC14', 'AA', 'PREGNANCY-RELATED'),
+    ('CC15', 'AA', 'ALLERGIC REACTION');
 
 -- Departments: pharmacy items come from location 20, central-supply items from 21; returns are kept under
 -- the stock card of the department they came from.
@@ -218,3 +240,45 @@ INSERT INTO BUILD_FILE..tbcoHospital (HospitalID, HospitalName) VALUES
 
 INSERT INTO BUILD_FILE..tbCoVessel (VesselCode, VesselName) VALUES
     ('V003', 'MV PACIFIC DAWN'), ('V004', 'MT VISAYAN SPIRIT'), ('V005', 'MV LUZON EXPRESS');
+
+-- ---------------------------------------------------------------------------------------------------
+-- The catalogues that the family's code, diagnosis and drug components look up besides the ones above.
+-- ---------------------------------------------------------------------------------------------------
+
+INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet, Remark) VALUES
+    ('DT01', 'DIET AS TOLERATED', NULL), ('DT02', 'SOFT DIET', 'LOW SALT'), ('DT03', 'NOTHING PER ORAL (NPO)', 'FOR PROCEDURE'),
+    ('DT04', 'CLEAR LIQUIDS', NULL), ('DT05', 'LOW SALT, LOW FAT DIET', NULL), ('DT06', 'DIABETIC DIET', '1800 KCAL');
+
+INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency) VALUES
+    ('OD', 'ONCE A DAY', 1), ('BID', 'TWICE A DAY', 2), ('TID', 'THREE TIMES A DAY', 3), ('QID', 'FOUR TIMES A DAY', 4),
+    ('Q6', 'EVERY 6 HOURS', 4), ('Q4', 'EVERY 4 HOURS', 6), ('PRN', 'AS NEEDED', 1), ('STAT', 'NOW, ONCE', 1);
+
+INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('CT001', 'CT SCAN, HEAD (PLAIN)', 4500, 4950, 5625, 6300, 7200, 3600, 3600, 5400, 5175, NULL),
+    ('CT002', 'CT SCAN, HEAD (WITH CONTRAST)', 7500, 8250, 9375, 10500, 12000, 6000, 6000, 9000, 8625, NULL),
+    ('CT003', 'CT SCAN, WHOLE ABDOMEN', 9500, 10450, 11875, 13300, 15200, 7600, 7600, 11400, 10925, NULL);
+
+INSERT INTO BUILD_FILE..tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('HS001', 'ECG, 12 LEADS', 350, 385, 438, 490, 560, 280, 280, 420, 402, NULL),
+    ('HS002', '2D ECHO WITH DOPPLER', 3500, 3850, 4375, 4900, 5600, 2800, 2800, 4200, 4025, NULL);
+
+INSERT INTO BUILD_FILE..tbCoNucExam (NucExamID, NucExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('NU001', 'THYROID SCAN', 3800, 4180, 4750, 5320, 6080, 3040, 3040, 4560, 4370, NULL);
+
+INSERT INTO BUILD_FILE..tbCoPTExam (PTExamID, PTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('PT001', 'ULTRASOUND THERAPY', 500, 550, 625, 700, 800, 400, 400, 600, 575, NULL),
+    ('PT002', 'HOT MOIST PACK', 250, 275, 312, 350, 400, 200, 200, 300, 288, NULL);
+
+INSERT INTO BUILD_FILE..tbCoRTSExam (RTSExamID, RTSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('RT001', 'NEBULIZATION', 250, 275, 312, 350, 400, 200, 200, 300, 288, NULL),
+    ('RT002', 'CHEST PHYSIOTHERAPY', 400, 440, 500, 560, 640, 320, 320, 480, 460, NULL);
+
+INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) VALUES
+    ('A09', 'DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN'), ('A90', 'DENGUE FEVER (CLASSICAL DENGUE)'),
+    ('A91', 'DENGUE HAEMORRHAGIC FEVER'), ('I10', 'ESSENTIAL (PRIMARY) HYPERTENSION'),
+    ('I21.9', 'ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED'), ('I50.0', 'CONGESTIVE HEART FAILURE'),
+    ('J15.9', 'BACTERIAL PNEUMONIA, UNSPECIFIED'), ('J18.9', 'PNEUMONIA, UNSPECIFIED'), ('J45.9', 'ASTHMA, UNSPECIFIED'),
+    ('K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED'), ('K80.1', 'CALCULUS OF GALLBLADDER WITH OTHER CHOLECYSTITIS'),
+    ('N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5'), ('N39.0', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED'),
+    ('S01.8', 'OPEN WOUND OF OTHER PARTS OF HEAD'), ('S52.5', 'FRACTURE OF LOWER END OF RADIUS'),
+    ('W54', 'BITTEN OR STRUCK BY DOG'), ('R50.9', 'FEVER, UNSPECIFIED'), ('O80', 'SINGLE SPONTANEOUS DELIVERY');

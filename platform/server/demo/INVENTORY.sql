@@ -1,33 +1,59 @@
 -- Demo hospital: INVENTORY.
 
 -- ---------------------------------------------------------------------------------------------------
--- Stock: the pharmacy (20) and central supply (21), items with their stock at both, the stock card of
--- the day's charges and of a return, packages, the room-class pricing switch and return requests.
+-- Stock: the pharmacy (20) and central supply (21), items with their generic names, their stock and prices
+-- at both, the stock card of the day's charges and of a return, packages, the room-class pricing switch and
+-- return requests.
 -- ---------------------------------------------------------------------------------------------------
 INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES
     ('20', 'PHARMACY', 'P'), ('21', 'CENTRAL SUPPLY', 'C');
 
-INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, Route, PNF, Unrestricted, SellingPriceIn, SellingPriceOut) VALUES
-    ('M0001', 'PARACETAMOL', 'PARACETAMOL 500 MG TABLET', 'ORAL', '1', 1, 5, 6),
-    ('M0002', 'AMOXICILLIN', 'AMOXICILLIN 500 MG CAPSULE', 'ORAL', '1', 1, 12, 14),
-    ('M0003', 'OMEPRAZOLE', 'OMEPRAZOLE 40 MG VIAL', 'IV', '1', 1, 450, 520),
-    ('M0004', 'CEFTRIAXONE', 'CEFTRIAXONE 1 G VIAL', 'IV', '1', 1, 380, 440),
-    ('M0005', 'SALBUTAMOL', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 'INHALATION', '1', 1, 35, 40),
-    ('M0006', 'MULTIVITAMINS', 'MULTIVITAMINS + IRON CAPSULE (BRANDED)', 'ORAL', '0', 1, 18, 22),
-    ('M0007', 'KETOROLAC', 'KETOROLAC 30 MG/ML AMPULE', 'IV', '1', 0, 95, 110),
-    ('S0001', 'IV CANNULA', 'IV CANNULA GAUGE 22', NULL, '0', 1, 85, 95),
-    ('S0002', 'SYRINGE', 'DISPOSABLE SYRINGE 5 ML', NULL, '0', 1, 8, 10),
-    ('S0003', 'GAUZE', 'STERILE GAUZE 4 X 4 (PACK OF 10)', NULL, '0', 1, 60, 70),
-    ('S0004', 'D5LR', 'DEXTROSE 5% IN LACTATED RINGERS 1 L', 'IV', '1', 1, 120, 140),
-    ('S0005', 'SUTURE', 'SILK SUTURE 3-0 WITH NEEDLE', NULL, '0', 1, 150, 175),
-    ('S0010', 'PD SOLUTION', 'PERITONEAL DIALYSIS SOLUTION 1.5% 2 L', NULL, '1', 1, 650, 720);
+INSERT INTO INVENTORY..tbInvClassification (ClassificationCode, Classification) VALUES
+    ('AB', 'ANTIBIOTICS'), ('AN', 'ANALGESICS / ANTIPYRETICS'), ('CV', 'CARDIOVASCULAR'), ('GI', 'GASTROINTESTINAL'),
+    ('RS', 'RESPIRATORY'), ('I', 'INTRAVENOUS FLUIDS'), ('VM', 'VITAMINS AND MINERALS');
 
--- Stock on hand at both locations; the central supply has an opened box of IV fluid.
-INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand) VALUES
-    ('20', 'M0001', 1200), ('20', 'M0002', 640), ('20', 'M0003', 35), ('20', 'M0004', 48), ('20', 'M0005', 180),
-    ('20', 'M0006', 0), ('20', 'M0007', 60), ('20', 'S0004', 40), ('20', 'S0010', 24),
-    ('21', 'S0001', 150), ('21', 'S0002', 900), ('21', 'S0003', 75), ('21', 'S0004', 12.5), ('21', 'S0005', 40),
-    ('21', 'M0001', 200);
+INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationCode) VALUES
+    ('G001', 'PARACETAMOL', 'AN'), ('G002', 'AMOXICILLIN', 'AB'), ('G003', 'CEFTRIAXONE', 'AB'), ('G004', 'AMLODIPINE', 'CV'),
+    ('G005', 'OMEPRAZOLE', 'GI'), ('G006', 'SALBUTAMOL', 'RS'), ('G007', 'SODIUM CHLORIDE 0.9%', 'I'),
+    ('G008', 'LACTATED RINGER''S SOLUTION', 'I'), ('G009', 'KETOROLAC', 'AN'), ('G010', 'MULTIVITAMINS WITH IRON', 'VM'),
+    ('G011', 'DEXTROSE 5% IN LACTATED RINGER''S SOLUTION', 'I');
+
+-- Medicines (M) and supplies (S). Ketorolac is refused to cash-basis patients where the site restricts; the
+-- old analgesic stock is inactive.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericID, Route, PNF, Unrestricted, SellingPriceIn, SellingPriceOut, Status) VALUES
+    ('M0001', 'PARACETAMOL', '500 MG TABLET', 'G001', 'ORAL', '1', 1, 5, 6, 0),
+    ('M0002', 'AMOXICILLIN', '500 MG CAPSULE', 'G002', 'ORAL', '1', 1, 12, 14, 0),
+    ('M0003', 'OMEPRAZOLE', '40 MG VIAL', 'G005', 'IV', '1', 1, 450, 520, 0),
+    ('M0004', 'CEFTRIAXONE', '1 G VIAL', 'G003', 'IV', '1', 1, 380, 440, 0),
+    ('M0005', 'SALBUTAMOL', '2.5 MG/2.5 ML NEBULE', 'G006', 'INHALATION', '1', 1, 35, 40, 0),
+    ('M0006', 'MULTIVITAMINS + IRON (BRANDED)', 'CAPSULE', 'G010', 'ORAL', '0', 1, 18, 22, 0),
+    ('M0007', 'KETOROLAC', '30 MG/ML AMPULE', 'G009', 'IV', '1', 0, 95, 110, 0),
+    ('M0008', 'NORVASC', '5 MG TABLET', 'G004', 'ORAL', '0', 1, 18, 20, 0),
+    ('M0009', 'PLAIN NSS', '1 L BOTTLE', 'G007', 'IV', '1', 1, 95, 110, 0),
+    ('M0010', 'LRS', '1 L BOTTLE', 'G008', 'IV', '1', 1, 105, 120, 0),
+    ('M0011', 'PARACETAMOL', '300 MG/2 ML AMPULE', 'G001', 'IV', '1', 1, 85, 95, 0),
+    ('M0012', 'ANALGESIC OLD STOCK', '500 MG TABLET', 'G001', 'ORAL', '0', 1, 3, 3, 1),
+    ('S0001', 'IV CANNULA', 'GAUGE 22', NULL, NULL, '0', 1, 85, 95, 0),
+    ('S0002', 'DISPOSABLE SYRINGE', '5 ML', NULL, NULL, '0', 1, 8, 10, 0),
+    ('S0003', 'STERILE GAUZE', '4 X 4, PACK OF 10', NULL, NULL, '0', 1, 60, 70, 0),
+    ('S0004', 'D5LR', '1 L BOTTLE', 'G011', 'IV', '1', 1, 120, 140, 0),
+    ('S0005', 'SILK SUTURE 3-0', 'WITH NEEDLE', NULL, NULL, '0', 1, 150, 175, 0),
+    ('S0006', 'IV CANNULA', 'GAUGE 18', NULL, NULL, '0', 1, 85, 95, 0),
+    ('S0007', 'MACRODRIP IV SET', 'ADULT', NULL, NULL, '0', 1, 120, 140, 0),
+    ('S0008', 'EXAMINATION GLOVES', 'MEDIUM, PAIR', NULL, NULL, '0', 1, 12, 15, 0),
+    ('S0009', 'NYLON SUTURE 3-0', 'WITH CUTTING NEEDLE', NULL, NULL, '0', 1, 180, 210, 0),
+    ('S0010', 'PD SOLUTION', 'PERITONEAL DIALYSIS SOLUTION 1.5%, 2 L', NULL, NULL, '1', 1, 650, 720, 0);
+
+-- Stock on hand and prices at both locations; the central supply has an opened box of IV fluid, and the
+-- pharmacy has run out of the branded multivitamins.
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand, SellingPriceIn, SellingPriceOut) VALUES
+    ('20', 'M0001', 1200, 5, 6), ('20', 'M0002', 640, 12, 14), ('20', 'M0003', 35, 450, 520), ('20', 'M0004', 48, 380, 440),
+    ('20', 'M0005', 180, 35, 40), ('20', 'M0006', 0, 18, 22), ('20', 'M0007', 60, 95, 110), ('20', 'M0008', 600, 18, 20),
+    ('20', 'M0009', 220, 95, 110), ('20', 'M0010', 180, 105, 120), ('20', 'M0011', 180, 85, 95), ('20', 'M0012', 40, 3, 3),
+    ('20', 'S0004', 40, 120, 140), ('20', 'S0010', 24, 650, 720),
+    ('21', 'S0001', 150, 85, 95), ('21', 'S0002', 900, 8, 10), ('21', 'S0003', 75, 60, 70), ('21', 'S0004', 12.5, 120, 140),
+    ('21', 'S0005', 40, 150, 175), ('21', 'S0006', 300, 85, 95), ('21', 'S0007', 210, 120, 140), ('21', 'S0008', 2000, 12, 15),
+    ('21', 'S0009', 120, 180, 210), ('21', 'M0001', 200, 5, 6);
 
 -- The pharmacy's packages, priced per rate class A to E.
 INSERT INTO INVENTORY..tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE) VALUES
@@ -39,11 +65,11 @@ INSERT INTO INVENTORY..tbInvSwitch (IDKey, KeyValue, Description) VALUES
     ('89', 1, 'ROOM CLASS PRICES OF DRUGS AND SUPPLIES');
 
 -- The day's issues under their charge slips, and a return under its credit memo.
-INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, Quantity, Amount, CreditMemoNum, UserID) VALUES
-    ('2600006B', 'M0004', '20', 'PH', 'C1003T', DATEADD(mi, -80, GETDATE()), 2, 880, NULL, 'ERNURSE'),
-    ('2600006B', 'S0001', '21', 'CS', 'C1003T', DATEADD(mi, -80, GETDATE()), 1, 95, NULL, 'ERNURSE'),
-    ('2600009B', 'M0005', '20', 'PH', 'C1004T', DATEADD(mi, -60, GETDATE()), 4, 160, NULL, 'ERNURSE'),
-    ('2600009B', 'M0005', '20', 'PC', 'CM00012', DATEADD(mi, -20, GETDATE()), -1, -40, 'CM00012', 'ERNURSE');
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
+    ('100005', '2600006B', 'M0004', '20', 'PH', 'C1003T', DATEADD(mi, -80, GETDATE()), NULL, 2, 880, NULL, 'BID', 'ERNURSE'),
+    ('100005', '2600006B', 'S0001', '21', 'CS', 'C1003T', DATEADD(mi, -80, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE'),
+    ('100038', '2600009B', 'M0005', '20', 'PH', 'C1004T', DATEADD(mi, -60, GETDATE()), NULL, 4, 160, NULL, 'Q6', 'ERNURSE'),
+    ('100038', '2600009B', 'M0005', '20', 'PC', 'CM00012', DATEADD(mi, -20, GETDATE()), 'C', -1, -40, 'CM00012', NULL, 'ERNURSE');
 
 -- Return requests: one pending, one the pharmacy has posted, one revoked.
 INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) VALUES

@@ -265,3 +265,5 @@ UPDATE PATIENT_DATA..tbMaster SET CardNumber = 'RGH-0100018' WHERE HospNum = '10
 INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES
     ('100001', 'DELA CRUZ, JUAN MIGUEL', '2012-06-18 00:00:00'), ('100001', 'DELA CRUZ, ANGELICA', '2016-02-03 00:00:00'),
     ('100011', 'NAVARRO, TERESITA', '1965-09-30 00:00:00');
+-- The master patient file's counter goes on after the demo's own hospital numbers.
+INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('HOSPNUM', 100060);

@@ -75,15 +75,16 @@ INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01'
 -- Requests of the shift's visits, departments' clearance and discharge notices.
 -- ---------------------------------------------------------------------------------------------------
 -- Open, processed and revoked requests; one made by a ward before the patient came down, one platelet
--- count to be done on the sample already sent, and an antibiotic issued but not yet charted as given.
-INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus, ProcessBy, ProcessDate, RevokeBy, RevokeDate, toinclude, Administered) VALUES
-    ('2600001B', '100004', 'LB', 'L001', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -15, GETDATE()), NULL, NULL, 0, NULL),
-    ('2600001B', '100004', 'LB', 'L040', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', '', NULL, NULL, NULL, NULL, 0, NULL),
-    ('2600001B', '100004', 'LB', 'L002', 1, DATEADD(mi, -10, GETDATE()), 'ERNURSE', 'ER', 'N', '', NULL, NULL, NULL, NULL, 1, NULL),
-    ('2600002B', '100003', 'XR', 'X001', 1, DATEADD(mi, -38, GETDATE()), 'ERNURSE', 'ER', 'N', 'R', NULL, NULL, 'ERNURSE', DATEADD(mi, -30, GETDATE()), 0, NULL),
-    ('2600003B', '100010', 'LB', 'L060', 1, DATEADD(mi, -50, GETDATE()), 'WARDNURSE', '2F', 'Y', '', NULL, NULL, NULL, NULL, 0, NULL),
-    ('2600006B', '100005', 'PH', 'M0004', 2, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', 'PHARMA1', DATEADD(mi, -80, GETDATE()), NULL, NULL, 0, 0),
-    ('2600015B', '100051', 'LB', 'L060', 1, DATEADD(mi, -320, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -300, GETDATE()), NULL, NULL, 0, NULL);
+-- count to be done on the sample already sent, and an antibiotic issued but not yet charted as given. The
+-- cardiac patient's troponin result is out.
+INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, RequestDate, RequestBy, StationID, Stat, RecordStatus, ProcessBy, ProcessDate, ResultBy, ResultDate, RevokeBy, RevokeDate, toinclude, Administered) VALUES
+    ('2600001B', '100004', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -15, GETDATE()), NULL, NULL, NULL, NULL, 0, NULL),
+    ('2600001B', '100004', 'LB', 'L040', 'DENGUE NS1 ANTIGEN', 1, DATEADD(mi, -22, GETDATE()), 'ERNURSE', 'ER', 'Y', '', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL),
+    ('2600001B', '100004', 'LB', 'L002', 'PLATELET COUNT', 1, DATEADD(mi, -10, GETDATE()), 'ERNURSE', 'ER', 'N', '', NULL, NULL, NULL, NULL, NULL, NULL, 1, NULL),
+    ('2600002B', '100003', 'XR', 'X001', 'CHEST PA', 1, DATEADD(mi, -38, GETDATE()), 'ERNURSE', 'ER', 'N', 'R', NULL, NULL, NULL, NULL, 'ERNURSE', DATEADD(mi, -30, GETDATE()), 0, NULL),
+    ('2600003B', '100010', 'LB', 'L060', 'TROPONIN I', 1, DATEADD(mi, -50, GETDATE()), 'WARDNURSE', '2F', 'Y', '', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL),
+    ('2600006B', '100005', 'PH', 'M0004', 'CEFTRIAXONE 1 G VIAL', 2, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', 'PHARMA1', DATEADD(mi, -80, GETDATE()), NULL, NULL, NULL, NULL, 0, 0),
+    ('2600015B', '100051', 'LB', 'L060', 'TROPONIN I', 1, DATEADD(mi, -320, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'LABTECH1', DATEADD(mi, -300, GETDATE()), 'LABTECH1', DATEADD(mi, -240, GETDATE()), NULL, NULL, 0, NULL);
 
 -- The visit for admission has been cleared by the pharmacy and central supply; the laboratory has yet to
 -- date its clearance of the cardiac patient.

@@ -4,8 +4,6 @@
 
 namespace server {
 
-namespace {
-
 // Draws the next number of a counter. It runs inside the caller's transaction (or its own),
 // which holds the file's write lock, so two workstations never draw the same number.
 qint64 NextCounter(db::Connection& conn, const QString& counter)
@@ -18,6 +16,8 @@ qint64 NextCounter(db::Connection& conn, const QString& counter)
                                  {counter});
     return qint64(rs.Number(0));
 }
+
+namespace {
 
 void NewIdNum(db::ProcContext& ctx)
 {

@@ -127,8 +127,9 @@ CREATE TABLE BUILD_FILE..tbPatientProblem (
 -- ---------------------------------------------------------------------------------------------------
 
 -- Laboratory exams and profiles (a profile is an exam whose members are listed in tbCoLabProfile). An
--- exam that is a procedure of open quantity may be ordered up to MaxQty at once. stat: 'Y' requested STAT,
--- 'N' routine, anything else decided by the day and the hour.
+-- exam that is a procedure of open quantity may be ordered up to MaxQty at once. Stat: 'Y' requested STAT,
+-- 'N' routine, anything else decided by the day and the hour. LabSectionID is the laboratory section that
+-- performs the exam (LABORATORY..tbLabSection).
 CREATE TABLE BUILD_FILE..tbCoLabExam (
     LabExamID    VARCHAR(10) PRIMARY KEY,
     LabExam      VARCHAR(100),
@@ -136,8 +137,9 @@ CREATE TABLE BUILD_FILE..tbCoLabExam (
     Isprocedure  INT,
     Openquantity INT,
     MaxQty       FLOAT,
-    stat         VARCHAR(1),
-    Unrestricted INT,
+    Stat         VARCHAR(1),
+    Unrestricted INT,                -- 0 or NULL: refused to cash-basis patients where the site restricts
+    FixRate      VARCHAR(1),         -- 'Y': the price no rate rule changes
     RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
     RateI MONEY, HMORate MONEY,
     Status       VARCHAR(1) DEFAULT '1'
@@ -161,6 +163,7 @@ CREATE TABLE BUILD_FILE..tbCoLabExamSpecimen (
 );
 CREATE INDEX ixLabExamSpecimenExam ON BUILD_FILE..tbCoLabExamSpecimen (LabExamID);
 
+-- X-ray and ultrasound exams, priced and limited as the laboratory's.
 CREATE TABLE BUILD_FILE..tbCoXrayExam (
     XrayExamID   VARCHAR(10) PRIMARY KEY,
     XrayExam     VARCHAR(100),
@@ -168,6 +171,7 @@ CREATE TABLE BUILD_FILE..tbCoXrayExam (
     Openquantity INT,
     MaxQty       FLOAT,
     Unrestricted INT,
+    FixRate      VARCHAR(1),
     RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
     RateI MONEY, HMORate MONEY,
     Status       VARCHAR(1) DEFAULT '1'
@@ -180,26 +184,29 @@ CREATE TABLE BUILD_FILE..tbCoultraExam (
     Openquantity INT,
     MaxQty       FLOAT,
     Unrestricted INT,
+    FixRate      VARCHAR(1),
     RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
     RateI MONEY, HMORate MONEY,
     Status       VARCHAR(1) DEFAULT '1'
 );
 
--- Services of the other departments, by section (OtherSectionID: 'ER', 'OR', 'OX', ...). SectionID 'PRC'
--- marks a procedure.
+-- Other revenues: services, procedures and fees by section (OtherSectionID: 'ER' ER procedures, 'OR'
+-- operations, 'AA' chief complaints, 'EA' anaesthesia, 'OX' oxygen, or a department's own section).
+-- SectionID sorts an item within its section ('PRC' a procedure, 'HS' a heart-station procedure);
+-- IsOpenCLose '1' marks the oxygen pipe-in item, priced per hour.
 CREATE TABLE BUILD_FILE..tbCoOtherRevenue (
     OtherRevenueID VARCHAR(10),
     OtherRevenue   VARCHAR(100),
-    OtherSectionID VARCHAR(5),
-    SectionID      VARCHAR(5),
+    OtherSectionID VARCHAR(10),
+    SectionID      VARCHAR(10),
     Unrestricted   INT,
     FixRate        VARCHAR(1),
     IsOpenCLose    VARCHAR(1),
     RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
     RateI MONEY, HMORate MONEY,
-    Status         VARCHAR(1) DEFAULT '1'
+    Status         VARCHAR(1) DEFAULT '1',
+    PRIMARY KEY (OtherSectionID, OtherRevenueID)
 );
-CREATE INDEX ixOtherRevenueSection ON BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID);
 
 -- Departments (revenue codes): the inventory location their items come from and the revenue their stock
 -- card lines are kept under.
@@ -227,8 +234,13 @@ CREATE TABLE BUILD_FILE..tbCoDoctorBill (
     Status      INT
 );
 CREATE INDEX ixDoctorBillDoctor ON BUILD_FILE..tbCoDoctorBill (DoctorID);
--- Code pick lists: the hospitals a patient is referred from or to.
--- Registration's look-ups: towns and provinces by zip code, and the hospitals that refer patients.
+
+-- ---------------------------------------------------------------------------------------------------
+-- The catalogues that the family's code, diagnosis and drug components look up. An exam carries its price
+-- per rate class in RateA to RateI, which the rate-class rule of charge posting picks.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Zip codes with their town and province (the registration window's town look-up).
 CREATE TABLE BUILD_FILE..tbCoAddress (
     ZipCode  VARCHAR(10) PRIMARY KEY,
     Town     VARCHAR(50),
@@ -241,3 +253,129 @@ CREATE TABLE BUILD_FILE..tbcoHospital (
     HospitalName VARCHAR(100)
 );
 CREATE INDEX ixHospitalName ON BUILD_FILE..tbcoHospital (HospitalName);
+
+-- Diets that a nurse orders for a patient.
+CREATE TABLE BUILD_FILE..tbCoDiet (
+    DietID VARCHAR(10) PRIMARY KEY,
+    Diet   VARCHAR(100),
+    Remark VARCHAR(200)
+);
+
+-- Dosages of medicines; Frequency is the number of doses a day, the quantity a line takes by default.
+CREATE TABLE BUILD_FILE..tbCoDosage (
+    DosageID  VARCHAR(10) PRIMARY KEY,
+    Dosage    VARCHAR(100),
+    Frequency FLOAT
+);
+
+-- Computed tomography exams.
+CREATE TABLE BUILD_FILE..tbCoCTExam (
+    CTExamID        VARCHAR(10) PRIMARY KEY,
+    CTExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    INT,            -- 0 or NULL: refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Heart station exams.
+CREATE TABLE BUILD_FILE..tbCoHSExam (
+    HSExamID        VARCHAR(10) PRIMARY KEY,
+    HSExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    INT,            -- 0 or NULL: refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Nuclear medicine exams.
+CREATE TABLE BUILD_FILE..tbCoNucExam (
+    NucExamID       VARCHAR(10) PRIMARY KEY,
+    NucExam         VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    INT,            -- 0 or NULL: refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Physical therapy.
+CREATE TABLE BUILD_FILE..tbCoPTExam (
+    PTExamID        VARCHAR(10) PRIMARY KEY,
+    PTExam          VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    INT,            -- 0 or NULL: refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- Respiratory therapy.
+CREATE TABLE BUILD_FILE..tbCoRTSExam (
+    RTSExamID       VARCHAR(10) PRIMARY KEY,
+    RTSExam         VARCHAR(100),
+    RateA           MONEY,
+    RateB           MONEY,
+    RateC           MONEY,
+    RateD           MONEY,
+    RateE           MONEY,
+    RateF           MONEY,
+    RateG           MONEY,
+    RateH           MONEY,
+    RateI           MONEY,
+    FixRate         VARCHAR(1),     -- 'Y': the price no rate rule changes
+    Unrestricted    INT,            -- 0 or NULL: refused to cash-basis patients where the site restricts
+    IsProcedure     INT,
+    OpenQuantity    INT,            -- 1: a procedure charged by the quantity typed, up to MaxQty
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+
+-- The hospital's ICD-10 catalogue.
+CREATE TABLE BUILD_FILE..tbicddiagmain (
+    code        VARCHAR(10) PRIMARY KEY,
+    Description VARCHAR(300)
+);
+CREATE INDEX ixICDDescription ON BUILD_FILE..tbicddiagmain (Description);

@@ -5,51 +5,71 @@
 -- return requests to the pharmacy and the credit-memo lines staged for printing.
 -- ---------------------------------------------------------------------------------------------------
 
--- Drugs and supplies. PNF holds '1' for an item on the national formulary, '0' otherwise.
+-- Drugs and supplies. Status 0 is an active item, any other value an inactive one. PNF holds '1' for an
+-- item on the national formulary, '0' otherwise. The price charged is the one of the location the item is
+-- taken from (tbInvent); SellingPriceIn and SellingPriceOut here are the item's list prices.
 CREATE TABLE INVENTORY..tbInvMaster (
     ItemID          VARCHAR(20) PRIMARY KEY,
     ItemName        VARCHAR(100),
     Description     VARCHAR(200),
+    GenericID       VARCHAR(10),
     Route           VARCHAR(30),
     PNF             VARCHAR(5),
     Unrestricted    INT,
     SellingPriceIn  MONEY,
     SellingPriceOut MONEY,
-    Status          VARCHAR(1) DEFAULT '1'
+    Status          INT DEFAULT 0
 );
+CREATE INDEX ixInvMasterName ON INVENTORY..tbInvMaster (ItemName);
 
--- Stock locations; InventoryType 'C' for central supply, 'P' for a pharmacy.
+-- Stock locations: '20' the pharmacy, '21' central supply; InventoryType 'C' for central supply, 'P' for
+-- a pharmacy.
 CREATE TABLE INVENTORY..tbInvLocation (
-    LocationID    VARCHAR(5) PRIMARY KEY,
+    LocationID    VARCHAR(10) PRIMARY KEY,
     Location      VARCHAR(50),
     InventoryType VARCHAR(1)
 );
 
--- Stock on hand of each item at each location; part of a box or bottle counts.
+-- Stock on hand of each item at each location (part of a box or bottle counts), with the item's selling
+-- prices there: the in-patient and the out-patient price.
 CREATE TABLE INVENTORY..tbInvent (
-    LocationID VARCHAR(5),
-    ItemID     VARCHAR(20),
-    OnHand     DECIMAL(12,4)
+    LocationID      VARCHAR(10),
+    ItemID          VARCHAR(20),
+    OnHand          DECIMAL(12,4),
+    SellingPriceIn  MONEY,
+    SellingPriceOut MONEY,
+    PRIMARY KEY (LocationID, ItemID)
 );
-CREATE INDEX ixInventLocationItem ON INVENTORY..tbInvent (LocationID, ItemID);
 
--- Every movement of stock, numbered by the server. RefNum is the charge slip (or other reference) of the
--- movement; a return carries its credit memo number.
+-- Every movement of stock for a visit or an admission, numbered by the server: charges (TransType empty),
+-- their revocations ('D', quantity and amount negated) and returns ('C', with the credit memo number).
+-- RefNum is the charge slip (or other reference) of the movement; PackageID is tagged afterwards for
+-- package lines.
 CREATE TABLE INVENTORY..tbInvStockcard (
     SequenceNumber INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum        VARCHAR(20),
     IDNum          VARCHAR(20),
     ItemId         VARCHAR(20),
-    LocationID     VARCHAR(5),
+    LocationID     VARCHAR(10),
     RevenueID      VARCHAR(5),
+    DepartmentID   VARCHAR(5),
     RefNum         VARCHAR(20),
     TransDate      DATETIME,
+    TransType      VARCHAR(1),
+    PatientType    VARCHAR(1),
     Quantity       DECIMAL(12,4),
+    QuantityIssued DECIMAL(12,4),
     Amount         MONEY,
     CreditMemoNum  VARCHAR(20),
     PackageID      VARCHAR(10),
-    Remarks        VARCHAR(200),
-    UserID         VARCHAR(20)
+    DosageID       VARCHAR(20),
+    DoctorID       VARCHAR(10),
+    RoomID         VARCHAR(10),
+    Remarks        VARCHAR(500),
+    UserID         VARCHAR(20),
+    ValidatedBy    VARCHAR(20)
 );
+CREATE INDEX ixStockcardVisit ON INVENTORY..tbInvStockcard (IDNum, ItemId);
 CREATE INDEX ixStockcardRefNum ON INVENTORY..tbInvStockcard (RefNum);
 CREATE INDEX ixStockcardCreditMemo ON INVENTORY..tbInvStockcard (CreditMemoNum);
 
@@ -99,3 +119,27 @@ CREATE TABLE INVENTORY..tbPharmaCMPrint (
     IDNum       VARCHAR(10)
 );
 CREATE INDEX ixPharmaCMPrintUser ON INVENTORY..tbPharmaCMPrint (UserID, IDNum, RefNum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- What the family's drug component reads besides the stock: the generic names with their
+-- classifications, and its slip counters.
+-- ---------------------------------------------------------------------------------------------------
+
+-- Drug classifications, and the generic names filed under them.
+CREATE TABLE INVENTORY..tbInvClassification (
+    ClassificationCode VARCHAR(10) PRIMARY KEY,
+    Classification     VARCHAR(100)
+);
+
+CREATE TABLE INVENTORY..tbInvGeneric (
+    GenericID          VARCHAR(10) PRIMARY KEY,
+    GenericName        VARCHAR(100),
+    ClassificationCode VARCHAR(10)
+);
+CREATE INDEX ixGenericName ON INVENTORY..tbInvGeneric (GenericName);
+
+-- The drug component's counters: the current credit memo and adjustment slip numbers.
+CREATE TABLE INVENTORY..tbInvCounter (
+    CounterName VARCHAR(20) PRIMARY KEY,
+    LastNumber  INTEGER NOT NULL DEFAULT 1
+);

@@ -234,7 +234,8 @@ CREATE TABLE PATIENT_DATA..tbOutPatientHistory (
     DiagnosisID2        VARCHAR(10),
     DiagnosisID3        VARCHAR(10),
     DiagnosisID4        VARCHAR(10),
-    DiagnosisID5        VARCHAR(10)
+    DiagnosisID5        VARCHAR(10),
+    BroughtBy           VARCHAR(1)      -- who brought the patient: the registration's brought-by code
 );
 
 -- The ER register entry of a visit registered in the ER: one row per such visit.

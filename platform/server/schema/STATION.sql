@@ -81,17 +81,20 @@ CREATE INDEX ixPatientProblemIDNum ON STATION..tbPatientProblem (IDNum);
 
 -- ---------------------------------------------------------------------------------------------------
 -- Requests and their checks: the request rows the departments work from, the departments' clearance of
--- a visit and the discharge notices sent to billing.
+-- a visit and the discharge notices sent to billing; the vital signs the ward-task lists read.
 -- ---------------------------------------------------------------------------------------------------
 
--- One row per request sent from a station to a department; the server numbers it. RecordStatus is empty
--- or NULL while the request is open, 'X' once the department has processed it, 'R' once revoked.
+-- One row per request sent from a station to a department; the server numbers it (RequestNum). RecordStatus
+-- is empty or NULL while the request is open, 'X' once the department has processed it, 'R' once revoked.
+-- The department stamps ProcessDate and ProcessBy when it takes the request, and ResultDate and ResultBy
+-- when the result is out.
 CREATE TABLE STATION..tbNurseCommunicationFile (
     RequestNum   INTEGER PRIMARY KEY AUTOINCREMENT,
     IDNum        VARCHAR(20),
     HospNum      VARCHAR(20),
     RevenueID    VARCHAR(5),
     ItemID       VARCHAR(20),
+    Description  VARCHAR(200),
     Quantity     FLOAT,
     RequestDate  DATETIME,
     RequestBy    VARCHAR(20),
@@ -100,8 +103,11 @@ CREATE TABLE STATION..tbNurseCommunicationFile (
     RecordStatus VARCHAR(1),
     ProcessBy    VARCHAR(20),
     ProcessDate  DATETIME,
+    ResultDate   DATETIME,
+    ResultBy     VARCHAR(20),
     RevokeBy     VARCHAR(20),
     RevokeDate   DATETIME,
+    Remarks      VARCHAR(500),
     toinclude    INT,                -- 1: to be done on a sample sent before
     PRINTGROUP   VARCHAR(100),
     Frequency    VARCHAR(100),
@@ -151,3 +157,23 @@ CREATE TABLE STATION..tbTransferfromOPDtoER (
     Code       VARCHAR(1),
     TransDate  DATETIME
 );
+
+-- One row per vital-sign record of a visit or admission; the server numbers it (TransNum). NInitial is
+-- the employee who entered it, Protocol and ProcItemID the monitoring profile.
+CREATE TABLE STATION..tbNurseVitalSigns (
+    TransNum     INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    TransDate    DATETIME,
+    BP           VARCHAR(20),
+    Temperature  VARCHAR(10),
+    PulseRate    VARCHAR(10),
+    RespRate     VARCHAR(10),
+    O2Sat        VARCHAR(10),
+    NInitial     VARCHAR(20),
+    Protocol     VARCHAR(100),
+    ProcItemID   VARCHAR(5),
+    Remarks      VARCHAR(500),
+    Remarks2     VARCHAR(500),
+    ScheduleTime DATETIME
+);
+CREATE INDEX ixVitalSignsVisit ON STATION..tbNurseVitalSigns (IDNum);

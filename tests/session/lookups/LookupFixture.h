@@ -1,4 +1,5 @@
 #pragma once
+#include "components/PersonFinder.h"
 #include "platform/db/DbError.h"
 #include "session/shared/ProgramState.h"
 #include "tests/support/ErTest.h"
@@ -37,6 +38,16 @@ public:
 private:
     db::Connection* previous_;
 };
+
+// The patient component as start-up makes and connects it, over the session's connection as it is now.
+inline PersonFinder::clsPatientSearch& ConnectPatientComponent()
+{
+    auto& search = session::App().components.PatientSearch;
+    search = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServerName;
+    search->InitConnection(session::App().session.connection, mtsServerName);
+    return *search;
+}
 
 inline QString Text(bool value)
 {

@@ -56,6 +56,7 @@ TEST_F(AccountLookupsTest, PersonalVisitsNeedNoLoaWhileOthersNeedBoth)
 
 TEST_F(AccountLookupsTest, ClosedAccountIsToldOnlyWhenAsked)
 {
+    ConnectPatientComponent();
     const QString open = build::AddErVisit(Db());
     const QString billed =
         build::AddErVisit(Db(), {.visit = {.outPatient = {{"BillingDate", FixedNow().addSecs(-600)}}}});
@@ -79,6 +80,35 @@ TEST_F(AccountLookupsTest, ClosedAccountIsToldOnlyWhenAsked)
     EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
     EXPECT_EQ(Ui().Boxes()[0].text, "The patient's account has already been closed. \n\nIf you have transactions to make, please "
                                     "notify the Billing staff immediately for further instructions.");
+}
+
+// The check reads the account afresh into the patient component, so a window reading the loaded visit or
+// admission afterwards sees the billing that closed it meanwhile.
+TEST_F(AccountLookupsTest, ClosedAccountCheckRefreshesTheLoadedAdmission)
+{
+    PersonFinder::clsPatientSearch& search = ConnectPatientComponent();
+    const QString visit = build::AddErVisit(Db());
+    const QString admission = build::AddAdmission(Db());
+    ASSERT_TRUE(search.PatientClass.clsOutPatient.OpenOutPatient(visit));
+    ASSERT_TRUE(search.ValidateAdmission(admission));
+    const QDateTime billed = FixedNow().addSecs(-600);
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = ? WHERE IDNum = ?"), {billed, visit});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {billed, admission});
+
+    App().patient.CurrentPatient.PatientType = QStringLiteral("O");
+    App().patient.CurrentPatient.IdNum = visit;
+    EXPECT_TRUE(IsAccountClosed(false));
+    EXPECT_EQ(search.PatientClass.clsOutPatient.BillingDate, billed);
+    EXPECT_FALSE(search.Admission.BillingDate.isValid());  // the admission is not the current patient's
+
+    App().patient.CurrentPatient.PatientType = QStringLiteral("I");
+    App().patient.CurrentPatient.IdNum = admission;
+    EXPECT_TRUE(IsAccountClosed(false));
+    EXPECT_EQ(search.Admission.BillingDate, billed);
+
+    // A zero billing date counts as none.
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = 0 WHERE IDNum = ?"), {admission});
+    EXPECT_FALSE(IsAccountClosed(false));
 }
 
 // Finding the admission reloads the settings: the setting that lets charges be posted is then fresh in

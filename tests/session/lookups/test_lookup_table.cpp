@@ -86,6 +86,7 @@ const QList<LookupCase>& Cases()
         {"IsAccountClosed",
          [](db::Connection& c) { Visit(c, {.visit = {.outPatient = {{"BillingDate", QDateTime(QDate(2026, 12, 13), QTime(17, 0))}}}}); },
          [](const Keys& k, db::Connection&) {
+             ConnectPatientComponent();
              App().patient.CurrentPatient.PatientType = QStringLiteral("O");
              App().patient.CurrentPatient.IdNum = k.visit;
              return Text(IsAccountClosed(false));

@@ -1,0 +1,167 @@
+#include "components/personfinder/PersonRecord.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace PersonFinder {
+
+namespace {
+
+const QString kSelectPerson = QStringLiteral(
+    "SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, m.BirthPlace, m.BloodType, "
+    "m.Occupation, m.TelNum, m.CivilStatusID, cs.CivilStatus, m.NationalityID, n.Nationality, m2.ReligionID, "
+    "r.Religion, m.HouseStreet, m.Barangay, m.Town, m.Province, m.ZipCode, m.AccountNum, c.Company, "
+    "m.ContactName, m.ContactAddress, m.ContactTelNum, m.ContactRelationship, m.EmployerName, m.EmployerAddress, "
+    "m.EmployerTelNum, m.FatherName, m.FatherAddress, m.FatherTelNum, m.MotherName, m.MotherAddress, "
+    "m.MotherTelNum, m.SpouseName, m.SpouseAddress, m.SpouseTelNum "
+    "FROM PATIENT_DATA..tbMaster m "
+    "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
+    "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
+    "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
+    "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
+    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
+    "WHERE m.HospNum = ?");
+
+// The master file's columns that Update writes, with the record's values.
+QList<QPair<QString, QVariant>> WrittenColumns(const PersonData& p)
+{
+    const auto text = [](const QString& value) { return QVariant(value); };
+    return {
+        {QStringLiteral("LastName"), text(p.LastName)},
+        {QStringLiteral("FirstName"), text(p.FirstName)},
+        {QStringLiteral("MiddleName"), text(p.MiddleName)},
+        {QStringLiteral("Sex"), text(p.Sex)},
+        {QStringLiteral("BirthDate"), p.BirthDate.isValid() ? QVariant(p.BirthDate) : QVariant()},
+        {QStringLiteral("BirthPlace"), text(p.BirthPlace)},
+        {QStringLiteral("BloodType"), text(p.BloodType)},
+        {QStringLiteral("Occupation"), text(p.Occupation)},
+        {QStringLiteral("TelNum"), text(p.telnumber)},
+        {QStringLiteral("CivilStatusID"), text(p.CivilStatus.Code)},
+        {QStringLiteral("NationalityID"), text(p.Nationality.Code)},
+        {QStringLiteral("HouseStreet"), text(p.Address.HouseStreet)},
+        {QStringLiteral("Barangay"), text(p.Address.Barangay)},
+        {QStringLiteral("Town"), text(p.Address.Town)},
+        {QStringLiteral("Province"), text(p.Address.Province)},
+        {QStringLiteral("ZipCode"), text(p.Address.ZipCode)},
+        {QStringLiteral("AccountNum"), text(p.Account.AccountNumber)},
+        {QStringLiteral("ContactName"), text(p.Contact.ContactName)},
+        {QStringLiteral("ContactAddress"), text(p.Contact.ContactAddress)},
+        {QStringLiteral("ContactTelNum"), text(p.Contact.ContactTelNumber)},
+        {QStringLiteral("ContactRelationship"), text(p.Contact.ContactRelationship)},
+        {QStringLiteral("EmployerName"), text(p.Employer.EmployerName)},
+        {QStringLiteral("EmployerAddress"), text(p.Employer.EmployerAddress)},
+        {QStringLiteral("EmployerTelNum"), text(p.Employer.EmployerTelNumber)},
+        {QStringLiteral("FatherName"), text(p.Father.FatherName)},
+        {QStringLiteral("FatherAddress"), text(p.Father.FatherAddress)},
+        {QStringLiteral("FatherTelNum"), text(p.Father.FatherTelNumber)},
+        {QStringLiteral("MotherName"), text(p.Mother.MotherName)},
+        {QStringLiteral("MotherAddress"), text(p.Mother.MotherAddress)},
+        {QStringLiteral("MotherTelNum"), text(p.Mother.MotherTelNumber)},
+        {QStringLiteral("SpouseName"), text(p.Spouse.SpouseName)},
+        {QStringLiteral("SpouseAddress"), text(p.Spouse.SpouseAddress)},
+        {QStringLiteral("SpouseTelNum"), text(p.Spouse.SpouseTelNumber)},
+    };
+}
+
+void Fill(PersonData& p, const db::Recordset& rs, const QDate& today)
+{
+    const auto t = [&rs](const char* column) { return rs.Text(QLatin1String(column)); };
+    p.HospitalNumber = t("HospNum").trimmed();
+    p.LastName = t("LastName");
+    p.FirstName = t("FirstName");
+    p.MiddleName = t("MiddleName");
+    p.Sex = t("Sex");
+    p.BirthDate = rs.Date(QStringLiteral("BirthDate")).date();
+    p.Age = AgeText(p.BirthDate, today);
+    p.BirthPlace = t("BirthPlace");
+    p.BloodType = t("BloodType");
+    p.Occupation = t("Occupation");
+    p.telnumber = t("TelNum");
+    p.CivilStatus = {t("CivilStatusID"), t("CivilStatus")};
+    p.Nationality = {t("NationalityID"), t("Nationality")};
+    p.religion = {t("ReligionID"), t("Religion")};
+    p.Address = {t("HouseStreet"), t("Barangay"), t("Town"), t("Province"), t("ZipCode")};
+    p.Account = {t("AccountNum"), t("Company")};
+    p.Contact = {t("ContactName"), t("ContactAddress"), t("ContactTelNum"), t("ContactRelationship")};
+    p.Employer = {t("EmployerName"), t("EmployerAddress"), t("EmployerTelNum")};
+    p.Father = {t("FatherName"), t("FatherAddress"), t("FatherTelNum")};
+    p.Mother = {t("MotherName"), t("MotherAddress"), t("MotherTelNum")};
+    p.Spouse = {t("SpouseName"), t("SpouseAddress"), t("SpouseTelNum")};
+}
+
+}  // namespace
+
+void PersonRecord::Clear()
+{
+    static_cast<PersonData&>(*this) = {};
+    loaded_.clear();
+}
+
+bool PersonRecord::LoadPatient(const QString& hospNum)
+{
+    Clear();
+    db::Recordset rs = Read(kSelectPerson, hospNum);
+    if (rs.Eof())
+        return false;
+    Fill(*this, rs, Conn().ServerNow().date());
+    loaded_ = HospitalNumber;
+    return true;
+}
+
+void PersonRecord::Refresh()
+{
+    if (!loaded_.isEmpty())
+        LoadPatient(QString(loaded_));
+}
+
+void PersonRecord::Update()
+{
+    db::Connection& conn = Conn();
+    // A zip code of the address catalogue settles the town and the province; registration gives only the code.
+    if (!Address.ZipCode.trimmed().isEmpty()) {
+        db::Recordset zip = conn.Open(QStringLiteral("SELECT Town, Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?"),
+                                      {Address.ZipCode.trimmed()});
+        if (!zip.Eof()) {
+            Address.Town = zip.Text(QStringLiteral("Town"));
+            Address.Province = zip.Text(QStringLiteral("Province"));
+        }
+    }
+    QString number = HospitalNumber.trimmed();
+    const bool onFile = !number.isEmpty() &&
+                        !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {number}).Eof();
+    if (number.isEmpty()) {
+        db::Recordset drawn = conn.Call(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum")).rows;
+        number = drawn.Eof() ? QString() : drawn.Text(QStringLiteral("HospNum")).trimmed();
+        if (number.isEmpty())
+            throw db::DbError(QStringLiteral("The hospital server gave no new hospital number."));
+    }
+    const auto columns = WrittenColumns(*this);
+    QStringList names;
+    db::Params values;
+    for (const auto& [name, value] : columns) {
+        names.append(name);
+        values.append(value);
+    }
+    if (onFile) {
+        QStringList assignments;
+        for (const QString& name : names)
+            assignments.append(name + QStringLiteral(" = ?"));
+        values.append(number);
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET %1 WHERE HospNum = ?").arg(assignments.join(QStringLiteral(", "))),
+                     values);
+    } else {
+        names.prepend(QStringLiteral("HospNum"));
+        values.prepend(number);
+        conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (%1) VALUES (%2)")
+                         .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                     values);
+    }
+    HospitalNumber = number;
+    loaded_ = number;
+}
+
+}  // namespace PersonFinder

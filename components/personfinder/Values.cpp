@@ -1,0 +1,141 @@
+#include "components/personfinder/Values.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace PersonFinder {
+
+QString AddressValue::CompleteAddress() const
+{
+    QStringList parts;
+    for (const QString& part : {HouseStreet, Barangay, Town, Province}) {
+        if (!part.trimmed().isEmpty())
+            parts.append(part.trimmed());
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+int AgeInYears(const QDate& birthDate, const QDate& on)
+{
+    if (!birthDate.isValid() || !on.isValid() || birthDate > on)
+        return -1;
+    int years = on.year() - birthDate.year();
+    if (on.month() < birthDate.month() || (on.month() == birthDate.month() && on.day() < birthDate.day()))
+        --years;
+    return years;
+}
+
+QString AgeText(const QDate& birthDate, const QDate& on)
+{
+    const int years = AgeInYears(birthDate, on);
+    return years < 0 ? QString() : QString::number(years);
+}
+
+QString CompleteName(const QString& lastName, const QString& firstName, const QString& middleName)
+{
+    if (lastName.trimmed().isEmpty() && firstName.trimmed().isEmpty())
+        return {};
+    QString name = lastName.trimmed() + QStringLiteral(", ") + firstName.trimmed();
+    if (!middleName.trimmed().isEmpty())
+        name += QLatin1Char(' ') + middleName.trimmed();
+    return name;
+}
+
+QString HowAdmittedText(const QString& code)
+{
+    const QString letter = code.trimmed().toUpper();
+    if (letter == QLatin1String("A"))
+        return QStringLiteral("Ambulatory");
+    if (letter == QLatin1String("B"))
+        return QStringLiteral("Armborne");
+    if (letter == QLatin1String("C"))
+        return QStringLiteral("Wheelchair");
+    if (letter == QLatin1String("D"))
+        return QStringLiteral("Stretcher");
+    return {};
+}
+
+bool IsVisitNumber(const QString& idNum)
+{
+    return idNum.trimmed().endsWith(QLatin1Char('B'));
+}
+
+db::Connection& LoadedRow::Conn() const
+{
+    return Connected(connection_);
+}
+
+db::Recordset LoadedRow::Read(const QString& statement, const QString& number, QVariantList more) const
+{
+    db::Connection& conn = Conn();
+    if (number.trimmed().isEmpty())
+        return {};
+    more.prepend(number.trimmed());
+    return conn.Open(statement, more);
+}
+
+db::Connection& Connected(db::Connection* connection)
+{
+    if (!connection)
+        throw db::DbError(QStringLiteral("The patient component has no connection to the hospital server."));
+    return *connection;
+}
+
+namespace {
+
+// "?, ?, ..." for the codes that are not empty, and the codes themselves.
+QString Placeholders(const QStringList& codes, db::Params& values)
+{
+    QStringList marks;
+    for (const QString& code : codes) {
+        if (code.trimmed().isEmpty() || values.contains(code.trimmed()))
+            continue;
+        values.append(code.trimmed());
+        marks.append(QStringLiteral("?"));
+    }
+    return marks.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes)
+{
+    QHash<QString, QString> names;
+    db::Params values;
+    const QString marks = Placeholders(codes, values);
+    if (values.isEmpty())
+        return names;
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
+                                                "WHERE DoctorID IN (%1)")
+                                     .arg(marks),
+                                 values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        names.insert(rs.Text(QStringLiteral("DoctorID")).trimmed().toUpper(),
+                     CompleteName(rs.Text(QStringLiteral("LastName")), rs.Text(QStringLiteral("FirstName")),
+                                  rs.Text(QStringLiteral("MiddleName"))));
+    }
+    return names;
+}
+
+QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, const char* codeColumn,
+                                     const char* descriptionColumn, const QStringList& codes)
+{
+    QHash<QString, QString> descriptions;
+    db::Params values;
+    const QString marks = Placeholders(codes, values);
+    if (values.isEmpty())
+        return descriptions;
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT %2 AS Code, %3 AS Description FROM %1 WHERE %2 IN (%4)")
+                                     .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn), marks),
+                                 values);
+    for (; !rs.Eof(); rs.MoveNext())
+        descriptions.insert(rs.Text(QStringLiteral("Code")).trimmed().toUpper(), rs.Text(QStringLiteral("Description")));
+    return descriptions;
+}
+
+QString ForCode(const QHash<QString, QString>& byCode, const QString& code)
+{
+    return byCode.value(code.trimmed().toUpper());
+}
+
+}  // namespace PersonFinder

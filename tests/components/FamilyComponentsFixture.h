@@ -1,0 +1,48 @@
+#pragma once
+#include "components/CodeFinder.h"
+#include "components/DiseaseCodes.h"
+#include "components/PersonFinder.h"
+#include <QTableWidget>
+
+#include "components/KeyFilter.h"
+#include "components/frmPickList.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/shared/ProgramState.h"
+#include "tests/support/ErTest.h"
+
+// The family's components as start-up makes, sets up and connects them, over the test's hospital: the
+// windows reach them the same way, through App().components.
+class FamilyComponentsTest : public ErTest {
+protected:
+    void SetUp() override
+    {
+        ErTest::SetUp();
+        session::App().site.HospitalName = QStringLiteral("TEST HOSPITAL");
+        session::CreateFamilyComponents();
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+    }
+
+    session::FamilyComponents& Components() { return session::App().components; }
+    PersonFinder::clsPatientSearch& PatientSearch() { return *Components().PatientSearch; }
+    CodeFinder::clsCodeSearch& CodeSearch() { return *Components().CodeSearch; }
+
+    // The user's answer in the next pick list of that name: the line whose first column holds the text,
+    // or no choice at all when the text is empty. The lines offered are kept for the test to read.
+    void ScriptPick(const QString& window, const QString& firstColumn, QStringList* offered = nullptr)
+    {
+        Ui().OnModal(window, [firstColumn, offered](QDialog& dialog) {
+            auto& list = static_cast<components::frmPickList&>(dialog);
+            if (offered) {
+                for (int r = 0; r < list.grdList->rowCount(); ++r)
+                    offered->append(list.grdList->item(r, 0)->text());
+            }
+            if (firstColumn.isEmpty()) {
+                list.reject();
+                return;
+            }
+            ASSERT_TRUE(list.SelectRow(0, firstColumn)) << firstColumn.toStdString();
+            list.cmdOK_Click();
+        });
+    }
+};
