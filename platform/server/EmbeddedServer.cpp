@@ -78,6 +78,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddStationProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
+        AddPatientListProcedures(*all);
         return all;
     }();
     return registry;

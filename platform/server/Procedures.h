@@ -9,5 +9,6 @@ void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);
 void AddBuildFileProcedures(db::ProcedureRegistry& registry);
+void AddPatientListProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

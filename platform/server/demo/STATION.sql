@@ -70,3 +70,6 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 -- The dog-bite visit carries its problem tag.
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600010B', 'PP02');
 INSERT INTO STATION..tbPatientProblem (IDNum, PPCODE) VALUES ('2600001B', 'PP01');
+
+-- The Patient List's billed visit was registered like the others.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600038B', DATEADD(mi, -420, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');

@@ -384,3 +384,7 @@ CREATE TABLE PATIENT_DATA..tbVAMarkUp (
     ItemID      VARCHAR(20),
     MarkUp      DECIMAL(9,4)
 );
+
+-- The Patient List: its default list is the admissions and visits still open.
+CREATE INDEX ixOutPatientDcrDate ON PATIENT_DATA..tbOutPatient (DcrDate);
+CREATE INDEX ixPatientDcrDate ON PATIENT_DATA..tbPatient (DcrDate);

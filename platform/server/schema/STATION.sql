@@ -78,3 +78,6 @@ CREATE TABLE STATION..tbPatientProblem (
     PPCODE VARCHAR(10)
 );
 CREATE INDEX ixPatientProblemIDNum ON STATION..tbPatientProblem (IDNum);
+
+-- The Patient List: who registered a visit is read from the visit's log rows.
+CREATE INDEX ixStationLogsIdnum ON STATION..tbStationLogs (Idnum);
