@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
+#include "patients/PatientListCommands.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
         return 0;
 
     app::InstallBackEnd();
+    patients::WirePatientListCommands();
     return session::RunProgram();
 }
