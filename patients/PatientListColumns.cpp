@@ -63,10 +63,10 @@ int ColumnTwips(int column, const ListOptions& options)
     }
 }
 
-int TwipsToPixels(int twips)
+int TwipsToPixels(int twips, int digitWidth)
 {
-    // Fifteen twips to a pixel at the screen's usual 96 dots per inch; a width above 0 keeps a pixel.
-    return twips <= 0 ? twips : qMax(1, (twips + 7) / 15);
+    // A width above 0 keeps at least a pixel.
+    return twips <= 0 ? twips : qMax(1, qRound(twips / 15.0 * qMax(6, digitWidth) / 6.0));
 }
 
 bool IsCashBasis(const QString& cashBasisField)

@@ -52,7 +52,9 @@ QStringList LayoutHeadings(int columns);
 
 // The width of a column in twips; 0 hides it, -1 leaves the toolkit's default.
 int ColumnTwips(int column, const ListOptions& options);
-int TwipsToPixels(int twips);
+// Fifteen twips to a pixel, for a grid font whose digits are six pixels wide; a font with wider digits
+// (digitWidth) widens every column alike, so the columns still hold what they were sized for.
+int TwipsToPixels(int twips, int digitWidth = 6);
 
 // The colours of the list and its legend.
 namespace colour {

@@ -26,6 +26,9 @@ void ShowPatientList()
     frmSearch& list = frmSearch::Instance();  // a new one loads its list
     if (!loaded) {
         session::ShowMdiChild(&list);
+        // The load maximised nothing yet: the list was not in its frame.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
+            frame->showMaximized();
         return;
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))

@@ -152,12 +152,13 @@ void frmSearch::SetPatientListLayout()
 
 void frmSearch::SetColumnWidths(const ListOptions& options, bool loaded)
 {
+    const int digitWidth = mshflexList->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     for (int c = 0; c < model_->columnCount(); ++c) {
         const int twips = !loaded && c == col::Marker ? 1 : patients::ColumnTwips(c, options);
         mshflexList->setColumnHidden(c, twips == 0);
         if (twips != 0)
             mshflexList->setColumnWidth(c, twips < 0 ? mshflexList->horizontalHeader()->defaultSectionSize()
-                                                     : patients::TwipsToPixels(twips));
+                                                     : patients::TwipsToPixels(twips, digitWidth));
     }
 }
 

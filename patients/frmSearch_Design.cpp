@@ -232,4 +232,6 @@ void frmSearch::CreateGrid()
     mshflexList->verticalHeader()->setDefaultSectionSize(mshflexList->fontMetrics().height() + 6);
     mshflexList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mshflexList->horizontalHeader()->setHighlightSections(false);
+    // The marker column is a single pixel wide without the pending-request legend.
+    mshflexList->horizontalHeader()->setMinimumSectionSize(1);
 }

@@ -76,6 +76,7 @@ TEST(PatientListLooks, ColumnWidthsFollowThePatientTypeAndSwitches)
             EXPECT_EQ(ColumnTwips(c, *options[o]), expected[o][c]) << "options " << o << ", column " << c;
     EXPECT_EQ(TwipsToPixels(1), 1);
     EXPECT_EQ(TwipsToPixels(960), 64);
+    EXPECT_EQ(TwipsToPixels(960, 9), 96);  // a font with wider digits widens the column alike
     EXPECT_EQ(LayoutHeadings(col::LayoutCount),
               QStringList({"", "Hospital #", "ADM. Num.", "Patient Name", "Admission Date", "Discharge Date", "Billing Date"}));
 }

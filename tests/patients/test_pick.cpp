@@ -230,6 +230,7 @@ TEST_F(PatientPickTest, TheMenuCommandAndStartUpOpenTheListInTheMainWindow)
     ASSERT_TRUE(frmSearch::Loaded());
     EXPECT_TRUE(frmSearch::Instance().isVisible());
     EXPECT_EQ(frmSearch::Instance().parentWidget()->parentWidget(), Menu().MdiArea()->viewport());
+    EXPECT_TRUE(frmSearch::Instance().parentWidget()->isMaximized());
 
     Menu().Click("Toolbar1.Open");  // a loaded list only comes to the front
     EXPECT_EQ(Menu().MdiArea()->subWindowList().size(), 1);
