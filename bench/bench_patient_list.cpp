@@ -1,11 +1,13 @@
 // bench_patient_list [FOLDER]: the Patient List's search against the raw SQLite query of the same rows.
 //
-// Fills two embedded hospitals with the hospital filler (in FOLDER, a temporary folder by default):
-// 10,000 visits, all of them open, and 100,000 visits of which 200 belong to persons of one last name.
-// For each it times, over five rounds, cmdSearch_Click until the grid is filled and painted (offscreen),
-// the list procedure's call alone (the database layer's part), and the raw query: the same statement,
-// as the embedded server translates it, prepared and stepped on its own SQLite handle with the same
-// functions and indexes, every column read. It prints the medians, then the ratios.
+// Fills two embedded hospitals with the hospital filler (in FOLDER, a temporary folder by default; files
+// already there are used as they are): 10,000 visits, all of them open, and 100,000 visits of which 200
+// belong to persons of one last name. For each it times, over five rounds: cmdSearch_Click until the
+// grid is filled and the window has painted what changed (offscreen, the list maximised in the main
+// window as the program shows it); the list procedure's call alone (the database layer's part); and the
+// raw query: the same statement, as the embedded server translates it, prepared and stepped on a SQLite
+// handle of its own with the same functions and indexes, every column read. It prints the medians, then
+// the ratios. Build it in Release.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+#include "patients/PatientListCommands.h"
 #include "patients/PatientListData.h"
 #include "patients/frmSearch.h"
 #include "platform/db/Connection.h"
@@ -26,6 +29,7 @@
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/patient_list.h"
+#include "session/mainwindow/mdiERMenu.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
@@ -127,6 +131,20 @@ private:
     qint64 checksum_ = 0;
 };
 
+// Counts the paintings of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 struct Figures {
     QString name;
     int rows = 0;
@@ -139,9 +157,11 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
 {
     auto conn = server::Open(path);
     session::App().session.connection = conn.get();
+    // The list as the program shows it: maximised in the main window, at the main window's own size.
+    session::mdiERMenu frame;
+    frame.show();
+    patients::ShowPatientList();
     frmSearch& list = frmSearch::Instance();
-    list.resize(1280, 800);
-    list.show();
     list.txtSearch[0]->setText(lastName);
     QApplication::processEvents();
 
@@ -150,15 +170,23 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
     const server::PatientListRequest request{QStringLiteral("O"), lastName, {}, {}, {}, {}};
     RawQuery raw(path);
 
+    PaintCounter painted;
+    list.mshflexList->viewport()->installEventFilter(&painted);
+
     Figures figures{name};
     std::vector<double> listTimes, databaseTimes, rawTimes;
+    db::Recordset rows;
     for (int round = 0; round < kRounds; ++round) {
+        const int paintsBefore = painted.count;
         listTimes.push_back(Milliseconds([&] {
             list.cmdSearch_Click();
-            QApplication::processEvents();
-            list.grab();  // every visible control painted, the grid's rows among them
+            QApplication::processEvents();  // the window paints what changed, the grid's rows among them
         }));
-        databaseTimes.push_back(Milliseconds([&] { patients::GetPatientList(criteria); }));
+        if (painted.count == paintsBefore)
+            qFatal("the grid was not painted");
+        // The rows of the round before are let go first, untimed.
+        rows = db::Recordset();
+        databaseTimes.push_back(Milliseconds([&] { rows = patients::GetPatientList(criteria); }));
         rawTimes.push_back(Milliseconds([&] { figures.rows = raw.Run(request); }));
     }
     if (list.Rows() - 1 != figures.rows)

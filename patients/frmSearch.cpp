@@ -305,12 +305,16 @@ void frmSearch::KeepLegendColourWhenSelected(int row)
 {
     const QColor text = model_->Look(row).text;
     QPalette palette = mshflexList->palette();
+    QColor selected;
     if (!text.isValid())
-        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        selected = palette.color(QPalette::Text);
     else if (text == patients::colour::Billed || text == patients::colour::CashBasis || text == patients::colour::Cleared)
-        palette.setColor(QPalette::HighlightedText, text);
-    else
+        selected = text;
+    // Another colour (multi-diagnosis) leaves the selection's colour as it was; an unchanged palette is
+    // not set again, which would repaint every part of the grid.
+    if (!selected.isValid() || palette.color(QPalette::HighlightedText) == selected)
         return;
+    palette.setColor(QPalette::HighlightedText, selected);
     mshflexList->setPalette(palette);
 }
 

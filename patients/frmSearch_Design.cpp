@@ -10,30 +10,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "patients/PatientListColumns.h"
+#include "patients/PatientListDelegate.h"
 #include "patients/PatientListModel.h"
 #include "patients/frmSearch.h"
 
 namespace {
 
 constexpr int kSearchColumnWidth = 290;
-
-// The grid draws no focus rectangle around its current cell.
-class NoFocusDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
 
 QLabel* Named(QLabel* label, const char* name)
 {
@@ -220,7 +207,7 @@ void frmSearch::CreateGrid()
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
     model_ = new patients::PatientListModel(mshflexList);
     mshflexList->setModel(model_);
-    mshflexList->setItemDelegate(new NoFocusDelegate(mshflexList));
+    mshflexList->setItemDelegate(new patients::PatientListDelegate(mshflexList));
     mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -102,9 +102,9 @@ TEST_F(PatientListProcedureTest, AnswersTheTwelveColumnsTheListReadsByPosition)
     EXPECT_EQ(visit.Text(6), "1");
     EXPECT_EQ(visit.Text(7), "CASH BASIS PATIENT.");
     EXPECT_EQ(visit.Int(8), 2);
-    EXPECT_EQ(visit.Text(9), "NO");
+    EXPECT_TRUE(visit.IsNull("Clearance"));
     EXPECT_EQ(visit.Text(10), "NURSE2");  // who registered it first
-    EXPECT_EQ(visit.Text(11), "N");
+    EXPECT_TRUE(visit.IsNull("PendingRequest"));
 
     db::Recordset admission = List("A");
     ASSERT_EQ(admission.RecordCount(), 1);

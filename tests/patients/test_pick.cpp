@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "patients/PatientListColumns.h"
+#include "session/mainwindow/MainWindowControls.h"
 #include "tests/patients/PatientListFixture.h"
 
 namespace {
@@ -225,6 +226,8 @@ TEST_F(PatientPickTest, ClosingTheListTurnsOffWhatActsOnThePick)
 TEST_F(PatientPickTest, TheMenuCommandAndStartUpOpenTheListInTheMainWindow)
 {
     patients::WirePatientListCommands();
+    for (const QString& name : session::WiredCommandNames())
+        EXPECT_NE(session::KindOfControl(name), session::ControlKind::Unknown) << name.toStdString();
     Menu().show();
     Menu().Click("mnuPatientList");
     ASSERT_TRUE(frmSearch::Loaded());

@@ -19,9 +19,10 @@ struct PatientListRequest {
 
 // The statement of the list and its bound values. Twelve columns, as the window shows them: hospital
 // number, admission number, name, admission, discharge and billing dates, cash basis (1) and its
-// text, days since admission (visits) or room (admissions), clearance ("YES"), who registered the
-// visit or the attending doctor, and pending requests ("Y"). Without a criterion it lists what is
-// still open; a criterion searches every admission or visit that was not revoked. Newest first.
+// text, days since admission (visits; the procedure counts them into the statement's 0) or room
+// (admissions), clearance ("YES"), who registered the visit or the attending doctor, and pending
+// requests ("Y"); NULL where a field has nothing to say. Without a criterion it lists what is still open; a criterion searches every
+// admission or visit that was not revoked. Newest first.
 struct PatientListStatement {
     QString sql;
     QVariantList params;
