@@ -65,6 +65,8 @@ inline const QColor CashBasis = QColor(255, 0, 0);
 inline const QColor Cleared = QColor(0, 128, 0);
 inline const QColor MultiDiagnosis = QColor(64, 0, 0);
 inline const QColor Marker = QColor(0, 0, 0);
+// The selected row keeps its text colour, on a background light enough for every one of them.
+inline const QColor Selected = QColor(255, 236, 160);
 }  // namespace colour
 
 // How one data row looks. An invalid text colour is the system's window-text colour.

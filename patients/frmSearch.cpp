@@ -242,6 +242,7 @@ void frmSearch::SetCurrentRow(int row)
     const QModelIndex index = model_->index(row - 1, col::HospNum);
     mshflexList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     mshflexList->scrollTo(index);
+    KeepLegendColourWhenSelected(row);
 }
 
 // ---- what other windows read ----

@@ -213,6 +213,10 @@ void frmSearch::CreateGrid()
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexList->setContextMenuPolicy(Qt::CustomContextMenu);
     mshflexList->setWordWrap(false);
+    QPalette palette = mshflexList->palette();
+    palette.setColor(QPalette::Highlight, patients::colour::Selected);
+    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+    mshflexList->setPalette(palette);
     mshflexList->verticalHeader()->hide();
     // Every row the same height, so a long list lays out without measuring its rows.
     mshflexList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
