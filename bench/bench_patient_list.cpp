@@ -2,12 +2,12 @@
 //
 // Fills two embedded hospitals with the hospital filler (in FOLDER, a temporary folder by default; files
 // already there are used as they are): 10,000 visits, all of them open, and 100,000 visits of which 200
-// belong to persons of one last name. For each it times, over five rounds: cmdSearch_Click until the
-// grid is filled and the window has painted what changed (offscreen, the list maximised in the main
-// window as the program shows it); the list procedure's call alone (the database layer's part); and the
-// raw query: the same statement, as the embedded server translates it, prepared and stepped on a SQLite
-// handle of its own with the same functions and indexes, every column read. It prints the medians, then
-// the ratios. Build it in Release.
+// belong to persons of one last name. For each it times, over five rounds of ten runs each:
+// cmdSearch_Click until the grid is filled and the window has painted what changed (offscreen, the list
+// maximised in the main window as the program shows it); the list procedure's call alone (the database
+// layer's part); and the raw query: the same statement, as the embedded server translates it, prepared
+// and stepped on a SQLite handle of its own with the same functions and indexes, every column read. It
+// prints the medians, then the ratios. Build it in Release.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -37,6 +37,7 @@
 namespace {
 
 constexpr int kRounds = 5;
+constexpr int kRepeats = 10;  // each round times this many runs, so that one late run does not decide it
 const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
 
 QTextStream& Out()
@@ -51,12 +52,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// The mean time of a run over the repeats of one round.
 double Milliseconds(const std::function<void()>& run)
 {
     QElapsedTimer timer;
     timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
+    for (int i = 0; i < kRepeats; ++i)
+        run();
+    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
 }
 
 // 10,000 visits, every one of them open (the filler leaves only the last twelve hours open).
@@ -184,9 +187,10 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
         }));
         if (painted.count == paintsBefore)
             qFatal("the grid was not painted");
-        // The rows of the round before are let go first, untimed.
-        rows = db::Recordset();
-        databaseTimes.push_back(Milliseconds([&] { rows = patients::GetPatientList(criteria); }));
+        databaseTimes.push_back(Milliseconds([&] {
+            rows = db::Recordset();  // the rows before are let go first, as the list lets its rows go
+            rows = patients::GetPatientList(criteria);
+        }));
         rawTimes.push_back(Milliseconds([&] { figures.rows = raw.Run(request); }));
     }
     if (list.Rows() - 1 != figures.rows)

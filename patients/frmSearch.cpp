@@ -166,23 +166,24 @@ void frmSearch::cmdSearch_Click()
 {
     LoadPatientList();
     Patient().PatientListPosition = 1;
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && !frame->isMaximized())
         frame->showMaximized();
 }
 
 void frmSearch::LoadPatientList()
 {
-    // An earlier pick does not outlive the list it was made from.
+    // An earlier pick does not outlive the list it was made from; its menus go at the end, unless the
+    // list picks its first row again.
     patients::ClearPick();
-    patients::DisableMenusOfPick();
     lblRecNum->clear();
 
     const ListOptions options = ListOptions::Current(InPatientSelected());
+    // Nothing of the grid is painted before the event loop runs again, so the rows are laid out,
+    // bound and coloured before any of them is drawn.
     mshflexList->setEnabled(true);
-    mshflexList->setUpdatesEnabled(false);
     loading_ = true;
     model_->Clear(patients::LayoutHeadings(col::Count));
-    SetColumnWidths(options, true);
     Patient().CurrentPatient.PatientType = options.inPatients ? QStringLiteral("I") : QStringLiteral("O");
 
     patients::ListCriteria criteria;
@@ -207,7 +208,6 @@ void frmSearch::LoadPatientList()
         lblRecNumCaption->show();
         lblRecNum->show();
         model_->Bind(rows);
-        SetColumnWidths(options, true);
         if (model_->DataRows() > 1 || !model_->TextMatrix(1, col::HospNum).isEmpty()) {
             ColourPatientList();
             SetCurrentRow(1);
@@ -217,11 +217,13 @@ void frmSearch::LoadPatientList()
             mshflexList->setEnabled(false);
         }
     }
+    SetColumnWidths(options, true);
     loading_ = false;
-    mshflexList->setUpdatesEnabled(true);
     if (enterFirstRow) {
         mshflexList->setFocus();
         mshflexList_EnterCell();
+    } else {
+        patients::DisableMenusOfPick();
     }
     if (session::mdiERMenu* menu = session::mdiERMenu::Instance())
         menu->ProgressBarItem()->setVisible(false);
@@ -292,10 +294,15 @@ void frmSearch::PickRow(int row)
     if (row < 1)
         return;
     patients::PickResult result = patients::PickResult::NotFound;
-    modGlobals::Trap([&] {
+    const bool read = modGlobals::Trap([&] {
         result = patients::PickPatient(row, model_->TextMatrix(row, col::HospNum), model_->TextMatrix(row, col::IdNum),
                                        InPatientSelected());
     });
+    if (!read) {
+        // Nothing was picked: nothing may act on the row.
+        patients::EnablePatientMenus(false);
+        patients::DisableMenusOfPick();
+    }
     if (result == patients::PickResult::Picked)
         EnableLinks(true);
     else if (result == patients::PickResult::NotFound)

@@ -138,6 +138,25 @@ TEST_F(PatientPickTest, AVisitNoLongerThereClearsThePickAndItsMenus)
     EXPECT_EQ(session::App().patient.ChartPatient.IdNum, "");
 }
 
+// A look-up that fails shows the standard error box and leaves nothing picked.
+TEST_F(PatientPickTest, ALookUpThatFailsPicksNothing)
+{
+    grid_input::Press(*List().mshflexList, 1);
+    ASSERT_TRUE(MenuEnabled("mnuInfo"));
+    Db().Execute("DROP TABLE BUILD_FILE..tbCoCompany");
+    Ui().Answer(ui::Button::Ok);
+
+    grid_input::Press(*List().mshflexList, 2);
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.contains("Please notify your IT department."));
+    EXPECT_EQ(Current().IdNum, "");
+    EXPECT_EQ(Current().PatientName, "");
+    EXPECT_FALSE(MenuEnabled("mnuInfo"));
+    EXPECT_FALSE(MenuEnabled("mnuEdit"));
+    EXPECT_FALSE(ResultButtonShown());
+    EXPECT_FALSE(LinksEnabled());
+}
+
 TEST_F(PatientPickTest, AfterAnEmptySearchAClickPicksNothing)
 {
     grid_input::Press(*List().mshflexList, 1);
