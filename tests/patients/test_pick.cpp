@@ -36,6 +36,20 @@ protected:
         EXPECT_EQ(Current().Company, company);
     }
 
+    // No value of a pick is left, and nothing that acts on a picked patient is on.
+    void ExpectNothingPicked()
+    {
+        EXPECT_EQ(Current().HospNum, "");
+        EXPECT_EQ(Current().IdNum, "");
+        EXPECT_EQ(Current().PatientType, "");
+        EXPECT_EQ(Current().PatientName, "");
+        EXPECT_EQ(Current().ListRow, 0);
+        for (const char* item : {"mnuInfo", "mnuLedger", "mnuRS", "mnuResult", "mnuEdit"})
+            EXPECT_FALSE(MenuEnabled(item)) << item;
+        EXPECT_FALSE(ResultButtonShown());
+        EXPECT_FALSE(LinksEnabled());
+    }
+
     QString reyes_;
     QString cruz_;
 };
@@ -122,14 +136,7 @@ TEST_F(PatientPickTest, AVisitNoLongerThereClearsThePickAndItsMenus)
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_EQ(Ui().Boxes()[0].text, "No records found.");
     EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
-    EXPECT_EQ(Current().HospNum, "");
-    EXPECT_EQ(Current().IdNum, "");
-    EXPECT_EQ(Current().PatientType, "");
-    EXPECT_EQ(Current().ListRow, 0);
-    for (const char* item : {"mnuInfo", "mnuLedger", "mnuRS", "mnuResult", "mnuEdit"})
-        EXPECT_FALSE(MenuEnabled(item)) << item;
-    EXPECT_FALSE(ResultButtonShown());
-    EXPECT_FALSE(LinksEnabled());
+    ExpectNothingPicked();
 
     // Nor does a double click open the chart of the row that failed; its press tries the row again.
     Ui().Answer(ui::Button::Ok);
@@ -149,12 +156,7 @@ TEST_F(PatientPickTest, ALookUpThatFailsPicksNothing)
     grid_input::Press(*List().mshflexList, 2);
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_TRUE(Ui().Boxes()[0].text.contains("Please notify your IT department."));
-    EXPECT_EQ(Current().IdNum, "");
-    EXPECT_EQ(Current().PatientName, "");
-    EXPECT_FALSE(MenuEnabled("mnuInfo"));
-    EXPECT_FALSE(MenuEnabled("mnuEdit"));
-    EXPECT_FALSE(ResultButtonShown());
-    EXPECT_FALSE(LinksEnabled());
+    ExpectNothingPicked();
 }
 
 TEST_F(PatientPickTest, AfterAnEmptySearchAClickPicksNothing)
