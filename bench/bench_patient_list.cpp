@@ -226,7 +226,7 @@ int main(int argc, char** argv)
     };
     const double targets[] = {2, 3};
 
-    Out() << "\nMedians of " << kRounds << " rounds, in milliseconds:\n";
+    Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("case"), -38).arg(QStringLiteral("rows"), 6)
                  .arg(QStringLiteral("list"), 9).arg(QStringLiteral("db layer"), 9).arg(QStringLiteral("raw"), 9);
     for (const Figures& f : figures)
