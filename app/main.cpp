@@ -2,6 +2,7 @@
 
 #include "app/BackEnd.h"
 #include "patients/LookupCommands.h"
+#include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
 #include "session/mainwindow/StartUp.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
 
     app::InstallBackEnd();
     // Each subsystem's windows, wired into the main window by control name.
+    patients::WirePatientListCommands();
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
     return session::RunProgram();

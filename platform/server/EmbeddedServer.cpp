@@ -137,6 +137,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddOPDCommunicationProcedures(*all);
         AddRegistrationProcedures(*all);
         AddPatientMasterProcedures(*all);
+        AddPatientListProcedures(*all);
         return all;
     }();
     return registry;

@@ -267,3 +267,9 @@ INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) V
     ('100011', 'NAVARRO, TERESITA', '1965-09-30 00:00:00');
 -- The master patient file's counter goes on after the demo's own hospital numbers.
 INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES ('HOSPNUM', 100060);
+-- The Patient List's legends on the shift: a walk-in patient whose ER charges are on cash basis, and a
+-- patient whose account billing has closed while the patient waits to go home.
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, PatientClass, VIP, OkeyER, PatientsMed) VALUES ('2600008B', '100052', 'P', 0, 0, 0);
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, BillingDate, RecordStatus, OPDStatus, OPDType, MedicareType, Used_PHICMemberNumber, LOANum, HMOApprovalNum, PackageID, DoctorID1, ServiceID1) VALUES ('2600038B', '100057', '100057', DATEADD(mi, -420, GETDATE()), NULL, DATEADD(mi, -20, GETDATE()), '', NULL, 'O', NULL, NULL, NULL, NULL, NULL, 'D004', 'SU');
+INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, Temperature, PulseRate, RespiratoryRate, HowAdm, ChiefComplaints, ChiefComplaintID1, Precautions) VALUES ('2600038B', '100057', '140/90', '36.8', '86', '18', 'A', 'LACERATED WOUND, RIGHT FOOT', 'CC06', NULL);
+INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600038B', '100057', '1038', 'W', NULL, 4, 0, 0, DATEADD(mi, -420, GETDATE()), DATEADD(mi, -415, GETDATE()), NULL);

@@ -110,3 +110,5 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ShowUpdateERRe
 -- Registration: the demo hospital screens arrivals for sepsis and records the additional information.
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableCAPMonitoring', '1', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowAddlInfo', '1', '1');
+-- The Patient List's billed visit was registered like the others.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600038B', DATEADD(mi, -420, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');

@@ -407,3 +407,6 @@ CREATE TABLE PATIENT_DATA..tbMasterDependent (
     BirthDate     DATETIME
 );
 CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);
+-- The Patient List: its default list is the admissions and visits still open.
+CREATE INDEX ixOutPatientDcrDate ON PATIENT_DATA..tbOutPatient (DcrDate);
+CREATE INDEX ixPatientDcrDate ON PATIENT_DATA..tbPatient (DcrDate);

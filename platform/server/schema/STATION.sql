@@ -177,3 +177,5 @@ CREATE TABLE STATION..tbNurseVitalSigns (
     ScheduleTime DATETIME
 );
 CREATE INDEX ixVitalSignsVisit ON STATION..tbNurseVitalSigns (IDNum);
+-- The Patient List: who registered a visit is read from the visit's log rows.
+CREATE INDEX ixStationLogsIdnum ON STATION..tbStationLogs (Idnum);

@@ -1,0 +1,243 @@
+// bench_patient_list [FOLDER]: the Patient List's search against the raw SQLite query of the same rows.
+//
+// Fills two embedded hospitals with the hospital filler (in FOLDER, a temporary folder by default; files
+// already there are used as they are): 10,000 visits, all of them open, and 100,000 visits of which 200
+// belong to persons of one last name. For each it times, over five rounds of ten runs each:
+// cmdSearch_Click until the grid is filled and the window has painted what changed (offscreen, the list
+// maximised in the main window as the program shows it); the list procedure's call alone (the database
+// layer's part); and the raw query: the same statement, as the embedded server translates it, prepared
+// and stepped on a SQLite handle of its own with the same functions and indexes, every column read. It
+// prints the medians, then the ratios. Build it in Release.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "patients/PatientListCommands.h"
+#include "patients/PatientListData.h"
+#include "patients/frmSearch.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlValues.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+#include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/patient_list.h"
+#include "session/mainwindow/mdiERMenu.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 10;  // each round times this many runs, so that one late run does not decide it
+const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
+
+QTextStream& Out()
+{
+    static QTextStream out(stdout);
+    return out;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The mean time of a run over the repeats of one round.
+double Milliseconds(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRepeats; ++i)
+        run();
+    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
+}
+
+// 10,000 visits, every one of them open (the filler leaves only the last twelve hours open).
+void MakeOpenVisits(const QString& path)
+{
+    fill::FillHospital(path, 10000);
+    auto conn = server::Open(path);
+    db::Transaction transaction(*conn);
+    conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL, BillingDate = NULL, RecordStatus = ''"));
+    conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DcrDate = NULL"));
+    transaction.Commit();
+}
+
+// 100,000 visits; 200 persons, spread over the file and none with a revoked visit, take one last name.
+void MakeSearchFile(const QString& path)
+{
+    fill::FillHospital(path, 100000);
+    auto conn = server::Open(path);
+    QStringList persons;
+    for (db::Recordset rs = conn->Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient "
+                                                      "WHERE ISNULL(RecordStatus, '') <> 'R' ORDER BY IDNum"));
+         !rs.Eof(); rs.MoveNext())
+        persons << rs.Text(0);
+    db::Transaction transaction(*conn);
+    const int step = int(persons.size()) / 200;
+    for (int i = 0; i < 200; ++i)
+        conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = ?"), {kBenchLastName, persons[i * step]});
+    transaction.Commit();
+}
+
+// The raw query: the list's statement as the server translates it, on a handle of its own.
+class RawQuery {
+public:
+    explicit RawQuery(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        db::RegisterTsqlFunctions(handle_, &database_);
+    }
+    ~RawQuery() { sqlite3_close(handle_); }
+
+    // Prepares, binds and steps the statement, reading every column; answers the rows.
+    int Run(const server::PatientListRequest& request)
+    {
+        const server::PatientListStatement statement = server::BuildPatientListStatement(request);
+        const db::tsql::Step step = db::tsql::Translate(statement.sql).first();
+        sqlite3_stmt* query = nullptr;
+        const QByteArray sql = step.sql.toUtf8();
+        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
+            qFatal("raw query: %s", sqlite3_errmsg(handle_));
+        std::vector<QByteArray> bound;
+        for (int k = 0; k < step.params.size(); ++k) {
+            bound.push_back(db::ToBound(statement.params[step.params[k]]).toString().toUtf8());
+            sqlite3_bind_text(query, k + 1, bound.back().constData(), int(bound.back().size()), SQLITE_TRANSIENT);
+        }
+        int rows = 0;
+        qint64 bytes = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(query); ++c) {
+                sqlite3_column_text(query, c);
+                bytes += sqlite3_column_bytes(query, c);
+            }
+        }
+        sqlite3_finalize(query);
+        checksum_ += bytes;
+        return rows;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString database_;
+    qint64 checksum_ = 0;
+};
+
+// Counts the paintings of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+struct Figures {
+    QString name;
+    int rows = 0;
+    double list = 0;      // cmdSearch_Click to the grid filled and painted
+    double database = 0;  // the list procedure's call alone
+    double raw = 0;       // the raw query
+};
+
+Figures Measure(const QString& name, const QString& path, const QString& lastName)
+{
+    auto conn = server::Open(path);
+    session::App().session.connection = conn.get();
+    // The list as the program shows it: maximised in the main window, at the main window's own size.
+    session::mdiERMenu frame;
+    frame.show();
+    patients::ShowPatientList();
+    frmSearch& list = frmSearch::Instance();
+    list.txtSearch[0]->setText(lastName);
+    QApplication::processEvents();
+
+    patients::ListCriteria criteria;
+    criteria.lastName = lastName;
+    const server::PatientListRequest request{QStringLiteral("O"), lastName, {}, {}, {}, {}};
+    RawQuery raw(path);
+
+    PaintCounter painted;
+    list.mshflexList->viewport()->installEventFilter(&painted);
+
+    Figures figures{name};
+    std::vector<double> listTimes, databaseTimes, rawTimes;
+    db::Recordset rows;
+    for (int round = 0; round < kRounds; ++round) {
+        const int paintsBefore = painted.count;
+        listTimes.push_back(Milliseconds([&] {
+            list.cmdSearch_Click();
+            QApplication::processEvents();  // the window paints what changed, the grid's rows among them
+        }));
+        if (painted.count == paintsBefore)
+            qFatal("the grid was not painted");
+        databaseTimes.push_back(Milliseconds([&] {
+            rows = db::Recordset();  // the rows before are let go first, as the list lets its rows go
+            rows = patients::GetPatientList(criteria);
+        }));
+        rawTimes.push_back(Milliseconds([&] { figures.rows = raw.Run(request); }));
+    }
+    if (list.Rows() - 1 != figures.rows)
+        qFatal("the list shows %d rows, the raw query %d", list.Rows() - 1, figures.rows);
+    figures.list = Median(listTimes);
+    figures.database = Median(databaseTimes);
+    figures.raw = Median(rawTimes);
+    session::FormInstance<frmSearch>::Unload();
+    session::App().session.connection = nullptr;
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const QString open10k = folder + QStringLiteral("/open-10000.sqlite");
+    const QString search100k = folder + QStringLiteral("/visits-100000.sqlite");
+
+    Out() << "Filling the hospitals...\n" << Qt::flush;
+    if (!QFile::exists(open10k))
+        MakeOpenVisits(open10k);
+    if (!QFile::exists(search100k))
+        MakeSearchFile(search100k);
+
+    const Figures figures[] = {
+        Measure(QStringLiteral("10,000 open visits"), open10k, QString()),
+        Measure(QStringLiteral("200 of 100,000 visits by last name"), search100k, kBenchLastName),
+    };
+    const double targets[] = {2, 3};
+
+    Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
+    Out() << QStringLiteral("%1 %2 %3 %4 %5\n").arg(QStringLiteral("case"), -38).arg(QStringLiteral("rows"), 6)
+                 .arg(QStringLiteral("list"), 9).arg(QStringLiteral("db layer"), 9).arg(QStringLiteral("raw"), 9);
+    for (const Figures& f : figures)
+        Out() << QStringLiteral("%1 %2 %3 %4 %5\n").arg(f.name, -38).arg(f.rows, 6).arg(f.list, 9, 'f', 1)
+                     .arg(f.database, 9, 'f', 1).arg(f.raw, 9, 'f', 1);
+    Out() << "\nRatios (list / raw; target in brackets; the database layer's share of the list's time):\n";
+    for (int i = 0; i < 2; ++i)
+        Out() << QStringLiteral("%1 %2 (<= %3), db layer %4%\n")
+                     .arg(figures[i].name, -38)
+                     .arg(figures[i].list / figures[i].raw, 0, 'f', 2)
+                     .arg(targets[i])
+                     .arg(100 * figures[i].database / figures[i].list, 0, 'f', 0);
+    return 0;
+}

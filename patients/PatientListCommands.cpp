@@ -1,0 +1,60 @@
+#include "patients/PatientListCommands.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "patients/frmSearch.h"
+#include "platform/ui/MsgBox.h"
+#include "session/mainwindow/MdiHost.h"
+#include "session/mainwindow/MenuCommands.h"
+
+namespace patients {
+
+namespace {
+
+ChartOpener& Opener()
+{
+    static ChartOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void ShowPatientList()
+{
+    const bool loaded = frmSearch::Loaded();
+    frmSearch& list = frmSearch::Instance();  // a new one loads its list
+    if (!loaded) {
+        session::ShowMdiChild(&list);
+        // The load maximised nothing yet: the list was not in its frame.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
+            frame->showMaximized();
+        return;
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
+        frame->mdiArea()->setActiveSubWindow(frame);
+    else
+        list.activateWindow();
+}
+
+void WirePatientListCommands()
+{
+    session::WireCommand(QStringLiteral("mnuPatientList"), ShowPatientList);
+    session::WireCommand(QStringLiteral("Toolbar1.Open"), ShowPatientList);
+}
+
+void SetChartOpener(ChartOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OpenChart(ChartTab tab)
+{
+    if (Opener()) {
+        Opener()(tab);
+        return;
+    }
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("The patient's chart is not available yet."));
+}
+
+}  // namespace patients

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Picking a patient from a row of the Patient List: the current patient's values from the person and
+// the admission or visit of the row, and the menu items that follow.
+namespace patients {
+
+enum class PickResult {
+    EmptyRow,  // the row holds no patient (an empty list): nothing picked
+    Picked,
+    NotFound,  // the admission or visit is not there any more: nothing picked, after "No records found."
+};
+
+// Makes the row's patient the current patient (the row click). Every value of the pick comes from this
+// row's patient: a value the look-ups do not give is left empty, never another patient's. Database
+// errors reach the caller, with nothing picked.
+PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients);
+
+// Forgets the current patient's pick: the numbers, the row and every value the pick sets.
+void ClearPick();
+
+}  // namespace patients

@@ -1,0 +1,156 @@
+// PATIENT_DATA procedures of the ER's Patient List.
+#include "platform/server/procedures/patient_list.h"
+
+#include "platform/db/Dates.h"
+#include "platform/db/DbError.h"
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// Where admissions and visits differ: the table, and what the ninth and eleventh columns hold.
+struct ListSource {
+    bool revocable;  // a revoked row stays out of every list
+    bool countsDays;  // the ninth column is the number of days since admission
+    const char* from;
+    const char* ninth;
+    const char* eleventh;
+};
+
+const ListSource kVisits = {
+    true,
+    true,
+    "PATIENT_DATA..tbOutPatient V ",
+    "0 AS [No. of Days]",
+    "(SELECT TOP 1 L.UserID FROM STATION..tbStationLogs L WHERE L.Idnum = V.IDNum "
+    "AND L.Remarks = 'Save Registration Info' ORDER BY L.Transdate) AS [Registered By]",
+};
+
+const ListSource kAdmissions = {
+    false,
+    false,
+    "PATIENT_DATA..tbPatient V LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = V.AttendingDr1 ",
+    "V.RoomID AS Room",
+    "D.LastName + ', ' + D.FirstName AS [Attending Doctor]",
+};
+
+// Searches by name compare from the start of the last name; the bound after every name that begins
+// with the text keeps the search on the name index.
+QString AfterPrefix(const QString& prefix)
+{
+    return prefix + QChar(0xFFFF);
+}
+
+QDate DateArgument(const db::ProcContext& ctx, int index)
+{
+    const QDateTime value = db::dates::FromVariant(ctx.Arg(index));
+    if (!value.isValid())
+        throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+    return value.date();
+}
+
+const ListSource& SourceOf(const PatientListRequest& request)
+{
+    return request.code.trimmed().compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ? kAdmissions : kVisits;
+}
+
+QDate AdmissionDay(const QVariant& value)
+{
+    // The store's 'yyyy-MM-dd ...' read by its digits; any other form through the date parser.
+    const QString text = value.toString();
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-')
+        return QDate(QStringView(text).mid(0, 4).toInt(), QStringView(text).mid(5, 2).toInt(), QStringView(text).mid(8, 2).toInt());
+    return db::dates::FromVariant(value).date();
+}
+
+// The days since admission, as DATEDIFF(dd, AdmDate, GETDATE()) counts them. Counted here, not by the
+// statement: a date function on every row would cost more than the rest of the list together.
+db::Recordset WithDaysSinceAdmission(const db::Recordset& list, const QDate& today)
+{
+    constexpr int admitted = 3, days = 8;
+    QList<QVariantList> rows = list.Rows();
+    for (QVariantList& row : rows) {
+        const QDate day = AdmissionDay(row[admitted]);
+        row[days] = day.isValid() ? QVariant(day.daysTo(today)) : QVariant();
+    }
+    return db::Recordset(list.Columns(), rows);
+}
+
+void Answer(db::ProcContext& ctx, const PatientListRequest& request)
+{
+    const PatientListStatement statement = BuildPatientListStatement(request);
+    ctx.result.rows = ctx.conn.Open(statement.sql, statement.params);
+    if (SourceOf(request).countsDays && !ctx.result.rows.IsEmpty())
+        ctx.result.rows = WithDaysSinceAdmission(ctx.result.rows, ctx.conn.ServerNow().date());
+}
+
+// (patient type, last name, hospital number, admission number)
+void GetPatientList(db::ProcContext& ctx)
+{
+    Answer(ctx, {ctx.Text(0).trimmed(), ctx.Text(1).trimmed(), ctx.Text(2).trimmed(), ctx.Text(3).trimmed(), {}, {}});
+}
+
+// (patient type, last name, hospital number, admission number, first and last admission date)
+void GetPatientListByAdmissionDate(db::ProcContext& ctx)
+{
+    Answer(ctx, {ctx.Text(0).trimmed(), ctx.Text(1).trimmed(), ctx.Text(2).trimmed(), ctx.Text(3).trimmed(),
+                 DateArgument(ctx, 4), DateArgument(ctx, 5)});
+}
+
+}  // namespace
+
+PatientListStatement BuildPatientListStatement(const PatientListRequest& request)
+{
+    const ListSource& source = SourceOf(request);
+    PatientListStatement statement;
+    // Department clearances and nurses' requests are not kept in this server's tables: no visit is
+    // cleared or waits on a request. A field with nothing to say is NULL, which costs a reader least.
+    statement.sql = QStringLiteral(
+                        "SELECT V.HospNum AS [Hospital #], V.IDNum AS [ADM. Num.], "
+                        "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
+                        "V.AdmDate AS [Admission Date], V.DcrDate AS [Discharge Date], V.BillingDate AS [Billing Date], "
+                        "CASE WHEN X.OkeyER = 0 THEN 1 ELSE 0 END AS CashBasis, "
+                        "CASE WHEN X.OkeyER = 0 THEN 'CASH BASIS PATIENT.' END AS CashBasisText, %1, "
+                        "NULL AS Clearance, %2, NULL AS PendingRequest "
+                        "FROM %3JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                        "LEFT JOIN PATIENT_DATA..tbPatient2 X ON X.IDNum = V.IDNum ")
+                        .arg(QLatin1String(source.ninth), QLatin1String(source.eleventh), QLatin1String(source.from));
+    QStringList where;
+    if (source.revocable)
+        where << QStringLiteral("ISNULL(V.RecordStatus, '') <> 'R'");
+    const bool byDate = request.startDate.isValid() && request.endDate.isValid();
+    if (request.lastName.isEmpty() && request.hospNum.isEmpty() && request.idNum.isEmpty() && !byDate)
+        where << QStringLiteral("V.DcrDate IS NULL");
+    if (!request.lastName.isEmpty()) {
+        where << QStringLiteral("M.LastName >= ? AND M.LastName < ?");
+        statement.params << request.lastName << AfterPrefix(request.lastName);
+    }
+    if (!request.hospNum.isEmpty()) {
+        where << QStringLiteral("V.HospNum = ?");
+        statement.params << request.hospNum;
+    }
+    if (!request.idNum.isEmpty()) {
+        where << QStringLiteral("V.IDNum = ?");
+        statement.params << request.idNum;
+    }
+    if (byDate) {
+        where << QStringLiteral("V.AdmDate >= ? AND V.AdmDate < ?");
+        statement.params << request.startDate.startOfDay() << request.endDate.addDays(1).startOfDay();
+    }
+    if (!where.isEmpty())
+        statement.sql += QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    statement.sql += QStringLiteral("ORDER BY V.AdmDate DESC, V.IDNum DESC");
+    return statement;
+}
+
+void AddPatientListProcedures(db::ProcedureRegistry& registry)
+{
+    const QStringList criteria{QStringLiteral("@PatientType"), QStringLiteral("@LastName"), QStringLiteral("@HospNum"),
+                               QStringLiteral("@IDNum")};
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New"), criteria, GetPatientList);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New_by_AdmDate"),
+                 criteria + QStringList{QStringLiteral("@StartDate"), QStringLiteral("@EndDate")}, GetPatientListByAdmissionDate);
+}
+
+}  // namespace server
