@@ -4,15 +4,6 @@
 
 namespace patients {
 
-namespace {
-
-void NotAvailable(const QString& caption)
-{
-    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), caption + QStringLiteral(" is not available yet."));
-}
-
-}  // namespace
-
 LinkedWindows& Links()
 {
     static LinkedWindows links;
@@ -24,7 +15,7 @@ void ShowUpdateERRecord()
     if (Links().UpdateERRecord)
         Links().UpdateERRecord();
     else
-        NotAvailable(QStringLiteral("ER Record Update"));
+        ui::NotAvailableYet(QStringLiteral("ER Record Update"));
 }
 
 void ShowMedicalCertificate(const QString& idNum, const QString& patientName)
@@ -32,7 +23,7 @@ void ShowMedicalCertificate(const QString& idNum, const QString& patientName)
     if (Links().MedicalCertificate)
         Links().MedicalCertificate(idNum, patientName);
     else
-        NotAvailable(QStringLiteral("Medical Certificate"));
+        ui::NotAvailableYet(QStringLiteral("Medical Certificate"));
 }
 
 void OpenRegistrationFromOPD(const QString& hospNum)
@@ -40,7 +31,7 @@ void OpenRegistrationFromOPD(const QString& hospNum)
     if (Links().RegistrationFromOPD)
         Links().RegistrationFromOPD(hospNum);
     else
-        NotAvailable(QStringLiteral("ER Registration"));
+        ui::NotAvailableYet(QStringLiteral("ER Registration"));
 }
 
 }  // namespace patients

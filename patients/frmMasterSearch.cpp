@@ -16,6 +16,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/OptionButtons.h"
 #include "platform/ui/SendKeys.h"
 #include "platform/ui/controls/SearchAnimation.h"
 #include "session/shared/Errors.h"
@@ -42,15 +43,6 @@ const QString kGuide = QStringLiteral(
 QString& MasterSearchHospNum()
 {
     return session::App().patient.MasterSearchHospNum;
-}
-
-void Uncheck(QRadioButton* option)
-{
-    // An exclusive group never lets its last checked option go; it is let go for the moment.
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
 }
 
 }  // namespace
@@ -216,7 +208,7 @@ void frmMasterSearch::NewSearch()
     cboBirthDay->setCurrentIndex(-1);
     cboBirthDay->setEditText(QString());
     for (QRadioButton* option : {Option1[0], Option1[1], OptNone, optAge[0], optAge[1]})
-        Uncheck(option);
+        ui::Unchoose(*option);
     sex_.clear();
     for (QLineEdit* box : txtAge)
         box->clear();
@@ -360,7 +352,7 @@ void frmMasterSearch::WindowKeyPress(QWidget& control, int& keyAscii)
     }
     if (keyAscii < 32)
         return;
-    keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+    keyAscii = modGlobals::UpperCaseKey(keyAscii);
     if (&control == txtName[0] || &control == txtName[1] || &control == txtName[2])
         modGlobals::FilterNameKey(keyAscii);
 }

@@ -69,8 +69,8 @@ frmPatientIndex::frmPatientIndex()
             keyAscii = 0;
         } else if (keyAscii == '\'') {
             keyAscii = 0;
-        } else if (&control == txtHospNum && keyAscii >= 32) {
-            keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
+        } else if (&control == txtHospNum) {
+            keyAscii = modGlobals::UpperCaseKey(keyAscii);
         }
     });
 }

@@ -50,7 +50,7 @@ frmRegisteredERPatient::frmRegisteredERPatient()
         if (keyAscii == '\'') {
             keyAscii = 0;
         } else if (&control == txtSearch[0] && keyAscii >= 32) {
-            keyAscii = QChar(char16_t(keyAscii)).isDigit() ? 0 : QChar(char16_t(keyAscii)).toUpper().unicode();
+            keyAscii = QChar(char16_t(keyAscii)).isDigit() ? 0 : modGlobals::UpperCaseKey(keyAscii);
         }
     });
 }
@@ -146,7 +146,7 @@ void frmRegisteredERPatient::LoadRegisteredPatients()
         mshflexList->setCurrentCell(0, 1);
         mshflexList_EnterCell();
     });
-    if (mshflexList->rowCount() == 1 && modGlobals::CellText(*mshflexList, 0, 1).isEmpty())
+    if (modGlobals::IsEmptyGrid(*mshflexList))
         mshflexList->setEnabled(false);
     mshflexList->setUpdatesEnabled(true);
 }

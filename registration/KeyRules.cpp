@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QHash>
 
+#include "platform/ui/KeyFilters.h"
+
 namespace registration {
 
 namespace {
@@ -133,7 +135,6 @@ const BoxKeyRule* FindKeyRule(const QString& box)
 
 int FilterKey(KeyFilter filter, int keyAscii, bool fromHospitalList)
 {
-    const auto upper = [](int key) { return key < 32 ? key : int(QChar(char16_t(key)).toUpper().unicode()); };
     if (keyAscii == kDelete && filter != KeyFilter::DiscardAll)
         return keyAscii;
     switch (filter) {
@@ -141,7 +142,7 @@ int FilterKey(KeyFilter filter, int keyAscii, bool fromHospitalList)
     case KeyFilter::ChiefCode:
         return keyAscii;
     case KeyFilter::UpperCase:
-        return upper(keyAscii);
+        return modGlobals::UpperCaseKey(keyAscii);
     case KeyFilter::NumericOnly:
         return keyAscii == 0 || keyAscii == kBackspace || (keyAscii >= '.' && keyAscii <= '9') ? keyAscii : 0;
     case KeyFilter::DiscardAll:
@@ -149,7 +150,7 @@ int FilterKey(KeyFilter filter, int keyAscii, bool fromHospitalList)
     case KeyFilter::ReferralName:
         if (fromHospitalList)
             return keyAscii == kBackspace ? keyAscii : 0;
-        return upper(keyAscii);
+        return modGlobals::UpperCaseKey(keyAscii);
     }
     return keyAscii;
 }

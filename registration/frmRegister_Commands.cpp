@@ -6,18 +6,9 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/frmRegister.h"
 
-namespace {
-
-void NotAvailable(const QString& what)
-{
-    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), what + QStringLiteral(" is not available yet."));
-}
-
-}  // namespace
-
 void frmRegister::cmdRegistered_Click()
 {
-    NotAvailable(QStringLiteral("Registered ER Patient"));
+    ui::NotAvailableYet(QStringLiteral("Registered ER Patient"));
 }
 
 // Until the patient search is in place, the person typed is taken as a new patient: the entry area opens
@@ -31,10 +22,10 @@ void frmRegister::cmdSearch_Click()
 
 void frmRegister::cmdSave_Click()
 {
-    NotAvailable(QStringLiteral("Save"));
+    ui::NotAvailableYet(QStringLiteral("Save"));
 }
 
 void frmRegister::EnterManualHospitalNumber()
 {
-    NotAvailable(QStringLiteral("Manual Hospnum Entry"));
+    ui::NotAvailableYet(QStringLiteral("Manual Hospnum Entry"));
 }

@@ -10,21 +10,17 @@ QString CellText(const QTableWidget& grid, int row, int column)
     return item ? item->text() : QString();
 }
 
-namespace {
-
-bool IsEmptyState(const QTableWidget& grid)
+bool IsEmptyGrid(const QTableWidget& grid)
 {
     return grid.rowCount() == 1 && CellText(grid, 0, 1).isEmpty();
 }
-
-}  // namespace
 
 void ClearGridRowsByCode(const QString& code, QTableWidget& grid)
 {
     const QString wanted = code.trimmed();
     for (bool removed = true; removed;) {
         removed = false;
-        if (IsEmptyState(grid))
+        if (IsEmptyGrid(grid))
             return;
         for (int row = 0; row < grid.rowCount(); ++row) {
             if (CellText(grid, row, 3).trimmed() != wanted)

@@ -9,6 +9,9 @@ namespace modGlobals {
 // A cell's text; empty for a cell that holds no item.
 QString CellText(const QTableWidget& grid, int row, int column);
 
+// Whether the grid is in its empty state: one row whose column 1 is empty.
+bool IsEmptyGrid(const QTableWidget& grid);
+
 // Removes from a request grid every row whose code (column 3, trimmed) equals the code, trimmed. A grid
 // keeps one row: when the only row has the code, its columns 1 to 4 are blanked instead. A grid in its
 // empty state (one row whose column 1 is empty) is left alone. Columns keep the grid's own positions

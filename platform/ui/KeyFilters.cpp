@@ -18,6 +18,11 @@ void FilterNameKey(int& keyAscii)
     keyAscii = allowed ? upper.unicode() : 0;
 }
 
+int UpperCaseKey(int keyAscii)
+{
+    return keyAscii < 32 ? keyAscii : int(QChar(char16_t(keyAscii)).toUpper().unicode());
+}
+
 void FilterDigitKey(int& keyAscii)
 {
     if (keyAscii == 0 || keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9'))

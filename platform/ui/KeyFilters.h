@@ -12,6 +12,9 @@ namespace modGlobals {
 // a comma, a hyphen, the letter Ñ or a blank; every other character is dropped.
 void FilterNameKey(int& keyAscii);
 
+// Control codes (below 32) pass; any other character is upper-cased.
+int UpperCaseKey(int keyAscii);
+
 // Only 0, Backspace and the digits pass; Enter, Tab and the decimal point are dropped too.
 void FilterDigitKey(int& keyAscii);
 

@@ -20,6 +20,12 @@ inline void Notify(Icon icon, const QString& title, const QString& text)
     MsgBox(icon, Buttons::OkOnly, title, text);
 }
 
+// The box of a window or command that is not in this program yet, named by its caption.
+inline void NotAvailableYet(const QString& caption)
+{
+    Notify(Icon::Information, QStringLiteral("Notification"), caption + QStringLiteral(" is not available yet."));
+}
+
 QString IconName(Icon icon);
 
 }  // namespace ui

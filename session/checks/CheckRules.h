@@ -1,22 +1,18 @@
 #pragma once
 #include <QList>
 #include <QString>
-#include <type_traits>
+#include <utility>
 
 #include "platform/db/Connection.h"
-#include "session/shared/Errors.h"
+#include "session/shared/ErrorRule.h"
 
 // What each request check and each price, catalogue and stock look-up asks the database, what it answers
 // when nothing is found and how it fails: one row per check in RequestCheckTable.cpp and per look-up in
 // LookupTable.cpp, so that all of them can be read, and tested, as two tables.
 namespace modGlobals::checks {
 
-enum class OnError {
-    Caller,      // no trap: the error reaches the calling handler's own
-    Box,         // the standard error box, then the nothing-found answer
-    Silent,      // the nothing-found answer, no box
-    BoxAndHold,  // the standard error box, then True: a guard that could not ask holds
-};
+// Each row names its error rule with the one shared rule set.
+using modGlobals::OnError;
 
 enum class Source {
     Statement,  // a T-SQL query, one '?' per value in the order the check binds them
@@ -41,23 +37,11 @@ db::Recordset Read(const CheckDef& def, const db::Params& params);
 // Whether Read returns a row.
 bool Exists(const CheckDef& def, const db::Params& params);
 
-// Runs a check's body under its row's error rule. A trapped error answers the nothing-found value (the
-// empty text, 0 or False), or True for a guard that holds.
+// Runs a check's body under its row's error rule (see RunUnderRule).
 template <class Result, class Body>
 Result Guarded(const CheckDef& def, Body&& body)
 {
-    if (def.onError == OnError::Caller)
-        return body();
-    try {
-        return body();
-    } catch (...) {
-        if (def.onError != OnError::Silent)
-            ShowErrorMessage();
-        if constexpr (std::is_same_v<Result, bool>)
-            return def.onError == OnError::BoxAndHold;
-        else if constexpr (!std::is_void_v<Result>)
-            return Result{};
-    }
+    return RunUnderRule<Result>(def.onError, std::forward<Body>(body));
 }
 
 }  // namespace modGlobals::checks

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "platform/ui/OptionButtons.h"
 #include "session/checks/CheckRules.h"
 #include "session/shared/ProgramState.h"
 
@@ -16,15 +17,6 @@ double MaxQty(const char* check, const QString& examCode)
 {
     db::Recordset rs = Read(FindCheck(check), {examCode.trimmed()});
     return rs.Eof() ? 1 : rs.Number(QStringLiteral("MaxQty"));
-}
-
-// Takes the selection off one button of an exclusive pair, which a plain setChecked(false) would refuse.
-void Uncheck(QAbstractButton& button)
-{
-    const bool exclusive = button.autoExclusive();
-    button.setAutoExclusive(false);
-    button.setChecked(false);
-    button.setAutoExclusive(exclusive);
 }
 
 }  // namespace
@@ -93,7 +85,7 @@ void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstra
         stat.setChecked(true);
         break;
     case StatPreset::RoutineCleared:
-        Uncheck(routine);
+        ui::Unchoose(routine);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckRules.h"
 
@@ -10,23 +11,12 @@ namespace modGlobals {
 
 namespace {
 
-QString CellText(const QTableWidget& grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
-}
-
 void SetCellText(QTableWidget& grid, int row, int column, const QString& text)
 {
     if (QTableWidgetItem* item = grid.item(row, column))
         item->setText(text);
     else
         grid.setItem(row, column, new QTableWidgetItem(text));
-}
-
-bool IsEmpty(const QTableWidget& grid)
-{
-    return grid.rowCount() == 1 && CellText(grid, 0, 1).isEmpty();
 }
 
 // The member row of the profile-member grid whose exam code is the code, trimmed; -1 when none is.
@@ -63,7 +53,7 @@ bool RemoveOneMember(const QTableWidget& profileMembers, QTableWidget& order, in
 {
     for (int row = 0; row < order.rowCount(); ++row) {
         for (int member = 0; member < profileMembers.rowCount(); ++member) {
-            if (IsEmpty(order))
+            if (IsEmptyGrid(order))
                 continue;
             if (CellText(order, row, codeColumn).trimmed() != CellText(profileMembers, member, 1).trimmed())
                 continue;

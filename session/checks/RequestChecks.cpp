@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
@@ -28,12 +29,6 @@ bool AskRepeat(const char* check, const QString& what, const QString& IdNum, con
     const QString text = what + checks::RegionalDateTime(rs.Value(QStringLiteral("ProcessDate"))).trimmed() +
                          QStringLiteral(". Do you wish to REPEAT it ?");
     return ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("Message "), text) == ui::Button::No;
-}
-
-QString CellText(const QTableWidget& grid, int row, int column)
-{
-    const QTableWidgetItem* item = grid.item(row, column);
-    return item ? item->text() : QString();
 }
 
 void Notify(const QString& text)

@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 #include <array>
-#include <type_traits>
+#include <utility>
 
-#include "session/shared/Errors.h"
+#include "session/shared/ErrorRule.h"
 
 // How each patient and visit look-up fails and what it answers when it finds nothing: one row per
 // look-up in LookupRules.cpp, so that all of them can be read (and tested) as one table.
@@ -27,22 +27,27 @@ const std::array<LookupRule, kLookupCount>& PatientLookupRules();
 // The rule of the named look-up; a name missing from the table is a programming error (std::logic_error).
 const LookupRule& PatientLookupRule(const char* name);
 
-// Runs a look-up's body under its rule. A trapped error answers the nothing-found value (the empty text
-// or false), never a value the body had half-made.
+// The shared error rule a look-up runs under: one whose errors are ignored statement by statement traps
+// nothing around its body.
+constexpr OnError RuleFor(LookupErrors errors)
+{
+    switch (errors) {
+    case LookupErrors::Box:
+        return OnError::Box;
+    case LookupErrors::Silent:
+        return OnError::Silent;
+    case LookupErrors::Caller:
+    case LookupErrors::Ignored:
+        break;
+    }
+    return OnError::Caller;
+}
+
+// Runs a look-up's body under its rule (see RunUnderRule).
 template <class Result, class Body>
 Result RunLookup(const char* name, Body&& body)
 {
-    const LookupRule& rule = PatientLookupRule(name);
-    if (rule.errors == LookupErrors::Caller || rule.errors == LookupErrors::Ignored)
-        return body();
-    try {
-        return body();
-    } catch (...) {
-        if (rule.errors == LookupErrors::Box)
-            ShowErrorMessage();
-        if constexpr (!std::is_void_v<Result>)
-            return Result{};
-    }
+    return RunUnderRule<Result>(RuleFor(PatientLookupRule(name).errors), std::forward<Body>(body));
 }
 
 // For the look-ups whose errors are ignored statement by statement.

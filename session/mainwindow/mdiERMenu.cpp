@@ -220,8 +220,7 @@ void mdiERMenu::Click(const QString& control)
     else if (control == QLatin1String("txtPanic"))
         caption = txtPanic_->text();
     caption.remove(u'&');
-    ui::MsgBox(ui::Icon::Information, ui::Buttons::OkOnly, QStringLiteral("Notification"),
-               caption + QStringLiteral(" is not available yet."));
+    ui::NotAvailableYet(caption);
 }
 
 bool mdiERMenu::Form_Load()

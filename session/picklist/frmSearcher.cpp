@@ -56,10 +56,7 @@ frmSearcher::frmSearcher()
     txtSearchStr = new QLineEdit(this);
     txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
     txtSearchStr->installEventFilter(this);
-    modGlobals::OnKeyPress(*txtSearchStr, [](int& keyAscii) {
-        if (keyAscii >= 32)
-            keyAscii = QChar(char16_t(keyAscii)).toUpper().unicode();
-    });
+    modGlobals::OnKeyPress(*txtSearchStr, [](int& keyAscii) { keyAscii = modGlobals::UpperCaseKey(keyAscii); });
 
     fraRecords = new QGroupBox(QStringLiteral("Records List"), this);
     grdDispWindow = modGlobals::NewListGrid(fraRecords, QStringLiteral("grdDispWindow"));

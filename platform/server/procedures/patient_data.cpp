@@ -33,7 +33,7 @@ void NewErNum(db::ProcContext& ctx)
 void GetIfColumnExists(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT name AS ColumnName FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                                    {QStringLiteral("PATIENT_DATA..") + ctx.Text(0).trimmed(), ctx.Text(1).trimmed()});
+                                    {QStringLiteral("PATIENT_DATA..") + TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
 // (IdNum): the rate type of an ER or out-patient visit: "H" for an HMO's account, "B" for a company's or

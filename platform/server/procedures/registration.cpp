@@ -12,7 +12,7 @@ void GetMasterDependents(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT DependentName AS Name, CONVERT(VARCHAR(10), BirthDate, 101) AS BirthDate "
                        "FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? ORDER BY rowid"),
-        {ctx.Text(0).trimmed()});
+        {TextArg(ctx, 0)});
 }
 
 }  // namespace
