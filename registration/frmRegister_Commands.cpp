@@ -1,5 +1,5 @@
-// The toolbar's commands that the patient search and the registration save carry out. Until those are
-// in place each says so, as the main window does for a command not built yet.
+// The toolbar's commands that the registration save and the registered-patient list carry out. Until
+// those are in place each says so, as the main window does for a command not built yet.
 #include <QLineEdit>
 #include <QAction>
 
@@ -20,21 +20,7 @@ void frmRegister::cmdRegistered_Click()
     NotAvailable(QStringLiteral("Registered ER Patient"));
 }
 
-// Until the patient search is in place, the person typed is taken as a new patient: the entry area opens
-// and the clerk goes on to the first name.
-void frmRegister::cmdSearch_Click()
-{
-    EnableEntryArea(true);
-    SearchOnEnter = false;
-    txtName[1]->setFocus();
-}
-
 void frmRegister::cmdSave_Click()
 {
     NotAvailable(QStringLiteral("Save"));
-}
-
-void frmRegister::EnterManualHospitalNumber()
-{
-    NotAvailable(QStringLiteral("Manual Hospnum Entry"));
 }
