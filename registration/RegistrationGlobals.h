@@ -8,7 +8,7 @@ namespace registration {
 
 struct RegistrationValues {
     // frmRegister.strRegType: "A" a new patient or one on file, "M" an old patient whose hospital number
-    // is typed, "" until a registration type is chosen. Kept from one opening of the window to the next.
+    // is typed, "" for a window opened without the registration type dialog. Set at every fresh opening.
     QString strRegType;
     // The patient's master record has been validated and loaded from the patient component.
     bool PatientMasterLoaded = false;
