@@ -3,7 +3,9 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/CodeLookup.h"
+#include "registration/frmPatientRegType.h"
 #include "registration/frmRegister.h"
+#include "registration/RegistrationGlobals.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/picklist/frmSearcher.h"
 #include "session/mainwindow/MenuCommands.h"
@@ -27,11 +29,13 @@ bool MayRegister()
     return granted;
 }
 
-// A fresh window, set up for the site. A set-up that fails shows the error and opens nothing.
-frmRegister* FreshWindow()
+// A fresh window of that registration type, set up for the site. A set-up that fails shows the error
+// and opens nothing.
+frmRegister* FreshWindow(const QString& regType = {})
 {
     frmRegister::Unload();
     session::App().patient.FromOPDCommunication = false;
+    Registration().strRegType = regType;
     frmRegister& window = frmRegister::Instance();
     if (!modGlobals::Trap([&] { window.Form_Load(); })) {
         frmRegister::Unload();
@@ -76,12 +80,27 @@ void Toolbar1_Register_Click()
 {
     if (!MayRegister())
         return;
-    if (frmRegister* window = FreshWindow()) {
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        window->raise();
-        window->activateWindow();
+    if (session::App().Parameters.ERAllowEnterManualHospnum()) {
+        auto* choice = new frmPatientRegType;
+        choice->setAttribute(Qt::WA_DeleteOnClose);
+        choice->show();
+        return;
     }
+    OpenRegistration(QString(), true);
+}
+
+frmRegister* OpenRegistration(const QString& regType, bool search)
+{
+    frmRegister* window = FreshWindow(regType);
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (search)
+        window->Search_Patient();
+    return window;
 }
 
 }  // namespace registration

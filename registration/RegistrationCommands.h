@@ -1,7 +1,10 @@
 #pragma once
+#include <QString>
 
 // How the program opens the registration window. The main window knows no subsystem: the program wires
 // these commands into it by control name before it runs (app/main.cpp).
+class frmRegister;
+
 namespace registration {
 
 // Wires the main menu's "Re&gister Patient" (mnuRegister) and the toolbar's "ER Registration" button.
@@ -10,7 +13,12 @@ void WireRegistrationCommands();
 // The main menu's command: tests the ER registration right, closes a registration window that is open,
 // and shows a fresh one modally, without a search.
 void mnuRegister_Click();
-// The toolbar's button: the same right and a fresh window, shown without waiting for it.
+// The toolbar's button: the same right; then, where hospital numbers may be typed by hand, the choice of
+// registration type (frmPatientRegType), else a fresh window shown without waiting for it and searching
+// the patient at once.
 void Toolbar1_Register_Click();
+// A fresh window of that registration type ("A", "M" or none), shown without waiting for it; with
+// `search` the patient search runs at once. Null when the set-up failed.
+frmRegister* OpenRegistration(const QString& regType, bool search);
 
 }  // namespace registration

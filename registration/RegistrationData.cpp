@@ -98,6 +98,37 @@ bool HospitalNumberOnFile(const QString& hospNum)
                 .IsEmpty();
 }
 
+bool IsOldPatient(const QString& hospNum)
+{
+    db::Recordset rs =
+        session::Db().Open(QStringLiteral("SELECT STATION.DBO.fn_isNewPatient(GETDATE(), ?) AS isNew"), {hospNum});
+    return !rs.Eof() && rs.Text(0) == QLatin1String("N");
+}
+
+namespace {
+
+std::optional<QString> MasterColumn(const char* column, const QString& hospNum)
+{
+    db::Recordset rs = session::Db().Open(
+        QStringLiteral("SELECT ISNULL(%1, '') FROM PATIENT_DATA..tbMaster WHERE HospNum = ?").arg(QLatin1String(column)),
+        {hospNum});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(0);
+}
+
+}  // namespace
+
+std::optional<QString> PwdCardNumber(const QString& hospNum)
+{
+    return MasterColumn("PWDID", hospNum);
+}
+
+std::optional<QString> MasterPatientType(const QString& hospNum)
+{
+    return MasterColumn("PatientType", hospNum);
+}
+
 const QList<CodeLookupDef>& LookupDefinitions()
 {
     static const QList<CodeLookupDef> definitions = BuildDefinitions();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 // Registration's statements: every read the registration window makes of the hospital's databases, as
 // typed functions over the session connection. A database error throws DbError to the caller.
@@ -23,6 +24,13 @@ QList<QStringList> MasterDependents(const QString& hospNum);
 
 // Whether a master record has the hospital number.
 bool HospitalNumberOnFile(const QString& hospNum);
+
+// Whether the person counts as an old patient: one with a visit or admission before today.
+bool IsOldPatient(const QString& hospNum);
+// The person's PWD card number (tbMaster.PWDID); none when the person is not on file.
+std::optional<QString> PwdCardNumber(const QString& hospNum);
+// The person's patient class code (tbMaster.PatientType, empty when none); none when not on file.
+std::optional<QString> MasterPatientType(const QString& hospNum);
 
 // The code look-ups of the window's coded boxes.
 enum class Lookup {

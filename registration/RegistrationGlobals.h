@@ -8,12 +8,14 @@ namespace registration {
 
 struct RegistrationValues {
     // frmRegister.strRegType: "A" a new patient or one on file, "M" an old patient whose hospital number
-    // is typed, "" until a registration type is chosen. Kept from one opening of the window to the next.
+    // is typed, "" for a window opened without the registration type dialog. Set at every fresh opening.
     QString strRegType;
     // The patient's master record has been validated and loaded from the patient component.
     bool PatientMasterLoaded = false;
     // True only while the vessel button runs the vessel look-up, so that it runs on an empty name too.
     bool ForceVesselSearch = false;
+    // The clerk's choice over an open registration: "C" Exit, "E" Edit, "R" Revoke; emptied by every search.
+    QString RegistrationAction;
 };
 
 RegistrationValues& Registration();

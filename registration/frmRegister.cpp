@@ -281,13 +281,7 @@ void frmRegister::Toolbar1_ButtonClick(const QString& key)
     const auto writeLog = [&] { modGlobals::Trap([&] { modGlobals::WriteERLogFile(logText.value(key)); }); };
 
     if (key == QLatin1String("ManualEntry")) {
-        bool free = false;
-        if (!modGlobals::Trap([&] {
-                const QString number = txtHospital[0]->text();
-                free = number.isEmpty() || !registration::data::HospitalNumberOnFile(number);
-            }))
-            return;
-        if (!free) {
+        if (!IsHospitalNumberFree(txtHospital[0]->text())) {
             ui::MsgBox(ui::Icon::Critical, ui::Buttons::OkOnly, QStringLiteral("Error"),
                        QStringLiteral("Not Allowed! Cannot Edit Hospital Number."));
             return;
@@ -310,13 +304,14 @@ void frmRegister::Toolbar1_ButtonClick(const QString& key)
     }
 }
 
-void frmRegister::cmdIgnore_Click()
+bool frmRegister::cmdIgnore_Click()
 {
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Unsaved data will be lost. Are you sure to ignore changes?")) != ui::Button::Yes)
-        return;
+        return false;
     Form_Initialize();
     modGlobals::Trap([this] { Form_Load(); });
+    return true;
 }
 
 void frmRegister::cmdClose_Click()

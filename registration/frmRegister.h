@@ -24,6 +24,9 @@ class QToolBar;
 class QTreeWidget;
 class QWidget;
 
+namespace PersonFinder {
+struct PersonData;
+}
 namespace registration {
 enum class EnterAction;
 struct SetupContext;
@@ -69,9 +72,15 @@ public:
     // The toolbar's commands that the patient search and the save carry out (frmRegister_Commands.cpp).
     void cmdRegistered_Click();
     void cmdSearch_Click();
+    void Search_Patient() { cmdSearch_Click(); }
+    // Whether the person in the hospital-number box has no visit or admission before today.
+    bool IsNewPatient();
+    // Whether no master record has that hospital number (as given, blanks kept); false after an error.
+    bool IsHospitalNumberFree(const QString& hospNum);
     void cmdSave_Click();
     void EnterManualHospitalNumber();
-    void cmdIgnore_Click();
+    // False when the clerk kept the entries.
+    bool cmdIgnore_Click();
     void cmdClose_Click();
     void Form_Activate();
     void Form_Unload();
@@ -105,6 +114,7 @@ public:
     QStringList AdmissionTypeIDs;   // the ID behind each entry of cboType, by list position
     QString ReferralHospitalCode;
     QStringList LoadedMasterValues;  // 13 texts: the master values as loaded
+    QString OPDIdNumToDischarge;     // the open OPD visit the save discharges; emptied by every search
 
     // Toolbar.
     QToolBar* Toolbar1;
@@ -286,6 +296,13 @@ private:
     void BoxKeyPress(QWidget& box, int& keyAscii);
     void RunEnter(QWidget& box, registration::EnterAction action);
     void ChooseSenior(int age);
+
+    // The patient search (frmRegister_Search.cpp).
+    bool ConfirmNewSearch();
+    bool PassStatusChecks();
+    void TakeNewPatient();
+    void FillFromMaster(const PersonFinder::PersonData& m);
+    void FillAccount(const QString& accountNumber);
 
     QMap<QString, bool> designShown_;
     QMap<QString, QString> designCaptions_;

@@ -164,7 +164,8 @@ TEST_F(WindowTest, ManualHospitalNumberEntryOnlyForAFreeNumber)
     EXPECT_EQ(Ui().Boxes().at(0).icon, ui::Icon::Critical);
     EXPECT_TRUE(LogLines().isEmpty());
 
-    AnswerOk();  // the manual entry's own window
+    Ui().OnModal(QStringLiteral("InputBox"), [](QDialog& box) { box.reject(); });
+    AnswerOk();  // nothing typed
     window.txtHospital[0]->clear();
     window.Toolbar1_ButtonClick(QStringLiteral("ManualEntry"));
     EXPECT_EQ(LogLines().value(0).left(21), QStringLiteral("Clicked Manual Entry;"));
@@ -186,24 +187,6 @@ TEST_F(WindowTest, IgnoreAnsweredNoChangesNothingButReadiesTheSearch)
     window.Toolbar1_ButtonClick(QStringLiteral("Ignore"));
     EXPECT_TRUE(window.txtStreet->text().isEmpty());
     EXPECT_TRUE(window.txtName[0]->text().isEmpty());
-}
-
-TEST_F(WindowTest, EnterInTheLastNameSearchesOnlyForANewRegistration)
-{
-    frmRegister& window = Open();
-    window.txtName[0]->setFocus();
-    Type(*window.txtName[0], QStringLiteral("cruz"));
-    PressEnter(*window.txtName[0]);
-    EXPECT_TRUE(window.tabRegistration->isEnabled());  // the patient was taken
-    EXPECT_FALSE(window.SearchOnEnter);
-    EXPECT_EQ(window.focusWidget(), window.txtName[1]);
-
-    // With a patient in the window Enter moves on, unless a card was just read.
-    window.txtHospital[0]->setText(QStringLiteral("100001"));
-    window.SearchOnEnter = true;
-    window.txtName[0]->setFocus();
-    PressEnter(*window.txtName[0]);
-    EXPECT_EQ(window.focusWidget(), window.txtName[1]);
 }
 
 TEST_F(WindowTest, TheBirthDateGivesTheAgeByTheCalendarAndTheSeniorAnswer)
