@@ -93,6 +93,19 @@ QList<QVariantList> Recordset::Rows() const
     return rows;
 }
 
+Recordset Recordset::WithColumn(int column, const std::function<QVariant(const Recordset& row)>& value) const
+{
+    const int width = FieldCount();
+    RowValues values(qsizetype(rowCount_) * width);
+    Recordset cursor = *this;
+    for (cursor.MoveFirst(); !cursor.Eof(); cursor.MoveNext()) {
+        const qsizetype first = qsizetype(cursor.position_) * width;
+        for (int i = 0; i < width; ++i)
+            values.Append(i == column ? value(cursor) : (*values_)[first + i]);
+    }
+    return Recordset(fields_, std::move(values));
+}
+
 const QVariant& Recordset::At(int index) const
 {
     if (position_ < 0 || Eof())

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -92,6 +93,9 @@ public:
 
     const QStringList& Columns() const;
     QList<QVariantList> Rows() const;
+    // The same rows with one column's value made from each row (the cursor stands on it); the values are
+    // copied once, flat, without building a list per row.
+    Recordset WithColumn(int column, const std::function<QVariant(const Recordset& row)>& value) const;
 
     static QString ToText(const QVariant& value);
     static double ToNumber(const QVariant& value);

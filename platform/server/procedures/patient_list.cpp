@@ -69,12 +69,10 @@ QDate AdmissionDay(const QVariant& value)
 db::Recordset WithDaysSinceAdmission(const db::Recordset& list, const QDate& today)
 {
     constexpr int admitted = 3, days = 8;
-    QList<QVariantList> rows = list.Rows();
-    for (QVariantList& row : rows) {
-        const QDate day = AdmissionDay(row[admitted]);
-        row[days] = day.isValid() ? QVariant(day.daysTo(today)) : QVariant();
-    }
-    return db::Recordset(list.Columns(), rows);
+    return list.WithColumn(days, [&today](const db::Recordset& row) {
+        const QDate day = AdmissionDay(row.Value(admitted));
+        return day.isValid() ? QVariant(day.daysTo(today)) : QVariant();
+    });
 }
 
 void Answer(db::ProcContext& ctx, const PatientListRequest& request)
