@@ -29,13 +29,6 @@ QSet<QString> VisitsAllowingSeparateClaim()
     return visits;
 }
 
-bool IsTaggedForOR(const QString& idNum)
-{
-    return !session::Db()
-                .Open(QStringLiteral("SELECT TOP 1 IDNum FROM PATIENT_DATA..tbERForOR WHERE IDNum = ?"), {idNum.trimmed()})
-                .Eof();
-}
-
 std::optional<PersonRecord> FindPerson(const QString& hospNum)
 {
     db::Recordset rs = session::Db().Open(

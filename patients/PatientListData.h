@@ -28,9 +28,6 @@ db::Recordset GetPatientList(const ListCriteria& criteria);
 // The visits whose problem tag allows a separate claim (multi-diagnosis), all in one question.
 QSet<QString> VisitsAllowingSeparateClaim();
 
-// Whether the ER visit is tagged for operation. Errors reach the caller.
-bool IsTaggedForOR(const QString& idNum);
-
 // The person, admission and visit the pick of a row loads. Each answers nothing when the row is not there.
 struct PersonRecord {
     QString LastName;

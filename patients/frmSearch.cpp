@@ -24,6 +24,7 @@
 #include "patients/PatientPick.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/modMouseWheel.h"
+#include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
@@ -378,8 +379,8 @@ void frmSearch::mshflexList_RightClick()
         return;
     QAction* tagForOR = menu->Menu(QStringLiteral("mnuTagOR"));
     if (tagForOR && tagForOR->isVisible()) {
-        bool tagged = false;
-        modGlobals::Trap([&] { tagged = patients::IsTaggedForOR(idNum); });
+        // A failing look-up shows the error box and answers untagged.
+        const bool tagged = modGlobals::IsTaggedForOR(idNum);
         // The menu command tells tagging from untagging by exactly these captions.
         menu->SetMenuCaption(QStringLiteral("mnuTagOR"),
                              tagged ? QStringLiteral("Untag as for Operation") : QStringLiteral("Tag for Operation"));
