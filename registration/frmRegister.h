@@ -101,6 +101,29 @@ public:
     void cmdAddDependents_Click();
     void cmdDeleteDep_Click();
     void LoadDependents();
+
+    // The registration's extra fields, loaded from and saved to the patient and visit tables one column
+    // at a time (frmRegister_Extras.cpp). The savers run inside the save's transaction.
+    void LoadPhilHealthNumbers();
+    void LoadEducationalAttainment();
+    void LoadMSSInfo();
+    void LoadOxygenAndWaist();
+    void LoadAdditionalERInfo();
+    void LoadAdmittingDiagnosis();
+    void LoadWorkingDiagnosis();
+    // The further master data of the person (mobile, e-mail, employment, insurance answers, cards,
+    // embarkation dates); fills nothing when the server has no row for the person.
+    void LoadOtherMasterInfo();
+    void SaveAdditionalInformation(const QString& hospNum, const QString& idNum);
+    void SaveMasterAndVisitExtras();
+    void SaveVisitHistoryExtras();
+    void SaveAdditionalERInfo();
+    // One station-log row per personal field changed since it was loaded (frmRegister_Audit.cpp).
+    void LogChangedMasterFields();
+
+    // The registration's own rules before a save (frmRegister_Validate.cpp).
+    bool ValidateRegistration();
+    bool DuplicatePatientExists();
     // True when a service box other than `index` holds exactly that code.
     bool IsServiceAlreadySelected(const QString& code, int index) const;
 

@@ -171,6 +171,7 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
     txtCivil->setText(m.CivilStatus.Code);
     lblCivil->setText(m.CivilStatus.Description);
     optType[IsNewPatient() ? 1 : 0]->setChecked(true);
+    LoadMSSInfo();
     if (parameters.CarryParentsInfo()) {
         txtFather->setText(m.Father.FatherName);
         txtFatherAddress->setText(m.Father.FatherAddress);
@@ -220,7 +221,10 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
         for (QRadioButton* option : optLocation)
             ui::Unchoose(*option);
     }
+    LoadOtherMasterInfo();
     LoadDependents();
+    LoadPhilHealthNumbers();
+    LoadEducationalAttainment();
     FillAccount(m.Account.AccountNumber);
 }
 
