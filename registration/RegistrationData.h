@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ QList<QStringList> MasterDependents(const QString& hospNum);
 
 // Whether a master record has the hospital number.
 bool HospitalNumberOnFile(const QString& hospNum);
+
+// Whether a master record has these names and was born on that day.
+bool PersonOnFile(const QString& lastName, const QString& firstName, const QString& middleName, const QDate& birthDate);
 
 // Whether the person counts as an old patient: one with a visit or admission before today.
 bool IsOldPatient(const QString& hospNum);

@@ -1,7 +1,6 @@
 #include "registration/RegistrationSetup.h"
 
-#include "session/settings/HospitalSettings.h"
-#include "session/settings/clsParameters.h"
+#include "registration/RuleConditions.h"
 
 namespace registration {
 
@@ -9,37 +8,7 @@ namespace {
 
 using session::clsParameters;
 using session::HospitalSettings;
-using Flag = bool (clsParameters::*)() const;
 
-// Conditions, composed so that the table reads as its site and switch names.
-Condition Always()
-{
-    return [](const SetupContext&) { return true; };
-}
-Condition Site(const char* code)
-{
-    return [code](const SetupContext& c) { return c.site == QLatin1String(code); };
-}
-Condition On(Flag flag)
-{
-    return [flag](const SetupContext& c) { return (c.switches.*flag)(); };
-}
-Condition Setting(bool HospitalSettings::*setting)
-{
-    return [setting](const SetupContext& c) { return c.settings.*setting; };
-}
-Condition operator!(Condition a)
-{
-    return [a](const SetupContext& c) { return !a(c); };
-}
-Condition operator&&(Condition a, Condition b)
-{
-    return [a, b](const SetupContext& c) { return a(c) && b(c); };
-}
-Condition operator||(Condition a, Condition b)
-{
-    return [a, b](const SetupContext& c) { return a(c) || b(c); };
-}
 Condition RegTypeManual()
 {
     return [](const SetupContext& c) { return c.regType == QLatin1String("M"); };

@@ -121,9 +121,23 @@ public:
     // One station-log row per personal field changed since it was loaded (frmRegister_Audit.cpp).
     void LogChangedMasterFields();
 
-    // The registration's own rules before a save (frmRegister_Validate.cpp).
+    // The registration's own rules before a save (frmRegister_Validate.cpp), each a row of
+    // registration/ValidationRules.cpp: the first that fails tells the clerk, brings its tab to the front,
+    // focuses its field and answers false. A database error of a look-up the rules make reaches the caller.
     bool ValidateRegistration();
+    // The arrival vital signs that the nursing settings can require.
+    bool ValidateVitalSigns();
+    // Whether a master record has the typed names and birth date (a new patient already on file).
     bool DuplicatePatientExists();
+    // Whether the masked birth-date text (month, day, year with the box's separator) makes a date.
+    bool IsMaskedDateComplete(const QString& text) const;
+    // Whether the text is a complete birth date after the year 1800 and not after the server's today (read
+    // afresh). A complete date is rewritten as yyyy/mm/dd.
+    bool IsValidBirthDate(QString& text) const;
+    // The age box from the birth-date box: whole years on the server's date, locked, and the
+    // senior-citizen choice made from it.
+    void ShowAgeOfBirthDate();
+    QChar BirthDateSeparator() const;
     // True when a service box other than `index` holds exactly that code.
     bool IsServiceAlreadySelected(const QString& code, int index) const;
 

@@ -22,7 +22,6 @@
 #include "registration/KeyRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/frmRegister.h"
-#include "session/shared/AgeRule.h"
 #include "session/shared/Errors.h"
 #include "session/shared/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
@@ -306,22 +305,16 @@ void frmRegister::mskBirthDate_Enter()
         MoveToNextField(*mskBirthDate);
         return;
     }
-    if (!modGlobals::Trap([] { modGlobals::RefreshServerDate(); }))
+    QString birthDate = text;
+    bool valid = false;
+    if (!modGlobals::Trap([&] { valid = IsValidBirthDate(birthDate); }))
         return;
-    const QDate today = session::App().session.ServerNow.date();
-    const QChar separator = mskBirthDate->inputMask().contains(u'-') ? u'-' : u'/';
-    const std::optional<QDate> birthDate = registration::MaskedDate(text, separator);
-    if (!birthDate || !registration::IsPlausibleBirthDate(*birthDate, today)) {
+    if (!valid) {
         Notify(QStringLiteral("You have entered an invalid birthdate."), ui::Icon::Critical);
         mskBirthDate->setFocus();
         return;
     }
-    const int age = modGlobals::AgeInYears(*birthDate, today);
-    txtBirth->setText(QString::number(age));
-    txtBirth->setEnabled(false);
-    txtBirth->setReadOnly(true);
-    txtBirth->setFocusPolicy(Qt::ClickFocus);
-    ChooseSenior(age);
+    ShowAgeOfBirthDate();
     MoveToNextField(*mskBirthDate);
 }
 

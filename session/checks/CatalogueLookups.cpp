@@ -17,22 +17,48 @@ bool IsProcedureRevenue(const char* check, const QString& otherRevenueCode)
     return !rs.Eof() && rs.Text(QStringLiteral("SectionID")).trimmed() == QLatin1String("PRC");
 }
 
+// Whether the check's catalogue has the code, trimmed; errors go by the check's rule.
+bool CodeExists(const char* check, const QString& code)
+{
+    const checks::CheckDef& def = FindCheck(check);
+    return checks::Guarded<bool>(def, [&] { return Exists(def, {code.trimmed()}); });
+}
+
 }  // namespace
 
 bool DoctorExists(const QString& doctorCode)
 {
-    return Exists(FindCheck("DoctorExists"), {doctorCode.trimmed()});
+    return CodeExists("DoctorExists", doctorCode);
 }
 
 bool ServiceExists(const QString& serviceCode)
 {
-    return Exists(FindCheck("ServiceExists"), {serviceCode.trimmed()});
+    return CodeExists("ServiceExists", serviceCode);
 }
 
 bool ChiefComplaintExists(const QString& complaintCode)
 {
-    const checks::CheckDef& def = FindCheck("ChiefComplaintExists");
-    return checks::Guarded<bool>(def, [&] { return Exists(def, {complaintCode.trimmed()}); });
+    return CodeExists("ChiefComplaintExists", complaintCode);
+}
+
+bool CivilStatusExists(const QString& civilStatusCode)
+{
+    return CodeExists("CivilStatusExists", civilStatusCode);
+}
+
+bool NationalityExists(const QString& nationalityCode)
+{
+    return CodeExists("NationalityExists", nationalityCode);
+}
+
+bool ReligionExists(const QString& religionCode)
+{
+    return CodeExists("ReligionExists", religionCode);
+}
+
+bool ZipCodeExists(const QString& zipCode)
+{
+    return CodeExists("ZipCodeExists", zipCode);
 }
 
 QString GetChiefComplaintText(const QString& complaintCode)

@@ -10,6 +10,10 @@ namespace modGlobals {
 bool DoctorExists(const QString& doctorCode);
 bool ServiceExists(const QString& serviceCode);
 bool ChiefComplaintExists(const QString& complaintCode);
+bool CivilStatusExists(const QString& civilStatusCode);
+bool NationalityExists(const QString& nationalityCode);
+bool ReligionExists(const QString& religionCode);
+bool ZipCodeExists(const QString& zipCode);
 // The complaint's text; empty, without asking, for a code of blanks.
 QString GetChiefComplaintText(const QString& complaintCode);
 // Whether the doctor's professional licence has expired.

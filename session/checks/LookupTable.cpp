@@ -29,6 +29,14 @@ const QList<CheckDef>& PriceAndStockLookups()
          "False", Silent},
         {"GetChiefComplaintText", Statement,
          "SELECT TOP 1 ChiefComplaint FROM Build_File..tbCoChiefComplaint WHERE ChiefComplaintID = ?", "", Box},
+        // The person's coded data: a check that cannot ask tells the user and answers "not found", so the
+        // registration's message about an invalid code follows.
+        {"CivilStatusExists", Statement, "SELECT TOP 1 1 FROM BUILD_FILE..tbCoCivilStatus WHERE CivilStatusID = ?", "False",
+         Box},
+        {"NationalityExists", Statement, "SELECT TOP 1 1 FROM BUILD_FILE..tbCoNationality WHERE NationalityID = ?", "False",
+         Box},
+        {"ReligionExists", Statement, "SELECT TOP 1 1 FROM BUILD_FILE..tbCoReligion WHERE ReligionID = ?", "False", Box},
+        {"ZipCodeExists", Statement, "SELECT TOP 1 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?", "False", Box},
         {"IsPRCExpired", Procedure, "STATION..checkIfExpiredPRC", "False", Box},
         {"IsORProcedureRevenue", Statement,
          "SELECT ISNULL(SectionID, '') AS SectionID FROM Build_File..tbCoOtherRevenue WHERE Othersectionid = 'OR' "

@@ -63,6 +63,14 @@ const QList<CheckCase>& LookupCases()
         {"GetChiefComplaintText",
          Rows("BUILD_FILE..tbCoChiefComplaint", {{{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}}}),
          [] { return QVariant(GetChiefComplaintText("CC01")); }, "FEVER"},
+        {"CivilStatusExists", Rows("BUILD_FILE..tbCoCivilStatus", {{{"CivilStatusID", "S"}, {"CivilStatus", "SINGLE"}}}),
+         [] { return QVariant(CivilStatusExists(" S ")); }, "True"},
+        {"NationalityExists", Rows("BUILD_FILE..tbCoNationality", {{{"NationalityID", "FIL"}, {"Nationality", "FILIPINO"}}}),
+         [] { return QVariant(NationalityExists("FIL ")); }, "True"},
+        {"ReligionExists", Rows("BUILD_FILE..tbCoReligion", {{{"ReligionID", "RC"}, {"Religion", "ROMAN CATHOLIC"}}}),
+         [] { return QVariant(ReligionExists(" RC")); }, "True"},
+        {"ZipCodeExists", Rows("BUILD_FILE..tbCoAddress", {{{"ZipCode", "6000"}, {"Town", "CEBU CITY"}, {"Province", "CEBU"}}}),
+         [] { return QVariant(ZipCodeExists("6000")); }, "True"},
         {"IsPRCExpired",
          [](db::Connection& conn) {
              build::AddDoctor(conn, {.DoctorID = "D006", .more = {{"PRCExpireDate", QDateTime(QDate(2026, 12, 13), QTime(0, 0))}}});
@@ -126,5 +134,5 @@ INSTANTIATE_TEST_SUITE_P(PriceAndStockLookups, CheckTableTest, ::testing::Values
 TEST(PriceAndStockLookupTable, HasOneCasePerLookup)
 {
     ExpectOneCasePerRule(LookupCases(), checks::PriceAndStockLookups());
-    EXPECT_EQ(checks::PriceAndStockLookups().size(), 30);
+    EXPECT_EQ(checks::PriceAndStockLookups().size(), 34);
 }
