@@ -35,6 +35,7 @@ protected:
         RegistrationTest::SetUp();
         session::CreateFamilyComponents();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        session::SetUpCodeSearch();
         InsertRow(QStringLiteral("BUILD_FILE..tbCoCivilStatus"), {{"CivilStatusID", "S"}, {"CivilStatus", "SINGLE"}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoNationality"), {{"NationalityID", "FIL"}, {"Nationality", "FILIPINO"}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoReligion"), {{"ReligionID", "RC"}, {"Religion", "ROMAN CATHOLIC"}});
@@ -104,6 +105,15 @@ Edit ChooseNone(QRadioButton* (frmRegister::*array)[N])
             ui::Unchoose(*option);
     };
 }
+// A company account: chosen, and its box open for the account number.
+Edit CompanyAccount(const char* account)
+{
+    return [account](frmRegister& w) {
+        w.optAccountType[0]->setChecked(true);
+        w.txtAccount->setEnabled(true);
+        w.txtAccount->setText(QString::fromLatin1(account));
+    };
+}
 Edit Then(Edit a, Edit b)
 {
     return [a, b](frmRegister& w) {
@@ -171,11 +181,11 @@ const QList<RuleCase>& RuleCases()
          "Can't save incomplete data. Please select who brought patient to the hospital.", nullptr, 1},
         {"DEMO", {}, ChooseNone(&W::optHowADM), "Can't save incomplete data. Please select how patient was admitted.",
          nullptr, 1},
-        {"DEMO", {}, Then(Choose(&W::optAccountType, 0), SetText(&W::txtAccount, "")),
+        {"DEMO", {}, CompanyAccount(""),
          "Can't save incomplete data. Please check account type of patient.", "txtAccount", 1},
-        {"DEMO", {}, Then(Choose(&W::optAccountType, 0), SetText(&W::txtAccount, "NOPE")), "Account code does not exist.",
+        {"DEMO", {}, CompanyAccount("NOPE"), "Account code does not exist.",
          "txtAccount", 1},
-        {"DEMO", {}, Then(Choose(&W::optAccountType, 0), SetText(&W::txtAccount, "EMP01")),
+        {"DEMO", {}, CompanyAccount("EMP01"),
          "Records indicate that this account is under EMPLOYEE'S MEDICINE.", "txtAccount", 1},
         {"DEMO", {}, SetText(&W::txtChiefID, 0, ""), "Can't save incomplete data. Please check chief complaints of patient.",
          "txtChief", 1},
@@ -256,8 +266,9 @@ const QList<RuleCase>& RuleCases()
         // DUV, VQ and HUDRA.
         {"DUV", {}, SetText(&W::txtAdmissionType, 0, ""), "Can't save incomplete data. Please  fill up the Admission Type.",
          "txtAdmissionType(0)", 1},
+        // The set-up leaves the patient category's frame hidden at VQ, so its list cannot take the focus.
         {"VQ", {}, [](frmRegister& w) { w.cboType->setCurrentIndex(-1); },
-         "Can't save incomplete data. Please fill up patient type.", "cboType", registration::kTabUnchanged,
+         "Can't save incomplete data. Please fill up patient type.", nullptr, registration::kTabUnchanged,
          ui::Icon::Information, "Notification", false, 1},
         {"HUDRA", {}, Then(SetText(&W::txtChiefID, 0, ""), SetText(&W::txtChiefID, 1, "BAD")), nullptr},
     };
@@ -336,8 +347,7 @@ TEST_F(ValidationTest, AnAcceptedCompanyFillsTheAccountAndAnEmployeesMedicineOne
 {
     frmRegister& w = OpenForEntry();
     FillComplete(w);
-    w.optAccountType[0]->setChecked(true);
-    w.txtAccount->setText(QStringLiteral("phc01"));
+    CompanyAccount("phc01")(w);
     ASSERT_TRUE(w.ValidateRegistration());
     EXPECT_EQ(w.txtAccount->text(), QStringLiteral("PHC01"));
     EXPECT_EQ(w.lblAccount->text(), QStringLiteral("PACIFIC HEALTH CARE"));
