@@ -77,6 +77,13 @@ public:
     bool IsNewPatient();
     // Whether no master record has that hospital number (as given, blanks kept); false after an error.
     bool IsHospitalNumberFree(const QString& hospNum);
+    // The status checks' questions (frmRegister_StatusChecks.cpp): whether the person in
+    // CurrentPatient.HospNum left their last visit unseen, and whether the ER asked the admitting section
+    // to admit the person within the last 12 hours. A database error reaches the caller.
+    bool IsAbsconded();
+    bool HasRecentAdmissionRequest(const QString& hospNum);
+    // Offers the open visit in CurrentPatient.IdNum for editing or revoking; nothing without one.
+    void Check_OPDExist();
     void cmdSave_Click();
     void EnterManualHospitalNumber();
     // False when the clerk kept the entries.
@@ -336,7 +343,9 @@ private:
 
     // The patient search (frmRegister_Search.cpp).
     bool ConfirmNewSearch();
+    // The status checks (frmRegister_StatusChecks.cpp): false when one of them ended the search.
     bool PassStatusChecks();
+    void TakeOpenRegistration(const QString& hospNum);
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);

@@ -120,11 +120,6 @@ void frmRegister::cmdSearch_Click()
     });
 }
 
-bool frmRegister::PassStatusChecks()
-{
-    return true;
-}
-
 void frmRegister::TakeNewPatient()
 {
     const auto& parameters = session::App().Parameters;

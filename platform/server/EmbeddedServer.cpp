@@ -138,6 +138,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationProcedures(*all);
         AddPatientMasterProcedures(*all);
         AddPatientListProcedures(*all);
+        AddStatusCheckProcedures(*all);
         return all;
     }();
     return registry;
@@ -149,6 +150,7 @@ std::shared_ptr<const db::FunctionRegistry> Functions()
         auto all = std::make_shared<db::FunctionRegistry>();
         AddPatientDataFunctions(*all);
         AddStationFunctions(*all);
+        AddPatientNameFunctions(*all);
         return all;
     }();
     return registry;

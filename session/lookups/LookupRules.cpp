@@ -46,7 +46,9 @@ const std::array<LookupRule, kLookupCount> kRules = {{
     {"IsCF4Required", E::Box, kFalse},
     {"IsEmergencyCase", E::Caller, kFalse},
     {"IsTaggedForOR", E::Box, kFalse},
-    {"IsBlacklistedPatient", E::Box, kFalse},
+    // Registration asks it before anyone is registered: a blacklist that cannot be read must stop the
+    // registration, not let the person through as if untagged.
+    {"IsBlacklistedPatient", E::Caller, kFalse},
     // Packages and the chart's tags.
     {"HasPackage", E::Silent, kFalse},
     {"GetPatientPackageName", E::Caller, kEmpty},

@@ -26,3 +26,5 @@ INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VA
     ('XR', 'ERM', '1', '1201-XR'), ('XR', 'ERM', '2', '1202-XR'), ('US', 'ERM', '1', '1201-US'),
     ('ER', 'ERM', '1', '1201-ER'), ('ER', 'ERM', '2', '1202-ER'), ('ER', 'ERM', '3', '1203-ER'),
     ('PH', 'ERM', '1', '1201-PH'), ('PH', 'ERM', '2', '1202-PH'), ('CS', 'ERM', '1', '1201-CS'), ('CS', 'ERM', '2', '1202-CS');
+-- Registration's status checks: the patient seen six days ago left without paying the X-ray.
+INSERT INTO BILLING..tbOldAccountBalance (IDNum, HospNum, Balance) VALUES ('2600027B', '100016', 450);

@@ -112,3 +112,7 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableCAPMon
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowAddlInfo', '1', '1');
 -- The Patient List's billed visit was registered like the others.
 INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600038B', DATEADD(mi, -420, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');
+-- Registration's status checks: an unpaid bill opens the warning window, and a patient who absconded
+-- on the last visit is announced.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERAllowPrintUnpaidBalance', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERNotifyAbsconded', '1', '1');

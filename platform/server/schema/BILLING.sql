@@ -58,3 +58,12 @@ CREATE TABLE BILLING..tbBillARCodes (
     TransType  VARCHAR(2),
     ARCode     VARCHAR(20)
 );
+
+-- Registration's unpaid-bill warning: what each finished account of a person still owes, as billing
+-- keeps it (a credit is negative).
+CREATE TABLE BILLING..tbOldAccountBalance (
+    IDNum   VARCHAR(20),
+    HospNum VARCHAR(20),
+    Balance MONEY
+);
+CREATE INDEX ixOldAccountBalanceHospNum ON BILLING..tbOldAccountBalance (HospNum);

@@ -410,3 +410,10 @@ CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);
 -- The Patient List: its default list is the admissions and visits still open.
 CREATE INDEX ixOutPatientDcrDate ON PATIENT_DATA..tbOutPatient (DcrDate);
 CREATE INDEX ixPatientDcrDate ON PATIENT_DATA..tbPatient (DcrDate);
+-- Registration's unpaid-bill warning: who allowed a registration over an unpaid bill, and when.
+CREATE TABLE PATIENT_DATA..tbAdmitWithBalanceLogs (
+    LogID     INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum   VARCHAR(20),
+    UserID    VARCHAR(20),
+    TransDate DATETIME
+);
