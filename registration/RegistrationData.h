@@ -45,6 +45,8 @@ enum class Lookup {
     Hospital,
     PatientClass,
     AdmissionType,
+    Company,
+    Diet,
 };
 
 struct CodeLookupDef {

@@ -138,6 +138,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationProcedures(*all);
         AddPatientMasterProcedures(*all);
         AddPatientListProcedures(*all);
+        AddAccreditedDoctorProcedures(*all);
+        AddAdmissionHistoryProcedures(*all);
         return all;
     }();
     return registry;

@@ -35,5 +35,8 @@ void AddPatientMasterProcedures(db::ProcedureRegistry& registry);
 // Draws the next number of a PATIENT_DATA..tbERCounter counter inside the caller's transaction.
 qint64 NextCounter(db::Connection& conn, const QString& counter);
 void AddPatientListProcedures(db::ProcedureRegistry& registry);
+// Registration's account options (accredited doctors) and the admission data check.
+void AddAccreditedDoctorProcedures(db::ProcedureRegistry& registry);
+void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

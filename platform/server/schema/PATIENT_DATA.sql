@@ -410,3 +410,5 @@ CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);
 -- The Patient List: its default list is the admissions and visits still open.
 CREATE INDEX ixOutPatientDcrDate ON PATIENT_DATA..tbOutPatient (DcrDate);
 CREATE INDEX ixPatientDcrDate ON PATIENT_DATA..tbPatient (DcrDate);
+-- The admission data check: the diet ordered for a visit or an admission.
+ALTER TABLE PATIENT_DATA..tbPatient2 ADD DietID VARCHAR(10);
