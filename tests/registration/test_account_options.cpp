@@ -220,6 +220,7 @@ TEST_F(AccountOptionsTest, PhilHealthAnswersOpenOrEmptyThePinsAndTheMembership)
 
     // With "Self" the claimant's PIN follows the patient's keystroke by keystroke.
     window.optCareOff[0]->setChecked(true);
+    EXPECT_TRUE(window.optPhilhealth[0]->isChecked());  // two questions, each with its own answer
     Type(*window.txtPHIC, QStringLiteral("01-2"));
     EXPECT_EQ(window.txtCareOffPHIC->text(), QStringLiteral("01-2"));
     // With "c/o Claimant" it is typed on its own.
