@@ -118,6 +118,11 @@ const std::vector<BoxKeyRule>& KeyRuleTable()
         {"txtHeight", F::AsTyped, E::NextField},
         {"txtOxygenSat", F::AsTyped, E::NextField},
         {"txtWaist", F::AsTyped, E::NextField},
+        // Account and insurance.
+        {"txtAccount", F::AsTyped, E::Company},
+        {"txtMembership", F::UpperCase, E::Membership},
+        {"txtLOANum", F::AsTyped, E::NextField},
+        {"txtActionSlipNo", F::NumericOnly, E::Discarded},
     };
     return table;
 }

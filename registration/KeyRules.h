@@ -28,6 +28,8 @@ enum class EnterAction {
     BirthDate,      // works out the age, then moves on
     Vessel,         // looks the vessel up; the focus stays
     AdmissionType,  // looks the type of admission (or patient class) up, then moves on
+    Company,        // looks the company of the account up, then moves on
+    Membership,     // looks the PhilHealth membership up; the focus stays
 };
 
 struct BoxKeyRule {

@@ -62,6 +62,11 @@ QList<CodeLookupDef> BuildDefinitions()
          CatalogueQuery("c.AdmissionType", "AdmissionTypeID", "AdmissionType", "BUILD_FILE..tbCoAdmissionType", "",
                         "WHERE c.Status = '1' "),
          invalidCode},
+        // The active companies and HMOs a visit may be charged to.
+        {Lookup::Company, QStringLiteral("Companies"),
+         CatalogueQuery("c.Company", "AccountNum", "Company", "BUILD_FILE..tbCoCompany", "",
+                        "WHERE ISNULL(c.Status, '1') = '1' ")},
+        {Lookup::Diet, QStringLiteral("Diets"), CatalogueQuery("c.Diet", "DietID", "Diet", "BUILD_FILE..tbCoDiet")},
     };
 }
 

@@ -49,6 +49,8 @@ enum class Lookup {
     Hospital,
     PatientClass,
     AdmissionType,
+    Company,
+    Diet,
 };
 
 struct CodeLookupDef {

@@ -47,6 +47,7 @@ frmRegister::frmRegister()
 {
     BuildWindow();
     ConnectHandlers();
+    ConnectOptionHandlers();
     InstallKeyHandlers();
     RememberDesign();
     for (int i = 0; i < kLoadedMasterValues; ++i)

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -26,6 +27,7 @@ class QWidget;
 
 namespace PersonFinder {
 struct PersonData;
+struct AccountValue;
 }
 namespace registration {
 enum class EnterAction;
@@ -147,6 +149,26 @@ public:
     QChar BirthDateSeparator() const;
     // True when a service box other than `index` holds exactly that code.
     bool IsServiceAlreadySelected(const QString& code, int index) const;
+
+    // The account, insurance and benefit options' reactions (frmRegister_Options.cpp).
+    void optAccountType_Click(int index);
+    void txtAccount_Enter();  // the company look-up
+    void cmdAccredited_Click();
+    void optPhilhealth_Click(int index);
+    void optCareOff_Click(int index);
+    void txtPHIC_Change();
+    void cmdGetPHIC_Click();  // the patient's PIN by name
+    void cmdMembership_Click();
+    void optHMO_Click();
+    void optSenior_Click();
+    void optSCcard_Click();
+    void optPWD_Click(int index);
+    void optPWDCard_Click(int index);
+    void optEmployed_Click();
+    void optBrought_Click(int index);
+    void optCase_Click();
+    void optSex_Click();
+    void chkSamePatient_Click();
 
     // Moves on to the next field, as Enter does in most boxes.
     void MoveToNextField(QWidget& from);
@@ -340,6 +362,11 @@ private:
     void BoxKeyPress(QWidget& box, int& keyAscii);
     void RunEnter(QWidget& box, registration::EnterAction action);
     void ChooseSenior(int age);
+
+    // The account options (frmRegister_Options.cpp): their reactions connected; the account of this
+    // patient's visit, none without one.
+    void ConnectOptionHandlers();
+    std::optional<PersonFinder::AccountValue> AccountOfThisVisit();
 
     // The patient search (frmRegister_Search.cpp).
     bool ConfirmNewSearch();

@@ -129,13 +129,17 @@ QWidget* frmRegister::BuildEmploymentTab()
         grid->addWidget(Label(fraPhilhealth, QStringLiteral("c/o PHIC No:")), 2, 0);
         txtCareOffPHIC = Box(fraPhilhealth, QStringLiteral("txtCareOffPHIC"), 50);
         grid->addWidget(txtCareOffPHIC, 2, 1, 1, 2);
-        optCareOff[0] = Option(fraPhilhealth, Indexed("optCareOff", 0), QStringLiteral("Self"));
-        optCareOff[1] = Option(fraPhilhealth, Indexed("optCareOff", 1), QStringLiteral("c/o Claimant"));
-        auto* careOff = new QHBoxLayout;
+        // "Self" and "c/o Claimant" answer a question of their own: a box of their own keeps choosing one
+        // from unchoosing the PhilHealth answer beside them.
+        auto* careOffBox = new QWidget(fraPhilhealth);
+        optCareOff[0] = Option(careOffBox, Indexed("optCareOff", 0), QStringLiteral("Self"));
+        optCareOff[1] = Option(careOffBox, Indexed("optCareOff", 1), QStringLiteral("c/o Claimant"));
+        auto* careOff = new QHBoxLayout(careOffBox);
+        careOff->setContentsMargins(0, 0, 0, 0);
         careOff->addWidget(optCareOff[0]);
         careOff->addWidget(optCareOff[1]);
         careOff->addStretch(1);
-        grid->addLayout(careOff, 3, 1, 1, 3);
+        grid->addWidget(careOffBox, 3, 1, 1, 3);
         grid->addWidget(Label(fraPhilhealth, QStringLiteral("Membership:")), 4, 0);
         txtMembership = Box(fraPhilhealth, QStringLiteral("txtMembership"));
         txtMembership->setFixedWidth(50);

@@ -158,6 +158,8 @@ void frmRegister::RunEnter(QWidget& box, EnterAction action)
     case EnterAction::BirthDate: mskBirthDate_Enter(); break;
     case EnterAction::Vessel: txtVesselName_Enter(); break;
     case EnterAction::AdmissionType: cmdSearchAdmissionType_Click(); break;
+    case EnterAction::Company: txtAccount_Enter(); break;
+    case EnterAction::Membership: cmdMembership_Click(); break;
     }
 }
 

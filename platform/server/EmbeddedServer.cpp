@@ -139,6 +139,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddPatientMasterProcedures(*all);
         AddPatientListProcedures(*all);
         AddStatusCheckProcedures(*all);
+        AddAccreditedDoctorProcedures(*all);
+        AddAdmissionHistoryProcedures(*all);
         return all;
     }();
     return registry;

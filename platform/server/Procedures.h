@@ -37,5 +37,8 @@ qint64 NextCounter(db::Connection& conn, const QString& counter);
 void AddPatientListProcedures(db::ProcedureRegistry& registry);
 // Registration's status checks and the unpaid-bill warning's log.
 void AddStatusCheckProcedures(db::ProcedureRegistry& registry);
+// Registration's account options (accredited doctors) and the admission data check.
+void AddAccreditedDoctorProcedures(db::ProcedureRegistry& registry);
+void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

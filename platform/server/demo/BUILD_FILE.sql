@@ -282,3 +282,7 @@ INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) VALUES
     ('N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5'), ('N39.0', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED'),
     ('S01.8', 'OPEN WOUND OF OTHER PARTS OF HEAD'), ('S52.5', 'FRACTURE OF LOWER END OF RADIUS'),
     ('W54', 'BITTEN OR STRUCK BY DOG'), ('R50.9', 'FEVER, UNSPECIFIED'), ('O80', 'SINGLE SPONTANEOUS DELIVERY');
+
+-- Registration's account options: the doctors the two HMOs accredit.
+INSERT INTO BUILD_FILE..tbCoDoctorInsurance (AccountNum, DoctorID) VALUES
+    ('HMO001', 'D001'), ('HMO001', 'D002'), ('HMO001', 'D007'), ('HMO002', 'D003'), ('HMO002', 'D008');

@@ -379,3 +379,10 @@ CREATE TABLE BUILD_FILE..tbicddiagmain (
     Description VARCHAR(300)
 );
 CREATE INDEX ixICDDescription ON BUILD_FILE..tbicddiagmain (Description);
+
+-- Registration's account options: the doctors each HMO or company account accredits.
+CREATE TABLE BUILD_FILE..tbCoDoctorInsurance (
+    AccountNum VARCHAR(20),
+    DoctorID   VARCHAR(10)
+);
+CREATE INDEX ixDoctorInsuranceAccount ON BUILD_FILE..tbCoDoctorInsurance (AccountNum);

@@ -317,6 +317,7 @@ CREATE TABLE PATIENT_DATA..tbPatient2 (
     IDNum        VARCHAR(20) PRIMARY KEY,
     HospNum      VARCHAR(20),
     PatientClass VARCHAR(1),            -- 'P' pay, 'S' service
+    DietID       VARCHAR(10),           -- the diet ordered (admission data check)
     PackageId    VARCHAR(10),           -- BUILD_FILE..tbCoADmPackage / tbExecPackageCode
     VIP          BIT,
     TransplantID VARCHAR(1),            -- '0' non-transplant, '1' transplant

@@ -1,0 +1,54 @@
+// The admission data a nurse completes from the chart: the diet, the admitting diagnosis and the chief
+// complaints of a visit or an admission.
+#include "platform/db/DbError.h"
+#include "platform/server/Procedures.h"
+#include "platform/server/procedures/VisitRows.h"
+
+namespace server {
+
+namespace {
+
+// Inserts the row of the visit into the table when an update found none.
+void UpdateOrInsert(db::Connection& conn, const QString& update, const QString& insert, const db::Params& values,
+                    const QString& idNum, const QString& hospNum)
+{
+    if (conn.Execute(update, db::Params(values) << idNum) > 0)
+        return;
+    conn.Execute(insert, db::Params(values) << idNum << hospNum);
+}
+
+// (IdNum, diet code, admitting diagnosis, chief complaints): the diet goes to the visit's tbPatient2 row,
+// the two texts to its history row (tbPatientHistory for an admission, tbOutPatientHistory for a visit);
+// a row the visit lacks is made. An empty diet code keeps the diet on record: the window sends one
+// whenever the nurse kept the diet it showed. An unknown number is refused.
+void UpdatePatientHistory(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    const VisitRow visit = FindVisit(ctx.conn, idNum);
+    if (!visit.found)
+        throw db::DbError(QStringLiteral("No visit or admission has the number '%1'.").arg(idNum),
+                          QStringLiteral("EXEC STATION..Nurse_UpdatePatientHistory"));
+    const QString dietCode = TextArg(ctx, 1);
+    if (!dietCode.isEmpty())
+        UpdateOrInsert(ctx.conn, QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ? WHERE IDNum = ?"),
+                       QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (DietID, IDNum, HospNum) VALUES (?, ?, ?)"),
+                       {dietCode}, idNum, visit.hospNum);
+    const QString history =
+        visit.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    UpdateOrInsert(ctx.conn,
+                   QStringLiteral("UPDATE %1 SET AdmDiagnosis = ?, ChiefComplaints = ? WHERE IDNum = ?").arg(history),
+                   QStringLiteral("INSERT INTO %1 (AdmDiagnosis, ChiefComplaints, IDNum, HospNum) VALUES (?, ?, ?, ?)").arg(history),
+                   {ctx.Arg(2), ctx.Arg(3)}, idNum, visit.hospNum);
+}
+
+}  // namespace
+
+void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("STATION..Nurse_UpdatePatientHistory"),
+                 {QStringLiteral("@IdNum"), QStringLiteral("@DietID"), QStringLiteral("@AdmDiagnosis"),
+                  QStringLiteral("@ChiefComplaints")},
+                 UpdatePatientHistory);
+}
+
+}  // namespace server
