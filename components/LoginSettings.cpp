@@ -2,41 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QTextStream>
+
+#include "platform/files/IniFile.h"
 
 namespace Quorix_User {
-
-namespace {
-
-// "section/key" (lower case) -> value. Values are taken as written, up to the line's end, because a
-// connection string holds ';', '=' and ',' of its own.
-QHash<QString, QString> ReadIni(const QString& path)
-{
-    QHash<QString, QString> values;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    QTextStream in(&file);
-    QString section;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            values.insert(section + QLatin1Char('/') + line.left(equals).trimmed().toLower(), line.mid(equals + 1).trimmed());
-    }
-    return values;
-}
-
-}  // namespace
 
 QString LoginSettings::EmbeddedPath() const
 {
@@ -52,16 +22,18 @@ QString LoginSettings::FileIn(const QString& programFolder)
 
 LoginSettings LoginSettings::Load(const QString& path)
 {
-    const QHash<QString, QString> ini = ReadIni(path);
+    // Values are taken as written: a connection string holds ';', '=' and ',' of its own.
+    const IniFile ini(path);
+    const QString server = QStringLiteral("Server");
     LoginSettings settings;
     settings.programFolder = QFileInfo(path).absolutePath();
-    settings.embeddedFile = ini.value(QStringLiteral("server/embeddedfile"));
-    settings.connectionString = ini.value(QStringLiteral("server/connectionstring"));
-    const QString create = ini.value(QStringLiteral("server/createembeddedfile")).toLower();
+    settings.embeddedFile = ini.Value(server, QStringLiteral("EmbeddedFile"));
+    settings.connectionString = ini.Value(server, QStringLiteral("ConnectionString"));
+    const QString create = ini.Value(server, QStringLiteral("CreateEmbeddedFile")).toLower();
     settings.createEmbeddedFile = create == QLatin1String("1") || create == QLatin1String("yes") || create == QLatin1String("true");
-    settings.accessCode.letters = ini.value(QStringLiteral("accesscode/key"));
-    settings.accessCode.seed = ini.value(QStringLiteral("accesscode/seed")).toInt();
-    settings.hospNumFormat = ini.value(QStringLiteral("classes/hospnumformat"));
+    settings.accessCode.letters = ini.Value(QStringLiteral("AccessCode"), QStringLiteral("Key"));
+    settings.accessCode.seed = ini.Value(QStringLiteral("AccessCode"), QStringLiteral("Seed")).toInt();
+    settings.hospNumFormat = ini.Value(QStringLiteral("Classes"), QStringLiteral("HospNumFormat"));
     return settings;
 }
 

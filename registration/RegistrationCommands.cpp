@@ -8,6 +8,7 @@
 #include "registration/RegistrationGlobals.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/picklist/frmSearcher.h"
+#include "session/settings/frmProperties.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/shared/Errors.h"
 #include "session/shared/ProgramState.h"
@@ -64,6 +65,8 @@ void WireRegistrationCommands()
     ConnectLookups();
     session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
     session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
+    // The card reader's settings window, in the File menu while the reader is switched on.
+    session::WireCommand(QStringLiteral("mnuRFID"), [] { frmProperties::Show(); });
 }
 
 void mnuRegister_Click()

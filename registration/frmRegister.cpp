@@ -327,7 +327,7 @@ void frmRegister::Form_Activate()
 
 void frmRegister::Form_Unload()
 {
-    // The card reader is stopped here once the patient search drives it.
+    StopRFIDReader();
 }
 
 void frmRegister::changeEvent(QEvent* event)

@@ -29,6 +29,9 @@ namespace PersonFinder {
 struct PersonData;
 struct AccountValue;
 }
+namespace devices {
+class RfidReader;
+}
 namespace registration {
 enum class EnterAction;
 struct SetupContext;
@@ -169,6 +172,14 @@ public:
     void optCase_Click();
     void optSex_Click();
     void chkSamePatient_Click();
+    // The RFID card reader (frmRegister_RFID.cpp), driven while the switch EnableRFID is on: a card held
+    // to it puts the card's tag into the last-name box and runs the patient search. A port that cannot
+    // be opened is reported and the window goes on without the reader.
+    void StartRFIDReader();
+    void StopRFIDReader();
+    // What the port received at one time.
+    void commRFID_OnComm(const QString& received);
+    devices::RfidReader* commRFID = nullptr;  // made at the first start
 
     // Moves on to the next field, as Enter does in most boxes.
     void MoveToNextField(QWidget& from);

@@ -169,6 +169,9 @@ void frmRegister::Form_Load()
     fraERClassification->setEnabled(!app.settings.DisableERClassificationTag);
     // 24.
     tabRegistration->setCurrentIndex(0);
+    // 27.
+    if (app.Parameters.EnableRFID())
+        StartRFIDReader();
     // 31.
     ReferralHospitalCode.clear();
     // 33. Without the sepsis criteria the vital signs' frame and the window are narrower.

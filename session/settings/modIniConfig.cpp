@@ -1,36 +1,26 @@
 #include "session/settings/modIniConfig.h"
 
-#include <QSettings>
-#include <QStringList>
+#include "platform/files/IniFile.h"
 
 namespace modIniConfig {
 
 namespace {
 
+// The system's reader hands a value back through a buffer of 50 characters.
 constexpr int kLongestValue = 49;
-
-QString SettingName(const QString& section, const QString& key)
-{
-    return section + u'/' + key;
-}
 
 }  // namespace
 
 QString ReadIniValue(const QString& section, const QString& key, const QString& filePath)
 {
-    QSettings file(filePath, QSettings::IniFormat);
-    const QVariant value = file.value(SettingName(section, key));
-    // An unquoted value with commas ("9600,N,8,1") reads as a list; its text is the items joined again.
-    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
-    return text.left(kLongestValue);
+    return IniFile(filePath).Value(section, key).left(kLongestValue);
 }
 
 bool WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& filePath)
 {
-    QSettings file(filePath, QSettings::IniFormat);
-    file.setValue(SettingName(section, key), value);
-    file.sync();
-    return file.status() == QSettings::NoError;
+    IniFile file(filePath);
+    file.SetValue(section, key, value);
+    return file.Save();
 }
 
 }  // namespace modIniConfig
