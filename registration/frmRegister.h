@@ -124,12 +124,17 @@ public:
     void LoadAdmittingDiagnosis();
     void LoadWorkingDiagnosis();
     // The further master data of the person (mobile, e-mail, employment, insurance answers, cards,
-    // embarkation dates); fills nothing when the server has no row for the person.
-    void LoadOtherMasterInfo();
+    // embarkation dates); fills nothing when the server has no row for the person. The patient search
+    // also fills the emergency contact from the master record and the PWD card; the loading of a
+    // registration for editing (the default) loads the visit's additional ER information instead.
+    enum class OtherMasterFill { Search, Edit };
+    void LoadOtherMasterInfo(OtherMasterFill fill = OtherMasterFill::Edit);
     void SaveAdditionalInformation(const QString& hospNum, const QString& idNum);
     void SaveMasterAndVisitExtras();
     void SaveVisitHistoryExtras();
     void SaveAdditionalERInfo();
+    // The visit's ER classification code, worked out by the save before the extras are saved.
+    QString ERClassificationCode;
     // One station-log row per personal field changed since it was loaded (frmRegister_Audit.cpp).
     void LogChangedMasterFields();
 
@@ -387,6 +392,9 @@ private:
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);
+
+    // The extras (frmRegister_Extras.cpp).
+    void LoadPwdCard(const QString& hospNum);
 
     QMap<QString, bool> designShown_;
     QMap<QString, QString> designCaptions_;

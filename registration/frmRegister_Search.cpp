@@ -193,30 +193,7 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
     txtEmployer->setText(m.Employer.EmployerName);
     txtEmployerAddress->setText(m.Employer.EmployerAddress);
     txtEmployerTelNo->setText(m.Employer.EmployerTelNumber);
-    txtEmergencyName->setText(m.Contact.ContactName);
-    txtEmergencyAddress->setText(m.Contact.ContactAddress);
-    txtEmergencyTelNo->setText(m.Contact.ContactTelNumber);
-    txtEmergencyReltoPx->setText(m.Contact.ContactRelationship);
-    if (parameters.ShowAddlInfo()) {
-        if (const auto card = registration::data::PwdCardNumber(txtHospital[0]->text().trimmed())) {
-            txtPWDCard->setText(*card);
-            if (!card->isEmpty())
-                optPWDCard[0]->setChecked(true);
-            else if (optPWD[0]->isChecked())
-                optPWDCard[1]->setChecked(true);
-        }
-    }
-    const bool employed = !txtEmployer->text().trimmed().isEmpty();
-    if (employed) {
-        optEmployed[0]->setChecked(true);
-    } else {
-        ui::Unchoose(*optEmployed[1]);
-        for (QRadioButton* option : optEmployeeType)
-            ui::Unchoose(*option);
-        for (QRadioButton* option : optLocation)
-            ui::Unchoose(*option);
-    }
-    LoadOtherMasterInfo();
+    LoadOtherMasterInfo(OtherMasterFill::Search);
     LoadDependents();
     LoadPhilHealthNumbers();
     LoadEducationalAttainment();

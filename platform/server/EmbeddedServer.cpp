@@ -141,6 +141,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddStatusCheckProcedures(*all);
         AddAccreditedDoctorProcedures(*all);
         AddAdmissionHistoryProcedures(*all);
+        AddRegistrationExtrasProcedures(*all);
         return all;
     }();
     return registry;

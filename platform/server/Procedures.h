@@ -40,5 +40,7 @@ void AddStatusCheckProcedures(db::ProcedureRegistry& registry);
 // Registration's account options (accredited doctors) and the admission data check.
 void AddAccreditedDoctorProcedures(db::ProcedureRegistry& registry);
 void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry);
+// The registration's extras: the person's further master data and the site panel.
+void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -116,7 +116,22 @@ CREATE TABLE PATIENT_DATA..tbMaster (
     CurrentVessel        VARCHAR(100),
     EmbarkedDate         DATETIME,
     DisEmbarkedDate      DATETIME,
-    ManningAgency        VARCHAR(100)
+    ManningAgency        VARCHAR(100),
+    CellNum              VARCHAR(50),
+    Email                VARCHAR(100),
+    Household            VARCHAR(10),
+    SpouseEmail          VARCHAR(100),
+    SpouseEMPName        VARCHAR(100),
+    SpouseEMPAddress     VARCHAR(200),
+    SpouseEMPTelNum      VARCHAR(50),
+    SpouseEMPFax         VARCHAR(50),
+    EmployerFax          VARCHAR(50),
+    EmployerEmail        VARCHAR(100),
+    Position             VARCHAR(50),
+    EmploymentType       INT,            -- 1 self employed, 2 private, 3 government
+    EmploymentLocation   VARCHAR(1),     -- '1' local, '2' abroad
+    Insurance            VARCHAR(100),   -- name of the health insurance or HMO
+    SeniorCitizenID      VARCHAR(30)
 );
 CREATE INDEX ixMasterName ON PATIENT_DATA..tbMaster (LastName, FirstName, MiddleName);
 CREATE INDEX ixMasterOldHospNum ON PATIENT_DATA..tbMaster (OldHospNum);

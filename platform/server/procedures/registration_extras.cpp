@@ -1,0 +1,123 @@
+// The registration's extras on the embedded hospital server: the person's further master data, and the
+// site panel of trauma, seafarer and special-patient data.
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// A text argument as it was sent; a NULL or missing one is an empty text.
+QString Plain(const db::CallContext& ctx, int index)
+{
+    const QString text = ctx.Text(index);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A date argument; NULL when none was sent.
+QVariant DateArg(const db::CallContext& ctx, int index)
+{
+    const QVariant value = ctx.Arg(index);
+    return value.isNull() || ctx.Text(index).trimmed().isEmpty() ? QVariant() : value;
+}
+
+// A check box or option value as a number; an empty one is 0.
+int Number(const db::CallContext& ctx, int index)
+{
+    return int(ctx.Number(index));
+}
+
+// (hospital number): one row of the person's further master data, or none for a person not on file.
+void GetOtherMasterInfo(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT M.CellNum, M.Email, M.Household, M.SpouseEmail, M.SpouseEMPName, M.SpouseEMPAddress, "
+                       "M.SpouseEMPTelNum, M.SpouseEMPFax, M.EmployerFax, M.EmployerEmail, M.Position, M.Insurance, "
+                       "M.SeniorCitizenID, M.EmbarkedDate, M.DisEmbarkedDate, M2.Philhealth, M.EmploymentLocation, "
+                       "M.EmploymentType "
+                       "FROM PATIENT_DATA..tbMaster M LEFT OUTER JOIN PATIENT_DATA..tbMaster2 M2 ON M2.HospNum = M.HospNum "
+                       "WHERE M.HospNum = ?"),
+        {TextArg(ctx, 0)});
+}
+
+// (hospital number, mobile, e-mail, position, employment type, location, employer's fax and e-mail, the
+// spouse's employer, address, telephone and fax, the spouse's e-mail, PhilHealth answer, insurance,
+// household): stores what sp_Get_Other_Master_Info gives back. The PhilHealth answer lives in tbMaster2,
+// where the chart reads it; a person without that row gets one, so the answer is not lost.
+void UpdateOtherMasterInfo(db::ProcContext& ctx)
+{
+    const QString hospNum = TextArg(ctx, 0);
+    ctx.conn.Execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET CellNum = ?, Email = ?, Position = ?, EmploymentType = ?, "
+                       "EmploymentLocation = ?, EmployerFax = ?, EmployerEmail = ?, SpouseEMPName = ?, SpouseEMPAddress = ?, "
+                       "SpouseEMPTelNum = ?, SpouseEMPFax = ?, SpouseEmail = ?, Insurance = ?, Household = ? "
+                       "WHERE HospNum = ?"),
+        {Plain(ctx, 1), Plain(ctx, 2), Plain(ctx, 3), Number(ctx, 4), TextArg(ctx, 5), Plain(ctx, 6), Plain(ctx, 7),
+         Plain(ctx, 8), Plain(ctx, 9), Plain(ctx, 10), Plain(ctx, 11), Plain(ctx, 12), Plain(ctx, 14), Plain(ctx, 15),
+         hospNum});
+    const QString philhealth = TextArg(ctx, 13);
+    const QVariant answer = philhealth.isEmpty() ? QVariant() : QVariant(philhealth);
+    if (ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = ? WHERE HospNum = ?"),
+                         {answer, hospNum}) == 0 &&
+        !philhealth.isEmpty()) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, Philhealth) "
+                                        "SELECT HospNum, ? FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
+                         {answer, hospNum});
+    }
+}
+
+// The 32 values of the site panel, in the order the registration sends them: the person (1), the visit
+// (2), trauma (3-6), medico-legal (7), disembarked and embarked (8, 9), vessel (10), condition on arrival
+// (11), responses (12, 13), bed (14), seafarer (15), action slip (16), special patients (17-25),
+// expiration (26), ER classification (27), old or new (28), PEME (29), repatriated (30), manning agency
+// (31), and one unused (32). The classification and the old/new letter are the visit's own, which the
+// registration's ER master procedure already keeps; they are not stored twice.
+void SaveAdditionalInformation(db::ProcContext& ctx)
+{
+    const QString hospNum = TextArg(ctx, 0);
+    const QString idNum = TextArg(ctx, 1);
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET NOI = ?, TOI = ?, POI = ?, DOI = ?, "
+                                    "hasMedicoLegal = ?, ArrivalCondition = ?, VerbalStimuli = ?, PainfulStimuli = ? "
+                                    "WHERE IDNum = ?"),
+                     {Plain(ctx, 2), Plain(ctx, 3), Plain(ctx, 4), Plain(ctx, 5), Number(ctx, 6), Number(ctx, 10),
+                      Number(ctx, 11) != 0, Number(ctx, 12) != 0, idNum});
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET DisEmbarkedDate = ?, EmbarkedDate = ?, "
+                                    "CurrentVessel = ?, ManningAgency = ? WHERE HospNum = ?"),
+                     {DateArg(ctx, 7), DateArg(ctx, 8), Plain(ctx, 9), Plain(ctx, 30), hospNum});
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET BedNumber = ?, SeaFarer = ? WHERE IDNum = ?"),
+                     {Plain(ctx, 13), Plain(ctx, 14), idNum});
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ActionSlipNum = ?, IsHemodialysis = ?, IsChemo = ?, "
+                                    "isOMP = ?, DOTS = ?, isDiabet = ?, isCPClearance = ?, isRehab = ?, IsRadiotherapy = ?, "
+                                    "isHomeCare = ?, ExpirationDate = ?, isPEME = ?, isREPAT = ? WHERE IDNum = ?"),
+                     {Plain(ctx, 15), Number(ctx, 16), Number(ctx, 17), Number(ctx, 18), Number(ctx, 19), Number(ctx, 20),
+                      Number(ctx, 21), Number(ctx, 22), Number(ctx, 23), Number(ctx, 24), DateArg(ctx, 25),
+                      Number(ctx, 28), Number(ctx, 29), idNum});
+}
+
+QStringList Params(std::initializer_list<const char*> names)
+{
+    QStringList params;
+    for (const char* name : names)
+        params.append(QLatin1String(name));
+    return params;
+}
+
+}  // namespace
+
+void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_Other_Master_Info"), {QStringLiteral("@HospNum")}, GetOtherMasterInfo);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Update_Other_Master_Info"),
+                 Params({"@HospNum", "@CellNum", "@Email", "@Position", "@EmploymentType", "@EmploymentLocation",
+                         "@EmployerFax", "@EmployerEmail", "@SpouseEMPName", "@SpouseEMPAddress", "@SpouseEMPTelNum",
+                         "@SpouseEMPFax", "@SpouseEmail", "@Philhealth", "@Insurance", "@Household"}),
+                 UpdateOtherMasterInfo);
+    QStringList additional = Params({"@HospNum", "@IDNum", "@NOI", "@TOI", "@POI", "@DOI", "@MedicoLegal",
+                                     "@DisEmbarkedDate", "@EmbarkedDate", "@VesselName", "@ArrivalCondition",
+                                     "@VerbalStimuli", "@PainfulStimuli", "@BedNumber", "@SeaFarer", "@ActionSlipNum"});
+    additional += Params({"@IsHemodialysis", "@IsChemo", "@isOMP", "@DOTS", "@isDiabet", "@isCPClearance", "@isRehab",
+                          "@IsRadiotherapy", "@isHomeCare", "@ExpirationDate", "@ERClassification", "@OPDType", "@isPEME",
+                          "@isREPAT", "@ManningAgency", "@Unused"});
+    registry.Add(QStringLiteral("PATIENT_DATA..SaveAdditionalInformation"), additional, SaveAdditionalInformation);
+}
+
+}  // namespace server
