@@ -112,3 +112,8 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableCAPMon
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowAddlInfo', '1', '1');
 -- The Patient List's billed visit was registered like the others.
 INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2600038B', DATEADD(mi, -420, GETDATE()), 'Save Registration Info', 'ERNURSE', 'ER-STATION-2', 'ER');
+-- Alerts of the main window: the demo hospital shows the patients due for discharge instructions, the
+-- laboratory results to release and the patients sent from the outpatient department.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischargeMedication', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableLabResultRelease', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableOPDCommunicationBtn', '1', '1');
