@@ -1,4 +1,5 @@
 #pragma once
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,18 @@ struct AlertTimer {
 const std::vector<AlertTimer>& AlertTimers();
 // The timer of that owner and name; nullptr for a name the owner does not have.
 const AlertTimer* FindAlertTimer(TimerOwner owner, const char* name);
+
+// Turns the timer on or off as the system's Enabled does: turning on a running timer leaves its count as
+// it is, turning it off stops it. A missing timer is left alone.
+inline void SwitchTimer(QTimer* timer, bool on)
+{
+    if (!timer)
+        return;
+    if (!on)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}
 
 // The discharge reminder comes every this many ticks of its one-second timer (30 minutes).
 constexpr int kDischargeReminderTicks = 1800;

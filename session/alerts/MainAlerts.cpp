@@ -69,12 +69,7 @@ void MainAlerts::Tick(TimerAction action)
 
 void MainAlerts::SetTimerOn(const QString& name, bool on)
 {
-    if (QTimer* timer = host_.timer(name)) {
-        if (!on)
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
-    }
+    SwitchTimer(host_.timer(name), on);
 }
 
 void MainAlerts::TimerDischargeNotice_Timer()

@@ -112,12 +112,7 @@ void ctrToolBar01::RunTimerNow(const QString& name)
 
 void ctrToolBar01::SetTimerOn(const QString& name, bool on)
 {
-    if (QTimer* timer = Timer(name)) {
-        if (!on)
-            timer->stop();
-        else if (!timer->isActive())
-            timer->start();
-    }
+    SwitchTimer(Timer(name), on);
 }
 
 void ctrToolBar01::lblCS_Visibility(bool visible)

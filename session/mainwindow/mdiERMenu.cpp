@@ -22,6 +22,7 @@
 #include "platform/devices/AgentCharacter.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "session/alerts/AlertTimers.h"
 #include "session/alerts/MainAlerts.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/FamilyComponents.h"
@@ -463,12 +464,7 @@ void mdiERMenu::SetButtonCaption(const QString& key, const QString& caption, boo
 
 void mdiERMenu::SetTimerOn(const QString& timer, bool on)
 {
-    if (QTimer* t = Timer(timer)) {
-        if (on && !t->isActive())
-            t->start();
-        else if (!on)
-            t->stop();
-    }
+    SwitchTimer(Timer(timer), on);
 }
 
 void mdiERMenu::RunTimerNow(const QString& timer)
