@@ -142,6 +142,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddAccreditedDoctorProcedures(*all);
         AddAdmissionHistoryProcedures(*all);
         AddRegistrationExtrasProcedures(*all);
+        AddAlertProcedures(*all);
         return all;
     }();
     return registry;

@@ -42,5 +42,7 @@ void AddAccreditedDoctorProcedures(db::ProcedureRegistry& registry);
 void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry);
 // The registration's extras: the person's further master data and the site panel.
 void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry);
+// What the main window's alert timers poll.
+void AddAlertProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

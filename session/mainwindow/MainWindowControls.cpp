@@ -2,31 +2,33 @@
 
 #include <QHash>
 
+#include "session/alerts/AlertTimers.h"
 #include "session/mainwindow/MenuTree.h"
 
 namespace session {
 
 const std::vector<TimerDesign>& Timers()
 {
-    // Start-up turns some on; the alert polls of the subsystems turn on the others.
-    static const std::vector<TimerDesign> timers = {
-        {"Timer1", 1000},         {"TimerDischargeNotice", 1000}, {"tmrButton", 50},
-        {"tmrComm", 5000},        {"tmrDCRInstructions", 60000},  {"tmrLBAbnormal", 30000},
-        {"tmrMerlin", 15000},     {"tmrNotice", 60000},           {"tmrPlayPanicValue", 5000},
-        {"tmrTotalCurrent", 60000},
-    };
+    static const std::vector<TimerDesign> timers = [] {
+        std::vector<TimerDesign> own;
+        for (const AlertTimer& timer : AlertTimers())
+            if (timer.owner == TimerOwner::MainWindow)
+                own.push_back({timer.name, timer.interval});
+        return own;
+    }();
     return timers;
 }
 
 const std::vector<ButtonDesign>& ToolbarButtons()
 {
     static const std::vector<ButtonDesign> buttons = {
-        {"Open", "Patient List", QStyle::SP_FileDialogDetailedView},
-        {"Register", "ER Registration", QStyle::SP_FileDialogNewFolder},
-        {"Result", "Result Entry", QStyle::SP_DialogApplyButton},
-        {"Report", "View Reports", QStyle::SP_FileDialogContentsView},
-        {"Exit", "Exit Application", QStyle::SP_DialogCloseButton},
-        {"Com", "ER Com.", QStyle::SP_MessageBoxInformation},
+        {"Open", "Patient List", "Patient List", QStyle::SP_FileDialogDetailedView, {}},
+        {"Register", "ER Registration", "Register Patient", QStyle::SP_FileDialogNewFolder,
+         {{"Register", "New Registration"}, {"Edit", "Edit Patient"}, {"NewPatient", "Manual Patient Master Record Creation"}}},
+        {"Result", "Result Entry", "Result Entry", QStyle::SP_DialogApplyButton, {}},
+        {"Report", "View Reports", "View Reports", QStyle::SP_FileDialogContentsView, {}},
+        {"Exit", "Exit Application", "Exit Application", QStyle::SP_DialogCloseButton, {{"Exit", "Exit Application"}}},
+        {"Com", "ER Com.", "", QStyle::SP_MessageBoxInformation, {}},
     };
     return buttons;
 }
@@ -35,11 +37,23 @@ const std::vector<ToolbarMember>& ToolbarMembers()
 {
     static const std::vector<ToolbarMember> members = {
         {"lblCS_Visibility", MemberKind::Setter},
+        {"cmdDcrInstructions_Visibility", MemberKind::Setter},
         {"ForLabRelease_Timer_Enable", MemberKind::Setter},
         {"tmrCheck_OPDCom_Timer", MemberKind::Command},
         {"cmdOPDCom", MemberKind::Command},  // the "OPD" button: opens the patients sent from the outpatient department
     };
     return members;
+}
+
+const std::vector<AlertButtonDesign>& AlertButtons()
+{
+    static const std::vector<AlertButtonDesign> buttons = {
+        {"cmdCommunication", "Verified Results"},
+        {"cmdPanicLab", "Laboratory Results with Panic Values"},
+        {"cmdDcrInstructions", "Discharge Instructions"},
+        {"cmdLabHasResults", "Laboratory Result Release"},
+    };
+    return buttons;
 }
 
 ControlKind KindOfControl(const QString& name)
@@ -53,8 +67,14 @@ ControlKind KindOfControl(const QString& name)
             if (table.contains(parent))
                 table.insert(parent, ControlKind::Submenu);
         }
-        for (const ButtonDesign& button : ToolbarButtons())
-            table.insert(QStringLiteral("Toolbar1.") + QString::fromLatin1(button.key), ControlKind::ToolbarButton);
+        for (const ButtonDesign& button : ToolbarButtons()) {
+            const QString name = QStringLiteral("Toolbar1.") + QString::fromLatin1(button.key);
+            table.insert(name, ControlKind::ToolbarButton);
+            for (const ButtonMenuItem& item : button.items)
+                table.insert(name + u'.' + QString::fromLatin1(item.key), ControlKind::ToolbarMenuItem);
+        }
+        for (const AlertButtonDesign& button : AlertButtons())
+            table.insert(QString::fromLatin1(button.name), ControlKind::AlertButton);
         for (const TimerDesign& timer : Timers())
             table.insert(QString::fromLatin1(timer.name), ControlKind::Timer);
         for (const ToolbarMember& member : ToolbarMembers())

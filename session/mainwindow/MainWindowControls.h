@@ -14,10 +14,17 @@ struct TimerDesign {
     int interval;  // milliseconds; every timer starts off
 };
 
+struct ButtonMenuItem {
+    const char* key;  // named "Toolbar1.<button>.<key>"
+    const char* caption;
+};
+
 struct ButtonDesign {
     const char* key;  // wired as "Toolbar1." and the key
     const char* caption;
+    const char* toolTip;
     QStyle::StandardPixmap icon;
+    std::vector<ButtonMenuItem> items;  // its drop-down menu; none when empty
 };
 
 // A toolbar control member is either switched on or off (a setter) or run once (a command).
@@ -28,9 +35,18 @@ struct ToolbarMember {
     MemberKind kind;
 };
 
+// The main window's own timers (AlertTimers.h holds them with the toolbar control's).
 const std::vector<TimerDesign>& Timers();
 const std::vector<ButtonDesign>& ToolbarButtons();
 const std::vector<ToolbarMember>& ToolbarMembers();
+
+// The alert buttons on the toolbar, each opening a window of another subsystem when clicked, and the
+// caption of that window.
+struct AlertButtonDesign {
+    const char* name;
+    const char* window;
+};
+const std::vector<AlertButtonDesign>& AlertButtons();
 
 // What a control name stands for in the main window.
 enum class ControlKind {
@@ -38,6 +54,8 @@ enum class ControlKind {
     Submenu,        // a menu-tree entry that holds items
     MenuItem,       // any other menu-tree entry
     ToolbarButton,  // "Toolbar1.<key>"
+    ToolbarMenuItem,  // "Toolbar1.<button>.<item>"
+    AlertButton,
     Timer,
     MemberSetter,
     MemberCommand,

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "platform/ui/MsgBox.h"
+
 namespace session {
 
 namespace {
@@ -31,6 +33,14 @@ void WireCommand(const QString& control, Command command)
 Command WiredCommand(const QString& control)
 {
     return Commands().value(control);
+}
+
+void RunWiredOrNotice(const QString& control, const QString& caption)
+{
+    if (Command command = WiredCommand(control))
+        command();
+    else
+        ui::NotAvailableYet(caption);
 }
 
 void WireSetter(const QString& member, SwitchSetter setter)

@@ -19,6 +19,10 @@ void WireCommand(const QString& control, Command command);
 // The wired command; empty when none is wired.
 Command WiredCommand(const QString& control);
 
+// Runs what the control is wired to; with nothing wired, the notice that the window named by the caption
+// is not in the program yet.
+void RunWiredOrNotice(const QString& control, const QString& caption);
+
 // Wires a toolbar control member that start-up sets on or off.
 void WireSetter(const QString& member, SwitchSetter setter);
 SwitchSetter WiredSetter(const QString& member);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "components/CurrentUser.h"
 #include "platform/ui/MsgBox.h"
@@ -24,9 +26,22 @@ bool SingleInstance::Acquire()
     return lock_.isLocked() || lock_.tryLock(0);
 }
 
+QString SingleInstance::LockPathFor(const QString& folder, const QString& user)
+{
+    QString safeUser = user;
+    safeUser.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    return QDir(folder).filePath(QStringLiteral("ERModule-%1.lock").arg(safeUser));
+}
+
 QString SingleInstance::DefaultLockPath()
 {
-    return QDir::temp().filePath(QStringLiteral("ERModule.lock"));
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+    return LockPathFor(folder, user);
 }
 
 bool RefuseSecondInstance(SingleInstance& instance)

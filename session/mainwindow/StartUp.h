@@ -11,13 +11,17 @@ class clsCurrentuser;
 // The first steps of the program's start-up, each a function the main window's start-up calls in turn.
 namespace session {
 
-// Holds the workstation's one-copy lock (a lock file in the user's temporary folder) while it lives.
+// Holds the one-copy lock of the signed-on user while it lives: a lock file named with the user, in the
+// user's own runtime folder (else the temporary folder), so that on a shared machine one person's
+// running copy never refuses another's.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockPath = DefaultLockPath());
     // True when no other copy of the program holds the lock; this copy holds it from now on.
     bool Acquire();
     static QString DefaultLockPath();
+    // The lock file of that operating-system user in that folder.
+    static QString LockPathFor(const QString& folder, const QString& user);
 
 private:
     QLockFile lock_;

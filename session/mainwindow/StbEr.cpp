@@ -43,6 +43,7 @@ StbEr::StbEr(QWidget* parent) : QStatusBar(parent)
         panels_.append(panel);
     }
     ShowClock();
+    ShowLockKeys();
     clock_.start(1000, this);
 }
 
@@ -56,10 +57,24 @@ QLabel* StbEr::Panel(const QString& key) const
 
 void StbEr::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == clock_.timerId())
+    if (event->timerId() == clock_.timerId()) {
         ShowClock();
+        ShowLockKeys();
+    }
     else
         QStatusBar::timerEvent(event);
+}
+
+void StbEr::ShowLockKeys()
+{
+    if (const std::optional<ui::LockKeyState> state = ui::QueryLockKeys())
+        ShowLockKeys(*state);
+}
+
+void StbEr::ShowLockKeys(const ui::LockKeyState& state)
+{
+    Panel(4)->setEnabled(state.capsLock);
+    Panel(5)->setEnabled(state.numLock);
 }
 
 void StbEr::ShowClock()

@@ -14,12 +14,17 @@
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
 
 #include "components/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/devices/AgentCharacter.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "session/alerts/AlertTimers.h"
+#include "session/alerts/MainAlerts.h"
+#include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MdiHost.h"
@@ -27,6 +32,7 @@
 #include "session/mainwindow/MenuTree.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/mainwindow/StbEr.h"
+#include "session/mainwindow/ToolbarCommands.h"
 #include "session/mainwindow/frmSplash.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
@@ -141,26 +147,63 @@ void mdiERMenu::BuildToolbar()
     Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const ButtonDesign& design : ToolbarButtons()) {
         const QString key = QString::fromLatin1(design.key);
+        const QString name = QStringLiteral("Toolbar1.") + key;
         QAction* button = Toolbar1_->addAction(style()->standardIcon(design.icon), QString::fromLatin1(design.caption));
         button->setObjectName(key);
-        button->setToolTip(QString::fromLatin1(design.caption));
-        connect(button, &QAction::triggered, this, [this, key] { Click(QStringLiteral("Toolbar1.") + key); });
+        button->setToolTip(QString::fromLatin1(design.toolTip));
+        connect(button, &QAction::triggered, this, [this, name] { Click(name); });
         buttons_.insert(key, button);
+        if (design.items.empty())
+            continue;
+        auto* dropDown = new QMenu(this);
+        for (const ButtonMenuItem& item : design.items) {
+            const QString itemName = name + u'.' + QString::fromLatin1(item.key);
+            QAction* entry = dropDown->addAction(QString::fromLatin1(item.caption));
+            entry->setObjectName(itemName);
+            connect(entry, &QAction::triggered, this, [this, itemName] { Click(itemName); });
+        }
+        button->setMenu(dropDown);
+        if (auto* tool = qobject_cast<QToolButton*>(Toolbar1_->widgetForAction(button)))
+            tool->setPopupMode(QToolButton::MenuButtonPopup);
     }
     Toolbar1_->addSeparator();
+    ctrToolBar011_ = new ctrToolBar01(Toolbar1_);
+    MainAlerts::Host host;
+    host.window = this;
+    host.timer = [this](const QString& name) { return Timer(name); };
+    host.agent = Agent1_;
+    host.toolbarControl = ctrToolBar011_;
+    alerts_ = new MainAlerts(*Toolbar1_, host, this);
     // Shown by the panic poll while panic values wait; the progress bar by windows that load long lists.
     txtPanic_ = new QLineEdit(QStringLiteral("Panic Value Results"), Toolbar1_);
     txtPanic_->setObjectName(QStringLiteral("txtPanic"));
     txtPanic_->setReadOnly(true);
     txtPanic_->setMaximumWidth(180);
+    {
+        QPalette palette = txtPanic_->palette();
+        palette.setColor(QPalette::Text, QColor(255, 0, 0));
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        txtPanic_->setPalette(palette);
+    }
     txtPanic_->installEventFilter(this);
     txtPanicItem_ = Toolbar1_->addWidget(txtPanic_);
     txtPanicItem_->setVisible(false);
+    alerts_->SetPanicTextItem(txtPanicItem_);
     ProgressBar1_ = new QProgressBar(Toolbar1_);
     ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1_->setMaximumWidth(220);
     ProgressBar1Item_ = Toolbar1_->addWidget(ProgressBar1_);
     ProgressBar1Item_->setVisible(false);
+    // The toolbar control keeps to the right edge, however wide the window is.
+    auto* spacer = new QWidget(Toolbar1_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Toolbar1_->addWidget(spacer);
+    Toolbar1_->addWidget(ctrToolBar011_);
+    connect(ctrToolBar011_, &ctrToolBar01::MainBlinkWanted, this,
+            [this](bool on) { SetTimerOn(QStringLiteral("tmrButton"), on); });
+    connect(ctrToolBar011_, &ctrToolBar01::CensusCountWanted, this, [this] { RunTimerNow(QStringLiteral("tmrTotalCurrent")); });
+    connect(ctrToolBar011_, &ctrToolBar01::InstructionsPollWanted, this,
+            [this] { RunTimerNow(QStringLiteral("tmrDCRInstructions")); });
 }
 
 void mdiERMenu::BuildTimers()
@@ -170,15 +213,19 @@ void mdiERMenu::BuildTimers()
         auto* timer = new QTimer(this);
         timer->setObjectName(name);
         timer->setInterval(design.interval);
-        if (name == QLatin1String("Timer1"))
-            connect(timer, &QTimer::timeout, this, &mdiERMenu::Timer1_Timer);
-        else
-            connect(timer, &QTimer::timeout, this, [name] {
-                if (Command tick = WiredCommand(name))
-                    tick();
-            });
+        connect(timer, &QTimer::timeout, this, [this, name] { RunTick(name); });
         timers_.insert(name, timer);
     }
+}
+
+void mdiERMenu::RunTick(const QString& timer)
+{
+    if (timer == QLatin1String("Timer1"))
+        Timer1_Timer();
+    else if (Command tick = WiredCommand(timer))
+        tick();
+    else if (const AlertTimer* design = FindAlertTimer(TimerOwner::MainWindow, timer.toLatin1().constData()))
+        alerts_->Tick(design->action);
 }
 
 QAction* mdiERMenu::Menu(const QString& control) const
@@ -203,6 +250,8 @@ QTimer* mdiERMenu::Timer(const QString& name) const
 
 void mdiERMenu::Click(const QString& control)
 {
+    if (control.startsWith(QLatin1String("Toolbar1.")) && RunToolbarCommand(*this, control))
+        return;
     if (Command command = WiredCommand(control)) {
         command();
         return;
@@ -212,13 +261,19 @@ void mdiERMenu::Click(const QString& control)
         close();
         return;
     }
+    // The panic text opens what the panic button opens.
+    if (control == QLatin1String("txtPanic")) {
+        alerts_->cmdPanicLab_Click();
+        return;
+    }
     QString caption = control;
     if (const QAction* item = Menu(control))
         caption = item->text();
     else if (const QAction* button = control.startsWith(QLatin1String("Toolbar1.")) ? ToolButton(control.mid(9)) : nullptr)
         caption = button->text();
-    else if (control == QLatin1String("txtPanic"))
-        caption = txtPanic_->text();
+    for (const AlertButtonDesign& button : AlertButtons())
+        if (control == QLatin1String(button.name))
+            caption = QString::fromLatin1(button.window);
     caption.remove(u'&');
     ui::NotAvailableYet(caption);
 }
@@ -295,6 +350,8 @@ void mdiERMenu::Form_Unload()
         return;
     unloaded_ = true;
     for (QTimer* timer : std::as_const(timers_))
+        timer->stop();
+    for (QTimer* timer : ctrToolBar011_->findChildren<QTimer*>())
         timer->stop();
 
     ProgramState& app = App();
@@ -407,30 +464,32 @@ void mdiERMenu::SetButtonCaption(const QString& key, const QString& caption, boo
 
 void mdiERMenu::SetTimerOn(const QString& timer, bool on)
 {
-    if (QTimer* t = Timer(timer)) {
-        if (on && !t->isActive())
-            t->start();
-        else if (!on)
-            t->stop();
-    }
+    SwitchTimer(Timer(timer), on);
 }
 
 void mdiERMenu::RunTimerNow(const QString& timer)
 {
-    if (Command tick = WiredCommand(timer))
-        tick();
+    RunTick(timer);
 }
 
 void mdiERMenu::SetToolbarControl(const QString& member, bool value)
 {
     if (SwitchSetter set = WiredSetter(member))
         set(value);
+    else if (member == QLatin1String("lblCS_Visibility"))
+        ctrToolBar011_->lblCS_Visibility(value);
+    else if (member == QLatin1String("cmdDcrInstructions_Visibility"))
+        ctrToolBar011_->cmdDcrInstructions_Visibility(value);
+    else if (member == QLatin1String("ForLabRelease_Timer_Enable"))
+        ctrToolBar011_->ForLabRelease_Timer_Enable(value);
 }
 
 void mdiERMenu::RunToolbarControl(const QString& member)
 {
     if (Command run = WiredCommand(member))
         run();
+    else if (member == QLatin1String("tmrCheck_OPDCom_Timer"))
+        ctrToolBar011_->tmrCheck_OPDCom_Timer();
 }
 
 void mdiERMenu::Timer1_Timer()
@@ -465,6 +524,8 @@ bool mdiERMenu::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == txtPanic_ && event->type() == QEvent::MouseButtonRelease) {
         Click(QStringLiteral("txtPanic"));
+    } else if (event->type() == QEvent::KeyRelease) {
+        StbEr_->ShowLockKeys();
     }
     return QMainWindow::eventFilter(watched, event);
 }

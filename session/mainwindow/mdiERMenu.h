@@ -20,6 +20,8 @@ class AgentControl;
 namespace session {
 
 class StbEr;
+class MainAlerts;
+class ctrToolBar01;
 
 // The main window: an MDI frame with the menu bar, the toolbar and the status bar. Its load handler
 // is the whole start-up and its unload handler the whole shutdown; closing it ends the program.
@@ -51,6 +53,9 @@ public:
     QMdiArea* MdiArea() const { return mdiArea_; }
     devices::AgentControl& Agent1() const { return *Agent1_; }
     QLineEdit* PanicText() const { return txtPanic_; }
+    // The alerts of the main window (its alert timers' ticks and buttons) and the toolbar control.
+    MainAlerts& Alerts() const { return *alerts_; }
+    ctrToolBar01* ToolbarControl() const { return ctrToolBar011_; }
     QProgressBar* ProgressBar1() const { return ProgressBar1_; }
     // Their places on the toolbar: show or hide them through these (both start hidden).
     QAction* PanicTextItem() const { return txtPanicItem_; }
@@ -87,6 +92,7 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildTimers();
+    void RunTick(const QString& timer);
     void FillStatusBar();
     QString ServerText() const;
     QString ProgramFile(const QString& name) const;
@@ -95,6 +101,8 @@ private:
     StbEr* StbEr_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
     QLineEdit* txtPanic_ = nullptr;
+    MainAlerts* alerts_ = nullptr;
+    ctrToolBar01* ctrToolBar011_ = nullptr;
     QProgressBar* ProgressBar1_ = nullptr;
     QAction* txtPanicItem_ = nullptr;
     QAction* ProgressBar1Item_ = nullptr;

@@ -116,3 +116,8 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 -- on the last visit is announced.
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERAllowPrintUnpaidBalance', '1', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERNotifyAbsconded', '1', '1');
+-- Alerts of the main window: the demo hospital shows the patients due for discharge instructions, the
+-- laboratory results to release and the patients sent from the outpatient department.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischargeMedication', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableLabResultRelease', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableOPDCommunicationBtn', '1', '1');

@@ -19,3 +19,30 @@ CREATE TABLE LABORATORY..tbLabResult (
     Reference  VARCHAR(20)
 );
 CREATE INDEX ixLabResultVisit ON LABORATORY..tbLabResult (IDNum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Alerts of the ER's main window: the values the laboratory flagged, and the verified results waiting
+-- for the station to release them.
+-- ---------------------------------------------------------------------------------------------------
+-- Flag 'P' panic, 'A' abnormal; waiting until someone acknowledges it.
+CREATE TABLE LABORATORY..tbLabPanicValue (
+    RequestNum       VARCHAR(20),
+    IDNum            VARCHAR(20),
+    LabExamID        VARCHAR(10),
+    Result           VARCHAR(50),
+    Flag             VARCHAR(1),
+    ResultDate       DATETIME,
+    AcknowledgedBy   VARCHAR(20),
+    AcknowledgedDate DATETIME
+);
+
+CREATE TABLE LABORATORY..tbLabResultRelease (
+    RequestNum   VARCHAR(20),
+    IDNum        VARCHAR(20),
+    StationID    VARCHAR(10),
+    LabExamID    VARCHAR(10),
+    VerifiedDate DATETIME,
+    ReleasedBy   VARCHAR(20),
+    ReleaseDate  DATETIME
+);
+CREATE INDEX ixLabResultReleaseStation ON LABORATORY..tbLabResultRelease (StationID);

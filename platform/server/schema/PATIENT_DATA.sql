@@ -433,3 +433,27 @@ CREATE TABLE PATIENT_DATA..tbAdmitWithBalanceLogs (
     UserID    VARCHAR(20),
     TransDate DATETIME
 );
+
+-- ---------------------------------------------------------------------------------------------------
+-- Alerts of the main window: the charge-slip counter the toolbar shows after charges are saved, and the
+-- discharge notices waiting for the ER.
+-- ---------------------------------------------------------------------------------------------------
+-- The one counter row of charge-slip numbers.
+CREATE TABLE PATIENT_DATA..tbERChargeSlip (
+    ChargeSlip INTEGER
+);
+
+-- A notice that an admission is about to be discharged; open until the ER clears the patient
+-- (ClearDate, UserID and ClearRemarks set).
+CREATE TABLE PATIENT_DATA..tbERDischargeNotice (
+    IdNum          VARCHAR(20),
+    HospNum        VARCHAR(20),
+    NoticeDate     DATETIME,
+    OrderedDate    DATETIME,
+    DischargeNurse VARCHAR(50),
+    Remarks        VARCHAR(500),
+    UserID         VARCHAR(20),
+    ClearDate      DATETIME,
+    ClearRemarks   VARCHAR(30)
+);
+CREATE INDEX ixERDischargeNoticeIdNum ON PATIENT_DATA..tbERDischargeNotice (IdNum);

@@ -179,3 +179,16 @@ CREATE TABLE STATION..tbNurseVitalSigns (
 CREATE INDEX ixVitalSignsVisit ON STATION..tbNurseVitalSigns (IDNum);
 -- The Patient List: who registered a visit is read from the visit's log rows.
 CREATE INDEX ixStationLogsIdnum ON STATION..tbStationLogs (Idnum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Alerts of the main window: results the departments verified, waiting for the station to print them.
+-- ---------------------------------------------------------------------------------------------------
+CREATE TABLE STATION..tbNurseResultsAutoPrint (
+    RequestNum   VARCHAR(20),
+    IDNum        VARCHAR(20),
+    RevenueID    VARCHAR(5),
+    StationID    VARCHAR(10),
+    VerifiedDate DATETIME,
+    PrintedDate  DATETIME
+);
+CREATE INDEX ixNurseResultsAutoPrintStation ON STATION..tbNurseResultsAutoPrint (StationID);

@@ -2,7 +2,9 @@
 // ignores a name it does not have, so a misspelt one would only show as a menu that never changes.
 #include <QSet>
 
+#include "session/alerts/AlertTimers.h"
 #include "session/mainwindow/MainWindowControls.h"
+#include "session/mainwindow/ToolbarCommands.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/mainwindow/MenuRules.h"
 #include "session/mainwindow/MenuTree.h"
@@ -42,8 +44,8 @@ RuleTarget TargetOf(const session::MenuRule& rule)
 }
 
 // What a wired command may stand for: anything the window clicks, ticks or runs.
-const QList<ControlKind> kCommandKinds = {ControlKind::MenuItem, ControlKind::ToolbarButton, ControlKind::Timer,
-                                          ControlKind::MemberCommand, ControlKind::PanicText};
+const QList<ControlKind> kCommandKinds = {ControlKind::MenuItem,      ControlKind::ToolbarButton, ControlKind::Timer,
+                                          ControlKind::MemberCommand, ControlKind::PanicText,     ControlKind::AlertButton};
 
 QStringList Misnamed(const QStringList& names, const QList<ControlKind>& kinds)
 {
@@ -87,6 +89,8 @@ TEST(ControlNames, EveryMenuStandsUnderAnEarlierMenuAndEveryNameIsUsedOnce)
         add(QString::fromLatin1(timer.name));
     for (const session::ToolbarMember& member : session::ToolbarMembers())
         add(QString::fromLatin1(member.name));
+    for (const session::AlertButtonDesign& button : session::AlertButtons())
+        add(QString::fromLatin1(button.name));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
 
@@ -102,6 +106,7 @@ TEST(ControlNames, KindsOfRealAndMisspeltNames)
         {"Result", ControlKind::Unknown},              {"tmrNotice", ControlKind::Timer},
         {"lblCS_Visibility", ControlKind::MemberSetter}, {"tmrCheck_OPDCom_Timer", ControlKind::MemberCommand},
         {"txtPanic", ControlKind::PanicText},          {"", ControlKind::Unknown},
+        {"cmdPanicLab", ControlKind::AlertButton},     {"Toolbar1.Register.Edit", ControlKind::ToolbarMenuItem},
     };
     for (const auto& c : cases)
         EXPECT_EQ(session::KindOfControl(QString::fromLatin1(c.name)), c.kind) << c.name;
@@ -118,6 +123,46 @@ TEST_F(MainWindowTest, EveryCommandWiredByStartUpNamesAControl)
     // A name that is not there is caught.
     session::WireCommand(QStringLiteral("mnuPatientLst"), [] {});
     EXPECT_EQ(Misnamed(session::WiredCommandNames(), kCommandKinds), QStringList{"mnuPatientLst"});
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// Every row of the toolbar's command table is a button or a drop-down item the toolbar has, and every
+// drop-down item has its row: an item without one would do nothing when chosen.
+TEST(ControlNames, EveryToolbarCommandNamesAButtonOrItemAndEveryItemHasOne)
+{
+    QStringList wrong;
+    QSet<QString> commands;
+    for (const session::ToolbarCommand& command : session::ToolbarCommands()) {
+        const QString name = QString::fromLatin1(command.control);
+        commands.insert(name);
+        const ControlKind kind = session::KindOfControl(name);
+        if (kind != ControlKind::ToolbarButton && kind != ControlKind::ToolbarMenuItem)
+            wrong << name;
+    }
+    for (const session::ButtonDesign& button : session::ToolbarButtons())
+        for (const session::ButtonMenuItem& item : button.items) {
+            const QString name = QStringLiteral("Toolbar1.%1.%2").arg(QLatin1String(button.key), QLatin1String(item.key));
+            if (!commands.contains(name))
+                wrong << QStringLiteral("no command: ") + name;
+        }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u',').toStdString();
+}
+
+// The timers the windows build come from one table; each poll of the table has its statement.
+TEST(ControlNames, TheTimerTableGivesEachPollItsStatement)
+{
+    for (const session::AlertTimer& timer : session::AlertTimers()) {
+        if (timer.poll) {
+            EXPECT_EQ(session::DesignOf(*timer.poll).poll, *timer.poll) << timer.name;
+        }
+    }
+    EXPECT_EQ(session::Timers().size(), 10u);
+    EXPECT_EQ(session::FindAlertTimer(session::TimerOwner::ToolbarControl, "tmrLabResults")->interval, 5000);
 }
 
 }  // namespace

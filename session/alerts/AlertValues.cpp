@@ -1,0 +1,18 @@
+#include "session/alerts/AlertValues.h"
+
+#include "session/shared/ProgramState.h"
+
+namespace session {
+
+AlertValues& Alerts()
+{
+    static AlertValues values;
+    static const bool resetRegistered = [] {
+        OnProgramStateReset([] { values = AlertValues{}; });
+        return true;
+    }();
+    (void)resetRegistered;
+    return values;
+}
+
+}  // namespace session
