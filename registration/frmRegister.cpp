@@ -70,6 +70,11 @@ void frmRegister::Unload()
     session::FormInstance<frmRegister>::Unload();
 }
 
+void frmRegister::UnloadLater()
+{
+    session::FormInstance<frmRegister>::UnloadLater();
+}
+
 QObject* frmRegister::Control(const QString& name) const
 {
     if (name.startsWith(QLatin1String("Toolbar1.")))
@@ -85,6 +90,7 @@ void frmRegister::Form_Initialize()
 
     // 1.
     InitDependentsGrid();
+    DependentsLoadFailed = false;
     tabRegistration->setCurrentIndex(0);
     // 2.
     for (QLineEdit* box : {txtMobile, txtEmail, txtTelNo, txtOccupation, txtHousehold, txtEducAttainment, txtReligion,
