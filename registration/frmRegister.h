@@ -336,6 +336,8 @@ private:
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);
+    // The patient is their own account: "Personal" with the number, the account boxes locked.
+    void ShowPersonalAccount(const QString& accountNumber);
 
     // Editing and revoking an open registration.
     void RefuseEdit();

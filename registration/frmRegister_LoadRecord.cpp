@@ -113,12 +113,7 @@ void frmRegister::LoadPatientRecord()
 void frmRegister::LoadAccountOfRecord(const PersonFinder::PersonData& m)
 {
     if (m.Account.AccountNumber == txtHospital[0]->text()) {
-        optAccountType[1]->setChecked(true);
-        txtAccount->setText(m.Account.AccountNumber);
-        lblAccount->clear();
-        txtAccount->setEnabled(false);
-        lblAccount->setEnabled(false);
-        cmdAccredited->hide();
+        ShowPersonalAccount(m.Account.AccountNumber);
         return;
     }
     txtAccount->setEnabled(true);

@@ -232,12 +232,7 @@ void frmRegister::FillAccount(const QString& accountNumber)
 {
     const QString hospNum = txtHospital[0]->text();
     if (accountNumber.trimmed().isEmpty() || accountNumber == hospNum) {
-        optAccountType[1]->setChecked(true);
-        txtAccount->setText(accountNumber.trimmed().isEmpty() ? hospNum : accountNumber.trimmed());
-        lblAccount->clear();
-        txtAccount->setEnabled(false);
-        lblAccount->setEnabled(false);
-        cmdAccredited->hide();
+        ShowPersonalAccount(accountNumber.trimmed().isEmpty() ? hospNum : accountNumber.trimmed());
         return;
     }
     // A company account: the clerk may correct the person's sex and age for the company's records.
@@ -251,6 +246,16 @@ void frmRegister::FillAccount(const QString& accountNumber)
     for (int box : {0, 2, 3})
         txtHospital[box]->setReadOnly(true);
     cmdAccredited->show();
+}
+
+void frmRegister::ShowPersonalAccount(const QString& accountNumber)
+{
+    optAccountType[1]->setChecked(true);
+    txtAccount->setText(accountNumber);
+    lblAccount->clear();
+    txtAccount->setEnabled(false);
+    lblAccount->setEnabled(false);
+    cmdAccredited->hide();
 }
 
 bool frmRegister::IsNewPatient()

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "registration/frmMessage.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
+#include "tests/support/Builders.h"
 
 class EditRegistrationTest : public RegistrationTest {
 protected:
@@ -29,20 +29,6 @@ protected:
                 dialog.findChild<QPushButton*>(button)->click();
         });
     }
-    // The next user validation signs the test user in, or is left without signing in.
-    void Validate(bool signIn)
-    {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            if (!signIn) {
-                window.Form_Escape();
-                return;
-            }
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
-            window.cmdOK_Click();
-        });
-    }
     // A fresh window that handles the visit as the patient search hands it over, the clerk choosing the
     // button; the window afterwards, or null when the handling unloaded it.
     frmRegister* Handle(const QString& hospNum, const QString& idNum, const QString& button = QStringLiteral("cmdEdit"))
@@ -54,6 +40,18 @@ protected:
         window.Check_OPDExist();
         return frmRegister::Loaded() ? &frmRegister::Instance() : nullptr;
     }
+    // An open ER visit of a new person, left in hospNum and idNum.
+    void AddOpenVisit()
+    {
+        idNum = build::AddErVisit(Db());
+        hospNum = HospNumOf(idNum);
+    }
+    QString HospNumOf(const QString& visit)
+    {
+        return Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {visit});
+    }
+    QString hospNum, idNum;
+
     QStringList BoxTexts() const { return BoxTitles(const_cast<EditRegistrationTest*>(this)->Ui().Boxes()); }
     QString Text(const QString& sql, const QVariantList& params = {}) { return Db().Open(sql, params).Text(0); }
 };

@@ -31,7 +31,7 @@ TEST_F(EditLoadTest, EachDemoVisitKindFillsTheWindowFromItsStoredRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idNum);
         const QString idNum = QString::fromLatin1(c.idNum);
-        const QString hospNum = Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
+        const QString hospNum = HospNumOf(idNum);
         db::Recordset history = Db().Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
         db::Recordset master = Db().Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hospNum});
 
@@ -92,7 +92,6 @@ protected:
                          {{"IDNum", idNum}, {"InformantName", "BAUTISTA, PEDRO"}, {"InformantAddress", "JARO"},
                           {"InformantRelationship", "Informant is Patient"}, {"InformantTelNumber", "0917"}});
     }
-    QString hospNum, idNum;
 };
 
 TEST_F(EditReadsBackTest, EveryFieldTheSaveWritesComesBack)
@@ -203,8 +202,7 @@ TEST_F(EditLoadTest, AtBRLOTheClassOptionsFollowServiceAndPay)
 {
     SetSite(QStringLiteral("BRLO"));
     const QString service = build::AddErVisit(Db(), {.PatientClassification = "S"});
-    frmRegister* window =
-        Handle(Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {service}), service);
+    frmRegister* window = Handle(HospNumOf(service), service);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->optClass[2]->isChecked());
     EXPECT_TRUE(window->optClass[3]->isChecked());

@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         EditRegistrationTest::SetUp();
-        idNum = build::AddErVisit(Db());
-        hospNum = Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
+        AddOpenVisit();
         App().patient.CurrentPatient.HospNum = hospNum;
         App().patient.CurrentPatient.IdNum = idNum;
     }
@@ -34,7 +33,6 @@ protected:
         frmMessage::Ask();
         return registration::Registration().RegistrationAction;
     }
-    QString hospNum, idNum;
 };
 
 TEST_F(ChoiceTest, TheThreeChoicesAndTheTwoRights)

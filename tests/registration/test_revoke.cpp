@@ -13,14 +13,13 @@ protected:
     void SetUp() override
     {
         EditRegistrationTest::SetUp();
-        idNum = build::AddErVisit(Db());
-        hospNum = Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
+        AddOpenVisit();
         Ui().WatchBoxes([this](const ui::BoxRecord&) { levelsUnderBoxes << Db().TransactionLevel(); });
     }
     // The clerk chooses Revoke, signs in (or not) and answers the confirmation.
     frmRegister* Revoke(bool signIn, ui::Button confirm = ui::Button::Yes)
     {
-        Validate(signIn);
+        ScriptValidation(signIn);
         if (signIn)
             Ui().Answer(confirm);
         AnswerOk();  // the outcome
@@ -39,7 +38,6 @@ protected:
         build::InsertRow(Db(), "STATION..tbOPDToERReferral",
                          {{"HospNum", hospNum}, {"OPDIDNum", "OPD-1"}, {"Status", "A"}, {"ERIDNum", idNum}});
     }
-    QString hospNum, idNum;
     QList<int> levelsUnderBoxes;
 };
 
@@ -100,7 +98,7 @@ TEST_F(RevokeTest, AnInvalidUserLeavesTheRegistrationAndShowsTheWindowAgain)
 
 TEST_F(RevokeTest, AnsweringNoKeepsTheRegistrationAndClosesTheWindow)
 {
-    Validate(true);
+    ScriptValidation(true);
     Ui().Answer(ui::Button::No);
     EXPECT_EQ(Handle(hospNum, idNum, QStringLiteral("cmdRevoke")), nullptr);
     EXPECT_EQ(Status(), QString());
