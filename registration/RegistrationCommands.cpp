@@ -1,5 +1,6 @@
 #include "registration/RegistrationCommands.h"
 
+#include "patients/frmSearch.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/CodeLookup.h"
@@ -7,6 +8,7 @@
 #include "registration/frmRegister.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/checks/CatalogueLookups.h"
+#include "session/lookups/PatientLookups.h"
 #include "session/picklist/frmSearcher.h"
 #include "session/settings/frmProperties.h"
 #include "session/mainwindow/MenuCommands.h"
@@ -67,6 +69,7 @@ void WireRegistrationCommands()
     session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
     // The card reader's settings window, in the File menu while the reader is switched on.
     session::WireCommand(QStringLiteral("mnuRFID"), [] { frmProperties::Show(); });
+    session::WireCommand(QStringLiteral("mnuEdit"), [] { mnuEdit_Click(); });
 }
 
 void mnuRegister_Click()
@@ -90,6 +93,29 @@ void Toolbar1_Register_Click()
         return;
     }
     OpenRegistration(QString(), true);
+}
+
+void mnuEdit_Click()
+{
+    auto& app = session::App();
+    auto& patient = app.patient.CurrentPatient;
+    if (frmSearch::Loaded()) {
+        const frmSearch& list = frmSearch::Instance();
+        if (list.Row() > 0) {
+            patient.HospNum = list.TextMatrix(list.Row(), 1);
+            patient.IdNum = list.TextMatrix(list.Row(), 2);
+        }
+    }
+    modGlobals::Trap([&] {
+        if (app.settings.DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                       QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
+            return;
+        }
+        Registration().EditRegistrationMode = true;
+        if (frmRegister* window = OpenRegistration(QString(), false))
+            window->Check_OPDExist();
+    });
 }
 
 frmRegister* OpenRegistration(const QString& regType, bool search)

@@ -17,6 +17,10 @@ void mnuRegister_Click();
 // registration type (frmPatientRegType), else a fresh window shown without waiting for it and searching
 // the patient at once.
 void Toolbar1_Register_Click();
+// The main menu's "Edit/Revoke Registration" (and the toolbar's items that run it): the Patient List's
+// current visit, refused when this module did not register it while the hospital says so; otherwise a
+// fresh window, shown without waiting for it, loads that registration for editing or revocation.
+void mnuEdit_Click();
 // A fresh window of that registration type ("A", "M" or none), shown without waiting for it; with
 // `search` the patient search runs at once. Null when the set-up failed.
 frmRegister* OpenRegistration(const QString& regType, bool search);

@@ -71,6 +71,11 @@ void frmRegister::Unload()
     session::FormInstance<frmRegister>::Unload();
 }
 
+void frmRegister::UnloadLater()
+{
+    session::FormInstance<frmRegister>::UnloadLater();
+}
+
 QObject* frmRegister::Control(const QString& name) const
 {
     if (name.startsWith(QLatin1String("Toolbar1.")))
@@ -86,6 +91,7 @@ void frmRegister::Form_Initialize()
 
     // 1.
     InitDependentsGrid();
+    DependentsLoadFailed = false;
     tabRegistration->setCurrentIndex(0);
     // 2.
     for (QLineEdit* box : {txtMobile, txtEmail, txtTelNo, txtOccupation, txtHousehold, txtEducAttainment, txtReligion,

@@ -87,8 +87,6 @@ public:
     // to admit the person within the last 12 hours. A database error reaches the caller.
     bool IsAbsconded();
     bool HasRecentAdmissionRequest(const QString& hospNum);
-    // Offers the open visit in CurrentPatient.IdNum for editing or revoking; nothing without one.
-    void Check_OPDExist();
     void cmdSave_Click();
     void EnterManualHospitalNumber();
     // False when the clerk kept the entries.
@@ -113,6 +111,16 @@ public:
     void cmdAddDependents_Click();
     void cmdDeleteDep_Click();
     void LoadDependents();
+    // True after the stored dependents could not be read, so that the save does not write the grid back
+    // over them; a successful load and the clearing routine make it false again.
+    bool DependentsLoadFailed = false;
+
+    // Loading the current patient's open registration for editing, or handing it to the revocation
+    // (frmRegister_EditLoad.cpp, frmRegister_LoadRecord.cpp, frmRegister_Revoke.cpp).
+    void Check_OPDExist();
+    // Drops the program-wide instance at once and deletes the window once control is back in the event
+    // loop, so that code still running in it finishes safely.
+    static void UnloadLater();
 
     // The registration's extra fields, loaded from and saved to the patient and visit tables one column
     // at a time (frmRegister_Extras.cpp). The savers run inside the save's transaction.
@@ -392,6 +400,23 @@ private:
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);
+    // The patient is their own account: "Personal" with the number, the account boxes locked.
+    void ShowPersonalAccount(const QString& accountNumber);
+
+    // Editing and revoking an open registration.
+    void RefuseEdit();
+    void LoadRegistration(const QString& hospNum, const QString& idNum);
+    void LoadSeafarerAndSitePanel(const QString& hospNum, const QString& idNum, bool withVessel);
+    void LoadReferralAndAdmissionType(const QString& hospNum, const QString& idNum);
+    void LoadChiefComplaints(const QString& idNum);
+    void LoadLateColumns(const QString& idNum);
+    void LoadSepsisScreening(const QString& idNum);
+    void LoadPatientRecord();
+    void LoadAccountOfRecord(const PersonFinder::PersonData& m);
+    void LoadInformant();
+    void SplitBloodPressure(const QString& text);
+    void RevokeRegistration();
+    void UndoOPDToERTransfer();
 
     // The extras (frmRegister_Extras.cpp).
     void LoadPwdCard(const QString& hospNum);

@@ -55,7 +55,10 @@ void frmRegister::LoadDependents()
     dtpBirthDependent->setMaximumDate(latest);
     dtpBirthDependent->setDate(picked);
 
+    // Until the stored list has been read, the empty grid must not be taken for "no dependents".
+    DependentsLoadFailed = true;
     const QList<QStringList> rows = registration::data::MasterDependents(txtHospital[0]->text());
+    DependentsLoadFailed = false;
     QTableWidget& grid = *mshflexDependents;
     if (rows.isEmpty())
         return;

@@ -108,6 +108,9 @@ void frmRegister::cmdSearch_Click()
         SearchOnEnter = false;
         if (!PassStatusChecks())
             return;
+        // A revocation chosen for the open visit has closed this window: nothing is left to fill.
+        if (registration::Registration().RegistrationAction == QLatin1String("R"))
+            return;
         if (registration::Registration().RegistrationAction == QLatin1String("C")) {
             patient.CurrentPatient.HospNum.clear();
             patient.CurrentPatient.IdNum.clear();
@@ -204,12 +207,7 @@ void frmRegister::FillAccount(const QString& accountNumber)
 {
     const QString hospNum = txtHospital[0]->text();
     if (accountNumber.trimmed().isEmpty() || accountNumber == hospNum) {
-        optAccountType[1]->setChecked(true);
-        txtAccount->setText(accountNumber.trimmed().isEmpty() ? hospNum : accountNumber.trimmed());
-        lblAccount->clear();
-        txtAccount->setEnabled(false);
-        lblAccount->setEnabled(false);
-        cmdAccredited->hide();
+        ShowPersonalAccount(accountNumber.trimmed().isEmpty() ? hospNum : accountNumber.trimmed());
         return;
     }
     // A company account: the clerk may correct the person's sex and age for the company's records.
@@ -223,6 +221,16 @@ void frmRegister::FillAccount(const QString& accountNumber)
     for (int box : {0, 2, 3})
         txtHospital[box]->setReadOnly(true);
     cmdAccredited->show();
+}
+
+void frmRegister::ShowPersonalAccount(const QString& accountNumber)
+{
+    optAccountType[1]->setChecked(true);
+    txtAccount->setText(accountNumber);
+    lblAccount->clear();
+    txtAccount->setEnabled(false);
+    lblAccount->setEnabled(false);
+    cmdAccredited->hide();
 }
 
 bool frmRegister::IsNewPatient()

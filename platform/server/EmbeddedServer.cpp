@@ -143,6 +143,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddAdmissionHistoryProcedures(*all);
         AddRegistrationExtrasProcedures(*all);
         AddAlertProcedures(*all);
+        AddRegistrationRevocationProcedures(*all);
         return all;
     }();
     return registry;

@@ -44,5 +44,7 @@ void AddAdmissionHistoryProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry);
 // What the main window's alert timers poll.
 void AddAlertProcedures(db::ProcedureRegistry& registry);
+// The revocation of a registration and its precondition on posted charges.
+void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -19,6 +19,17 @@ public:
     }
     static bool Loaded() { return !Slot().isNull(); }
     static void Unload() { delete Slot().data(); }
+    // For a window that unloads itself from inside its own handler: the next use makes a fresh one at
+    // once, and this one is hidden now and deleted when control is back in the event loop.
+    static void UnloadLater()
+    {
+        QPointer<Form>& slot = Slot();
+        if (Form* form = slot.data()) {
+            slot.clear();
+            form->hide();
+            form->deleteLater();
+        }
+    }
 
     // Runs the window modally after its load step, then unloads it; callers read its answers from the
     // program-wide dialog results, never from the window.

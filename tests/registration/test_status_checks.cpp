@@ -85,9 +85,10 @@ TEST_F(DemoStatusCheckTest, EachDemoPatientInAStateIsStoppedOrLetThroughAsTheChe
         const char* state;
         QString lastName, firstName;
         QList<ui::Button> answers;                      // the clerk's answers to the boxes, in order
-        std::function<void(QDialog&)> balanceWindow;    // the clerk's answer in the unpaid-bill window
+        std::function<void(QDialog&)> window;           // the clerk's answer in the window that opens
         QStringList boxes;                              // the texts shown
         bool filled;
+        const char* windowName = "frmBalanceCheck";
     };
     const auto refuseInWindow = [](QDialog& dialog) {
         auto& window = static_cast<frmBalanceCheck&>(dialog);
@@ -112,16 +113,17 @@ TEST_F(DemoStatusCheckTest, EachDemoPatientInAStateIsStoppedOrLetThroughAsTheChe
          {"Record shows that patient RAMOS, ROSARIO AQUINO was tagged for admission within the past 12 hours.\n\n"
           "Please double-check at the admitting department."},
          false},
-        {"registered and still in the ER", "GARCIA", "ANA", {ui::Button::Ok}, {},
-         {"Edit Registration is not available yet."}, false},
+        {"registered and still in the ER, the clerk exits the edit-or-revoke choice", "GARCIA", "ANA", {},
+         [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); }, {}, false,
+         "frmMessage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         const int shownBefore = int(Ui().Boxes().size());
         for (ui::Button answer : c.answers)
             Ui().Answer(answer);
-        if (c.balanceWindow)
-            Ui().OnModal(QStringLiteral("frmBalanceCheck"), c.balanceWindow);
+        if (c.window)
+            Ui().OnModal(QString::fromLatin1(c.windowName), c.window);
         frmRegister& window = Search(c.lastName, c.firstName);
         EXPECT_EQ(BoxTitles(Ui().Boxes().mid(shownBefore)), c.boxes);
         EXPECT_EQ(Filled(window), c.filled);

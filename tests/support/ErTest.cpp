@@ -6,9 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 
 #include "platform/db/ServerClock.h"
 #include "platform/server/AccessCodes.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/shared/ProgramState.h"
 #include "tests/support/Builders.h"
@@ -140,6 +142,20 @@ void ErTest::SetSwitch(const QString& key, const QString& value)
     InsertRow(QStringLiteral("STATION..tbNurseSetup"),
               {{QStringLiteral("Field"), key}, {QStringLiteral("value"), value}, {QStringLiteral("status"), QStringLiteral("1")}});
     session::App().Parameters.LoadParameters();
+}
+
+void ErTest::ScriptValidation(bool signIn)
+{
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        if (!signIn) {
+            window.Form_Escape();
+            return;
+        }
+        window.txtUserID->setText(TestUser());
+        window.txtAccessCode->setText(TestAccessCode());
+        window.cmdOK_Click();
+    });
 }
 
 int ErTest::CountRows(const QString& table)

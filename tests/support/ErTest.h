@@ -56,6 +56,8 @@ protected:
     // The station log, oldest first.
     db::Recordset StationLog();
     int CountRows(const QString& table);
+    // The next user validation window signs the test user in, or is closed without signing in.
+    void ScriptValidation(bool signIn);
     // Sets one switch row of STATION..tbNurseSetup (active) and reloads the switch table.
     void SetSwitch(const QString& key, const QString& value);
 

@@ -457,3 +457,19 @@ CREATE TABLE PATIENT_DATA..tbERDischargeNotice (
     ClearRemarks   VARCHAR(30)
 );
 CREATE INDEX ixERDischargeNoticeIdNum ON PATIENT_DATA..tbERDischargeNotice (IdNum);
+-- ---------------------------------------------------------------------------------------------------
+-- Registration edit load and revocation: the informant of a visit (one row per visit, by its IDNum) and
+-- the sepsis screening flags the registration stores with the visit's history ('1' ticked, '0' clear).
+-- ---------------------------------------------------------------------------------------------------
+CREATE TABLE PATIENT_DATA..tbInformant (
+    IDNum                 VARCHAR(20) PRIMARY KEY,
+    InformantName         VARCHAR(100),
+    InformantAddress      VARCHAR(200),
+    InformantRelationship VARCHAR(50),
+    InformantTelNumber    VARCHAR(50)
+);
+ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisRR VARCHAR(1);
+ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisPR VARCHAR(1);
+ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisTemp VARCHAR(1);
+ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisSBP VARCHAR(1);
+ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisDBP VARCHAR(1);

@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// The choice over a patient's open registration: edit it, revoke it, or leave it. It decides and checks,
+// and changes no data; the answer is RegistrationAction ("E", "R" or "C"), written when it closes. Any
+// closing other than through "&Edit Record" or "&Revoke" counts as "&Exit", so no registration is opened
+// for editing without the right to edit.
+class frmMessage : public QDialog {
+    Q_OBJECT
+public:
+    frmMessage();
+
+    // Shows the dialog modally for CurrentPatient's open visit; RegistrationAction then holds the choice.
+    static void Ask();
+
+    QLabel* Label2;
+    QLabel* Label1;
+    QPushButton* cmdEdit;
+    QPushButton* cmdRevoke;
+    QPushButton* cmdCancel;
+
+    void cmdEdit_Click();
+    void cmdRevoke_Click();
+    void cmdCancel_Click();
+
+private:
+    // The first precondition of a revocation that fails, shown to the user; true when all pass.
+    bool RevocationAllowed();
+    QString choice_;
+};

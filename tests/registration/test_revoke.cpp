@@ -1,0 +1,120 @@
+// Revoking an open registration: committed before the user hears of it, rolled back whole on a failure,
+// the outpatient referral put back only for a patient the outpatient department sent, and an invalid user
+// leaving the registration and its window as they were.
+#include "registration/RegistrationCommands.h"
+#include "registration/RegistrationGlobals.h"
+#include "tests/registration/EditFixture.h"
+#include "tests/support/Builders.h"
+
+namespace {
+
+class RevokeTest : public EditRegistrationTest {
+protected:
+    void SetUp() override
+    {
+        EditRegistrationTest::SetUp();
+        AddOpenVisit();
+        Ui().WatchBoxes([this](const ui::BoxRecord&) { levelsUnderBoxes << Db().TransactionLevel(); });
+    }
+    // The clerk chooses Revoke, signs in (or not) and answers the confirmation.
+    frmRegister* Revoke(bool signIn, ui::Button confirm = ui::Button::Yes)
+    {
+        ScriptValidation(signIn);
+        if (signIn)
+            Ui().Answer(confirm);
+        AnswerOk();  // the outcome
+        return Handle(hospNum, idNum, QStringLiteral("cmdRevoke"));
+    }
+    QString Status() { return Text(QStringLiteral("SELECT RecordStatus FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum}); }
+    int RevokedLogRows()
+    {
+        return Db().Open(QStringLiteral("SELECT COUNT(1) FROM STATION..tbStationLogs WHERE IDNum = ? AND Remarks = 'REVOKED REGISTRATION'"),
+                         {idNum})
+            .Int(0);
+    }
+    // A referral of the outpatient department that this visit was registered from.
+    void SentFromOPD()
+    {
+        build::InsertRow(Db(), "STATION..tbOPDToERReferral",
+                         {{"HospNum", hospNum}, {"OPDIDNum", "OPD-1"}, {"Status", "A"}, {"ERIDNum", idNum}});
+    }
+    QList<int> levelsUnderBoxes;
+};
+
+TEST_F(RevokeTest, CommitsThenSaysSoAndClosesTheWindow)
+{
+    EXPECT_EQ(Revoke(true), nullptr);
+
+    EXPECT_EQ(Status(), QStringLiteral("R"));
+    EXPECT_EQ(RevokedLogRows(), 1);
+    EXPECT_EQ(Text(QStringLiteral("SELECT UserID FROM STATION..tbStationLogs WHERE Remarks = 'REVOKED REGISTRATION'")), TestUser());
+    EXPECT_EQ(BoxTexts(), (QStringList{"Registration for this patient will be revoked. \r\nAre you sure you want to proceed?",
+                                       "Patient's registration successfully revoked."}));
+    EXPECT_EQ(levelsUnderBoxes, (QList<int>{0, 0}));
+}
+
+TEST_F(RevokeTest, AFailureRollsEverythingBackAndSaysSo)
+{
+    SetSwitch(QStringLiteral("EnableOPDCommunicationBtn"), QStringLiteral("1"));
+    SentFromOPD();
+    // The transfer record cannot be written: the revocation and its log row go back with it.
+    Db().Execute(QStringLiteral("DROP TABLE STATION..tbTransferfromOPDtoER"));
+    EXPECT_EQ(Revoke(true), nullptr);
+
+    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(RevokedLogRows(), 0);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Status FROM STATION..tbOPDToERReferral")), QStringLiteral("A"));
+    ASSERT_EQ(Ui().Boxes().size(), 2);
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith(QStringLiteral("Error While Revoking Patient's Records. : ")));
+    EXPECT_FALSE(BoxTexts().contains(QStringLiteral("Patient's registration successfully revoked.")));
+    EXPECT_EQ(levelsUnderBoxes, (QList<int>{0, 0}));
+}
+
+TEST_F(RevokeTest, TheOPDReferralIsPutBackOnlyForAPatientTheOPDSent)
+{
+    SetSwitch(QStringLiteral("EnableOPDCommunicationBtn"), QStringLiteral("1"));
+    Revoke(true);
+    EXPECT_EQ(Status(), QStringLiteral("R"));
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbTransferfromOPDtoER")), 0);
+
+    idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    SentFromOPD();
+    Revoke(true);
+    EXPECT_EQ(Status(), QStringLiteral("R"));
+    EXPECT_EQ(Text(QStringLiteral("SELECT Status FROM STATION..tbOPDToERReferral")), QString());
+    EXPECT_EQ(Text(QStringLiteral("SELECT Code FROM STATION..tbTransferfromOPDtoER WHERE ERIDNum = ?"), {idNum}), QStringLiteral("1"));
+}
+
+TEST_F(RevokeTest, AnInvalidUserLeavesTheRegistrationAndShowsTheWindowAgain)
+{
+    frmRegister* window = Revoke(false);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(BoxTexts(), QStringList{"Invalid user information."});
+    EXPECT_EQ(Ui().Boxes()[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(RevokedLogRows(), 0);
+}
+
+TEST_F(RevokeTest, AnsweringNoKeepsTheRegistrationAndClosesTheWindow)
+{
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::No);
+    EXPECT_EQ(Handle(hospNum, idNum, QStringLiteral("cmdRevoke")), nullptr);
+    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(RevokedLogRows(), 0);
+}
+
+TEST_F(RevokeTest, ExitFromTheEditCommandClosesTheWindowAndEndsEditMode)
+{
+    registration::WireRegistrationCommands();
+    App().patient.CurrentPatient.HospNum = hospNum;
+    App().patient.CurrentPatient.IdNum = idNum;
+    Choose(QStringLiteral("cmdCancel"));
+    registration::mnuEdit_Click();
+    EXPECT_FALSE(frmRegister::Loaded());
+    EXPECT_FALSE(registration::Registration().EditRegistrationMode);
+    EXPECT_EQ(Status(), QString());
+}
+
+}  // namespace
