@@ -23,21 +23,16 @@ namespace {
 // Whether the signed-in user may register; a refusal says so.
 bool MayRegister()
 {
-    bool granted = false;
-    if (!modGlobals::Trap([&] { granted = modGlobals::HasUserRight(modGlobals::Rights::ERRegistration, QString()); }))
-        return false;
-    if (!granted)
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   modGlobals::FindUserRight(modGlobals::Rights::ERRegistration)->refusals.value(0));
-    return granted;
+    return modGlobals::UserMay(modGlobals::Rights::ERRegistration);
 }
 
 // A fresh window of that registration type, set up for the site. A set-up that fails shows the error
-// and opens nothing.
-frmRegister* FreshWindow(const QString& regType = {})
+// and opens nothing. Only the toolbar's "New Registration" keeps an outpatient referral pending.
+frmRegister* FreshWindow(const QString& regType = {}, bool keepReferral = false)
 {
     frmRegister::Unload();
-    session::App().patient.FromOPDCommunication = false;
+    if (!keepReferral)
+        session::App().patient.FromOPDCommunication = false;
     Registration().strRegType = regType;
     frmRegister& window = frmRegister::Instance();
     if (!modGlobals::Trap([&] { window.Form_Load(); })) {
@@ -45,6 +40,16 @@ frmRegister* FreshWindow(const QString& regType = {})
         return nullptr;
     }
     return &window;
+}
+
+void ShowModalRegistration(bool keepReferral)
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = FreshWindow({}, keepReferral)) {
+        ui::RunModal(*window);
+        frmRegister::Unload();
+    }
 }
 
 }  // namespace
@@ -67,6 +72,7 @@ void WireRegistrationCommands()
     ConnectLookups();
     session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
     session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
+    session::WireCommand(QStringLiteral("Toolbar1.Register.Register"), [] { ShowModalRegistration(true); });
     // The card reader's settings window, in the File menu while the reader is switched on.
     session::WireCommand(QStringLiteral("mnuRFID"), [] { frmProperties::Show(); });
     session::WireCommand(QStringLiteral("mnuEdit"), [] { mnuEdit_Click(); });
@@ -74,12 +80,7 @@ void WireRegistrationCommands()
 
 void mnuRegister_Click()
 {
-    if (!MayRegister())
-        return;
-    if (frmRegister* window = FreshWindow()) {
-        ui::RunModal(*window);
-        frmRegister::Unload();
-    }
+    ShowModalRegistration(false);
 }
 
 void Toolbar1_Register_Click()

@@ -25,12 +25,7 @@ void Refuse(const QString& text, const QString& title = QApplication::applicatio
 // Whether the logged-in user holds the right; a refusal shows the right's own message.
 bool Granted(const QString& code)
 {
-    bool granted = false;
-    if (!modGlobals::Trap([&] { granted = modGlobals::HasUserRight(code, QString()); }))
-        return false;
-    if (!granted)
-        Refuse(modGlobals::FindUserRight(code)->refusals.value(0));
-    return granted;
+    return modGlobals::UserMay(code, QApplication::applicationName());
 }
 
 }  // namespace

@@ -19,15 +19,7 @@ namespace {
 // Whether the logged-in user holds the right; a refusal says so.
 bool Granted(const QString& code)
 {
-    if (code.isEmpty())
-        return true;
-    bool granted = false;
-    if (!modGlobals::Trap([&] { granted = modGlobals::HasUserRight(code, QString()); }))
-        return false;
-    if (!granted)
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   modGlobals::FindUserRight(code)->refusals.value(0));
-    return granted;
+    return code.isEmpty() || modGlobals::UserMay(code);
 }
 
 QString CaptionOf(mdiERMenu& window, const QString& control)
@@ -74,8 +66,8 @@ const std::vector<ToolbarCommand>& ToolbarCommands()
         {"Toolbar1.Report", "", ReportsMenu, nullptr},
         {"Toolbar1.Exit", "", AskExit, nullptr},
         {"Toolbar1.Com", "", Nothing, nullptr},
-        // The menu's registration command opens a new window modally without a search and tests right "14".
-        {"Toolbar1.Register.Register", "", RunMenuCommand, "mnuRegister"},
+        // Registration's own command: a new window shown modally without a search; it tests right "14".
+        {"Toolbar1.Register.Register", "", OpenWired, nullptr},
         {"Toolbar1.Register.Edit", "14", RunMenuCommand, "mnuEdit"},
         {"Toolbar1.Register.NewPatient", "14", RunMenuCommand, "mnuEdit"},
         {"Toolbar1.Exit.Exit", "", AskExit, nullptr},

@@ -2,6 +2,8 @@
 
 #include "components/CurrentUser.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "session/shared/Errors.h"
 #include "session/shared/ProgramState.h"
 
 namespace modGlobals {
@@ -92,6 +94,16 @@ bool HasUserRight(const QString& code, const QString& employee)
     db::Recordset rs = session::Db().Open(
         QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {who});
     return RightsTextGrants(rs.Eof() ? QString() : rs.Text(QStringLiteral("EmployeeRights")), code);
+}
+
+bool UserMay(const QString& code, const QString& title)
+{
+    bool granted = false;
+    if (!Trap([&] { granted = HasUserRight(code, QString()); }))
+        return false;
+    if (!granted)
+        ui::Notify(ui::Icon::Information, title, FindUserRight(code)->refusals.value(0));
+    return granted;
 }
 
 }  // namespace modGlobals

@@ -66,4 +66,8 @@ bool RightsTextGrants(const QString& rightsText, const QString& code);
 // the caller.
 bool HasUserRight(const QString& code, const QString& employee);
 
+// Whether the logged-in user holds the right; without it the user is told the right's own refusal in an
+// information box of that title. A database error shows the error box and counts as refused.
+bool UserMay(const QString& code, const QString& title = QStringLiteral("Notification"));
+
 }  // namespace modGlobals

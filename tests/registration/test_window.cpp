@@ -53,6 +53,13 @@ TEST_F(WindowTest, TheMenuOpensAFreshWindowForAUserWithTheRight)
     EXPECT_EQ(Ui().ModalsRun(), QStringList{QStringLiteral("frmRegister")});
     EXPECT_FALSE(session::App().patient.FromOPDCommunication);
     EXPECT_FALSE(frmRegister::Loaded());  // unloaded when it closes
+
+    // The toolbar's "New Registration" opens the same window but leaves an outpatient referral pending.
+    Ui().OnModal(QStringLiteral("frmRegister"), [](QDialog&) {});
+    session::App().patient.FromOPDCommunication = true;
+    session::WiredCommand(QStringLiteral("Toolbar1.Register.Register"))();
+    EXPECT_EQ(Ui().ModalsRun().size(), 2);
+    EXPECT_TRUE(session::App().patient.FromOPDCommunication);
     session::UnwireAll();
 }
 

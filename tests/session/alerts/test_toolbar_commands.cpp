@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         AlertsTest::SetUp();
-        for (const char* name : {"Toolbar1.Result", "mnuEdit", "mnuRegister"})
+        for (const char* name : {"Toolbar1.Result", "mnuEdit", "Toolbar1.Register.Register"})
             session::WireCommand(QString::fromLatin1(name), [this, name] { opened_ << QString::fromLatin1(name); });
     }
     QStringList opened_;
@@ -41,8 +41,8 @@ TEST_F(ToolbarTest, CommandsTestTheirRightsBeforeOpening)
         {"Toolbar1.Register.Edit", "|14", "2600001B", "mnuEdit", {}},
         {"Toolbar1.Register.NewPatient", "|15", "", "", noRegistration},
         {"Toolbar1.Register.NewPatient", "|14", "", "mnuEdit", {}},
-        // The registration command itself tests right "14" and opens its window modally.
-        {"Toolbar1.Register.Register", "|1", "", "mnuRegister", {}},
+        // Registration's own command tests right "14" and opens its window modally.
+        {"Toolbar1.Register.Register", "|1", "", "Toolbar1.Register.Register", {}},
         {"Toolbar1.Com", "|14|15", "2600001B", "", {}},
     };
     for (const auto& c : cases) {
