@@ -16,6 +16,8 @@ struct RegistrationValues {
     bool ForceVesselSearch = false;
     // The clerk's choice over an open registration: "C" Exit, "E" Edit, "R" Revoke; emptied by every search.
     QString RegistrationAction;
+    // The answer of "Confirm Registration": true only after "&Continue".
+    bool RegistrationConfirmed = false;
 };
 
 RegistrationValues& Registration();

@@ -26,10 +26,12 @@ class QWidget;
 
 namespace PersonFinder {
 struct PersonData;
+class PersonRecord;
 }
 namespace registration {
 enum class EnterAction;
 struct SetupContext;
+struct RegistrationRecord;
 }
 
 // The registration window, "EMERGENCY ROOM - Patient Registration": where an ER clerk identifies an
@@ -138,6 +140,11 @@ public:
     QString ReferralHospitalCode;
     QStringList LoadedMasterValues;  // 13 texts: the master values as loaded
     QString OPDIdNumToDischarge;     // the open OPD visit the save discharges; emptied by every search
+
+    // The save (frmRegister_Save.cpp).
+    // Discharges the patient's open out-patient visit and logs it; errors reach the caller.
+    void AutoDischargeOPD(const QString& opdIdNum, const QString& employeeCode);
+    QString ERClassificationCode;  // the visit's ER classification, worked out by the save
 
     // Toolbar.
     QToolBar* Toolbar1;
@@ -326,6 +333,13 @@ private:
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);
+
+    // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
+    // properties, the registration as the statements take it, and what follows the commit.
+    bool PassSaveGuards();
+    void SetMasterProperties(PersonFinder::PersonRecord& master) const;
+    registration::RegistrationRecord CollectRegistration();
+    void FinishSavedRegistration(const registration::RegistrationRecord& record);
 
     QMap<QString, bool> designShown_;
     QMap<QString, QString> designCaptions_;

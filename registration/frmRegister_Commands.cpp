@@ -1,5 +1,5 @@
-// The toolbar's commands that the registration save and the registered-patient list carry out. Until
-// those are in place each says so, as the main window does for a command not built yet.
+// The toolbar's command that the registered-patient list carries out. Until it is in place it says so,
+// as the main window does for a command not built yet.
 #include <QLineEdit>
 #include <QAction>
 
@@ -9,9 +9,4 @@
 void frmRegister::cmdRegistered_Click()
 {
     ui::NotAvailableYet(QStringLiteral("Registered ER Patient"));
-}
-
-void frmRegister::cmdSave_Click()
-{
-    ui::NotAvailableYet(QStringLiteral("Save"));
 }

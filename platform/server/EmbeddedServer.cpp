@@ -138,6 +138,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationProcedures(*all);
         AddPatientMasterProcedures(*all);
         AddPatientListProcedures(*all);
+        AddRegistrationSaveProcedures(*all);
         return all;
     }();
     return registry;

@@ -35,5 +35,7 @@ void AddPatientMasterProcedures(db::ProcedureRegistry& registry);
 // Draws the next number of a PATIENT_DATA..tbERCounter counter inside the caller's transaction.
 qint64 NextCounter(db::Connection& conn, const QString& counter);
 void AddPatientListProcedures(db::ProcedureRegistry& registry);
+// The procedures the registration save calls.
+void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -10,6 +10,7 @@
 #include "registration/DateRules.h"
 #include "registration/RegistrationCommands.h"
 #include "session/mainwindow/MenuCommands.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {
@@ -137,12 +138,17 @@ TEST_F(WindowTest, ClearingKeepsWhatTheSiteKeepsAndWhatAHiddenTabHolds)
 TEST_F(WindowTest, ToolbarCommandsWriteTheirLogLinesOnlyWithTheSwitch)
 {
     frmRegister& window = OpenForEntry();
-    AnswerOk();
+    // The save asks for the access code; the clerk presses Esc, so nothing is saved.
+    const auto escapeValidation = [this] {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"),
+                     [](QDialog& dialog) { static_cast<frmTransaction_UserValidation&>(dialog).Form_Escape(); });
+    };
+    escapeValidation();
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     EXPECT_FALSE(QFile::exists(LogFile()));
 
     SetSwitch(QStringLiteral("ERActivateWriteToLog"), QStringLiteral("1"));
-    AnswerOk();  // the save's own notice
+    escapeValidation();
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     Ui().Answer(ui::Button::No);
     window.Toolbar1_ButtonClick(QStringLiteral("Ignore"));

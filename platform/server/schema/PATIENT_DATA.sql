@@ -410,3 +410,16 @@ CREATE INDEX ixMasterDependent ON PATIENT_DATA..tbMasterDependent (SeqNum);
 -- The Patient List: its default list is the admissions and visits still open.
 CREATE INDEX ixOutPatientDcrDate ON PATIENT_DATA..tbOutPatient (DcrDate);
 CREATE INDEX ixPatientDcrDate ON PATIENT_DATA..tbPatient (DcrDate);
+-- Registration save: the one row of slip counters. ChargeSlip is the number of the next charge slip
+-- ("C" & n & "T"); it is drawn inside the transaction of the save that uses it.
+CREATE TABLE PATIENT_DATA..tbERChargeSlip (
+    ChargeSlip INTEGER NOT NULL DEFAULT 1
+);
+-- Registration save: the person who gave the patient's data for a visit, one row per visit.
+CREATE TABLE PATIENT_DATA..tbMedInformant (
+    IDNum         VARCHAR(20) PRIMARY KEY,
+    InformantName VARCHAR(100),
+    Address       VARCHAR(200),
+    Relation      VARCHAR(30),
+    ContactNo     VARCHAR(50)
+);
