@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "components/personfinder/PersonRecord.h"
+#include "bench/BenchFigures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -29,17 +30,8 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kSaves = 20;  // each round times this many saves and gives their mean
 
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
+using bench::Out;
 
 void SaveThroughTheProgram(db::Connection& conn, int n)
 {

@@ -59,6 +59,21 @@ void Run(const Fn& fn, Args&&... args)
         fn(std::forward<Args>(args)...);
 }
 
+template <class T>
+std::optional<QVariant> Optional(const std::optional<T>& value)
+{
+    return value ? std::optional<QVariant>(QVariant::fromValue(*value)) : std::nullopt;
+}
+
+// The visit's single columns that the site's switches ask for: each value that is set goes to its column.
+void WriteVisitColumns(db::Connection& conn, const QString& idNum,
+                       const QList<QPair<QString, std::optional<QVariant>>>& columns)
+{
+    for (const auto& [column, value] : columns)
+        if (value)
+            data::SetOutPatientColumn(conn, idNum, column, *value);
+}
+
 QVariantList ERMasterValues(const RegistrationRecord& r)
 {
     QVariantList values = {r.hospNum, r.idNum, r.erNum, r.registered, r.account, QStringLiteral("E"), r.opdType,
@@ -134,20 +149,16 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
         });
     }
     Step(QStringLiteral("Writing the visit's approval number and vessel"), [&] {
-        if (r.approvalNumber)
-            data::SetOutPatientColumn(conn, r.idNum, QStringLiteral("HMOApprovalNum"), *r.approvalNumber);
-        if (r.vesselCode)
-            data::SetOutPatientColumn(conn, r.idNum, QStringLiteral("VesID"), *r.vesselCode);
+        WriteVisitColumns(conn, r.idNum, {{QStringLiteral("HMOApprovalNum"), Optional(r.approvalNumber)},
+                                          {QStringLiteral("VesID"), Optional(r.vesselCode)}});
     });
     if (r.saveAdditionalInformation)
         Step(QStringLiteral("Writing the additional information"), [&] { Run(steps.additionalInformation, r.hospNum, r.idNum); });
     Step(QStringLiteral("Writing the dependents"), [&] { data::ReplaceDependents(conn, r.hospNum, r.dependents); });
     Step(QStringLiteral("Writing the registration's extras"), [&] { Run(steps.extras); });
     Step(QStringLiteral("Writing the renal tag and the referral"), [&] {
-        if (r.renal)
-            data::SetOutPatientColumn(conn, r.idNum, QStringLiteral("isRenal"), *r.renal);
-        if (r.referralHospital)
-            data::SetOutPatientColumn(conn, r.idNum, QStringLiteral("ReferredFromID"), *r.referralHospital);
+        WriteVisitColumns(conn, r.idNum, {{QStringLiteral("isRenal"), Optional(r.renal)},
+                                          {QStringLiteral("ReferredFromID"), Optional(r.referralHospital)}});
     });
     if (r.chargeERFee)
         Step(QStringLiteral("Posting the ER fee"), [&] { r.feeSlip = data::ChargeEmergencyRoomFee(conn, r.hospNum, r.idNum, r.user); });

@@ -35,21 +35,6 @@ protected:
         return int(Column(grid, column).indexOf(text));
     }
 
-    // The next user validation signs the test user in (or is closed without signing in).
-    void ScriptValidation(bool signIn)
-    {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            if (!signIn) {
-                window.Form_Escape();
-                return;
-            }
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
-            window.cmdOK_Click();
-        });
-    }
-
     // Records, for every message box, the session's transaction level while the box waits.
     void WatchTransactionsUnderBoxes()
     {

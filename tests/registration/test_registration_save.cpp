@@ -69,19 +69,6 @@ protected:
         return w;
     }
 
-    void ScriptValidation(bool signIn)
-    {
-        Ui().OnModal("frmTransaction_UserValidation", [signIn](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            if (!signIn) {
-                window.Form_Escape();
-                return;
-            }
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
-            window.cmdOK_Click();
-        });
-    }
     // The clerk signs in, reads "Saved Successfully" and closes the data sheet.
     void ScriptSuccessfulSave()
     {

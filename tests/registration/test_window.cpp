@@ -10,7 +10,6 @@
 #include "registration/DateRules.h"
 #include "registration/RegistrationCommands.h"
 #include "session/mainwindow/MenuCommands.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {
@@ -139,16 +138,12 @@ TEST_F(WindowTest, ToolbarCommandsWriteTheirLogLinesOnlyWithTheSwitch)
 {
     frmRegister& window = OpenForEntry();
     // The save asks for the access code; the clerk presses Esc, so nothing is saved.
-    const auto escapeValidation = [this] {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"),
-                     [](QDialog& dialog) { static_cast<frmTransaction_UserValidation&>(dialog).Form_Escape(); });
-    };
-    escapeValidation();
+    ScriptValidation(false);
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     EXPECT_FALSE(QFile::exists(LogFile()));
 
     SetSwitch(QStringLiteral("ERActivateWriteToLog"), QStringLiteral("1"));
-    escapeValidation();
+    ScriptValidation(false);
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     Ui().Answer(ui::Button::No);
     window.Toolbar1_ButtonClick(QStringLiteral("Ignore"));

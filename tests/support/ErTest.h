@@ -58,6 +58,8 @@ protected:
     int CountRows(const QString& table);
     // Sets one switch row of STATION..tbNurseSetup (active) and reloads the switch table.
     void SetSwitch(const QString& key, const QString& value);
+    // The next user validation (frmTransaction_UserValidation) signs the test user in, or is closed with Esc.
+    void ScriptValidation(bool signIn);
 
 private:
     QTemporaryDir dir_;
