@@ -1,16 +1,17 @@
 // bench_registration_save [FOLDER]: a registration save against the same inserts written directly in SQLite.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is): 100,000 visits. Then, over five rounds of twenty saves each, it times
-// the save's transaction as the registration window runs it (a new person through the patient component,
-// the admission and ER numbers, the visit's three rows, the person's other data, one dependent, the ER fee
-// with its charge slip), and the floor: the same rows written by prepared statements on a SQLite handle
-// of its own, each registration in one transaction. It prints the medians (milliseconds per save), then
-// the ratio. Build it in Release.
+// already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
+// rounds of twenty saves each, it times the save's transaction as the registration window runs it (a new
+// person through the patient component, the admission and ER numbers, the visit's three rows, the
+// person's other data, one dependent, the ER fee with its charge slip), and the floor: the same rows
+// written by prepared statements on a SQLite handle of its own, each registration in one transaction. It
+// prints the medians (milliseconds per save), then the ratio. Build it in Release.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -140,7 +141,10 @@ private:
     {
         Bind(index, values);
         sqlite3_step(statements_[index]);
-        return sqlite3_column_int64(statements_[index], 0);
+        const qint64 value = sqlite3_column_int64(statements_[index], 0);
+        // A statement left open keeps its read snapshot, and a later write from that snapshot is refused.
+        sqlite3_reset(statements_[index]);
+        return value;
     }
     qint64 Draw(const char* counter)
     {
@@ -172,9 +176,11 @@ int main(int argc, char** argv)
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     const QString path = folder + QStringLiteral("/registration_100k.sqlite");
-    Out() << "Filling " << path << " with 100,000 visits (kept when already there)...\n";
-    Out().flush();
-    fill::FillHospital(path, 100000);
+    if (!QFile::exists(path)) {
+        Out() << "Filling " << path << " with 100,000 visits...\n";
+        Out().flush();
+        fill::FillHospital(path, 100000);
+    }
 
     auto conn = server::Open(path);
     RawSave raw(path);
