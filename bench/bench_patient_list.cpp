@@ -23,6 +23,7 @@
 #include "patients/PatientListCommands.h"
 #include "patients/PatientListData.h"
 #include "patients/frmSearch.h"
+#include "bench/BenchFigures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
@@ -40,17 +41,8 @@ constexpr int kRounds = 5;
 constexpr int kRepeats = 10;  // each round times this many runs, so that one late run does not decide it
 const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
 
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
+using bench::Out;
 
 // The mean time of a run over the repeats of one round.
 double Milliseconds(const std::function<void()>& run)

@@ -18,6 +18,8 @@ struct RegistrationValues {
     QString RegistrationAction;
     // True when the Edit/Revoke Registration command opened the window; an Exit or a refusal ends it.
     bool EditRegistrationMode = false;
+    // The answer of "Confirm Registration": true only after "&Continue".
+    bool RegistrationConfirmed = false;
 };
 
 RegistrationValues& Registration();

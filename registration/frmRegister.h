@@ -28,6 +28,7 @@ class QWidget;
 namespace PersonFinder {
 struct PersonData;
 struct AccountValue;
+class PersonRecord;
 }
 namespace devices {
 class RfidReader;
@@ -35,6 +36,7 @@ class RfidReader;
 namespace registration {
 enum class EnterAction;
 struct SetupContext;
+struct RegistrationRecord;
 }
 
 // The registration window, "EMERGENCY ROOM - Patient Registration": where an ER clerk identifies an
@@ -205,6 +207,10 @@ public:
     QString ReferralHospitalCode;
     QStringList LoadedMasterValues;  // 13 texts: the master values as loaded
     QString OPDIdNumToDischarge;     // the open OPD visit the save discharges; emptied by every search
+
+    // The save (frmRegister_Save.cpp).
+    // Discharges the patient's open out-patient visit and logs it; errors reach the caller.
+    void AutoDischargeOPD(const QString& opdIdNum, const QString& employeeCode);
 
     // Toolbar.
     QToolBar* Toolbar1;
@@ -420,6 +426,13 @@ private:
 
     // The extras (frmRegister_Extras.cpp).
     void LoadPwdCard(const QString& hospNum);
+
+    // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
+    // properties, the registration as the statements take it, and what follows the commit.
+    bool PassSaveGuards();
+    void SetMasterProperties(PersonFinder::PersonRecord& master) const;
+    registration::RegistrationRecord CollectRegistration();
+    void FinishSavedRegistration(const registration::RegistrationRecord& record);
 
     QMap<QString, bool> designShown_;
     QMap<QString, QString> designCaptions_;

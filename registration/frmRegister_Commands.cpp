@@ -1,5 +1,5 @@
-// The toolbar's commands that the registration save and the registered-patient list carry out. Until
-// those are in place each says so, as the main window does for a command not built yet.
+// The toolbar's command that the registered-patient list carries out. Until it is in place it says so,
+// as the main window does for a command not built yet.
 #include <QLineEdit>
 #include <QAction>
 
@@ -19,9 +19,4 @@ void frmRegister::cmdRegistered_Click()
     frmRegisteredERPatient::Show();
     // The window may be gone after a revocation: nothing of it is touched after the load.
     modGlobals::Trap([this] { Check_OPDExist(); });
-}
-
-void frmRegister::cmdSave_Click()
-{
-    ui::NotAvailableYet(QStringLiteral("Save"));
 }

@@ -144,6 +144,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationExtrasProcedures(*all);
         AddAlertProcedures(*all);
         AddRegistrationRevocationProcedures(*all);
+        AddRegistrationSaveProcedures(*all);
         return all;
     }();
     return registry;

@@ -46,5 +46,7 @@ void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry);
 void AddAlertProcedures(db::ProcedureRegistry& registry);
 // The revocation of a registration and its precondition on posted charges.
 void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
+// The procedures the registration save calls.
+void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -144,12 +144,13 @@ TEST_F(WindowTest, ClearingKeepsWhatTheSiteKeepsAndWhatAHiddenTabHolds)
 TEST_F(WindowTest, ToolbarCommandsWriteTheirLogLinesOnlyWithTheSwitch)
 {
     frmRegister& window = OpenForEntry();
+    // The empty registration is refused by its first rule, so nothing is saved.
     AnswerOk();
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     EXPECT_FALSE(QFile::exists(LogFile()));
 
     SetSwitch(QStringLiteral("ERActivateWriteToLog"), QStringLiteral("1"));
-    AnswerOk();  // the save's own notice
+    AnswerOk();
     window.Toolbar1_ButtonClick(QStringLiteral("Save"));
     Ui().Answer(ui::Button::No);
     window.Toolbar1_ButtonClick(QStringLiteral("Ignore"));

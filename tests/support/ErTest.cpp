@@ -1,6 +1,7 @@
 #include "tests/support/ErTest.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -12,6 +13,7 @@
 #include "platform/server/AccessCodes.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/ProgramState.h"
 #include "tests/support/Builders.h"
 
@@ -144,19 +146,6 @@ void ErTest::SetSwitch(const QString& key, const QString& value)
     session::App().Parameters.LoadParameters();
 }
 
-void ErTest::ScriptValidation(bool signIn)
-{
-    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
-        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-        if (!signIn) {
-            window.Form_Escape();
-            return;
-        }
-        window.txtUserID->setText(TestUser());
-        window.txtAccessCode->setText(TestAccessCode());
-        window.cmdOK_Click();
-    });
-}
 
 int ErTest::CountRows(const QString& table)
 {
@@ -172,4 +161,18 @@ QString PdfText(const QString& pdf)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void ErTest::ScriptValidation(bool signIn)
+{
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        if (!signIn) {
+            window.Form_Escape();
+            return;
+        }
+        window.txtUserID->setText(TestUser());
+        window.txtAccessCode->setText(TestAccessCode());
+        window.cmdOK_Click();
+    });
 }

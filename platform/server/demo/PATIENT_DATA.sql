@@ -274,8 +274,10 @@ INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, Dcr
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, Temperature, PulseRate, RespiratoryRate, HowAdm, ChiefComplaints, ChiefComplaintID1, Precautions) VALUES ('2600038B', '100057', '140/90', '36.8', '86', '18', 'A', 'LACERATED WOUND, RIGHT FOOT', 'CC06', NULL);
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600038B', '100057', '1038', 'W', NULL, 4, 0, 0, DATEADD(mi, -420, GETDATE()), DATEADD(mi, -415, GETDATE()), NULL);
 
--- Alerts of the main window: the charge-slip counter, and a discharge notice for the admitted patient in
--- room 201 that the ER has not cleared yet (the assistant announces it).
-INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip) VALUES (10245);
+-- Alerts of the main window: a discharge notice for the admitted patient in room 201 that the ER has not
+-- cleared yet (the assistant announces it).
 INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES
     ('2650001', '100049', DATEADD(mi, -20, GETDATE()), DATEADD(mi, -45, GETDATE()), 'RN SANTOS', 'MAY GO HOME, FOLLOW UP IN 1 WEEK');
+-- The one charge-slip counter: the ER fee and the other charge windows draw their slip numbers from it,
+-- and the toolbar shows it.
+INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip) VALUES (1041);

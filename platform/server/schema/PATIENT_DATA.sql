@@ -245,6 +245,11 @@ CREATE TABLE PATIENT_DATA..tbOutPatientHistory (
     Findings            VARCHAR(2000),
     Medications         VARCHAR(2000),
     IsSepticShock       VARCHAR(1),
+    SepsisRR            VARCHAR(1),         -- sepsis screening flags: '1' ticked, '0' clear
+    SepsisPR            VARCHAR(1),
+    SepsisTemp          VARCHAR(1),
+    SepsisSBP           VARCHAR(1),
+    SepsisDBP           VARCHAR(1),
     DiagnosisID1        VARCHAR(10),
     DiagnosisID2        VARCHAR(10),
     DiagnosisID3        VARCHAR(10),
@@ -438,11 +443,6 @@ CREATE TABLE PATIENT_DATA..tbAdmitWithBalanceLogs (
 -- Alerts of the main window: the charge-slip counter the toolbar shows after charges are saved, and the
 -- discharge notices waiting for the ER.
 -- ---------------------------------------------------------------------------------------------------
--- The one counter row of charge-slip numbers.
-CREATE TABLE PATIENT_DATA..tbERChargeSlip (
-    ChargeSlip INTEGER
-);
-
 -- A notice that an admission is about to be discharged; open until the ER clears the patient
 -- (ClearDate, UserID and ClearRemarks set).
 CREATE TABLE PATIENT_DATA..tbERDischargeNotice (
@@ -458,8 +458,8 @@ CREATE TABLE PATIENT_DATA..tbERDischargeNotice (
 );
 CREATE INDEX ixERDischargeNoticeIdNum ON PATIENT_DATA..tbERDischargeNotice (IdNum);
 -- ---------------------------------------------------------------------------------------------------
--- Registration edit load and revocation: the informant of a visit (one row per visit, by its IDNum) and
--- the sepsis screening flags the registration stores with the visit's history ('1' ticked, '0' clear).
+-- Registration: the informant of a visit (one row per visit, by its IDNum), written by the save and read
+-- back by the edit load.
 -- ---------------------------------------------------------------------------------------------------
 CREATE TABLE PATIENT_DATA..tbInformant (
     IDNum                 VARCHAR(20) PRIMARY KEY,
@@ -468,8 +468,8 @@ CREATE TABLE PATIENT_DATA..tbInformant (
     InformantRelationship VARCHAR(50),
     InformantTelNumber    VARCHAR(50)
 );
-ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisRR VARCHAR(1);
-ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisPR VARCHAR(1);
-ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisTemp VARCHAR(1);
-ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisSBP VARCHAR(1);
-ALTER TABLE PATIENT_DATA..tbOutPatientHistory ADD SepsisDBP VARCHAR(1);
+-- Registration save: the one row of slip counters. ChargeSlip is the number of the next charge slip
+-- ("C" & n & "T"); it is drawn inside the transaction of the save that uses it.
+CREATE TABLE PATIENT_DATA..tbERChargeSlip (
+    ChargeSlip INTEGER NOT NULL DEFAULT 1
+);

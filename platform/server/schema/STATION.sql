@@ -192,3 +192,16 @@ CREATE TABLE STATION..tbNurseResultsAutoPrint (
     PrintedDate  DATETIME
 );
 CREATE INDEX ixNurseResultsAutoPrintStation ON STATION..tbNurseResultsAutoPrint (StationID);
+-- Registration save: transactions a supervisor allowed (a blacklisted patient registered), one row each.
+CREATE TABLE STATION..tbSupervisorTransaction (
+    TransID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    RefNum       VARCHAR(20),
+    ItemID       VARCHAR(20),
+    SupervisorID VARCHAR(20),
+    UserID       VARCHAR(20),
+    Remarks      VARCHAR(500),
+    Quantity     DECIMAL(12,4),
+    Amount       MONEY,
+    TransDate    DATETIME
+);

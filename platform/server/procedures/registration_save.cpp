@@ -1,0 +1,163 @@
+// The procedures the registration save calls: the visit's rows, the informant, the dependents, the
+// automatic discharge of an open out-patient visit, one charge line, and the supervisor's row.
+#include <QDateTime>
+
+#include "platform/db/DbError.h"
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// Updates the row of the key, or inserts it when there is none: the save writes a new visit and the edit
+// of an open one through the same call.
+void Upsert(db::Connection& conn, const QString& table, const QString& keyColumn, const QVariant& key,
+            const QStringList& columns, db::Params values)
+{
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments.append(column + QStringLiteral(" = ?"));
+    db::Params updateValues = values;
+    updateValues.append(key);
+    if (conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
+                     updateValues) > 0)
+        return;
+    values.prepend(key);
+    conn.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
+                     .arg(table, keyColumn, columns.join(QStringLiteral(", ")),
+                          QStringList(columns.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "))),
+                 values);
+}
+
+// A date argument as the store keeps dates; a text the server cannot read as a date is refused rather
+// than stored as some other day.
+QVariant DateArg(const db::CallContext& ctx, int index)
+{
+    const QVariant value = ctx.Arg(index);
+    if (value.isNull() || value.toString().trimmed().isEmpty())
+        return QVariant();
+    const QDateTime when = value.toDateTime();
+    if (!when.isValid())
+        throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+    return when;
+}
+
+// The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
+// flags: respiratory rate, pulse rate, temperature, systolic and diastolic pressure, severe sepsis).
+const QStringList kUpdateMasterParams = {
+    "@HospNum", "@IDNum", "@ERNum", "@AdmDate", "@AccountNum", "@OPDStatus", "@OPDType", "@HospPlan",
+    "@ServiceID1", "@ServiceID2", "@ServiceID3", "@ServiceID4", "@ServiceID5", "@BloodPressure", "@Temperature",
+    "@Weight", "@ChiefComplaints", "@HowAdm", "@BroughtBy", "@PatientClassification", "@UserID", "@DoctorID1",
+    "@DoctorID2", "@DoctorID3", "@DoctorID4", "@DoctorID5", "@ChiefComplaintID1", "@ChiefComplaintID2",
+    "@ChiefComplaintID3", "@PulseRate", "@RespiratoryRate", "@AdmType", "@Tesnova", "@HouseCase", "@LOANum",
+    "@Height", "@ReferredBy", "@Reserved", "@RR", "@PR", "@Temp", "@SBP", "@DBP", "@Sepsis"};
+
+// Creates or updates the visit's out-patient, history and ER register rows.
+void UpdateMaster(db::ProcContext& ctx)
+{
+    const QString hospNum = TextArg(ctx, 0);
+    const QString idNum = TextArg(ctx, 1);
+    if (idNum.isEmpty() || !idNum.endsWith(u'B', Qt::CaseInsensitive))
+        throw db::DbError(QStringLiteral("sp_ER_UpdateMaster: '%1' is not the number of an ER visit.").arg(idNum));
+    const auto text = [&](int index) { return QVariant(TextArg(ctx, index)); };
+    const auto number = [&](int index) { return QVariant(int(ctx.Number(index))); };
+
+    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum"), idNum,
+           {"HospNum", "AdmDate", "AccountNum", "OPDStatus", "OPDType", "HospPlan", "ServiceID1", "ServiceID2",
+            "ServiceID3", "ServiceID4", "ServiceID5", "DoctorID1", "DoctorID2", "DoctorID3", "DoctorID4", "DoctorID5",
+            "PatientType", "AdmType", "Tesnova", "ISHouseCase", "LOANum", "ReferredBy"},
+           {hospNum, DateArg(ctx, 3), text(4), text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12),
+            text(21), text(22), text(23), text(24), text(25), text(31), text(31), number(32), number(33), text(34), text(36)});
+    // The open visit keeps its discharge state; a new one starts open.
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RecordStatus = ISNULL(RecordStatus, '') WHERE IDNum = ?"),
+                     {idNum});
+
+    QStringList historyColumns = {"HospNum", "BloodPressure", "Temperature", "Weight", "ChiefComplaints", "HowAdm",
+                                  "BroughtBy", "ChiefComplaintID1", "ChiefComplaintID2", "ChiefComplaintID3",
+                                  "PulseRate", "RespiratoryRate", "Height"};
+    db::Params history = {hospNum, text(13), text(14), text(15), ctx.Text(16), text(17), text(18), text(26),
+                          text(27), text(28), text(29), text(30), text(35)};
+    if (ctx.args.size() > 38) {
+        const auto flag = [&](int index) { return TextArg(ctx, index) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"); };
+        historyColumns << QStringLiteral("SepsisRR") << QStringLiteral("SepsisPR") << QStringLiteral("SepsisTemp")
+                       << QStringLiteral("SepsisSBP") << QStringLiteral("SepsisDBP") << QStringLiteral("IsSepticShock");
+        for (int index = 38; index <= 43; ++index)
+            history.append(flag(index));
+    }
+    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum"), idNum, historyColumns,
+           history);
+
+    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum"), idNum,
+           {"HospNum", "ERNum", "PatientClassification"}, {hospNum, text(2), text(19)});
+}
+
+// (IdNum, name, address, relation, contact): the informant of the visit.
+void InsertUpdateInformant(db::ProcContext& ctx)
+{
+    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbInformant"), QStringLiteral("IDNum"), TextArg(ctx, 0),
+           {"InformantName", "InformantAddress", "InformantRelationship", "InformantTelNumber"},
+           {TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)});
+}
+
+// (hospital number, name, birth date): one dependent of the person.
+void SaveMasterDependent(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES (?, ?, ?)"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), DateArg(ctx, 2)});
+}
+
+// (out-patient visit number): discharges the patient's open out-patient visit when the ER registers the
+// patient; a visit already closed is left as it is.
+void AutoDischargeOPD(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = GETDATE() "
+                                    "WHERE IDNum = ? AND DcrDate IS NULL AND ISNULL(RecordStatus, '') <> 'R'"),
+                     {TextArg(ctx, 0)});
+}
+
+// One charge line of a visit (number ending in "B") or an admission: hospital number, admission number,
+// item, amount, quantity, charge date and time, department, then the poster's and the line's further
+// values, of which the user (9th) and the charge slip (16th) are kept.
+void AppendCharging(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 1);
+    const QString table = idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                                                     : QStringLiteral("BILLING..tbBillDailyBill");
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(table),
+                     {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), ctx.Number(4), ctx.Number(3),
+                      DateArg(ctx, 5), TextArg(ctx, 8)});
+}
+
+// (IdNum, reference, item, supervisor, user, remarks, quantity, amount): a transaction a supervisor allowed.
+void SaveSupervisorTransaction(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbSupervisorTransaction "
+                                    "(IDNum, RefNum, ItemID, SupervisorID, UserID, Remarks, Quantity, Amount, TransDate) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4),
+                      ctx.Text(5), ctx.Number(6), ctx.Number(7)});
+}
+
+}  // namespace
+
+void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), kUpdateMasterParams, UpdateMaster);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Med_InsertUpdateInformant"),
+                 {"@IDNum", "@InformantName", "@Address", "@Relation", "@ContactNo"}, InsertUpdateInformant);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},
+                 SaveMasterDependent);
+    registry.Add(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {"@IDNum"}, AutoDischargeOPD);
+    registry.Add(QStringLiteral("STATION..Nurse_AppendCharging"),
+                 {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType",
+                  "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID",
+                  "@RefNum", "@Remarks"},
+                 AppendCharging);
+    registry.Add(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
+                 {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
+                 SaveSupervisorTransaction);
+}
+
+}  // namespace server

@@ -1,0 +1,409 @@
+// The registration save: a new patient and a known one written into every table, a failure at any step
+// leaving no row and no counter moved, two workstations saving at once, the ER fee's price and slip, the
+// guards that stop before anything is written, and what follows the commit.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QDateTimeEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "components/PersonFinder.h"
+#include "platform/server/EmbeddedServer.h"
+#include "registration/RegistrationSave.h"
+#include "registration/frmRegConfirm.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "tests/registration/RegistrationFixture.h"
+#include "tests/support/Builders.h"
+
+namespace {
+
+const QStringList kWrittenTables = {
+    "PATIENT_DATA..tbMaster",          "PATIENT_DATA..tbOutPatient",         "PATIENT_DATA..tbOutPatientHistory",
+    "PATIENT_DATA..tbERMaster",        "PATIENT_DATA..tbMasterDependent",    "PATIENT_DATA..tbInformant",
+    "BILLING..tbBillOPDailyOut",       "STATION..tbTransferfromOPDtoER",     "STATION..tbSupervisorTransaction",
+    "STATION..tbStationLogs"};
+
+class RegistrationSaveTest : public RegistrationTest {
+protected:
+    void SetUp() override
+    {
+        RegistrationTest::SetUp();
+        session::CreateFamilyComponents();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        session::SetUpCodeSearch();
+        AddRegistrationCatalogues();
+        InsertRow("BUILD_FILE..tbCoOtherRevenue",
+                  {{"OtherRevenueID", "5914"}, {"OtherSectionID", "ER"}, {"OtherRevenue", "EMERGENCY ROOM FEE"}, {"RateA", 500}});
+        InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1041}});
+        SetSwitch("AutoRoomCharge", "1");
+    }
+
+    // A new patient typed into a window opened for entry, as after a search that found nobody.
+    frmRegister& NewPatient()
+    {
+        frmRegister& w = OpenForEntry();
+        FillComplete(w);
+        w.txtName[0]->setText("REYES");
+        w.txtName[1]->setText("ANA");
+        w.txtName[2]->setText("CRUZ");
+        w.optSex[1]->setChecked(true);
+        w.mskBirthDate->setText("05/17/1990");
+        w.txtBirth->setText("36");
+        w.txtTelNo->setText("555-0101");
+        w.txtBP[0]->setText("120");
+        w.txtBP[1]->setText("80");
+        w.txtTemperature->setText("37.5");
+        w.txtChief->setPlainText("ABDOMINAL PAIN");
+        w.optHowADM[3]->setChecked(true);
+        w.optBrought[3]->setChecked(true);
+        w.optAccountType[1]->setChecked(true);
+        w.optClass[0]->setChecked(true);
+        w.mshflexDependents->setRowCount(2);
+        w.mshflexDependents->setItem(1, 1, new QTableWidgetItem("REYES, LIZA"));
+        w.mshflexDependents->setItem(1, 2, new QTableWidgetItem("02/03/2015"));
+        return w;
+    }
+
+    // The clerk signs in, reads "Saved Successfully" and closes the data sheet.
+    void ScriptSuccessfulSave()
+    {
+        ScriptValidation(true);
+        AnswerOk();
+        Ui().OnModal("frmReportMedicationsheet", [](QDialog& sheet) { sheet.close(); });
+    }
+
+    QList<QVariantList> Rows(const QString& sql, const db::Params& params = {})
+    {
+        QList<QVariantList> rows;
+        for (db::Recordset rs = Db().Open(sql, params); !rs.Eof(); rs.MoveNext()) {
+            QVariantList row;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                row.append(rs.Value(i));
+            rows.append(row);
+        }
+        return rows;
+    }
+    // Every table the save writes and every counter it draws from, as one comparable picture; a table
+    // that a test dropped shows as -1.
+    QStringList Snapshot()
+    {
+        QStringList picture;
+        for (const QString& table : kWrittenTables) {
+            int count = -1;
+            try {
+                count = CountRows(table);
+            } catch (const std::exception&) {
+            }
+            picture << table + "=" + QString::number(count);
+        }
+        for (const auto& row : Rows("SELECT CounterName, LastNumber FROM PATIENT_DATA..tbERCounter ORDER BY CounterName"))
+            picture << row[0].toString() + "=" + row[1].toString();
+        picture << "slip=" + Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Text(0);
+        return picture;
+    }
+    QStringList BoxTexts()
+    {
+        QStringList texts;
+        for (const ui::BoxRecord& box : Ui().Boxes())
+            texts << box.text;
+        return texts;
+    }
+};
+
+TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetShown)
+{
+    frmRegister& w = NewPatient();
+    const QDateTime registered(w.dtpDateRegister[0]->date(), w.dtpDateRegister[1]->time());
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+
+    const auto visit = Rows("SELECT O.IDNum, O.HospNum, O.AccountNum, O.HospPlan, O.OPDType, O.OPDStatus, O.AdmDate, "
+                            "H.BloodPressure, H.Temperature, H.HowAdm, H.BroughtBy, H.ChiefComplaints, E.ERNum, "
+                            "E.PatientClassification FROM PATIENT_DATA..tbOutPatient O "
+                            "JOIN PATIENT_DATA..tbOutPatientHistory H ON H.IDNum = O.IDNum "
+                            "JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum AND E.HospNum = O.HospNum");
+    ASSERT_EQ(visit.size(), 1);
+    const QString idNum = visit[0][0].toString();
+    const QString hospNum = visit[0][1].toString();
+    EXPECT_TRUE(idNum.endsWith('B'));
+    EXPECT_FALSE(hospNum.isEmpty());
+    EXPECT_EQ(visit[0][2].toString(), hospNum) << "a personal account is the patient's own number";
+    EXPECT_EQ(QVariantList(visit[0].mid(3, 3)), QVariantList({"P", "N", "E"}));
+    EXPECT_EQ(Db().Open("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient").Date("AdmDate"), registered)
+        << "registered at the pickers' date and time, stored as a date";
+    EXPECT_EQ(QVariantList(visit[0].mid(7)), QVariantList({"120/80", "37.5", "D", "4", "ABDOMINAL PAIN", "1", "W"}));
+
+    const auto person = Rows("SELECT LastName, FirstName, MiddleName, Sex, BirthDate, TelNum, AccountNum "
+                             "FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hospNum});
+    ASSERT_EQ(person.size(), 1);
+    EXPECT_EQ(QVariantList(person[0].mid(0, 4)), QVariantList({"REYES", "ANA", "CRUZ", "F"}));
+    EXPECT_EQ(Db().Open("SELECT BirthDate FROM PATIENT_DATA..tbMaster").Date("BirthDate").date(), QDate(1990, 5, 17));
+    EXPECT_EQ(person[0][6].toString(), hospNum);
+    const auto dependents = Rows("SELECT DependentName, BirthDate FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?", {hospNum});
+    ASSERT_EQ(dependents.size(), 1);
+    EXPECT_EQ(Db().Open("SELECT BirthDate FROM PATIENT_DATA..tbMasterDependent").Date("BirthDate").date(), QDate(2015, 2, 3));
+
+    const auto fee = Rows("SELECT IDNum, RefNum, ItemID, RevenueID, UserID, Amount, Quantity FROM BILLING..tbBillOPDailyOut");
+    ASSERT_EQ(fee.size(), 1);
+    EXPECT_EQ(QVariantList(fee[0].mid(0, 5)), QVariantList({idNum, "C1041T", "5914", "ER", TestUser()}));
+    EXPECT_EQ(fee[0][5].toDouble(), 500);
+    EXPECT_EQ(fee[0][6].toDouble(), 1);
+    EXPECT_EQ(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Int(0), 1042);
+
+    EXPECT_EQ(Rows("SELECT Idnum, UserID FROM STATION..tbStationLogs WHERE Remarks = 'Save Registration Info'"),
+              QList<QVariantList>({{idNum, TestUser()}}));
+    const QString erNum = visit[0][12].toString();
+    EXPECT_EQ(BoxTexts(), QStringList({"Hospital Number : " + hospNum + QString(24, ' ') + "\nAdmission Number : " + idNum +
+                                       "\nER Number : " + erNum}));
+    EXPECT_EQ(Ui().Boxes()[0].title, "Saved Successfully");
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const reports::Opening& sheet = Reports().Openings()[0];
+    EXPECT_TRUE(sheet.name.endsWith("DataSheet.RPT"));
+    EXPECT_EQ(sheet.values, QVariantList({idNum}));
+    EXPECT_EQ(sheet.caption, "ER DATA SHEET");
+    EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
+    EXPECT_FALSE(w.isVisible()) << "the window closes after a save";
+}
+
+TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndAnEditDrawsNothing)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
+    frmRegister& w = NewPatient();
+    w.txtHospital[0]->setText(hospNum);
+    w.optType[0]->setChecked(true);
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbMaster"), 1);
+    EXPECT_EQ(Db().Open("SELECT TelNum FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hospNum}).Text(0), "555-0101");
+    const auto first = Rows("SELECT IDNum, OPDType FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?", {hospNum});
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0][1].toString(), "O");
+    const QString idNum = first[0][0].toString();
+    const QString erNum = Db().Open("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?", {idNum}).Text(0);
+
+    // The same visit loaded for editing and saved again: no numbers drawn, no second fee, rows rewritten.
+    const QStringList before = Snapshot();
+    frmRegister& edit = NewPatient();
+    edit.txtHospital[0]->setText(hospNum);
+    edit.txtHospital[2]->setText(idNum);
+    edit.txtHospital[3]->setText(erNum);
+    edit.txtChief->setPlainText("ABDOMINAL PAIN, VOMITING");
+    registration::Registration().RegistrationAction = "E";
+    ScriptSuccessfulSave();
+    edit.cmdSave_Click();
+    QStringList after = Snapshot();
+    EXPECT_EQ(after.filter("tbERCounter"), before.filter("tbERCounter"));
+    EXPECT_EQ(after.filter(QRegularExpression("^(IDNUM|ERNUM|slip)=")), before.filter(QRegularExpression("^(IDNUM|ERNUM|slip)=")));
+    EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), 1);
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbOutPatient"), 1);
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbMasterDependent"), 1) << "the dependents are replaced, not added again";
+    EXPECT_EQ(Db().Open("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum}).Text(0),
+              "ABDOMINAL PAIN, VOMITING");
+}
+
+// A fault at any step undoes every table and every counter, says which step failed, and leaves the window
+// open with what the clerk typed and without the numbers the undone save had drawn.
+struct FaultCase {
+    const char* table;  // dropped, so that the step writing it fails
+    const char* step;
+    bool fromOPD = false;
+    bool supervisor = false;
+    const char* column = nullptr;  // dropped instead of the table, where the table must stay readable
+};
+const FaultCase kFaults[] = {
+    // The duplicate-person check reads the master file before the save starts: only a column it does not
+    // read goes missing.
+    {"PATIENT_DATA..tbMaster", "Writing the patient's master record", false, false, "Occupation"},
+    {"PATIENT_DATA..tbERMaster", "Writing the ER master record"},
+    {"PATIENT_DATA..tbInformant", "Writing the informant"},
+    {"PATIENT_DATA..tbMasterDependent", "Writing the dependents"},
+    {"BILLING..tbBillOPDailyOut", "Posting the ER fee"},
+    {"STATION..tbTransferfromOPDtoER", "Recording the transfer from the OPD", true},
+    {"STATION..tbSupervisorTransaction", "Recording the supervisor's permission", false, true},
+};
+
+class RegistrationFaultTest : public RegistrationSaveTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(RegistrationFaultTest, RollsBackEveryTableAndCounter)
+{
+    const FaultCase& c = GetParam();
+    SetSwitch("ERShowInformant", "1");
+    frmRegister& w = NewPatient();
+    w.txtInformantName->setText("REYES, PEDRO");
+    session::App().patient.FromOPDCommunication = c.fromOPD;
+    session::App().patient.OPDCommunicationIdNum = c.fromOPD ? "OPD1B" : "";
+    session::App().dialogs.SupervisorEmployeeCode = c.supervisor ? "SUPER1" : "";
+    if (c.column)
+        Db().Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.table, c.column));
+    else
+        Db().Execute(QStringLiteral("DROP TABLE ") + c.table);
+    const QStringList before = Snapshot();
+    ScriptValidation(true);
+    AnswerOk();
+    w.cmdSave_Click();
+
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Db().TransactionLevel(), 0);
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_EQ(Ui().Boxes()[0].title, "Warning");
+    EXPECT_TRUE(Ui().Boxes()[0].text.startsWith(QString("Saving new ER patient. \n\n") + c.step + " failed: "))
+        << Ui().Boxes()[0].text.toStdString();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtName[0]->text(), "REYES");
+    EXPECT_EQ(w.txtChief->toPlainText(), "ABDOMINAL PAIN");
+    EXPECT_TRUE(w.txtHospital[0]->text().isEmpty());
+    EXPECT_TRUE(w.txtHospital[2]->text().isEmpty());
+    EXPECT_TRUE(w.txtHospital[3]->text().isEmpty());
+    EXPECT_TRUE(Reports().Openings().isEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(Steps, RegistrationFaultTest, ::testing::ValuesIn(kFaults));
+
+// No fee line at 0: a fee the catalogue gives no price is an error naming the item, and nothing is saved.
+class MissingFeePriceTest : public RegistrationSaveTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MissingFeePriceTest, NamesTheItemAndSavesNothing)
+{
+    Db().Execute(GetParam());
+    frmRegister& w = NewPatient();
+    const QStringList before = Snapshot();
+    ScriptValidation(true);
+    AnswerOk();
+    w.cmdSave_Click();
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.contains("Posting the ER fee failed: The catalogue has no price for EMERGENCY ROOM FEE "
+                                              "(other revenue 5914 of section ER)."))
+        << Ui().Boxes()[0].text.toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Catalogue, MissingFeePriceTest,
+                         ::testing::Values("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = NULL",
+                                           "DELETE FROM BUILD_FILE..tbCoOtherRevenue"));
+
+// Two workstations, each its own connection in its own thread, register at the same time: every number
+// is drawn once, and every registration lands with its fee.
+TEST_F(RegistrationSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbersAndBothLand)
+{
+    constexpr int kEach = 6;
+    const QString path = HospitalPath();
+    QStringList numbers[2];
+    std::string failures[2];
+    auto workstation = [&](int index) {
+        try {
+            auto conn = server::Open(path, false);
+            db::Connection* connection = conn.get();
+            for (int i = 0; i < kEach; ++i) {
+                PersonFinder::PersonRecord master(connection);
+                master.LastName = QStringLiteral("WORKSTATION%1").arg(index);
+                master.FirstName = QString::number(i);
+                registration::RegistrationRecord record;
+                record.registered = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+                record.user = QStringLiteral("ERTEST");
+                record.chargeERFee = true;
+                record.dependents = {{QStringLiteral("CHILD"), QDate(2020, 1, 1)}};
+                registration::WriteRegistration(*conn, master, record, {});
+                numbers[index] << record.hospNum << record.idNum << record.erNum << record.feeSlip;
+            }
+        } catch (const std::exception& error) {
+            failures[index] = error.what();
+        }
+    };
+    std::thread a(workstation, 0), b(workstation, 1);
+    a.join();
+    b.join();
+    ASSERT_EQ(failures[0], "");
+    ASSERT_EQ(failures[1], "");
+    // Each kind of number (hospital, admission, ER, charge slip) is drawn once per registration.
+    for (int kind = 0; kind < 4; ++kind) {
+        QSet<QString> drawn;
+        for (const QStringList& list : numbers)
+            for (int i = kind; i < list.size(); i += 4)
+                drawn.insert(list[i]);
+        EXPECT_EQ(drawn.size(), 2 * kEach) << "kind " << kind;
+    }
+    for (const char* table : {"PATIENT_DATA..tbMaster", "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbERMaster",
+                              "PATIENT_DATA..tbMasterDependent", "BILLING..tbBillOPDailyOut"})
+        EXPECT_EQ(CountRows(table), 2 * kEach) << table;
+    EXPECT_EQ(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Int(0), 1041 + 2 * kEach);
+}
+
+// Stopping before the transaction writes nothing and keeps the window and what was typed.
+class StopBeforeSavingTest : public RegistrationSaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StopBeforeSavingTest, WritesNothing)
+{
+    const bool cancelConfirmation = GetParam();
+    SetSwitch("ERAddlRegConfirm", "1");
+    frmRegister& w = NewPatient();
+    QString confirmedName;
+    Ui().OnModal("frmRegConfirm", [&](QDialog& dialog) {
+        auto& confirm = static_cast<frmRegConfirm&>(dialog);
+        confirmedName = confirm.lblName->text();
+        cancelConfirmation ? confirm.cmdIgnore_Click() : confirm.cmdContinue_Click();
+    });
+    if (!cancelConfirmation)
+        ScriptValidation(false);
+    const QStringList before = Snapshot();
+    w.cmdSave_Click();
+    EXPECT_EQ(confirmedName, "REYES, ANA CRUZ");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtName[1]->text(), "ANA");
+}
+INSTANTIATE_TEST_SUITE_P(ConfirmationOrValidation, StopBeforeSavingTest, ::testing::Bool());
+
+// Once committed the registration stays saved: a data sheet that cannot be shown is told as that.
+TEST_F(RegistrationSaveTest, ADataSheetFailureAfterTheCommitLeavesTheRegistrationSaved)
+{
+    QTemporaryDir elsewhere;
+    session::App().frame.ProgramFolder = elsewhere.path();  // no Reports folder there
+    frmRegister& w = NewPatient();
+    ScriptValidation(true);
+    AnswerOk(2);
+    w.cmdSave_Click();
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbERMaster"), 1);
+    ASSERT_EQ(Ui().Boxes().size(), 2);
+    EXPECT_EQ(Ui().Boxes()[0].title, "Saved Successfully");
+    EXPECT_TRUE(Ui().Boxes()[1].text.startsWith("The registration is saved. The ER data sheet could not be shown."));
+}
+
+// The ER log file names the numbers and the statement, never the patient's data.
+TEST_F(RegistrationSaveTest, TheERLogFileHoldsTheNumbersAndNoPersonalData)
+{
+    SetSwitch("ERActivateWriteToLog", "1");
+    frmRegister& w = NewPatient();
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+    const QString idNum = Db().Open("SELECT IDNum FROM PATIENT_DATA..tbOutPatient").Text(0);
+    QFile log(QDir(ProgramFolder()).filePath("temp/ERLogs " + FixedNow().toString("MM.dd.yyyy") + ".txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(log.readAll());
+    EXPECT_TRUE(text.contains("ID No: " + idNum));
+    EXPECT_TRUE(text.contains("Qry: PATIENT_DATA..sp_ER_UpdateMaster " + idNum));
+    for (const char* personal : {"REYES", "ANA", "ABDOMINAL", "120/80", "555-0101"})
+        EXPECT_FALSE(text.contains(personal)) << personal;
+}
+
+TEST(HospitalNumberFormat, FillsThePicturesPlacesFromTheRight)
+{
+    const struct {
+        const char* number;
+        const char* picture;
+        const char* shown;
+    } cases[] = {
+        {"123456", "00-00-00", "12-34-56"}, {"1234", "00-00-00", "00-12-34"}, {"1234", "##-##-##", "-12-34"},
+        {"12345678", "00-00-00", "1234-56-78"}, {"A1234", "00-00-00", "A1234"}, {"123456", "", "123456"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(registration::FormatHospitalNumber(c.number, c.picture), c.shown) << c.number << " " << c.picture;
+}
+
+}  // namespace
