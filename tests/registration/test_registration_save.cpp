@@ -209,6 +209,22 @@ TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndA
               "ABDOMINAL PAIN, VOMITING");
 }
 
+TEST_F(RegistrationSaveTest, DependentsThatCouldNotBeLoadedAreKeptAsStored)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
+    build::InsertRow(Db(), "PATIENT_DATA..tbMasterDependent",
+                     {{"SeqNum", hospNum}, {"DependentName", "REYES, JUAN"}, {"BirthDate", QDate(2012, 1, 2)}});
+    frmRegister& w = NewPatient();
+    w.txtHospital[0]->setText(hospNum);
+    w.optType[0]->setChecked(true);
+    w.mshflexDependents->setRowCount(1);  // the grid shows nothing, because reading the list failed
+    w.DependentsLoadFailed = true;
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+    EXPECT_EQ(Rows("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?", {hospNum}),
+              QList<QVariantList>({{"REYES, JUAN"}}));
+}
+
 // A fault at any step undoes every table and every counter, says which step failed, and leaves the window
 // open with what the clerk typed and without the numbers the undone save had drawn.
 struct FaultCase {
