@@ -286,3 +286,6 @@ INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) VALUES
 -- Registration's account options: the doctors the two HMOs accredit.
 INSERT INTO BUILD_FILE..tbCoDoctorInsurance (AccountNum, DoctorID) VALUES
     ('HMO001', 'D001'), ('HMO001', 'D002'), ('HMO001', 'D007'), ('HMO002', 'D003'), ('HMO002', 'D008');
+
+-- Towns of demo persons' addresses that the zip-code catalogue lacked.
+INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES ('1940', 'BINANGONAN', 'RIZAL'), ('1980', 'TANAY', 'RIZAL');

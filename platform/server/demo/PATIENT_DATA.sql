@@ -281,3 +281,45 @@ INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, Order
 -- The one charge-slip counter: the ER fee and the other charge windows draw their slip numbers from it,
 -- and the toolbar shows it.
 INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip) VALUES (1041);
+
+-- Every demo person's address carries its town's zip code and every person has a religion on file, so that
+-- a demo registration opened for editing can be saved as it stands.
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1870' WHERE ZipCode IS NULL AND UPPER(Town) = 'ANTIPOLO CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1940' WHERE ZipCode IS NULL AND UPPER(Town) = 'BINANGONAN';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1900' WHERE ZipCode IS NULL AND UPPER(Town) = 'CAINTA';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1400' WHERE ZipCode IS NULL AND UPPER(Town) = 'CALOOCAN CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '4114' WHERE ZipCode IS NULL AND UPPER(Town) = 'DASMARINAS CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1200' WHERE ZipCode IS NULL AND UPPER(Town) = 'MAKATI CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1550' WHERE ZipCode IS NULL AND UPPER(Town) = 'MANDALUYONG CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1000' WHERE ZipCode IS NULL AND UPPER(Town) = 'MANILA';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1800' WHERE ZipCode IS NULL AND UPPER(Town) = 'MARIKINA CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1700' WHERE ZipCode IS NULL AND UPPER(Town) = 'PARANAQUE CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1600' WHERE ZipCode IS NULL AND UPPER(Town) = 'PASIG CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1100' WHERE ZipCode IS NULL AND UPPER(Town) = 'QUEZON CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1850' WHERE ZipCode IS NULL AND UPPER(Town) = 'SAN MATEO';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1630' WHERE ZipCode IS NULL AND UPPER(Town) = 'TAGUIG CITY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1980' WHERE ZipCode IS NULL AND UPPER(Town) = 'TANAY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1920' WHERE ZipCode IS NULL AND UPPER(Town) = 'TAYTAY';
+UPDATE PATIENT_DATA..tbMaster SET ZipCode = '1440' WHERE ZipCode IS NULL AND UPPER(Town) = 'VALENZUELA CITY';
+INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, ReligionID) SELECT M.HospNum, 'RC' FROM PATIENT_DATA..tbMaster M WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster2 M2 WHERE M2.HospNum = M.HospNum);
+UPDATE PATIENT_DATA..tbMaster2 SET ReligionID = 'RC' WHERE ReligionID IS NULL;
+-- Who brought each ER visit's patient ('1' to '6' as the registration's options): relatives for most.
+UPDATE PATIENT_DATA..tbOutPatientHistory SET BroughtBy = '1' WHERE BroughtBy IS NULL AND IDNum LIKE '%B';
+-- The values a registration saved by the program always carries: towns as the zip-code catalogue spells
+-- them, no employment type (0), an ER visit's status 'E', its plan by account ('P' personal, 'C' company),
+-- and the sepsis screening flags clear.
+UPDATE PATIENT_DATA..tbMaster SET Town = UPPER(Town), Province = UPPER(Province), EmploymentType = ISNULL(EmploymentType, 0);
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ISNULL(OPDStatus, 'E'), Tesnova = ISNULL(Tesnova, 0),
+    ISHouseCase = ISNULL(ISHouseCase, 0), HospPlan = ISNULL(HospPlan, CASE WHEN AccountNum = HospNum THEN 'P' ELSE 'C' END)
+    WHERE IDNum LIKE '%B';
+UPDATE PATIENT_DATA..tbOutPatientHistory SET IsSepticShock = ISNULL(IsSepticShock, '0'), SepsisRR = ISNULL(SepsisRR, '0'),
+    SepsisPR = ISNULL(SepsisPR, '0'), SepsisTemp = ISNULL(SepsisTemp, '0'), SepsisSBP = ISNULL(SepsisSBP, '0'),
+    SepsisDBP = ISNULL(SepsisDBP, '0')
+    WHERE IDNum LIKE '%B';
+-- A person registered on a company or insurer's account keeps that account on the master record, as the
+-- registration save leaves it.
+UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'HMO001' WHERE HospNum IN ('100010', '100035');
+UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'HMO002' WHERE HospNum = '100040';
+UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0001' WHERE HospNum = '100009';
+UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'VA0001' WHERE HospNum = '100029';
+UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0002' WHERE HospNum = '100047';
