@@ -51,4 +51,9 @@ bool IsPlausibleBirthDate(const QDate& birthDate, const QDate& today)
     return birthDate.isValid() && birthDate <= today && birthDate.year() > 1800;
 }
 
+QString MaskedDateText(const QDate& date, const QString& empty)
+{
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : empty;
+}
+
 }  // namespace registration

@@ -19,6 +19,10 @@ QChar WorkstationDateSeparator(const QLocale& locale = QLocale::system());
 std::optional<QDate> MaskedDate(const QString& text, QChar separator);
 // Whether a masked box holds no digit at all.
 bool MaskedBoxEmpty(const QString& text);
+// A date as the masked date boxes show it ("MM/dd/yyyy"), or `empty` for no date.
+QString MaskedDateText(const QDate& date, const QString& empty);
+// What the birth-date box shows for a person on file without a birth date.
+inline const QString kEmptyBirthMask = QStringLiteral("  /  /    ");
 
 // A complete birth date is plausible when it is not after today and its year is after 1800.
 bool IsPlausibleBirthDate(const QDate& birthDate, const QDate& today);

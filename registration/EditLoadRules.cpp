@@ -47,9 +47,4 @@ bool SeniorByAgeText(const QString& ageText)
     return match.hasMatch() && match.captured(1).toLongLong() > 59;
 }
 
-QString MaskedDateText(const QDate& date, const QString& empty)
-{
-    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : empty;
-}
-
 }  // namespace registration

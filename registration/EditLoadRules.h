@@ -24,7 +24,4 @@ QStringList BloodPressureParts(const QString& text);
 // Whether an age text ("61", "61 years") begins with a number above 59; a text without one is no senior.
 bool SeniorByAgeText(const QString& ageText);
 
-// A date as the masked date boxes show it ("MM/dd/yyyy"), or `empty` for no date.
-QString MaskedDateText(const QDate& date, const QString& empty);
-
 }  // namespace registration

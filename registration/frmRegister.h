@@ -147,6 +147,8 @@ public:
     QString ERClassificationCode;
     // One station-log row per personal field changed since it was loaded (frmRegister_Audit.cpp).
     void LogChangedMasterFields();
+    // Keeps the 13 master values as the loader has just shown them, for the audit trail.
+    void RememberLoadedMasterValues(const PersonFinder::PersonData& m, const QString& birthMask);
 
     // The registration's own rules before a save (frmRegister_Validate.cpp), each a row of
     // registration/ValidationRules.cpp: the first that fails tells the clerk, brings its tab to the front,

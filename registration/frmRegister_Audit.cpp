@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QRadioButton>
 
+#include "components/PersonFinder.h"
 #include "registration/DateRules.h"
 #include "registration/frmRegister.h"
 #include "session/shared/ProgramState.h"
@@ -22,6 +23,15 @@ bool IsMaskedDate(int field)
 }
 
 }  // namespace
+
+void frmRegister::RememberLoadedMasterValues(const PersonFinder::PersonData& m, const QString& birthMask)
+{
+    // The names as the loader put them into their boxes; the embarkation dates come with the further
+    // master information, and an empty masked date compares equal to none.
+    LoadedMasterValues = {txtName[0]->text(),   txtName[1]->text(),  txtName[2]->text(), m.Sex,
+                          birthMask,            m.CivilStatus.Code,  m.Nationality.Code, m.religion.Code,
+                          m.Address.ZipCode,    m.Address.Barangay,  m.Address.HouseStreet, QString(), QString()};
+}
 
 void frmRegister::LogChangedMasterFields()
 {

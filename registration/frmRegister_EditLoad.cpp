@@ -17,6 +17,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/EditLoadData.h"
+#include "registration/DateRules.h"
 #include "registration/EditLoadRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/frmMessage.h"

@@ -117,7 +117,7 @@ QVariant MemberDate(const QLineEdit& box, const char* caption)
 
 void SetMemberDate(QLineEdit& box, const QDateTime& value)
 {
-    box.setText(value.isValid() ? value.date().toString(QStringLiteral("MM/dd/yyyy")) : kEmptyMemberDate);
+    box.setText(registration::MaskedDateText(value.date(), kEmptyMemberDate));
 }
 
 // The Yes/No pairs of the additional-information panel, each kept as a 1/0 flag of the visit; a pair with

@@ -13,6 +13,7 @@
 #include "components/PersonFinder.h"
 #include "platform/ui/CaptionColour.h"
 #include "registration/EditLoadData.h"
+#include "registration/DateRules.h"
 #include "registration/EditLoadRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/frmRegister.h"
@@ -30,12 +31,8 @@ void frmRegister::LoadPatientRecord()
     txtName[0]->setText(master.LastName);
     txtName[1]->setText(master.FirstName);
     txtName[2]->setText(master.MiddleName);
-    const QString birthMask = registration::MaskedDateText(master.BirthDate, QStringLiteral("  /  /    "));
-    LoadedMasterValues = {master.LastName,      master.FirstName,          master.MiddleName,
-                          master.Sex,           birthMask,                 master.CivilStatus.Code,
-                          master.Nationality.Code, master.religion.Code,   master.Address.ZipCode,
-                          master.Address.Barangay, master.Address.HouseStreet, QStringLiteral("__/__/____"),
-                          QStringLiteral("__/__/____")};
+    const QString birthMask = registration::MaskedDateText(master.BirthDate, registration::kEmptyBirthMask);
+    RememberLoadedMasterValues(master, birthMask);
     // 4 to 6.
     for (QLineEdit* box : txtName)
         box->setReadOnly(!app.settings.EREnableEditOldPxName);

@@ -14,6 +14,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
+#include "registration/DateRules.h"
 #include "registration/RegistrationData.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/frmRegister.h"
@@ -23,13 +24,6 @@
 #include "session/shared/ServerClockHelpers.h"
 
 namespace {
-
-const QString kEmptyBirthMask = QStringLiteral("  /  /    ");
-
-QString MaskDate(const QDate& date, const QString& empty)
-{
-    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : empty;
-}
 
 void Inform(const QString& text, ui::Icon icon = ui::Icon::Information, const QString& title = QStringLiteral("Notification"))
 {
@@ -142,10 +136,8 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
     txtName[0]->setText(m.LastName.trimmed());
     txtName[1]->setText(m.FirstName.trimmed());
     txtName[2]->setText(m.MiddleName.trimmed());
-    const QString birthMask = MaskDate(m.BirthDate, kEmptyBirthMask);
-    LoadedMasterValues = {m.LastName.trimmed(), m.FirstName.trimmed(), m.MiddleName.trimmed(), m.Sex, birthMask,
-                          m.CivilStatus.Code, m.Nationality.Code, m.religion.Code, m.Address.ZipCode,
-                          m.Address.Barangay, m.Address.HouseStreet, QString(), QString()};
+    const QString birthMask = registration::MaskedDateText(m.BirthDate, registration::kEmptyBirthMask);
+    RememberLoadedMasterValues(m, birthMask);
     mskBirthDate->setText(birthMask);
     optSex[m.Sex == QLatin1String("M") ? 0 : 1]->setChecked(true);
     if (m.BirthDate.isValid()) {
