@@ -408,6 +408,9 @@ private:
     void TakeNewPatient();
     void FillFromMaster(const PersonFinder::PersonData& m);
     void FillAccount(const QString& accountNumber);
+    // The person's own data from the master record, as the search and the edit load both show it:
+    // nationality, religion, address, birthplace, civil status, telephone, occupation, spouse, employer.
+    void ShowMasterPersonalData(const PersonFinder::PersonData& m);
     // The patient is their own account: "Personal" with the number, the account boxes locked.
     void ShowPersonalAccount(const QString& accountNumber);
 

@@ -46,18 +46,8 @@ void frmRegister::LoadPatientRecord()
     for (QRadioButton* option : optType)
         option->setEnabled(parameters.EREnableOPDTypeOldNew());
     txtHospital[0]->setText(master.HospitalNumber);
-    // 10. The birthplace too: the save writes the box into the master record.
-    txtNationality->setText(master.Nationality.Code);
-    lblNationality->setText(master.Nationality.Description);
-    txtReligion->setText(master.religion.Code);
-    lblReligion->setText(master.religion.Description);
-    txtBarangay->setText(master.Address.Barangay);
-    txtStreet->setText(master.Address.HouseStreet);
-    txtTown->setText(master.Address.ZipCode);
-    lblTown->setText(master.Address.Town + QStringLiteral(", ") + master.Address.Province);
-    txtCivil->setText(master.CivilStatus.Code);
-    lblCivil->setText(master.CivilStatus.Description);
-    txtBirthPlace->setText(master.BirthPlace);
+    // 10 and the person's own part of 15. The birthplace too: the save writes the box into the master record.
+    ShowMasterPersonalData(master);
     // 11.
     db::Recordset type = registration::data::VisitOldOrNew(txtHospital[2]->text().trimmed());
     bool newPatient = true;
@@ -75,25 +65,17 @@ void frmRegister::LoadPatientRecord()
     // 14.
     if (app.site.SiteCode != QLatin1String("VQ"))
         LoadAccountOfRecord(master);
-    // 15.
-    txtTelNo->setText(master.telnumber);
-    txtOccupation->setText(master.Occupation);
+    // 15: the contacts.
     txtEmergencyName->setText(master.Contact.ContactName);
     txtEmergencyAddress->setText(master.Contact.ContactAddress);
     txtEmergencyTelNo->setText(master.Contact.ContactTelNumber);
     txtEmergencyReltoPx->setText(master.Contact.ContactRelationship);
-    txtSpousename->setText(master.Spouse.SpouseName);
-    txtSpouseAddress->setText(master.Spouse.SpouseAddress);
-    txtSpouseTelNo->setText(master.Spouse.SpouseTelNumber);
     txtFather->setText(master.Father.FatherName);
     txtFatherAddress->setText(master.Father.FatherAddress);
     txtFatherTelNo->setText(master.Father.FatherTelNumber);
     txtMother->setText(master.Mother.MotherName);
     txtMotherAddress->setText(master.Mother.MotherAddress);
     txtMotherTelNo->setText(master.Mother.MotherTelNumber);
-    txtEmployer->setText(master.Employer.EmployerName);
-    txtEmployerAddress->setText(master.Employer.EmployerAddress);
-    txtEmployerTelNo->setText(master.Employer.EmployerTelNumber);
     // 16.
     if (fraInformant->isVisibleTo(this))
         LoadInformant();

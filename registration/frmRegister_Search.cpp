@@ -151,15 +151,7 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
     txtHospital[0]->setText(m.HospitalNumber);
     if (!app.patient.FromOPDCommunication)
         txtHospital[2]->setText(app.patient.CurrentPatient.IdNum);
-    txtNationality->setText(m.Nationality.Code);
-    lblNationality->setText(m.Nationality.Description);
-    txtBarangay->setText(m.Address.Barangay);
-    txtStreet->setText(m.Address.HouseStreet);
-    txtTown->setText(m.Address.ZipCode);
-    lblTown->setText(m.Address.Town + QStringLiteral(", ") + m.Address.Province);
-    txtBirthPlace->setText(m.BirthPlace);
-    txtCivil->setText(m.CivilStatus.Code);
-    lblCivil->setText(m.CivilStatus.Description);
+    ShowMasterPersonalData(m);
     optType[IsNewPatient() ? 1 : 0]->setChecked(true);
     LoadMSSInfo();
     if (parameters.CarryParentsInfo()) {
@@ -178,21 +170,34 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
         }
     }
     fraSpouse->setEnabled(lblCivil->text().toUpper() == QLatin1String("MARRIED"));
-    txtTelNo->setText(m.telnumber);
-    txtReligion->setText(m.religion.Code);
-    lblReligion->setText(m.religion.Description);
-    txtSpousename->setText(m.Spouse.SpouseName);
-    txtSpouseAddress->setText(m.Spouse.SpouseAddress);
-    txtSpouseTelNo->setText(m.Spouse.SpouseTelNumber);
-    txtOccupation->setText(m.Occupation);
-    txtEmployer->setText(m.Employer.EmployerName);
-    txtEmployerAddress->setText(m.Employer.EmployerAddress);
-    txtEmployerTelNo->setText(m.Employer.EmployerTelNumber);
     LoadOtherMasterInfo(OtherMasterFill::Search);
     LoadDependents();
     LoadPhilHealthNumbers();
     LoadEducationalAttainment();
     FillAccount(m.Account.AccountNumber);
+}
+
+void frmRegister::ShowMasterPersonalData(const PersonFinder::PersonData& m)
+{
+    txtNationality->setText(m.Nationality.Code);
+    lblNationality->setText(m.Nationality.Description);
+    txtReligion->setText(m.religion.Code);
+    lblReligion->setText(m.religion.Description);
+    txtBarangay->setText(m.Address.Barangay);
+    txtStreet->setText(m.Address.HouseStreet);
+    txtTown->setText(m.Address.ZipCode);
+    lblTown->setText(m.Address.Town + QStringLiteral(", ") + m.Address.Province);
+    txtBirthPlace->setText(m.BirthPlace);
+    txtCivil->setText(m.CivilStatus.Code);
+    lblCivil->setText(m.CivilStatus.Description);
+    txtTelNo->setText(m.telnumber);
+    txtOccupation->setText(m.Occupation);
+    txtSpousename->setText(m.Spouse.SpouseName);
+    txtSpouseAddress->setText(m.Spouse.SpouseAddress);
+    txtSpouseTelNo->setText(m.Spouse.SpouseTelNumber);
+    txtEmployer->setText(m.Employer.EmployerName);
+    txtEmployerAddress->setText(m.Employer.EmployerAddress);
+    txtEmployerTelNo->setText(m.Employer.EmployerTelNumber);
 }
 
 void frmRegister::FillAccount(const QString& accountNumber)
