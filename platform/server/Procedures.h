@@ -13,6 +13,10 @@ inline QString TextArg(const db::CallContext& ctx, int index)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A procedure's date argument as the store keeps dates; NULL when none or an empty text was sent. A text
+// the server cannot read as a date is refused, as the server refuses it, rather than stored as text.
+QVariant DateArg(const db::CallContext& ctx, int index);
+
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);
 void AddPasswordProcedures(db::ProcedureRegistry& registry);

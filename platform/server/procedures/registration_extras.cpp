@@ -13,13 +13,6 @@ QString Plain(const db::CallContext& ctx, int index)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// A date argument; NULL when none was sent.
-QVariant DateArg(const db::CallContext& ctx, int index)
-{
-    const QVariant value = ctx.Arg(index);
-    return value.isNull() || ctx.Text(index).trimmed().isEmpty() ? QVariant() : value;
-}
-
 // A check box or option value as a number; an empty one is 0.
 int Number(const db::CallContext& ctx, int index)
 {

@@ -1,7 +1,5 @@
 // The procedures the registration save calls: the visit's rows, the informant, the dependents, the
 // automatic discharge of an open out-patient visit, one charge line, and the supervisor's row.
-#include <QDateTime>
-
 #include "platform/db/DbError.h"
 #include "platform/server/Procedures.h"
 
@@ -27,19 +25,6 @@ void Upsert(db::Connection& conn, const QString& table, const QString& keyColumn
                      .arg(table, keyColumn, columns.join(QStringLiteral(", ")),
                           QStringList(columns.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "))),
                  values);
-}
-
-// A date argument as the store keeps dates; a text the server cannot read as a date is refused rather
-// than stored as some other day.
-QVariant DateArg(const db::CallContext& ctx, int index)
-{
-    const QVariant value = ctx.Arg(index);
-    if (value.isNull() || value.toString().trimmed().isEmpty())
-        return QVariant();
-    const QDateTime when = value.toDateTime();
-    if (!when.isValid())
-        throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
-    return when;
 }
 
 // The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
