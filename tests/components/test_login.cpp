@@ -211,7 +211,7 @@ TEST_F(LoginTest, CheckUserSettingsAsksTheSignedInUserForTheirCodeAgain)
 // The README's demo user signs in to a new demo hospital with the settings file the program ships.
 TEST_F(LoginTest, DemoNurseSignsInWithTheShippedSettings)
 {
-    const QString shipped = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../app/LoginSettings.ini"));
+    const QString shipped = QDir(QStringLiteral(ER_SOURCE_DIR)).filePath(QStringLiteral("app/LoginSettings.ini"));
     ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
     LoginSettings settings = LoginSettings::Load(shipped);
     EXPECT_TRUE(settings.UsesDemoHospital());
