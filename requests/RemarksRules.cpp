@@ -51,26 +51,26 @@ bool ReasonRequired(const QString& deptId, const QString& siteCode, bool require
     return (siteCode == QLatin1String("GYF") || requireRadioReason) && Lists("MR MI CT US XR", deptId);
 }
 
+namespace {
+
+// The box's items in the order of their codes "0", "1", ...
+QString CodeOfItem(const QString& boxText, const QStringList& items, const QString& previous)
+{
+    const qsizetype index = items.indexOf(boxText.trimmed());
+    return index < 0 ? previous : QString::number(index);
+}
+
+}  // namespace
+
 QString TransplantCodeOf(const QString& boxText, const QString& previous)
 {
-    const QString text = boxText.trimmed();
-    if (text == QLatin1String("Non-Transplant"))
-        return QStringLiteral("0");
-    if (text == QLatin1String("Transplant"))
-        return QStringLiteral("1");
-    return previous;
+    return CodeOfItem(boxText, {QStringLiteral("Non-Transplant"), QStringLiteral("Transplant")}, previous);
 }
 
 QString DialysisCodeOf(const QString& boxText, const QString& previous)
 {
-    const QString text = boxText.trimmed();
-    if (text == QLatin1String("None"))
-        return QStringLiteral("0");
-    if (text == QLatin1String("Pre-Dialysis"))
-        return QStringLiteral("1");
-    if (text == QLatin1String("Post-Dialysis"))
-        return QStringLiteral("2");
-    return previous;
+    return CodeOfItem(boxText, {QStringLiteral("None"), QStringLiteral("Pre-Dialysis"), QStringLiteral("Post-Dialysis")},
+                      previous);
 }
 
 }  // namespace requests

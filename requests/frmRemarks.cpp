@@ -16,13 +16,12 @@
 #include <QTimeEdit>
 
 #include "components/CodeFinder.h"
-#include "components/KeyFilter.h"
-#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/RemarksRules.h"
 #include "requests/RequestData.h"
 #include "requests/RequestGlobals.h"
+#include "requests/RequestKeys.h"
 #include "session/checks/ExamChecks.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
@@ -49,19 +48,7 @@ frmRemarks::frmRemarks()
     CreateControls();
     LayOut();
     ConnectHandlers();
-    modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
-        if (keyAscii == '\'') {
-            keyAscii = 0;
-            return;
-        }
-        if (&control == txtRemarks || &control == txtReason || &control == txtPhysiatrist) {
-            qint16 key = qint16(keyAscii);
-            if (auto& filter = session::App().components.KeyPressFilter)
-                keyAscii = filter->AllUppers(key);
-            else
-                keyAscii = modGlobals::UpperCaseKey(keyAscii);
-        }
-    });
+    requests::FilterRequestKeys(*this, {txtRemarks, txtReason, txtPhysiatrist});
 }
 
 frmRemarks& frmRemarks::Instance()
@@ -242,8 +229,7 @@ void frmRemarks::cmdPhysiatrist_Click()
         if (!search.SearchListing(txtPhysiatrist->text().trimmed(), CodeFinder::kDoctors))
             return;
         physiatristCode_ = search.DoctorRecord.ResultCode;
-        txtPhysiatrist->setText(search.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") +
-                                search.DoctorRecord.FirstName.trimmed());
+        txtPhysiatrist->setText(requests::DoctorDisplayName(search.DoctorRecord));
     });
 }
 
@@ -255,8 +241,7 @@ bool frmRemarks::txtPhysiatrist_Validate()
         found = search.SearchListing(physiatristCode_, CodeFinder::kDoctors);
         if (found) {
             physiatristCode_ = search.DoctorRecord.ResultCode;
-            txtPhysiatrist->setText(search.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") +
-                                    search.DoctorRecord.FirstName.trimmed());
+            txtPhysiatrist->setText(requests::DoctorDisplayName(search.DoctorRecord));
         }
     });
     if (asked && !found)

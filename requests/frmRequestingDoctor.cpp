@@ -10,12 +10,11 @@
 #include <QVBoxLayout>
 
 #include "components/CodeFinder.h"
-#include "components/KeyFilter.h"
-#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
 #include "requests/RequestGlobals.h"
+#include "requests/RequestKeys.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/ProgramState.h"
@@ -70,19 +69,7 @@ frmRequestingDoctor::frmRequestingDoctor()
         connect(txtRequestingDoctor[i], &QLineEdit::returnPressed, this, [this, i] { txtRequestingDoctor_Enter(i); });
         txtRequestingDoctor[i]->installEventFilter(this);
     }
-    modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
-        if (keyAscii == '\'') {
-            keyAscii = 0;
-            return;
-        }
-        if (&control != txtRequestingDoctor[0] && &control != txtRequestingDoctor[1])
-            return;
-        qint16 key = qint16(keyAscii);
-        if (auto& filter = session::App().components.KeyPressFilter)
-            keyAscii = filter->AllUppers(key);
-        else
-            keyAscii = modGlobals::UpperCaseKey(keyAscii);
-    });
+    requests::FilterRequestKeys(*this, {txtRequestingDoctor[0], txtRequestingDoctor[1]});
 }
 
 frmRequestingDoctor& frmRequestingDoctor::Instance()
@@ -124,8 +111,7 @@ bool frmRequestingDoctor::TakeDoctor(const QString& code)
         found = search.SearchListing(code, CodeFinder::kDoctors);
         if (found) {
             txtRequestingDoctor[1]->setText(search.DoctorRecord.ResultCode);
-            txtRequestingDoctor[0]->setText(search.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") +
-                                            search.DoctorRecord.FirstName.trimmed());
+            txtRequestingDoctor[0]->setText(requests::DoctorDisplayName(search.DoctorRecord));
         }
     });
     if (asked && !found)

@@ -76,6 +76,7 @@ PriceSwitches CurrentPriceSwitches()
     switches.ERHMORateByRoomClass = p.ERHMORateByRoomClass();
     switches.AllowInternationalRate = p.AllowInternationalRate();
     switches.SupplyRateBasePType = p.SupplyRateBasePType();
+    switches.InventoryRoomClassRate = p.InventoryRoomClassRate();
     switches.UseBFileFixRate = p.UseBFileFixRate();
     switches.UseNewERMarkUp = p.UseNewERMarkUp();
     switches.IsERPhicCharge = app.checks.IsERPhicCharge;

@@ -25,6 +25,7 @@ struct PriceSwitches {
     bool ERHMORateByRoomClass = false;
     bool AllowInternationalRate = false;
     bool SupplyRateBasePType = false;
+    bool InventoryRoomClassRate = false;
     bool UseBFileFixRate = false;
     bool UseNewERMarkUp = false;
     // Whether the chart visit's ER charges go to PhilHealth (set by the chart's header load).

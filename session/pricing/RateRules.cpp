@@ -39,24 +39,18 @@ double ServicePrice(const PriceSwitches& switches, const PriceLookups& lookups, 
                     const QString& itemCode)
 {
     const auto visitClass = [&] { return VisitRateClass(switches, lookups, visit.IdNum, visit.room); };
-    if (letter == QLatin1String("A"))
-        return record.ratea;
-    if (letter == QLatin1String("B"))
-        return record.RateB;
-    if (letter == QLatin1String("C"))
-        return record.RateC;
-    if (letter == QLatin1String("D"))
-        return record.RateD;
-    if (letter == QLatin1String("E"))
-        return record.RateE;
-    if (letter == QLatin1String("F"))
-        return record.RateF;
-    if (letter == QLatin1String("G"))
-        return record.RateG;
+    // The letters whose price is the record's own column.
+    static const struct {
+        char letter;
+        double CodeFinder::Rates::*column;
+    } columns[] = {{'A', &CodeFinder::Rates::ratea}, {'B', &CodeFinder::Rates::RateB}, {'C', &CodeFinder::Rates::RateC},
+                   {'D', &CodeFinder::Rates::RateD}, {'E', &CodeFinder::Rates::RateE}, {'F', &CodeFinder::Rates::RateF},
+                   {'G', &CodeFinder::Rates::RateG}, {'I', &CodeFinder::Rates::RateI}};
+    for (const auto& column : columns)
+        if (letter.size() == 1 && letter[0] == QLatin1Char(column.letter))
+            return record.*column.column;
     if (letter == QLatin1String("H"))
         return switches.ERHMORateByRoomClass ? lookups.HMORateAtClass(revenueId, itemCode, visitClass()) : record.RateH;
-    if (letter == QLatin1String("I"))
-        return record.RateI;
     if (letter == QLatin1String("V"))
         return VAMarkUp(lookups, visit.patientType, QStringLiteral("PRC"), QString(), record.RateH);
     return lookups.RateAtClass(revenueId, itemCode, visitClass());
@@ -67,6 +61,11 @@ Price InternationalRate(const PriceSwitches& switches, const PriceLookups& looku
     if (switches.AllowInternationalRate && lookups.IsInternationalPatient(IdNum))
         return price.Times(1.1);
     return price;
+}
+
+bool PriceDrugByVisit(const PriceSwitches& switches, bool inventorySwitch89)
+{
+    return switches.SiteCode == QLatin1String("JXP") ? inventorySwitch89 : switches.InventoryRoomClassRate;
 }
 
 SellingPrice DrugSellingPriceRule(const PriceSwitches& switches, const PriceLookups& lookups, const QString& IdNum)

@@ -45,6 +45,11 @@ double ServicePrice(const PriceSwitches& switches, const PriceLookups& lookups, 
 // The price times 1.1 for an international patient with AllowInternationalRate on.
 Price InternationalRate(const PriceSwitches& switches, const PriceLookups& lookups, const QString& IdNum, Price price);
 
+// Whether the drug search is given the visit, so that the drug component prices the item by the
+// patient's room class: at site JXP when the inventory's switch 89 is on, elsewhere with the switch
+// InventoryRoomClassRate. The selling prices it returns then go through DrugSellingPriceRule as they are.
+bool PriceDrugByVisit(const PriceSwitches& switches, bool inventorySwitch89);
+
 enum class SellingPrice { In, Out };
 // Which of a drug's selling prices the visit pays: an ER visit Out when its OPD rate type is "A" or with
 // SupplyRateBasePType, unless ERSuppliesSellingPriceIn; an admission In.

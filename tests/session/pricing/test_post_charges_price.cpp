@@ -178,6 +178,22 @@ TEST_F(PostChargesPriceTest, StockLinesTakeSellingCompanyAndVAPrices)
     }
 }
 
+TEST(PriceDrugByVisit, InventorySwitch89AtJXPTheRoomClassSwitchElsewhere)
+{
+    struct Case {
+        const char* site;
+        bool roomClassRate, switch89, byVisit;
+    };
+    for (const Case& c : {Case{"JXP", false, true, true}, Case{"JXP", true, false, false}, Case{"DEMO", true, false, true},
+                          Case{"DEMO", false, true, false}}) {
+        SCOPED_TRACE(c.site);
+        PriceSwitches switches;
+        switches.SiteCode = QString::fromLatin1(c.site);
+        switches.InventoryRoomClassRate = c.roomClassRate;
+        EXPECT_EQ(PriceDrugByVisit(switches, c.switch89), c.byVisit);
+    }
+}
+
 TEST_F(PostChargesPriceTest, DoctorsWithoutAFeeListTakeTheirRateOnlyWhenAmountsShow)
 {
     lookups.doctorsWithFeeLists = {"D002"};
