@@ -56,11 +56,11 @@ TEST_F(RequestingDoctorTest, NoDefaultAndClosedWithoutOKLeavesNoDoctor)
     EXPECT_EQ(Requests().RequestingDoctorName, "");
 }
 
-TEST_F(RequestingDoctorTest, UnknownCodeFoundOnOpeningOrTyped)
+TEST_F(RequestingDoctorTest, UnknownCodesAndTheLookUpButton)
 {
     Attending(QStringLiteral("D999"));
     Ui().Answer(ui::Button::Ok);  // while the window opens
-    EXPECT_FALSE(Run([this](frmRequestingDoctor& w) {
+    EXPECT_TRUE(Run([this](frmRequestingDoctor& w) {
         EXPECT_EQ(LastBox(), "Doctor code does not exist.");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "");
         Ui().Answer(ui::Button::Ok);
@@ -76,9 +76,16 @@ TEST_F(RequestingDoctorTest, UnknownCodeFoundOnOpeningOrTyped)
         Press(*w.txtRequestingDoctor[1], Qt::Key_Return, QStringLiteral("\r"));
         EXPECT_EQ(LastBox(), "Doctor code does not exist.");
         EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "");
-        w.reject();
+
+        // The look-up button takes the catalogue's own code.
+        w.txtRequestingDoctor[1]->setText(QStringLiteral(" d001 "));
+        w.cmdReqDoc_Click();
+        EXPECT_EQ(w.txtRequestingDoctor[1]->text(), "D001");
+        EXPECT_EQ(w.txtRequestingDoctor[0]->text(), "GARCIA, MARIA");
+        w.cmdOK_Click();
     }));
     EXPECT_EQ(Ui().Boxes().size(), 3);
+    EXPECT_EQ(Requests().RequestingDoctorCode, "D001");
 }
 
 TEST_F(RequestingDoctorTest, CodeZeroWithATypedName)
