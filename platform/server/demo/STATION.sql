@@ -121,3 +121,9 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERNotifyAbscon
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischargeMedication', '1', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableLabResultRelease', '1', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableOPDCommunicationBtn', '1', '1');
+
+-- The admission-type mark-up (per cent) and the mark-ups of the charge entry's mark-up dialog.
+INSERT INTO STATION..tbCoMarkUp (Markup) VALUES ('10');
+INSERT INTO STATION..tbERMarkUp (Description, MarkUp, Operation, Status) VALUES
+    ('NIGHT DIFFERENTIAL', 0.1, '*', 'A'), ('HOLIDAY', 0.3, '*', 'A'), ('HOME SERVICE FEE', 500, '+', 'A'),
+    ('OLD WEEKEND RATE', 0.2, '*', 'I');
