@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "components/KeyFilter.h"
@@ -46,6 +47,12 @@ ItemEntryGrid::ItemEntryGrid(Policy policy, QWidget& window)
 
     connect(mshflexEntry->selectionModel(), &QItemSelectionModel::currentChanged, this, &ItemEntryGrid::OnCurrentChanged);
     connect(mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexEntry_EnterCell(); }); });
+    // Scrolling the lines takes the edit box along with its cell.
+    for (QScrollBar* bar : {mshflexEntry->verticalScrollBar(), mshflexEntry->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!txtEntry->isHidden())
+                PlaceTextBox(Col(), Row());
+        });
 
     // The key filter first sees each typed character; the keys that move the cursor are taken before it.
     modGlobals::OnKeyPress(*txtEntry, [this](int& keyAscii) { txtEntry_KeyPress(keyAscii); });
@@ -69,11 +76,14 @@ void ItemEntryGrid::SetUpEntryGrid()
         twips << policy_.Rule(column).twips;
     if (policy_.adjustWidths) {
         const QFontMetrics metrics(mshflexEntry->horizontalHeader()->font());
-        policy_.adjustWidths(twips, [&](int column) {
+        const auto headingTwips = [&](int column) {
             return metrics.horizontalAdvance(model_->TextMatrix(0, column)) * kTwipsPerPixel;
-        });
+        };
+        policy_.adjustWidths(twips, {headingTwips, mshflexEntry->width() * kTwipsPerPixel});
     }
     for (int column = 0; column < twips.size(); ++column) {
+        if (twips[column] < 0)
+            continue;
         const int pixels = twips[column] / kTwipsPerPixel;
         mshflexEntry->setColumnHidden(column, pixels <= 0);
         if (pixels > 0)
@@ -137,10 +147,15 @@ void ItemEntryGrid::PutTextBox(int column, int row)
         lblMessage->setText(policy_.prompts.value(column));
     else if (policy_.promptEmptiedElsewhere)
         lblMessage->clear();
-    const QRect cell = mshflexEntry->visualRect(model_->index(row - 1, column));
-    txtEntry->setGeometry(cell.left() + 1, cell.top() + 1, qMax(1, cell.width() - 1), cell.height());
+    PlaceTextBox(column, row);
     txtEntry->show();
     txtEntry->setText(text);
+}
+
+void ItemEntryGrid::PlaceTextBox(int column, int row)
+{
+    const QRect cell = mshflexEntry->visualRect(model_->index(row - 1, column));
+    txtEntry->setGeometry(cell.left() + 1, cell.top() + 1, qMax(1, cell.width() - 1), cell.height());
 }
 
 bool ItemEntryGrid::CompleteRow(int row) const

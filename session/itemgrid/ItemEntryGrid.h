@@ -71,6 +71,7 @@ public:
 private:
     bool Skipped(int column, int row) const;
     bool LacksNeededCell(int row, int column) const;
+    void PlaceTextBox(int column, int row);
     void LeaveCell(int row, int column);
     void Enter(int row, int column);
     Entry DepartmentEntered(int row);

@@ -15,7 +15,7 @@ class ItemGridModel;
 
 // Edit-box rules of one column.
 struct ColumnRule {
-    int twips = 0;         // width; 0 hides the column
+    int twips = 0;         // width; 0 hides the column, -1 leaves the grid's own width
     int maxLength = 0;     // longest text the edit box takes; 0 is no limit
     bool numeric = false;  // only digits, ".", "/" and Backspace may be typed
 };
@@ -42,8 +42,12 @@ struct Policy {
     int columnCount = 0;
     // By column; columns past the list take input without limit and are not numeric.
     QList<ColumnRule> columns;
-    // Sets widths that depend on other widths or on a heading's width in twips (headingTwips(column)).
-    std::function<void(QList<int>& twips, const std::function<int(int column)>& headingTwips)> adjustWidths;
+    // Sets widths that depend on other widths, on a heading's width or on the grid's, all in twips.
+    struct WidthBasis {
+        std::function<int(int column)> headingTwips;
+        int gridTwips;
+    };
+    std::function<void(QList<int>& twips, const WidthBasis& basis)> adjustWidths;
 
     // The prompt line's text by column; a column not listed keeps the prompt, or empties it when
     // promptEmptiedElsewhere.

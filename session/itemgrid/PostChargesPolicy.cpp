@@ -61,8 +61,8 @@ Policy PostChargesPolicy(const PostChargesOptions& options, const PostChargesWor
     p.formatString = kFormat;
     p.columnCount = Count;
     p.columns = Columns(options);
-    p.adjustWidths = [](QList<int>& twips, const std::function<int(int)>& headingTwips) {
-        twips[Number] = headingTwips(Description) / 3 + 50;
+    p.adjustWidths = [](QList<int>& twips, const Policy::WidthBasis& basis) {
+        twips[Number] = basis.headingTwips(Description) / 3 + 50;
         twips[Department] = twips[ItemCode] = 2 * twips[Number] - 300;
     };
 

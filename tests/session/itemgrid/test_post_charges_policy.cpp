@@ -90,7 +90,7 @@ TEST_F(PostChargesTest, ColumnTable)
             EXPECT_EQ(rule.maxLength, maxLength[column]) << column;
             EXPECT_EQ(rule.numeric, numeric.contains(column)) << column;
         }
-        policy.adjustWidths(twips, [](int column) { return column == Description ? 2400 : 999; });
+        policy.adjustWidths(twips, {[](int column) { return column == Description ? 2400 : 999; }, 15000});
         EXPECT_EQ(twips, c.twips);
     }
 
