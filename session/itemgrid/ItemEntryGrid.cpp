@@ -91,7 +91,7 @@ void ItemEntryGrid::SetUpEntryGrid()
     }
 
     SetCurrentCell(1, 1);
-    txtEntry->setMaxLength(policy_.Rule(1).maxLength > 0 ? policy_.Rule(1).maxLength : 32767);
+    txtEntry_GotFocus();
     PutTextBox(1, 1);
 }
 
@@ -191,6 +191,7 @@ void ItemEntryGrid::DeleteRow(int row)
     }
     const int lastLine = model_->Rows() - 1;
     SetCurrentCell(lastLine, 1);
+    txtEntry_GotFocus();
     txtEntry->setText(model_->TextMatrix(lastLine, 1));
     PutTextBox(1, lastLine);
     if (!txtEntry->isHidden())
@@ -233,13 +234,18 @@ void ItemEntryGrid::mshflexEntry_EnterCell()
         return;
     if (policy_.lastEnterableColumn >= 0 && column > policy_.lastEnterableColumn)
         return;
-    const int maxLength = policy_.Rule(column).maxLength;
-    txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    txtEntry_GotFocus();
     PutTextBox(column, row);
     txtEntry->setText(model_->TextMatrix(row, column));
     txtEntry->selectAll();
     if (!txtEntry->isHidden())
         txtEntry->setFocus();
+}
+
+void ItemEntryGrid::txtEntry_GotFocus()
+{
+    const int maxLength = policy_.Rule(Col()).maxLength;
+    txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);  // QLineEdit's own "no limit"
 }
 
 void ItemEntryGrid::mshflexEntry_LeaveCell()

@@ -59,6 +59,7 @@ public:
     // The grid's and the edit box's events; the engine runs them itself where a key moves the cursor.
     void mshflexEntry_EnterCell();
     void mshflexEntry_LeaveCell();
+    void txtEntry_GotFocus();  // the edit box takes the current column's maximum length
     // Enter, Up, Down (and Home, End, Left, Right where the policy says): answers whether the key acted.
     bool txtEntry_KeyDown(int key);
     void txtEntry_KeyPress(int& keyAscii) const;

@@ -31,6 +31,8 @@ bool IsNumericKey(int keyAscii)
 
 bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtEntry && event->type() == QEvent::FocusIn)
+        txtEntry_GotFocus();
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -1,6 +1,7 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 
 #include "session/itemgrid/ItemGridModel.h"
+#include "session/shared/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 namespace itemgrid {
@@ -44,6 +45,17 @@ bool Complete(const ItemGridModel& grid, int row, bool zeroAllowed)
 }
 
 }  // namespace
+
+PostChargesOptions CurrentPostChargesOptions()
+{
+    const session::ProgramState& app = session::App();
+    return {.IsShowAmount = app.settings.IsShowAmount,
+            .isAllowEditAmount = app.settings.isAllowEditAmount,
+            .ShowDosagePostMedicines = app.Parameters.ShowDosagePostMedicines(),
+            .AllowZeroAmountORProcedure = app.Parameters.AllowZeroAmountORProcedure(),
+            .NoPackageItemExclude = app.Parameters.NoPackageItemExclude(),
+            .DontMixPackages = app.Parameters.DontMixPackages()};
+}
 
 bool IsPackageRow(const ItemGridModel& grid, int row)
 {

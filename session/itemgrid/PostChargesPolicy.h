@@ -53,6 +53,9 @@ struct PostChargesWork {
     std::function<Entry(ItemEntryGrid&)> amount;
 };
 
+// The options as the site settings and the switch table hold them now.
+PostChargesOptions CurrentPostChargesOptions();
+
 Policy PostChargesPolicy(const PostChargesOptions& options, const PostChargesWork& work);
 
 // The line came from a package.

@@ -199,6 +199,7 @@ TEST_F(EngineTest, DeletingLinesKeepsOneAndNumbersTheRestInOrder)
         const int last = grid->Grid().Rows() - 1;
         EXPECT_EQ(CurrentCell(), std::make_pair(last, int(Dept)));
         EXPECT_EQ(Box().text(), grid->Grid().TextMatrix(last, Dept));
+        EXPECT_EQ(Box().maxLength(), 3);  // the department's, not the quantity's
     }
 
     // The next line added after a deletion takes the next number, not one already shown.

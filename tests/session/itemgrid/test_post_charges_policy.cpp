@@ -2,6 +2,7 @@
 // end, when a line is complete, and the package lines that cannot be edited.
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/itemgrid/PostChargesPolicy.h"
+#include "session/shared/ProgramState.h"
 #include "tests/session/itemgrid/ItemGridFixture.h"
 
 using namespace itemgrid::postcharges;
@@ -170,6 +171,31 @@ TEST_F(PostChargesTest, UpAndDownLeaveTheUnitPriceOnlyForAnotherDoctorsFee)
     EXPECT_TRUE(BoxShown());
     Key(Qt::Key_Down);  // the blank last line has no item yet
     EXPECT_EQ(CurrentCell(), std::make_pair(3, int(Quantity)));
+}
+
+TEST_F(PostChargesTest, OptionsAreTheSiteSettingsAndSwitchesOfTheirNames)
+{
+    using Flag = bool PostChargesOptions::*;
+    const Flag flags[] = {&PostChargesOptions::IsShowAmount, &PostChargesOptions::isAllowEditAmount,
+                          &PostChargesOptions::ShowDosagePostMedicines, &PostChargesOptions::AllowZeroAmountORProcedure,
+                          &PostChargesOptions::NoPackageItemExclude, &PostChargesOptions::DontMixPackages};
+    const std::function<void()> turnOn[] = {
+        [] { session::App().settings.IsShowAmount = true; },
+        [] { session::App().settings.isAllowEditAmount = true; },
+        [this] { SetSwitch("ERShowDosagePostMedicines", "1"); },
+        [this] { SetSwitch("ERAllowZeroAmounORProcedure", "1"); },
+        [this] { SetSwitch("NoPackageItemExclude", "1"); },
+        [this] { SetSwitch("DontMixPackages", "1"); },
+    };
+    // Each setting turns on its own option and no other.
+    for (int on = -1; on < int(std::size(flags)); ++on) {
+        SCOPED_TRACE(on);
+        if (on >= 0)
+            turnOn[on]();
+        const PostChargesOptions options = itemgrid::CurrentPostChargesOptions();
+        for (int i = 0; i < int(std::size(flags)); ++i)
+            EXPECT_EQ(options.*flags[i], i <= on) << i;
+    }
 }
 
 TEST_F(PostChargesTest, CompleteLine)
