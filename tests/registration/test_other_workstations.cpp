@@ -8,7 +8,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "registration/RegistrationSave.h"
 #include "registration/VisitGuards.h"
-#include "tests/registration/RegistrationFixture.h"
+#include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/ChildProcess.h"
 
@@ -231,6 +231,32 @@ TEST_F(OtherWorkstationsTest, TwoProcessesSavingOneVisitAtOnceLoseNothing)
     EXPECT_EQ((complaintLanded ? saidByTemperature : saidByComplaint)[0], refused);
     EXPECT_EQ(Complaint(), complaintLanded ? "CHEST PAIN" : "FEVER");
     EXPECT_EQ(Temperature(), complaintLanded ? "37.0" : "39.5");
+}
+
+// The window's edit: another workstation saves a new temperature while the clerk types a complaint; the
+// clerk's save is refused with the message, the window keeps what was typed, and the other save stands.
+class EditWindowTest : public EditRegistrationTest {};
+
+TEST_F(EditWindowTest, ASaveOverAnotherWorkstationsChangeIsRefusedAndKeepsWhatWasTyped)
+{
+    AddRegistrationCatalogues();
+    AddOpenVisit();
+    frmRegister* window = Handle(hospNum, idNum);
+    ASSERT_NE(window, nullptr);
+    FillComplete(*window);
+    window->txtChief->setPlainText(QStringLiteral("CHEST PAIN"));
+    OpenSecondWorkstation()->Execute(
+        QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Temperature = '39.5' WHERE IDNum = ?"), {idNum});
+    ScriptValidation(true);
+    AnswerOk();
+    window->cmdSave_Click();
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_EQ(Ui().Boxes()[0].text, registration::kChangedElsewhere);
+    EXPECT_EQ(window->txtChief->toPlainText(), QStringLiteral("CHEST PAIN"));
+    EXPECT_EQ(window->txtHospital[2]->text(), idNum);
+    EXPECT_EQ(Text(QStringLiteral("SELECT Temperature FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), "39.5");
+    EXPECT_EQ(Text(QStringLiteral("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}),
+              "FEVER");
 }
 
 }  // namespace
