@@ -62,6 +62,10 @@ frmSearcher::frmSearcher()
     grdDispWindow = modGlobals::NewListGrid(fraRecords, QStringLiteral("grdDispWindow"));
     grdDispWindow->horizontalHeader()->setStretchLastSection(true);
     grdDispWindow->installEventFilter(this);
+    // While the keys go to the search box the current row shows pale, so that Down visibly hands them to
+    // the list even when it leaves the current row where it was.
+    grdDispWindow->setStyleSheet(QStringLiteral(
+        "QTableWidget:!focus { selection-background-color: #cfdbe8; selection-color: black; }"));
     auto* recordsLayout = new QVBoxLayout(fraRecords);
     recordsLayout->addWidget(grdDispWindow);
 
