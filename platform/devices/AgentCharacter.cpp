@@ -65,19 +65,34 @@ AgentCharacter::AgentCharacter(const QString& name, const Look& look)
     setToolTip(name);
     // A window that takes the keys while the character stands is not to be covered by it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() != this)
-            keys_ = now;
+        if (now && now->window() != this) {
+            keys_.removeAll(now);
+            keys_.append(now);
+            if (keys_.size() > 8)
+                keys_.removeFirst();
+        }
         if (isVisible())
             Place();
     });
 }
 
-QRect AgentCharacter::KeysArea() const
+QWidget* AgentCharacter::KeysHolder() const
 {
     QWidget* widget = QApplication::focusWidget();
-    if (!widget || widget->window() == this)
-        widget = keys_;
-    for (; widget && widget->isVisible(); widget = widget->parentWidget()) {
+    if (widget && widget->window() != this)
+        return widget;
+    // No window of the program has the keys (a dialog has just closed and nothing has taken them back):
+    // the one that had them last and still shows.
+    for (auto it = keys_.crbegin(); it != keys_.crend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+QRect AgentCharacter::KeysArea() const
+{
+    for (QWidget* widget = KeysHolder(); widget; widget = widget->parentWidget()) {
         if (qobject_cast<QMdiSubWindow*>(widget))
             return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
         if (widget->isWindow())
@@ -90,8 +105,10 @@ void AgentCharacter::changeEvent(QEvent* event)
 {
     // Where the platform activates it all the same (no window manager, or one that ignores the hint),
     // the keys go back at once to the window that had them.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keys_ && keys_->isVisible())
-        keys_->activateWindow();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (QWidget* holder = KeysHolder())
+            holder->activateWindow();
+    }
     QWidget::changeEvent(event);
 }
 

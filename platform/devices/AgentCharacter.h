@@ -61,8 +61,10 @@ private:
     // What is drawn now, the figure and its bubble: the part of the window that takes clicks.
     QRegion Shape() const;
     void DrawBubble(QPainter& painter) const;
-    // Where the window that has the keys (or had them last) stands on the screen: a dialog or window,
-    // or the child window inside the main window; empty when there is none.
+    // The widget of the program that has the keys, or had them last and still shows; none without one.
+    QWidget* KeysHolder() const;
+    // Where the window of that widget stands on the screen: a dialog or window, or the child window
+    // inside the main window; empty when there is none.
     QRect KeysArea() const;
     void Place();
     void Refresh();
@@ -70,7 +72,7 @@ private:
     QString name_;
     Look look_;
     QPointer<QWidget> anchor_;
-    QPointer<QWidget> keys_;  // the widget of the program that had the keys last
+    QList<QPointer<QWidget>> keys_;  // the program's widgets that had the keys last, the newest last
     QBasicTimer frames_;
     int frame_ = 0;
     QString animation_;
