@@ -5,6 +5,7 @@
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
+#include "results/ResultCommands.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
     chart::WireChartCommands();
+    results::WireResultPages();
     return session::RunProgram();
 }

@@ -110,10 +110,9 @@ QWidget* frmFinal::TabPage(int tab) const
     return tab >= 0 && tab < kChartTabCount ? pages_[std::size_t(tab)] : nullptr;
 }
 
-void frmFinal::RunHook(const ChartStep& step)
+bool frmFinal::RunHook(const ChartStep& step)
 {
-    if (step)
-        modGlobals::Trap([&] { step(*this); });
+    return !step || modGlobals::Trap([&] { step(*this); });
 }
 
 void frmFinal::Form_Load()
@@ -279,10 +278,9 @@ void frmFinal::tabSSTab1_Click(int /*previousTab*/)
     session::ChartTabFlags& pending = App().patient.ChartTabPending;
     switch (tab) {
     case kTabResults:
-        if (pending.Results[0]) {
-            RunHook(Hooks().LoadXrayResults);
+        // A list that failed to load keeps its flag: the next visit fetches it again.
+        if (pending.Results[0] && RunHook(Hooks().LoadXrayResults))
             pending.Results[0] = false;
-        }
         break;
     case kTabVitalSigns:
         if (pending.VitalSigns) {

@@ -181,7 +181,8 @@ private:
     void ApplyModeSetUp();
     void ApplySiteSetUp();
     void Form_Unload();
-    void RunHook(const ChartStep& step);
+    // Answers whether the step finished (a step that failed showed its error).
+    bool RunHook(const ChartStep& step);
     void SetOrderControlsEnabled(bool enabled);
 
     // frmFinal_Header.cpp

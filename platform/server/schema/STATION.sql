@@ -219,3 +219,29 @@ CREATE TABLE STATION..tbNurse_ReportList (
     ReportName   VARCHAR(100),
     RecordStatus INT DEFAULT 1
 );
+-- The results of the departments without a database of their own in this module's reach, as their
+-- modules record them for a visit: rehabilitation medicine 'PT', nuclear medicine 'NU', pulmonary 'PA',
+-- neurology 'NE'. Description is the exam as the department names it; Result, InitialEvaluation and
+-- Endorsement are the rehabilitation texts (the others keep their reading in Interpretation); FormType is
+-- the pulmonary report form ('A' arterial blood gas); SectionID the neurology section ('A' EEG, else
+-- EMG-NCV); FileNum the department's file of the result.
+CREATE TABLE STATION..tbDepartmentResult (
+    RequestNum        VARCHAR(20),
+    IDNum             VARCHAR(20),
+    RevenueID         VARCHAR(5),
+    ItemID            VARCHAR(10),
+    Description       VARCHAR(150),
+    RefNum            VARCHAR(20),
+    ChargeSlip        VARCHAR(20),
+    TransDate         DATETIME,
+    ResultDate        DATETIME,
+    DoctorID          VARCHAR(10),
+    Interpretation    VARCHAR(4000),
+    Result            VARCHAR(4000),
+    InitialEvaluation VARCHAR(4000),
+    Endorsement       VARCHAR(4000),
+    FormType          VARCHAR(5),
+    SectionID         VARCHAR(5),
+    FileNum           VARCHAR(20)
+);
+CREATE INDEX ixDepartmentResultVisit ON STATION..tbDepartmentResult (IDNum, RevenueID);
