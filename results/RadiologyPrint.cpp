@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "components/CurrentUser.h"
+#include "results/ResultLists.h"
 #include "session/reports/Reports.h"
 #include "session/shared/ProgramState.h"
 
@@ -75,7 +76,7 @@ bool PrintBrlo(const DepartmentForms& forms, const RadiologyPrintValues& v, Prin
     const QString user = EmployeeCode();
     data::StoreOtherFormPrint(session::Db(),
                               {v.patientName, v.hospNum, v.doctor, field("Examination"), v.civilStatus, v.age, v.sex, v.admissionNum,
-                               QString(), field("RoomID"), field("TransDate"), v.interpretation, field("Radiologist"), QString(),
+                               QString(), field("RoomID"), DisplayText(record.Value(QStringLiteral("TransDate"))), v.interpretation, field("Radiologist"), QString(),
                                QString(), field("Filenum"), QString(), user, field("Radiologist2"), field("Remarks")});
     const session::SiteValues& site = session::App().site;
     modGlobals::OpenCrystalReport(

@@ -25,9 +25,13 @@ QStringList Fields(std::initializer_list<const char*> names)
     return fields;
 }
 
+QStringList Headings(const QString& formatString);
+
+}  // namespace
+
 // A date the server gives as a date, or as the embedded store's text of one, reads as the workstation
 // writes a date; any other value is its text.
-QString CellText(const QVariant& value)
+QString DisplayText(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
         return chart::CurrentPatientDate(value.toDateTime());
@@ -40,6 +44,8 @@ QString CellText(const QVariant& value)
     }
     return text;
 }
+
+namespace {
 
 QStringList Headings(const QString& formatString)
 {
@@ -97,7 +103,7 @@ ResultRows ReadRows(db::Recordset records, const ListLayout& layout)
     for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
         QStringList row{QString()};
         for (int position : positions)
-            row.append(position < 0 ? QString() : CellText(records.Value(position)));
+            row.append(position < 0 ? QString() : DisplayText(records.Value(position)));
         rows.append(row);
     }
     return rows;

@@ -32,6 +32,9 @@ using ResultRows = QList<QStringList>;
 // the workstation shows one ("12/14/2026 9:30:00 AM").
 ResultRows ReadRows(db::Recordset records, const ListLayout& layout);
 
+// A field's value as a list or a print shows it: a Null is empty text, a date as the workstation writes one.
+QString DisplayText(const QVariant& value);
+
 // Lays the grid out empty: the layout's columns, headings and widths, and one blank row.
 void LayOutEmpty(QTableWidget& grid, const ListLayout& layout);
 // Puts the rows in the grid laid out by LayOutEmpty; no rows keeps its one blank row.

@@ -47,6 +47,7 @@ QLabel* ValueLabel(QWidget* parent, const QString& name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(160);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -66,7 +67,28 @@ QGridLayout* DetailsLayout(const QList<std::pair<QLabel*, QLabel*>>& pairs)
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    grid->setRowStretch(int(pairs.size() + 1) / 2, 1);
     return grid;
+}
+
+// "Refresh" and, beside it, a "View" that waits for a row click; at the right of the line.
+QHBoxLayout* ButtonRow(QPushButton* refresh, QPushButton* view)
+{
+    view->setEnabled(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(refresh);
+    row->addWidget(view);
+    return row;
+}
+
+// A frame holding one reading box, which fills it.
+QGroupBox* ReadingFrame(QWidget* page, const QString& frameName, const QString& boxName, QTextEdit*& box)
+{
+    auto* frame = Named(new QGroupBox(page), frameName);
+    box = ReadingBox(frame, boxName);
+    (new QVBoxLayout(frame))->addWidget(box);
+    return frame;
 }
 
 }  // namespace
@@ -111,12 +133,7 @@ QWidget* ResultTabPage::CreateRadiologyTab(const RadiologyPanel& panel)
     std::array<QPushButton*, 3>& buttons = ButtonsOf(panel);
     buttons[0] = Button(QStringLiteral("Refresh"), page, QStringLiteral("%1(0)").arg(QLatin1String(panel.buttons)));
     buttons[2] = Button(QStringLiteral("View"), page, QStringLiteral("%1(2)").arg(QLatin1String(panel.buttons)));
-    buttons[2]->setEnabled(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(buttons[0]);
-    row->addWidget(buttons[2]);
-    layout->addLayout(row);
+    layout->addLayout(ButtonRow(buttons[0], buttons[2]));
     return page;
 }
 
@@ -164,9 +181,7 @@ QWidget* ResultTabPage::CreateNuclearTab()
     mshflexNuclear = modGlobals::NewListGrid(page, QStringLiteral("mshflexNuclear"));
     layout->addWidget(mshflexNuclear, 1, 0);
     layout->addWidget(Caption(QStringLiteral("Interpretation"), page), 0, 1);
-    fraInterpretation = Named(new QGroupBox(page), QStringLiteral("fraInterpretation"));
-    txtNucInterp = ReadingBox(fraInterpretation, QStringLiteral("txtNucInterp"));
-    (new QVBoxLayout(fraInterpretation))->addWidget(txtNucInterp);
+    fraInterpretation = ReadingFrame(page, QStringLiteral("fraInterpretation"), QStringLiteral("txtNucInterp"), txtNucInterp);
     layout->addWidget(fraInterpretation, 1, 1);
     const char* const captions[] = {"Trans. No.", "Exam Name", "Trans. Date", "Attending Dr.", "Result Date"};
     const int valueOf[] = {5, 8, 6, 9, 7};
@@ -188,21 +203,14 @@ QWidget* ResultTabPage::CreatePulmonaryTab()
     layout->addWidget(lblHead[11], 0, 1);
     mshflexPulmo = modGlobals::NewListGrid(page, QStringLiteral("mshflexPulmo"));
     layout->addWidget(mshflexPulmo, 1, 0);
-    fraPulmo = Named(new QGroupBox(page), QStringLiteral("fraPulmo"));
-    txtPulmoInterpretation = ReadingBox(fraPulmo, QStringLiteral("txtPulmoInterpretation"));
-    (new QVBoxLayout(fraPulmo))->addWidget(txtPulmoInterpretation);
+    fraPulmo = ReadingFrame(page, QStringLiteral("fraPulmo"), QStringLiteral("txtPulmoInterpretation"), txtPulmoInterpretation);
     layout->addWidget(fraPulmo, 1, 1);
     const char* const captions[] = {"Trans. No.", "Trans. Date", "Result Date", "Exam Name", "Doctor"};
     const int valueOf[] = {5, 6, 7, 8, 9};
     layout->addLayout(ReadingDetails(page, lblPulmoInfo, "lblPulmoInfo", captions, valueOf), 2, 0, 1, 2);
     cmdPulmo[0] = Button(QStringLiteral("Refresh"), page, QStringLiteral("cmdPulmo(0)"));
     cmdPulmoView = Button(QStringLiteral("View"), page, QStringLiteral("cmdPulmoView"));
-    cmdPulmoView->setEnabled(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(cmdPulmo[0]);
-    row->addWidget(cmdPulmoView);
-    layout->addLayout(row, 3, 0, 1, 2);
+    layout->addLayout(ButtonRow(cmdPulmo[0], cmdPulmoView), 3, 0, 1, 2);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
     return page;
@@ -216,12 +224,7 @@ QWidget* ResultTabPage::CreateNeurologyTab()
     layout->addWidget(mshflexNeuro);
     cmdNeuro[0] = Button(QStringLiteral("Refresh"), page, QStringLiteral("cmdNeuro(0)"));
     cmdNeuro[1] = Button(QStringLiteral("View"), page, QStringLiteral("cmdNeuro(1)"));
-    cmdNeuro[1]->setEnabled(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(cmdNeuro[0]);
-    row->addWidget(cmdNeuro[1]);
-    layout->addLayout(row);
+    layout->addLayout(ButtonRow(cmdNeuro[0], cmdNeuro[1]));
     return page;
 }
 

@@ -107,36 +107,42 @@ QString DepartmentSource(const char* revenue)
         .arg(QLatin1String(revenue));
 }
 
+// (IdNum): the department's rows of the visit, its columns as the select names them.
+void DepartmentRows(db::ProcContext& ctx, const QString& select, const char* revenue)
+{
+    ctx.result.rows = ctx.conn.Open(select + DepartmentSource(revenue), {ctx.Text(0)});
+}
+
 const QString kReadings = QStringLiteral(
     "SELECT r.RequestNum AS [TRANS. NO.], r.Description AS [EXAM. NAME], r.TransDate AS [TRANS. DATE], r.ResultDate AS [RESULT DATE], "
     "d.LastName AS [DR. LASTNAME], d.FirstName AS [DR. FIRSTNAME], d.MiddleName AS [Dr. MiddleName], r.Interpretation AS Interpretation");
 
 void GetPT(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT r.RefNum AS [REF. NO], r.RequestNum AS [REQ. NO], r.Description AS [EXAM. NAME], "
-                                                   "r.ResultDate AS [RESULT DATE], r.Result AS result, r.InitialEvaluation AS INITIALEVALUATION, "
-                                                   "r.Endorsement AS Endorsement") +
-                                        DepartmentSource("PT"),
-                                    {ctx.Text(0)});
+    DepartmentRows(ctx,
+                   QStringLiteral("SELECT r.RefNum AS [REF. NO], r.RequestNum AS [REQ. NO], r.Description AS [EXAM. NAME], "
+                                  "r.ResultDate AS [RESULT DATE], r.Result AS result, r.InitialEvaluation AS INITIALEVALUATION, "
+                                  "r.Endorsement AS Endorsement"),
+                   "PT");
 }
 
 void GetNuclear(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(kReadings + DepartmentSource("NU"), {ctx.Text(0)});
+    DepartmentRows(ctx, kReadings, "NU");
 }
 
 void GetPulmo(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(kReadings + QStringLiteral(", r.FormType AS FormType") + DepartmentSource("PA"), {ctx.Text(0)});
+    DepartmentRows(ctx, kReadings + QStringLiteral(", r.FormType AS FormType"), "PA");
 }
 
 void GetNeuro(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT r.ItemID AS Code, r.Description AS Description, r.TransDate AS [Request Date/Time], "
-                                                   "r.ChargeSlip AS [Charge Slip], r.RequestNum AS [Request No.], r.SectionID AS Section, "
-                                                   "r.FileNum AS [File Number]") +
-                                        DepartmentSource("NE"),
-                                    {ctx.Text(0)});
+    DepartmentRows(ctx,
+                   QStringLiteral("SELECT r.ItemID AS Code, r.Description AS Description, r.TransDate AS [Request Date/Time], "
+                                  "r.ChargeSlip AS [Charge Slip], r.RequestNum AS [Request No.], r.SectionID AS Section, "
+                                  "r.FileNum AS [File Number]"),
+                   "NE");
 }
 
 QStringList Params(std::initializer_list<const char*> names)
