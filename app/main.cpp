@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
+#include "chart/ChartCommands.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
+#include "results/ResultCommands.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -21,5 +23,7 @@ int main(int argc, char** argv)
     patients::WirePatientListCommands();
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
+    chart::WireChartCommands();
+    results::WireResultPages();
     return session::RunProgram();
 }

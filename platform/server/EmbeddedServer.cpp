@@ -145,6 +145,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddAlertProcedures(*all);
         AddRegistrationRevocationProcedures(*all);
         AddRegistrationSaveProcedures(*all);
+        AddChartProcedures(*all);
+        AddResultProcedures(*all);
         return all;
     }();
     return registry;

@@ -122,6 +122,24 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischa
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableLabResultRelease', '1', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableOPDCommunicationBtn', '1', '1');
 
+-- Visit 2600002B's results of the other departments: a rehabilitation result whose endorsement is not
+-- written yet, a thyroid scan, an arterial blood gas (form 'A') and a spirometry, an EEG (section 'A')
+-- and an EMG-NCV study.
+INSERT INTO STATION..tbDepartmentResult (RequestNum, IDNum, RevenueID, ItemID, Description, RefNum, ChargeSlip, TransDate, ResultDate, DoctorID,
+                                         Interpretation, Result, InitialEvaluation, Endorsement, FormType, SectionID, FileNum) VALUES
+    ('900201', '2600002B', 'PT', 'PT001', 'ULTRASOUND THERAPY', 'PT-26-031', 'C26-5001', DATEADD(mi, -30, GETDATE()), DATEADD(mi, -12, GETDATE()),
+     'D010', NULL, 'Tolerated 8 minutes at 1 MHz over the right shoulder.', 'Limited abduction to 90 degrees, pain 6/10.', NULL, NULL, NULL, NULL),
+    ('900202', '2600002B', 'NU', 'NU001', 'THYROID SCAN', NULL, 'C26-5002', DATEADD(mi, -29, GETDATE()), DATEADD(mi, -11, GETDATE()), 'D007',
+     'Both thyroid lobes are normal in size with homogeneous tracer uptake. No cold nodule.', NULL, NULL, NULL, NULL, NULL, NULL),
+    ('900203', '2600002B', 'PA', 'PA001', 'ARTERIAL BLOOD GAS', NULL, 'C26-5003', DATEADD(mi, -28, GETDATE()), DATEADD(mi, -9, GETDATE()), 'D002',
+     'pH 7.31, pCO2 52 mmHg, pO2 64 mmHg, HCO3 26 mEq/L: acute respiratory acidosis with mild hypoxemia.', NULL, NULL, NULL, 'A', NULL, NULL),
+    ('900204', '2600002B', 'PA', 'PA002', 'SPIROMETRY', NULL, 'C26-5004', DATEADD(mi, -27, GETDATE()), DATEADD(mi, -8, GETDATE()), 'D002',
+     'FEV1/FVC 0.62, FEV1 58% predicted, partly reversible: moderate obstruction.', NULL, NULL, NULL, 'S', NULL, NULL),
+    ('900205', '2600002B', 'NE', 'NE001', 'ELECTROENCEPHALOGRAM', NULL, 'C26-5005', DATEADD(mi, -26, GETDATE()), DATEADD(mi, -7, GETDATE()), 'D001',
+     'Normal awake and drowsy record. No epileptiform discharge.', NULL, NULL, NULL, NULL, 'A', 'NE-26-011'),
+    ('900206', '2600002B', 'NE', 'NE002', 'EMG - NCV, UPPER EXTREMITIES', NULL, 'C26-5006', DATEADD(mi, -25, GETDATE()), DATEADD(mi, -6, GETDATE()), 'D001',
+     'Findings consistent with mild right carpal tunnel syndrome.', 'Right median sensory latency prolonged (4.1 ms); ulnar and radial normal.',
+     'No denervation potentials in the muscles sampled.', NULL, NULL, 'B', 'NE-26-012');
 -- The admission-type mark-up (per cent) and the mark-ups of the charge entry's mark-up dialog.
 INSERT INTO STATION..tbCoMarkUp (Markup) VALUES ('10');
 INSERT INTO STATION..tbERMarkUp (Description, MarkUp, Operation, Status) VALUES

@@ -205,6 +205,46 @@ CREATE TABLE STATION..tbSupervisorTransaction (
     Amount       MONEY,
     TransDate    DATETIME
 );
+-- The chart: the exams the station lists on its send-requests tab (Common 'Y'), by department and exam
+-- code; an exam without a row, or with any other mark, is picked through the department's search only.
+CREATE TABLE STATION..tbNurse_CommonExams (
+    RevenueID VARCHAR(5),
+    ExamID    VARCHAR(10),
+    Common    VARCHAR(1)
+);
+CREATE INDEX ixNurseCommonExams ON STATION..tbNurse_CommonExams (RevenueID, ExamID);
+-- The chart: the station's reports, printed from its request-status tab; RecordStatus 1 for one in use.
+CREATE TABLE STATION..tbNurse_ReportList (
+    ReportType   VARCHAR(10),
+    ReportName   VARCHAR(100),
+    RecordStatus INT DEFAULT 1
+);
+-- The results of the departments without a database of their own in this module's reach, as their
+-- modules record them for a visit: rehabilitation medicine 'PT', nuclear medicine 'NU', pulmonary 'PA',
+-- neurology 'NE'. Description is the exam as the department names it; Result, InitialEvaluation and
+-- Endorsement are the rehabilitation texts (the others keep their reading in Interpretation); FormType is
+-- the pulmonary report form ('A' arterial blood gas); SectionID the neurology section ('A' EEG, else
+-- EMG-NCV); FileNum the department's file of the result.
+CREATE TABLE STATION..tbDepartmentResult (
+    RequestNum        VARCHAR(20),
+    IDNum             VARCHAR(20),
+    RevenueID         VARCHAR(5),
+    ItemID            VARCHAR(10),
+    Description       VARCHAR(150),
+    RefNum            VARCHAR(20),
+    ChargeSlip        VARCHAR(20),
+    TransDate         DATETIME,
+    ResultDate        DATETIME,
+    DoctorID          VARCHAR(10),
+    Interpretation    VARCHAR(4000),
+    Result            VARCHAR(4000),
+    InitialEvaluation VARCHAR(4000),
+    Endorsement       VARCHAR(4000),
+    FormType          VARCHAR(5),
+    SectionID         VARCHAR(5),
+    FileNum           VARCHAR(20)
+);
+CREATE INDEX ixDepartmentResultVisit ON STATION..tbDepartmentResult (IDNum, RevenueID);
 
 -- The mark-up of admissions of type 9 (per cent, as text), read from its first row at site DUV.
 CREATE TABLE STATION..tbCoMarkUp (

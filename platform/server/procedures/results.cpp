@@ -1,0 +1,177 @@
+// The result procedures the chart's result tab reads, and the radiology result print's two procedures that
+// store what the report prints: RADIOLOGY result records by request, the departments' results of a visit.
+#include <iterator>
+
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// A radiology section's results table and exam catalogue. Names come from this table only.
+struct RadiologySection {
+    const char* results;
+    const char* catalogue;
+    const char* code;
+    const char* name;
+};
+
+const RadiologySection kXray{"RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"};
+const RadiologySection kUltrasound{"RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"};
+const RadiologySection kCT{"RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"};
+
+// "LAST, FIRST" of a doctor joined as alias; NULL when the row names none.
+QString DoctorName(const char* alias)
+{
+    return QStringLiteral("%1.LastName + ', ' + %1.FirstName").arg(QLatin1String(alias));
+}
+
+QString DoctorJoin(const char* alias, const char* column)
+{
+    return QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = r.%2").arg(QLatin1String(alias), QLatin1String(column));
+}
+
+// (RequestNum, Kind): the result record the standard print reads; kinds 1 x-ray, 2 CT, 3 ultrasound.
+void GetRadiologyResults(db::ProcContext& ctx)
+{
+    const int kind = int(ctx.Number(1));
+    const RadiologySection* section = kind == 1 ? &kXray : kind == 2 ? &kCT : kind == 3 ? &kUltrasound : nullptr;
+    if (!section)
+        return;
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT r.FileNum AS XrayNum, r.Interpretation, r.TelNum, r.ControlNum, %2 AS Radiologist2, r.Remarks, r.RadCode, "
+                       "%3 AS Radiologist3, %4 AS Radiologist4 FROM %1 r")
+                .arg(QLatin1String(section->results), DoctorName("d2"), DoctorName("d3"), DoctorName("d4")) +
+            DoctorJoin("d2", "Radiologist2ID") + DoctorJoin("d3", "Radiologist3ID") + DoctorJoin("d4", "Radiologist4ID") +
+            QStringLiteral(" WHERE r.RequestNum = ?"),
+        {TextArg(ctx, 0)});
+}
+
+// (Kind, RequestNum): the result record of the other print form; kinds '2' x-ray, '3' ultrasound, '1' CT.
+// The room is the admission's, "ER" for a visit.
+void GetRadioResultInquiry(db::ProcContext& ctx)
+{
+    const QString kind = TextArg(ctx, 0);
+    const RadiologySection* section = kind == QLatin1String("2")   ? &kXray
+                                      : kind == QLatin1String("3") ? &kUltrasound
+                                      : kind == QLatin1String("1") ? &kCT
+                                                                   : nullptr;
+    if (!section)
+        return;
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT e.%3 AS Examination, ISNULL(p.RoomID, 'ER') AS RoomID, r.TransDate, %4 AS Radiologist, r.FileNum AS Filenum, "
+                       "%5 AS Radiologist2, r.Remarks, r.SectionID AS XraySectionID, r.TranscribedBy, r.VerifiedBy "
+                       "FROM %1 r LEFT JOIN %2 e ON e.")
+                .arg(QLatin1String(section->results), QLatin1String(section->catalogue), QLatin1String(section->name), DoctorName("d1"),
+                     DoctorName("d2")) +
+            QLatin1String(section->code) + QStringLiteral(" = r.ItemCode LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = r.IDNum") +
+            DoctorJoin("d1", "RadiologistID") + DoctorJoin("d2", "Radiologist2ID") + QStringLiteral(" WHERE r.RequestNum = ?"),
+        {TextArg(ctx, 1)});
+}
+
+// The scratch table's columns in the order of the print procedure's arguments (the user is argument 18,
+// the admission argument 8).
+const char* const kPrintColumns[] = {"PatientName", "HospNum",      "Doctor",    "ExamName",    "CivilStatus",    "Age",
+                                     "Sex",         "AdmNum",       "XrayNum",   "RoomID",      "TransDate",      "Interpretation",
+                                     "Radiologist", "Address",      "TelNum",    "FileNum",     "ControlNum",     "UserID",
+                                     "Radiologist2", "Remarks",     "Blank",     "RadCode",     "Radiologist3",   "Radiologist4"};
+constexpr int kPrintArguments = int(std::size(kPrintColumns));
+
+// (24 texts, the last four optional): the lines of one print, in place of the user's earlier ones of the
+// admission at this workstation (the caller's host), stamped with the server's time. The standard form
+// sends all 24 after removing those rows itself, in the same transaction; the other form sends the first
+// 20 and leaves the removal here. On a server whose names ignore letter case, as the hospital's do,
+// "SPRADIO_ResultPrint" and "spRadio_ResultPrint" name this one procedure. The texts go in as they came,
+// apostrophes and all; a missing or Null one is empty text.
+void ResultPrint(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ? AND WorkStation = HOST_NAME()"),
+                     {TextArg(ctx, 17), TextArg(ctx, 7)});
+    QStringList names{QStringLiteral("WorkStation"), QStringLiteral("PrintedAt")};
+    QStringList marks{QStringLiteral("HOST_NAME()"), QStringLiteral("GETDATE()")};
+    db::Params values;
+    for (int i = 0; i < kPrintArguments; ++i) {
+        names.append(QLatin1String(kPrintColumns[i]));
+        marks.append(QStringLiteral("?"));
+        const QString text = ctx.Text(i);
+        values.append(text.isNull() ? QStringLiteral("") : text);
+    }
+    ctx.conn.Execute(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioResult (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')), values);
+}
+
+// (IdNum): a department's results of the visit, in the order they were done.
+QString DepartmentSource(const char* revenue)
+{
+    return QStringLiteral(" FROM STATION..tbDepartmentResult r LEFT JOIN BUILD_FILE..tbCoDoctor d ON d.DoctorID = r.DoctorID "
+                          "WHERE r.IDNum = ? AND r.RevenueID = '%1' ORDER BY r.TransDate, r.RequestNum")
+        .arg(QLatin1String(revenue));
+}
+
+// (IdNum): the department's rows of the visit, its columns as the select names them.
+void DepartmentRows(db::ProcContext& ctx, const QString& select, const char* revenue)
+{
+    ctx.result.rows = ctx.conn.Open(select + DepartmentSource(revenue), {ctx.Text(0)});
+}
+
+const QString kReadings = QStringLiteral(
+    "SELECT r.RequestNum AS [TRANS. NO.], r.Description AS [EXAM. NAME], r.TransDate AS [TRANS. DATE], r.ResultDate AS [RESULT DATE], "
+    "d.LastName AS [DR. LASTNAME], d.FirstName AS [DR. FIRSTNAME], d.MiddleName AS [Dr. MiddleName], r.Interpretation AS Interpretation");
+
+void GetPT(db::ProcContext& ctx)
+{
+    DepartmentRows(ctx,
+                   QStringLiteral("SELECT r.RefNum AS [REF. NO], r.RequestNum AS [REQ. NO], r.Description AS [EXAM. NAME], "
+                                  "r.ResultDate AS [RESULT DATE], r.Result AS result, r.InitialEvaluation AS INITIALEVALUATION, "
+                                  "r.Endorsement AS Endorsement"),
+                   "PT");
+}
+
+void GetNuclear(db::ProcContext& ctx)
+{
+    DepartmentRows(ctx, kReadings, "NU");
+}
+
+void GetPulmo(db::ProcContext& ctx)
+{
+    DepartmentRows(ctx, kReadings + QStringLiteral(", r.FormType AS FormType"), "PA");
+}
+
+void GetNeuro(db::ProcContext& ctx)
+{
+    DepartmentRows(ctx,
+                   QStringLiteral("SELECT r.ItemID AS Code, r.Description AS Description, r.TransDate AS [Request Date/Time], "
+                                  "r.ChargeSlip AS [Charge Slip], r.RequestNum AS [Request No.], r.SectionID AS Section, "
+                                  "r.FileNum AS [File Number]"),
+                   "NE");
+}
+
+QStringList Params(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list.append(QLatin1String(name));
+    return list;
+}
+
+QStringList Numbered(int count)
+{
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list.append(QStringLiteral("@Value%1").arg(i));
+    return list;
+}
+
+}  // namespace
+
+void AddResultProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), Params({"@RequestNum", "@Kind"}), GetRadiologyResults);
+    registry.Add(QStringLiteral("STATION..spNurse_Get_RadioResultInquiry"), Params({"@Kind", "@RequestNum"}), GetRadioResultInquiry);
+    registry.Add(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), Numbered(kPrintArguments), ResultPrint);
+    registry.Add(QStringLiteral("STATION..Nurse_GetPT"), Params({"@IdNum"}), GetPT);
+    registry.Add(QStringLiteral("STATION..Nurse_GetNuclear"), Params({"@IdNum"}), GetNuclear);
+    registry.Add(QStringLiteral("STATION..Nurse_GetPulmo"), Params({"@IdNum"}), GetPulmo);
+    registry.Add(QStringLiteral("STATION..Nurse_GetNeuro"), Params({"@IdNum"}), GetNeuro);
+}
+
+}  // namespace server
