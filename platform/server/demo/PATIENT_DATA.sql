@@ -323,3 +323,6 @@ UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'HMO002' WHERE HospNum = '100040'
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0001' WHERE HospNum = '100009';
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'VA0001' WHERE HospNum = '100029';
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0002' WHERE HospNum = '100047';
+
+-- The chart: the ICU patient's account takes no laboratory requests (the other departments still do).
+UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0 WHERE IDNum = '2650004';
