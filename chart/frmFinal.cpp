@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -323,6 +324,13 @@ bool frmFinal::cmdExit_Click()
         frame->deleteLater();
     if (frmSearch::Loaded()) {
         frmSearch& list = frmSearch::Instance();
+        // The maximized chart took the main window from the list; the list fills it again.
+        if (auto* listFrame = qobject_cast<QMdiSubWindow*>(list.parentWidget())) {
+            if (frame && frame->isMaximized())
+                listFrame->showMaximized();
+            if (listFrame->mdiArea())
+                listFrame->mdiArea()->setActiveSubWindow(listFrame);
+        }
         for (QLabel* link : list.lblProcedures)
             link->setEnabled(false);
         list.mshflexList->setFocus();
@@ -365,6 +373,14 @@ void frmFinal::Form_Resize()
 {
     // The layouts already follow the window's size; what the switch adds is the basket's columns.
     SetUpOrderBasketWidths();
+}
+
+bool frmFinal::eventFilter(QObject* watched, QEvent* event)
+{
+    // The basket's columns are worked out from its width, known only once it is first laid out.
+    if (watched == mshflexOrders && event->type() == QEvent::Show)
+        SetUpOrderBasketWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmFinal::SetOrderControlsEnabled(bool enabled)

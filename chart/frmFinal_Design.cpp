@@ -193,6 +193,7 @@ QWidget* frmFinal::CreateSendRequestsTab()
     mshflexOrders->verticalHeader()->hide();
     mshflexOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexOrders->installEventFilter(this);
     grid->addWidget(mshflexOrders, 1, 4);
     grid->setColumnStretch(4, 2);
     for (int i = 0; i < 4; ++i)
@@ -287,7 +288,6 @@ void frmFinal::CreateControls()
     tmrPrecautions->setInterval(60000);
     tmrBlinkPrecautions = Named(new QTimer(this), QStringLiteral("tmrBlinkPrecautions"));
     tmrBlinkPrecautions->setInterval(50);
-    resize(1180, 720);
 }
 
 void frmFinal::ConnectControls()
