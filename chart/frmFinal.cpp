@@ -206,6 +206,13 @@ void frmFinal::changeEvent(QEvent* event)
         Form_Activate();
 }
 
+void frmFinal::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Inside the main window the chart is a child window: showing it is its activation.
+    Form_Activate();
+}
+
 void frmFinal::Form_Activate()
 {
     if (App().Parameters.EnableDischargeMedication() && !IsNumeric(txtID->text()))
