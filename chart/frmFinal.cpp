@@ -62,6 +62,10 @@ frmFinal::frmFinal()
 {
     CreateControls();
     ConnectControls();
+    // The stay is known before the load (the Patient List set ChartPatient), so no load step has to make
+    // do with the list's current row.
+    const session::ChartPatientValues& stay = App().patient.ChartPatient;
+    SetChartPatient(stay.HospNum, stay.IdNum);
     Form_Load();
 }
 
@@ -130,8 +134,9 @@ void frmFinal::Form_Load()
     Timer1->start();
     ApplyModeSetUp();
     modGlobals::Trap([&] {
-        const QString package =
-            modGlobals::GetPatientPackageName(app.patient.CurrentPatient.IdNum, app.patient.CurrentPatient.PatientType).trimmed();
+        const QString idNum = txtID->text();
+        const QString kind = IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I");
+        const QString package = modGlobals::GetPatientPackageName(idNum, kind).trimmed();
         setWindowTitle(package.isEmpty() ? QStringLiteral("Clinical Procedures") : QStringLiteral("Package Type : ") + package);
     });
     RunHook(Hooks().ShowPastHistoryField);

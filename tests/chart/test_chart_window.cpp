@@ -72,18 +72,19 @@ TEST_F(ChartTest, LoadSetsTheChartUpBySiteModeAndSwitch)
     }
 }
 
-TEST_F(ChartTest, CaptionNamesThePackageOfThePatientListsCurrentStay)
+// The caption names the package of the chart's own stay, whatever row the list's cursor last stood on.
+TEST_F(ChartTest, CaptionNamesThePackageOfTheStay)
 {
     build::AddPackage(Db(), QStringLiteral("PK9"), QStringLiteral("MATERNITY PACKAGE"));
     const QString hospNum = build::AddPatient(Db());
     const QString plain = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
     const QString packaged = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum, .PackageID = "PK9"}});
     session::App().patient.CurrentPatient.PatientType = QStringLiteral("O");
+    session::App().patient.CurrentPatient.IdNum = packaged;
 
-    session::App().patient.CurrentPatient.IdNum = plain;
     EXPECT_EQ(Open(hospNum, plain).windowTitle(), QStringLiteral("Clinical Procedures"));
     session::FormInstance<chart::frmFinal>::Unload();
-    session::App().patient.CurrentPatient.IdNum = packaged;
+    session::App().patient.CurrentPatient.IdNum = plain;
     EXPECT_TRUE(Open(hospNum, packaged).windowTitle().startsWith(QStringLiteral("Package Type : MATERNITY PACKAGE")));
 }
 
