@@ -4,7 +4,8 @@
 // already there is used as it is): 100,000 visits, 2,000 laboratory exams and 300 exams in each other
 // catalogue, all of them listed. For one ER visit it times, over five rounds of ten runs each: the chart
 // opened as the Patient List opens it (offscreen) until its header is loaded and every catalogue list is
-// filled, then unloaded; and the raw reads: the same rows (the catalogues and the visit's header rows)
+// filled (not painted), then unloaded; and the raw reads: the same rows (the catalogues, the settings and
+// switch rows, the station's reports and the visit's header rows)
 // prepared and stepped on a SQLite handle of its own, every column read. It prints the medians and the
 // ratio. Build it in Release.
 #include <QApplication>
@@ -95,6 +96,11 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
         else
             rows += raw.Run(QStringLiteral("SELECT E.Status, E.%1, E.%2 FROM %3 E ORDER BY E.%1").arg(c.name, c.key, c.table), {});
     }
+    // What every load reads besides: the settings rows, the switch table and the station's reports.
+    rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbHospitalInfo"));
+    rows += raw.Run(QStringLiteral("SELECT * FROM STATION..tbNursing_Settings"));
+    rows += raw.Run(QStringLiteral("SELECT * FROM STATION..tbNurseSetup WHERE status = '1'"));
+    rows += raw.Run(QStringLiteral("SELECT ReportType, ReportName FROM STATION..tbNurse_ReportList WHERE RecordStatus = 1 ORDER BY ReportName"));
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum});
@@ -137,7 +143,6 @@ int main(int argc, char** argv)
         patients::OpenChart(patients::ChartTab::Orders);
         chart::frmFinal& chart = chart::frmFinal::Instance();
         chart.Timer1_Timer();  // the one-shot header load, run at once
-        QApplication::processEvents();
         if (chart.txtPatient->text().isEmpty())
             qFatal("the header was not loaded");
         listed = chart.LaboratoryList().Count();
@@ -149,11 +154,12 @@ int main(int argc, char** argv)
         chartTimes.push_back(Milliseconds(open));
         rawTimes.push_back(Milliseconds([&] { rawRows = ReadRaw(raw, idNum, hospNum); }));
     }
-    if (listed != kLaboratoryExams)
+    // The demo hospital's own catalogue comes with the file, beside the benchmark's exams.
+    if (listed < kLaboratoryExams)
         qFatal("the laboratory list shows %d lines", listed);
     const double chartMs = Median(chartTimes);
     const double rawMs = Median(rawTimes);
-    Out() << "\nVisit " << idNum << " of 100,000; " << rawRows << " rows read raw.\n";
+    Out() << "\nVisit " << idNum << " of 100,000; " << listed << " laboratory lines; " << rawRows << " rows read raw.\n";
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("chart open to header and lists filled %1\n").arg(chartMs, 9, 'f', 1);
     Out() << QStringLiteral("raw SQLite reads of the same rows     %1\n").arg(rawMs, 9, 'f', 1);
