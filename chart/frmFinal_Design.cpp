@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chart/ChartRules.h"
 #include "chart/frmFinal.h"
@@ -162,7 +163,8 @@ QWidget* frmFinal::CreateButtonBar()
     cmdExit = Named(new QPushButton(QStringLiteral("&Back to Patient List"), bar), QStringLiteral("cmdExit"));
     column->addWidget(cmdExit);
     column->addStretch(1);
-    bar->setFixedWidth(230);
+    // As wide as its longest caption.
+    bar->setFixedWidth(std::max(230, cmdDischargeMedication->fontMetrics().horizontalAdvance(cmdDischargeMedication->text()) + 24));
     return bar;
 }
 
