@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "platform/ui/BackColour.h"
@@ -211,6 +212,30 @@ TEST_F(ChartTest, AnApostropheNeverReachesABoxAndTheNameTypesUpperCase)
         QApplication::sendEvent(chart.txtPatient, &press);
     }
     EXPECT_EQ(chart.txtPatient->text(), QStringLiteral("ONEIL"));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole road by keyboard: Enter on a row of the Patient List opens that row's chart, header loaded.
+TEST_F(ChartTest, EnterOnAPatientListRowOpensThatRowsChart)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "VILLANUEVA", .FirstName = "ROSA"});
+    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    frmSearch& list = frmSearch::Instance();
+    list.show();
+    ASSERT_GE(list.Rows(), 2);
+    list.mshflexList->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(list.mshflexList, &enter);
+
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    chart.Timer1_Timer();
+    EXPECT_EQ(chart.txtID->text(), idNum);
+    EXPECT_EQ(chart.txtPatient->text(), QStringLiteral("VILLANUEVA, ROSA REYES"));
+    EXPECT_EQ(chart.tabSSTab1->currentIndex(), 0);
 }
 
 }  // namespace
