@@ -24,6 +24,7 @@
 #include "patients/PatientListData.h"
 #include "patients/frmSearch.h"
 #include "bench/BenchFigures.h"
+#include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
@@ -44,14 +45,9 @@ const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler n
 using bench::Median;
 using bench::Out;
 
-// The mean time of a run over the repeats of one round.
 double Milliseconds(const std::function<void()>& run)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRepeats; ++i)
-        run();
-    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
+    return bench::MeanMilliseconds(kRepeats, run);
 }
 
 // 10,000 visits, every one of them open (the filler leaves only the last twelve hours open).
@@ -85,45 +81,15 @@ void MakeSearchFile(const QString& path)
 // The raw query: the list's statement as the server translates it, on a handle of its own.
 class RawQuery {
 public:
-    explicit RawQuery(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
-        db::RegisterTsqlFunctions(handle_, &database_);
-    }
-    ~RawQuery() { sqlite3_close(handle_); }
-
-    // Prepares, binds and steps the statement, reading every column; answers the rows.
+    explicit RawQuery(const QString& path) : raw_(path) {}
     int Run(const server::PatientListRequest& request)
     {
         const server::PatientListStatement statement = server::BuildPatientListStatement(request);
-        const db::tsql::Step step = db::tsql::Translate(statement.sql).first();
-        sqlite3_stmt* query = nullptr;
-        const QByteArray sql = step.sql.toUtf8();
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
-            qFatal("raw query: %s", sqlite3_errmsg(handle_));
-        std::vector<QByteArray> bound;
-        for (int k = 0; k < step.params.size(); ++k) {
-            bound.push_back(db::ToBound(statement.params[step.params[k]]).toString().toUtf8());
-            sqlite3_bind_text(query, k + 1, bound.back().constData(), int(bound.back().size()), SQLITE_TRANSIENT);
-        }
-        int rows = 0;
-        qint64 bytes = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(query); ++c) {
-                sqlite3_column_text(query, c);
-                bytes += sqlite3_column_bytes(query, c);
-            }
-        }
-        sqlite3_finalize(query);
-        checksum_ += bytes;
-        return rows;
+        return raw_.Run(statement.sql, statement.params);
     }
 
 private:
-    sqlite3* handle_ = nullptr;
-    QString database_;
-    qint64 checksum_ = 0;
+    bench::RawSqlite raw_;
 };
 
 // Counts the paintings of the widget it watches.

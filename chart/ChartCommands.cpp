@@ -1,5 +1,6 @@
 #include "chart/ChartCommands.h"
 
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 #include "chart/frmFinal.h"
@@ -37,6 +38,9 @@ void OpenChart(patients::ChartTab tab)
         modGlobals::Trap([&] { chart.Label2[1]->setText(modGlobals::GetPatientProblemText(stay.IdNum)); });
     chart.tabSSTab1->setCurrentIndex(int(tab));
     session::ShowMdiChild(&chart);
+    // The chart fills the main window, as the Patient List does.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(chart.parentWidget()))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace

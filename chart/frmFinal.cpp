@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -61,6 +62,10 @@ frmFinal::frmFinal()
 {
     CreateControls();
     ConnectControls();
+    // The stay is known before the load (the Patient List set ChartPatient), so no load step has to make
+    // do with the list's current row.
+    const session::ChartPatientValues& stay = App().patient.ChartPatient;
+    SetChartPatient(stay.HospNum, stay.IdNum);
     Form_Load();
 }
 
@@ -128,8 +133,9 @@ void frmFinal::Form_Load()
     Timer1->start();
     ApplyModeSetUp();
     modGlobals::Trap([&] {
-        const QString package =
-            modGlobals::GetPatientPackageName(app.patient.CurrentPatient.IdNum, app.patient.CurrentPatient.PatientType).trimmed();
+        const QString idNum = txtID->text();
+        const QString kind = IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I");
+        const QString package = modGlobals::GetPatientPackageName(idNum, kind).trimmed();
         setWindowTitle(package.isEmpty() ? QStringLiteral("Clinical Procedures") : QStringLiteral("Package Type : ") + package);
     });
     RunHook(Hooks().ShowPastHistoryField);
@@ -202,6 +208,13 @@ void frmFinal::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
+}
+
+void frmFinal::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Inside the main window the chart is a child window: showing it is its activation.
+    Form_Activate();
 }
 
 void frmFinal::Form_Activate()
@@ -321,6 +334,13 @@ bool frmFinal::cmdExit_Click()
         frame->deleteLater();
     if (frmSearch::Loaded()) {
         frmSearch& list = frmSearch::Instance();
+        // The maximized chart took the main window from the list; the list fills it again.
+        if (auto* listFrame = qobject_cast<QMdiSubWindow*>(list.parentWidget())) {
+            if (frame && frame->isMaximized())
+                listFrame->showMaximized();
+            if (listFrame->mdiArea())
+                listFrame->mdiArea()->setActiveSubWindow(listFrame);
+        }
         for (QLabel* link : list.lblProcedures)
             link->setEnabled(false);
         list.mshflexList->setFocus();
@@ -363,6 +383,14 @@ void frmFinal::Form_Resize()
 {
     // The layouts already follow the window's size; what the switch adds is the basket's columns.
     SetUpOrderBasketWidths();
+}
+
+bool frmFinal::eventFilter(QObject* watched, QEvent* event)
+{
+    // The basket's columns are worked out from its width, known only once it is first laid out.
+    if (watched == mshflexOrders && event->type() == QEvent::Show)
+        SetUpOrderBasketWidths();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmFinal::SetOrderControlsEnabled(bool enabled)

@@ -22,6 +22,7 @@ class QTimer;
 namespace orders {
 class CatalogueListModel;
 class OrderBasketModel;
+struct OrderRow;
 }
 
 namespace chart {
@@ -81,6 +82,13 @@ public:
     orders::CatalogueListModel& XrayList() { return *xray_; }
     orders::CatalogueListModel& UltraList() { return *ultra_; }
     orders::CatalogueListModel& OthersList() { return *others_; }
+    // The list a basket row came from (LIST): one of the chart's four or a department picker's; nullptr for
+    // a row of the request window.
+    orders::CatalogueListModel* ListNamed(const QString& listName);
+    // Unticks the line a basket row was picked from, found by its text (STRING), where it stands.
+    void UntickListLine(const orders::OrderRow& row);
+    // Takes every member of a laboratory profile in the basket off it, unticking their lines.
+    void RemoveProfileExamsFromBasket();
 
     // Controls, by name. Header (fraDashBoard).
     QGroupBox* fraDashBoard = nullptr;
@@ -165,8 +173,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // frmFinal_Design.cpp

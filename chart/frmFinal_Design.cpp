@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chart/ChartRules.h"
 #include "chart/frmFinal.h"
@@ -162,7 +163,8 @@ QWidget* frmFinal::CreateButtonBar()
     cmdExit = Named(new QPushButton(QStringLiteral("&Back to Patient List"), bar), QStringLiteral("cmdExit"));
     column->addWidget(cmdExit);
     column->addStretch(1);
-    bar->setFixedWidth(230);
+    // As wide as its longest caption.
+    bar->setFixedWidth(std::max(230, cmdDischargeMedication->fontMetrics().horizontalAdvance(cmdDischargeMedication->text()) + 24));
     return bar;
 }
 
@@ -193,6 +195,7 @@ QWidget* frmFinal::CreateSendRequestsTab()
     mshflexOrders->verticalHeader()->hide();
     mshflexOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexOrders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexOrders->installEventFilter(this);
     grid->addWidget(mshflexOrders, 1, 4);
     grid->setColumnStretch(4, 2);
     for (int i = 0; i < 4; ++i)
@@ -287,7 +290,6 @@ void frmFinal::CreateControls()
     tmrPrecautions->setInterval(60000);
     tmrBlinkPrecautions = Named(new QTimer(this), QStringLiteral("tmrBlinkPrecautions"));
     tmrBlinkPrecautions->setInterval(50);
-    resize(1180, 720);
 }
 
 void frmFinal::ConnectControls()

@@ -18,6 +18,7 @@
 #include "session/checks/RateLookups.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/shared/ProgramState.h"
+#include "session/shared/ServerClockHelpers.h"
 
 namespace chart {
 
@@ -93,6 +94,8 @@ void frmFinal::ClearStayBoxes()
 
 void frmFinal::LoadPatientHeader()
 {
+    // The days admitted count to the server's day, read now rather than whenever it was last read.
+    modGlobals::RefreshServerDate();
     ClearStayValues();
     if (App().Parameters.ERPxPHICAmountCharge())
         App().checks.IsERPhicCharge = GetErPhicCharge(txtID->text());

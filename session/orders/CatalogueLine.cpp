@@ -7,37 +7,57 @@ namespace {
 constexpr int kCodeWidth = 4;
 constexpr int kDepartmentGap = 100;
 
-QString NamePart(const QString& description)
+// The name, its blanks up to position 50, then the tag: built in one string, as thousands are at each load.
+QString Start(const QString& description, int reserve)
 {
-    return LineName(description).leftJustified(kLineNameWidth, QLatin1Char(' ')) + QString(5, QLatin1Char(' '));
+    QString line = LineName(description);
+    line.reserve(reserve);
+    line.resize(kLineTagStart, QLatin1Char(' '));
+    return line;
 }
 
-QString CodePart(const QString& code)
+// The code right-aligned in four places; a longer one whole.
+void AppendCode(QString& line, const QString& code)
 {
-    const QString trimmed = code.trimmed();
-    return trimmed.rightJustified(kCodeWidth, QLatin1Char(' '));  // never cuts a longer code
+    const QStringView trimmed = QStringView(code).trimmed();
+    for (qsizetype fill = kCodeWidth - trimmed.size(); fill > 0; --fill)
+        line += QLatin1Char(' ');
+    line += trimmed;
 }
 
 }  // namespace
 
 QString LineName(const QString& description)
 {
-    const QString cut = description.left(kLineNameWidth);
+    const QStringView cut = QStringView(description).left(kLineNameWidth);
     if (cut.isEmpty())
         return {};
-    return (cut.left(1).toUpper() + cut.mid(1).toLower()).trimmed();
+    QString name = cut.toString().toLower();
+    name[0] = cut[0].toUpper();
+    return name.trimmed();
 }
 
 QString LaboratoryLine(const QString& description, const QString& sectionCode, const QString& code)
 {
     // Three places: a longer section code is cut to them rather than the exam left out of the list.
-    const QString section = sectionCode.trimmed().left(3);
-    return NamePart(description) + QStringLiteral("LB") + section.leftJustified(3, QLatin1Char(' ')) + CodePart(code);
+    const QStringView section = QStringView(sectionCode).trimmed().left(3);
+    QString line = Start(description, kLineTagStart + 5 + kCodeWidth + 2);
+    line += QLatin1String("LB");
+    line += section;
+    for (qsizetype fill = 3 - section.size(); fill > 0; --fill)
+        line += QLatin1Char(' ');
+    AppendCode(line, code);
+    return line;
 }
 
 QString ExamLine(const QString& description, const QString& tag, const QString& code)
 {
-    return NamePart(description) + tag.left(2).leftJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + CodePart(code);
+    QString line = Start(description, kLineTagStart + 3 + kCodeWidth + 2);
+    line += QStringView(tag).left(2);
+    line.resize(kLineTagStart + 2, QLatin1Char(' '));
+    line += QLatin1Char(' ');
+    AppendCode(line, code);
+    return line;
 }
 
 ExamLineParts ParseExamLine(const QString& line)

@@ -37,7 +37,9 @@ int CatalogueListModel::AddLine(const QString& line)
 
 void CatalogueListModel::SetLines(std::vector<QString> lines)
 {
-    std::stable_sort(lines.begin(), lines.end(), LineBefore);
+    // The sources give their rows in this order already; sorting is then only the check.
+    if (!std::is_sorted(lines.begin(), lines.end(), LineBefore))
+        std::stable_sort(lines.begin(), lines.end(), LineBefore);
     beginResetModel();
     lines_.clear();
     lines_.reserve(lines.size());

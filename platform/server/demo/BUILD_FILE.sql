@@ -289,3 +289,23 @@ INSERT INTO BUILD_FILE..tbCoDoctorInsurance (AccountNum, DoctorID) VALUES
 
 -- Towns of demo persons' addresses that the zip-code catalogue lacked.
 INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES ('1940', 'BINANGONAN', 'RIZAL'), ('1980', 'TANAY', 'RIZAL');
+
+-- The chart's other departments: the ones with request windows of their own that the demo lacked.
+INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockCardRevenueID, isPackage) VALUES
+    ('PT', 'PHYSICAL THERAPY', NULL, NULL, 0), ('PA', 'PULMONARY', NULL, NULL, 0), ('AU', 'AUDIOMETRY', NULL, NULL, 0),
+    ('NE', 'NEUROLOGY', NULL, NULL, 0), ('NU', 'NUCLEAR MEDICINE', NULL, NULL, 0);
+-- Audiometry and neurology exams; one of each no longer in use.
+INSERT INTO BUILD_FILE..tbCoAudioExam (AudioExamID, AudioExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, Status) VALUES
+    ('AU01', 'PURE TONE AUDIOMETRY', 800, 880, 960, 1040, 1160, 640, 800, 800, 720, '1'),
+    ('AU02', 'SPEECH AUDIOMETRY', 700, 770, 840, 910, 1015, 560, 700, 700, 630, '1'),
+    ('AU03', 'TYMPANOMETRY', 600, 660, 720, 780, 870, 480, 600, 600, 540, '1'),
+    ('AU09', 'BEKESY AUDIOMETRY', 900, 990, 1080, 1170, 1305, 720, 900, 900, 810, '0');
+INSERT INTO BUILD_FILE..tbCoNeuroExam (NeuroExamID, NeuroExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, Status) VALUES
+    ('NE01', 'ELECTROENCEPHALOGRAM (EEG)', 2500, 2750, 3000, 3250, 3625, 2000, 2500, 2500, 2250, '1'),
+    ('NE02', 'NERVE CONDUCTION VELOCITY', 3000, 3300, 3600, 3900, 4350, 2400, 3000, 3000, 2700, '1'),
+    ('NE03', 'ELECTROMYOGRAPHY (EMG)', 3500, 3850, 4200, 4550, 5075, 2800, 3500, 3500, 3150, '1'),
+    ('NE09', 'ECHOENCEPHALOGRAM', 1800, 1980, 2160, 2340, 2610, 1440, 1800, 1800, 1620, '0');
+-- A laboratory exam with a five-character code, and one no longer in use.
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, Stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate, Status) VALUES
+    ('L0701', 'SERUM MAGNESIUM', 'CHEM', 0, 0, NULL, NULL, 1, 300, 330, 360, 390, 435, 240, 300, 300, 270, 345, '1'),
+    ('L0099', 'BLEEDING TIME', 'HEMA', 0, 0, NULL, NULL, 1, 120, 132, 144, 156, 174, 96, 120, 120, 108, 138, '0');

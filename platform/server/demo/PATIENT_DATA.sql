@@ -329,3 +329,5 @@ UPDATE PATIENT_DATA..tbHospitalInfo SET IsNursePrint = 1;
 -- Admission types: the admission in room 202 is of type 9, which takes the admission-type mark-up at DUV.
 UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '9' WHERE IDNum = '2650003';
 UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '1' WHERE IDNum IN ('2650001', '2650002', '2650004', '2650005');
+-- The chart: the ICU patient's account takes no laboratory requests (the other departments still do).
+UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0 WHERE IDNum = '2650004';

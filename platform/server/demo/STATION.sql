@@ -145,3 +145,18 @@ INSERT INTO STATION..tbCoMarkUp (Markup) VALUES ('10');
 INSERT INTO STATION..tbERMarkUp (Description, MarkUp, Operation, Status) VALUES
     ('NIGHT DIFFERENTIAL', 0.1, '*', 'A'), ('HOLIDAY', 0.3, '*', 'A'), ('HOME SERVICE FEE', 500, '+', 'A'),
     ('OLD WEEKEND RATE', 0.2, '*', 'I');
+-- The chart's send-requests tab: the exams the ER lists as common. The hematocrit, the hand x-ray and the
+-- trauma scan are not (they are found through the departments' searches).
+INSERT INTO STATION..tbNurse_CommonExams (RevenueID, ExamID, Common) VALUES
+    ('LB', 'L001', 'Y'), ('LB', 'L002', 'Y'), ('LB', 'L003', 'Y'), ('LB', 'L004', 'N'), ('LB', 'L010', 'Y'), ('LB', 'L011', 'Y'),
+    ('LB', 'L012', 'Y'), ('LB', 'L013', 'Y'), ('LB', 'L014', 'Y'), ('LB', 'L015', 'Y'), ('LB', 'L020', 'Y'), ('LB', 'L021', 'Y'),
+    ('LB', 'L030', 'Y'), ('LB', 'L040', 'Y'), ('LB', 'L050', 'Y'), ('LB', 'L051', 'Y'), ('LB', 'L060', 'Y'), ('LB', 'L061', 'Y'),
+    ('LB', 'P001', 'Y'), ('LB', 'P002', 'Y'), ('LB', 'P003', 'Y'), ('LB', 'L0701', 'Y'), ('LB', 'L0099', 'Y'),
+    ('XR', 'X001', 'Y'), ('XR', 'X002', 'Y'), ('XR', 'X010', 'Y'), ('XR', 'X020', 'Y'), ('XR', 'X030', 'N'), ('XR', 'X031', 'Y'),
+    ('US', 'U001', 'Y'), ('US', 'U002', 'Y'), ('US', 'U003', 'Y'), ('US', 'U004', 'Y'), ('US', 'U010', 'N');
+-- The station's reports on the chart's request-status tab; the old logbook is no longer printed.
+INSERT INTO STATION..tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES
+    ('0', 'Diet List', 1), ('1', 'Census Report by Station', 1), ('2', 'Discharged List', 1),
+    ('3', 'List of Request and Orders', 1), ('4', 'Posted Medicines', 1), ('5', 'Posted Supplies', 1),
+    ('6', 'List of Processed Requests', 1), ('7', 'Patient Discharge Notice Status', 1),
+    ('8', 'Income Report (Detailed)', 1), ('9', 'Income Report (Summary)', 1), ('10', 'ER Logbook (old)', 0);
