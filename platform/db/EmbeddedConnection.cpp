@@ -8,14 +8,15 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PreparedStatements.h"
-#include "platform/db/QtSqlRows.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/WriteTurns.h"
 
@@ -183,8 +184,7 @@ private:
     {
         return Guarded(sql, [&] {
             // Published on first use, so that opening stays as quick as opening the file.
-            if (publishedAt_ < 0 && (sql.contains(QLatin1String("information_schema"), Qt::CaseInsensitive) ||
-                                     sql.contains(QLatin1String("sys.procedures"), Qt::CaseInsensitive))) {
+            if (publishedAt_ < 0 && NamesCatalog(sql)) {
                 PublishProcedureCatalog();
                 publishedAt_ = TransactionLevel();
             }
@@ -203,6 +203,12 @@ private:
                 throw;
             }
         });
+    }
+
+    bool NamesCatalog(const QString& sql)
+    {
+        const std::shared_ptr<PreparedBatch> kept = prepared_.Kept(sql, currentDatabase_);
+        return kept ? kept->namesCatalog : PreparedStatements::NamesCatalog(sql);
     }
 
     // The connection's last error, when it is the one the failure reports, says whether a lock wait ran out.
@@ -251,11 +257,11 @@ private:
     bool Fixed(const QString& sql)
     {
         KeptStatement& kept = prepared_.Fixed(sql);
-        QSqlQuery& query = kept.Ready(name_, sql, sql);
-        const bool done = query.exec();
-        const QString error = done ? QString() : query.lastError().text();
-        query.finish();
-        if (!done)
+        sqlite3_stmt* statement = kept.Ready(raw_, sql, sql);
+        const int stepped = sqlite3_step(statement);
+        const QString error = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(raw_));
+        sqlite3_reset(statement);
+        if (!error.isNull())
             throw DbError(LockWaitRanOut(error) ? kBusyText : error, sql);
         return kept.SchemaChangedInRun();
     }
@@ -349,23 +355,31 @@ private:
                 }
             }
         } endRead{this, kept.Widens(step.sql) && HoldCurrentSchema()};
-        QSqlQuery& query = kept.Ready(name_, step.sql, batch);
-        for (int k = 0; k < step.params.size(); ++k)
-            query.bindValue(k, ToBound(params[step.params[k]]));
-        // The query is reset whatever happens (before the read transaction ends), so it holds no lock between runs.
-        struct Finish {
-            QSqlQuery& query;
-            ~Finish() { query.finish(); }
-        } finish{query};
-        const bool ran = query.exec();
+        sqlite3_stmt* statement = kept.Ready(raw_, step.sql, batch);
+        if (!statement)
+            return;  // a text without a statement does nothing
+        // The statement is reset whatever happens (before the read transaction ends), so it holds no lock
+        // between runs; the values bound stay alive until then.
+        struct Reset {
+            sqlite3_stmt* statement;
+            ~Reset() { sqlite3_reset(statement); }
+        } reset{statement};
+        if (sqlite3_bind_parameter_count(statement) != step.params.size())
+            throw DbError(QStringLiteral("Parameter count mismatch"), batch);
+        QVarLengthArray<QVariant, 48> bound;
+        for (int k = 0; k < step.params.size(); ++k) {
+            bound.append(ToBound(params[step.params[k]]));
+            BindValue(statement, k + 1, bound.back());
+        }
+        const int stepped = sqlite3_step(statement);
         if (kept.SchemaChangedInRun())
             prepared_.SchemaChanged();
-        if (!ran)
-            throw DbError(query.lastError().databaseText(), batch);
-        if (query.isSelect())
-            outcome.rows = ReadRows(query, batch, &kept.Names());
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(raw_)), batch);
+        if (sqlite3_column_count(statement) > 0)
+            outcome.rows = ReadRows(raw_, statement, stepped, batch, &kept.Names());
         else
-            outcome.affected = query.numRowsAffected();
+            outcome.affected = sqlite3_changes(raw_);
     }
 
     // The published parameters' rows go with the transaction they were published in: kept by its commit into the
