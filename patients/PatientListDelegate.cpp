@@ -1,8 +1,39 @@
 #include "patients/PatientListDelegate.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace patients {
+
+namespace {
+
+// Texts kept per font; past it the cache starts again, so a long day of searches does not grow it.
+constexpr qsizetype kKeptTexts = 4096;
+
+}  // namespace
+
+PatientListDelegate::LaidOut& PatientListDelegate::InFont(const QFont& font) const
+{
+    for (LaidOut& laidOut : fonts_)
+        if (laidOut.font == font)
+            return laidOut;
+    const QFontMetrics metrics(font);
+    fonts_.push_back({font, metrics.ascent(), metrics.descent(), {}});
+    return fonts_.back();
+}
+
+const QStaticText& PatientListDelegate::Text(LaidOut& laidOut, const QString& text) const
+{
+    auto kept = laidOut.texts.constFind(text);
+    if (kept != laidOut.texts.constEnd())
+        return *kept;
+    if (laidOut.texts.size() >= kKeptTexts)
+        laidOut.texts.clear();
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), laidOut.font);
+    return *laidOut.texts.insert(text, laid);
+}
 
 void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -16,24 +47,25 @@ void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
-    const QVariant fontValue = index.data(Qt::FontRole);
-    const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : option.font;
-    const QFontMetrics metrics(font);
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
-                                   : foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text);
     constexpr int margin = 3;
     const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
     if (area.width() <= 0)
         return;
-    const QString shown = metrics.horizontalAdvance(text) > area.width() ? metrics.elidedText(text, Qt::ElideRight, area.width()) : text;
+    const QVariant fontValue = index.data(Qt::FontRole);
+    LaidOut& laidOut = InFont(fontValue.isValid() ? fontValue.value<QFont>() : option.font);
+    const QStaticText* shown = &Text(laidOut, text);
+    if (shown->size().width() > area.width())
+        shown = &Text(laidOut, QFontMetrics(laidOut.font).elidedText(text, Qt::ElideRight, area.width()));
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
+                                   : foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text);
     const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-    const int baseline = alignment & Qt::AlignBottom ? area.bottom() - metrics.descent()
-                                                     : area.top() + (area.height() + metrics.ascent() - metrics.descent()) / 2;
+    const int baseline = alignment & Qt::AlignBottom ? area.bottom() - laidOut.descent
+                                                     : area.top() + (area.height() + laidOut.ascent - laidOut.descent) / 2;
     painter->save();
-    painter->setFont(font);
+    painter->setFont(laidOut.font);
     painter->setPen(colour);
-    painter->drawText(QPoint(area.left(), baseline), shown);
+    painter->drawStaticText(QPointF(area.left(), baseline - laidOut.ascent), *shown);
     painter->restore();
 }
 

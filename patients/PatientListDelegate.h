@@ -1,16 +1,37 @@
 #pragma once
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace patients {
 
 // Paints a Patient List cell from the model's roles (text, colours, font, alignment) with one line of
 // plain text: no focus rectangle, and none of the general text layout a cell of any kind would need,
 // which costs more than the rest of a refresh.
+//
+// Laying a text out (shaping its letters) is most of a cell's painting, so each text is laid out once, for
+// both its width and its drawing, and kept for the cells and the refreshes that show it again: a list
+// repeats its codes, dates and doctors down the rows, and a search run again shows the same patients.
 class PatientListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // The texts laid out in one font, with the font's measures.
+    struct LaidOut {
+        QFont font;
+        int ascent = 0;
+        int descent = 0;
+        QHash<QString, QStaticText> texts;
+    };
+    LaidOut& InFont(const QFont& font) const;
+    const QStaticText& Text(LaidOut& laidOut, const QString& text) const;
+
+    mutable std::vector<LaidOut> fonts_;
 };
 
 }  // namespace patients
