@@ -376,14 +376,18 @@ int main(int argc, char** argv)
         std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(54, '-').constData(), QByteArray(14, '-').constData(),
                     QByteArray(14, '-').constData(), QByteArray(8, '-').constData(), QByteArray(15, '-').constData(),
                     QByteArray(9, '-').constData());
+        // "bench_db lists" measures the 10,000-row visit list alone (for a profile of it).
+        const bool listsOnly = argc > 1 && QByteArray(argv[1]) == "lists";
         for (int rows : {10000, 100000}) {
+            if (listsOnly && rows != 10000)
+                break;
             const QString path = MakeVisitsFile(folder.path(), rows);
             auto conn = server::Open(path, false);
             Floor floor(path);
             const QByteArray work = QStringLiteral("visit list of %L1 rows").arg(rows).toUtf8();
             Report({work.constData(), "ms", 1, 1, 1.5, 0, [&](Slice) { return VisitListOurs(*conn); },
                     [&](Slice) { return VisitListFloor(floor.Handle()); }});
-            if (rows != 10000)
+            if (rows != 10000 || listsOnly)
                 continue;
             const std::vector<int> keys = Keys(rows);
             Report({"one SELECT by key (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
@@ -394,6 +398,8 @@ int main(int argc, char** argv)
             Report({"one ER-number draw in its own transaction", "us", kRepeats, kSlices, 1.2, 0,
                     [&](Slice s) { return DrawOurs(*conn, s); }, [&](Slice s) { return DrawFloor(floor.Handle(), s); }});
         }
+        if (listsOnly)
+            return 0;
         const QString demo = folder.filePath(QStringLiteral("demo.sqlite"));
         server::Open(demo, true);
         Report({"opening the demo file", "ms", kOpens, kOpens, 0, 2, [&](Slice) { return OpenOurs(demo); },

@@ -113,6 +113,8 @@ public:
         Exec("COMMIT");
     }
 
+    void Pragma(const QString& pragma) { Exec(pragma.toUtf8().constData()); }
+
 private:
     enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
            kInsertDependent, kReadFee, kDrawSlip, kInsertCharge };
@@ -213,16 +215,26 @@ int main(int argc, char** argv)
 
     auto conn = server::Open(path);
     RawSave raw(path);
-    std::vector<double> program, floor;
     int next = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
-        floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+    // With the disk's sync, as the program saves; then without it on both sides, which leaves the work of
+    // the processor alone (the sync dominates on a slow disk).
+    for (const char* sync : {"FULL", "OFF"}) {
+        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
+        conn->Execute(pragma);
+        raw.Pragma(pragma);
+        std::vector<double> program, floor;
+        for (int round = 0; round < kRounds; ++round) {
+            program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
+            floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+        }
+        const double programMs = Median(program), floorMs = Median(floor);
+        Out() << QStringLiteral("registration save, 100,000 visits, synchronous=%4: %1 ms per save; raw SQLite: %2 ms; "
+                                "ratio %3\n")
+                     .arg(programMs, 0, 'f', 3)
+                     .arg(floorMs, 0, 'f', 3)
+                     .arg(programMs / floorMs, 0, 'f', 2)
+                     .arg(QLatin1String(sync));
+        Out().flush();
     }
-    const double programMs = Median(program), floorMs = Median(floor);
-    Out() << QStringLiteral("registration save, 100,000 visits: %1 ms per save; raw SQLite inserts: %2 ms; ratio %3\n")
-                 .arg(programMs, 0, 'f', 3)
-                 .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 1);
     return 0;
 }
