@@ -80,12 +80,13 @@ public:
 
     Recordset Open(const QString& sql, const Params& params) override
     {
-        return Statement(sql, false, [&] { return Run(sql, params).rows; });
+        return Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).rows; });
     }
     // A statement run for its changes outside a transaction waits for its turn like a transaction does.
     int Execute(const QString& sql, const Params& params) override
     {
-        return Statement(sql, true, [&] { return Run(sql, params).affected; });
+        return Statement(sql, true,
+                         [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).affected; });
     }
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
@@ -180,13 +181,16 @@ private:
     // One statement of a caller: a writer outside a transaction holds a turn while it runs, and a lock wait
     // that ran out says the server is busy.
     template <class Run>
-    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run())
+    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run(nullptr))
     {
         return Guarded(sql, [&] {
+            // The batch as kept, looked up once for the catalogue's question and the run.
+            std::shared_ptr<PreparedBatch> kept = prepared_.Kept(sql, currentDatabase_);
             // Published on first use, so that opening stays as quick as opening the file.
-            if (publishedAt_ < 0 && NamesCatalog(sql)) {
+            if (publishedAt_ < 0 && (kept ? kept->namesCatalog : PreparedStatements::NamesCatalog(sql))) {
                 PublishProcedureCatalog();
                 publishedAt_ = TransactionLevel();
+                kept.reset();  // the catalogue's tables are new: the batch is looked up again
             }
             const bool ownTurn = writes && TransactionLevel() == 0;
             if (ownTurn)
@@ -196,19 +200,13 @@ private:
                     turns_.Release();
             });
             try {
-                return run();
+                return run(std::move(kept));
             } catch (const DbError& error) {
                 if (LockWaitRanOut(error.ServerText()))
                     throw DbError(kBusyText, sql);
                 throw;
             }
         });
-    }
-
-    bool NamesCatalog(const QString& sql)
-    {
-        const std::shared_ptr<PreparedBatch> kept = prepared_.Kept(sql, currentDatabase_);
-        return kept ? kept->namesCatalog : PreparedStatements::NamesCatalog(sql);
     }
 
     // The connection's last error, when it is the one the failure reports, says whether a lock wait ran out.
@@ -293,12 +291,14 @@ private:
         return query.exec() && query.next();
     }
 
-    Outcome Run(const QString& batch, const Params& params)
+    // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
+    Outcome Run(const QString& batch, const Params& params, std::shared_ptr<PreparedBatch> kept = nullptr)
     {
         // Held to the end of the run: a procedure or a schema change on the way may drop it from the cache.
         const std::shared_ptr<PreparedBatch> prepared =
-            prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
-                            [this](const QString& name) { return functions_ && functions_->Find(name); });
+            kept ? std::move(kept)
+                 : prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
+                                   [this](const QString& name) { return functions_ && functions_->Find(name); });
         Outcome outcome;
         for (qsizetype i = 0; i < prepared->steps.size(); ++i) {
             const tsql::Step& step = prepared->steps[i];
@@ -367,9 +367,11 @@ private:
         if (sqlite3_bind_parameter_count(statement) != step.params.size())
             throw DbError(QStringLiteral("Parameter count mismatch"), batch);
         QVarLengthArray<QVariant, 48> bound;
+        QVarLengthArray<QByteArray, 48> texts;
         for (int k = 0; k < step.params.size(); ++k) {
             bound.append(ToBound(params[step.params[k]]));
-            BindValue(statement, k + 1, bound.back());
+            texts.append(QByteArray());
+            BindValue(statement, k + 1, bound.back(), texts.back());
         }
         const int stepped = sqlite3_step(statement);
         if (kept.SchemaChangedInRun())

@@ -6,7 +6,7 @@
 
 namespace db {
 
-void BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
+void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& text)
 {
     if (!value.isValid() || value.isNull()) {
         sqlite3_bind_null(statement, index);
@@ -14,11 +14,14 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     }
     switch (value.typeId()) {
     case QMetaType::QString: {
-        const QString* text = static_cast<const QString*>(value.constData());
-        if (text->isNull())
+        // Made UTF-8 here, as the file keeps it, rather than by SQLite from UTF-16 on every use.
+        const QString* string = static_cast<const QString*>(value.constData());
+        if (string->isNull()) {
             sqlite3_bind_null(statement, index);
-        else
-            sqlite3_bind_text16(statement, index, text->constData(), int(text->size() * sizeof(QChar)), SQLITE_STATIC);
+            return;
+        }
+        text = string->toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
         return;
     }
     case QMetaType::QByteArray: {
@@ -56,8 +59,8 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value)
     default:
         break;
     }
-    const QByteArray text = value.toString().toUtf8();
-    sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    text = value.toString().toUtf8();
+    sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
 }
 
 namespace {

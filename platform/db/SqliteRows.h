@@ -12,8 +12,9 @@ struct sqlite3_stmt;
 // text, NULL as a null text.
 namespace db {
 
-// Binds a value to a '?' (from 1); a text or byte array is not copied, so the value must outlive the run.
-void BindValue(sqlite3_stmt* statement, int index, const QVariant& value);
+// Binds a value to a '?' (from 1). A text is bound as UTF-8, made in text; neither text nor a byte array
+// value is copied again, so both must outlive the run.
+void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& text);
 
 // Reads the rows of a statement that has just been stepped to answer (SQLITE_ROW or SQLITE_DONE) on to
 // its end; another step answer throws DbError with SQLite's message, quoting the statement. A statement
