@@ -1,5 +1,6 @@
 #include "patients/PatientListDelegate.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -37,18 +38,25 @@ const QStaticText& PatientListDelegate::Text(LaidOut& laidOut, const QString& te
 
 void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    // The grid's lines at the cell's right and bottom edge, where the table draws them, in its colour.
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const QColor grid = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, option.widget)));
+    painter->fillRect(QRect(option.rect.right(), option.rect.top(), 1, option.rect.height()), grid);
+    painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width() - 1, 1), grid);
+    const QRect cell = option.rect.adjusted(0, 0, -1, -1);
+
     const bool selected = option.state & QStyle::State_Selected;
     const QVariant background = index.data(Qt::BackgroundRole);
     if (selected)
-        painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        painter->fillRect(cell, option.palette.brush(QPalette::Highlight));
     else if (background.isValid())
-        painter->fillRect(option.rect, background.value<QColor>());
+        painter->fillRect(cell, background.value<QColor>());
 
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return;
     constexpr int margin = 3;
-    const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+    const QRect area = cell.adjusted(margin, 0, -margin, 0);
     if (area.width() <= 0)
         return;
     const QVariant fontValue = index.data(Qt::FontRole);

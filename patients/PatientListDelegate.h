@@ -9,7 +9,7 @@ namespace patients {
 
 // Paints a Patient List cell from the model's roles (text, colours, font, alignment) with one line of
 // plain text: no focus rectangle, and none of the general text layout a cell of any kind would need,
-// which costs more than the rest of a refresh.
+// which costs more than the rest of a refresh. It draws the cell's grid lines too (the table draws none).
 //
 // Laying a text out (shaping its letters) is most of a cell's painting, so each text is laid out once, for
 // both its width and its drawing, and kept for the cells and the refreshes that show it again: a list
