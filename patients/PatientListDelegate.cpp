@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace patients {
 
 namespace {
 
-// Texts kept per font; past it the cache starts again, so a long day of searches does not grow it.
+// Texts kept per font, and texts drawn: past these the cache starts again, so a long day of searches does
+// not grow it. A screenful of the list is a few hundred cells.
 constexpr qsizetype kKeptTexts = 4096;
+constexpr qsizetype kKeptPixmaps = 512;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ PatientListDelegate::LaidOut& PatientListDelegate::InFont(const QFont& font) con
         if (laidOut.font == font)
             return laidOut;
     const QFontMetrics metrics(font);
-    fonts_.push_back({font, metrics.ascent(), metrics.descent(), {}});
+    fonts_.push_back({font, metrics.ascent(), metrics.descent(), {}, {}});
     return fonts_.back();
 }
 
@@ -34,6 +37,27 @@ const QStaticText& PatientListDelegate::Text(LaidOut& laidOut, const QString& te
     laid.setTextFormat(Qt::PlainText);
     laid.prepare(QTransform(), laidOut.font);
     return *laidOut.texts.insert(text, laid);
+}
+
+const QPixmap& PatientListDelegate::Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour,
+                                          qreal pixelRatio) const
+{
+    const Drawn key{laid.text(), colour.rgba(), pixelRatio};
+    auto kept = laidOut.drawn.constFind(key);
+    if (kept != laidOut.drawn.constEnd())
+        return *kept;
+    if (laidOut.drawn.size() >= kKeptPixmaps)
+        laidOut.drawn.clear();
+    const QSize size(qCeil(laid.size().width()) + 1, laidOut.ascent + laidOut.descent + 1);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(laidOut.font);
+    painter.setPen(colour);
+    painter.drawStaticText(QPointF(0, 0), laid);
+    painter.end();
+    return *laidOut.drawn.insert(key, pixmap);
 }
 
 void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -70,11 +94,8 @@ void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     const int baseline = alignment & Qt::AlignBottom ? area.bottom() - laidOut.descent
                                                      : area.top() + (area.height() + laidOut.ascent - laidOut.descent) / 2;
-    painter->save();
-    painter->setFont(laidOut.font);
-    painter->setPen(colour);
-    painter->drawStaticText(QPointF(area.left(), baseline - laidOut.ascent), *shown);
-    painter->restore();
+    const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(QPointF(area.left(), baseline - laidOut.ascent), Pixmap(laidOut, *shown, colour, pixelRatio));
 }
 
 }  // namespace patients
