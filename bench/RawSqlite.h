@@ -19,6 +19,8 @@ public:
     explicit RawSqlite(const QString& path)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        // The program's durability, set explicitly as every floor sets it (a reader is not slowed by it).
+        sqlite3_exec(handle_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         db::RegisterTsqlFunctions(handle_, &database_);
     }
     ~RawSqlite() { sqlite3_close(handle_); }

@@ -1,11 +1,11 @@
-// Speed of the database layer, each figure side by side with the floor: the same work done with raw Qt SQL
-// on the same SQLite file, in the same run. Run by hand on a Release build (see the README).
+// Speed of the database layer, each figure side by side with the floor: the same work done through SQLite's
+// own C interface on the same file, in the same run, with the same journal and the same durability as the
+// program. Run by hand on a Release build (see the README).
+#include <sqlite3.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,8 @@
 
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -48,26 +50,55 @@ qint64 Median(std::vector<qint64> values)
     return values[values.size() / 2];
 }
 
-[[noreturn]] void Fail(const QSqlQuery& query, const char* what)
+[[noreturn]] void Fail(sqlite3* handle, const char* what)
 {
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(query.lastError().text()));
+    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(handle));
     std::exit(2);
 }
 
-void Run(QSqlQuery& query, const char* what)
-{
-    if (!query.exec())
-        Fail(query, what);
-}
+// A statement of the floor, prepared once on the floor's handle.
+class RawStatement {
+public:
+    RawStatement(sqlite3* handle, const QString& sql) : handle_(handle)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement_, nullptr) != SQLITE_OK)
+            Fail(handle, text.constData());
+    }
+    ~RawStatement() { sqlite3_finalize(statement_); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
 
-QSqlQuery Prepared(const QSqlDatabase& database, const QString& sql)
-{
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        Fail(query, qPrintable(sql));
-    return query;
-}
+    RawStatement& Bind(int index, qint64 value)
+    {
+        sqlite3_bind_int64(statement_, index + 1, value);
+        return *this;
+    }
+    RawStatement& Bind(int index, const QByteArray& text)
+    {
+        sqlite3_bind_text(statement_, index + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // Steps to the end; answers the bytes of every column of every row read as text.
+    qint64 Run()
+    {
+        qint64 bytes = 0;
+        int step;
+        while ((step = sqlite3_step(statement_)) == SQLITE_ROW)
+            for (int c = 0, n = sqlite3_column_count(statement_); c < n; ++c) {
+                sqlite3_column_text(statement_, c);
+                bytes += sqlite3_column_bytes(statement_, c);
+            }
+        if (step != SQLITE_DONE)
+            Fail(handle_, sqlite3_sql(statement_));
+        sqlite3_reset(statement_);
+        return bytes;
+    }
+
+private:
+    sqlite3* handle_;
+    sqlite3_stmt* statement_ = nullptr;
+};
 
 const QString kVisits = QStringLiteral("PATIENT_DATA..tbBenchVisits");
 
@@ -94,27 +125,35 @@ QString MakeVisitsFile(const QString& folder, int rows)
     return path;
 }
 
-// The raw connection of the floor, with the same journal and sync settings as the embedded server's.
+// The floor's own handle on the file, with the program's journal, lock wait and durability set explicitly,
+// and the functions the embedded server gives its statements.
 class Floor {
 public:
-    Floor(const QString& path, db::Connection& ours) : name_(QStringLiteral("bench-floor-") + path)
+    explicit Floor(const QString& path)
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        database.setDatabaseName(path);
-        database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
-        if (!database.open())
-            std::exit(2);
-        const QString sync = ours.Open(QStringLiteral("PRAGMA synchronous")).Text(0);
-        QSqlQuery pragma(database);
-        if (!pragma.exec(QStringLiteral("PRAGMA synchronous=") + sync))
-            Fail(pragma, "synchronous");
+        if (sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            Fail(handle_, "open");
+        sqlite3_busy_timeout(handle_, 15000);
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+            if (sqlite3_exec(handle_, pragma, nullptr, nullptr, nullptr) != SQLITE_OK)
+                Fail(handle_, pragma);
+        db::RegisterTsqlFunctions(handle_, &database_);
     }
-    ~Floor() { QSqlDatabase::removeDatabase(name_); }
-    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+    ~Floor() { sqlite3_close_v2(handle_); }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    sqlite3* Handle() const { return handle_; }
 
 private:
-    QString name_;
+    sqlite3* handle_ = nullptr;
+    QString database_;
 };
+
+// A statement of the program as the embedded server translates it, for the floor to run unchanged.
+QString Translated(const QString& tsql)
+{
+    return db::tsql::Translate(tsql).first().sql;
+}
 
 qint64 Timed(const std::function<void()>& work)
 {
@@ -128,13 +167,15 @@ volatile qint64 sink = 0;  // what the loops read, so no read is left out
 
 // ---- the visit list ----
 
+const QString kVisitList = QStringLiteral(
+    "SELECT IdNum, LastName, FirstName, CONVERT(VARCHAR(10), AdmDate, 101) AS AdmDay, "
+    "CONVERT(VARCHAR(10), DischDate, 101) AS DischDay, Remarks FROM PATIENT_DATA..tbBenchVisits "
+    "WHERE AdmDate >= '01/01/2026'");
+
 qint64 VisitListOurs(db::Connection& conn)
 {
     return Timed([&] {
-        db::Recordset rs = conn.Open(QStringLiteral(
-            "SELECT IdNum, LastName, FirstName, CONVERT(VARCHAR(10), AdmDate, 101) AS AdmDay, "
-            "CONVERT(VARCHAR(10), DischDate, 101) AS DischDay, Remarks FROM PATIENT_DATA..tbBenchVisits "
-            "WHERE AdmDate >= '01/01/2026'"));
+        db::Recordset rs = conn.Open(kVisitList);
         qint64 total = 0;
         for (; !rs.Eof(); rs.MoveNext())
             total += rs.Text(QStringLiteral("IdNum")).size() + rs.Text(QStringLiteral("LastName")).size() +
@@ -144,22 +185,12 @@ qint64 VisitListOurs(db::Connection& conn)
     });
 }
 
-qint64 VisitListFloor(const QSqlDatabase& database)
+// The same statement, translated as the server translates it, prepared and stepped with every column read.
+qint64 VisitListFloor(sqlite3* handle)
 {
     return Timed([&] {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral(
-                "SELECT IdNum, LastName, FirstName, "
-                "substr(AdmDate, 6, 2) || '/' || substr(AdmDate, 9, 2) || '/' || substr(AdmDate, 1, 4), "
-                "substr(DischDate, 6, 2) || '/' || substr(DischDate, 9, 2) || '/' || substr(DischDate, 1, 4), Remarks "
-                "FROM \"PATIENT_DATA..tbBenchVisits\" WHERE AdmDate >= '2026-01-01' COLLATE BINARY")))
-            Fail(query, "visit list");
-        qint64 total = 0;
-        while (query.next())
-            for (int i = 0; i < 6; ++i)
-                total += query.value(i).toString().size();
-        sink = total;
+        RawStatement query(handle, Translated(kVisitList));
+        sink = query.Run();
     });
 }
 
@@ -191,20 +222,14 @@ qint64 SelectOurs(db::Connection& conn, const std::vector<int>& keys, Slice slic
     });
 }
 
-qint64 SelectFloor(const QSqlDatabase& database, const std::vector<int>& keys, Slice slice)
+qint64 SelectFloor(sqlite3* handle, const std::vector<int>& keys, Slice slice)
 {
-    QSqlQuery query = Prepared(database, QStringLiteral("SELECT IdNum, LastName, FirstName, AdmDate FROM "
-                                                        "\"PATIENT_DATA..tbBenchVisits\" WHERE VisitId = ?"));
+    RawStatement query(handle, QStringLiteral("SELECT IdNum, LastName, FirstName, AdmDate FROM "
+                                              "\"PATIENT_DATA..tbBenchVisits\" WHERE VisitId = ?"));
     return Timed([&] {
         qint64 total = 0;
-        for (int k = slice.first; k < slice.first + slice.count; ++k) {
-            query.bindValue(0, keys[size_t(k)]);
-            Run(query, "select");
-            if (query.next())
-                for (int i = 0; i < 4; ++i)
-                    total += query.value(i).toString().size();
-            query.finish();
-        }
+        for (int k = slice.first; k < slice.first + slice.count; ++k)
+            total += query.Bind(0, keys[size_t(k)]).Run();
         sink = total;
     });
 }
@@ -230,21 +255,23 @@ qint64 InsertOurs(db::Connection& conn, Slice slice)
     });
 }
 
-qint64 InsertFloor(const QSqlDatabase& database, Slice slice)
+qint64 InsertFloor(sqlite3* handle, Slice slice)
 {
-    QSqlQuery begin = Prepared(database, QStringLiteral("BEGIN IMMEDIATE"));
-    QSqlQuery commit = Prepared(database, QStringLiteral("COMMIT"));
-    QSqlQuery insert = Prepared(database, QStringLiteral("INSERT INTO \"PATIENT_DATA..tbBenchInserts\" (IdNum, LastName, "
-                                                         "FirstName, AdmDate, DischDate, Remarks) VALUES (?, ?, ?, ?, ?, ?)"));
+    RawStatement begin(handle, QStringLiteral("BEGIN IMMEDIATE"));
+    RawStatement commit(handle, QStringLiteral("COMMIT"));
+    RawStatement insert(handle, QStringLiteral("INSERT INTO \"PATIENT_DATA..tbBenchInserts\" (IdNum, LastName, "
+                                               "FirstName, AdmDate, DischDate, Remarks) VALUES (?, ?, ?, ?, ?, ?)"));
     const QString store = QLatin1String(db::dates::kStoreFormat);
     return Timed([&] {
         for (int row = slice.first; row < slice.first + slice.count; ++row) {
-            Run(begin, "begin");
+            begin.Run();
             const QVariantList values = InsertValues(row);
             for (int i = 0; i < values.size(); ++i)
-                insert.bindValue(i, values[i].typeId() == QMetaType::QDateTime ? values[i].toDateTime().toString(store) : values[i]);
-            Run(insert, "insert");
-            Run(commit, "commit");
+                insert.Bind(i, (values[i].typeId() == QMetaType::QDateTime ? values[i].toDateTime().toString(store)
+                                                                           : values[i].toString())
+                                   .toUtf8());
+            insert.Run();
+            commit.Run();
         }
     });
 }
@@ -261,33 +288,24 @@ qint64 DrawOurs(db::Connection& conn, Slice slice)
 }
 
 // The raw counter has a table of its own: the server's orders its names as the hospital server does,
-// through a collation that a raw connection lacks.
-qint64 DrawFloor(const QSqlDatabase& database, Slice slice)
+// through a collation that a raw connection lacks. A number is drawn by one statement.
+qint64 DrawFloor(sqlite3* handle, Slice slice)
 {
-    QSqlQuery create(database);
-    if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"PATIENT_DATA..tbBenchCounter\" "
-                                    "(CounterName TEXT PRIMARY KEY, LastNumber INTEGER NOT NULL DEFAULT 0)")))
-        Fail(create, "counter");
-    QSqlQuery begin = Prepared(database, QStringLiteral("BEGIN IMMEDIATE"));
-    QSqlQuery commit = Prepared(database, QStringLiteral("COMMIT"));
-    QSqlQuery add = Prepared(database, QStringLiteral("INSERT OR IGNORE INTO \"PATIENT_DATA..tbBenchCounter\" "
-                                                      "(CounterName, LastNumber) VALUES (?, 0)"));
-    QSqlQuery next = Prepared(database, QStringLiteral("UPDATE \"PATIENT_DATA..tbBenchCounter\" SET LastNumber = "
-                                                       "LastNumber + 1 WHERE CounterName = ?"));
-    QSqlQuery read = Prepared(database, QStringLiteral("SELECT LastNumber FROM \"PATIENT_DATA..tbBenchCounter\" "
-                                                       "WHERE CounterName = ?"));
-    const QString counter = QStringLiteral("ERNUM");
+    if (sqlite3_exec(handle, "CREATE TABLE IF NOT EXISTS \"PATIENT_DATA..tbBenchCounter\" "
+                             "(CounterName TEXT PRIMARY KEY, LastNumber INTEGER NOT NULL DEFAULT 0); "
+                             "INSERT OR IGNORE INTO \"PATIENT_DATA..tbBenchCounter\" VALUES ('ERNUM', 0)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(handle, "counter");
+    RawStatement begin(handle, QStringLiteral("BEGIN IMMEDIATE"));
+    RawStatement commit(handle, QStringLiteral("COMMIT"));
+    RawStatement next(handle, QStringLiteral("UPDATE \"PATIENT_DATA..tbBenchCounter\" SET LastNumber = LastNumber + 1 "
+                                             "WHERE CounterName = ? RETURNING LastNumber"));
+    const QByteArray counter("ERNUM");
     return Timed([&] {
         for (int i = 0; i < slice.count; ++i) {
-            Run(begin, "begin");
-            for (QSqlQuery* query : {&add, &next, &read}) {
-                query->bindValue(0, counter);
-                Run(*query, "draw");
-            }
-            if (read.next())
-                sink = read.value(0).toLongLong();
-            read.finish();
-            Run(commit, "commit");
+            begin.Run();
+            sink = next.Bind(0, counter).Run();
+            commit.Run();
         }
     });
 }
@@ -301,24 +319,18 @@ qint64 OpenOurs(const QString& path)
 
 qint64 OpenFloor(const QString& path)
 {
-    const QString name = QStringLiteral("bench-open");
     return Timed([&] {
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            Fail(handle, "open");
+        sqlite3_busy_timeout(handle, 15000);
         {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            database.setDatabaseName(path);
-            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=15000"));
-            if (!database.open())
-                std::exit(2);
-            QSqlQuery query(database);
-            if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-                !query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !query.next())
-                Fail(query, "open");
-            sink = query.value(0).toLongLong();
-            query = QSqlQuery();
-            database.close();
-            database = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
+            RawStatement wal(handle, QStringLiteral("PRAGMA journal_mode=WAL"));
+            RawStatement sync(handle, QStringLiteral("PRAGMA synchronous=FULL"));
+            RawStatement count(handle, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+            sink = wal.Run() + sync.Run() + count.Run();
         }
+        sqlite3_close(handle);
     });
 }
 
@@ -358,29 +370,36 @@ int main(int argc, char** argv)
     if (!folder.isValid())
         return 2;
     try {
-        std::printf("Medians of %d rounds; each floor is the same work through raw Qt SQL on the same file.\n\n", kRounds);
+        std::printf("Medians of %d rounds; each floor is the same work through SQLite's C interface on the same file\n"
+                    "(WAL, synchronous=FULL, as the program).\n\n", kRounds);
         std::printf("| %-52s | %12s | %12s | %6s | %-13s | %-7s |\n", "work", "ours", "floor", "ratio", "target", "");
         std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(54, '-').constData(), QByteArray(14, '-').constData(),
                     QByteArray(14, '-').constData(), QByteArray(8, '-').constData(), QByteArray(15, '-').constData(),
                     QByteArray(9, '-').constData());
+        // "bench_db lists" measures the 10,000-row visit list alone (for a profile of it).
+        const bool listsOnly = argc > 1 && QByteArray(argv[1]) == "lists";
         for (int rows : {10000, 100000}) {
+            if (listsOnly && rows != 10000)
+                break;
             const QString path = MakeVisitsFile(folder.path(), rows);
             auto conn = server::Open(path, false);
-            Floor floor(path, *conn);
+            Floor floor(path);
             const QByteArray work = QStringLiteral("visit list of %L1 rows").arg(rows).toUtf8();
             Report({work.constData(), "ms", 1, 1, 1.5, 0, [&](Slice) { return VisitListOurs(*conn); },
-                    [&](Slice) { return VisitListFloor(floor.Database()); }});
-            if (rows != 10000)
+                    [&](Slice) { return VisitListFloor(floor.Handle()); }});
+            if (rows != 10000 || listsOnly)
                 continue;
             const std::vector<int> keys = Keys(rows);
             Report({"one SELECT by key (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
                     [&](Slice s) { return SelectOurs(*conn, keys, s); },
-                    [&](Slice s) { return SelectFloor(floor.Database(), keys, s); }});
+                    [&](Slice s) { return SelectFloor(floor.Handle(), keys, s); }});
             Report({"one INSERT in a transaction (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
-                    [&](Slice s) { return InsertOurs(*conn, s); }, [&](Slice s) { return InsertFloor(floor.Database(), s); }});
+                    [&](Slice s) { return InsertOurs(*conn, s); }, [&](Slice s) { return InsertFloor(floor.Handle(), s); }});
             Report({"one ER-number draw in its own transaction", "us", kRepeats, kSlices, 1.2, 0,
-                    [&](Slice s) { return DrawOurs(*conn, s); }, [&](Slice s) { return DrawFloor(floor.Database(), s); }});
+                    [&](Slice s) { return DrawOurs(*conn, s); }, [&](Slice s) { return DrawFloor(floor.Handle(), s); }});
         }
+        if (listsOnly)
+            return 0;
         const QString demo = folder.filePath(QStringLiteral("demo.sqlite"));
         server::Open(demo, true);
         Report({"opening the demo file", "ms", kOpens, kOpens, 0, 2, [&](Slice) { return OpenOurs(demo); },

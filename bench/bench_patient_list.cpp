@@ -1,4 +1,4 @@
-// bench_patient_list [FOLDER]: the Patient List's search against the raw SQLite query of the same rows.
+// bench_patient_list [FOLDER [search]]: the Patient List's search against the raw SQLite query of the same rows.
 //
 // Fills two embedded hospitals with the hospital filler (in FOLDER, a temporary folder by default; files
 // already there are used as they are): 10,000 visits, all of them open, and 100,000 visits of which 200
@@ -178,8 +178,11 @@ int main(int argc, char** argv)
     if (!QFile::exists(search100k))
         MakeSearchFile(search100k);
 
+    // A third argument "search" measures the search alone (for a profile of it).
+    const bool searchOnly = argc > 2 && QLatin1String(argv[2]) == QLatin1String("search");
     const Figures figures[] = {
-        Measure(QStringLiteral("10,000 open visits"), open10k, QString()),
+        searchOnly ? Figures{QStringLiteral("10,000 open visits (not measured)"), 0, 0, 0, 1}
+                   : Measure(QStringLiteral("10,000 open visits"), open10k, QString()),
         Measure(QStringLiteral("200 of 100,000 visits by last name"), search100k, kBenchLastName),
     };
     const double targets[] = {2, 3};

@@ -4,9 +4,11 @@
 // already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
 // rounds of twenty saves each, it times the save's transaction as the registration window runs it (a new
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
-// person's other data, one dependent, the ER fee with its charge slip), and the floor: the same rows
-// written by prepared statements on a SQLite handle of its own, each registration in one transaction. It
-// prints the medians (milliseconds per save), then the ratio. Build it in Release.
+// person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
+// the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
+// with the program's durability (synchronous=FULL), each row once, each number drawn by one statement, each
+// registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Build it
+// in Release.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -64,6 +66,8 @@ public:
     {
         sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(handle_, 15000);
+        // The program's durability, set explicitly: a save is only done once it is on the disk.
+        Exec("PRAGMA synchronous=FULL");
         db::RegisterTsqlFunctions(handle_, &database_);
         for (const char* sql : kStatements)
             statements_.push_back(Prepare(QString::fromLatin1(sql)));
@@ -78,40 +82,67 @@ public:
     void Save(int n)
     {
         Exec("BEGIN IMMEDIATE");
-        const QString hospNum = QStringLiteral("R%1").arg(Draw("HOSPNUM"));
+        const QString hospNum = QString::number(Draw("HOSPNUM"));
         const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
         const QString erNum = QString::number(Draw("ERNUM"));
-        Run(kInsertMaster, {hospNum, QStringLiteral("BENCH"), QString::number(n), QStringLiteral("F"),
-                            QStringLiteral("1990-05-17 00:00:00"), hospNum});
-        Run(kInsertVisit, {idNum, hospNum, hospNum, QStringLiteral("2026-12-14 09:00:00")});
-        Run(kInsertHistory, {idNum, hospNum, QStringLiteral("120/80"), QStringLiteral("ABDOMINAL PAIN")});
+        const QString none;
+        QStringList master = {hospNum, QStringLiteral("BENCH"), QString::number(n), none, QStringLiteral("F"),
+                              QStringLiteral("1990-05-17 00:00:00")};
+        while (master.size() < 17)
+            master.append(none);
+        master.append(hospNum);  // the account
+        while (master.size() < 48)
+            master.append(none);
+        Run(kInsertMaster, master);
+        QStringList visit = {idNum, hospNum, QStringLiteral("2026-12-14 09:00:00"), hospNum, QStringLiteral("E"),
+                             QStringLiteral("N"), QStringLiteral("P")};
+        while (visit.size() < 23)
+            visit.append(none);
+        Run(kInsertVisit, visit);
+        QStringList history = {idNum, hospNum, QStringLiteral("120/80"), none, none, QStringLiteral("ABDOMINAL PAIN")};
+        while (history.size() < 14)
+            history.append(none);
+        Run(kInsertHistory, history);
         Run(kInsertRegister, {idNum, hospNum, erNum, QStringLiteral("W")});
         Run(kDeleteDependents, {hospNum});
         Run(kInsertDependent, {hospNum, QStringLiteral("CHILD"), QStringLiteral("2015-02-03 00:00:00")});
-        Run(kMoveSlip, {});
-        const QString slip = QStringLiteral("C%1T").arg(Single(kReadSlip, {}));
-        Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("2026-12-14 09:00:00"),
-                            QStringLiteral("BENCH")});
+        const QString price = QString::number(Single(kReadFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
+        const QString slip = QStringLiteral("C%1T").arg(qint64(Single(kDrawSlip, {})));
+        Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
+                            QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
         Exec("COMMIT");
     }
 
+    void Pragma(const QString& pragma) { Exec(pragma.toUtf8().constData()); }
+
 private:
-    enum { kMoveCounter, kReadCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kMoveSlip, kReadSlip, kInsertCharge };
+    enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
+           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge };
+    // The columns the program writes, each row written once and each number drawn by one statement.
     static constexpr const char* kStatements[] = {
-        "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ?",
-        "SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = ?",
-        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, Sex, BirthDate, AccountNum) VALUES (?, ?, ?, ?, ?, ?)",
-        "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, OPDStatus, OPDType, HospPlan, RecordStatus) "
-        "VALUES (?, ?, ?, ?, 'E', 'N', 'P', '')",
-        "INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, ChiefComplaints) VALUES (?, ?, ?, ?)",
+        "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
+        "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, BirthPlace, "
+        "BloodType, Occupation, TelNum, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, ZipCode, "
+        "AccountNum, ContactName, ContactAddress, ContactTelNum, ContactRelationship, EmployerName, EmployerAddress, "
+        "EmployerTelNum, FatherName, FatherAddress, FatherTelNum, MotherName, MotherAddress, MotherTelNum, SpouseName, "
+        "SpouseAddress, SpouseTelNum, CellNum, Email, Position, EmploymentType, EmploymentLocation, EmployerFax, "
+        "EmployerEmail, SpouseEMPName, SpouseEMPAddress, SpouseEMPTelNum, SpouseEMPFax, SpouseEmail, Insurance, Household) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, OPDStatus, OPDType, HospPlan, "
+        "ServiceID1, ServiceID2, ServiceID3, ServiceID4, ServiceID5, DoctorID1, DoctorID2, DoctorID3, DoctorID4, DoctorID5, "
+        "PatientType, AdmType, Tesnova, ISHouseCase, LOANum, ReferredBy, RecordStatus) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
+        "INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, Temperature, Weight, ChiefComplaints, "
+        "HowAdm, BroughtBy, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, PulseRate, RespiratoryRate, Height) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         "INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification) VALUES (?, ?, ?, ?)",
         "DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?",
         "INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES (?, ?, ?)",
-        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
-        "SELECT ChargeSlip - 1 FROM PATIENT_DATA..tbERChargeSlip",
+        "SELECT RateA FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?",
+        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
         "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-        "VALUES (?, ?, ?, ?, 1, 500, ?, ?)",
+        "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
     };
 
     sqlite3_stmt* Prepare(const QString& tsql)
@@ -128,7 +159,10 @@ private:
         sqlite3_reset(statement);
         for (int i = 0; i < values.size(); ++i) {
             const QByteArray text = values[i].toUtf8();
-            sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            if (values[i].isNull())
+                sqlite3_bind_null(statement, i + 1);
+            else
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
     }
     void Run(int index, const QStringList& values)
@@ -137,20 +171,17 @@ private:
         if (sqlite3_step(statements_[index]) != SQLITE_DONE)
             qFatal("step failed: %s", sqlite3_errmsg(handle_));
     }
-    qint64 Single(int index, const QStringList& values)
+    double Single(int index, const QStringList& values)
     {
         Bind(index, values);
-        sqlite3_step(statements_[index]);
-        const qint64 value = sqlite3_column_int64(statements_[index], 0);
+        if (sqlite3_step(statements_[index]) != SQLITE_ROW)
+            qFatal("no row: %s", sqlite3_errmsg(handle_));
+        const double value = sqlite3_column_double(statements_[index], 0);
         // A statement left open keeps its read snapshot, and a later write from that snapshot is refused.
         sqlite3_reset(statements_[index]);
         return value;
     }
-    qint64 Draw(const char* counter)
-    {
-        Run(kMoveCounter, {QString::fromLatin1(counter)});
-        return Single(kReadCounter, {QString::fromLatin1(counter)});
-    }
+    qint64 Draw(const char* counter) { return qint64(Single(kDrawCounter, {QString::fromLatin1(counter)})); }
     void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
 
     sqlite3* handle_ = nullptr;
@@ -184,16 +215,26 @@ int main(int argc, char** argv)
 
     auto conn = server::Open(path);
     RawSave raw(path);
-    std::vector<double> program, floor;
     int next = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
-        floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+    // With the disk's sync, as the program saves; then without it on both sides, which leaves the work of
+    // the processor alone (the sync dominates on a slow disk).
+    for (const char* sync : {"FULL", "OFF"}) {
+        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
+        conn->Execute(pragma);
+        raw.Pragma(pragma);
+        std::vector<double> program, floor;
+        for (int round = 0; round < kRounds; ++round) {
+            program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
+            floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+        }
+        const double programMs = Median(program), floorMs = Median(floor);
+        Out() << QStringLiteral("registration save, 100,000 visits, synchronous=%4: %1 ms per save; raw SQLite: %2 ms; "
+                                "ratio %3\n")
+                     .arg(programMs, 0, 'f', 3)
+                     .arg(floorMs, 0, 'f', 3)
+                     .arg(programMs / floorMs, 0, 'f', 2)
+                     .arg(QLatin1String(sync));
+        Out().flush();
     }
-    const double programMs = Median(program), floorMs = Median(floor);
-    Out() << QStringLiteral("registration save, 100,000 visits: %1 ms per save; raw SQLite inserts: %2 ms; ratio %3\n")
-                 .arg(programMs, 0, 'f', 3)
-                 .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 1);
     return 0;
 }

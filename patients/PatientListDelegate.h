@@ -1,16 +1,52 @@
 #pragma once
+#include <QFont>
+#include <QHash>
+#include <QPixmap>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace patients {
 
 // Paints a Patient List cell from the model's roles (text, colours, font, alignment) with one line of
 // plain text: no focus rectangle, and none of the general text layout a cell of any kind would need,
-// which costs more than the rest of a refresh.
+// which costs more than the rest of a refresh. It draws the cell's grid lines too (the table draws none).
+//
+// Laying a text out (shaping its letters) and drawing its letters one by one is most of a cell's painting,
+// so each text is laid out once, for both its width and its drawing, drawn once into a pixmap in each colour
+// it shows in, and both are kept for the cells and the refreshes that show it again: a list repeats its
+// codes, dates and doctors down the rows, and a search run again shows the same patients.
 class PatientListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // A text drawn in one colour at one pixel ratio.
+    struct Drawn {
+        QString text;
+        QRgb colour;
+        qreal pixelRatio;
+        bool operator==(const Drawn& other) const
+        {
+            return colour == other.colour && pixelRatio == other.pixelRatio && text == other.text;
+        }
+        friend size_t qHash(const Drawn& key, size_t seed) { return qHashMulti(seed, key.text, key.colour, key.pixelRatio); }
+    };
+    // The texts laid out in one font, with the font's measures, and drawn once into pixmaps.
+    struct LaidOut {
+        QFont font;
+        int ascent = 0;
+        int descent = 0;
+        QHash<QString, QStaticText> texts;
+        QHash<Drawn, QPixmap> drawn;
+    };
+    LaidOut& InFont(const QFont& font) const;
+    const QStaticText& Text(LaidOut& laidOut, const QString& text) const;
+    const QPixmap& Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour, qreal pixelRatio) const;
+
+    mutable std::vector<LaidOut> fonts_;
 };
 
 }  // namespace patients

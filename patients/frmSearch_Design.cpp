@@ -213,6 +213,9 @@ void frmSearch::CreateGrid()
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexList->setContextMenuPolicy(Qt::CustomContextMenu);
     mshflexList->setWordWrap(false);
+    // The delegate draws each cell's grid lines as filled edges: the table's own lines are stroked, which
+    // costs as much as the text of the cells.
+    mshflexList->setShowGrid(false);
     QPalette palette = mshflexList->palette();
     palette.setColor(QPalette::Highlight, patients::colour::Selected);
     palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));

@@ -131,6 +131,11 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
     }
     Step(QStringLiteral("Writing the patient's master record"), [&] {
         master.HospitalNumber = StoredHospitalNumber(r);
+        // The person's own account is the number: drawn first, so that the person's row is written once.
+        if (r.personalAccount) {
+            master.DrawNumberIfNone();
+            master.Account.AccountNumber = FormatHospitalNumber(master.HospitalNumber, r.hospNumFormat);
+        }
         master.Update();
         r.hospNum = FormatHospitalNumber(master.HospitalNumber, r.hospNumFormat);
     });
@@ -142,10 +147,12 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
     });
     Run(steps.numbersAssigned, r);
     Step(QStringLiteral("Recording the changed master data"), [&] { Run(steps.auditTrail); });
-    Step(QStringLiteral("Writing the ER log file"), [&] {
-        Run(steps.log, QStringLiteral("\r\n\r\n%1\r\nHospital No: %2\r\nID No: %3\r\nER No: %4")
-                           .arg(conn.ServerNow().toString(QStringLiteral("M/d/yyyy h:mm:ss AP")), r.hospNum, r.idNum, r.erNum));
-    });
+    // The log line's time is asked of the server only when there is a log to write it to.
+    if (steps.log)
+        Step(QStringLiteral("Writing the ER log file"), [&] {
+            steps.log(QStringLiteral("\r\n\r\n%1\r\nHospital No: %2\r\nID No: %3\r\nER No: %4")
+                          .arg(conn.ServerNow().toString(QStringLiteral("M/d/yyyy h:mm:ss AP")), r.hospNum, r.idNum, r.erNum));
+        });
     Step(QStringLiteral("Writing the ER master record"), [&] {
         r.erClassificationCode = r.classification;
         if (r.classificationFromType) {
@@ -154,8 +161,10 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
         }
         if (r.personalAccount)
             r.account = r.hospNum;
-        master.Account.AccountNumber = r.account;
-        master.Update();
+        if (master.Account.AccountNumber != r.account) {
+            master.Account.AccountNumber = r.account;
+            master.Update();
+        }
         data::UpdateERMaster(conn, ERMasterValues(r));
         // The statement's values carry the patient's data: the log names the statement and the visit only.
         Run(steps.log, QStringLiteral("Qry: PATIENT_DATA..sp_ER_UpdateMaster ") + r.idNum);

@@ -134,10 +134,8 @@ void PersonRecord::Update()
     const bool onFile = !number.isEmpty() &&
                         !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {number}).Eof();
     if (number.isEmpty()) {
-        db::Recordset drawn = conn.Call(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum")).rows;
-        number = drawn.Eof() ? QString() : drawn.Text(QStringLiteral("HospNum")).trimmed();
-        if (number.isEmpty())
-            throw db::DbError(QStringLiteral("The hospital server gave no new hospital number."));
+        DrawNumberIfNone();
+        number = HospitalNumber;
     }
     const auto columns = WrittenColumns(*this);
     QStringList names;
@@ -162,6 +160,17 @@ void PersonRecord::Update()
     }
     HospitalNumber = number;
     loaded_ = number;
+}
+
+void PersonRecord::DrawNumberIfNone()
+{
+    if (!HospitalNumber.trimmed().isEmpty())
+        return;
+    db::Recordset drawn = Conn().Call(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum")).rows;
+    const QString number = drawn.Eof() ? QString() : drawn.Text(QStringLiteral("HospNum")).trimmed();
+    if (number.isEmpty())
+        throw db::DbError(QStringLiteral("The hospital server gave no new hospital number."));
+    HospitalNumber = number;
 }
 
 }  // namespace PersonFinder

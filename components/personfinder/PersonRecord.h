@@ -58,6 +58,10 @@ public:
     // hospital server draws, which HospitalNumber then holds. Town and province follow the zip code's row
     // of the address catalogue when it has one. A database error is thrown to the caller (DbError).
     void Update();
+    // Draws the new number Update would draw into an empty HospitalNumber, so that a caller can set what
+    // follows from the number (the person's own account) before the person's row is written, once.
+    // Inside the caller's transaction, like Update.
+    void DrawNumberIfNone();
 
     void Clear();
 };

@@ -6,9 +6,16 @@
 namespace db {
 
 namespace {
+// Made once per level: a procedure called inside a save takes one at every call.
 QString SavepointName(int level)
 {
-    return QStringLiteral("level%1").arg(level);
+    static const QStringList names = [] {
+        QStringList made;
+        for (int i = 0; i < 32; ++i)
+            made.append(QStringLiteral("level%1").arg(i));
+        return made;
+    }();
+    return level < names.size() ? names[level] : QStringLiteral("level%1").arg(level);
 }
 
 const QString kEndedText = QStringLiteral(

@@ -8,14 +8,15 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PreparedStatements.h"
-#include "platform/db/QtSqlRows.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/SqliteRows.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/WriteTurns.h"
 
@@ -79,12 +80,13 @@ public:
 
     Recordset Open(const QString& sql, const Params& params) override
     {
-        return Statement(sql, false, [&] { return Run(sql, params).rows; });
+        return Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).rows; });
     }
     // A statement run for its changes outside a transaction waits for its turn like a transaction does.
     int Execute(const QString& sql, const Params& params) override
     {
-        return Statement(sql, true, [&] { return Run(sql, params).affected; });
+        return Statement(sql, true,
+                         [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).affected; });
     }
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
@@ -180,14 +182,16 @@ private:
     // One statement of a caller: a writer outside a transaction holds a turn while it runs, and a lock wait
     // that ran out says the server is busy.
     template <class Run>
-    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run())
+    auto Statement(const QString& sql, bool writes, Run&& run) -> decltype(run(nullptr))
     {
         return Guarded(sql, [&] {
+            // The batch as kept, looked up once for the catalogue's question and the run.
+            std::shared_ptr<PreparedBatch> kept = prepared_.Kept(sql, currentDatabase_);
             // Published on first use, so that opening stays as quick as opening the file.
-            if (publishedAt_ < 0 && (sql.contains(QLatin1String("information_schema"), Qt::CaseInsensitive) ||
-                                     sql.contains(QLatin1String("sys.procedures"), Qt::CaseInsensitive))) {
+            if (publishedAt_ < 0 && (kept ? kept->namesCatalog : PreparedStatements::NamesCatalog(sql))) {
                 PublishProcedureCatalog();
                 publishedAt_ = TransactionLevel();
+                kept.reset();  // the catalogue's tables are new: the batch is looked up again
             }
             const bool ownTurn = writes && TransactionLevel() == 0;
             if (ownTurn)
@@ -197,7 +201,7 @@ private:
                     turns_.Release();
             });
             try {
-                return run();
+                return run(std::move(kept));
             } catch (const DbError& error) {
                 if (LockWaitRanOut(error.ServerText()))
                     throw DbError(kBusyText, sql);
@@ -252,11 +256,11 @@ private:
     bool Fixed(const QString& sql)
     {
         KeptStatement& kept = prepared_.Fixed(sql);
-        QSqlQuery& query = kept.Ready(name_, sql, sql);
-        const bool done = query.exec();
-        const QString error = done ? QString() : query.lastError().text();
-        query.finish();
-        if (!done)
+        sqlite3_stmt* statement = kept.Ready(raw_, sql, sql);
+        const int stepped = sqlite3_step(statement);
+        const QString error = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(raw_));
+        sqlite3_reset(statement);
+        if (!error.isNull())
             throw DbError(LockWaitRanOut(error) ? kBusyText : error, sql);
         return kept.SchemaChangedInRun();
     }
@@ -288,12 +292,14 @@ private:
         return query.exec() && query.next();
     }
 
-    Outcome Run(const QString& batch, const Params& params)
+    // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
+    Outcome Run(const QString& batch, const Params& params, std::shared_ptr<PreparedBatch> kept = nullptr)
     {
         // Held to the end of the run: a procedure or a schema change on the way may drop it from the cache.
         const std::shared_ptr<PreparedBatch> prepared =
-            prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
-                            [this](const QString& name) { return functions_ && functions_->Find(name); });
+            kept ? std::move(kept)
+                 : prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
+                                   [this](const QString& name) { return functions_ && functions_->Find(name); });
         Outcome outcome;
         for (qsizetype i = 0; i < prepared->steps.size(); ++i) {
             const tsql::Step& step = prepared->steps[i];
@@ -350,23 +356,33 @@ private:
                 }
             }
         } endRead{this, kept.Widens(step.sql) && HoldCurrentSchema()};
-        QSqlQuery& query = kept.Ready(name_, step.sql, batch);
-        for (int k = 0; k < step.params.size(); ++k)
-            query.bindValue(k, ToBound(params[step.params[k]]));
-        // The query is reset whatever happens (before the read transaction ends), so it holds no lock between runs.
-        struct Finish {
-            QSqlQuery& query;
-            ~Finish() { query.finish(); }
-        } finish{query};
-        const bool ran = query.exec();
+        sqlite3_stmt* statement = kept.Ready(raw_, step.sql, batch);
+        if (!statement)
+            return;  // a text without a statement does nothing
+        // The statement is reset whatever happens (before the read transaction ends), so it holds no lock
+        // between runs; the values bound stay alive until then.
+        struct Reset {
+            sqlite3_stmt* statement;
+            ~Reset() { sqlite3_reset(statement); }
+        } reset{statement};
+        if (sqlite3_bind_parameter_count(statement) != step.params.size())
+            throw DbError(QStringLiteral("Parameter count mismatch"), batch);
+        QVarLengthArray<QVariant, 48> bound;
+        QVarLengthArray<QByteArray, 48> texts;
+        for (int k = 0; k < step.params.size(); ++k) {
+            bound.append(ToBound(params[step.params[k]]));
+            texts.append(QByteArray());
+            BindValue(statement, k + 1, bound.back(), texts.back());
+        }
+        const int stepped = sqlite3_step(statement);
         if (kept.SchemaChangedInRun())
             prepared_.SchemaChanged();
-        if (!ran)
-            throw DbError(query.lastError().databaseText(), batch);
-        if (query.isSelect())
-            outcome.rows = ReadRows(query, batch, &kept.Names());
+        if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(raw_)), batch);
+        if (sqlite3_column_count(statement) > 0)
+            outcome.rows = ReadRows(raw_, statement, stepped, batch, &kept.Names());
         else
-            outcome.affected = query.numRowsAffected();
+            outcome.affected = sqlite3_changes(raw_);
     }
 
     // The published parameters' rows go with the transaction they were published in: kept by its commit into the

@@ -2,9 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <QSqlError>
-#include <QSqlResult>
-
 #include "platform/db/DbError.h"
 
 namespace db {
@@ -26,30 +23,42 @@ bool KeptStatement::Widens(const QString& sql)
     return widens_;
 }
 
-QSqlQuery& KeptStatement::Ready(const QString& connection, const QString& sql, const QString& batch)
+void KeptStatement::Finalize::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* KeptStatement::Ready(sqlite3* handle, const QString& sql, const QString& batch)
 {
     Learn(sql);
-    if (query_ && mayKeep_)
-        return *query_;
-    query_ = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
-    query_->setForwardOnly(true);
-    if (!query_->prepare(sql)) {
-        const QString text = query_->lastError().databaseText();
-        query_.reset();
-        throw DbError(text, batch);
+    if (statement_ && mayKeep_) {
+        sqlite3_reset(statement_.get());
+        return statement_.get();
     }
-    const QVariant handle = query_->result()->handle();
-    handle_ = handle.isValid() ? *static_cast<sqlite3_stmt* const*>(handle.constData()) : nullptr;
-    reprepares_ = handle_ ? sqlite3_stmt_status(handle_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+    statement_.reset();
     names_.reset();
-    return *query_;
+    sqlite3_stmt* statement = nullptr;
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), mayKeep_ ? SQLITE_PREPARE_PERSISTENT : 0,
+                             &statement, &tail) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), batch);
+    }
+    const qsizetype used = static_cast<const QChar*>(tail) - reinterpret_cast<const QChar*>(sql.utf16());
+    if (tail && !QStringView(sql).mid(used).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        throw DbError(QStringLiteral("Unable to execute multiple statements at a time"), batch);
+    }
+    statement_.reset(statement);
+    reprepares_ = statement ? sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
+    return statement;
 }
 
 bool KeptStatement::SchemaChangedInRun()
 {
-    if (!handle_)
+    if (!statement_)
         return changesSchema_;
-    const int reprepares = sqlite3_stmt_status(handle_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const int reprepares = sqlite3_stmt_status(statement_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
     const bool changed = reprepares != reprepares_;
     reprepares_ = reprepares;
     return changed || changesSchema_;
@@ -72,11 +81,18 @@ std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, c
     };
     context.functionExists = functionExists;
     auto prepared = std::make_shared<PreparedBatch>();
+    prepared->namesCatalog = NamesCatalog(batch);
     prepared->steps = tsql::Translate(batch, context);
     prepared->statements.resize(size_t(prepared->steps.size()));
     if (!restsOnAbsence)
         batches_.Insert(key, prepared);
     return prepared;
+}
+
+std::shared_ptr<PreparedBatch> PreparedStatements::Kept(const QString& batch, const QString& currentDatabase)
+{
+    std::shared_ptr<PreparedBatch>* kept = batches_.Find(Key{batch, currentDatabase});
+    return kept ? *kept : nullptr;
 }
 
 KeptStatement& PreparedStatements::Fixed(const QString& sql)
@@ -118,6 +134,12 @@ bool PreparedStatements::MayKeep(const QString& sql)
         }
     }
     return true;
+}
+
+bool PreparedStatements::NamesCatalog(const QString& batch)
+{
+    return batch.contains(QLatin1String("information_schema"), Qt::CaseInsensitive) ||
+           batch.contains(QLatin1String("sys.procedures"), Qt::CaseInsensitive);
 }
 
 bool PreparedStatements::ChangesSchema(const QString& sql)

@@ -1,7 +1,5 @@
 #pragma once
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,16 +9,19 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/TsqlTranslator.h"
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
 
-// One translated statement's query, prepared on its first run and run again with new values.
+// One translated statement, prepared on SQLite's handle on its first run and run again with new values.
+// Values are bound and rows read straight on SQLite's statement: the Qt driver's per-value conversions
+// cost more than SQLite's own work on the statements a save runs.
 class KeptStatement {
 public:
-    // The query of sql ready for values, on the connection named: the kept one, or one prepared now.
-    // Throws DbError (quoting batch) when SQLite refuses the statement.
-    QSqlQuery& Ready(const QString& connection, const QString& sql, const QString& batch);
+    // The statement of sql ready for values on the handle: the kept one, reset, or one prepared now (null
+    // for a text that holds no statement). Throws DbError (quoting batch) when SQLite refuses it.
+    sqlite3_stmt* Ready(sqlite3* handle, const QString& sql, const QString& batch);
     // Whether sql is a query whose rows may widen (see PreparedStatements::MayKeep).
     bool Widens(const QString& sql);
     // After a run: whether the schema changed, by the statement itself or before it (SQLite then had to
@@ -36,14 +37,17 @@ private:
     bool mayKeep_ = true;
     bool widens_ = false;
     bool changesSchema_ = false;
-    std::unique_ptr<QSqlQuery> query_;
-    sqlite3_stmt* handle_ = nullptr;
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, Finalize> statement_;
     int reprepares_ = 0;
     std::shared_ptr<const FieldNames> names_;
 };
 
 // A batch as translated for one current database, with a kept query for each of its statements.
 struct PreparedBatch {
+    bool namesCatalog = false;  // see PreparedStatements::NamesCatalog
     QList<tsql::Step> steps;
     std::vector<KeptStatement> statements;  // one per step
 };
@@ -60,6 +64,8 @@ public:
     // The server's functions never change on a connection, so a translation that named one stays good.
     std::shared_ptr<PreparedBatch> Batch(const QString& batch, const QString& currentDatabase,
                                          const TableExists& tableExists, const FunctionExists& functionExists);
+    // The batch kept for the current database; null when there is none.
+    std::shared_ptr<PreparedBatch> Kept(const QString& batch, const QString& currentDatabase);
     // A statement that no schema changes: BEGIN, COMMIT, SAVEPOINT and the like, prepared once.
     KeptStatement& Fixed(const QString& sql);
 
@@ -75,6 +81,9 @@ public:
     static bool MayKeep(const QString& sql);
     // A statement that changes the schema.
     static bool ChangesSchema(const QString& sql);
+    // A batch that reads the server's lists of procedures or of their parameters, which are published
+    // for it. Asked once per batch kept, since the search of a long text is not free.
+    static bool NamesCatalog(const QString& batch);
 
 private:
     struct Key {

@@ -42,7 +42,8 @@ int FieldNames::IndexOf(QStringView name) const
 {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = FoldedHash(name) & mask; slots_[slot] >= 0; slot = (slot + 1) & mask)
-        if (name.compare(names_[slots_[slot]], Qt::CaseInsensitive) == 0)
+        // Callers mostly write a name as the statement does: the exact comparison settles those at once.
+        if (name == names_[slots_[slot]] || name.compare(names_[slots_[slot]], Qt::CaseInsensitive) == 0)
             return slots_[slot];
     return -1;
 }

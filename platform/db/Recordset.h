@@ -40,8 +40,12 @@ public:
     }
     void Append(QVariant value)
     {
-        if ((size_ & kBlockMask) == 0 && size_t(size_ >> kBlockBits) == blocks_.size())
+        if ((size_ & kBlockMask) == 0 && size_t(size_ >> kBlockBits) == blocks_.size()) {
+            // A block after the first is filled whole (the first may hold a short result).
             blocks_.emplace_back();
+            if (size_ > 0)
+                blocks_.back().reserve(size_t(kBlockSize));
+        }
         blocks_.back().push_back(std::move(value));
         ++size_;
     }

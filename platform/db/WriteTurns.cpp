@@ -3,21 +3,33 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#endif
 
 namespace db {
 
 namespace {
 
 // The side file: one byte guards the drawing of tickets, eight bytes hold the next ticket, and each ticket
-// owns one byte of a ring of slots (lock ranges past the end of a file are allowed).
+// owns one byte of a ring of slots (lock ranges past the end of a file are allowed). Its first page is
+// shared by every workstation's mapping: a count of the turns ended, which a waiter sleeps on until a
+// writer ends its turn, and the number of waiters asleep, so that a writer with nobody waiting wakes nobody.
 constexpr off_t kGuardByte = 0;
 constexpr off_t kNextTicketAt = 8;
+constexpr size_t kTurnsEndedAt = 16;
+constexpr size_t kSleepersAt = 20;
+constexpr size_t kSharedBytes = 4096;
 constexpr off_t kFirstSlot = 64;
 constexpr quint64 kSlots = 4096;
 
@@ -51,6 +63,29 @@ void Unlock(int fd, off_t byte)
 }
 #endif
 
+// A waiter sleeps at most this long between looks at the turn before it: a workstation killed in its turn
+// gives the turn up with its process but wakes nobody.
+constexpr int kLongestSleepMs = 20;
+
+std::atomic_ref<quint32> Word(void* shared, size_t at)
+{
+    return std::atomic_ref<quint32>(*reinterpret_cast<quint32*>(static_cast<char*>(shared) + at));
+}
+
+#ifdef __linux__
+// Sleeps while the word still holds seen, for at most ms; any workstation's wake on the word ends it.
+void SleepWhile(quint32* word, quint32 seen, int ms)
+{
+    const timespec wait = {ms / 1000, long(ms % 1000) * 1000000L};
+    syscall(SYS_futex, word, FUTEX_WAIT, seen, &wait, nullptr, 0);
+}
+
+void WakeAll(quint32* word)
+{
+    syscall(SYS_futex, word, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+}
+#endif
+
 quint64 ReadNextTicket(int fd)
 {
     quint64 next = 0;
@@ -71,8 +106,22 @@ WriteTurns::WriteTurns(const QString& databasePath) : sidePath_(SidePath(databas
 WriteTurns::~WriteTurns()
 {
     Release();
+    if (shared_)
+        munmap(shared_, kSharedBytes);
     if (fd_ >= 0)
         close(fd_);
+}
+
+void WriteTurns::MapSharedPage()
+{
+#ifdef __linux__
+    // The file only ever grows to the page, so workstations that size it at once agree.
+    struct stat status = {};
+    if (fstat(fd_, &status) != 0 || (status.st_size < off_t(kSharedBytes) && ftruncate(fd_, off_t(kSharedBytes)) != 0))
+        return;
+    void* shared = mmap(nullptr, kSharedBytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+    shared_ = shared == MAP_FAILED ? nullptr : shared;
+#endif
 }
 
 bool WriteTurns::OpenSideFile()
@@ -88,7 +137,10 @@ bool WriteTurns::OpenSideFile()
         fchmod(fd_, 0664);  // workstations under other accounts of the group share it, whatever the umask
     else if (errno == EEXIST)
         fd_ = open(path.constData(), O_RDWR | O_CLOEXEC);
-    return fd_ >= 0;
+    if (fd_ < 0)
+        return false;
+    MapSharedPage();
+    return true;
 }
 
 bool WriteTurns::Take(int timeoutMs)
@@ -115,14 +167,28 @@ bool WriteTurns::Take(int timeoutMs)
     waited.start();
     std::chrono::microseconds pause(50);
     for (;;) {
+        // The count is read before the look, so a turn that ends after the look changes it and the sleep
+        // returns at once.
+        const quint32 seen = shared_ ? Word(shared_, kTurnsEndedAt).load() : 0;
         if (Lock(fd_, before, false)) {
             Unlock(fd_, before);
             return true;
         }
-        if (waited.elapsed() >= timeoutMs) {
+        const qint64 left = timeoutMs - waited.elapsed();
+        if (left <= 0) {
             Release();
             return false;
         }
+#ifdef __linux__
+        if (shared_) {
+            Word(shared_, kSleepersAt).fetch_add(1);
+            SleepWhile(reinterpret_cast<quint32*>(static_cast<char*>(shared_) + kTurnsEndedAt), seen,
+                       int(std::min<qint64>(left, kLongestSleepMs)));
+            Word(shared_, kSleepersAt).fetch_sub(1);
+            continue;
+        }
+#endif
+        // Without the shared page the waiter looks again after a pause.
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(1000));
     }
@@ -135,8 +201,16 @@ bool WriteTurns::Take(int timeoutMs)
 void WriteTurns::Release()
 {
 #ifdef F_OFD_SETLK
-    if (slot_ >= 0)
+    if (slot_ >= 0) {
         Unlock(fd_, off_t(slot_));
+        if (shared_) {
+            Word(shared_, kTurnsEndedAt).fetch_add(1);
+#ifdef __linux__
+            if (Word(shared_, kSleepersAt).load() > 0)
+                WakeAll(reinterpret_cast<quint32*>(static_cast<char*>(shared_) + kTurnsEndedAt));
+#endif
+        }
+    }
 #endif
     slot_ = -1;
 }

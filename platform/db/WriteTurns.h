@@ -7,7 +7,8 @@
 // just committed takes the lock straight back, so under load one workstation can wait past its timeout. Here
 // each writer takes a ticket in a side file (<database>-turns) and waits until the writer before it has
 // finished. Tickets, and whose turn it is, are held as open-file-description locks on bytes of the side file,
-// so a workstation killed while waiting or writing gives its turn up with its process.
+// so a workstation killed while waiting or writing gives its turn up with its process. A waiter sleeps until
+// a writer ends its turn and wakes it, rather than looking again and again.
 //
 // The turns only order the writers: SQLite's lock still keeps them apart, so where turns cannot be kept (no
 // side file, another program writing) the writers fall back to SQLite's wait.
@@ -30,10 +31,12 @@ public:
 
 private:
     bool OpenSideFile();
+    void MapSharedPage();
 
     QString sidePath_;
     int fd_ = -1;
     qint64 slot_ = -1;  // the byte this writer holds while it waits and while it writes
+    void* shared_ = nullptr;  // the side file's first page, where waiters sleep until a turn ends
 };
 
 }  // namespace db

@@ -42,6 +42,42 @@ TEST_F(ConnectionTest, RecordsetReadsByNameAnyCaseAndPositionWithNullAsEmpty)
     EXPECT_THROW(rs.Text(0), db::DbError);
 }
 
+// A value keeps its kind on its way to the server and back: an empty text is no NULL, a flag is 0/1, a date
+// is the store's text, a number keeps its size and its fraction.
+TEST_F(ConnectionTest, BoundValuesComeBackAsTheKindTheServerKeptThemAs)
+{
+    const struct {
+        const char* name;
+        QVariant bound;
+        bool null;
+        QMetaType::Type kind;
+        QVariant read;
+    } cases[] = {
+        {"null text", QVariant(QString()), true, QMetaType::QString, {}},
+        {"nothing", QVariant(), true, QMetaType::QString, {}},
+        {"empty text", QVariant(QStringLiteral("")), false, QMetaType::QString, QStringLiteral("")},
+        {"text beyond Latin", QVariant(QStringLiteral("Niño ’s 😀")), false, QMetaType::QString,
+         QStringLiteral("Niño ’s 😀")},
+        {"flag", QVariant(true), false, QMetaType::LongLong, qint64(1)},
+        {"large number", QVariant(qint64(5000000000)), false, QMetaType::LongLong, qint64(5000000000)},
+        {"fraction", QVariant(2.5), false, QMetaType::Double, 2.5},
+        {"bytes", QVariant(QByteArray::fromHex("000178")), false, QMetaType::QByteArray, QByteArray::fromHex("000178")},
+        {"date", QVariant(QDate(2026, 12, 14)), false, QMetaType::QString, QStringLiteral("2026-12-14 00:00:00")},
+        {"no date", QVariant(QDateTime()), true, QMetaType::QString, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT ? AS Value"), {c.bound});
+        const QVariant value = rs.Value(0);
+        EXPECT_EQ(value.isNull(), c.null);
+        EXPECT_EQ(value.typeId(), int(c.kind));
+        if (!c.null)
+            EXPECT_EQ(value, c.read);
+        else
+            EXPECT_EQ(rs.Text(0), "");
+    }
+}
+
 TEST(RecordsetTest, EachNameFindsItsFieldAmongManyInAnyCaseAndARepeatedNameItsFirst)
 {
     QStringList columns;

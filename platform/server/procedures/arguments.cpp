@@ -21,7 +21,12 @@ const QDate kLastServerDay(9999, 12, 31);
 QVariant DateArg(const db::CallContext& ctx, int index)
 {
     const QVariant value = ctx.Arg(index);
-    if (value.isNull() || value.toString().trimmed().isEmpty())
+    // A date sent as a date is not written out as text only to be read back.
+    const bool none = value.isNull() ? true
+                      : value.typeId() == QMetaType::QDateTime ? !value.toDateTime().isValid()
+                      : value.typeId() == QMetaType::QDate     ? !value.toDate().isValid()
+                                                               : value.toString().trimmed().isEmpty();
+    if (none)
         return QVariant();
     const QDateTime when = db::dates::FromVariant(value);
     if (!when.isValid())

@@ -5,16 +5,17 @@
 namespace server {
 
 // Draws the next number of a counter. It runs inside the caller's transaction (or its own),
-// which holds the file's write lock, so two workstations never draw the same number.
+// which holds the file's write lock, so two workstations never draw the same number. One statement moves
+// the counter and answers it; a counter not yet on file starts at 1.
 qint64 NextCounter(db::Connection& conn, const QString& counter)
 {
-    conn.Execute(QStringLiteral("INSERT OR IGNORE INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES (?, 0)"),
-                 {counter});
-    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ?"),
-                 {counter});
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = ?"),
-                                 {counter});
-    return qint64(rs.Number(0));
+    const db::Recordset drawn = conn.Open(
+        QStringLiteral("UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber"),
+        {counter});
+    if (!drawn.Eof())
+        return qint64(drawn.Number(0));
+    conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES (?, 1)"), {counter});
+    return 1;
 }
 
 namespace {

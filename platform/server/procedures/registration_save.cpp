@@ -1,5 +1,7 @@
 // The procedures the registration save calls: the visit's rows, the informant, the dependents, the
 // automatic discharge of an open out-patient visit, one charge line, and the supervisor's row.
+#include <optional>
+
 #include "platform/db/DbError.h"
 #include "platform/server/Procedures.h"
 
@@ -7,24 +9,37 @@ namespace server {
 
 namespace {
 
-// Updates the row of the key, or inserts it when there is none: the save writes a new visit and the edit
-// of an open one through the same call.
-void Upsert(db::Connection& conn, const QString& table, const QString& keyColumn, const QVariant& key,
-            const QStringList& columns, db::Params values)
+// The statement that inserts the row of the key, or updates it when there is one: the save writes a new
+// visit and the edit of an open one through the same call, in one statement (the key is the table's
+// primary key). Built once per table by its caller, since a procedure's text never changes. A new row
+// also takes the value of insertOnly (the last value given); an existing one has the update's own
+// assignment instead.
+struct InsertOnly {
+    QString column;
+    QString update;
+};
+
+QString UpsertStatement(const QString& table, const QString& keyColumn, const QStringList& columns,
+                        const std::optional<InsertOnly>& insertOnly = std::nullopt)
 {
     QStringList assignments;
     for (const QString& column : columns)
-        assignments.append(column + QStringLiteral(" = ?"));
-    db::Params updateValues = values;
-    updateValues.append(key);
-    if (conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
-                     updateValues) > 0)
-        return;
+        assignments.append(column + QStringLiteral(" = excluded.") + column);
+    QStringList inserted = columns;
+    if (insertOnly) {
+        inserted.append(insertOnly->column);
+        assignments.append(insertOnly->update);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4) ON CONFLICT (%2) DO UPDATE SET %5")
+        .arg(table, keyColumn, inserted.join(QStringLiteral(", ")),
+             QStringList(inserted.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")),
+             assignments.join(QStringLiteral(", ")));
+}
+
+void Upsert(db::Connection& conn, const QString& statement, const QVariant& key, db::Params values)
+{
     values.prepend(key);
-    conn.Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
-                     .arg(table, keyColumn, columns.join(QStringLiteral(", ")),
-                          QStringList(columns.size() + 1, QStringLiteral("?")).join(QStringLiteral(", "))),
-                 values);
+    conn.Execute(statement, values);
 }
 
 // The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
@@ -47,40 +62,48 @@ void UpdateMaster(db::ProcContext& ctx)
     const auto text = [&](int index) { return QVariant(TextArg(ctx, index)); };
     const auto number = [&](int index) { return QVariant(IntArg(ctx, index)); };
 
-    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum"), idNum,
-           {"HospNum", "AdmDate", "AccountNum", "OPDStatus", "OPDType", "HospPlan", "ServiceID1", "ServiceID2",
-            "ServiceID3", "ServiceID4", "ServiceID5", "DoctorID1", "DoctorID2", "DoctorID3", "DoctorID4", "DoctorID5",
-            "PatientType", "AdmType", "Tesnova", "ISHouseCase", "LOANum", "ReferredBy"},
+    // A new visit starts open (RecordStatus ''); an open one keeps its discharge state.
+    static const QString outPatient = UpsertStatement(
+        QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum"),
+        {"HospNum", "AdmDate", "AccountNum", "OPDStatus", "OPDType", "HospPlan", "ServiceID1", "ServiceID2", "ServiceID3",
+         "ServiceID4", "ServiceID5", "DoctorID1", "DoctorID2", "DoctorID3", "DoctorID4", "DoctorID5", "PatientType",
+         "AdmType", "Tesnova", "ISHouseCase", "LOANum", "ReferredBy"},
+        InsertOnly{QStringLiteral("RecordStatus"), QStringLiteral("RecordStatus = ISNULL(RecordStatus, '')")});
+    Upsert(ctx.conn, outPatient, idNum,
            {hospNum, DateArg(ctx, 3), text(4), text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12),
-            text(21), text(22), text(23), text(24), text(25), text(31), text(31), number(32), number(33), text(34), text(36)});
-    // The open visit keeps its discharge state; a new one starts open.
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET RecordStatus = ISNULL(RecordStatus, '') WHERE IDNum = ?"),
-                     {idNum});
+            text(21), text(22), text(23), text(24), text(25), text(31), text(31), number(32), number(33), text(34), text(36),
+            QStringLiteral("")});
 
-    QStringList historyColumns = {"HospNum", "BloodPressure", "Temperature", "Weight", "ChiefComplaints", "HowAdm",
-                                  "BroughtBy", "ChiefComplaintID1", "ChiefComplaintID2", "ChiefComplaintID3",
-                                  "PulseRate", "RespiratoryRate", "Height"};
-    db::Params history = {hospNum, text(13), text(14), text(15), ctx.Text(16), text(17), text(18), text(26),
-                          text(27), text(28), text(29), text(30), text(35)};
-    if (ctx.args.size() > 38) {
+    const QStringList historyColumns = {"HospNum", "BloodPressure", "Temperature", "Weight", "ChiefComplaints", "HowAdm",
+                                        "BroughtBy", "ChiefComplaintID1", "ChiefComplaintID2", "ChiefComplaintID3",
+                                        "PulseRate", "RespiratoryRate", "Height"};
+    static const QString history = UpsertStatement(QStringLiteral("PATIENT_DATA..tbOutPatientHistory"),
+                                                   QStringLiteral("IDNum"), historyColumns);
+    static const QString historyWithSepsis = UpsertStatement(
+        QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum"),
+        historyColumns + QStringList{"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"});
+    db::Params historyValues = {hospNum, text(13), text(14), text(15), ctx.Text(16), text(17), text(18), text(26),
+                                text(27), text(28), text(29), text(30), text(35)};
+    const bool sepsis = ctx.args.size() > 38;
+    if (sepsis) {
         const auto flag = [&](int index) { return TextArg(ctx, index) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"); };
-        historyColumns << QStringLiteral("SepsisRR") << QStringLiteral("SepsisPR") << QStringLiteral("SepsisTemp")
-                       << QStringLiteral("SepsisSBP") << QStringLiteral("SepsisDBP") << QStringLiteral("IsSepticShock");
         for (int index = 38; index <= 43; ++index)
-            history.append(flag(index));
+            historyValues.append(flag(index));
     }
-    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum"), idNum, historyColumns,
-           history);
+    Upsert(ctx.conn, sepsis ? historyWithSepsis : history, idNum, historyValues);
 
-    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum"), idNum,
-           {"HospNum", "ERNum", "PatientClassification"}, {hospNum, text(2), text(19)});
+    static const QString erMaster = UpsertStatement(QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum"),
+                                                    {"HospNum", "ERNum", "PatientClassification"});
+    Upsert(ctx.conn, erMaster, idNum, {hospNum, text(2), text(19)});
 }
 
 // (IdNum, name, address, relation, contact): the informant of the visit.
 void InsertUpdateInformant(db::ProcContext& ctx)
 {
-    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbInformant"), QStringLiteral("IDNum"), TextArg(ctx, 0),
-           {"InformantName", "InformantAddress", "InformantRelationship", "InformantTelNumber"},
+    static const QString informant =
+        UpsertStatement(QStringLiteral("PATIENT_DATA..tbInformant"), QStringLiteral("IDNum"),
+                        {"InformantName", "InformantAddress", "InformantRelationship", "InformantTelNumber"});
+    Upsert(ctx.conn, informant, TextArg(ctx, 0),
            {TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)});
 }
 
@@ -106,11 +129,14 @@ void AutoDischargeOPD(db::ProcContext& ctx)
 void AppendCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    const QString table = idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                     : QStringLiteral("BILLING..tbBillDailyBill");
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(table),
+    const auto insert = [](const char* table) {
+        return QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(QLatin1String(table));
+    };
+    static const QString visitLine = insert("BILLING..tbBillOPDailyOut");
+    static const QString admissionLine = insert("BILLING..tbBillDailyBill");
+    ctx.conn.Execute(idNum.endsWith(u'B', Qt::CaseInsensitive) ? visitLine : admissionLine,
                      {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), ctx.Number(4), ctx.Number(3),
                       DateArg(ctx, 5), TextArg(ctx, 8)});
 }

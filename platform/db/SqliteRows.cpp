@@ -1,0 +1,119 @@
+#include "platform/db/SqliteRows.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/DbError.h"
+
+namespace db {
+
+void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& text)
+{
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        // Made UTF-8 here, as the file keeps it, rather than by SQLite from UTF-16 on every use.
+        const QString* string = static_cast<const QString*>(value.constData());
+        if (string->isNull()) {
+            sqlite3_bind_null(statement, index);
+            return;
+        }
+        text = string->toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
+        return;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
+        if (bytes->isNull())
+            sqlite3_bind_null(statement, index);
+        else
+            sqlite3_bind_blob(statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+        return;
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        sqlite3_bind_int(statement, index, value.toInt());
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        return;
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        return;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime: {
+        // The caller binds dates in the store's text form; one that comes unconverted binds as Qt writes it.
+        const bool valid = value.typeId() == QMetaType::QDateTime ? value.toDateTime().isValid()
+                           : value.typeId() == QMetaType::QDate   ? value.toDate().isValid()
+                                                                  : value.toTime().isValid();
+        if (!valid) {
+            sqlite3_bind_null(statement, index);
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    text = value.toString().toUtf8();
+    sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
+}
+
+namespace {
+
+QVariant ColumnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default: {
+        // Read as bytes: the text as stored, without the terminating zero SQLite would first add to it. An
+        // empty text stays an empty text, not a null one.
+        const char* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        const int bytes = sqlite3_column_bytes(statement, column);
+        return QVariant(bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes));
+    }
+    }
+}
+
+std::shared_ptr<const FieldNames> ColumnNames(sqlite3_stmt* statement)
+{
+    QStringList names;
+    for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i)
+        names.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
+    return std::make_shared<const FieldNames>(std::move(names));
+}
+
+}  // namespace
+
+Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
+                   std::shared_ptr<const FieldNames>* names)
+{
+    const int width = sqlite3_column_count(statement);
+    std::shared_ptr<const FieldNames> fields = names ? *names : nullptr;
+    if (!fields || fields->Count() != width) {
+        fields = ColumnNames(statement);
+        if (names)
+            *names = fields;
+    }
+    RowValues values(width);
+    for (; stepped == SQLITE_ROW; stepped = sqlite3_step(statement))
+        for (int i = 0; i < width; ++i)
+            values.Append(ColumnValue(statement, i));
+    if (stepped != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), quoted);
+    return Recordset(std::move(fields), std::move(values));
+}
+
+}  // namespace db
