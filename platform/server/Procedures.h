@@ -54,5 +54,7 @@ void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 // The chart's header checks and the exam catalogues of its lists.
 void AddChartProcedures(db::ProcedureRegistry& registry);
+// The nurses' documentation: vital signs, nurses' notes and the level of care.
+void AddNursingProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -323,3 +323,6 @@ UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'HMO002' WHERE HospNum = '100040'
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0001' WHERE HospNum = '100009';
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'VA0001' WHERE HospNum = '100029';
 UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0002' WHERE HospNum = '100047';
+
+-- The admission's level of care, as its latest level-of-care entry left it (STATION..TBNURSELOC).
+UPDATE PATIENT_DATA..tbPatient2 SET LevelOfCare = '2' WHERE IDNum = '2650001';
