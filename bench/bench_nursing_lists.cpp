@@ -1,8 +1,8 @@
 // bench_nursing_lists: the chart's vital-signs list (Get_VitalSigns) and nurses' notes list (LoadNotes)
-// for an admission with 5,000 records of each, against the raw SQLite queries of the same rows.
+// for a stay with 5,000 records of each, against the raw SQLite queries of the same rows.
 //
-// Builds the demo hospital in a temporary folder and gives admission 2650001 5,000 vital signs and 5,000
-// notes by two nurses, with as many again spread over other stays. It opens the admission's chart as the
+// Builds the demo hospital in a temporary folder and gives ER visit 2600001B 5,000 vital signs and 5,000
+// notes by two nurses, with as many again spread over other stays. It opens the visit's chart as the
 // program does (offscreen), and times, over five rounds of five runs: the tab's loader until its grid is
 // filled; and the raw query: the list's statement written for SQLite, prepared and stepped on a handle of
 // its own, every column read. It prints the medians and their ratios. Build it in Release.
@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "bench/BenchFigures.h"
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
+#include "components/PersonFinder.h"
 #include "components/WardTasks.h"
 #include "nursing/NursingPages.h"
 #include "nursing/notes/NursesNotesTab.h"
@@ -26,6 +27,7 @@
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/shared/FormInstance.h"
 #include "session/shared/ProgramState.h"
 
 namespace {
@@ -33,7 +35,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kRepeats = 5;
 constexpr int kRecords = 5000;
-const QString kAdmission = QStringLiteral("2650001");
+const QString kStay = QStringLiteral("2600001B");  // a demo ER visit
 
 using bench::Median;
 using bench::Out;
@@ -52,7 +54,7 @@ void AddRecords(db::Connection& conn)
     db::Transaction transaction(conn);
     const QDateTime start = conn.ServerNow().addDays(-30);
     for (int i = 0; i < 2 * kRecords; ++i) {
-        const QString stay = i % 2 == 0 ? kAdmission : QStringLiteral("26%1B").arg(i % 97, 5, 10, QLatin1Char('0'));
+        const QString stay = i % 2 == 0 ? kStay : QStringLiteral("27%1B").arg(i % 97, 5, 10, QLatin1Char('0'));
         const QString nurse = i % 3 == 0 ? QStringLiteral("ERNURSE2") : QStringLiteral("ERNURSE");
         const QDateTime when = start.addSecs(i * 120);
         conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, "
@@ -148,29 +150,36 @@ int main(int argc, char** argv)
     user->UseConnection(*conn);
     session::App().session.CurrentUser = user;
     session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
+    auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServer;
+    search->InitConnection(conn.get(), mtsServer);
+    session::App().components.PatientSearch = search;
     session::App().settings.AllowEditDeleteVitalSigns = true;
     nursing::WireNursingPages();
 
     chart::frmFinal& chart = chart::frmFinal::Instance();
-    chart.SetChartPatient(QStringLiteral("100049"), kAdmission);
+    chart.SetChartPatient(QStringLiteral("100004"), kStay);
     chart.LoadPatientHeader();
     auto* vitals = qobject_cast<nursing::vitals::VitalSignsTab*>(chart.TabPage(chart::kTabVitalSigns));
     auto* notes = qobject_cast<nursing::notes::NursesNotesTab*>(chart.TabPage(chart::kTabNursesNotes));
     RawQuery raw(path);
 
-    std::vector<double> vitalTimes, vitalRaw, noteTimes, noteRaw;
+    std::vector<double> dbTimes, vitalTimes, vitalRaw, noteTimes, noteRaw;
     int vitalRows = 0, noteRows = 0;
     for (int round = 0; round < kRounds; ++round) {
         vitalTimes.push_back(Milliseconds([&] { vitals->Get_VitalSigns(); }));
-        vitalRaw.push_back(Milliseconds([&] { vitalRows = raw.Run(kRawVitalSigns, kAdmission); }));
+        dbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::vitals::ReadVitalSigns(kStay); }));
+        vitalRaw.push_back(Milliseconds([&] { vitalRows = raw.Run(kRawVitalSigns, kStay); }));
         noteTimes.push_back(Milliseconds([&] { notes->LoadNotes(); }));
-        noteRaw.push_back(Milliseconds([&] { noteRows = raw.Run(kRawNotes, kAdmission); }));
+        noteRaw.push_back(Milliseconds([&] { noteRows = raw.Run(kRawNotes, kStay); }));
     }
-    if (vitals->mshflexProcessed3->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->rowCount() != noteRows)
-        qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->rowCount(),
-               notes->mshflexPrevNotes->rowCount(), vitalRows, noteRows);
+    if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
+        qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->model()->rowCount(),
+               notes->mshflexPrevNotes->model()->rowCount(), vitalRows, noteRows);
     Print({"Get_VitalSigns", Median(vitalTimes), Median(vitalRaw), vitalRows});
+    Print({"ReadVitalSigns (db layer)", Median(dbTimes), Median(vitalRaw), vitalRows});
     Print({"LoadNotes", Median(noteTimes), Median(noteRaw), noteRows});
-    session::App().session.connection = nullptr;
+    session::FormInstance<chart::frmFinal>::Unload();
+    session::ResetProgramState();
     return 0;
 }

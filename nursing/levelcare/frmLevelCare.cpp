@@ -9,12 +9,12 @@
 #include <QTableWidget>
 
 #include "nursing/levelcare/LevelOfCareData.h"
+#include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"
 #include "nursing/shared/ShiftList.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
 #include "session/checks/CatalogueLookups.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
 #include "session/shared/GridBinding.h"
@@ -114,6 +114,7 @@ void frmLevelCare::LoadLevelOfCare()
             grdLOC->setItem(row, 5, new QTableWidgetItem(ListDateTime(history.Text(4))));
         }
         ColourLevelCells();
+        ShowCellsWhole(*grdLOC);
     });
 }
 
@@ -189,17 +190,17 @@ void frmLevelCare::cmdSave_Click()
     }
     if (!edit && LevelOfCareEntryExists(dtpTransdate->date(), cboShift->currentText()))
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const session::ProgramState& app = session::App();
-    if (app.dialogs.ValidatedEmployeeCode.isEmpty())
+    const QString user = ValidatedUser();
+    if (user.isEmpty())
         return;
+    const session::ProgramState& app = session::App();
     modGlobals::Trap([&] {
         LevelOfCareEntry entry;
         entry.idNum = idNum_;
         entry.date = dtpTransdate->date();
         entry.shift = cboShift->currentText();
         entry.level = level;
-        entry.nurse = app.dialogs.ValidatedEmployeeCode;
+        entry.nurse = user;
         entry.roomId = roomId_;
         entry.stationId = edit ? QString() : modGlobals::GetStationOfRoom(roomId_);
         entry.clickLog = LevelClickLog;
@@ -264,12 +265,12 @@ void frmLevelCare::cmdDelete_Click()
                    QStringLiteral("Are you sure to delete record for ") + date + QLatin1Char(' ') + shift + QLatin1Char('?')) !=
         ui::Button::Yes)
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const session::ProgramState& app = session::App();
-    if (app.dialogs.ValidatedEmployeeCode.isEmpty())
+    const QString user = ValidatedUser();
+    if (user.isEmpty())
         return;
+    const session::ProgramState& app = session::App();
     modGlobals::Trap([&] {
-        if (DeleteLevelOfCare(session::Db(), idNum_, date, shift, app.dialogs.ValidatedEmployeeCode, app.session.StationCode) ==
+        if (DeleteLevelOfCare(session::Db(), idNum_, date, shift, user, app.session.StationCode) ==
             WriteOutcome::Done)
             Inform(QStringLiteral("Notification"), QStringLiteral("Record successfully deleted."));
         LoadLevelOfCare();

@@ -6,21 +6,20 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
 #include "nursing/notes/NotesRules.h"
+#include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"
 #include "nursing/shared/ShiftList.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
 #include "session/shared/Errors.h"
-#include "session/shared/GridBinding.h"
 #include "session/shared/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 
@@ -33,7 +32,6 @@ session::ProgramState& App()
     return session::App();
 }
 
-const QStringList kHeadings = {QString(), "Date / Time", "Day Shift", "Entered By", "User ID", QString()};
 const QList<int> kWidths = {1, 1700, 1000, 2500, 1000, 0};
 constexpr int kNameColumn = 3;
 constexpr int kTransNumColumn = 5;
@@ -57,7 +55,8 @@ NursesNotesTab::NursesNotesTab(chart::frmFinal& chart) : chart_(chart)
     CreateControls();
     ConnectControls();
     SetUpGrid();
-    // As the chart opens, Save and Edit follow the Save rule.
+    // As the chart opens no past note is open for editing, and Save and Edit follow the Save rule.
+    EnableNoteEditing(false);
     ApplySaveRule();
     cmdSaveNotes[1]->setEnabled(cmdSaveNotes[0]->isEnabled());
 }
@@ -119,14 +118,20 @@ void NursesNotesTab::LoadDefaultShifts()
             AddMissing(*box, name);
 }
 
-void NursesNotesTab::SetUpGrid()
+void NursesNotesTab::SetUpGrid(const db::Recordset& notes)
 {
-    modGlobals::ClearGrid(*mshflexPrevNotes, 1, kHeadings);
-    mshflexPrevNotes->setColumnCount(int(kHeadings.size()));
-    mshflexPrevNotes->setHorizontalHeaderLabels(kHeadings);
-    modGlobals::SetColumnWidthsInTwips(*mshflexPrevNotes, kWidths);
-    for (int column = 0; column < kWidths.size(); ++column)
-        mshflexPrevNotes->setColumnHidden(column, kWidths[column] <= 1);
+    // The procedure's fields by position: date and time, shift, entered by, user ID, number.
+    QList<RecordListModel::Column> columns = {{QString(), QString()}, {"Date / Time", QString(), true}, {"Day Shift", QString()},
+                                              {"Entered By", QString()}, {"User ID", QString()}, {QString(), QString()}};
+    for (int field = 0; field < 5 && field < notes.FieldCount(); ++field)
+        columns[field + 1].field = notes.FieldName(field);
+    auto* list = new RecordListModel(columns, mshflexPrevNotes);
+    list->Bind(notes, notes.IsEmpty() ? 1 : 0);
+    mshflexPrevNotes->setModel(list);
+    if (list_)
+        list_->deleteLater();
+    list_ = list;
+    SetDesignWidths(*mshflexPrevNotes, kWidths);
 }
 
 void NursesNotesTab::LoadNotes()
@@ -144,15 +149,10 @@ void NursesNotesTab::LoadNotes()
         cboShift[0]->setCurrentText(ShiftOfHour(now.time().hour()));
 
     SetUpGrid();
-    db::Recordset notes = ReadNotes(chart_.ChartIdNum());
+    const db::Recordset notes = ReadNotes(chart_.ChartIdNum());
     mshflexPrevNotes->setEnabled(!notes.IsEmpty());
-    if (!notes.IsEmpty())
-        mshflexPrevNotes->setRowCount(notes.RecordCount());
-    for (int row = 0; !notes.Eof(); notes.MoveNext(), ++row) {
-        mshflexPrevNotes->setItem(row, 1, new QTableWidgetItem(ListDateTime(notes.Text(0))));
-        for (int field = 1; field < 5; ++field)
-            mshflexPrevNotes->setItem(row, field + 1, new QTableWidgetItem(notes.Text(field)));
-    }
+    SetUpGrid(notes);
+    ShowCellsWhole(*mshflexPrevNotes);
     txtNotesEntry->setFocus();
 }
 
@@ -295,13 +295,12 @@ void NursesNotesTab::RefuseNotAuthor(const QString& action)
 
 bool NursesNotesTab::GridIsEmpty() const
 {
-    return mshflexPrevNotes->rowCount() == 1 && modGlobals::CellText(*mshflexPrevNotes, 0, 1).isEmpty();
+    return list_->DataRows() == 0;
 }
 
 QString NursesNotesTab::CurrentCell(int column) const
 {
-    const int row = mshflexPrevNotes->currentRow();
-    return row >= 0 ? modGlobals::CellText(*mshflexPrevNotes, row, column) : QString();
+    return list_->Text(mshflexPrevNotes->currentIndex().row(), column);
 }
 
 void NursesNotesTab::mshflexPrevNotes_Click()
@@ -350,8 +349,7 @@ void NursesNotesTab::NotesOptions_Click(int index)
             if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                            QStringLiteral("Are you sure you want to delete this note?")) != ui::Button::Yes)
                 return;
-            frmTransaction_UserValidation::Instance().Show();
-            const QString user = app.dialogs.ValidatedEmployeeCode.trimmed();
+            const QString user = ValidatedUser();
             if (user.isEmpty())
                 return;
             const WriteOutcome outcome = DeleteNote(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "nursing/notes/NotesData.h"
+#include "nursing/shared/RecordListModel.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -11,7 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 
 namespace chart {
 class frmFinal;
@@ -53,7 +54,7 @@ public:
     QPlainTextEdit* txtPrevNotes = nullptr;
     std::array<QLabel*, 14> lblInfo{};  // (5) (6) (7) (10) (12) (13)
     std::array<QPushButton*, 3> cmdSaveNotes{};
-    QTableWidget* mshflexPrevNotes = nullptr;
+    QTableView* mshflexPrevNotes = nullptr;
     std::array<QPushButton*, 3> NotesOptions{};
 
 protected:
@@ -62,7 +63,8 @@ protected:
 private:
     void CreateControls();  // NursesNotesTab_Design.cpp
     void ConnectControls();
-    void SetUpGrid();
+    // Binds the list to the notes (none: the headings over one empty row).
+    void SetUpGrid(const db::Recordset& notes = {});
     void ApplySaveRule();
     // Apostrophes typed into the note boxes become backquotes; installed after the chart's own key preview,
     // which drops apostrophes everywhere else, so that it runs first.
@@ -72,6 +74,7 @@ private:
     void RefuseNotAuthor(const QString& action);
 
     chart::frmFinal& chart_;
+    RecordListModel* list_ = nullptr;
     bool noteKeyFilters_ = false;
     ShownNote shown_;
     QString editor_;  // the user validated at Edit, who alone may store the change

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "nursing/shared/Named.h"
@@ -61,7 +61,7 @@ void NursesNotesTab::CreateControls()
     const char* optionCaptions[] = {"Print Selection", "Print All Notes", "Delete Selection"};
     for (int i = 0; i < 3; ++i)
         NotesOptions[std::size_t(i)] = Named(new QPushButton(QString::fromLatin1(optionCaptions[i])), QStringLiteral("NotesOptions(%1)").arg(i));
-    mshflexPrevNotes = Named(new QTableWidget, QStringLiteral("mshflexPrevNotes"));
+    mshflexPrevNotes = Named(new QTableView, QStringLiteral("mshflexPrevNotes"));
     mshflexPrevNotes->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexPrevNotes->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexPrevNotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,7 +124,7 @@ void NursesNotesTab::ConnectControls()
         connect(cmdSaveNotes[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSaveNotes_Click(i); });
         connect(NotesOptions[std::size_t(i)], &QPushButton::clicked, this, [this, i] { NotesOptions_Click(i); });
     }
-    connect(mshflexPrevNotes, &QTableWidget::cellClicked, this, [this] { mshflexPrevNotes_Click(); });
+    connect(mshflexPrevNotes, &QTableView::clicked, this, [this] { mshflexPrevNotes_Click(); });
     connect(txtNotesEntry, &QPlainTextEdit::textChanged, this, [this] { txtNotesEntry_Change(); });
     txtNotesEntry->viewport()->installEventFilter(this);
 }

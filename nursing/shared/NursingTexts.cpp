@@ -27,13 +27,18 @@ QString Backquoted(QString text)
 bool ValidateUser(const QString& question, bool informationIcon)
 {
     for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
+        if (!ValidatedUser().isEmpty())
             return true;
         if (ui::MsgBox(informationIcon ? ui::Icon::Information : ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Unable to continue this transaction. \n") + question) != ui::Button::Yes)
             return false;
     }
+}
+
+QString ValidatedUser()
+{
+    frmTransaction_UserValidation::Instance().Show();
+    return session::App().dialogs.ValidatedEmployeeCode.trimmed();
 }
 
 void TellChangedElsewhere()

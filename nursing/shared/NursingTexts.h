@@ -20,6 +20,9 @@ QString Backquoted(QString text);
 // this transaction. " and a line break) each time nobody did. False when the user answers No.
 bool ValidateUser(const QString& question, bool informationIcon = false);
 
+// Shows the user validation window once: the code of the user who signed in, trimmed; empty when nobody did.
+QString ValidatedUser();
+
 // The record shown was changed or removed at another workstation since it was loaded: nothing is written.
 void TellChangedElsewhere();
 

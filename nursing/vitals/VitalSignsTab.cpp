@@ -3,19 +3,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
+#include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
 #include "session/shared/Errors.h"
-#include "session/shared/GridBinding.h"
 #include "session/shared/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 
@@ -28,25 +27,34 @@ session::ProgramState& App()
     return session::App();
 }
 
-// The list: its headings and widths in twips; the blank-headed columns are hidden in effect.
-const QStringList kHeadings = {QString(), "Date / Time", "BP", "Temp.", "R.R", "P.R", "O.S.", "Encoder", QString(), QString(), QString(),
-                               QString(), "ScheduleTime", "Transaction Number"};
+// The list's widths in twips; the blank-headed columns are hidden in effect.
 const QList<int> kWidths = {1, 1901, 801, 601, 526, 451, 451, 1701, 1, 1, 1, 1, 1901, 0};
-const char* const kFields[] = {"Date / Time", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "Pulse RATE", "Oxygen Saturation",
-                               "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime"};
 constexpr int kTransNumColumn = 13;
 constexpr int kTakenColumn = 1;
-constexpr int kScheduleColumn = 12;
+
+// The list's columns: the list's fields behind a blank one; the record's number only while records may
+// be edited and deleted.
+QList<RecordListModel::Column> ListColumns(bool withNumber)
+{
+    return {{QString(), QString()},
+            {"Date / Time", "Date / Time", true},
+            {"BP", "BLOOD PRESSURE"},
+            {"Temp.", "Temperature"},
+            {"R.R", "RESPIRATORY RATE"},
+            {"P.R", "Pulse RATE"},
+            {"O.S.", "Oxygen Saturation"},
+            {"Encoder", "Encoder"},
+            {QString(), "ItemID"},
+            {QString(), "Protocol"},
+            {QString(), "Remarks"},
+            {QString(), "Remarks2"},
+            {"ScheduleTime", "ScheduleTime", true},
+            {"Transaction Number", withNumber ? QStringLiteral("TransNum") : QString()}};
+}
 
 void Tell(const QString& text)
 {
     ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), text);
-}
-
-// The stored date and time a cell shows, kept beside the shown text.
-QString StoredText(const QTableWidgetItem* item)
-{
-    return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 }  // namespace
@@ -111,7 +119,12 @@ void VitalSignsTab::EnableSave()
 
 QString VitalSignsTab::Cell(int row, int column) const
 {
-    return modGlobals::CellText(*mshflexProcessed3, row, column);
+    return list_->Text(row, column);
+}
+
+int VitalSignsTab::CurrentRow() const
+{
+    return mshflexProcessed3->currentIndex().row();
 }
 
 QString VitalSignsTab::HeaderDateAdmitted() const
@@ -182,33 +195,16 @@ void VitalSignsTab::txtO2Sat_KeyPress(int& keyAscii)
     BoxKeyPress(VitalBox::O2Sat, keyAscii);
 }
 
-void VitalSignsTab::SetUpGrid()
+void VitalSignsTab::SetUpGrid(const db::Recordset& records)
 {
-    modGlobals::ClearGrid(*mshflexProcessed3, 1, kHeadings);
-    mshflexProcessed3->setColumnCount(int(kHeadings.size()));
-    mshflexProcessed3->setHorizontalHeaderLabels(kHeadings);
-    modGlobals::SetColumnWidthsInTwips(*mshflexProcessed3, kWidths);
-    for (int column = 0; column < kWidths.size(); ++column)
-        mshflexProcessed3->setColumnHidden(column, kWidths[column] <= 1);
-}
-
-void VitalSignsTab::FillGrid(db::Recordset& records)
-{
-    const bool withNumber = App().settings.AllowEditDeleteVitalSigns;
-    mshflexProcessed3->setRowCount(records.RecordCount() + 1);
-    for (int row = 0; !records.Eof(); records.MoveNext(), ++row) {
-        for (int field = 0; field < 12; ++field) {
-            const QString text = records.Text(QLatin1String(kFields[field]));
-            const int column = field + 1;
-            const bool dated = column == kTakenColumn || column == kScheduleColumn;
-            auto* item = new QTableWidgetItem(dated ? ListDateTime(text) : text);
-            if (dated)
-                item->setData(Qt::UserRole, text);
-            mshflexProcessed3->setItem(row, column, item);
-        }
-        if (withNumber)
-            mshflexProcessed3->setItem(row, kTransNumColumn, new QTableWidgetItem(records.Text(QStringLiteral("TransNum"))));
-    }
+    auto* list = new RecordListModel(ListColumns(App().settings.AllowEditDeleteVitalSigns), mshflexProcessed3);
+    // One empty row always follows the records.
+    list->Bind(records, 1);
+    mshflexProcessed3->setModel(list);
+    if (list_)
+        list_->deleteLater();
+    list_ = list;
+    SetDesignWidths(*mshflexProcessed3, kWidths);
 }
 
 void VitalSignsTab::Get_VitalSigns()
@@ -229,13 +225,11 @@ void VitalSignsTab::Get_VitalSigns()
         ctrlVSDateAndTime1->dtpVSDate_Value(admitted.date(), now.date(), now.date());
         ctrlVSDateAndTime1->dtpVSTime_Value(now.time());
 
-        mshflexProcessed3->setUpdatesEnabled(false);
         SetUpGrid();
-        db::Recordset records = ReadVitalSigns(chart_.ChartIdNum());
-        FillGrid(records);
-        mshflexProcessed3->setUpdatesEnabled(true);
+        const db::Recordset records = ReadVitalSigns(chart_.ChartIdNum());
+        list_->Bind(records, 1);
+        ShowCellsWhole(*mshflexProcessed3);
     });
-    mshflexProcessed3->setUpdatesEnabled(true);
 }
 
 void VitalSignsTab::cmdSaveVitalSign_Click()
@@ -276,7 +270,7 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     if (!written)
         return;
     if (outcome == WriteOutcome::NotAuthor) {
-        RefuseNotAuthor(mshflexProcessed3->currentRow());
+        RefuseNotAuthor(CurrentRow());
         return;
     }
     if (outcome == WriteOutcome::ChangedElsewhere) {
@@ -290,15 +284,15 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
 
 void VitalSignsTab::RefuseNotAuthor(int row)
 {
-    const QString encoder = row >= 0 ? Cell(row, 7) : QString();
+    const QString encoder = Cell(row, 7);
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("Sorry, only Mr./Ms. ") + encoder + QStringLiteral(" may delete this patient's vital signs."));
 }
 
 void VitalSignsTab::cmdEditVitalSigns_Click()
 {
-    const int row = mshflexProcessed3->currentRow();
-    const QString transNum = row >= 0 ? Cell(row, kTransNumColumn) : QString();
+    const int row = CurrentRow();
+    const QString transNum = Cell(row, kTransNumColumn);
     if (transNum.isEmpty())
         return;
     const session::ProgramState& app = App();
@@ -308,8 +302,8 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
         return;
     }
     EditedVitalSignTransNum = transNum;
-    listed_ = {transNum,   StoredText(mshflexProcessed3->item(row, kTakenColumn)), Cell(row, 2), Cell(row, 3), Cell(row, 4),
-               Cell(row, 5), Cell(row, 6), Cell(row, 9)};
+    listed_ = {transNum,     list_->Stored(row, kTakenColumn), Cell(row, 2), Cell(row, 3), Cell(row, 4),
+               Cell(row, 5), Cell(row, 6),                       Cell(row, 9)};
     cmdCancelEditVitalSigns->show();
     EnableSave();
     cmdDeleteVitalSign->hide();
@@ -348,8 +342,8 @@ void VitalSignsTab::cmdCancelEditVitalSigns_Click()
 
 void VitalSignsTab::cmdDeleteVitalSign_Click()
 {
-    const int row = mshflexProcessed3->currentRow();
-    const QString transNum = row >= 0 ? Cell(row, kTransNumColumn) : QString();
+    const int row = CurrentRow();
+    const QString transNum = Cell(row, kTransNumColumn);
     if (transNum.isEmpty())
         return;
     modGlobals::Trap([&] {
@@ -362,9 +356,8 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
             QStringLiteral("\nMonitoring Protocol: ") + Cell(row, 9) + QStringLiteral("\n");
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
             return;
-        frmTransaction_UserValidation::Instance().Show();
+        const QString user = ValidatedUser();
         const session::ProgramState& app = App();
-        const QString user = app.dialogs.ValidatedEmployeeCode.trimmed();
         if (user.isEmpty())
             return;
         const WriteOutcome outcome =

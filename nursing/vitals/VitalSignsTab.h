@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "nursing/shared/RecordListModel.h"
 #include "nursing/vitals/VitalSignRules.h"
 #include "nursing/vitals/VitalSignsData.h"
 
@@ -10,7 +11,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class ctrlVSDateAndTime;
 
 namespace chart {
@@ -60,7 +61,7 @@ public:
     QPushButton* cmdSaveVitalSign = nullptr;
     QGroupBox* fraMonitoringProfile = nullptr;
     QComboBox* cmbProfile = nullptr;
-    QTableWidget* mshflexProcessed3 = nullptr;  // mshflexProcessed(3)
+    QTableView* mshflexProcessed3 = nullptr;  // mshflexProcessed(3)
     QPushButton* cmdEditVitalSigns = nullptr;
     QPushButton* cmdCancelEditVitalSigns = nullptr;
     QPushButton* cmdDeleteVitalSign = nullptr;
@@ -69,8 +70,9 @@ public:
 private:
     void CreateControls();  // VitalSignsTab_Design.cpp
     void ConnectControls();
-    void SetUpGrid();
-    void FillGrid(db::Recordset& records);
+    // Binds the list to the records (none: the empty row alone).
+    void SetUpGrid(const db::Recordset& records = {});
+    int CurrentRow() const;
 
     QLineEdit* Box(VitalBox box) const;
     VitalTexts Texts() const;
@@ -86,6 +88,7 @@ private:
 
     chart::frmFinal& chart_;
     ListedVitalSign listed_;
+    RecordListModel* list_ = nullptr;
 };
 
 }  // namespace nursing::vitals

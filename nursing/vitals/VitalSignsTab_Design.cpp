@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "nursing/shared/Named.h"
@@ -72,7 +72,7 @@ void VitalSignsTab::CreateControls()
     cmbProfile->setCurrentIndex(-1);
     (new QVBoxLayout(fraMonitoringProfile))->addWidget(cmbProfile);
 
-    mshflexProcessed3 = Named(new QTableWidget, QStringLiteral("mshflexProcessed(3)"));
+    mshflexProcessed3 = Named(new QTableView, QStringLiteral("mshflexProcessed(3)"));
     mshflexProcessed3->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexProcessed3->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexProcessed3->setEditTriggers(QAbstractItemView::NoEditTriggers);

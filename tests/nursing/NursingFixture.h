@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "components/WardTasks.h"
 #include "nursing/NursingPages.h"
@@ -92,14 +92,18 @@ protected:
         return Db().Open(QStringLiteral("SELECT MAX(TransNum) FROM STATION..tbNurseNotes")).Text(0);
     }
 
-    // The grid row whose column holds the text; -1 when none does.
-    static int RowOf(const QTableWidget& grid, int column, const QString& text)
+    // A list grid as the user sees it: its rows, a cell's text, the row whose column holds a text (-1
+    // when none does), and a click that makes a row the current one.
+    static int Rows(const QTableView& grid) { return grid.model()->rowCount(); }
+    static QString CellOf(const QTableView& grid, int row, int column) { return grid.model()->index(row, column).data().toString(); }
+    static int RowOf(const QTableView& grid, int column, const QString& text)
     {
-        for (int row = 0; row < grid.rowCount(); ++row)
-            if (grid.item(row, column) && grid.item(row, column)->text() == text)
+        for (int row = 0; row < Rows(grid); ++row)
+            if (CellOf(grid, row, column) == text)
                 return row;
         return -1;
     }
+    static void Pick(QTableView& grid, int row) { grid.setCurrentIndex(grid.model()->index(row, 1)); }
 
     QString stay_;  // the stay OpenStay made
 

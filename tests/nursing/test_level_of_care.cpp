@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "nursing/levelcare/LevelOfCareData.h"
 #include "nursing/levelcare/frmLevelCare.h"

@@ -31,7 +31,7 @@ protected:
     // Clicks the past note of that number.
     void Show(NursesNotesTab& tab, const QString& transNum)
     {
-        tab.mshflexPrevNotes->setCurrentCell(RowOf(*tab.mshflexPrevNotes, 5, transNum), 1);
+        Pick(*tab.mshflexPrevNotes, RowOf(*tab.mshflexPrevNotes, 5, transNum));
         tab.mshflexPrevNotes_Click();
     }
 };
@@ -94,8 +94,8 @@ TEST_F(NotesTest, SaveWithAndWithoutTheProblemLine)
         EXPECT_EQ(rs.Text(3), "6AM-6PM");
         EXPECT_TRUE(tab.txtNotesEntry->toPlainText().isEmpty());
         EXPECT_TRUE(tab.NotesProblem.isEmpty());
-        EXPECT_EQ(tab.mshflexPrevNotes->rowCount(), 1);
-        EXPECT_EQ(tab.mshflexPrevNotes->item(0, 3)->text(), "DIZON, CARLA");
+        EXPECT_EQ(Rows(*tab.mshflexPrevNotes), 1);
+        EXPECT_EQ(CellOf(*tab.mshflexPrevNotes, 0, 3), "DIZON, CARLA");
         session::FormInstance<chart::frmFinal>::Unload();
     }
 }

@@ -2,7 +2,6 @@
 #include <QTemporaryDir>
 
 #include "platform/reports/Report.h"
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "tests/nursing/NursingFixture.h"
 #include "tests/support/Keys.h"
@@ -170,7 +169,7 @@ TEST_F(VitalSignsTest, EntrySaveAddsTheRecordAndTheMonitoringMark)
     EXPECT_EQ(mark.Text(3), "DONE");
     EXPECT_TRUE(LogRemarks().isEmpty());
     // The list shows both, then the empty row, and the boxes are empty again.
-    EXPECT_EQ(tab.mshflexProcessed3->rowCount(), 3);
+    EXPECT_EQ(Rows(*tab.mshflexProcessed3), 3);
     EXPECT_TRUE(tab.txtBloodPressure[0]->text().isEmpty());
 }
 
@@ -194,16 +193,16 @@ TEST_F(VitalSignsTest, ListShowsTheRecordsAndATrailingEmptyRow)
         SCOPED_TRACE(allowed);
         SetVitalSignSettings(allowed, false);
         VitalSignsTab& tab = OpenVitals();
-        EXPECT_EQ(tab.mshflexProcessed3->rowCount(), 1);
+        EXPECT_EQ(Rows(*tab.mshflexProcessed3), 1);
         const QString first = AddVitalSign(stay_, TestUser(), "110/70");
         AddVitalSign(stay_, OtherNurse(), "120/80");
         AddVitalSign(build::AddErVisit(Db()), TestUser(), "999/99");
         tab.Get_VitalSigns();
-        ASSERT_EQ(tab.mshflexProcessed3->rowCount(), 3);
-        EXPECT_EQ(tab.mshflexProcessed3->item(0, 2)->text(), "110/70");
-        EXPECT_EQ(tab.mshflexProcessed3->item(1, 7)->text(), "DIZON, CARLA");
-        EXPECT_EQ(modGlobals::CellText(*tab.mshflexProcessed3, 2, 1), "");
-        EXPECT_EQ(modGlobals::CellText(*tab.mshflexProcessed3, 0, 13), allowed ? first : QString());
+        ASSERT_EQ(Rows(*tab.mshflexProcessed3), 3);
+        EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 2), "110/70");
+        EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 1, 7), "DIZON, CARLA");
+        EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 2, 1), "");
+        EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 13), allowed ? first : QString());
         EXPECT_EQ(tab.cmdEditVitalSigns->isHidden(), !allowed);
         EXPECT_EQ(tab.cmdDeleteVitalSign->isHidden(), !allowed);
         session::FormInstance<chart::frmFinal>::Unload();
@@ -219,7 +218,7 @@ TEST_F(VitalSignsTest, EditSaveChangesTheRecordAndLogsIt)
     VitalSignsTab& tab = OpenVitals();
     const QString number = AddVitalSign(stay_, TestUser());
     tab.Get_VitalSigns();
-    tab.mshflexProcessed3->setCurrentCell(0, 1);
+    Pick(*tab.mshflexProcessed3, 0);
     tab.cmdEditVitalSigns_Click();
     ASSERT_TRUE(tab.InEditMode());
     EXPECT_EQ(tab.txtBloodPressure[0]->text(), "120");
@@ -275,7 +274,7 @@ TEST_F(VitalSignsTest, OwnershipOfEditAndDelete)
         VitalSignsTab& tab = OpenVitals();
         AddVitalSign(stay_, c.authorIsTestUser ? TestUser() : OtherNurse());
         tab.Get_VitalSigns();
-        tab.mshflexProcessed3->setCurrentCell(0, 1);
+        Pick(*tab.mshflexProcessed3, 0);
         const qsizetype modals = Ui().ModalsRun().size();
         if (c.asksValidation && c.otherValidates)
             ValidateAsOther();
