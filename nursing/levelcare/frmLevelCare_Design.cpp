@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -98,7 +99,11 @@ void frmLevelCare::ConnectControls()
         if (!Close_Click())
             return;
         closing_ = true;
-        close();
+        // In the main window the frame closes, and with it the window.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        else
+            close();
     });
 }
 

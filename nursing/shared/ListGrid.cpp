@@ -14,6 +14,7 @@ void SetDesignWidths(QTableView& grid, const QList<int>& twips)
 {
     // Rows keep one height, so a long list lays out without measuring each row.
     grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     for (int column = 0; column < twips.size(); ++column) {
         grid.setColumnWidth(column, twips[column] / kTwipsPerPixel);
         grid.setColumnHidden(column, twips[column] <= 1);
