@@ -164,13 +164,14 @@ int main(int argc, char** argv)
     auto* notes = qobject_cast<nursing::notes::NursesNotesTab*>(chart.TabPage(chart::kTabNursesNotes));
     RawQuery raw(path);
 
-    std::vector<double> dbTimes, vitalTimes, vitalRaw, noteTimes, noteRaw;
+    std::vector<double> dbTimes, noteDbTimes, vitalTimes, vitalRaw, noteTimes, noteRaw;
     int vitalRows = 0, noteRows = 0;
     for (int round = 0; round < kRounds; ++round) {
         vitalTimes.push_back(Milliseconds([&] { vitals->Get_VitalSigns(); }));
         dbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::vitals::ReadVitalSigns(kStay); }));
         vitalRaw.push_back(Milliseconds([&] { vitalRows = raw.Run(kRawVitalSigns, kStay); }));
         noteTimes.push_back(Milliseconds([&] { notes->LoadNotes(); }));
+        noteDbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::notes::ReadNotes(kStay); }));
         noteRaw.push_back(Milliseconds([&] { noteRows = raw.Run(kRawNotes, kStay); }));
     }
     if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
@@ -179,6 +180,7 @@ int main(int argc, char** argv)
     Print({"Get_VitalSigns", Median(vitalTimes), Median(vitalRaw), vitalRows});
     Print({"ReadVitalSigns (db layer)", Median(dbTimes), Median(vitalRaw), vitalRows});
     Print({"LoadNotes", Median(noteTimes), Median(noteRaw), noteRows});
+    Print({"ReadNotes (Nurse_GetNotes, db layer)", Median(noteDbTimes), Median(noteRaw), noteRows});
     session::FormInstance<chart::frmFinal>::Unload();
     session::ResetProgramState();
     return 0;
