@@ -2,6 +2,7 @@
 
 #include "app/BackEnd.h"
 #include "chart/ChartCommands.h"
+#include "nursing/NursingPages.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv)
     registration::WireRegistrationCommands();
     chart::WireChartCommands();
     results::WireResultPages();
+    nursing::WireNursingPages();
     return session::RunProgram();
 }

@@ -60,5 +60,7 @@ void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 void AddChartProcedures(db::ProcedureRegistry& registry);
 // The results the chart's result tab lists and the radiology result print's procedures.
 void AddResultProcedures(db::ProcedureRegistry& registry);
+// The nurses' documentation: vital signs, nurses' notes and the level of care.
+void AddNursingProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

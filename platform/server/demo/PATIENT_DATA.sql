@@ -331,3 +331,5 @@ UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '9' WHERE IDNum = '2650003
 UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '1' WHERE IDNum IN ('2650001', '2650002', '2650004', '2650005');
 -- The chart: the ICU patient's account takes no laboratory requests (the other departments still do).
 UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0 WHERE IDNum = '2650004';
+-- The admission's level of care, as its latest level-of-care entry left it (STATION..TBNURSELOC).
+UPDATE PATIENT_DATA..tbPatient2 SET LevelOfCare = '2' WHERE IDNum = '2650001';

@@ -160,3 +160,40 @@ INSERT INTO STATION..tbNurse_ReportList (ReportType, ReportName, RecordStatus) V
     ('3', 'List of Request and Orders', 1), ('4', 'Posted Medicines', 1), ('5', 'Posted Supplies', 1),
     ('6', 'List of Processed Requests', 1), ('7', 'Patient Discharge Notice Status', 1),
     ('8', 'Income Report (Detailed)', 1), ('9', 'Income Report (Summary)', 1), ('10', 'ER Logbook (old)', 0);
+-- Nursing documentation: vital signs may be edited and deleted by their author, ER visits may keep
+-- nurses' notes, and notes carry a problem line.
+UPDATE STATION..tbNursing_Settings SET AllowEditDeleteVitalSigns = 1, EditVSByAuthor = 1;
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREditNotes', '1', '1');
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnterNursesNotesProblem', '1', '1');
+-- The station's shifts.
+INSERT INTO STATION..tbNurseShifts (Shift, Status) VALUES ('6AM-2PM', '1');
+INSERT INTO STATION..tbNurseShifts (Shift, Status) VALUES ('2PM-10PM', '1');
+INSERT INTO STATION..tbNurseShifts (Shift, Status) VALUES ('10PM-6AM', '1');
+INSERT INTO STATION..tbNurseShifts (Shift, Status) VALUES ('6AM-6PM', '0');
+-- A day of vital signs of admission 2650001, every four hours, by the two nurses.
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -22, GETDATE()), '140/90', '38.6', '104', '24', '93', 'ERNURSE2', 'Every 4 hours', '4', 'DONE', '');
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -18, GETDATE()), '135/88', '38.2', '98', '22', '94', 'ERNURSE2', 'Every 4 hours', '4', 'DONE', '');
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -14, GETDATE()), '130/85', '37.9', '92', '22', '95', 'ERNURSE', 'Every 4 hours', '4', 'DONE', '');
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -10, GETDATE()), '128/84', '37.6', '90', '20', '96', 'ERNURSE', 'Every 4 hours', '4', 'DONE', '');
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -6, GETDATE()), '124/80', '37.3', '86', '20', '97', 'ERNURSE2', 'Once Every Shift', '1', 'DONE', '');
+INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, NInitial, Protocol, ProcItemID, Remarks, Remarks2)
+VALUES ('2650001', DATEADD(hh, -2, GETDATE()), '120/80', '37.0', '82', '18', '98', 'ERNURSE', 'Once Every Shift', '1', 'DONE', '');
+-- Notes on the same admission by the two nurses, each with its problem line.
+INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, Problem, UserID, StationID, StampDate)
+VALUES ('2650001', DATEADD(hh, -21, GETDATE()), '10PM-6AM', 'Febrile, productive cough. Given paracetamol 500 mg as ordered. O2 at 2 L/min by nasal cannula.', 'INEFFECTIVE AIRWAY CLEARANCE', 'ERNURSE2', 'ER', DATEADD(hh, -21, GETDATE()));
+INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, Problem, UserID, StationID, StampDate)
+VALUES ('2650001', DATEADD(hh, -13, GETDATE()), '6AM-2PM', 'Afebrile since morning. Tolerating soft diet. Encouraged deep breathing and coughing exercises.', 'HYPERTHERMIA, RESOLVING', 'ERNURSE', 'ER', DATEADD(hh, -13, GETDATE()));
+INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, Problem, UserID, StationID, StampDate)
+VALUES ('2650001', DATEADD(hh, -3, GETDATE()), '2PM-10PM', 'Resting comfortably. O2 saturation 98% at room air; oxygen discontinued per doctor`s order.', 'INEFFECTIVE AIRWAY CLEARANCE', 'ERNURSE', 'ER', DATEADD(hh, -3, GETDATE()));
+-- Level of care of the same admission on two days (the admission's own level is in PATIENT_DATA).
+INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, StampDate, RoomID, StationID)
+VALUES ('2650001', CAST(CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101) AS DATETIME), '2PM-10PM', '3', 'ERNURSE2', DATEADD(hh, -20, GETDATE()), '201', '2F');
+INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, StampDate, RoomID, StationID)
+VALUES ('2650001', CAST(CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101) AS DATETIME), '10PM-6AM', '4', 'ERNURSE2', DATEADD(hh, -16, GETDATE()), '201', '2F');
+INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, StampDate, RoomID, StationID)
+VALUES ('2650001', CAST(CONVERT(VARCHAR(10), GETDATE(), 101) AS DATETIME), '6AM-2PM', '2', 'ERNURSE', DATEADD(hh, -4, GETDATE()), '201', '2F');

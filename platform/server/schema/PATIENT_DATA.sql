@@ -354,7 +354,8 @@ CREATE TABLE PATIENT_DATA..tbPatient2 (
     OkeyRTS      BIT,
     OkeyAU       BIT,
     OkeyPH       BIT,
-    OkeyCS       BIT
+    OkeyCS       BIT,
+    LevelOfCare  VARCHAR(1)             -- '1' to '4', the level of the admission's latest level-of-care entry
 );
 
 -- The clinical history of an in-patient admission: one row per admission.

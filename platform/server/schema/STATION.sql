@@ -259,3 +259,51 @@ CREATE TABLE STATION..tbERMarkUp (
     Operation   VARCHAR(1),
     Status      VARCHAR(1)
 );
+
+-- Nursing: the station's shift names (Status '1' for one in use), read by the nurses' notes and the level
+-- of care.
+CREATE TABLE STATION..tbNurseShifts (
+    Shift  VARCHAR(20),
+    Status VARCHAR(1)
+);
+-- Nursing: the nurses' notes of a visit or admission, one row per note; the server numbers it. Transdate is
+-- the date and time the nurse gave, UserID the author, Problem the note's focus line (may be NULL).
+CREATE TABLE STATION..tbNurseNotes (
+    TransNum  INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum     VARCHAR(20),
+    Transdate DATETIME,
+    Dayshift  VARCHAR(20),
+    Notes     VARCHAR(8000),
+    Problem   VARCHAR(500),
+    UserID    VARCHAR(20),
+    StationID VARCHAR(10),
+    StampDate DATETIME
+);
+CREATE INDEX ixNurseNotesVisit ON STATION..tbNurseNotes (IDNum, Transdate);
+-- Nursing: the level of care of a visit or admission per date and shift, '1' to '4'.
+CREATE TABLE STATION..TBNURSELOC (
+    LOCID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum       VARCHAR(20),
+    Transdate   DATETIME,
+    Shift       VARCHAR(20),
+    LevelOfCare VARCHAR(1),
+    NurseID     VARCHAR(20),
+    StampDate   DATETIME,
+    RoomID      VARCHAR(10),
+    StationID   VARCHAR(10)
+);
+CREATE INDEX ixNurseLOCVisit ON STATION..TBNURSELOC (IDNum, Transdate);
+-- Nursing: the monitoring mark of a visit, one row per visit, as the last vital-sign save left it: the
+-- readings, the nurse, the monitoring profile and the state of the mark.
+CREATE TABLE STATION..tbNurseMonitorMarker (
+    IDNum       VARCHAR(20) PRIMARY KEY,
+    BP          VARCHAR(20),
+    Temperature VARCHAR(10),
+    PulseRate   VARCHAR(10),
+    RespRate    VARCHAR(10),
+    UserID      VARCHAR(20),
+    Protocol    VARCHAR(100),
+    ProcItemID  VARCHAR(5),
+    Status      VARCHAR(10),
+    MarkDate    DATETIME
+);

@@ -1,0 +1,187 @@
+// bench_nursing_lists: the chart's vital-signs list (Get_VitalSigns) and nurses' notes list (LoadNotes)
+// for a stay with 5,000 records of each, against the raw SQLite queries of the same rows.
+//
+// Builds the demo hospital in a temporary folder and gives ER visit 2600001B 5,000 vital signs and 5,000
+// notes by two nurses, with as many again spread over other stays. It opens the visit's chart as the
+// program does (offscreen), and times, over five rounds of five runs: the tab's loader until its grid is
+// filled; and the raw query: the list's statement written for SQLite, prepared and stepped on a handle of
+// its own, every column read. It prints the medians and their ratios. Build it in Release.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "chart/frmFinal.h"
+#include "components/CurrentUser.h"
+#include "components/PersonFinder.h"
+#include "components/WardTasks.h"
+#include "nursing/NursingPages.h"
+#include "nursing/notes/NursesNotesTab.h"
+#include "nursing/vitals/VitalSignsTab.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 5;
+constexpr int kRecords = 5000;
+const QString kStay = QStringLiteral("2600001B");  // a demo ER visit
+
+using bench::Median;
+using bench::Out;
+
+double Milliseconds(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRepeats; ++i)
+        run();
+    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
+}
+
+void AddRecords(db::Connection& conn)
+{
+    db::Transaction transaction(conn);
+    const QDateTime start = conn.ServerNow().addDays(-30);
+    for (int i = 0; i < 2 * kRecords; ++i) {
+        const QString stay = i % 2 == 0 ? kStay : QStringLiteral("27%1B").arg(i % 97, 5, 10, QLatin1Char('0'));
+        const QString nurse = i % 3 == 0 ? QStringLiteral("ERNURSE2") : QStringLiteral("ERNURSE");
+        const QDateTime when = start.addSecs(i * 120);
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, O2Sat, "
+                                    "NInitial, Protocol, ProcItemID, Remarks, Remarks2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {stay, when, QStringLiteral("120/80"), QStringLiteral("37.1"), QStringLiteral("82"), QStringLiteral("18"),
+                      QStringLiteral("98"), nurse, QStringLiteral("Every Hour"), QStringLiteral("2"), QStringLiteral("DONE"), QString()});
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Dayshift, Notes, Problem, UserID, StationID, "
+                                    "StampDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {stay, when, QStringLiteral("6AM-2PM"), QStringLiteral("Resting comfortably, vital signs stable, no complaints."),
+                      QStringLiteral("PAIN"), nurse, QStringLiteral("ER"), when});
+    }
+    transaction.Commit();
+}
+
+// A list's statement on a SQLite handle of its own, translated as the server translates it.
+class RawQuery {
+public:
+    explicit RawQuery(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        db::RegisterTsqlFunctions(handle_, &database_);
+    }
+    ~RawQuery() { sqlite3_close(handle_); }
+
+    int Run(const QString& tsql, const QString& idNum)
+    {
+        const db::tsql::Step step = db::tsql::Translate(tsql).first();
+        sqlite3_stmt* query = nullptr;
+        const QByteArray sql = step.sql.toUtf8();
+        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
+            qFatal("raw query: %s", sqlite3_errmsg(handle_));
+        const QByteArray bound = idNum.toUtf8();
+        sqlite3_bind_text(query, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
+        int rows = 0;
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(query); ++c) {
+                sqlite3_column_text(query, c);
+                checksum_ += sqlite3_column_bytes(query, c);
+            }
+        }
+        sqlite3_finalize(query);
+        return rows;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString database_;
+    qint64 checksum_ = 0;
+};
+
+const QString kRawVitalSigns = QStringLiteral(
+    "SELECT v.TransDate, v.BP, v.Temperature, v.RespRate, v.PulseRate, v.O2Sat, ISNULL(u.LastName + ', ' + u.FirstName, v.NInitial), "
+    "v.ProcItemID, v.Protocol, v.Remarks, v.Remarks2, v.ScheduleTime, v.TransNum "
+    "FROM STATION..tbNurseVitalSigns v LEFT JOIN PASSWORD..tbPasswordMain u ON u.EmployeeID = v.NInitial "
+    "WHERE v.IDNum = ? ORDER BY v.TransDate, v.TransNum");
+const QString kRawNotes = QStringLiteral(
+    "SELECT N.Transdate, N.Dayshift, ISNULL(U.LastName + ', ' + U.FirstName, N.UserID), N.UserID, N.TransNum "
+    "FROM STATION..tbNurseNotes N LEFT JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID "
+    "WHERE N.IDNum = ? ORDER BY N.Transdate, N.TransNum");
+
+struct Figures {
+    const char* name;
+    double list;
+    double raw;
+    int rows;
+};
+
+void Print(const Figures& f)
+{
+    Out() << QStringLiteral("%1: %2 ms   raw query %3 ms   ratio %4   (%5 rows)\n")
+                 .arg(QLatin1String(f.name))
+                 .arg(f.list, 0, 'f', 2)
+                 .arg(f.raw, 0, 'f', 2)
+                 .arg(f.list / f.raw, 0, 'f', 2)
+                 .arg(f.rows);
+    Out().flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    auto conn = server::Open(path, true);
+    AddRecords(*conn);
+    session::ResetProgramState();
+    session::App().session.connection = conn.get();
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
+    user->UseConnection(*conn);
+    session::App().session.CurrentUser = user;
+    session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
+    auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServer;
+    search->InitConnection(conn.get(), mtsServer);
+    session::App().components.PatientSearch = search;
+    session::App().settings.AllowEditDeleteVitalSigns = true;
+    nursing::WireNursingPages();
+
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    chart.SetChartPatient(QStringLiteral("100004"), kStay);
+    chart.LoadPatientHeader();
+    auto* vitals = qobject_cast<nursing::vitals::VitalSignsTab*>(chart.TabPage(chart::kTabVitalSigns));
+    auto* notes = qobject_cast<nursing::notes::NursesNotesTab*>(chart.TabPage(chart::kTabNursesNotes));
+    RawQuery raw(path);
+
+    std::vector<double> dbTimes, noteDbTimes, vitalTimes, vitalRaw, noteTimes, noteRaw;
+    int vitalRows = 0, noteRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        vitalTimes.push_back(Milliseconds([&] { vitals->Get_VitalSigns(); }));
+        dbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::vitals::ReadVitalSigns(kStay); }));
+        vitalRaw.push_back(Milliseconds([&] { vitalRows = raw.Run(kRawVitalSigns, kStay); }));
+        noteTimes.push_back(Milliseconds([&] { notes->LoadNotes(); }));
+        noteDbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::notes::ReadNotes(kStay); }));
+        noteRaw.push_back(Milliseconds([&] { noteRows = raw.Run(kRawNotes, kStay); }));
+    }
+    if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
+        qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->model()->rowCount(),
+               notes->mshflexPrevNotes->model()->rowCount(), vitalRows, noteRows);
+    Print({"Get_VitalSigns", Median(vitalTimes), Median(vitalRaw), vitalRows});
+    Print({"ReadVitalSigns (db layer)", Median(dbTimes), Median(vitalRaw), vitalRows});
+    Print({"LoadNotes", Median(noteTimes), Median(noteRaw), noteRows});
+    Print({"ReadNotes (Nurse_GetNotes, db layer)", Median(noteDbTimes), Median(noteRaw), noteRows});
+    session::FormInstance<chart::frmFinal>::Unload();
+    session::ResetProgramState();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "nursing/notes/NotesData.h"
+
+#include "nursing/shared/StationLogRow.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+#include "session/shared/ProgramState.h"
+
+namespace nursing::notes {
+
+namespace {
+
+db::Recordset NoteByNumber(db::Connection& conn, const QString& transNum)
+{
+    return conn.Open(QStringLiteral("Select Transdate,Dayshift,Notes, isnull(Problem, '') as Problem, UserID from station..tbNurseNotes "
+                                    "where transnum = ?"),
+                     {transNum.trimmed()});
+}
+
+}  // namespace
+
+db::Recordset ReadNotes(const QString& idNum)
+{
+    return session::Db().Call(QStringLiteral("STATION..Nurse_GetNotes"), {idNum}).rows;
+}
+
+db::Recordset ReadNote(const QString& transNum)
+{
+    return NoteByNumber(session::Db(), transNum);
+}
+
+void SaveNote(db::Connection& conn, const NewNote& note)
+{
+    db::Transaction transaction(conn);
+    db::Params args{note.idNum, note.taken, note.notes, note.shift, note.author, note.station};
+    if (note.withProblem) {
+        args.append(note.problem);
+        conn.Call(QStringLiteral("STATION..Nurse_SaveNursingNotes_with_Focus"), args);
+    } else {
+        conn.Call(QStringLiteral("STATION..Nurse_SaveNursingNotes"), args);
+    }
+    transaction.Commit();
+}
+
+WriteOutcome UpdateNote(db::Connection& conn, const ShownNote& shown, const NoteChange& change, const QString& user)
+{
+    db::Transaction transaction(conn);
+    const db::Recordset stored = NoteByNumber(conn, shown.transNum);
+    if (stored.Eof())
+        return WriteOutcome::ChangedElsewhere;
+    if (stored.Text(QStringLiteral("UserID")) != user.trimmed())
+        return WriteOutcome::NotAuthor;
+    if (db::dates::Parse(stored.Text(0)) != db::dates::Parse(shown.taken) || stored.Text(1) != shown.shift || stored.Text(2) != shown.notes)
+        return WriteOutcome::ChangedElsewhere;
+    conn.Call(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"), {change.shift, change.taken, change.notes, shown.transNum.trimmed()});
+    transaction.Commit();
+    return WriteOutcome::Done;
+}
+
+WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QString& idNum, const QString& user,
+                        const QString& station, const QString& notesText)
+{
+    db::Transaction transaction(conn);
+    if (!IsOwnNote(conn, transNum, user))
+        return conn.Open(QStringLiteral("SELECT TransNum FROM Station..tbNurseNotes WHERE TransNum = ?"), {transNum.trimmed()}).Eof()
+                   ? WriteOutcome::ChangedElsewhere
+                   : WriteOutcome::NotAuthor;
+    if (conn.Execute(QStringLiteral("DELETE Station..tbNurseNotes WHERE TransNum = ? AND IDNum = ?"), {transNum.trimmed(), idNum}) == 0)
+        return WriteOutcome::ChangedElsewhere;
+    WriteLogRow(conn, idNum, QStringLiteral("DELETED NURSE NOTES: ") + notesText, user, station);
+    transaction.Commit();
+    return WriteOutcome::Done;
+}
+
+bool IsOwnNote(db::Connection& conn, const QString& transNum, const QString& user)
+{
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM Station..tbNurseNotes WHERE TransNum = ? AND UserID = ?"),
+                      {transNum.trimmed(), user.trimmed()})
+                .Eof();
+}
+
+}  // namespace nursing::notes

@@ -1,0 +1,83 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "nursing/notes/NotesData.h"
+#include "nursing/shared/RecordListModel.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace chart {
+class frmFinal;
+}
+
+namespace nursing::notes {
+
+// The chart's nurses' notes tab: a notebook with "Notes Entry", where a new note is written, and "Past
+// Notes", where the stay's notes are listed, shown, edited and deleted by their author, and printed.
+class NursesNotesTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit NursesNotesTab(chart::frmFinal& chart);
+
+    // Fills both shift boxes from the station's shifts, or keeps the defaults.
+    void LoadShifts();
+    void LoadDefaultShifts();
+    // Resets the entry page and reloads the list.
+    void LoadNotes();
+    void EnableNoteEditing(bool enabled);
+    bool AskNotesProblem();
+    // The chart's exit forgets the problem line of a note not saved.
+    void ClearNotesProblemText();
+
+    void cmdSaveNotes_Click(int index);
+    void mshflexPrevNotes_Click();
+    void NotesOptions_Click(int index);
+    void txtNotesEntry_Change();
+    void txtNotesEntry_Click();
+    void txtNotesEntry_DblClick();
+
+    bool ShiftsFromTable = false;
+    QString NotesProblem;
+
+    QTabWidget* tabNotes = nullptr;
+    std::array<QDateTimeEdit*, 4> dtpNotes{};
+    std::array<QComboBox*, 2> cboShift{};
+    QPlainTextEdit* txtNotesEntry = nullptr;
+    QPlainTextEdit* txtPrevNotes = nullptr;
+    std::array<QLabel*, 14> lblInfo{};  // (5) (6) (7) (10) (12) (13)
+    std::array<QPushButton*, 3> cmdSaveNotes{};
+    QTableView* mshflexPrevNotes = nullptr;
+    std::array<QPushButton*, 3> NotesOptions{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();  // NursesNotesTab_Design.cpp
+    void ConnectControls();
+    // Binds the list to the notes (none: the headings over one empty row).
+    void SetUpGrid(const db::Recordset& notes = {});
+    void ApplySaveRule();
+    // Apostrophes typed into the note boxes become backquotes; installed after the chart's own key preview,
+    // which drops apostrophes everywhere else, so that it runs first.
+    void InstallNoteKeyFilters();
+    bool GridIsEmpty() const;
+    QString CurrentCell(int column) const;
+    void RefuseNotAuthor(const QString& action);
+
+    chart::frmFinal& chart_;
+    RecordListModel* list_ = nullptr;
+    bool noteKeyFilters_ = false;
+    ShownNote shown_;
+    QString editor_;  // the user validated at Edit, who alone may store the change
+};
+
+}  // namespace nursing::notes

@@ -1,0 +1,61 @@
+#include "nursing/shared/NursingTexts.h"
+
+#include "patients/frmSearch.h"
+#include "platform/db/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/ProgramState.h"
+
+namespace nursing {
+
+QString DateTimeText(const QDate& date, const QTime& time)
+{
+    return date.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm:ss AP"));
+}
+
+QString ListDateTime(const QString& stored)
+{
+    const QDateTime when = db::dates::Parse(stored);
+    return when.isValid() ? DateTimeText(when.date(), when.time()) : stored;
+}
+
+QString Backquoted(QString text)
+{
+    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
+}
+
+bool ValidateUser(const QString& question, bool informationIcon)
+{
+    for (;;) {
+        if (!ValidatedUser().isEmpty())
+            return true;
+        if (ui::MsgBox(informationIcon ? ui::Icon::Information : ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Unable to continue this transaction. \n") + question) != ui::Button::Yes)
+            return false;
+    }
+}
+
+QString ValidatedUser()
+{
+    frmTransaction_UserValidation::Instance().Show();
+    return session::App().dialogs.ValidatedEmployeeCode.trimmed();
+}
+
+void TellChangedElsewhere()
+{
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+               QStringLiteral("This record was changed or removed at another workstation. Nothing was saved; the list now shows it as it "
+                              "stands."));
+}
+
+bool ChartInPatientMode()
+{
+    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
+}
+
+bool ChartIsViewOnly()
+{
+    return ChartInPatientMode() && session::App().Parameters.InpatientViewOnly();
+}
+
+}  // namespace nursing

@@ -1,0 +1,60 @@
+#include "nursing/shared/RecordListModel.h"
+
+#include "nursing/shared/NursingTexts.h"
+
+namespace nursing {
+
+RecordListModel::RecordListModel(QList<Column> columns, QObject* parent) : QAbstractTableModel(parent), columns_(std::move(columns))
+{
+    fieldIndex_.fill(-1, columns_.size());
+}
+
+void RecordListModel::Bind(const db::Recordset& rows, int emptyRowsAfter)
+{
+    beginResetModel();
+    rows_ = rows;
+    emptyRows_ = emptyRowsAfter;
+    for (int column = 0; column < columns_.size(); ++column)
+        fieldIndex_[column] = columns_[column].field.isEmpty() ? -1 : rows_.FieldIndex(columns_[column].field);
+    endResetModel();
+}
+
+QString RecordListModel::Stored(int row, int column) const
+{
+    if (row < 0 || row >= DataRows() || column < 0 || column >= columns_.size() || fieldIndex_[column] < 0)
+        return {};
+    rows_.Move(row);
+    return rows_.Text(fieldIndex_[column]);
+}
+
+QString RecordListModel::Text(int row, int column) const
+{
+    const QString stored = Stored(row, column);
+    return column >= 0 && column < columns_.size() && columns_[column].dated ? ListDateTime(stored) : stored;
+}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : DataRows() + emptyRows_;
+}
+
+int RecordListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return Text(index.row(), index.column());
+}
+
+QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columns_.size())
+        return {};
+    return columns_[section].heading;
+}
+
+}  // namespace nursing

@@ -1,0 +1,44 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include "platform/db/Recordset.h"
+
+namespace nursing {
+
+// A list grid bound to a query's rows in one step: each grid column shows one field of the rows (or
+// stays blank), a date field in the lists' date-time form, and empty rows may follow the data rows. The
+// rows are read when a cell is drawn, so a long list costs no more to show than to read.
+class RecordListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Column {
+        QString heading;
+        QString field;  // empty: a blank column
+        bool dated = false;
+    };
+
+    explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
+
+    // The rows, then the empty rows.
+    void Bind(const db::Recordset& rows, int emptyRowsAfter);
+    int DataRows() const { return rows_.RecordCount(); }
+
+    // A cell as the grid shows it, and as the field holds it; empty outside the data rows.
+    QString Text(int row, int column) const;
+    QString Stored(int row, int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<Column> columns_;
+    QList<int> fieldIndex_;  // per column, in the bound rows; -1 for a blank column
+    mutable db::Recordset rows_;
+    int emptyRows_ = 0;
+};
+
+}  // namespace nursing

@@ -1,0 +1,18 @@
+#include "nursing/shared/ShiftList.h"
+
+#include "platform/db/Connection.h"
+#include "session/shared/ProgramState.h"
+
+namespace nursing {
+
+QStringList ReadActiveShifts()
+{
+    QStringList shifts;
+    for (db::Recordset rs = session::Db().Open(QStringLiteral("SELECT distinct Shift FROM STATION..tbNurseShifts WHERE Status = ?"),
+                                               {QStringLiteral("1")});
+         !rs.Eof(); rs.MoveNext())
+        shifts.append(rs.Text(QStringLiteral("Shift")));
+    return shifts;
+}
+
+}  // namespace nursing
