@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
+#include "chart/ChartCommands.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     patients::WirePatientListCommands();
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
+    chart::WireChartCommands();
     return session::RunProgram();
 }

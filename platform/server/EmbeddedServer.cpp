@@ -145,6 +145,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddAlertProcedures(*all);
         AddRegistrationRevocationProcedures(*all);
         AddRegistrationSaveProcedures(*all);
+        AddChartProcedures(*all);
         return all;
     }();
     return registry;

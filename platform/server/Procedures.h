@@ -56,5 +56,7 @@ void AddAlertProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
 // The procedures the registration save calls.
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
+// The chart's header checks and the exam catalogues of its lists.
+void AddChartProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -386,3 +386,29 @@ CREATE TABLE BUILD_FILE..tbCoDoctorInsurance (
     DoctorID   VARCHAR(10)
 );
 CREATE INDEX ixDoctorInsuranceAccount ON BUILD_FILE..tbCoDoctorInsurance (AccountNum);
+
+-- Audiometry and neurology exams, priced and limited as the other departments'.
+CREATE TABLE BUILD_FILE..tbCoAudioExam (
+    AudioExamID     VARCHAR(10) PRIMARY KEY,
+    AudioExam       VARCHAR(100),
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY,
+    FixRate         VARCHAR(1),
+    Unrestricted    INT,
+    IsProcedure     INT,
+    OpenQuantity    INT,
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);
+CREATE TABLE BUILD_FILE..tbCoNeuroExam (
+    NeuroExamID     VARCHAR(10) PRIMARY KEY,
+    NeuroExam       VARCHAR(100),
+    RateA MONEY, RateB MONEY, RateC MONEY, RateD MONEY, RateE MONEY, RateF MONEY, RateG MONEY, RateH MONEY,
+    RateI MONEY,
+    FixRate         VARCHAR(1),
+    Unrestricted    INT,
+    IsProcedure     INT,
+    OpenQuantity    INT,
+    MaxQty          FLOAT,
+    Status          VARCHAR(1) DEFAULT '1'
+);

@@ -219,3 +219,18 @@ CREATE TABLE STATION..tbERMarkUp (
     Operation   VARCHAR(1),
     Status      VARCHAR(1)
 );
+
+-- The chart: the exams the station lists on its send-requests tab (Common 'Y'), by department and exam
+-- code; an exam without a row, or with any other mark, is picked through the department's search only.
+CREATE TABLE STATION..tbNurse_CommonExams (
+    RevenueID VARCHAR(5),
+    ExamID    VARCHAR(10),
+    Common    VARCHAR(1)
+);
+CREATE INDEX ixNurseCommonExams ON STATION..tbNurse_CommonExams (RevenueID, ExamID);
+-- The chart: the station's reports, printed from its request-status tab; RecordStatus 1 for one in use.
+CREATE TABLE STATION..tbNurse_ReportList (
+    ReportType   VARCHAR(10),
+    ReportName   VARCHAR(100),
+    RecordStatus INT DEFAULT 1
+);

@@ -1,0 +1,49 @@
+#include "chart/ChartCommands.h"
+
+#include <QTabWidget>
+
+#include "chart/frmFinal.h"
+#include "patients/PatientListCommands.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/mainwindow/MdiHost.h"
+#include "session/shared/Errors.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+
+#include <QLabel>
+
+namespace chart {
+
+namespace {
+
+void OpenChart(patients::ChartTab tab)
+{
+    const session::ChartPatientValues stay = session::App().patient.ChartPatient;
+    if (frmFinal::Loaded()) {
+        frmFinal& open = frmFinal::Instance();
+        if (open.ChartIdNum() == stay.IdNum && open.ChartHospNum() == stay.HospNum) {
+            open.tabSSTab1->setCurrentIndex(int(tab));
+            session::ShowMdiChild(&open);
+            return;
+        }
+        // Another stay: the open chart is left as its own exit leaves it, or stays when the nurse says No.
+        if (!open.cmdExit_Click())
+            return;
+    }
+    // A fresh window: its load runs before it knows the stay, which the header load reads later.
+    frmFinal& chart = frmFinal::Instance();
+    chart.SetChartPatient(stay.HospNum, stay.IdNum);
+    if (session::App().Parameters.ShowCovidPatients())
+        modGlobals::Trap([&] { chart.Label2[1]->setText(modGlobals::GetPatientProblemText(stay.IdNum)); });
+    chart.tabSSTab1->setCurrentIndex(int(tab));
+    session::ShowMdiChild(&chart);
+}
+
+}  // namespace
+
+void WireChartCommands()
+{
+    patients::SetChartOpener(OpenChart);
+}
+
+}  // namespace chart

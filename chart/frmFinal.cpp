@@ -1,0 +1,382 @@
+#include "chart/frmFinal.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "chart/ChartRules.h"
+#include "patients/frmSearch.h"
+#include "platform/ui/BackColour.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/modMouseWheel.h"
+#include "session/alerts/AlertValues.h"
+#include "session/alerts/frmMessageAlert.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/orders/OrderBasket.h"
+#include "session/settings/DischargeOrderSettings.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/SettingConversions.h"
+#include "session/shared/Errors.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/UserRights.h"
+
+namespace chart {
+
+namespace {
+
+session::ProgramState& App()
+{
+    return session::App();
+}
+
+// As the system tests a number: blanks around it allowed.
+bool IsNumeric(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+bool PatientListShowsInPatients()
+{
+    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
+}
+
+}  // namespace
+
+frmFinal::frmFinal()
+{
+    CreateControls();
+    ConnectControls();
+    Form_Load();
+}
+
+frmFinal::~frmFinal() = default;
+
+frmFinal& frmFinal::Instance()
+{
+    return session::FormInstance<frmFinal>::Get();
+}
+
+bool frmFinal::Loaded()
+{
+    return session::FormInstance<frmFinal>::Loaded();
+}
+
+void frmFinal::SetChartPatient(const QString& hospNum, const QString& idNum)
+{
+    txtPno->setText(hospNum);
+    txtID->setText(idNum);
+}
+
+QString frmFinal::ChartIdNum() const
+{
+    return txtID->text();
+}
+
+QString frmFinal::ChartHospNum() const
+{
+    return txtPno->text();
+}
+
+session::PatientHeader frmFinal::PatientHeaderValues() const
+{
+    return {txtPatient->text(), txtID->text(),  txtPno->text(),  txtDoctor1->text(), txtDoctor2->text(),
+            txtDoctor3->text(), txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(),
+            txtRoom->text(),    txtAge->text(), txtSex->text(),  txtBloodType->text(), txtStatus->text(),
+            txtAdiet->text(),   txtDiagnosis->text()};
+}
+
+bool frmFinal::ViewOnly() const
+{
+    return inPatientMode_ && App().Parameters.InpatientViewOnly();
+}
+
+QWidget* frmFinal::TabPage(int tab) const
+{
+    return tab >= 0 && tab < kChartTabCount ? pages_[std::size_t(tab)] : nullptr;
+}
+
+void frmFinal::RunHook(const ChartStep& step)
+{
+    if (step)
+        modGlobals::Trap([&] { step(*this); });
+}
+
+void frmFinal::Form_Load()
+{
+    const session::ProgramState& app = App();
+    inPatientMode_ = PatientListShowsInPatients();
+    Form_Initialize();
+    modGlobals::Trap([] { LoadHospitalSettings(); });
+    modMouseWheel::MouseWheelHook(*this);
+
+    const bool showSOP = app.settings.IsShowSOP;
+    cmdViewSOP->setVisible(showSOP);
+    Timer1->start();
+    ApplyModeSetUp();
+    modGlobals::Trap([&] {
+        const QString package =
+            modGlobals::GetPatientPackageName(app.patient.CurrentPatient.IdNum, app.patient.CurrentPatient.PatientType).trimmed();
+        setWindowTitle(package.isEmpty() ? QStringLiteral("Clinical Procedures") : QStringLiteral("Package Type : ") + package);
+    });
+    RunHook(Hooks().ShowPastHistoryField);
+    if (Hooks().ShowPhysicalExamPanel) {
+        const QString& site = app.site.SiteCode;
+        const bool siteHistory = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || app.settings.Seafarer;
+        if (siteHistory || app.Parameters.EREnablePECF4Format())
+            modGlobals::Trap([&] {
+                Hooks().ShowPhysicalExamPanel(*this, siteHistory ? PhysicalExamPanel::SiteHistory : PhysicalExamPanel::CF4Format);
+            });
+    }
+    ApplySiteSetUp();
+}
+
+void frmFinal::ApplyModeSetUp()
+{
+    const session::ProgramState& app = App();
+    ModeSettings settings;
+    settings.inPatient = inPatientMode_;
+    settings.inpatientViewOnly = app.Parameters.InpatientViewOnly();
+    settings.multiRevokePending = app.Parameters.MultiRevokePending();
+    settings.erEditNotes = app.Parameters.EREditNotes();
+    settings.disableERCash = app.settings.DisableERCash;
+    settings.erHideClearanceIn = app.settings.ERHideClearanceIn;
+    settings.enableDischargeOrderOPD = app.Parameters.EnableDischargeOrderOPD();
+    const ModeSetUp mode = ModeSetUpFor(settings);
+
+    fraCommonExams->setEnabled(mode.commonExamsEnabled);
+    for (int i = 0; i <= 11; ++i)
+        if (!mode.buttonsEnabled)
+            cmdNextPatient[std::size_t(i)]->setEnabled(false);
+    if (!mode.changeDietEnabled)
+        cmdNextPatient[3]->setEnabled(false);
+    cmdRevoke->setVisible(mode.revokeVisible);
+    cmdNextPatient[7]->setEnabled(mode.cashAssessmentEnabled);
+    cmdNextPatient[6]->setEnabled(mode.dischargeOrderEnabled);
+}
+
+void frmFinal::ApplySiteSetUp()
+{
+    const session::ProgramState& app = App();
+    const QString& site = app.site.SiteCode;
+    for (int tab = 0; tab < kChartTabCount; ++tab) {
+        tabSSTab1->setTabText(tab, TabCaption(tab, site));
+        tabSSTab1->setTabVisible(tab, TabShownAtSite(tab, site, app.settings.Seafarer, app.settings.IsShowSOP));
+    }
+    lblFinal[14]->setText(QStringLiteral("Ht.           ") + app.Parameters.ERHeightUnit());
+    cmdNextPatient[8]->setVisible(app.Parameters.EnableHemoNotification());
+    cmdNextPatient[9]->setVisible(app.Parameters.EnableCytologyButton());
+    if (site == QLatin1String("BRLO")) {
+        lblFinal[9]->setText(QStringLiteral("Born as/Sex"));
+        cmdNextPatient[11]->show();
+    }
+    if (app.dischargeOrder.ERDOrderCaseRate)
+        cmdNextPatient[6]->setText(QStringLiteral("ICD/RVS - Discharge Order"));
+    Shape2->setVisible(app.Parameters.ShowCovidPatients());
+    Label2[1]->setVisible(app.Parameters.ShowCovidPatients());
+
+    // No apostrophe reaches a box of the chart; the name box types upper case.
+    modGlobals::KeyPreview(*this, [this](QWidget& control, int& key) {
+        if (key == '\'')
+            key = 0;
+        else if (&control == txtPatient)
+            key = modGlobals::UpperCaseKey(key);
+    });
+}
+
+void frmFinal::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmFinal::Form_Activate()
+{
+    if (App().Parameters.EnableDischargeMedication() && !IsNumeric(txtID->text()))
+        cmdDischargeMedication->show();
+    RunHook(Hooks().Activated);
+}
+
+void frmFinal::Timer1_Timer()
+{
+    Timer1->stop();
+    modGlobals::Trap([this] { LoadPatientHeader(); });
+    tabSSTab1->setEnabled(true);
+    RunHook(Hooks().HeaderLoaded);
+    const session::ProgramState& app = App();
+    bool showPrecautions = false;
+    session::settings::ReadBool(app.settings.ShowPrecautions, showPrecautions);
+    if (showPrecautions && !app.Parameters.NewPrecaution()) {
+        cmdNextPatient[4]->show();
+        tmrPrecautions->start();
+        tmrPrecautions_Timer();
+    }
+    urgentCareSuffix_.clear();
+    if (txtID->text().trimmed().endsWith(QLatin1Char('B'))) {
+        modGlobals::Trap([this] {
+            if (modGlobals::IsEmergencyCase(txtID->text())) {
+                urgentCareSuffix_ = QStringLiteral("/ER Urgent Care Px");
+                ui::SetForeColour(*lblFinal[21], QColor(0xC0, 0, 0));
+            }
+        });
+        lblFinal[21]->setText(lblFinal[21]->text() + urgentCareSuffix_);
+    }
+}
+
+void frmFinal::tmrPrecautions_Timer()
+{
+    const QString precautions = modGlobals::GetPatientPrecautions(txtID->text());
+    if (!precautions.trimmed().isEmpty()) {
+        if (!blinkFailed_ && !tmrBlinkPrecautions->isActive())
+            tmrBlinkPrecautions->start();
+        return;
+    }
+    tmrBlinkPrecautions->stop();
+    cmdNextPatient[4]->setPalette(QPalette());
+}
+
+void frmFinal::tmrBlinkPrecautions_Timer()
+{
+    try {
+        ui::SetBackColour(*cmdNextPatient[4], PrecautionBlinkColour(PrecautionBlinkPhase));
+        PrecautionBlinkPhase = qint16(PrecautionBlinkPhase >= 11 ? 0 : PrecautionBlinkPhase + 1);
+    } catch (const std::exception& error) {
+        // Once, and the blink stops: a box every 50 ms would bury the chart.
+        tmrBlinkPrecautions->stop();
+        blinkFailed_ = true;
+        ui::Notify(ui::Icon::Information, QStringLiteral("tmrBlinkPrecautions_Timer"), modGlobals::ErrorDescription(error));
+    }
+}
+
+void frmFinal::tabSSTab1_Click(int /*previousTab*/)
+{
+    const int tab = tabSSTab1->currentIndex();
+    const TabRight right = RightOfTab(tab);
+    if (!right.right.isEmpty()) {
+        bool allowed = false;
+        modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(right.right, QString()); });
+        if (!allowed) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), right.refusal);
+            tabSSTab1->setCurrentIndex(kTabSendRequests);
+            return;
+        }
+    }
+    session::ChartTabFlags& pending = App().patient.ChartTabPending;
+    switch (tab) {
+    case kTabResults:
+        if (pending.Results[0]) {
+            RunHook(Hooks().LoadXrayResults);
+            pending.Results[0] = false;
+        }
+        break;
+    case kTabVitalSigns:
+        if (pending.VitalSigns) {
+            RunHook(Hooks().Get_VitalSigns);
+            pending.VitalSigns = false;
+        }
+        break;
+    case kTabNursesNotes:
+        RunHook(Hooks().LoadShifts);
+        RunHook(Hooks().LoadNotes);
+        break;
+    case kTabPatientProfile:
+    case kTabClinicalSummary:
+        RunHook(Hooks().LoadPatientProfile);
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmFinal::cmdExit_Click()
+{
+    if (basket_->HasUnsentRows()) {
+        session::FormInstance<session::frmMessageAlert>::ShowModal([](session::frmMessageAlert&) {});
+        if (session::Alerts().SendUnsentRequests) {
+            tabSSTab1->setCurrentIndex(kTabSendRequests);
+            // The request save is not in the chart yet: the rows stay in the basket.
+            ui::NotAvailableYet(QStringLiteral("Sending requests"));
+        }
+    }
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Do you want to exit?")) !=
+        ui::Button::Yes)
+        return false;
+    Form_Unload();
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    session::FormInstance<frmFinal>::UnloadLater();
+    if (frame)
+        frame->deleteLater();
+    if (frmSearch::Loaded()) {
+        frmSearch& list = frmSearch::Instance();
+        for (QLabel* link : list.lblProcedures)
+            link->setEnabled(false);
+        list.mshflexList->setFocus();
+    }
+    RunHook(Hooks().ClearNotesProblemText);
+    return true;
+}
+
+void frmFinal::cmdNextPatient_Click(int index)
+{
+    ui::NotAvailableYet(cmdNextPatient[std::size_t(index)]->text().remove(QLatin1Char('&')));
+}
+
+void frmFinal::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmFinal::Form_Unload()
+{
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Timer1->stop();
+    tmrPrecautions->stop();
+    tmrBlinkPrecautions->stop();
+    if (Hooks().UnloadExamPickers)
+        modGlobals::Trap([] { Hooks().UnloadExamPickers(); });
+}
+
+void frmFinal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (App().Parameters.NurseFinalFormResize())
+        Form_Resize();
+}
+
+void frmFinal::Form_Resize()
+{
+    // The layouts already follow the window's size; what the switch adds is the basket's columns.
+    SetUpOrderBasketWidths();
+}
+
+void frmFinal::SetOrderControlsEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{lstListLaboratory, lstListXray, lstListUltra, lstListOthers, cmdLabMore,
+                                                            cmdXrayMore, cmdUltraMore, cmdSave, cmdDelete, mshflexOrders})
+        control->setEnabled(enabled);
+}
+
+void frmFinal::Get_CanPenProc()
+{
+    RunHook(Hooks().Get_CanPenProc);
+}
+
+}  // namespace chart

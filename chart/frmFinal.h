@@ -1,0 +1,217 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "chart/ChartHooks.h"
+#include "session/shared/PatientHeader.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QTimer;
+
+namespace orders {
+class CatalogueListModel;
+class OrderBasketModel;
+}
+
+namespace chart {
+
+// What the header load leaves for the profile page (the admission information it shows).
+struct AdmissionInfo {
+    QString txtAdmDiagnosis;
+    QString txtChiefComplaints;
+    QString txtImpression;
+    QString txtMannerOfAdmission;
+    QString txtDrCode;
+    QString txtChief;
+    std::array<QString, 3> txtChiefID;
+    std::array<QString, 3> lblChiefID;
+    QString txtHt;
+    QString txtWt;
+};
+
+// "Clinical Procedures": the chart of one stay, an in-patient admission or an ER/OPD visit, opened by the
+// Patient List for ChartPatient. It is the frame of the chart: the header, the button bar, the tab strip
+// with its pages (the later tabs are other libraries' pages, see ChartHooks.h), the order basket and the
+// catalogue lists of tab 0, the three timers. One program-wide instance; leaving it unloads it.
+class frmFinal : public QWidget {
+    Q_OBJECT
+public:
+    frmFinal();
+    ~frmFinal() override;
+
+    static frmFinal& Instance();
+    static bool Loaded();
+
+    // The stay, written by the Patient List after the load and before the window shows (txtPno, txtID).
+    void SetChartPatient(const QString& hospNum, const QString& idNum);
+    QString ChartIdNum() const;
+    QString ChartHospNum() const;
+
+    // What pages and other windows read.
+    session::PatientHeader PatientHeaderValues() const;
+    const AdmissionInfo& AdmissionValues() const { return admission_; }
+    // The mode decided at load from the Patient List's "In Patient" option.
+    bool InPatientMode() const { return inPatientMode_; }
+    // An in-patient chart under switch InpatientViewOnly.
+    bool ViewOnly() const;
+    QWidget* TabPage(int tab) const;
+
+    // Chart-level values shared with the request and charge windows.
+    bool IsVAPatient = false;
+    QString ChartAccountNumber;
+    bool RoomTransferFound = false;
+    QString CurrentExamCode;
+    bool ExamAlreadyOrdered = false;
+    qint16 PrecautionBlinkPhase = 0;
+
+    // The order basket and the profile grid of tab 0, and the four catalogue lists.
+    orders::OrderBasketModel& Basket() { return *basket_; }
+    orders::CatalogueListModel& LaboratoryList() { return *laboratory_; }
+    orders::CatalogueListModel& XrayList() { return *xray_; }
+    orders::CatalogueListModel& UltraList() { return *ultra_; }
+    orders::CatalogueListModel& OthersList() { return *others_; }
+
+    // Controls, by name. Header (fraDashBoard).
+    QGroupBox* fraDashBoard = nullptr;
+    QLineEdit* txtPatient = nullptr;
+    QLineEdit* txtID = nullptr;
+    QLineEdit* txtPno = nullptr;
+    QLineEdit* txtDoctor1 = nullptr;
+    QLineEdit* txtDoctor2 = nullptr;
+    QLineEdit* txtDoctor3 = nullptr;
+    QLineEdit* txtDateAdmitted = nullptr;
+    QLineEdit* txtTimeAdmitted = nullptr;
+    QLineEdit* txtDateDischarged = nullptr;
+    QLineEdit* txtDob = nullptr;
+    QLineEdit* txtRoom = nullptr;
+    QLineEdit* txtAge = nullptr;
+    QLineEdit* txtSex = nullptr;
+    QLineEdit* txtBloodType = nullptr;
+    QLineEdit* txtStatus = nullptr;
+    QLineEdit* txtAdiet = nullptr;
+    QLineEdit* txtDiagnosis = nullptr;
+    QLineEdit* txtAccount = nullptr;
+    QLineEdit* txtHt = nullptr;
+    QLineEdit* txtWt = nullptr;
+    std::array<QLabel*, 22> lblFinal{};  // the header's captions; (9) sex, (14) height, (19) others, (21) service
+    QLabel* Label20 = nullptr;           // admission type
+    std::array<QLabel*, 2> lblPhilhealth{};
+    QFrame* Shape2 = nullptr;
+    std::array<QLabel*, 2> Label2{};  // (1) the patient-problem mark
+    QWidget* pctMeter = nullptr;
+    QLabel* lblMeter = nullptr;
+
+    // Button bar.
+    std::array<QPushButton*, 13> cmdNextPatient{};
+    QPushButton* cmdDischargeMedication = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    // Tab strip and tab 0.
+    QTabWidget* tabSSTab1 = nullptr;
+    QGroupBox* fraCommonExams = nullptr;
+    QListView* lstListLaboratory = nullptr;
+    QListView* lstListXray = nullptr;
+    QListView* lstListUltra = nullptr;
+    QListView* lstListOthers = nullptr;
+    QPushButton* cmdLabMore = nullptr;
+    QPushButton* cmdXrayMore = nullptr;
+    QPushButton* cmdUltraMore = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QLabel* lblLabel16 = nullptr;
+    QTableView* mshflexOrders = nullptr;
+    QTableWidget* mshflexProfileList = nullptr;
+    // Tab 1.
+    QTableWidget* mshflexReports = nullptr;
+    QPushButton* cmdRevoke = nullptr;
+    QPushButton* cmdViewSOP = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    QTimer* tmrPrecautions = nullptr;
+    QTimer* tmrBlinkPrecautions = nullptr;
+
+    // Handlers.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Activate();
+    void Timer1_Timer();
+    void tmrPrecautions_Timer();
+    void tmrBlinkPrecautions_Timer();
+    void tabSSTab1_Click(int previousTab);
+    // True when the chart was left (Yes to "Do you want to exit?").
+    bool cmdExit_Click();
+    void cmdNextPatient_Click(int index);
+    void Form_Resize();
+
+    // The header (frmFinal_Header.cpp).
+    void LoadPatientHeader();
+    void ApplyDepartmentOrderFlags();
+    bool GetErPhicCharge(const QString& idNum);
+    void CheckPatientRoom();
+
+    // Tab 1's refresh; the request save fills it later.
+    void Get_CanPenProc();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // frmFinal_Design.cpp
+    void CreateControls();
+    QWidget* CreateHeader();
+    QWidget* CreateButtonBar();
+    QWidget* CreateSendRequestsTab();
+    QWidget* CreateRequestStatusTab();
+    void CreateTabs();
+    void ConnectControls();
+
+    void ApplyModeSetUp();
+    void ApplySiteSetUp();
+    void Form_Unload();
+    void RunHook(const ChartStep& step);
+    void SetOrderControlsEnabled(bool enabled);
+
+    // frmFinal_Header.cpp
+    bool LoadAdmissionHeader();
+    bool LoadVisitHeader();
+    void ClearStayValues();
+    void ClearStayBoxes();
+    void ApplyRateClass();
+    void ShowPhilhealthLabel();
+
+    // frmFinal_Catalogues.cpp
+    void LoadReportsList();
+    void SetUpOrderBasket();
+    void SetUpOrderBasketWidths();
+    void SetUpProfileGrid();
+    void LoadCatalogues();
+
+    orders::OrderBasketModel* basket_ = nullptr;
+    orders::CatalogueListModel* laboratory_ = nullptr;
+    orders::CatalogueListModel* xray_ = nullptr;
+    orders::CatalogueListModel* ultra_ = nullptr;
+    orders::CatalogueListModel* others_ = nullptr;
+    AdmissionInfo admission_;
+    std::array<QWidget*, kChartTabCount> pages_{};
+    bool inPatientMode_ = false;
+    int shownTab_ = 0;
+    bool blinkFailed_ = false;
+    bool unloading_ = false;
+    QString urgentCareSuffix_;
+    QString serviceCaption_;
+};
+
+}  // namespace chart

@@ -1,0 +1,63 @@
+#pragma once
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "chart/ChartCommands.h"
+#include "components/PersonFinder.h"
+#include "chart/ChartHooks.h"
+#include "chart/frmFinal.h"
+#include "patients/PatientListCommands.h"
+#include "patients/frmSearch.h"
+#include "session/shared/FormInstance.h"
+#include "session/shared/ProgramState.h"
+#include "tests/support/ErTest.h"
+
+// The chart over a test hospital, opened as the Patient List opens it: ChartPatient set, the opener run.
+class ChartTest : public ErTest {
+protected:
+    void SetUp() override
+    {
+        ErTest::SetUp();
+        auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+        QString mtsServer;
+        search->InitConnection(&Db(), mtsServer);
+        session::App().components.PatientSearch = search;
+        chart::WireChartCommands();
+    }
+
+    void TearDown() override
+    {
+        session::FormInstance<chart::frmFinal>::Unload();
+        session::FormInstance<frmSearch>::Unload();
+        patients::SetChartOpener({});
+        chart::ClearHooks();
+        ErTest::TearDown();
+    }
+
+    // Opens the chart of the stay on the tab and runs its one-shot header load, as the event loop would.
+    chart::frmFinal& Open(const QString& hospNum, const QString& idNum, patients::ChartTab tab = patients::ChartTab::Orders)
+    {
+        session::App().patient.ChartPatient = {idNum, hospNum};
+        session::App().patient.ChartTabPending.SetAll(true);
+        patients::OpenChart(tab);
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        if (chart.Timer1->isActive())
+            chart.Timer1_Timer();
+        return chart;
+    }
+
+    // The test user's rights, replacing what they had.
+    void SetRights(const QString& rightsText)
+    {
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {TestUser()});
+        GrantRights(TestUser(), rightsText);
+    }
+
+    // The Patient List loaded with its "In Patient" option as given, which decides the chart's mode.
+    void ListShows(bool inPatients)
+    {
+        frmSearch& list = frmSearch::Instance();
+        list.optPatientType[inPatients ? 0 : 1]->setChecked(true);
+    }
+};
