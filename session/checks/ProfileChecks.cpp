@@ -6,6 +6,8 @@
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckRules.h"
+#include "session/orders/OrderLines.h"
+#include "session/orders/TableOrderLines.h"
 
 namespace modGlobals {
 
@@ -36,36 +38,35 @@ void WarnMember(const QTableWidget& profileMembers, int row, const QString& befo
 }
 
 // Puts the laboratory list entry the order row was picked from back at the end of the list.
-void ReturnToLaboratoryList(const QTableWidget& order, int row, QListWidget& list)
+void ReturnToLaboratoryList(const orders::OrderLines& order, int row, QListWidget& list)
 {
-    const QString position = CellText(order, row, 11);
+    const QString position = order.Text(row, 11);
     if (position.isEmpty())
         return;
     bool ok = false;
     const int index = position.trimmed().toInt(&ok);
     if (ok && index >= 0 && index < list.count())
         delete list.takeItem(index);
-    list.addItem(CellText(order, row, 10));
+    list.addItem(order.Text(row, 10));
 }
 
 // Takes the first order row that is a profile member off the order; false when there is none.
-bool RemoveOneMember(const QTableWidget& profileMembers, QTableWidget& order, int codeColumn, QListWidget* laboratoryList)
+bool RemoveOneMember(const QTableWidget& profileMembers, orders::OrderLines& order, int codeColumn,
+                     const std::function<void(int row)>& beforeRemove)
 {
-    for (int row = 0; row < order.rowCount(); ++row) {
+    for (int row = 0; row < order.Count(); ++row) {
         for (int member = 0; member < profileMembers.rowCount(); ++member) {
-            if (IsEmptyGrid(order))
+            if (order.IsEmpty())
                 continue;
-            if (CellText(order, row, codeColumn).trimmed() != CellText(profileMembers, member, 1).trimmed())
+            if (order.Text(row, codeColumn).trimmed() != CellText(profileMembers, member, 1).trimmed())
                 continue;
-            if (codeColumn == 2 && laboratoryList)
-                ReturnToLaboratoryList(order, row, *laboratoryList);
-            if (order.rowCount() == 1) {
-                for (int column = 1; column < order.columnCount(); ++column)
-                    SetCellText(order, 0, column, QString());
-                continue;
-            }
-            order.removeRow(row);
-            return true;
+            if (beforeRemove)
+                beforeRemove(row);
+            // The last row is blanked, not removed: nothing is left to search again.
+            const bool last = order.Count() == 1;
+            order.Remove(row);
+            if (!last)
+                return true;
         }
     }
     return false;
@@ -92,8 +93,13 @@ bool GetExamProfileList(const QString& examCode, QTableWidget& profileMembers)
 
 bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const QTableWidget& order, int codeColumn)
 {
-    for (int row = 0; row < order.rowCount(); ++row) {
-        const int member = MemberRow(profileMembers, CellText(order, row, codeColumn).trimmed());
+    return WarnExamInOrderedProfile(profileMembers, orders::TableOrderLines(const_cast<QTableWidget&>(order)), codeColumn);
+}
+
+bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const orders::OrderLines& order, int codeColumn)
+{
+    for (int row = 0; row < order.Count(); ++row) {
+        const int member = MemberRow(profileMembers, order.Text(row, codeColumn).trimmed());
         if (member < 0)
             continue;
         WarnMember(profileMembers, member, QStringLiteral("The Exam "),
@@ -106,7 +112,17 @@ bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const QTableWi
 void RemoveProfileExamsFromOrder(const QTableWidget& profileMembers, QTableWidget& order, int codeColumn,
                                  QListWidget* laboratoryList)
 {
-    while (RemoveOneMember(profileMembers, order, codeColumn, laboratoryList)) {
+    orders::TableOrderLines lines(order);
+    std::function<void(int)> returnToList;
+    if (codeColumn == 2 && laboratoryList)
+        returnToList = [&](int row) { ReturnToLaboratoryList(lines, row, *laboratoryList); };
+    RemoveProfileExamsFromOrder(profileMembers, lines, codeColumn, returnToList);
+}
+
+void RemoveProfileExamsFromOrder(const QTableWidget& profileMembers, orders::OrderLines& order, int codeColumn,
+                                 const std::function<void(int row)>& beforeRemove)
+{
+    while (RemoveOneMember(profileMembers, order, codeColumn, beforeRemove)) {
     }
 }
 

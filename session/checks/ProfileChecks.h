@@ -1,8 +1,13 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QListWidget;
 class QTableWidget;
+
+namespace orders {
+class OrderLines;
+}
 
 // Laboratory profiles on an order. The profile-member grid collects, one row per member exam, the members
 // of every profile put on the order: column 1 exam code, 2 exam name, 3 profile code, 4 profile name. The
@@ -26,6 +31,11 @@ bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const QTableWi
 // laboratoryList, when one is given.
 void RemoveProfileExamsFromOrder(const QTableWidget& profileMembers, QTableWidget& order, int codeColumn,
                                  QListWidget* laboratoryList = nullptr);
+// The same over any order lines (the chart's basket, the request window's grid through TableOrderLines).
+// Before a member's row goes, beforeRemove gets it, so the caller can untick the list line it came from.
+bool WarnExamInOrderedProfile(const QTableWidget& profileMembers, const orders::OrderLines& order, int codeColumn);
+void RemoveProfileExamsFromOrder(const QTableWidget& profileMembers, orders::OrderLines& order, int codeColumn,
+                                 const std::function<void(int row)>& beforeRemove);
 // True, after a warning, when the exam is a member of a profile already on the order.
 bool WarnExamInProfile(const QString& examCode, const QTableWidget& profileMembers);
 
