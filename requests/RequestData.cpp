@@ -14,6 +14,52 @@ QList<Specimen> LabExamSpecimens(const QString& examCode)
     return specimens;
 }
 
+namespace {
+
+struct RestrictionCatalogue {
+    const char* dept;  // nullptr: any other department
+    const char* statement;
+};
+
+// Each department's catalogue and key; the statements are fixed, only the code is bound.
+const RestrictionCatalogue kRestrictionCatalogues[] = {
+    {"LB", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoLabExam WHERE LabExamID = ?"},
+    {"XR", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoXrayExam WHERE XrayExamID = ?"},
+    {"US", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoUltraExam WHERE UltraExamID = ?"},
+    {"CT", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoCTExam WHERE CTExamID = ?"},
+    {nullptr, "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoOtherRevenue WHERE OtherRevenueID = ?"},
+};
+
+std::optional<bool> FirstFlag(const QString& sql, const QString& value)
+{
+    db::Recordset rs = session::Db().Open(sql, {value});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(0).trimmed() != QLatin1String("0");
+}
+
+}  // namespace
+
+std::optional<bool> ExamUnrestricted(const QString& dept, const QString& examCode)
+{
+    for (const RestrictionCatalogue& catalogue : kRestrictionCatalogues)
+        if (!catalogue.dept || dept.trimmed() == QLatin1String(catalogue.dept))
+            return FirstFlag(QString::fromLatin1(catalogue.statement), examCode.trimmed());
+    return std::nullopt;
+}
+
+std::optional<bool> OkeyMRI(const QString& IdNum)
+{
+    return FirstFlag(QStringLiteral("SELECT ISNULL(OkeyMRI, 0) AS OkeyMRI FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"),
+                     IdNum.trimmed());
+}
+
+std::optional<bool> OkeyMammo(const QString& IdNum)
+{
+    return FirstFlag(QStringLiteral("SELECT ISNULL(OkeyMammo, 0) AS OkeyMammo FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"),
+                     IdNum.trimmed());
+}
+
 void SaveTransplantAndDialysis(db::Connection& conn, const QString& IdNum, const QString& transplantCode,
                                const QString& dialysisCode)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -20,5 +21,14 @@ QList<Specimen> LabExamSpecimens(const QString& examCode);
 // connection, inside the transaction of the request save that sends the request they came with.
 void SaveTransplantAndDialysis(db::Connection& conn, const QString& IdNum, const QString& transplantCode,
                                const QString& dialysisCode);
+
+// Whether a cash-basis patient may have the exam: the Unrestricted flag (NULL as 0) of the exam's row in
+// the department's catalogue (laboratory, x-ray, ultrasound, CT, or other revenue for any other
+// department); nothing when the catalogue has no row for the code.
+std::optional<bool> ExamUnrestricted(const QString& dept, const QString& examCode);
+
+// The visit's magnetic resonance and mammography flags of tbPatient2 (NULL as 0); nothing without a row.
+std::optional<bool> OkeyMRI(const QString& IdNum);
+std::optional<bool> OkeyMammo(const QString& IdNum);
 
 }  // namespace requests::data

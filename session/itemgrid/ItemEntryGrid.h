@@ -52,6 +52,8 @@ public:
     bool CompleteRow(int row) const;
     void AddRow(int row);
     void DeleteRow(int row);
+    // Takes the line off (never the only one) and numbers the lines left 1, 2, 3, ...
+    void RemoveLine(int row);
     bool Check_Code(const QString& code) const;
     bool QualifiedRow(int row) const;
     bool IsDepartmentCode(const QString& text) const;

@@ -309,3 +309,15 @@ INSERT INTO BUILD_FILE..tbCoNeuroExam (NeuroExamID, NeuroExam, RateA, RateB, Rat
 INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, Stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate, Status) VALUES
     ('L0701', 'SERUM MAGNESIUM', 'CHEM', 0, 0, NULL, NULL, 1, 300, 330, 360, 390, 435, 240, 300, 300, 270, 345, '1'),
     ('L0099', 'BLEEDING TIME', 'HEMA', 0, 0, NULL, NULL, 1, 120, 132, 144, 156, 174, 96, 120, 120, 108, 138, '0');
+-- Exam request entry: the magnetic resonance and centre-for-women sections, typed in by code; an
+-- ultrasound that may be done on both sides at once; a CT scan of the chest.
+INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockCardRevenueID, isPackage) VALUES
+    ('MI', 'MAGNETIC RESONANCE IMAGING', NULL, NULL, 0), ('WC', 'CENTRE FOR WOMEN', NULL, NULL, 0);
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('MI001', 'MRI, BRAIN (PLAIN)', 'MI', 'PRC', 1, NULL, NULL, 9500, 10450, 11400, 12350, 13775, 7600, 9500, 9500, 8550, 10925),
+    ('MI002', 'MRI, LUMBOSACRAL SPINE', 'MI', 'PRC', 0, NULL, NULL, 11000, 12100, 13200, 14300, 15950, 8800, 11000, 11000, 9900, 12650),
+    ('WC001', 'MAMMOGRAPHY, BILATERAL', 'WC', 'PRC', 1, NULL, NULL, 2500, 2750, 3000, 3250, 3625, 2000, 2500, 2500, 2250, 2875);
+INSERT INTO BUILD_FILE..tbCoultraExam (UltraExamID, UltraExam, Isprocedure, Openquantity, MaxQty, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('U020', 'BREAST (ONE SIDE)', 1, 1, 2, 1, 1200, 1320, 1440, 1560, 1740, 960, 1200, 1200, 1080, 1380);
+INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
+    ('CT004', 'CT SCAN, CHEST (PLAIN)', 6500, 7150, 8125, 9100, 10400, 5200, 5200, 7800, 7475, NULL);

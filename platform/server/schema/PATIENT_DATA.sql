@@ -476,3 +476,7 @@ CREATE TABLE PATIENT_DATA..tbERChargeSlip (
 );
 -- The admission's type (BUILD_FILE..tbCoAdmissionType); type 9 takes the admission-type mark-up at site DUV.
 ALTER TABLE PATIENT_DATA..tbPatient2 ADD AdmissiontypeID VARCHAR(5);
+-- Whether the account may take magnetic resonance and mammography requests while under cash basis
+-- (0: billing placed those requests under cash basis; NULL or no row as 0 where a site restricts them).
+ALTER TABLE PATIENT_DATA..tbPatient2 ADD OkeyMRI BIT;
+ALTER TABLE PATIENT_DATA..tbPatient2 ADD OkeyMammo BIT;
