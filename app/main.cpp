@@ -2,6 +2,7 @@
 
 #include "app/BackEnd.h"
 #include "chart/ChartCommands.h"
+#include "nursing/profile/ProfileWiring.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv)
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
     chart::WireChartCommands();
+    nursing::WireProfilePages();
     return session::RunProgram();
 }

@@ -58,5 +58,7 @@ void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 // The chart's header checks and the exam catalogues of its lists.
 void AddChartProcedures(db::ProcedureRegistry& registry);
+// The patient profile's and the clinical summary's procedures.
+void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
