@@ -11,18 +11,13 @@
 
 #include <stdexcept>
 
+#include "platform/ui/WindowHelpers.h"
+
 namespace nursing::profile {
 
 qint16 CheckValue(const QCheckBox& box)
 {
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
+    return qint16(modGlobals::CheckValue(box));
 }
 
 void SetCheckValue(QCheckBox& box, qint16 value)

@@ -54,7 +54,7 @@ protected:
 
     // Every row of the tables the profile writes, as text, to compare before and after. A NULL reads as
     // an empty text: the boxes show both alike, and a save writes what they show.
-    std::string Snapshot()
+    std::string Snapshot(const QStringList& ignoredColumns = {})
     {
         QStringList rows;
         const char* const tables[] = {"PATIENT_DATA..tbMasterAllergies", "STATION..tbNurseProfile", "PATIENT_DATA..tbOutPatientHistory",
@@ -64,7 +64,7 @@ protected:
             for (; !rs.Eof(); rs.MoveNext()) {
                 QStringList cells{QLatin1String(table)};
                 for (int c = 0; c < rs.FieldCount(); ++c)
-                    if (rs.FieldName(c) != QLatin1String("ConditionID"))
+                    if (rs.FieldName(c) != QLatin1String("ConditionID") && !ignoredColumns.contains(rs.FieldName(c)))
                         cells << rs.FieldName(c) + QLatin1Char('=') + rs.Text(c);
                 rows << cells.join(u'|');
             }

@@ -1,7 +1,7 @@
 // The profile's save: one transaction over allergies, nurse profile, the visit's vitals, the history row
 // and the CF4 checklist; success told only after the commit; a fault anywhere leaves every table as it
 // was; a load followed by a save rewrites what was stored unchanged.
-#include "tests/nursing/profile/FaultAtStatement.h"
+#include "tests/support/FailingStatements.h"
 #include "tests/nursing/profile/ProfileFixture.h"
 
 namespace {
@@ -163,7 +163,7 @@ TEST_F(ProfileSaveTest, AFaultAtAnyStatementLeavesEveryTableAsItWas)
             Ui().Answer(ui::Button::Ok);  // the error box
             const int boxes = int(Ui().Boxes().size());
             {
-                FaultAtStatement failing(Db(), fragment);
+                FailingStatements failing(Db(), fragment, FailingStatements::Transactions::Pass);
                 page.cmdSaveprofile->click();
                 EXPECT_EQ(failing.Failures(), 1);
             }
