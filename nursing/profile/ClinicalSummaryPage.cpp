@@ -124,7 +124,10 @@ void ClinicalSummaryPage::CreateControls()
     buttons->addWidget(cmdClinicalOption[1]);
     buttons->addStretch(1);
     page->addLayout(buttons, 3, 0, 1, 2);
-    page->setColumnStretch(1, 2);
+    // The summary is a page of about 85 fixed-width columns: it takes the width the list can spare.
+    fraClinSummary->setMaximumWidth(380);
+    fraClinSummaryPxInfo->setMaximumWidth(380);
+    page->setColumnStretch(1, 1);
     page->setRowStretch(1, 1);
 
     connect(cmdClinical[0], &QPushButton::clicked, this, [this] { cmdClinical_Click(0); });

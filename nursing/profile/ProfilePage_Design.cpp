@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -70,6 +71,16 @@ const char* const kThoraxPhrases[6] = {"symmetrical chest expansion", "no retrac
 const char* const kAbdomenPhrases[4] = {"flabby", "soft", "normo active bowel sound", "(+) direct tenderness at the lumbar aread"};
 const char* const kExtremityPhrases[3] = {"full and equal pulses", "no edema", "no gross deformities"};
 
+// A sub-tab taller than the chart leaves scrolls instead of squeezing its lists.
+QScrollArea* Scrolled(QWidget* tab)
+{
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(tab);
+    return area;
+}
+
 }  // namespace
 
 void ProfilePage::CreateControls()
@@ -84,8 +95,8 @@ void ProfilePage::CreateControls()
     page->addLayout(impression);
 
     tabPatientProfile = Named(new QTabWidget(this), QStringLiteral("tabPatientProfile"));
-    tabPatientProfile->addTab(CreateAdmittingTab(), QStringLiteral("Admitting Information"));
-    tabPatientProfile->addTab(CreatePhysicalExamTab(), QStringLiteral("Physical Examination"));
+    tabPatientProfile->addTab(Scrolled(CreateAdmittingTab()), QStringLiteral("Admitting Information"));
+    tabPatientProfile->addTab(Scrolled(CreatePhysicalExamTab()), QStringLiteral("Physical Examination"));
     CreateOtherTabs();
     page->addWidget(tabPatientProfile, 1);
 
@@ -168,7 +179,7 @@ QWidget* ProfilePage::CreateAdmittingTab()
         box->hide();
     fraPersonalSocial = Named(new QGroupBox(tab), QStringLiteral("fraPersonalSocial"));
     auto* social = new QGridLayout(fraPersonalSocial);
-    social->addWidget(new QLabel(QStringLiteral("Personal && Social History"), fraPersonalSocial), 0, 0, 1, 3);
+    social->addWidget(new QLabel(QStringLiteral("Personal & Social History"), fraPersonalSocial), 0, 0, 1, 3);
     CheckArray(chkPSH, "chkPSH", kPersonalSocial, fraPersonalSocial, social, 3, 1);
     txtPSH = TextArea(fraPersonalSocial, "txtPSH");
     social->addWidget(txtPSH, 2, 0, 1, 3);

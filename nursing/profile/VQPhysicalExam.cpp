@@ -73,6 +73,8 @@ VQPhysicalExam::VQPhysicalExam(std::function<QString()> visitIdNum, QWidget* par
     : QWidget(parent), visitIdNum_(std::move(visitIdNum))
 {
     setObjectName(QStringLiteral("VQPhysicalExam"));
+    // The panel covers the boxes it stands over.
+    setAutoFillBackground(true);
     faces_ = new QStackedLayout(this);
     faces_->addWidget(CreateEntryFace());
     faces_->addWidget(CreateCF4Face());
