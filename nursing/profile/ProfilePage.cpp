@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,6 +64,7 @@ void ProfilePage::ConnectControls()
     for (int i = 0; i < 3; ++i) {
         connect(cmdChiefIDSearch[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdChiefIDSearch_Click(i); });
         connect(txtChiefID[std::size_t(i)], &QLineEdit::returnPressed, this, [this, i] { cmdChiefIDSearch_Click(i); });
+        txtChiefID[std::size_t(i)]->installEventFilter(this);
     }
 }
 
@@ -257,6 +259,17 @@ void ProfilePage::cmdChiefIDSearch_Click(int row)
         // The focus moves on, as a Tab would.
         code.nextInFocusChain()->setFocus(Qt::TabFocusReason);
     });
+}
+
+bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
+        for (std::size_t i = 0; i < txtChiefID.size(); ++i)
+            if (watched == txtChiefID[i]) {
+                txtChiefID[i]->clear();
+                lblChiefID[i]->clear();
+            }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProfilePage::LoadPreviousAdmissions()

@@ -51,6 +51,8 @@ public:
     void chkPH_Click(int index);
     void chkFH_Click(int index);
     void cmdChiefIDSearch_Click(int row);
+    // Backspace in a code box empties the box and its description at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The clinical summary's refresh, which the load runs after the profile (plugged by the wiring).
     std::function<void()> RefreshClinicalSummary;
 

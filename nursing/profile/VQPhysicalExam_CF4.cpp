@@ -127,11 +127,11 @@ void VQPhysicalExam::optGS_Click()
 
 void VQPhysicalExam::ApplyEssentiallyNormal(int area)
 {
-    const CF4Area& spec = CF4Areas()[std::size_t(area)];
+    const CF4Area& rule = CF4Areas()[std::size_t(area)];
     auto& boxes = areaBoxes[std::size_t(area)];
-    const bool normal = boxes.at(spec.normalIndex)->isChecked();
+    const bool normal = boxes.at(rule.normalIndex)->isChecked();
     for (auto& [index, box] : boxes) {
-        if (index == spec.normalIndex)
+        if (index == rule.normalIndex)
             continue;
         if (normal)
             box->setChecked(false);

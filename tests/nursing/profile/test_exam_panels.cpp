@@ -1,6 +1,8 @@
 // The history and physical-examination panels: what their members take and give, the "essentially
 // normal" and general-survey rules, and the checklist read back over what was ticked before.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -125,6 +127,24 @@ TEST_F(ProfileTest, TheChecklistReadBackClearsWhatWasNotSaved)
     EXPECT_FALSE(exam.areaBoxes[4].at(8)->isChecked());
     EXPECT_TRUE(exam.txtOthers[6]->toPlainText().isEmpty());
     EXPECT_TRUE(exam.areaBoxes[3].at(4)->isChecked());
+}
+
+}  // namespace
+
+namespace {
+
+// A chief-complaint code box: Backspace empties the box and the code's description, not one letter.
+TEST_F(ProfileTest, BackspaceInACodeBoxEmptiesItAndItsDescription)
+{
+    const QString hospNum = build::AddPatient(Db());
+    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    nursing::profile::ProfilePage& page = OpenProfile(hospNum, idNum);
+    page.txtChiefID[1]->setText(QStringLiteral("CC01"));
+    page.lblChiefID[1]->setText(QStringLiteral(" FEVER"));
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.txtChiefID[1], &backspace);
+    EXPECT_TRUE(page.txtChiefID[1]->text().isEmpty());
+    EXPECT_TRUE(page.lblChiefID[1]->text().isEmpty());
 }
 
 }  // namespace
