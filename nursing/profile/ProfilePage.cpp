@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -279,9 +280,12 @@ void ProfilePage::LoadPreviousAdmissions()
         db::Recordset rows = data::PreviousAdmissions(*App().session.connection, HospNum());
         lvwPrevAdmissionList->clear();
         for (; !rows.Eof(); rows.MoveNext()) {
+            // The general date form of the workstation's regional settings: the time only when not midnight.
             const QDateTime when = rows.Date(QStringLiteral("AdmDate"));
-            const QString date = when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate)
-                                                             : when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QLocale regional;
+            QString date = regional.toString(when.date(), QLocale::ShortFormat);
+            if (when.time() != QTime(0, 0))
+                date += QLatin1Char(' ') + regional.toString(when.time(), QLocale::LongFormat);
             new QTreeWidgetItem(lvwPrevAdmissionList,
                                 {date, rows.Text(QStringLiteral("Others")), rows.Text(QStringLiteral("PastHistory")),
                                  rows.Text(QStringLiteral("PshOthers")), rows.Text(QStringLiteral("FinalDiagnosis"))});
