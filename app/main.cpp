@@ -3,6 +3,7 @@
 #include "app/BackEnd.h"
 #include "chart/ChartCommands.h"
 #include "nursing/NursingPages.h"
+#include "nursing/profile/ProfileWiring.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/RegistrationCommands.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     chart::WireChartCommands();
     results::WireResultPages();
     nursing::WireNursingPages();
+    nursing::WireProfilePages();
     return session::RunProgram();
 }

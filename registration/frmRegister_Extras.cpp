@@ -18,6 +18,7 @@
 
 #include "components/PersonFinder.h"
 #include "platform/ui/OptionButtons.h"
+#include "platform/ui/WindowHelpers.h"
 #include "registration/DateRules.h"
 #include "registration/ExtrasData.h"
 #include "registration/RegistrationData.h"
@@ -27,6 +28,7 @@
 #include "session/shared/ServerClockHelpers.h"
 
 using namespace registration::data;
+using modGlobals::CheckValue;
 
 namespace {
 
@@ -70,19 +72,6 @@ void WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, co
     for (const ExtraColumn& column : columns)
         values.append(BoxText(window, column.box));
     WriteExtraValues(columns, values, hospNum, idNum);
-}
-
-// A check box's value as the tables keep it: 0 clear, 1 ticked, 2 greyed.
-int CheckValue(const QCheckBox& box)
-{
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 template <std::size_t N>

@@ -148,6 +148,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChartProcedures(*all);
         AddResultProcedures(*all);
         AddNursingProcedures(*all);
+        AddNurseProfileProcedures(*all);
         return all;
     }();
     return registry;

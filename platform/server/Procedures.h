@@ -62,5 +62,7 @@ void AddChartProcedures(db::ProcedureRegistry& registry);
 void AddResultProcedures(db::ProcedureRegistry& registry);
 // The nurses' documentation: vital signs, nurses' notes and the level of care.
 void AddNursingProcedures(db::ProcedureRegistry& registry);
+// The patient profile's and the clinical summary's procedures.
+void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

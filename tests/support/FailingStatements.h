@@ -5,16 +5,25 @@
 
 // While it lives, the session connection fails every statement and procedure call whose text names the
 // given fragment, as a server that cannot answer would; everything else reaches the hospital as usual.
+// With Transactions::Pass the transactions begun on it are the hospital's too, so a save that fails
+// half-way has its own work to roll back there.
 class FailingStatements final : public db::Connection {
 public:
-    FailingStatements(db::Connection& hospital, QString fragment)
-        : hospital_(hospital), fragment_(std::move(fragment)), previous_(session::App().session.connection)
+    enum class Transactions { Ignore, Pass };
+
+    FailingStatements(db::Connection& hospital, QString fragment, Transactions transactions = Transactions::Ignore)
+        : hospital_(hospital),
+          fragment_(std::move(fragment)),
+          pass_(transactions == Transactions::Pass),
+          previous_(session::App().session.connection)
     {
         session::App().session.connection = this;
     }
     ~FailingStatements() override { session::App().session.connection = previous_; }
 
     static QString Text() { return QStringLiteral("The hospital server is not answering."); }
+    // How many statements it has failed.
+    int Failures() const { return failures_; }
 
     db::Recordset Open(const QString& sql, const db::Params& params) override
     {
@@ -36,23 +45,32 @@ public:
     QString Describe() const override { return QStringLiteral("a hospital failing on ") + fragment_; }
 
 protected:
-    // The statements this stands in for run outside any transaction.
-    bool ServerHoldsTransaction() override { return false; }
-    void BeginOutermost() override {}
-    void CommitOutermost() override {}
-    void RollbackOutermost() override {}
-    void Savepoint(const QString&) override {}
-    void ReleaseSavepoint(const QString&) override {}
-    void RollbackToSavepoint(const QString&) override {}
+    // Unless passed on, the statements this stands in for run outside any transaction.
+    bool ServerHoldsTransaction() override { return pass_ && hospital_.TransactionLevel() > 0; }
+    void BeginOutermost() override { Pass(&db::Connection::BeginTrans); }
+    void CommitOutermost() override { Pass(&db::Connection::CommitTrans); }
+    void RollbackOutermost() override { Pass(&db::Connection::RollbackTrans); }
+    void Savepoint(const QString&) override { Pass(&db::Connection::BeginTrans); }
+    void ReleaseSavepoint(const QString&) override { Pass(&db::Connection::CommitTrans); }
+    void RollbackToSavepoint(const QString&) override { Pass(&db::Connection::RollbackTrans); }
 
 private:
-    void FailOn(const QString& text) const
+    void Pass(void (db::Connection::*step)())
     {
-        if (text.contains(fragment_, Qt::CaseInsensitive))
+        if (pass_)
+            (hospital_.*step)();
+    }
+    void FailOn(const QString& text)
+    {
+        if (text.contains(fragment_, Qt::CaseInsensitive)) {
+            ++failures_;
             throw db::DbError(Text(), text);
+        }
     }
 
     db::Connection& hospital_;
     QString fragment_;
+    bool pass_;
     db::Connection* previous_;
+    int failures_ = 0;
 };

@@ -80,3 +80,8 @@ INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSl
 -- Company prices of a few drugs and supplies; the other items keep their selling prices for company accounts.
 INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES
     ('M0004', '20', 400), ('M0003', '20', 480), ('S0001', '21', 90), ('S0006', '21', 88);
+
+-- Medicines issued to the ER visit 2600001B, for its clinical summary.
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
+    ('100004', '2600001B', 'M0004', '20', 'PH', 'C1005T', DATEADD(mi, -50, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE'),
+    ('100004', '2600001B', 'M0005', '20', 'PH', 'C1005T', DATEADD(mi, -50, GETDATE()), NULL, 2, 80, NULL, 'Q6', 'ERNURSE');

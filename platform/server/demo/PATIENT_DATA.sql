@@ -333,3 +333,20 @@ UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '1' WHERE IDNum IN ('26500
 UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0 WHERE IDNum = '2650004';
 -- The admission's level of care, as its latest level-of-care entry left it (STATION..TBNURSELOC).
 UPDATE PATIENT_DATA..tbPatient2 SET LevelOfCare = '2' WHERE IDNum = '2650001';
+
+-- The patient profile: allergies of two patients (one of them with an earlier admission, discharged
+-- last year, whose nurse profile carries its histories forward to the ER visit).
+INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5, AllergyID6, AllergyID7, AllergyID8, AllergyID9, AllergyID10, AllergyID11, AllergyID12, Others) VALUES
+    ('100004', 'F2', 'F3', 'M1', '', '', '', '', '', '', '', '', '', 'LATEX'),
+    ('100049', 'M2', '', '', '', '', '', '', '', '', '', '', '', '');
+INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2540901', '100004', NULL, '100004', NULL, DATEADD(dd, -400, GETDATE()), '201', 1800, 'D002', 'D002', NULL, NULL, DATEADD(dd, -396, GETDATE()), DATEADD(dd, -396, GETDATE()));
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures, BriefHistory) VALUES ('2540901', '100004', 'FEVER', 'DENGUE FEVER', NULL, 'DENGUE FEVER WITHOUT WARNING SIGNS', NULL, 'FEVER FOR 4 DAYS');
+-- The CF4 checklist of the ER visit 2600001B.
+INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Condition, ConditionIdx, IsChecked, ConditionText, Remarks) VALUES
+    ('2600001B', 'PhysicalExam', 'GENERAL_SURVEY', 'Altered sensorium', '2', 1, 'LETHARGIC', ''),
+    ('2600001B', 'PhysicalExam', 'HEENT', 'Dry mucous membrane', '14', 1, '', ''),
+    ('2600001B', 'PhysicalExam', 'HEENT', 'Sunken eyeballs', '17', 1, '', ''),
+    ('2600001B', 'PhysicalExam', 'CHEST/LUNGS', 'Essentially normal', '6', 1, '', ''),
+    ('2600001B', 'PhysicalExam', 'CVS', 'Essentially normal', '5', 1, '', ''),
+    ('2600001B', 'PhysicalExam', 'SKIN/EXTREMETIES', 'Rashes/petechiae', '9', 1, '', ''),
+    ('2600001B', 'PhysicalExam', 'SKIN/EXTREMETIES', 'OTHERS', 'X', 1, 'PETECHIAE ON BOTH LEGS ', '');

@@ -24,3 +24,6 @@ INSERT INTO RADIOLOGY..tbCTResult (RequestNum, IDNum, ItemCode, TransDate, Resul
     ('900104', '2600002B', 'CT001', DATEADD(mi, -32, GETDATE()), DATEADD(mi, -5, GETDATE()), 'D012',
      'No intracranial hemorrhage, mass effect or midline shift. Ventricles and sulci are age-appropriate. IMPRESSION: Normal plain cranial CT.',
      'CT-26-0077', 'C-0077', NULL, 'C01', 'MARTINEZ, LOURDES', 'IGNACIO, BENJAMIN');
+-- An x-ray result of the ER visit 2600001B, for its clinical summary.
+INSERT INTO RADIOLOGY..tbXRResult (RequestNum, IDNum, ItemCode, TransDate, ResultDate, RadiologistID, Interpretation) VALUES
+    ('XR260901', '2600001B', 'X001', DATEADD(mi, -45, GETDATE()), DATEADD(mi, -20, GETDATE()), 'D002', 'NO ACTIVE LUNG INFILTRATES. HEART IS NOT ENLARGED.');

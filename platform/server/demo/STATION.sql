@@ -197,3 +197,10 @@ INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, 
 VALUES ('2650001', CAST(CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101) AS DATETIME), '10PM-6AM', '4', 'ERNURSE2', DATEADD(hh, -16, GETDATE()), '201', '2F');
 INSERT INTO STATION..TBNURSELOC (IDNum, Transdate, Shift, LevelOfCare, NurseID, StampDate, RoomID, StationID)
 VALUES ('2650001', CAST(CONVERT(VARCHAR(10), GETDATE(), 101) AS DATETIME), '6AM-2PM', '2', 'ERNURSE', DATEADD(hh, -4, GETDATE()), '201', '2F');
+
+-- Nurse profiles as the check-list layout writes them: the ER visit 2600001B, the earlier admission of
+-- the same patient, and the admission 2650001.
+INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEheadneck, PEthorax, PEabdomen, PEextremeties, PElympnodes, PEgenitalia, PErectal, PEneurological, PH1, PH2, PH3, PH4, PSH1, PSH2, PSH3, FH1, FH2, FH3, FH4, Transdate, UserID, Others, PEOthers, PastHistory, PshOthers) VALUES
+    ('100004', '2540901', 'FEVER FOR 4 DAYS', 'warm', '', '', 'soft', '', '', '', '', '', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(dd, -399, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
+    ('100004', '2600001B', '', 'warm, no pallor', 'anicteric sclera', 'clear breath sounds', 'soft', 'full and equal pulses', '', '', '', 'GCS 15', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(mi, -30, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
+    ('100049', '2650001', '', 'warm', '', 'crackles, right base', '', '', '', '', '', '', '11', '', '', '', '1', '', '', '', '', '', '', DATEADD(mi, -60, DATEADD(dd, -1, GETDATE())), 'ERNURSE', '', '', 'PLEURISY 2019', 'SMOKER, 20 PACK-YEARS');

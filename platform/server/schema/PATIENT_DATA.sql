@@ -480,3 +480,39 @@ ALTER TABLE PATIENT_DATA..tbPatient2 ADD AdmissiontypeID VARCHAR(5);
 -- (0: billing placed those requests under cash basis; NULL or no row as 0 where a site restricts them).
 ALTER TABLE PATIENT_DATA..tbPatient2 ADD OkeyMRI BIT;
 ALTER TABLE PATIENT_DATA..tbPatient2 ADD OkeyMammo BIT;
+
+-- A patient's allergies (one row per patient, not per visit): the codes of the profile's allergy list,
+-- one per column, and the other allergies as free text. The profile save deletes and makes it again.
+CREATE TABLE PATIENT_DATA..tbMasterAllergies (
+    Hospnum     VARCHAR(20),
+    AllergyID1  VARCHAR(5),
+    AllergyID2  VARCHAR(5),
+    AllergyID3  VARCHAR(5),
+    AllergyID4  VARCHAR(5),
+    AllergyID5  VARCHAR(5),
+    AllergyID6  VARCHAR(5),
+    AllergyID7  VARCHAR(5),
+    AllergyID8  VARCHAR(5),
+    AllergyID9  VARCHAR(5),
+    AllergyID10 VARCHAR(5),
+    AllergyID11 VARCHAR(5),
+    AllergyID12 VARCHAR(5),
+    Others      VARCHAR(500)
+);
+CREATE INDEX ixMasterAllergiesHospNum ON PATIENT_DATA..tbMasterAllergies (Hospnum);
+
+-- Conditions recorded for a visit, by category (the CF4 physical-examination checklist is AreaCat
+-- 'PhysicalExam'). Readers rely on the column order: the 4th column is the area, the 5th the finding,
+-- the 8th the text.
+CREATE TABLE PATIENT_DATA..tbPatientConditions (
+    ConditionID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum         VARCHAR(20),
+    AreaCat       VARCHAR(30),
+    AreaName      VARCHAR(50),
+    Condition     VARCHAR(100),
+    ConditionIdx  VARCHAR(5),
+    IsChecked     INT,
+    ConditionText VARCHAR(1000),
+    Remarks       VARCHAR(500)
+);
+CREATE INDEX ixPatientConditionsVisit ON PATIENT_DATA..tbPatientConditions (IDNum, AreaCat);

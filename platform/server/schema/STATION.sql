@@ -307,3 +307,46 @@ CREATE TABLE STATION..tbNurseMonitorMarker (
     Status      VARCHAR(10),
     MarkDate    DATETIME
 );
+-- The nurse's admission profile of a visit (key Hospnum + IDNum). The history slots PH1-PH4, FH1-FH4
+-- and PSH1-PSH3 hold check-list item numbers or 0/1 ticks, depending on the layout that wrote them.
+CREATE TABLE STATION..tbNurseProfile (
+    Hospnum            VARCHAR(20),
+    IDNum              VARCHAR(20),
+    BriefHistory       VARCHAR(2000),
+    PEskin             VARCHAR(1000),
+    PEheadneck         VARCHAR(1000),
+    PEthorax           VARCHAR(1000),
+    PEabdomen          VARCHAR(1000),
+    PEextremeties      VARCHAR(1000),
+    PElympnodes        VARCHAR(1000),
+    PEgenitalia        VARCHAR(1000),
+    PErectal           VARCHAR(1000),
+    PEneurological     VARCHAR(1000),
+    PH1 VARCHAR(5), PH2 VARCHAR(5), PH3 VARCHAR(5), PH4 VARCHAR(5),
+    PSH1 VARCHAR(5), PSH2 VARCHAR(5), PSH3 VARCHAR(5),
+    FH1 VARCHAR(5), FH2 VARCHAR(5), FH3 VARCHAR(5), FH4 VARCHAR(5),
+    Transdate          DATETIME,
+    UserID             VARCHAR(20),
+    Others             VARCHAR(1000),
+    PEOthers           VARCHAR(1000),
+    PastHistory        VARCHAR(1000),
+    PshOthers          VARCHAR(1000),
+    Feeding            VARCHAR(1000),
+    CurrentMedication  VARCHAR(1000),
+    CourseWard         VARCHAR(2000),
+    AdmImpression      VARCHAR(500),
+    GrowthDevHistory   VARCHAR(500),
+    ImmunizationStatus VARCHAR(500),
+    PhysicalExamination VARCHAR(2000),
+    Smoker             INT DEFAULT 0,      -- 0 nothing chosen, 1 yes, 2 no
+    Alcoholic          INT DEFAULT 0,
+    DrugUser           INT DEFAULT 0,
+    SmokePackYears     VARCHAR(20),
+    General            VARCHAR(1000),
+    Chest              VARCHAR(1000),
+    Heart              VARCHAR(1000),
+    internal           VARCHAR(1000),
+    Speculum           VARCHAR(1000),
+    PEHEEnt            VARCHAR(1000)
+);
+CREATE INDEX ixNurseProfileVisit ON STATION..tbNurseProfile (Hospnum, IDNum);

@@ -1,0 +1,134 @@
+#include "nursing/profile/ProfileData.h"
+
+#include "platform/db/Connection.h"
+
+namespace nursing::profile::data {
+
+db::Recordset Allergies(db::Connection& conn, const QString& hospNum)
+{
+    return conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"), {hospNum});
+}
+
+db::Recordset NurseProfile(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    return conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WHERE Hospnum = ? AND IDNum = ?"), {hospNum, idNum});
+}
+
+db::Recordset CarriedForwardTexts(db::Connection& conn, const QString& hospNum, bool admission)
+{
+    const QString stays = admission ? QStringLiteral("Patient_data..tbPatient") : QStringLiteral("Patient_data..tboutPatient");
+    return conn.Open(QStringLiteral("SELECT TOP 1 A.Others, A.PastHistory, A.PshOthers FROM STATION..tbNurseProfile A "
+                                    "INNER JOIN %1 B ON A.Hospnum = B.HospNum "
+                                    "WHERE A.Hospnum = ? AND ISNULL(B.AdmDate, '') <> '' ORDER BY A.Transdate DESC, B.AdmDate DESC")
+                         .arg(stays),
+                     {hospNum});
+}
+
+db::Recordset AdmissionVitals(db::Connection& conn, const QString& idNum)
+{
+    return conn.Open(QStringLiteral("SELECT TOP 1 A.BP, A.Temperature, A.PulseRate, A.RespRate, B.Height AS Height, B.Weight AS Weight "
+                                    "FROM STATION..tbNurseVitalSigns A INNER JOIN Patient_data..tbPatientHistory B ON A.IDNum = B.IDNum "
+                                    "WHERE A.IDNum = ? ORDER BY A.TransDate DESC, A.TransNum DESC"),
+                     {idNum});
+}
+
+db::Recordset VisitHistory(db::Connection& conn, const QString& idNum)
+{
+    return conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
+}
+
+db::Recordset HistoryTexts(db::Connection& conn, const QString& idNum, bool admission)
+{
+    if (admission)
+        return conn.Open(QStringLiteral("SELECT ISNULL(his.BriefHistory, ohis.BriefHistory) AS BriefHistory, "
+                                        "ISNULL(his.PhysicalExamination, '') AS PhysicalExamination, "
+                                        "ISNULL(his.AdmImpression, '') AS AdmImpression, ISNULL(his.GrowthDevHistory, '') AS GrowthDevHistory, "
+                                        "ISNULL(his.CourseWard, '') AS CourseWard, ISNULL(his.ImmunizationStatus, '') AS ImmunizationStatus "
+                                        "FROM PATIENT_DATA..tbPatientHistory his "
+                                        "LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = his.IDNum "
+                                        "LEFT JOIN PATIENT_DATA..tbOutPatientHistory ohis ON ohis.IDNum = p.OPDIDNum "
+                                        "WHERE his.IDNum = ?"),
+                         {idNum.trimmed()});
+    return conn.Open(QStringLiteral("SELECT ISNULL(BriefHistory, '') AS BriefHistory, ISNULL(PhysicalExamination, '') AS PhysicalExamination, "
+                                    "ISNULL(AdmImpression, '') AS AdmImpression, ISNULL(GrowthDevHistory, '') AS GrowthDevHistory, "
+                                    "ISNULL(CourseWard, '') AS CourseWard, ISNULL(ImmunizationStatus, '') AS ImmunizationStatus "
+                                    "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
+                     {idNum.trimmed()});
+}
+
+db::Recordset PreviousAdmissions(db::Connection& conn, const QString& hospNum)
+{
+    return conn.Call(QStringLiteral("Patient_Data..PreviousAdmissionRetrieve"), {hospNum}).rows;
+}
+
+db::Recordset CF4Conditions(db::Connection& conn, const QString& idNum)
+{
+    return conn.Open(QStringLiteral("SELECT * FROM Patient_Data..tbPatientConditions WITH(NOLOCK) WHERE IDNum = ? AND AreaCat = 'PhysicalExam'"),
+                     {idNum});
+}
+
+namespace {
+
+// The checklist's statements, inside the caller's transaction.
+void WriteCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows)
+{
+    conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientConditions WHERE IDNum = ? AND AreaCat = 'PhysicalExam'"), {idNum});
+    for (const ConditionRow& row : rows)
+        conn.Call(QStringLiteral("Station..SavePatientCondition"),
+                  {idNum, QStringLiteral("PhysicalExam"), row.area, row.finding, row.index, 1, row.text, QStringLiteral("")});
+}
+
+}  // namespace
+
+void SaveProfile(db::Connection& conn, const ProfileSave& save)
+{
+    db::Transaction transaction(conn);
+    conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"), {save.hospNum});
+    db::Params allergy{save.hospNum};
+    for (int i = 0; i < 5; ++i)
+        allergy << save.allergyCodes[std::size_t(i)];
+    allergy << save.allergyOthers;
+    for (int i = 5; i < 12; ++i)
+        allergy << save.allergyCodes[std::size_t(i)];
+    conn.Call(QStringLiteral("STATION..Nurse_Save_Allergy"), allergy);
+    db::Params profile;
+    for (const QString& value : save.profileValues)
+        profile << value;
+    conn.Call(QStringLiteral("STATION..Nurse_Save_Profile"), profile);
+    if (save.visitVitals) {
+        db::Params vitals;
+        for (const QString& value : *save.visitVitals)
+            vitals << value.trimmed();
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET BloodPressure = ?, PulseRate = ?, RespiratoryRate = ?, "
+                                    "Temperature = ?, OxygenSaturation = ?, Weight = ?, Height = ?, Pain = ?, PainScale = ?, GCS = ? "
+                                    "WHERE IDNum = ?"),
+                     vitals << save.idNum);
+    }
+    const db::Params texts{save.briefHistory.trimmed(),     save.physicalExamination.trimmed(), save.courseWard.trimmed(),
+                           save.immunizationStatus.trimmed(), save.growthDevHistory.trimmed(), save.admImpression.trimmed()};
+    if (save.admission)
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, BriefHistory = ?, "
+                                    "PhysicalExamination = ?, CourseWard = ?, ImmunizationStatus = ?, GrowthDevHistory = ?, "
+                                    "AdmImpression = ? WHERE IDNum = ?"),
+                     db::Params{save.admDiagnosis.trimmed(), save.chiefComplaints.trimmed()} + texts + db::Params{save.idNum});
+    else
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, "
+                                    "ChiefComplaintID1 = ?, ChiefComplaintID2 = ?, ChiefComplaintID3 = ?, BriefHistory = ?, "
+                                    "PhysicalExamination = ?, CourseWard = ?, ImmunizationStatus = ?, GrowthDevHistory = ?, "
+                                    "AdmImpression = ? WHERE IDNum = ?"),
+                     db::Params{save.admDiagnosis.trimmed(), save.chiefComplaints, save.chiefComplaintIds[0], save.chiefComplaintIds[1],
+                                save.chiefComplaintIds[2]} +
+                         texts + db::Params{save.idNum});
+    if (save.cf4)
+        WriteCF4(conn, save.idNum, *save.cf4);
+    transaction.Commit();
+}
+
+void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows)
+{
+    db::Transaction transaction(conn);
+    WriteCF4(conn, idNum, rows);
+    transaction.Commit();
+}
+
+}  // namespace nursing::profile::data

@@ -1,0 +1,65 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+#include "platform/db/Recordset.h"
+
+namespace db {
+class Connection;
+}
+
+// Every statement of the patient profile and its CF4 checklist. Values are bound; the readers answer the
+// first row the server returns, or an empty recordset.
+namespace nursing::profile::data {
+
+db::Recordset Allergies(db::Connection& conn, const QString& hospNum);
+db::Recordset NurseProfile(db::Connection& conn, const QString& hospNum, const QString& idNum);
+// The family, past and social history texts of the patient's latest saved profile of any visit.
+db::Recordset CarriedForwardTexts(db::Connection& conn, const QString& hospNum, bool admission);
+// An admission's newest vital-sign record with the admission's height and weight.
+db::Recordset AdmissionVitals(db::Connection& conn, const QString& idNum);
+db::Recordset VisitHistory(db::Connection& conn, const QString& idNum);
+// The six texts of the history row; an admission's history of the present illness falls back to the ER
+// visit's that led to it.
+db::Recordset HistoryTexts(db::Connection& conn, const QString& idNum, bool admission);
+db::Recordset PreviousAdmissions(db::Connection& conn, const QString& hospNum);
+db::Recordset CF4Conditions(db::Connection& conn, const QString& idNum);
+
+// One CF4 condition row as the checklist stores it.
+struct ConditionRow {
+    QString area;
+    QString finding;
+    QString index;
+    QString text;
+};
+
+// What one profile save writes. Empty optionals are not written.
+struct ProfileSave {
+    QString hospNum;
+    QString idNum;
+    bool admission = false;
+    std::array<QString, 12> allergyCodes;
+    QString allergyOthers;
+    QStringList profileValues;  // the nurse-profile procedure's 29 or 46 values, in order
+    std::optional<std::array<QString, 10>> visitVitals;  // BP, PR, RR, temp, O2, weight, height, pain, pain scale, GCS
+    QString admDiagnosis;
+    QString chiefComplaints;
+    std::array<QString, 3> chiefComplaintIds;  // ER visits only
+    QString briefHistory;
+    QString physicalExamination;
+    QString courseWard;
+    QString immunizationStatus;
+    QString growthDevHistory;
+    QString admImpression;
+    std::optional<QList<ConditionRow>> cf4;  // the visit's whole checklist, replacing what is stored
+};
+
+// Writes the allergies, the nurse profile, the visit's vitals, the history row and the CF4 checklist in
+// one transaction: all of it or, on any error (which reaches the caller), none of it.
+void SaveProfile(db::Connection& conn, const ProfileSave& save);
+// The checklist alone, in its own transaction.
+void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows);
+
+}  // namespace nursing::profile::data

@@ -1,0 +1,134 @@
+// The profile's save: the user signs in, then allergies, nurse profile, the visit's vitals, the history
+// row and the CF4 checklist are written in one transaction, and only after its commit is success shown.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "chart/frmFinal.h"
+#include "nursing/profile/ProfileData.h"
+#include "nursing/profile/ProfilePage.h"
+#include "nursing/profile/VQHistoryControls.h"
+#include "nursing/profile/VQPhysicalExam.h"
+#include "platform/ui/MsgBox.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/ServerClockHelpers.h"
+
+namespace nursing::profile {
+
+using session::App;
+
+namespace {
+
+template <std::size_t N>
+QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
+{
+    QVector<bool> ticks;
+    for (QCheckBox* box : boxes)
+        ticks << box->isChecked();
+    return ticks;
+}
+
+// Asks for a signed-in user until one signs in or the nurse gives up.
+bool UserValidated()
+{
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!App().dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?")) !=
+            ui::Button::Yes)
+            return false;
+    }
+}
+
+}  // namespace
+
+void ProfilePage::cmdSaveprofile_Click()
+{
+    if (!UserValidated())
+        return;
+    modGlobals::Trap([this] {
+        modGlobals::RefreshServerDate();
+        const bool examControl = CurrentLayout() == Layout::ExamControl;
+        data::ProfileSave save;
+        save.hospNum = HospNum();
+        save.idNum = IdNum();
+        save.admission = Admission();
+        std::array<bool, 12> allergies{};
+        for (std::size_t i = 0; i < allergies.size(); ++i)
+            allergies[i] = chkAllergy[i]->isChecked();
+        save.allergyCodes = EncodeAllergies(allergies, unknownAllergies_);
+        save.allergyOthers = txtAllergyOthers->text();
+
+        QVector<bool> ph;
+        QVector<bool> fh;
+        QStringList phSlots;
+        QStringList fhSlots;
+        if (examControl) {
+            for (int item = 1; item <= 4; ++item) {
+                ph << (VQPastMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
+                fh << (VQFamilyMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
+            }
+            phSlots = EncodeTickSlots(ph);
+            fhSlots = EncodeTickSlots(fh);
+        } else {
+            ph = Ticks(chkPH);
+            fh = Ticks(chkFH);
+            phSlots = EncodeNumberSlots(ph, 4);
+            fhSlots = EncodeNumberSlots(fh, 4);
+        }
+        const QVector<bool> psh = Ticks(chkPSH);
+        phSlots = SlotsToSave(phSlots, loadedPH_, storedPH_, ph);
+        fhSlots = SlotsToSave(fhSlots, loadedFH_, storedFH_, fh);
+        const QStringList pshSlots = SlotsToSave(EncodeNumberSlots(psh, 3), loadedPSH_, storedPSH_, psh);
+
+        VQPhysicalExam& exam = *VQPhysicalExam_;
+        const auto pick = [&](QPlainTextEdit* box, const QString& entry) { return examControl ? entry : box->toPlainText(); };
+        QStringList& v = save.profileValues;
+        v << save.hospNum << save.idNum << txtBriefHistory->toPlainText() << pick(txtSkin, exam.GetSkin()) << txtHeadNeck->toPlainText()
+          << txtThorax->toPlainText() << pick(txtAbdomen, exam.GetAbdomen()) << pick(txtExtremeties, exam.GetExtremities())
+          << txtLympNodes->toPlainText() << txtGenitalia->toPlainText() << pick(txtRectal, exam.GetRectal())
+          << pick(txtNeurological, exam.GetNeuro());
+        v << phSlots << pshSlots << fhSlots;
+        v << App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) << App().dialogs.ValidatedEmployeeCode
+          << txtFMOthers->toPlainText() << pick(txtOtherPE, exam.GetOther())
+          << (examControl ? VQPastMedicalHistory_->GetPastHistory(5) : txtPastHistory->toPlainText()) << txtPSH->toPlainText();
+        if (examControl) {
+            const VQPersonalSocialHistory& social = *VQPersonalSocialHistory_;
+            v << txtFeeding->toPlainText() << txtCurrentMedications->toPlainText() << txtCourseWard->toPlainText()
+              << txtImpression->toPlainText() << txtGrowthDevHistory->toPlainText() << txtImmunizationStatus->toPlainText()
+              << txtOtherPE->toPlainText() << QString::number(social.GetSmoker()) << QString::number(social.GetAlcohol())
+              << QString::number(social.GetDrug()) << social.GetPackYears() << exam.GetGeneral() << exam.GetChest() << exam.GetHeart()
+              << exam.GetInternal() << exam.GetSpeculum() << exam.GetHEENT();
+            if (!save.admission)
+                save.visitVitals = std::array<QString, 10>{exam.GetBP(), exam.GetHR(), exam.GetRR(), exam.GetTemp(), exam.GetO2(),
+                                                           exam.GetWt(), exam.GetHt(), QString::number(exam.GetPain()),
+                                                           QString::number(exam.GetPainScale()), exam.GetGCS()};
+        }
+        save.admDiagnosis = txtADMDiagnosis->text();
+        save.chiefComplaints = save.admission ? txtChiefComplaints->text() : txtChief->text();
+        for (std::size_t i = 0; i < 3; ++i)
+            save.chiefComplaintIds[i] = txtChiefID[i]->text();
+        save.briefHistory = txtBriefHistory->toPlainText();
+        save.physicalExamination = txtOtherPE->toPlainText();
+        save.courseWard = txtCourseWard->toPlainText();
+        save.immunizationStatus = txtImmunizationStatus->toPlainText();
+        save.growthDevHistory = txtGrowthDevHistory->toPlainText();
+        save.admImpression = txtImpression->toPlainText();
+        if (CF4Format())
+            save.cf4 = exam.CF4Rows();
+
+        data::SaveProfile(*App().session.connection, save);
+        cmdSaveprofile->setEnabled(false);
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient Profile Successfully Updated."));
+        SetViewMode();
+        chart_.LoadPatientHeader();
+        ShowAdmissionInfo();
+    });
+}
+
+}  // namespace nursing::profile

@@ -1,0 +1,67 @@
+// Two workstations saving one visit's profile at the same moment: each save lands whole, one after the
+// other, so the tables hold one allergy row and one nurse profile, both from the same save.
+#include <cstdio>
+
+#include "nursing/profile/ProfileData.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/nursing/profile/ProfileFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+using nursing::profile::data::ProfileSave;
+
+// (file, hospital number, visit, tag): says "ready", waits for a line, saves a profile whose every text
+// is the tag, and says "saved".
+int SaveTaggedProfile(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    ProfileSave save;
+    save.hospNum = args.value(1);
+    save.idNum = args.value(2);
+    const QString tag = args.value(3);
+    save.allergyCodes.fill(QString());
+    save.allergyCodes[0] = QStringLiteral("F1");
+    save.allergyOthers = tag;
+    save.profileValues << save.hospNum << save.idNum;
+    for (int i = 2; i < 29; ++i)
+        save.profileValues << (i == 23 ? QStringLiteral("12/14/2026 09:30:00 AM") : tag);
+    save.briefHistory = tag;
+    save.cf4 = QList<nursing::profile::data::ConditionRow>{{QStringLiteral("CVS"), QStringLiteral("Murmurs"), QStringLiteral("4"), tag}};
+    Say(QStringLiteral("ready"));
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    nursing::profile::data::SaveProfile(*conn, save);
+    Say(QStringLiteral("saved"));
+    return 0;
+}
+const ChildRoutineRegistration kSaveTaggedProfile("save-tagged-profile", SaveTaggedProfile);
+
+TEST_F(ProfileTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
+{
+    const QString hospNum = build::AddPatient(Db());
+    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    auto first = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
+    auto second = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
+    for (QProcess* child : {first.get(), second.get()}) {
+        while (!child->canReadLine() && child->state() == QProcess::Running)
+            child->waitForReadyRead(1000);
+        ASSERT_EQ(child->readLine().trimmed(), "ready");
+    }
+    first->write("go\n");
+    second->write("go\n");
+    EXPECT_EQ(FinishChild(*first), QStringList{"saved"});
+    EXPECT_EQ(FinishChild(*second), QStringList{"saved"});
+
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
+    const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
+    EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
+    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
+    EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
+    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+}
+
+}  // namespace
