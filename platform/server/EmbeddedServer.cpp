@@ -146,6 +146,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationRevocationProcedures(*all);
         AddRegistrationSaveProcedures(*all);
         AddChartProcedures(*all);
+        AddChargeProcedures(*all);
         return all;
     }();
     return registry;

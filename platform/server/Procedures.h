@@ -58,5 +58,7 @@ void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry);
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry);
 // The chart's header checks and the exam catalogues of its lists.
 void AddChartProcedures(db::ProcedureRegistry& registry);
+// Post Charges: the departments it charges and the posted list.
+void AddChargeProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

@@ -183,11 +183,7 @@ void ItemEntryGrid::DeleteRow(int row)
     if (kept) {
         model_->BlankLine(row, 1);
     } else {
-        model_->RemoveItem(row);
-        --rowCounter_;
-        // The lines keep numbers 1, 2, 3, ... so that no two lines show the same number.
-        for (int line = 1; line < model_->Rows(); ++line)
-            model_->SetTextMatrix(line, 0, QString::number(line));
+        RemoveLine(row);
     }
     const int lastLine = model_->Rows() - 1;
     SetCurrentCell(lastLine, 1);
@@ -196,6 +192,15 @@ void ItemEntryGrid::DeleteRow(int row)
     PutTextBox(1, lastLine);
     if (!txtEntry->isHidden())
         txtEntry->setFocus();
+}
+
+void ItemEntryGrid::RemoveLine(int row)
+{
+    model_->RemoveItem(row);
+    --rowCounter_;
+    // The lines keep numbers 1, 2, 3, ... so that no two lines show the same number.
+    for (int line = 1; line < model_->Rows(); ++line)
+        model_->SetTextMatrix(line, 0, QString::number(line));
 }
 
 bool ItemEntryGrid::Check_Code(const QString& code) const

@@ -52,6 +52,8 @@ public:
     bool CompleteRow(int row) const;
     void AddRow(int row);
     void DeleteRow(int row);
+    // Removes a line that is not the only one, and numbers the rest 1, 2, 3, ...
+    void RemoveLine(int row);
     bool Check_Code(const QString& code) const;
     bool QualifiedRow(int row) const;
     bool IsDepartmentCode(const QString& text) const;

@@ -80,3 +80,9 @@ INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSl
 -- Company prices of a few drugs and supplies; the other items keep their selling prices for company accounts.
 INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES
     ('M0004', '20', 400), ('M0003', '20', 480), ('S0001', '21', 90), ('S0006', '21', 88);
+-- What the packages hold, as Post Charges' package list adds them.
+INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount) VALUES
+    ('IPK01', 'CS', 'S0001', 'IV CANNULA', 1, 95), ('IPK01', 'CS', 'S0007', 'MACRODRIP IV SET', 1, 140),
+    ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
+    ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
+    ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);
