@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -37,14 +38,7 @@ constexpr int kLinesPerVisit = 1000;
 using bench::Median;
 using bench::Out;
 
-double Milliseconds(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRepeats; ++i)
-        run();
-    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
-}
+double Milliseconds(const std::function<void()>& run) { return bench::MeanMilliseconds(kRepeats, run); }
 
 QString Visit(int i) { return QStringLiteral("26%1B").arg(i, 5, 10, QLatin1Char('0')); }
 

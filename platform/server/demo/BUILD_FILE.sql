@@ -289,8 +289,5 @@ INSERT INTO BUILD_FILE..tbCoDoctorInsurance (AccountNum, DoctorID) VALUES
 
 -- Towns of demo persons' addresses that the zip-code catalogue lacked.
 INSERT INTO BUILD_FILE..tbCoAddress (ZipCode, Town, Province) VALUES ('1940', 'BINANGONAN', 'RIZAL'), ('1980', 'TANAY', 'RIZAL');
--- Post Charges: the departments the ER charges, and oxygen by the hour (no inventory location).
+-- Post Charges: the departments the ER charges, oxygen among them (no inventory location).
 UPDATE BUILD_FILE..tbCoRevenueCode SET ERCharging = 1 WHERE RevenueID IN ('ER', 'HS', 'OR', 'OX', 'MD', 'PH', 'CS');
-INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
-    ('OX01', 'OXYGEN, PER HOUR', 'OX', 'OTH', 1, 'Y', NULL, 80, 88, 96, 104, 116, 64, 80, 80, 72, 92),
-    ('OX02', 'OXYGEN TANK, PER PSI READING', 'OX', 'OTH', 1, 'Y', NULL, 80, 88, 96, 104, 116, 64, 80, 80, 72, 92);
