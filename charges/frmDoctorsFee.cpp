@@ -7,6 +7,7 @@
 
 #include "charges/ChargeData.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ChoiceTable.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/shared/FormInstance.h"
@@ -16,12 +17,7 @@ namespace charges {
 frmDoctorsFee::frmDoctorsFee()
 {
     setObjectName(QStringLiteral("frmDoctorsFee"));
-    lstFees = new QTableWidget(0, 2, this);
-    lstFees->setObjectName(QStringLiteral("lstFees"));
-    lstFees->setHorizontalHeaderLabels({QStringLiteral("Description"), QStringLiteral("Amount")});
-    lstFees->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstFees->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstFees->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lstFees = NewChoiceTable(this, QStringLiteral("lstFees"), {QStringLiteral("Description"), QStringLiteral("Amount")}, 0);
     (new QVBoxLayout(this))->addWidget(lstFees);
     connect(lstFees, &QTableWidget::cellDoubleClicked, this, [this] { lstFees_DblClick(); });
     resize(520, 300);

@@ -1,5 +1,7 @@
 #include "charges/frmListPackage.h"
 
+#include "charges/ChoiceTable.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -22,12 +24,7 @@ frmListPackage::frmListPackage()
 {
     setObjectName(QStringLiteral("frmListPackage"));
     setWindowTitle(QStringLiteral("EMERGENCY ROOM PACKAGE"));
-    lstPackages = new QTableWidget(0, 2, this);
-    lstPackages->setObjectName(QStringLiteral("lstPackages"));
-    lstPackages->setHorizontalHeaderLabels({QStringLiteral("Package"), QStringLiteral("Description")});
-    lstPackages->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstPackages->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstPackages->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    lstPackages = NewChoiceTable(this, QStringLiteral("lstPackages"), {QStringLiteral("Package"), QStringLiteral("Description")}, 1);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstPackages);

@@ -9,6 +9,7 @@
 
 #include "charges/ChargeData.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/ChoiceTable.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/shared/FormInstance.h"
@@ -21,12 +22,8 @@ frmMarkUp::frmMarkUp()
     setObjectName(QStringLiteral("frmMarkUp"));
     setWindowTitle(QStringLiteral("Mark-Up Entry"));
     chkMarkUp = new QCheckBox(QStringLiteral("With Additional Mark-Up?"), this);
-    grdMarkUp = new QTableWidget(0, 3, this);
-    grdMarkUp->setObjectName(QStringLiteral("grdMarkUp"));
-    grdMarkUp->setHorizontalHeaderLabels({QStringLiteral("Mark-Up Type"), QStringLiteral("MarkUp"), QStringLiteral("Operation")});
-    grdMarkUp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdMarkUp->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdMarkUp->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdMarkUp = NewChoiceTable(this, QStringLiteral("grdMarkUp"),
+                               {QStringLiteral("Mark-Up Type"), QStringLiteral("MarkUp"), QStringLiteral("Operation")}, 0);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     auto* buttons = new QHBoxLayout;
