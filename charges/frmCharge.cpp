@@ -258,6 +258,7 @@ void frmCharge::ViewERPackage()
                    QStringLiteral("Sorry, no package was tagged for this patient.\n\nPlease call the Admitting Department."));
     } else {
         frmListPackage::Show(entry->Grid(), *mshflexPackageItems);
+        entry->Renumber();
         const int last = entry->Grid().Rows() - 1;
         entry->SetCurrentCell(last, col::Department);
         entry->mshflexEntry_EnterCell();

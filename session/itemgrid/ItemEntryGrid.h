@@ -54,6 +54,8 @@ public:
     void DeleteRow(int row);
     // Removes a line that is not the only one, and numbers the rest 1, 2, 3, ...
     void RemoveLine(int row);
+    // Numbers the lines 1, 2, 3, ... after lines were added or removed outside the engine (a package).
+    void Renumber();
     bool Check_Code(const QString& code) const;
     bool QualifiedRow(int row) const;
     bool IsDepartmentCode(const QString& text) const;

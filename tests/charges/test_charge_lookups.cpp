@@ -6,6 +6,9 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/frmDoctorsFee.h"
 #include "charges/frmInputMarkUp.h"
+#include "charges/frmListPackage.h"
+#include "charges/frmMarkUp.h"
+#include <QCheckBox>
 #include "charges/frmPSIReading.h"
 #include "tests/charges/PostChargesFixture.h"
 
@@ -317,6 +320,58 @@ TEST_F(ChargeLookupTest, ATypedUnitPriceMayRiseButNotFall)
     EXPECT_EQ(Line(1), "MD|D003|DE GUZMAN, ROSALINDA|2|700|1400");
     Enter(1, col::UnitPrice, "900");
     EXPECT_EQ(Line(1), "MD|D003|DE GUZMAN, ROSALINDA|2|900|1800");
+}
+
+}  // namespace
+
+namespace {
+
+class ChargeDialogsTest : public ChargeLookupTest {};
+
+TEST_F(ChargeDialogsTest, APackageAddsItsLinesAfterTheTypedOnes)
+{
+    InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK01"}, {"Description", "IV THERAPY STARTER PACKAGE"}});
+    InsertRow("INVENTORY..tbInvPackageItems", {{"PackageID", "IPK01"}, {"RevenueID", "CS"}, {"ItemID", "S0001"},
+                                               {"Description", "IV CANNULA"}, {"Quantity", 2}, {"Amount", 190}});
+    InsertRow("INVENTORY..tbInvPackageItems", {{"PackageID", "IPK01"}, {"RevenueID", "PH"}, {"ItemID", "M0001"},
+                                               {"Description", "PARACETAMOL"}, {"Quantity", 4}, {"Amount", 22}});
+    Item(1, "ER", "E001");
+    Ui().OnModal("frmListPackage", [](QDialog& dialog) {
+        auto& list = static_cast<charges::frmListPackage&>(dialog);
+        list.lstPackages->selectRow(0);
+        list.cmdOK_Click();
+    });
+    Form().Command1_Click(1);
+    EXPECT_EQ(Line(2), "CS|S0001|IV CANNULA|2|95|190");
+    EXPECT_EQ(Line(3), "PH|M0001|PARACETAMOL|4|5.5|22");
+    EXPECT_EQ(Grid().Grid().TextMatrix(3, col::PackageId), "IPK01");
+    EXPECT_EQ(Grid().Grid().TextMatrix(3, col::BasePrice), "5.5");
+    QStringList numbers;
+    for (int row = 1; row < Grid().Grid().Rows(); ++row)
+        numbers << Grid().Grid().TextMatrix(row, col::Number);
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(Grid().RowCounter(), 3);
+}
+
+TEST_F(ChargeDialogsTest, TheERMarkUpOfAnERService)
+{
+    SetSwitch("UseNewERMarkUp", "1");
+    InsertRow("STATION..tbERMarkUp", {{"Description", "NIGHT DIFFERENTIAL"}, {"MarkUp", 0.2}, {"Operation", "*"}, {"Status", "A"}});
+    InsertRow("STATION..tbERMarkUp", {{"Description", "OLD RATE"}, {"MarkUp", 50}, {"Operation", "+"}, {"Status", "I"}});
+    Ui().OnModal("frmMarkUp", [](QDialog& dialog) {
+        auto& markUp = static_cast<charges::frmMarkUp&>(dialog);
+        EXPECT_EQ(markUp.grdMarkUp->rowCount(), 1);  // the active ones only
+        markUp.chkMarkUp->setChecked(true);
+        markUp.grdMarkUp->selectRow(0);
+        markUp.cmdOK_Click();
+    });
+    Item(1, "ER", "E002");
+    EXPECT_EQ(Line(1), "ER|E002|WOUND DRESSING|1|360|360");
+    EXPECT_EQ(Grid().Grid().TextMatrix(1, col::MarkUp), " 20%");
+    EXPECT_EQ(Grid().Grid().TextMatrix(1, col::BasePrice), "300");
+    Ui().OnModal("frmMarkUp", [](QDialog& dialog) { static_cast<charges::frmMarkUp&>(dialog).cmdCancel_Click(); });
+    Item(2, "ER", "E001");
+    EXPECT_EQ(Line(2), "ER|E001|SUTURING, SIMPLE|1|800|800");
 }
 
 }  // namespace
