@@ -13,13 +13,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
 #include "charges/ChargeData.h"
+#include "charges/PostedChargesModel.h"
 #include "charges/frmCharge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
@@ -161,8 +162,8 @@ int main(int argc, char** argv)
         }));
         rawTimes.push_back(Milliseconds([&] { rawRows = raw.Run(idNum.toUtf8()); }));
     }
-    if (form.mshflexList->rowCount() != rawRows || rawRows != kLinesPerVisit)
-        qFatal("the list shows %d rows, the raw query %d", form.mshflexList->rowCount(), rawRows);
+    if (form.postedCharges->rowCount() != rawRows || rawRows != kLinesPerVisit)
+        qFatal("the list shows %d rows, the raw query %d", form.postedCharges->rowCount(), rawRows);
     const double window = Median(windowTimes), database = Median(databaseTimes), rawTime = Median(rawTimes);
     Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("posted list of 1,000 of 1,000,000 lines: window %1, db layer %2, raw %3\n")

@@ -11,6 +11,7 @@
 
 #include "charges/ChargeData.h"
 #include "charges/ChargeGlobals.h"
+#include "charges/PostedChargesModel.h"
 #include "charges/frmListPackage.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/CdfFund.h"
@@ -20,7 +21,6 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/Errors.h"
 #include "session/shared/FormInstance.h"
-#include "session/shared/GridBinding.h"
 #include "session/shared/ProgramState.h"
 #include "session/shared/UserRights.h"
 
@@ -143,35 +143,23 @@ void frmCharge::Form_Activate()
 
 void frmCharge::Get_Charges()
 {
-    mshflexList->hide();
+    // The list is refilled in one reset of its model: it never shows half a list, so it is not hidden meanwhile.
     const auto& params = session::App().Parameters;
     const bool multiLine = params.MultiCancelChargeAssess() &&
                            (!params.MultiCancelChargeSuperVisor() || modGlobals::HasUserRight(QStringLiteral("29"), {}));
-    modGlobals::ClearGrid(*mshflexList, 2,
-                          {QStringLiteral(" "), QStringLiteral("Dept."), QStringLiteral("Item. #"),
-                           QStringLiteral(" Item   Description"), QStringLiteral("QTY"), QStringLiteral("Amount"),
-                           QStringLiteral("ChargeSlip #")});
-    const int listTwips = mshflexList->width() * 15;
-    const int c1 = listTwips / 15;
-    mshflexList->setColumnCount(11);
-    modGlobals::SetColumnWidthsInTwips(
-        *mshflexList, {multiLine ? 300 : 0, c1, listTwips / 13, int(7.5 * c1), listTwips / 20,
-                       session::App().settings.IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0});
     const db::Recordset posted =
         data::ListAllERCharges(txtPno->text().trimmed(), txtId->text().trimmed(), session::App().session.StationCode);
-    if (posted.RecordCount() == 0) {
-        mshflexList->setEnabled(false);
-        txtMessage->show();
-    } else {
-        mshflexList->setRowCount(posted.RecordCount());
-        int row = 0;
-        for (db::Recordset rs = posted; !rs.Eof(); rs.MoveNext(), ++row)
-            for (int column = 1; column < 11 && column < rs.FieldCount(); ++column)
-                mshflexList->setItem(row, column, new QTableWidgetItem(rs.Text(column)));
-        txtMessage->hide();
-        mshflexList->setEnabled(true);
-    }
-    mshflexList->show();
+    postedCharges->Reset(posted, 2);
+    constexpr int kTwipsPerPixel = 15;
+    const int listTwips = mshflexList->width() * kTwipsPerPixel;
+    const int c1 = listTwips / 15;
+    const QList<int> twips = {multiLine ? 300 : 0, c1, listTwips / 13, int(7.5 * c1), listTwips / 20,
+                              session::App().settings.IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
+    for (int column = 0; column < twips.size(); ++column)
+        mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+    const bool empty = posted.RecordCount() == 0;
+    mshflexList->setEnabled(!empty);
+    txtMessage->setVisible(empty);
 }
 
 void frmCharge::lvwDepartments_DblClick()

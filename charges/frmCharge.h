@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QTreeWidget;
 
@@ -42,7 +43,8 @@ public:
     QGroupBox* fraCharges;
     QTableWidget* mshflexPackageItems;
     QGroupBox* fraList;
-    QTableWidget* mshflexList;
+    QTableView* mshflexList;  // over postedCharges
+    class PostedChargesModel* postedCharges;
     QLineEdit* txtMessage;
     std::array<QPushButton*, 2> cmdOption{};  // "Reprint", "Revoke"
     QPushButton* cmdCDF;

@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "charges/PostedChargesModel.h"
 #include "charges/frmCharge.h"
-#include "session/shared/GridBinding.h"
 
 namespace charges {
 
@@ -93,7 +93,14 @@ void frmCharge::BuildLayout()
     fraCharges->hide();
 
     fraList = new QGroupBox(QStringLiteral("List of Charges Entered"), this);
-    mshflexList = modGlobals::NewListGrid(fraList, QStringLiteral("mshflexList"));
+    mshflexList = new QTableView(fraList);
+    mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshflexList->verticalHeader()->hide();
+    postedCharges = new PostedChargesModel(this);
+    mshflexList->setModel(postedCharges);
     txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setReadOnly(true);

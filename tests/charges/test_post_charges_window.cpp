@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+
+#include "charges/PostedChargesModel.h"
 #include <QTreeWidget>
 
 #include "tests/charges/PostChargesFixture.h"
@@ -81,10 +83,11 @@ TEST_F(PostChargesWindowTest, OpensWithTheDepartmentsTheHeaderAndThePostedList)
                                         "OX=OXYGEN", "PH=PHARMACY", "SN=SPECIAL NURSE"}));
     EXPECT_EQ(form.txtPatient->text(), "SANTOS, JUAN REYES");
     EXPECT_EQ(form.txtPno->text(), hospNum);
-    ASSERT_EQ(form.mshflexList->rowCount(), 2);
-    EXPECT_EQ(form.mshflexList->item(0, 3)->text(), "SUTURING, SIMPLE");
-    EXPECT_EQ(form.mshflexList->item(1, 3)->text(), "PARACETAMOL");
-    EXPECT_EQ(form.mshflexList->item(1, 6)->text(), "C1000T");
+    ASSERT_EQ(form.postedCharges->rowCount(), 2);
+    EXPECT_EQ(form.postedCharges->Text(0, 3), "SUTURING, SIMPLE");
+    EXPECT_EQ(form.postedCharges->Text(1, 3), "PARACETAMOL");
+    EXPECT_EQ(form.postedCharges->Text(1, 6), "C1000T");
+    EXPECT_EQ(form.mshflexList->model()->headerData(6, Qt::Horizontal).toString(), "ChargeSlip #");
     EXPECT_TRUE(form.txtMessage->isHidden());
     EXPECT_TRUE(form.mshflexList->isEnabled());
     EXPECT_EQ(Line(1), "|||||");
@@ -92,6 +95,8 @@ TEST_F(PostChargesWindowTest, OpensWithTheDepartmentsTheHeaderAndThePostedList)
 
     Open(AddVisit());  // nothing typed: no question, the new visit's empty list
     EXPECT_FALSE(form.txtMessage->isHidden());
+    EXPECT_EQ(form.postedCharges->rowCount(), 2);
+    EXPECT_EQ(form.postedCharges->Text(0, 3), "");
     EXPECT_FALSE(form.mshflexList->isEnabled());
 }
 
