@@ -375,3 +375,26 @@ TEST_F(ChargeDialogsTest, TheERMarkUpOfAnERService)
 }
 
 }  // namespace
+
+namespace {
+
+// At JXP an own-account visit is not charged items restricted to cash payers; a heart-station exam is
+// tested before the duplicate test, so a refused one never shows the duplicate message.
+TEST_F(ChargeDialogsTest, ItemsRestrictedForOwnAccountsAtJXP)
+{
+    session::App().site.SiteCode = QStringLiteral("JXP");
+    SetSwitch("ERUnrestrictedCharging", "1");
+    Db().Execute("UPDATE BUILD_FILE..tbCoOtherRevenue SET Unrestricted = 0 WHERE OtherRevenueID = 'E002'");
+    Db().Execute("UPDATE INVENTORY..tbInvMaster SET Unrestricted = 0 WHERE ItemID = '1208'");
+    const QString restricted = QStringLiteral("This ITEM/SERVICE/EXAM is restricted for cash basis patients.");
+    for (const auto& [dept, item] : {std::pair{"ER", "E002"}, std::pair{"PH", "1208"}}) {
+        Ui().Answer(ui::Button::Ok);
+        Item(1, dept, item);
+        EXPECT_EQ(Ui().Boxes().last().text, restricted) << item;
+        EXPECT_EQ(Line(1), QLatin1String(dept) + "|||||") << item;
+    }
+    Item(1, "ER", "E001");
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+}
+
+}  // namespace
