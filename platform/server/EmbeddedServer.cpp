@@ -149,6 +149,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddResultProcedures(*all);
         AddNursingProcedures(*all);
         AddNurseProfileProcedures(*all);
+        AddChargeProcedures(*all);
         return all;
     }();
     return registry;

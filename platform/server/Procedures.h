@@ -64,5 +64,7 @@ void AddResultProcedures(db::ProcedureRegistry& registry);
 void AddNursingProcedures(db::ProcedureRegistry& registry);
 // The patient profile's and the clinical summary's procedures.
 void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
+// Post Charges: the departments it charges and the posted list.
+void AddChargeProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server

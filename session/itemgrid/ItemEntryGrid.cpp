@@ -199,10 +199,16 @@ void ItemEntryGrid::RemoveLine(int row)
     if (model_->Rows() <= 2)
         return;
     model_->RemoveItem(row);
-    --rowCounter_;
-    // The lines keep numbers 1, 2, 3, ... so that no two lines show the same number.
+    Renumber();
+}
+
+// The lines keep numbers 1, 2, 3, ... so that no two lines show the same number, and the next line added
+// takes the number after the last.
+void ItemEntryGrid::Renumber()
+{
     for (int line = 1; line < model_->Rows(); ++line)
         model_->SetTextMatrix(line, 0, QString::number(line));
+    rowCounter_ = model_->Rows() - 1;
 }
 
 bool ItemEntryGrid::Check_Code(const QString& code) const

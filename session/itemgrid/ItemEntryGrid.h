@@ -52,8 +52,10 @@ public:
     bool CompleteRow(int row) const;
     void AddRow(int row);
     void DeleteRow(int row);
-    // Takes the line off (never the only one) and numbers the lines left 1, 2, 3, ...
+    // Removes a line that is not the only one, and numbers the rest 1, 2, 3, ...
     void RemoveLine(int row);
+    // Numbers the lines 1, 2, 3, ... after lines were added or removed outside the engine (a package).
+    void Renumber();
     bool Check_Code(const QString& code) const;
     bool QualifiedRow(int row) const;
     bool IsDepartmentCode(const QString& text) const;

@@ -2,20 +2,133 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
+#include "session/shared/ProgramState.h"
 
 namespace modGlobals {
 
-QString DrawChargeSlipNumber(db::Connection& conn)
+namespace {
+
+bool IsErVisit(const QString& IdNum) { return IdNum.trimmed().endsWith(u'B', Qt::CaseInsensitive); }
+
+// The per-patient-type form: admissions count on IChargeSlip ("ER2"), ER and out-patient visits on
+// OChargeSlip ("ER1").
+SlipForm PerPatientType(const SlipFormats& formats, const QString& IdNum)
 {
+    if (IsErVisit(IdNum))
+        return {QStringLiteral("OChargeSlip"), QStringLiteral("ER1"), formats.BirCSlipFormat, {}};
+    return {QStringLiteral("IChargeSlip"), QStringLiteral("ER2"), formats.BirCSlipFormat, {}};
+}
+
+SlipForm Plain(const QString& pattern = {})
+{
+    return {QStringLiteral("ChargeSlip"), QStringLiteral("C"), pattern, QStringLiteral("T")};
+}
+
+bool NumberInBilling(db::Connection& conn, const QString& number)
+{
+    return !conn.Open(QStringLiteral("SELECT RefNum FROM BILLING..tbBillDailyBill WHERE RefNum = ? "
+                                     "UNION ALL SELECT RefNum FROM BILLING..tbBillOPDailyOut WHERE RefNum = ? "
+                                     "UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?"),
+                      {number, number, number})
+                .Eof();
+}
+
+}  // namespace
+
+SlipFormats CurrentSlipFormats()
+{
+    const auto& p = session::App().Parameters;
+    return {p.NewCSlipFormat(), p.FifteenCSlipFormat(), p.BirCSlipFormat()};
+}
+
+SlipForm FormOfSlip(SlipCaller caller, const SlipFormats& formats, const QString& IdNum)
+{
+    const bool formatted = !formats.NewCSlipFormat.isEmpty();
+    const bool perPatientType = formatted && formats.FifteenCSlipFormat;
+    SlipForm form;
+    switch (caller) {
+    case SlipCaller::PostCharges:
+        form = perPatientType ? PerPatientType(formats, IdNum) : Plain();
+        form.buffer = PrintBuffer::ChargePrint;
+        break;
+    case SlipCaller::ReceivableUpdate:
+        form = perPatientType ? PerPatientType(formats, IdNum) : Plain(formats.NewCSlipFormat);
+        form.buffer = PrintBuffer::ChargePrint;
+        break;
+    case SlipCaller::ERFee:
+        form = Plain();
+        break;
+    case SlipCaller::WalkInAssessment:
+        form = Plain();
+        form.buffer = PrintBuffer::AssessPrint;
+        break;
+    case SlipCaller::CashAssessment:
+        form = perPatientType ? PerPatientType(formats, IdNum) : SlipForm{QStringLiteral("AssessNum"), QStringLiteral("ER"), {}, {}};
+        form.buffer = PrintBuffer::AssessPrint;
+        break;
+    case SlipCaller::ClinicalAssessment:
+        form = {QStringLiteral("AssessNum"), QStringLiteral("ER"), formats.NewCSlipFormat, {}};
+        form.buffer = PrintBuffer::AssessPrint;
+        break;
+    }
+    // Every number of the charge-slip form is a billing reference: one already in billing is skipped, so
+    // two slips never share a reference (the ER fee and the walk-in assessments too).
+    form.skipUsedNumbers = caller == SlipCaller::PostCharges || caller == SlipCaller::ReceivableUpdate ||
+                           form.counterColumn == QLatin1String("ChargeSlip");
+    return form;
+}
+
+QString FormatCounter(qint64 value, const QString& pattern)
+{
+    const QString digits = QString::number(value);
+    if (pattern.isEmpty())
+        return digits;
+    QString out;
+    int next = int(digits.size()) - 1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        const QChar c = pattern.at(i);
+        if (c == u'0')
+            out.prepend(next >= 0 ? digits.at(next--) : QChar(u'0'));
+        else if (c == u'#') {
+            if (next >= 0)
+                out.prepend(digits.at(next--));
+        } else
+            out.prepend(c);
+    }
+    if (next >= 0)
+        out.prepend(digits.left(next + 1));
+    return out;
+}
+
+QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormats& formats, const QString& IdNum,
+                       const QString& workstation)
+{
+    const SlipForm form = FormOfSlip(caller, formats, IdNum);
     db::Transaction transaction(conn);
-    // A charge under an empty slip number could never be found on a slip again: no counter, no charge.
-    if (conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1")) == 0)
-        throw db::DbError(QStringLiteral("The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row: "
-                                         "no charge slip number can be drawn."));
-    const db::Recordset counter = conn.Open(QStringLiteral("SELECT ChargeSlip - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip"));
-    const QString number = QStringLiteral("C") + counter.Text(QStringLiteral("Drawn")).trimmed() + QStringLiteral("T");
+    QString number;
+    for (;;) {
+        // Column names come from the table above, never from input.
+        if (conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET %1 = %1 + 1").arg(form.counterColumn)) == 0)
+            throw db::DbError(QStringLiteral("The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row: "
+                                             "no slip number can be drawn."));
+        const db::Recordset counter =
+            conn.Open(QStringLiteral("SELECT %1 - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip").arg(form.counterColumn));
+        number = form.prefix + FormatCounter(qint64(counter.Number(QStringLiteral("Drawn"))), form.pattern) + form.suffix;
+        if (!form.skipUsedNumbers || !NumberInBilling(conn, number))
+            break;
+    }
+    if (form.buffer == PrintBuffer::ChargePrint)
+        conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?"), {workstation});
+    else if (form.buffer == PrintBuffer::AssessPrint)
+        conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?"), {workstation});
     transaction.Commit();
     return number;
+}
+
+QString DrawChargeSlipNumber(db::Connection& conn)
+{
+    return DrawSlipNumber(conn, SlipCaller::ERFee, {}, {}, db::WorkstationName());
 }
 
 }  // namespace modGlobals

@@ -28,3 +28,7 @@ INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VA
     ('PH', 'ERM', '1', '1201-PH'), ('PH', 'ERM', '2', '1202-PH'), ('CS', 'ERM', '1', '1201-CS'), ('CS', 'ERM', '2', '1202-CS');
 -- Registration's status checks: the patient seen six days ago left without paying the X-ray.
 INSERT INTO BILLING..tbOldAccountBalance (IDNum, HospNum, Balance) VALUES ('2600027B', '100016', 450);
+-- A person with a CDF fund of which part is used: Post Charges shows the CDF button for the visit.
+INSERT INTO BILLING..tbParsCDFTransaction (HospNum, IDNum, TransType, Amount, TransDate) VALUES
+    ('100003', NULL, 'F', 5000, DATEADD(dd, -90, GETDATE())),
+    ('100003', '2600002B', 'U', 1200, DATEADD(mi, -30, GETDATE()));

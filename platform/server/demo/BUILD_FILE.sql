@@ -321,3 +321,5 @@ INSERT INTO BUILD_FILE..tbCoultraExam (UltraExamID, UltraExam, Isprocedure, Open
     ('U020', 'BREAST (ONE SIDE)', 1, 1, 2, 1, 1200, 1320, 1440, 1560, 1740, 960, 1200, 1200, 1080, 1380);
 INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
     ('CT004', 'CT SCAN, CHEST (PLAIN)', 6500, 7150, 8125, 9100, 10400, 5200, 5200, 7800, 7475, NULL);
+-- Post Charges: the departments the ER charges, oxygen among them (no inventory location).
+UPDATE BUILD_FILE..tbCoRevenueCode SET ERCharging = 1 WHERE RevenueID IN ('ER', 'HS', 'OR', 'OX', 'MD', 'PH', 'CS');

@@ -85,3 +85,9 @@ INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALU
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
     ('100004', '2600001B', 'M0004', '20', 'PH', 'C1005T', DATEADD(mi, -50, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE'),
     ('100004', '2600001B', 'M0005', '20', 'PH', 'C1005T', DATEADD(mi, -50, GETDATE()), NULL, 2, 80, NULL, 'Q6', 'ERNURSE');
+-- What the packages hold, as Post Charges' package list adds them.
+INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount) VALUES
+    ('IPK01', 'CS', 'S0001', 'IV CANNULA', 1, 95), ('IPK01', 'CS', 'S0007', 'MACRODRIP IV SET', 1, 140),
+    ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
+    ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
+    ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);

@@ -67,3 +67,13 @@ CREATE TABLE BILLING..tbOldAccountBalance (
     Balance MONEY
 );
 CREATE INDEX ixOldAccountBalanceHospNum ON BILLING..tbOldAccountBalance (HospNum);
+
+-- The person's CDF fund: what was put in (TransType 'F') and what bills used of it ('U').
+CREATE TABLE BILLING..tbParsCDFTransaction (
+    HospNum   VARCHAR(20),
+    IDNum     VARCHAR(20),
+    TransType VARCHAR(1),
+    Amount    MONEY,
+    TransDate DATETIME
+);
+CREATE INDEX ixParsCDFHospNum ON BILLING..tbParsCDFTransaction (HospNum);

@@ -412,3 +412,5 @@ CREATE TABLE BUILD_FILE..tbCoNeuroExam (
     MaxQty          FLOAT,
     Status          VARCHAR(1) DEFAULT '1'
 );
+-- The departments Post Charges lists (1) among all revenue codes.
+ALTER TABLE BUILD_FILE..tbCoRevenueCode ADD ERCharging INT NOT NULL DEFAULT 0;

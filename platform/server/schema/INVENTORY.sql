@@ -152,3 +152,13 @@ CREATE TABLE INVENTORY..tbInvCompanyPrice (
     CompanyPrice MONEY
 );
 CREATE INDEX ixInvCompanyPriceItem ON INVENTORY..tbInvCompanyPrice (ItemID, LocationID);
+-- The lines of a package as the package list adds them to a charge slip.
+CREATE TABLE INVENTORY..tbInvPackageItems (
+    PackageID   VARCHAR(10),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Description VARCHAR(100),
+    Quantity    DECIMAL(12,4),
+    Amount      MONEY
+);
+CREATE INDEX ixInvPackageItems ON INVENTORY..tbInvPackageItems (PackageID);

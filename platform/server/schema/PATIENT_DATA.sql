@@ -516,3 +516,32 @@ CREATE TABLE PATIENT_DATA..tbPatientConditions (
     Remarks       VARCHAR(500)
 );
 CREATE INDEX ixPatientConditionsVisit ON PATIENT_DATA..tbPatientConditions (IDNum, AreaCat);
+-- The slip counter's further columns: cash and clinical assessments, and the per-patient-type slips of
+-- admissions (I) and of ER and out-patient visits (O).
+ALTER TABLE PATIENT_DATA..tbERChargeSlip ADD AssessNum INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE PATIENT_DATA..tbERChargeSlip ADD IChargeSlip INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE PATIENT_DATA..tbERChargeSlip ADD OChargeSlip INTEGER NOT NULL DEFAULT 1;
+-- Print buffers: the lines of the slip being saved, read by its report. Every workstation keeps its own
+-- rows (Workstation), so two stations saving at once never print each other's lines.
+CREATE TABLE PATIENT_DATA..tbERChargePrint (
+    Workstation VARCHAR(50),
+    ChargeSlip  VARCHAR(20),
+    IDNum       VARCHAR(20),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Description VARCHAR(100),
+    Quantity    DECIMAL(12,4),
+    Amount      MONEY
+);
+CREATE INDEX ixERChargePrintStation ON PATIENT_DATA..tbERChargePrint (Workstation);
+CREATE TABLE PATIENT_DATA..tbERAssessPrint (
+    Workstation VARCHAR(50),
+    AssessNum   VARCHAR(20),
+    IDNum       VARCHAR(20),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Description VARCHAR(100),
+    Quantity    DECIMAL(12,4),
+    Amount      MONEY
+);
+CREATE INDEX ixERAssessPrintStation ON PATIENT_DATA..tbERAssessPrint (Workstation);

@@ -1,0 +1,113 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/pricing/RateRules.h"
+#include "session/shared/PatientHeader.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTreeWidget;
+
+namespace charges {
+
+// "Post Charges": the lines of one charge slip typed into the item entry grid for the visit whose header
+// the chart copied in, beside the departments the ER charges and the charges already posted. One
+// program-wide instance, modeless (an MDI child of the main window).
+class frmCharge : public QWidget {
+    Q_OBJECT
+public:
+    frmCharge();
+    ~frmCharge() override;
+
+    static frmCharge& Instance();  // loads the window on first touch
+    static bool Loaded();
+    static void Unload();
+
+    // Controls.
+    QGroupBox* fradept;
+    QTreeWidget* lvwDepartments;  // "Code", "Department"
+    QGroupBox* frame3;
+    // The header boxes, named as the chart names them.
+    QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted,
+        *txtDateDischarged, *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
+    std::array<QLabel*, 15> lblCharge{};
+    std::array<QLabel*, 1> lblBp{};
+    QGroupBox* fraMessage;
+    itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
+    QGroupBox* fraCharges;
+    QTableWidget* mshflexPackageItems;
+    QGroupBox* fraList;
+    QTableView* mshflexList;  // over postedCharges
+    class PostedChargesModel* postedCharges;
+    QLineEdit* txtMessage;
+    std::array<QPushButton*, 2> cmdOption{};  // "Reprint", "Revoke"
+    QPushButton* cmdCDF;
+    std::array<QPushButton*, 6> Command1{};
+    QLabel* lblDeptCode;
+    QLabel* lblNote;
+
+    // What the window keeps while it is loaded.
+    bool VAPatient = false;
+    bool InventorySwitch89 = false;
+    QString SlipNumber;  // the save's slip number
+
+    // The header as the chart handed it, and the visit the window now charges.
+    void SetHeader(const session::PatientHeader& header);
+    session::PatientHeader Header() const;
+    // The VA flag and the CDF button of the window's own visit (txtId, txtPno).
+    void FollowVisit();
+    // Whether the grid holds any typed line.
+    bool HasTypedLines() const;
+
+    // Handlers.
+    void Form_Load();
+    void Form_Activate();
+    void Get_Charges();
+    void lvwDepartments_DblClick();
+    void cmdCDF_Click();
+    void Command1_Click(int index);
+    // "Close" and the close box: true when the user agreed to leave.
+    bool ConfirmLeave();
+
+    // Enter's work in the grid's item, quantity and unit-price columns.
+    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildLayout();
+    void LayOutBRLOHeader();
+    void FillDepartmentCodes();
+    void ViewERPackage();
+    void DeleteLine();
+    void IgnoreAll();
+
+    // The look-ups of the item column, by kind; each answers what the grid does next.
+    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
+    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation);
+    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
+    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    bool RestrictedForOwnAccount(const QString& itemCode, const QString& dept);
+    pricing::PricedVisit Visit() const;
+    // Back over the cell: the box emptied and the column entered again.
+    void ReenterColumn(itemgrid::ItemEntryGrid& grid, int row, int column);
+    // A row cleared from `first` on and the cursor on its department.
+    void ClearRowFrom(itemgrid::ItemEntryGrid& grid, int row, int first);
+
+    pricing::AdmissionTypeMarkUp admissionType_;
+    bool psiOxygenFlag_ = false;
+    bool leaving_ = false;  // Close already asked: the close box does not ask again
+};
+
+}  // namespace charges

@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace server {
+
+// The posted list's statement over the visit's billing table (tbBillOPDailyOut for ER and out-patient
+// visits, tbBillDailyBill for admissions) and the stock card; the visit's IdNum is bound twice.
+QString ListAllERChargesStatement(const QString& billTable);
+
+}  // namespace server
