@@ -172,20 +172,27 @@ void AddLateColumn(const LateColumn& column)
     session::Db().Execute(column.addition);
 }
 
-db::Recordset PatientBalance(const QString& hospNum, const QString& idNum, const QString& revenueId)
+db::Recordset PatientBalance(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& revenueId)
 {
-    return session::Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_Get_PatientBalance"), {hospNum, idNum, revenueId}).rows;
+    return conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_Get_PatientBalance"), {hospNum, idNum, revenueId}).rows;
 }
 
-bool IsVisitDischarged(const QString& idNum)
+bool IsVisitDischarged(db::Connection& conn, const QString& idNum)
 {
-    return !Read(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND ISNULL(DcrDate,'') <> ''"), {idNum})
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND ISNULL(DcrDate,'') <> ''"), {idNum})
                 .Eof();
 }
 
-void RevokePatient(const QString& hospNum, const QString& idNum)
+bool IsVisitRevoked(db::Connection& conn, const QString& idNum)
 {
-    session::Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {hospNum, idNum});
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND ISNULL(RecordStatus, '') = 'R'"),
+                      {idNum})
+                .Eof();
+}
+
+void RevokePatient(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {hospNum, idNum});
 }
 
 bool CameFromOPD(const QString& hospNum, const QString& idNum)

@@ -3,6 +3,10 @@
 
 #include "platform/db/Recordset.h"
 
+namespace db {
+class Connection;
+}
+
 // The statements that read an open registration back into the registration window, and those of its
 // revocation. Each read returns its rows (none when the visit or person has no row); every value is bound.
 // A database error throws DbError to the caller.
@@ -68,9 +72,11 @@ void AddLateColumn(const LateColumn& column);
 
 // Revocation preconditions and the revocation itself.
 // The visit's posted charges of the department: Balance (no row when nothing was posted).
-db::Recordset PatientBalance(const QString& hospNum, const QString& idNum, const QString& revenueId);
-bool IsVisitDischarged(const QString& idNum);
-void RevokePatient(const QString& hospNum, const QString& idNum);
+// They run on the caller's connection, so that the revocation's transaction can check them again.
+db::Recordset PatientBalance(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& revenueId);
+bool IsVisitDischarged(db::Connection& conn, const QString& idNum);
+bool IsVisitRevoked(db::Connection& conn, const QString& idNum);
+void RevokePatient(db::Connection& conn, const QString& hospNum, const QString& idNum);
 // Whether the ER visit was registered from a referral of the outpatient department.
 bool CameFromOPD(const QString& hospNum, const QString& idNum);
 // Puts back on the waiting list the outpatient referral that the ER visit came from.

@@ -16,16 +16,18 @@ QList<ListEntry> ReadList(const QString& sql)
     return entries;
 }
 
-// A code look-up over a catalogue: the row whose code is the text (any letter case), or whose name begins
-// with it. The typed text is bound once and named Typed.
-QString CatalogueQuery(const char* description, const char* code, const char* nameColumn, const char* table,
-                       const char* extraColumns = "", const char* filter = "", const char* order = nullptr)
+// A code look-up over a catalogue: the row whose code is the text (any letter case), or whose description
+// begins with it. The pick list puts the current row's description into its search box, so searching with
+// that text again finds the row (a doctor's "LAST, FIRST" as well as a plain name). The typed text is
+// bound once and named Typed.
+QString CatalogueQuery(const char* description, const char* code, const char* table, const char* extraColumns = "",
+                       const char* filter = "", const char* order = nullptr)
 {
     return QStringLiteral("SELECT %1 AS Description, c.%2 AS Code%3 FROM %4 c "
-                          "JOIN (SELECT ? AS Typed) k ON UPPER(c.%2) = UPPER(k.Typed) OR c.%5 LIKE k.Typed + '%' "
-                          "%6ORDER BY %7")
+                          "JOIN (SELECT ? AS Typed) k ON UPPER(c.%2) = UPPER(k.Typed) OR %1 LIKE k.Typed + '%' "
+                          "%5ORDER BY %6")
         .arg(QLatin1String(description), QLatin1String(code), QLatin1String(extraColumns), QLatin1String(table),
-             QLatin1String(nameColumn), QLatin1String(filter), QLatin1String(order ? order : description));
+             QLatin1String(filter), QLatin1String(order ? order : description));
 }
 
 QList<CodeLookupDef> BuildDefinitions()
@@ -33,40 +35,40 @@ QList<CodeLookupDef> BuildDefinitions()
     const QString invalidCode = QStringLiteral("Invalid code.");
     return {
         {Lookup::CivilStatus, QStringLiteral("Civil Status"),
-         CatalogueQuery("c.CivilStatus", "CivilStatusID", "CivilStatus", "BUILD_FILE..tbCoCivilStatus")},
+         CatalogueQuery("c.CivilStatus", "CivilStatusID", "BUILD_FILE..tbCoCivilStatus")},
         {Lookup::Nationality, QStringLiteral("Nationality"),
-         CatalogueQuery("c.Nationality", "NationalityID", "Nationality", "BUILD_FILE..tbCoNationality")},
+         CatalogueQuery("c.Nationality", "NationalityID", "BUILD_FILE..tbCoNationality")},
         {Lookup::Religion, QStringLiteral("Religion"),
-         CatalogueQuery("c.Religion", "ReligionID", "Religion", "BUILD_FILE..tbCoReligion")},
+         CatalogueQuery("c.Religion", "ReligionID", "BUILD_FILE..tbCoReligion")},
         {Lookup::Town, QStringLiteral("Town / Province"),
-         CatalogueQuery("RTRIM(c.Town) + ', ' + RTRIM(c.Province)", "ZipCode", "Town", "BUILD_FILE..tbCoAddress",
+         CatalogueQuery("RTRIM(c.Town) + ', ' + RTRIM(c.Province)", "ZipCode", "BUILD_FILE..tbCoAddress",
                         ", c.Town, c.Province", "", "c.Town")},
         {Lookup::Doctor, QStringLiteral("Doctors"),
-         CatalogueQuery("RTRIM(c.LastName) + ', ' + RTRIM(c.FirstName)", "DoctorID", "LastName",
+         CatalogueQuery("RTRIM(c.LastName) + ', ' + RTRIM(c.FirstName)", "DoctorID",
                         "BUILD_FILE..tbCoDoctor", ", c.LastName, c.FirstName, c.MiddleName",
                         "WHERE ISNULL(c.Status, '1') = '1' ", "c.LastName, c.FirstName")},
         {Lookup::Service, QStringLiteral("Services"),
-         CatalogueQuery("c.Service", "ServiceID", "Service", "BUILD_FILE..tbCoService")},
+         CatalogueQuery("c.Service", "ServiceID", "BUILD_FILE..tbCoService")},
         {Lookup::ChiefComplaint, QStringLiteral("Chief Complaints"),
-         CatalogueQuery("c.ChiefComplaint", "ChiefComplaintID", "ChiefComplaint", "BUILD_FILE..tbCoChiefComplaint")},
+         CatalogueQuery("c.ChiefComplaint", "ChiefComplaintID", "BUILD_FILE..tbCoChiefComplaint")},
         {Lookup::Vessel, QStringLiteral("Vessels"),
-         CatalogueQuery("c.VesselName", "VesselCode", "VesselName", "BUILD_FILE..tbCoVessel"), invalidCode},
+         CatalogueQuery("c.VesselName", "VesselCode", "BUILD_FILE..tbCoVessel"), invalidCode},
         {Lookup::Hospital, QStringLiteral("Hospitals"),
-         CatalogueQuery("c.HospitalName", "HospitalID", "HospitalName", "BUILD_FILE..tbcoHospital"),
+         CatalogueQuery("c.HospitalName", "HospitalID", "BUILD_FILE..tbcoHospital"),
          QStringLiteral("No record found."), true},
         {Lookup::PatientClass, QStringLiteral("Patient Class"),
-         CatalogueQuery("c.Classification", "ClassCode", "Classification", "BUILD_FILE..tbcoPatientClass", "",
+         CatalogueQuery("c.Classification", "ClassCode", "BUILD_FILE..tbcoPatientClass", "",
                         "WHERE c.STATUS = 1 "),
          invalidCode},
         {Lookup::AdmissionType, QStringLiteral("Admission Types"),
-         CatalogueQuery("c.AdmissionType", "AdmissionTypeID", "AdmissionType", "BUILD_FILE..tbCoAdmissionType", "",
+         CatalogueQuery("c.AdmissionType", "AdmissionTypeID", "BUILD_FILE..tbCoAdmissionType", "",
                         "WHERE c.Status = '1' "),
          invalidCode},
         // The active companies and HMOs a visit may be charged to.
         {Lookup::Company, QStringLiteral("Companies"),
-         CatalogueQuery("c.Company", "AccountNum", "Company", "BUILD_FILE..tbCoCompany", "",
+         CatalogueQuery("c.Company", "AccountNum", "BUILD_FILE..tbCoCompany", "",
                         "WHERE ISNULL(c.Status, '1') = '1' ")},
-        {Lookup::Diet, QStringLiteral("Diets"), CatalogueQuery("c.Diet", "DietID", "Diet", "BUILD_FILE..tbCoDiet")},
+        {Lookup::Diet, QStringLiteral("Diets"), CatalogueQuery("c.Diet", "DietID", "BUILD_FILE..tbCoDiet")},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include "components/personfinder/PersonRecord.h"
 #include "platform/db/Connection.h"
+#include "registration/EditLoadData.h"
 #include "registration/RegistrationSaveData.h"
 #include "session/shared/Errors.h"
 
@@ -96,6 +97,26 @@ QVariantList ERMasterValues(const RegistrationRecord& r)
     return values;
 }
 
+// The master file keys the person by the plain number, whatever picture the site shows it in.
+QString StoredHospitalNumber(const RegistrationRecord& r)
+{
+    return r.hospNumFormat.isEmpty() ? r.hospNum : QString(r.hospNum).remove(QRegularExpression(QStringLiteral("\\D")));
+}
+
+// What another workstation did since this one loaded or searched the patient, checked where it cannot
+// change any more before the commit.
+void GuardAgainstOtherWorkstations(db::Connection& conn, const RegistrationRecord& r)
+{
+    if (!r.idNum.trimmed().isEmpty()) {
+        if (r.loaded)
+            CheckEditStillHolds(conn, *r.loaded);
+        else if (data::IsVisitRevoked(conn, r.idNum.trimmed()))
+            throw Refused(kRevokedElsewhere);
+    } else if (!r.hospNum.trimmed().isEmpty()) {
+        CheckNoOpenVisit(conn, StoredHospitalNumber(r));
+    }
+}
+
 void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, RegistrationRecord& r, const WindowSteps& steps)
 {
     if (!r.opdVisitToDischarge.isEmpty() && steps.autoDischarge) {
@@ -109,8 +130,7 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
         }
     }
     Step(QStringLiteral("Writing the patient's master record"), [&] {
-        // The master file keys the person by the plain number, whatever picture the site shows it in.
-        master.HospitalNumber = r.hospNumFormat.isEmpty() ? r.hospNum : QString(r.hospNum).remove(QRegularExpression(QStringLiteral("\\D")));
+        master.HospitalNumber = StoredHospitalNumber(r);
         master.Update();
         r.hospNum = FormatHospitalNumber(master.HospitalNumber, r.hospNumFormat);
     });
@@ -179,9 +199,13 @@ void WriteRegistration(db::Connection& conn, PersonFinder::PersonRecord& master,
     const RegistrationRecord given = record;
     try {
         db::Transaction transaction(conn);
+        GuardAgainstOtherWorkstations(conn, record);
         WriteAll(conn, master, record, steps);
         Step(QStringLiteral("Committing the registration"), [&] { transaction.Commit(); });
     } catch (const SaveStepError&) {
+        record = given;
+        throw;
+    } catch (const Refused&) {
         record = given;
         throw;
     } catch (const std::exception& error) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "registration/VisitGuards.h"
+
 namespace db {
 class Connection;
 }
@@ -64,6 +66,8 @@ struct RegistrationRecord {
     std::optional<QString> transferFromOPD;  // the out-patient visit that sent the patient
     QString supervisor;                      // who allowed a blacklisted patient; empty when nobody
     QString opdVisitToDischarge;             // the open out-patient visit to close; empty when none
+    // An edit: the stored rows as the window loaded them, compared with what is stored when it saves.
+    std::optional<StoredVisit> loaded;
 
     QString erClassificationCode;  // worked out by the save
     QString feeSlip;               // the ER fee's charge slip, when one was posted
@@ -101,7 +105,9 @@ QString FormatHospitalNumber(const QString& number, const QString& picture);
 // `master`, whose properties the caller has set), the numbers, the visit's rows, the extras, the
 // dependents, the ER fee, the transfer and the supervisor's row. Any failure rolls every write back,
 // counters included, and throws SaveStepError naming the step; the record's numbers are then as the
-// caller gave them.
+// caller gave them. Before writing, inside the same transaction, it refuses (Refused, nothing written)
+// an edit of a visit that another workstation has changed or revoked since it was loaded, and a new
+// visit of a person who already has an open ER visit.
 void WriteRegistration(db::Connection& conn, PersonFinder::PersonRecord& master, RegistrationRecord& record,
                        const WindowSteps& steps);
 

@@ -8,9 +8,8 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
-#include "registration/EditLoadData.h"
+#include "registration/VisitGuards.h"
 #include "registration/RegistrationGlobals.h"
-#include "session/checks/RequestChecks.h"
 #include "session/shared/Errors.h"
 #include "session/shared/ProgramState.h"
 #include "session/shared/UserRights.h"
@@ -96,27 +95,12 @@ void frmMessage::cmdCancel_Click()
 bool frmMessage::RevocationAllowed()
 {
     const auto& patient = session::App().patient.CurrentPatient;
-    const QString hospNum = patient.HospNum.trimmed();
-    const QString idNum = patient.IdNum.trimmed();
-    db::Recordset balance = registration::data::PatientBalance(hospNum, idNum, QStringLiteral("ER"));
-    if (!balance.Eof() && balance.Number(QStringLiteral("Balance")) > 0) {
-        Refuse(QStringLiteral("Unable to revoke registration. ER charges were already posted."));
-        return false;
-    }
-    if (registration::data::IsVisitDischarged(idNum)) {
-        Refuse(QStringLiteral("Unable to revoke registration. Patient is already discharged."));
-        return false;
-    }
-    if (modGlobals::HasOpenNurseRequest(idNum)) {
-        Refuse(QStringLiteral("Unable to revoke registration due to pending requests. \n\nPlease verify or cancel those requests."),
-               QStringLiteral("Notification"));
-        return false;
-    }
-    if (modGlobals::HasActiveCashAssessment(idNum)) {
-        Refuse(QStringLiteral("There are cash assessments entered for this patient.\n\n"
-                              "Please cancel them first before revoking the registration record. "),
-               QStringLiteral("Notification"));
-        return false;
-    }
-    return true;
+    const auto block = registration::RevocationBlocker(session::Db(), patient.HospNum, patient.IdNum);
+    if (!block)
+        return true;
+    if (block->title.isEmpty())
+        Refuse(block->text);
+    else
+        Refuse(block->text, block->title);
+    return false;
 }

@@ -92,6 +92,7 @@ void frmRegister::Form_Initialize()
     // 1.
     InitDependentsGrid();
     DependentsLoadFailed = false;
+    LoadedVisit.reset();
     tabRegistration->setCurrentIndex(0);
     // 2.
     for (QLineEdit* box : {txtMobile, txtEmail, txtTelNo, txtOccupation, txtHousehold, txtEducAttainment, txtReligion,

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "registration/VisitGuards.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -209,6 +211,8 @@ public:
     QString ReferralHospitalCode;
     QStringList LoadedMasterValues;  // 13 texts: the master values as loaded
     QString OPDIdNumToDischarge;     // the open OPD visit the save discharges; emptied by every search
+    // The open visit's stored rows as they were when the edit loaded them; none for a new registration.
+    std::optional<registration::StoredVisit> LoadedVisit;
 
     // The save (frmRegister_Save.cpp).
     // Discharges the patient's open out-patient visit and logs it; errors reach the caller.

@@ -76,6 +76,9 @@ void frmRegister::Check_OPDExist()
                 ui::SetChosen(*optClass[4], classCode == QLatin1String("P"));
                 ui::SetChosen(*optClass[3], classCode == QLatin1String("S"));
             }
+            // Read before anything the window shows, so that the save can tell another workstation's
+            // change from what the clerk typed.
+            LoadedVisit = registration::ReadStoredVisit(session::Db(), hospNum, idNum);
             if (!app.components.PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(idNum, hospNum)) {
                 if (txtBirthPlace->isEnabled())
                     txtBirthPlace->setFocus();

@@ -16,6 +16,12 @@ void frmRegister::StartRFIDReader()
     if (!commRFID) {
         commRFID = new devices::RfidReader(this);
         connect(commRFID, &devices::RfidReader::Received, this, &frmRegister::commRFID_OnComm);
+        connect(commRFID, &devices::RfidReader::DeviceLost, this, [](const QString& reason) {
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
+                       QStringLiteral("The RFID scanner is no longer connected (") + reason +
+                           QStringLiteral("). Cards are read again once the scanner is connected and the window is "
+                                          "cleared with Ignore Entries."));
+        });
     }
     // The file is read at every start, so a change made in the settings window counts from the next one.
     try {

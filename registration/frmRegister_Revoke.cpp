@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/EditLoadData.h"
+#include "registration/VisitGuards.h"
 #include "registration/frmRegister.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/Errors.h"
@@ -33,12 +34,18 @@ void frmRegister::RevokeRegistration()
     }
     const auto& patient = app.patient.CurrentPatient;
     try {
-        db::Transaction transaction(session::Db());
-        registration::data::RevokePatient(patient.HospNum, patient.IdNum);
-        modGlobals::WriteStationLog(patient.IdNum, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
-        if (app.Parameters.EnableOPDCommunicationBtn())
-            UndoOPDToERTransfer();
-        transaction.Commit();
+        // What made the choice possible is checked again as the revocation commits: another workstation
+        // may have charged, discharged or revoked the visit while the clerk was signing in.
+        registration::RevokeVisit(session::Db(), patient.HospNum, patient.IdNum, [&] {
+            modGlobals::WriteStationLog(patient.IdNum, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
+            if (app.Parameters.EnableOPDCommunicationBtn())
+                UndoOPDToERTransfer();
+        });
+    } catch (const registration::Refused& refused) {
+        ui::Notify(ui::Icon::Information, refused.Title().isEmpty() ? QApplication::applicationName() : refused.Title(),
+                   refused.Text());
+        UnloadLater();
+        return;
     } catch (const std::exception& error) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Error While Revoking Patient's Records. : ") + modGlobals::ErrorDescription(error));

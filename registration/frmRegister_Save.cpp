@@ -272,6 +272,8 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
     r.supervisor = app.dialogs.SupervisorEmployeeCode;
     if (switches.AutoDischargeOPD())
         r.opdVisitToDischarge = OPDIdNumToDischarge;
+    if (!r.idNum.trimmed().isEmpty())
+        r.loaded = LoadedVisit;
     return r;
 }
 
@@ -311,16 +313,23 @@ void frmRegister::cmdSave_Click()
             SaveAdditionalERInfo();
     };
 
-    try {
-        registration::WriteRegistration(session::Db(), master, record, steps);
-    } catch (const registration::SaveStepError& failure) {
-        // Nothing was kept: the window shows again what the clerk typed, without the numbers the rolled-back
-        // save had drawn, so that the clerk can put the fault right and save again.
+    // Nothing was kept: the window shows again what the clerk typed, without the numbers the rolled-back
+    // save had drawn, so that the clerk can put the fault right (or reopen the visit) and save again.
+    const auto restoreTyped = [&] {
         static_cast<PersonFinder::PersonData&>(master) = masterBefore;
         txtHospital[0]->setText(boxesBefore[0]);
         txtHospital[2]->setText(boxesBefore[1]);
         txtHospital[3]->setText(boxesBefore[2]);
         txtAccount->setText(boxesBefore[3]);
+    };
+    try {
+        registration::WriteRegistration(session::Db(), master, record, steps);
+    } catch (const registration::Refused& refused) {
+        restoreTyped();
+        ui::Notify(ui::Icon::Warning, refused.Title(), refused.Text());
+        return;
+    } catch (const registration::SaveStepError& failure) {
+        restoreTyped();
         const QString description = failure.Step() + QStringLiteral(" failed: ") + failure.Description();
         modGlobals::Trap([&] { modGlobals::WriteERLogFile(description); });
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),

@@ -95,6 +95,7 @@ public:
         if (args.size() > def->params.size())
             throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name),
                           QStringLiteral("EXEC ") + name);
+        RefuseUnstorableText(name, args);
         // A procedure's statements stand or fall together, as they do on the hospital server.
         Transaction transaction(*this);
         ProcContext context{{*this, args}, {}};

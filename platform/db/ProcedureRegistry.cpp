@@ -3,7 +3,30 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/db/DbError.h"
+
 namespace db {
+
+void RefuseUnstorableText(const QString& procedure, const QVariantList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i].typeId() != QMetaType::QString)
+            continue;
+        const QString text = args[i].toString();
+        for (qsizetype c = 0; c < text.size(); ++c) {
+            const bool pair = text[c].isHighSurrogate() && c + 1 < text.size() && text[c + 1].isLowSurrogate();
+            if (pair) {
+                ++c;
+            } else if (text[c].isSurrogate()) {
+                throw DbError(QStringLiteral("Argument %1 of %2 holds an invalid character (a lone UTF-16 surrogate) "
+                                             "and cannot be stored.")
+                                  .arg(i + 1)
+                                  .arg(procedure),
+                              QStringLiteral("EXEC ") + procedure);
+            }
+        }
+    }
+}
 
 QVariant ProcResult::Output(const QString& name) const
 {

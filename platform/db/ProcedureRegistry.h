@@ -38,6 +38,10 @@ struct ProcContext : CallContext {
 
 using ProcedureBody = std::function<void(ProcContext&)>;
 
+// Refuses (DbError) a text argument holding half of a surrogate pair: it is no character, and the store
+// would keep it altered. Every procedure call passes its arguments through it before the body runs.
+void RefuseUnstorableText(const QString& procedure, const QVariantList& args);
+
 struct ProcedureDef {
     QString name;        // DATABASE..name
     QStringList params;  // declared parameter names in order, '@' included

@@ -14,6 +14,7 @@
 #include "platform/db/FunctionRegistry.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
+#include "platform/db/TsqlLike.h"
 
 namespace db {
 
@@ -398,6 +399,32 @@ void Str(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     ResultText(ctx, text.size() > length ? QString(length, u'*') : text.rightJustified(length, u' '));
 }
 
+std::u32string FoldedArg(sqlite3_value* value)
+{
+    return like::Folded(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+// X LIKE Y [ESCAPE Z] arrives as like(Y, X[, Z]). The pattern is read once per statement and kept with it.
+void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return sqlite3_result_null(ctx);
+    if (const auto* kept = static_cast<const like::Pattern*>(sqlite3_get_auxdata(ctx, 0)))
+        return sqlite3_result_int(ctx, like::Matches(*kept, FoldedArg(argv[1])));
+    char32_t escape = 0;
+    if (argc > 2) {
+        const std::u32string e = FoldedArg(argv[2]);
+        if (e.size() != 1)
+            return ResultError(ctx, QStringLiteral("The invalid escape character was specified in a LIKE predicate."));
+        escape = e[0];
+    }
+    like::Pattern pattern = like::Compile(FoldedArg(argv[0]), escape);
+    const bool matched = like::Matches(pattern, FoldedArg(argv[1]));
+    sqlite3_set_auxdata(ctx, 0, new like::Pattern(std::move(pattern)), [](void* kept) { delete static_cast<like::Pattern*>(kept); });
+    sqlite3_result_int(ctx, matched);
+}
+
 // The hospital server's collation: letter case and trailing blanks do not matter. Plain ASCII compares
 // byte by byte; from the first other character on, the texts compare as Unicode.
 int CompareTsql(void*, int lengthA, const void* a, int lengthB, const void* b)
@@ -573,7 +600,8 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"isnumeric", 1, IsNumeric, true},       {"isdate", 1, IsDate, true},
         {"space", 1, Space, true},               {"replicate", 2, Replicate, true},
         {"tsql_str", 1, Str, true},              {"tsql_str", 2, Str, true},
-        {"tsql_str", 3, Str, true},
+        {"tsql_str", 3, Str, true},              {"like", 2, Like, true},
+        {"like", 3, Like, true},
     };
     for (const Function& f : functions)
         sqlite3_create_function_v2(handle, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),

@@ -1,9 +1,10 @@
 #include "platform/devices/AgentCharacter.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include <QTextStream>
 #include <QTimerEvent>
 #include <QtMath>
+#include <optional>
 
 namespace devices {
 
@@ -41,17 +43,73 @@ QString SpeechProgram()
     return {};
 }
 
+qint64 OverlapArea(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
 }  // namespace
 
 AgentCharacter::AgentCharacter(const QString& name, const Look& look)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), name_(name), look_(look)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+      name_(name), look_(look)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
+    // It shows itself beside the work and never takes the keys from the window the user types in.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
     setToolTip(name);
+    // A window that takes the keys while the character stands is not to be covered by it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() != this) {
+            keys_.removeAll(now);
+            keys_.append(now);
+            if (keys_.size() > 8)
+                keys_.removeFirst();
+        }
+        if (isVisible())
+            Place();
+    });
+}
+
+QWidget* AgentCharacter::KeysHolder() const
+{
+    QWidget* widget = QApplication::focusWidget();
+    if (widget && widget->window() != this)
+        return widget;
+    // No window of the program has the keys (a dialog has just closed and nothing has taken them back):
+    // the one that had them last and still shows.
+    for (auto it = keys_.crbegin(); it != keys_.crend(); ++it) {
+        if (*it && (*it)->isVisible())
+            return *it;
+    }
+    return nullptr;
+}
+
+QRect AgentCharacter::KeysArea() const
+{
+    for (QWidget* widget = KeysHolder(); widget; widget = widget->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(widget))
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (widget->isWindow())
+            return widget->frameGeometry();
+    }
+    return {};
+}
+
+void AgentCharacter::changeEvent(QEvent* event)
+{
+    // Where the platform activates it all the same (no window manager, or one that ignores the hint),
+    // the keys go back at once to the window that had them.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (QWidget* holder = KeysHolder())
+            holder->activateWindow();
+    }
+    QWidget::changeEvent(event);
 }
 
 AgentCharacter::~AgentCharacter() = default;
@@ -111,28 +169,49 @@ void AgentCharacter::Stop()
 
 void AgentCharacter::Place()
 {
-    QRect area;
+    // The corners of the main window, then of the screen, the main window's bottom right first; the
+    // first that leaves the window with the keys uncovered, else the one that covers least of it.
+    QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
-        area = anchor_->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.right() - kWidth - 24, area.bottom() - kHeight - 48);
+        areas << anchor_->frameGeometry();
+    if (QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen())
+        areas << screen->availableGeometry();
+    const QRect focused = KeysArea();
+    std::optional<QRect> best;
+    qint64 bestOverlap = 0;
+    for (const QRect& area : std::as_const(areas)) {
+        const int left = area.left() + 24, right = area.right() - kWidth - 24;
+        const int top = area.top() + 48, bottom = area.bottom() - kHeight - 48;
+        for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
+            const QRect spot(corner, QSize(kWidth, kHeight));
+            const qint64 overlap = OverlapArea(spot, focused);
+            if (!best || overlap < bestOverlap) {
+                best = spot;
+                bestOverlap = overlap;
+            }
+        }
+    }
+    if (best)
+        move(best->topLeft());
+}
+
+QRegion AgentCharacter::Shape() const
+{
+    QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter painter(&shape);
+        Draw(painter);
+    }
+    return QRegion(QBitmap::fromImage(shape.createAlphaMask()));
 }
 
 void AgentCharacter::Refresh()
 {
-    // Without a compositor a translucent window shows black where nothing is drawn, so the window
-    // takes the shape of what is drawn.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        QImage shape(size(), QImage::Format_ARGB32_Premultiplied);
-        shape.fill(Qt::transparent);
-        {
-            QPainter painter(&shape);
-            Draw(painter);
-        }
-        setMask(QBitmap::fromImage(shape.createAlphaMask()));
-    }
+    // The window takes the shape of what is drawn: without a compositor a translucent window shows black
+    // where nothing is drawn, and a click beside the picture and the bubble reaches the window under them.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        setMask(Shape());
     update();
 }
 
@@ -152,7 +231,7 @@ void AgentCharacter::timerEvent(QTimerEvent* event)
 
 void AgentCharacter::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && Shape().contains(event->position().toPoint()))
         Q_EMIT Click(name_);
 }
 

@@ -8,7 +8,8 @@
 
 // The animated assistant: a small frameless figure, drawn here, that stands in a corner, plays an
 // animation, says a text in a speech bubble (and aloud where the workstation has a speech program),
-// and reports a click.
+// and reports a click on itself or its bubble. It never takes the keys, and a click beside what it draws
+// goes to the window under it.
 namespace devices {
 
 class AgentCharacter : public QWidget {
@@ -27,7 +28,8 @@ public:
 
     const QString& Name() const { return name_; }
 
-    // The window the character stands beside (bottom right corner); the screen's corner without one.
+    // The window the character stands in: its bottom right corner, or another corner of it or of the
+    // screen where the character leaves the window that has the keys uncovered.
     void SetAnchor(QWidget* window) { anchor_ = window; }
 
     void Show();
@@ -49,19 +51,28 @@ Q_SIGNALS:
     void Click(const QString& characterName);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
 private:
     void Draw(QPainter& painter) const;
+    // What is drawn now, the figure and its bubble: the part of the window that takes clicks.
+    QRegion Shape() const;
     void DrawBubble(QPainter& painter) const;
+    // The widget of the program that has the keys, or had them last and still shows; none without one.
+    QWidget* KeysHolder() const;
+    // Where the window of that widget stands on the screen: a dialog or window, or the child window
+    // inside the main window; empty when there is none.
+    QRect KeysArea() const;
     void Place();
     void Refresh();
 
     QString name_;
     Look look_;
     QPointer<QWidget> anchor_;
+    QList<QPointer<QWidget>> keys_;  // the program's widgets that had the keys last, the newest last
     QBasicTimer frames_;
     int frame_ = 0;
     QString animation_;

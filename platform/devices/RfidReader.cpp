@@ -109,12 +109,42 @@ bool IsMissingPortError(QSerialPort::SerialPortError error)
 
 RfidReader::RfidReader(QObject* parent) : QObject(parent)
 {
-    connect(&port_, &QSerialPort::readyRead, this,
-            [this] { Q_EMIT Received(QString::fromLatin1(port_.readAll())); });
+    connect(&port_, &QSerialPort::readyRead, this, &RfidReader::TakeReceived);
+    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // An unplugged device fails every read from then on (the system's I/O error): the port is closed
+        // rather than polled in vain.
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port_.isOpen())
+            Lose(port_.errorString());
+    });
+}
+
+void RfidReader::TakeReceived()
+{
+    // A read gives whatever had arrived: part of a reply, or several. Replies end with CR, LF or both;
+    // line noise (control bytes, bytes beyond ASCII) is no part of any reply.
+    for (const char byte : port_.readAll()) {
+        if (byte == '\r' || byte == '\n') {
+            if (!pending_.isEmpty())
+                Q_EMIT Received(QString::fromLatin1(pending_));
+            pending_.clear();
+        } else if (byte >= ' ' && byte < 0x7F) {
+            pending_ += byte;
+        }
+    }
+}
+
+void RfidReader::Lose(const QString& reason)
+{
+    port_.close();
+    port_.clearError();
+    pending_.clear();
+    Q_EMIT DeviceLost(reason);
 }
 
 RfidReader::~RfidReader()
 {
+    // Whoever listens may be going away with the reader.
+    blockSignals(true);
     try {
         Stop();
     } catch (const std::exception&) {
@@ -126,6 +156,7 @@ void RfidReader::Start(const RfidSettings& settings)
 {
     if (port_.isOpen())
         port_.close();
+    pending_.clear();
     const QString parity = RfidParityLetter(settings.Parity);
     const QString beeper = RfidBeeperCode(settings.Beeper);
     device_ = SerialDeviceForPort(settings.Port);
@@ -172,12 +203,14 @@ void RfidReader::Stop()
 {
     if (!port_.isOpen())
         return;
-    // Closed whatever the write did, so the next start finds the port free.
-    struct CloseAtEnd {
-        QSerialPort& port;
-        ~CloseAtEnd() { port.close(); }
-    } closeAtEnd{port_};
-    Send(kRfidStopCommand);
+    try {
+        Send(kRfidStopCommand);
+    } catch (const std::runtime_error& error) {
+        Lose(QString::fromStdString(error.what()));
+        return;
+    }
+    port_.close();
+    pending_.clear();
 }
 
 void RfidReader::Send(const QString& line)

@@ -62,22 +62,27 @@ public:
     // the reason) for a port that does not exist or settings the port refuses; the lines not yet sent
     // are then not sent and the port is left closed.
     void Start(const RfidSettings& settings);
-    // Sends "abort" and closes the port; a closed port is left alone. Throws std::runtime_error when
-    // the line cannot be written.
+    // Sends "abort" and closes the port; a closed port is left alone. A device that no longer takes the
+    // line is gone: the port closes all the same, DeviceLost says so, and nothing is thrown.
     void Stop();
     bool IsOpen() const { return port_.isOpen(); }
     // The device opened last, as the port setting named it.
     const QString& DeviceName() const { return device_; }
 
 Q_SIGNALS:
-    // The text of what the port received at one time, as it came.
+    // One line the reader sent, without its line end, however the port's reads cut it.
     void Received(const QString& text);
+    // The device went away (unplugged, switched off): the port is closed; the reason is the port's.
+    void DeviceLost(const QString& reason);
 
 private:
     void Send(const QString& line);
+    void TakeReceived();
+    void Lose(const QString& reason);
 
     QSerialPort port_;
     QString device_;
+    QByteArray pending_;  // the reply begun after the last line end
 };
 
 }  // namespace devices

@@ -10,10 +10,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <functional>
 
 #include "platform/reports/Document.h"
@@ -194,6 +196,12 @@ void ReportView::Zoom(int percent)
     if (index >= 0)
         zoomBox_->setCurrentIndex(index);
     ShowPage(page);
+}
+
+int ReportView::WidthShowingPage(int percent) const
+{
+    const int page = qCeil(PageSize().width() * percent / 100.0);
+    return page + 2 * kGap + 2 * scroll_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
 }
 
 int ReportView::PageCount() const

@@ -42,6 +42,9 @@ public:
     void ViewReport();
     void Zoom(int percent);
     int ZoomPercent() const { return zoom_; }
+    // The width the viewer needs to show a whole page's width at that zoom, with the grey space around
+    // it and the scroll bar beside it (the group tree hidden).
+    int WidthShowingPage(int percent) const;
 
     int PageCount() const;
     int CurrentPage() const;  // from 1

@@ -15,7 +15,11 @@ inline QString TextArg(const db::CallContext& ctx, int index)
 
 // A procedure's date argument as the store keeps dates; NULL when none or an empty text was sent. A text
 // the server cannot read as a date is refused, as the server refuses it, rather than stored as text.
+// So is a day outside the server's calendar (before 1753 or after 9999).
 QVariant DateArg(const db::CallContext& ctx, int index);
+// A procedure's int argument: NULL or an empty text is 0, a number loses its fraction; a text that is not
+// whole digits ("2.9", "1e10", "nan") or a value beyond an int is refused with the server's error.
+int IntArg(const db::CallContext& ctx, int index);
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);

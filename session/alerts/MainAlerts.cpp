@@ -17,6 +17,7 @@
 #include "session/alerts/ctrToolBar01.h"
 #include "session/alerts/frmDcrMessage.h"
 #include "session/mainwindow/MenuCommands.h"
+#include "session/shared/ProgramState.h"
 
 namespace session {
 
@@ -198,6 +199,17 @@ void MainAlerts::cmdCommunication_Click()
 void MainAlerts::cmdPanicLab_Click()
 {
     RunWiredOrNotice(QStringLiteral("cmdPanicLab"), QStringLiteral("Laboratory Results with Panic Values"));
+}
+
+void MainAlerts::mnuListDischargeNotice_Click()
+{
+    SetTimerOn(QStringLiteral("tmrNotice"), false);
+    SetTimerOn(QStringLiteral("tmrMerlin"), false);
+    StopCharacter();
+    RunWiredOrNotice(QStringLiteral("mnuListDischargeNotice"), QStringLiteral("List Discharge Notices"));
+    const ProgramState& app = App();
+    if (!app.Parameters.DisableERDcrNotice() && app.settings.IsShowERDischargeNotice)
+        tmrNotice_Timer();
 }
 
 }  // namespace session

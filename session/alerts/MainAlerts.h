@@ -44,6 +44,9 @@ public:
 
     void cmdCommunication_Click();
     void cmdPanicLab_Click();
+    // The List Discharge Notices command, also a click on the assistant: the announcements stop and the
+    // assistant goes, the notice list shows, and then the notices are checked again at once.
+    void mnuListDischargeNotice_Click();
 
     void TimerDischargeNotice_Timer();
     void tmrDCRInstructions_Timer();

@@ -17,15 +17,25 @@ const CheckDef& FindCheck(const char* name)
 
 db::Recordset Read(const CheckDef& def, const db::Params& params)
 {
-    const QString sql = QString::fromLatin1(def.sql);
-    if (def.source == Source::Procedure)
-        return session::Db().Call(sql, params).rows;
-    return session::Db().Open(sql, params);
+    return Read(session::Db(), def, params);
 }
 
 bool Exists(const CheckDef& def, const db::Params& params)
 {
-    return !Read(def, params).IsEmpty();
+    return Exists(session::Db(), def, params);
+}
+
+db::Recordset Read(db::Connection& conn, const CheckDef& def, const db::Params& params)
+{
+    const QString sql = QString::fromLatin1(def.sql);
+    if (def.source == Source::Procedure)
+        return conn.Call(sql, params).rows;
+    return conn.Open(sql, params);
+}
+
+bool Exists(db::Connection& conn, const CheckDef& def, const db::Params& params)
+{
+    return !Read(conn, def, params).IsEmpty();
 }
 
 }  // namespace modGlobals::checks

@@ -36,6 +36,9 @@ const CheckDef& FindCheck(const char* name);
 db::Recordset Read(const CheckDef& def, const db::Params& params);
 // Whether Read returns a row.
 bool Exists(const CheckDef& def, const db::Params& params);
+// The same on the given connection, inside the caller's transaction.
+db::Recordset Read(db::Connection& conn, const CheckDef& def, const db::Params& params);
+bool Exists(db::Connection& conn, const CheckDef& def, const db::Params& params);
 
 // Runs a check's body under its row's error rule (see RunUnderRule).
 template <class Result, class Body>

@@ -90,4 +90,10 @@ void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstra
     }
 }
 
+bool IsStatPresetAllowed()
+{
+    const session::ProgramState& app = session::App();
+    return !(app.site.SiteCode == QLatin1String("PEVLO") && app.patient.CurrentPatient.PatientType != QLatin1String("O"));
+}
+
 }  // namespace modGlobals

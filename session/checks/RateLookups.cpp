@@ -5,6 +5,8 @@
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
 #include "session/lookups/PatientLookups.h"
+#include "session/pricing/PriceLookups.h"
+#include "session/pricing/RateRules.h"
 #include "session/shared/ProgramState.h"
 
 namespace modGlobals {
@@ -14,18 +16,30 @@ using checks::Read;
 
 namespace {
 
+double ReadRateAtClass(const checks::CheckDef& def, const char* column, const QString& revenueId, const QString& itemCode,
+                       const QString& rateClass)
+{
+    if (rateClass.trimmed().isEmpty())
+        return 0.0;
+    db::Recordset rs = Read(def, {revenueId, itemCode, rateClass});
+    return rs.Eof() ? 0.0 : checks::NumberOrFail(rs.Value(QString::fromLatin1(column)));
+}
+
 // A price of the visit's class from one of the two rate procedures.
 double RateAtVisitClass(const char* check, const char* column, const QString& IdNum, const QString& roomCode,
                         const QString& revenueId, const QString& itemCode)
 {
     const checks::CheckDef& def = FindCheck(check);
     return checks::Guarded<double>(def, [&] {
-        const QString rateClass = RateClassOfVisit(IdNum, roomCode);
-        if (rateClass.trimmed().isEmpty())
-            return 0.0;
-        db::Recordset rs = Read(def, {revenueId, itemCode, rateClass});
-        return rs.Eof() ? 0.0 : checks::NumberOrFail(rs.Value(QString::fromLatin1(column)));
+        return ReadRateAtClass(def, column, revenueId, itemCode, RateClassOfVisit(IdNum, roomCode));
     });
+}
+
+double RateAtClass(const char* check, const char* column, const QString& revenueId, const QString& itemCode,
+                   const QString& rateClass)
+{
+    const checks::CheckDef& def = FindCheck(check);
+    return checks::Guarded<double>(def, [&] { return ReadRateAtClass(def, column, revenueId, itemCode, rateClass); });
 }
 
 }  // namespace
@@ -56,16 +70,7 @@ QString GetPatientRateClass(const QString& IdNum, const QString& patientType, co
 
 QString RateClassOfVisit(const QString& IdNum, const QString& roomCode)
 {
-    if (!IdNum.endsWith(QLatin1Char('B')))
-        return GetRoomClassification(roomCode);
-    const session::ProgramState& app = session::App();
-    if (app.settings.ERRateI) {
-        const bool urgentCareAtA = app.Parameters.ERRateAUrgentCare();
-        // Asked whatever the switch says.
-        const bool emergency = IsEmergencyCase(IdNum);
-        return urgentCareAtA && emergency ? QStringLiteral("A") : QStringLiteral("I");
-    }
-    return app.checks.IsERPhicCharge ? QStringLiteral("I") : QStringLiteral("A");
+    return pricing::VisitRateClass(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), IdNum, roomCode);
 }
 
 double GetRateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)
@@ -76,6 +81,16 @@ double GetRateByClass(const QString& IdNum, const QString& roomCode, const QStri
 double GetHMORateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)
 {
     return RateAtVisitClass("GetHMORateByClass", "HMORate", IdNum, roomCode, revenueId, itemCode);
+}
+
+double GetRateAtClass(const QString& revenueId, const QString& itemCode, const QString& rateClass)
+{
+    return RateAtClass("GetRateByClass", "Rate", revenueId, itemCode, rateClass);
+}
+
+double GetHMORateAtClass(const QString& revenueId, const QString& itemCode, const QString& rateClass)
+{
+    return RateAtClass("GetHMORateByClass", "HMORate", revenueId, itemCode, rateClass);
 }
 
 QString GetPackageRate(const QString& packageId, const QString& rateLetter)

@@ -1,11 +1,9 @@
 #include "session/checks/RequestChecks.h"
 
-#include <QTableWidget>
-
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
+#include "session/itemgrid/ItemGridModel.h"
 #include "session/shared/ProgramState.h"
 
 namespace modGlobals {
@@ -94,11 +92,11 @@ bool IsDepartmentCleared(const QString& IdNum, const QString& revenueId)
     return !rs.Eof() && !rs.Text(QStringLiteral("ClearDate")).isEmpty();
 }
 
-bool GridHasRequestingDoctorRevenue(const QTableWidget& grid)
+bool GridHasRequestingDoctorRevenue(const itemgrid::ItemGridModel& grid)
 {
     const QString named = session::App().Parameters.RevenueForRequestingDoctor();
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QString revenue = CellText(grid, row, 1).trimmed();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString revenue = grid.TextMatrix(row, 1).trimmed();
         if (revenue == QLatin1String("ER") || (!named.isEmpty() && revenue == named))
             return true;
     }

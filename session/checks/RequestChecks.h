@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 
-class QTableWidget;
+namespace itemgrid {
+class ItemGridModel;
+}
 
 // The checks the windows run before they put an exam or item on an order, post a charge, revoke a request
 // or move the visit on. Each asks the database afresh on the session connection with its values bound;
@@ -23,9 +25,9 @@ bool ShowRequestStatusMessage(const QString& requestNum, QString& itemText);
 // Whether the department has cleared the visit, so that it takes no more requests or charges.
 bool IsDepartmentCleared(const QString& IdNum, const QString& revenueId);
 // Whether a line of an item entry grid (column 1, the department) is the ER's or the department that
-// switch RevenueForRequestingDoctor names, so that the save asks for the requesting doctor. Rows are
-// the grid's rows (its header is not one); a blank department never counts.
-bool GridHasRequestingDoctorRevenue(const QTableWidget& grid);
+// switch RevenueForRequestingDoctor names, so that the save asks for the requesting doctor. A blank
+// department never counts.
+bool GridHasRequestingDoctorRevenue(const itemgrid::ItemGridModel& grid);
 
 // What is still open on a visit.
 bool HasOpenNurseRequest(const QString& IdNum);        // a request neither processed nor revoked

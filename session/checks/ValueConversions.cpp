@@ -1,6 +1,8 @@
 #include "session/checks/ValueConversions.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/db/Dates.h"
@@ -104,6 +106,23 @@ QString SignedNumberText(double value)
     if (digits.startsWith(QLatin1String("0.")))
         digits.remove(0, 1);
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+QString PlainNumberText(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    // Rounded to 15 significant digits first, then written without an exponent.
+    const double rounded = QString::number(value, 'g', 15).toDouble();
+    const int exponent = int(std::floor(std::log10(std::abs(rounded))));
+    QString text = QString::number(rounded, 'f', std::clamp(14 - exponent, 0, 330));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 QString RegionalDateTime(const QVariant& value)

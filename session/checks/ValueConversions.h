@@ -24,6 +24,11 @@ double LeadingNumber(const QString& text);
 // 1500 is " 1500", 0.5 is " .5", -0.25 is "-.25".
 QString SignedNumberText(double value);
 
+// A number as prices and amounts are written into grid cells: plain decimal text, at most 15 significant
+// digits, a point as the decimal separator, no trailing zeros and no exponent (1320, 0.5, -12.25), so that
+// LeadingNumber reads it back as the same price and a product such as 1000 x 1.2 x 1.1 shows as 1320.
+QString PlainNumberText(double value);
+
 // A date and time as this workstation's regional settings write them (short date, time with seconds);
 // empty for Null or a value that is no date.
 QString RegionalDateTime(const QVariant& value);

@@ -252,6 +252,11 @@ void mdiERMenu::Click(const QString& control)
 {
     if (control.startsWith(QLatin1String("Toolbar1.")) && RunToolbarCommand(*this, control))
         return;
+    // The notice list opens inside the alerts' own step: the announcements stop first, a check follows.
+    if (control == QLatin1String("mnuListDischargeNotice")) {
+        alerts_->mnuListDischargeNotice_Click();
+        return;
+    }
     if (Command command = WiredCommand(control)) {
         command();
         return;

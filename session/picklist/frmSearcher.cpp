@@ -62,6 +62,7 @@ frmSearcher::frmSearcher()
     grdDispWindow = modGlobals::NewListGrid(fraRecords, QStringLiteral("grdDispWindow"));
     grdDispWindow->horizontalHeader()->setStretchLastSection(true);
     grdDispWindow->installEventFilter(this);
+    ShowListHasKeys(false);
     auto* recordsLayout = new QVBoxLayout(fraRecords);
     recordsLayout->addWidget(grdDispWindow);
 
@@ -176,8 +177,24 @@ void frmSearcher::cmdCancel_Click()
     reject();
 }
 
+void frmSearcher::ShowListHasKeys(bool hasKeys)
+{
+    // While the keys go to the search box the current row shows pale, so that Down visibly hands them to
+    // the list even when it leaves the current row where it was.
+    QPalette colours = grdDispWindow->palette();
+    const QPalette standard = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, hasKeys ? standard.color(group, QPalette::Highlight) : QColor(207, 219, 232));
+        colours.setColor(group, QPalette::HighlightedText,
+                         hasKeys ? standard.color(group, QPalette::HighlightedText) : standard.color(group, QPalette::Text));
+    }
+    grdDispWindow->setPalette(colours);
+}
+
 bool frmSearcher::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grdDispWindow && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        ShowListHasKeys(event->type() == QEvent::FocusIn);
     if (event->type() == QEvent::FocusIn && watched == txtSearchStr) {
         QTimer::singleShot(0, txtSearchStr, [box = txtSearchStr] { box->selectAll(); });
     } else if (event->type() == QEvent::KeyPress) {

@@ -86,4 +86,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowListHasKeys(bool hasKeys);
 };

@@ -1,6 +1,15 @@
 #include "session/reports/frmReportMedicationsheet.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/reports/ReportView.h"
 #include "platform/ui/Modal.h"
+
+namespace {
+constexpr int kZoom = 125;  // the sheet is always viewed at this zoom
+}  // namespace
 
 frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent)
     : QDialog(parent), ReportWindow(static_cast<QWidget&>(*this))
@@ -8,7 +17,12 @@ frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent)
     setObjectName(QStringLiteral("frmReportMedicationsheet"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(900, 680);
+    // Wide enough for a whole page at the sheet's zoom, so that a line filling the page shows to its end,
+    // but never wider than the screen.
+    int width = std::max(900, CRViewer1->WidthShowingPage(kZoom));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width());
+    setFixedSize(width, 680);
 }
 
 void frmReportMedicationsheet::Show()
@@ -20,7 +34,7 @@ void frmReportMedicationsheet::Show()
 
 void frmReportMedicationsheet::Form_Load()
 {
-    LoadReport({125, true});
+    LoadReport({kZoom, true});
 }
 
 void frmReportMedicationsheet::Form_Unload()

@@ -38,9 +38,11 @@ QString RfidSettingsPath()
 
 devices::RfidSettings ReadRfidSettings(const QString& path)
 {
+    // One reading for all seven, so that a save of the settings window meanwhile cannot mix old and new.
+    const IniFile file(path);
     devices::RfidSettings settings;
     for (const Key& key : kKeys)
-        settings.*key.value = modIniConfig::ReadIniValue(kSection, QString::fromLatin1(key.name), path);
+        settings.*key.value = modIniConfig::ReadIniValue(file, kSection, QString::fromLatin1(key.name));
     return settings;
 }
 
@@ -48,9 +50,10 @@ bool WriteRfidSettings(const QString& path, const devices::RfidSettings& setting
 {
     // All seven in one write, so the file never holds half of the new settings.
     IniFile file(path);
+    bool set = true;
     for (const Key& key : kKeys)
-        file.SetValue(kSection, QString::fromLatin1(key.name), settings.*key.value);
-    if (file.Save())
+        set = set && file.SetValue(kSection, QString::fromLatin1(key.name), settings.*key.value);
+    if (set && file.Save())
         return true;
     if (error)
         *error = file.ErrorString();

@@ -13,14 +13,18 @@ constexpr int kLongestValue = 49;
 
 QString ReadIniValue(const QString& section, const QString& key, const QString& filePath)
 {
-    return IniFile(filePath).Value(section, key).left(kLongestValue);
+    return ReadIniValue(IniFile(filePath), section, key);
+}
+
+QString ReadIniValue(const IniFile& file, const QString& section, const QString& key)
+{
+    return file.Value(section, key).left(kLongestValue);
 }
 
 bool WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& filePath)
 {
     IniFile file(filePath);
-    file.SetValue(section, key, value);
-    return file.Save();
+    return file.SetValue(section, key, value) && file.Save();
 }
 
 }  // namespace modIniConfig

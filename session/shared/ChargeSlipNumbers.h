@@ -12,7 +12,7 @@ namespace modGlobals {
 // Draws the next charge slip, "C" & n & "T", and moves the counter on by one. It runs in the caller's
 // transaction (or in one of its own): the counter row is written before it is read, so a second
 // workstation waits for this one's commit or rollback and never gets the same number, and a rollback gives
-// the number back. Empty, with nothing written, when the counter row is missing.
+// the number back. Throws DbError naming the counter, with nothing written, when the counter row is missing.
 QString DrawChargeSlipNumber(db::Connection& conn);
 
 }  // namespace modGlobals

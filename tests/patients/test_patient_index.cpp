@@ -69,6 +69,42 @@ TEST_F(PatientIndexTest, ABareHospitalNumberFillsTheHeaderAndListsTheVisitsNewes
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
+// A visit's chief complaint is what the clerk picked from the Chief Complaints list, then what was typed.
+TEST_F(PatientIndexTest, AVisitsChiefComplaintShowsThePickedComplaintsThenTheTypedText)
+{
+    InsertRow(QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC02"}, {"ChiefComplaint", "CHEST PAIN"}});
+    InsertRow(QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC03"}, {"ChiefComplaint", "ABDOMINAL PAIN"}});
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?"), {jose});
+    const struct {
+        QVariantMap codes;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {{{"ChiefComplaintID1", "CC03"}, {"ChiefComplaintID2", "CC02"}}, "", "ABDOMINAL PAIN, CHEST PAIN"},
+        {{{"ChiefComplaintID1", "CC02"}, {"ChiefComplaintID2", ""}, {"ChiefComplaintID3", "CC03"}}, "SINCE LAST NIGHT",
+         "CHEST PAIN, ABDOMINAL PAIN, SINCE LAST NIGHT"},
+        {{}, "FEVER", "FEVER"},
+        {{{"ChiefComplaintID1", "CC77"}}, "", "CC77"},  // a code no longer in the catalogue shows as itself
+        {{}, "", ""},
+    };
+    QStringList expected;
+    int minutes = 0;
+    for (const auto& c : cases) {
+        build::AddErVisit(Db(), {.visit = {.HospNum = jose, .AdmDate = FixedNow().addSecs(-60 * ++minutes),
+                                           .ChiefComplaints = QString::fromLatin1(c.typed), .history = c.codes}});
+        expected << QString::fromLatin1(c.shown);
+    }
+    frmPatientIndex window;
+    ASSERT_TRUE(Find(window, jose));
+    int column = -1;
+    for (int c = 0; c < window.grdAdmissionList->columnCount(); ++c)
+        if (window.grdAdmissionList->horizontalHeaderItem(c) &&
+            window.grdAdmissionList->horizontalHeaderItem(c)->text() == QStringLiteral("Chief Complaint"))
+            column = c;
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(Column(*window.grdAdmissionList, column), expected);
+}
+
 TEST_F(PatientIndexTest, APersonWithoutMiddleNameBirthDateOrVisitsShowsWhatThereIs)
 {
     const QString ana = build::AddPatient(Db(), {.LastName = "GARCIA", .FirstName = "ANA", .MiddleName = "", .Sex = "X",

@@ -1,7 +1,10 @@
 // The assistant character: loading from its file, what it shows and says, and its click.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -74,7 +77,7 @@ TEST_F(AgentCharacterTest, AnnouncesSpeaksInItsBubbleStopsAndReportsItsClick)
             robe += picture.pixelColor(x, y) == QColor(QStringLiteral("#3a3f9f")) ? 1 : 0;
     EXPECT_GT(robe, 500);
 
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 150), QPointF(150, 150), Qt::LeftButton,
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(200, 230), QPointF(200, 230), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(merlin, &release);
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Merlin")});
@@ -87,6 +90,61 @@ TEST_F(AgentCharacterTest, AnnouncesSpeaksInItsBubbleStopsAndReportsItsClick)
 
     agent.Unload(QStringLiteral("Merlin"));
     EXPECT_EQ(agent.Character(QStringLiteral("merlin")), nullptr);
+}
+
+// The assistant stands where it leaves the window with the keys uncovered, moves away when another
+// window takes them, never takes them itself, and answers a click only on what it draws.
+TEST_F(AgentCharacterTest, StandsAwayFromTheWindowWithTheKeysAndTakesOnlyClicksOnItsPicture)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QStringList clicks;
+    QObject::connect(&agent, &devices::AgentControl::Click, [&clicks](const QString& name) { clicks << name; });
+
+    QWidget main;
+    main.setGeometry(0, 0, 800, 600);
+    main.show();
+    merlin->SetAnchor(&main);
+    // A dialog with the keys, each time in a corner where the assistant would stand.
+    const QRect corners[] = {QRect(470, 280, 330, 320), QRect(0, 280, 330, 320), QRect(470, 0, 330, 320)};
+    for (const QRect& where : corners) {
+        SCOPED_TRACE(QStringLiteral("dialog at %1,%2").arg(where.x()).arg(where.y()).toStdString());
+        QDialog dialog(&main);
+        auto* box = new QLineEdit(&dialog);
+        dialog.setGeometry(where);
+        dialog.show();
+        dialog.activateWindow();
+        box->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        merlin->Show();
+        merlin->Speak(QStringLiteral("You have discharge notice."));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(merlin->geometry().intersects(dialog.frameGeometry()));
+        EXPECT_TRUE(main.geometry().contains(merlin->geometry())) << "it stays in the main window";
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the keys stay in the dialog";
+    }
+    // A window that takes the keys while the assistant stands sends it elsewhere.
+    QDialog later(&main);
+    later.setGeometry(merlin->geometry().adjusted(-10, -10, 10, 10));
+    later.show();
+    later.activateWindow();
+    auto* laterBox = new QLineEdit(&later);
+    laterBox->show();
+    laterBox->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(merlin->geometry().intersects(later.frameGeometry()));
+
+    const auto release = [merlin](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonRelease, at, merlin->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(merlin, &event);
+    };
+    release(QPointF(10, 260));   // beside the figure, under the bubble: nothing drawn there
+    EXPECT_TRUE(clicks.isEmpty());
+    release(QPointF(60, 40));    // the bubble
+    release(QPointF(200, 230));  // the robe
+    EXPECT_EQ(clicks, QStringList({QStringLiteral("Merlin"), QStringLiteral("Merlin")}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The settings file reader and writer: values as the hospital's files hold them, and writes that change
 // nothing but the key written.
 #include <QFile>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/files/IniFile.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -123,6 +125,93 @@ TEST(IniFile, AFileThatCannotBeWrittenSaysSoAndKeepsItsText)
     EXPECT_FALSE(ini.Save());
     EXPECT_FALSE(ini.ErrorString().isEmpty());
     EXPECT_EQ(ini.Text(), QByteArray("[RFID]\r\nPort=Com3\r\n"));
+}
+
+QByteArray Utf16LE(const char16_t* text)
+{
+    QByteArray bytes("\xFF\xFE");
+    for (; *text; ++text)
+        bytes += char(*text & 0xFF), bytes += char(*text >> 8);
+    return bytes;
+}
+
+// A file keeps its encoding and line ends: its values read right, and a write changes only the key's line,
+// in the file's own form.
+TEST(IniFile, EncodingsAndLineEndsReadAndStayAsTheFileHasThem)
+{
+    struct Case {
+        const char* name;
+        QByteArray before;
+        const char* readKey;
+        QString read;
+        const char* value;  // written to Port
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"a Latin-1 value ending in an accented letter", "[RFID]\r\nName=Jos\xE9", "Name", QStringLiteral("Jos\u00E9"), "Com3",
+         "[RFID]\r\nName=Jos\xE9\r\nPort=Com3\r\n"},
+        {"a Latin-1 file keeps its code page", "[RFID]\r\nName=Pe\xF1\xE1\r\nPort=Com1\r\n", "Name", QStringLiteral("Pe\u00F1\u00E1"),
+         "Com3", "[RFID]\r\nName=Pe\xF1\xE1\r\nPort=Com3\r\n"},
+        {"UTF-16 with a byte order mark", Utf16LE(u"[RFID]\r\nName=Pe\u00F1a\r\nPort=Com1\r\n"), "Name", QStringLiteral("Pe\u00F1a"),
+         "Com3", Utf16LE(u"[RFID]\r\nName=Pe\u00F1a\r\nPort=Com3\r\n")},
+        {"CR alone ends the lines", "[RFID]\rPort=Com1\rSpeed=9600\r", "Speed", QStringLiteral("9600"), "Com3",
+         "[RFID]\rPort=Com3\rSpeed=9600\r"},
+        {"CR alone, a key added", "[Other]\rX=1\r", "X", QStringLiteral("1"), "Com3", "[Other]\rX=1\r[RFID]\rPort=Com3\r"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = WriteFixture(dir, c.before);
+        IniFile ini(path);
+        EXPECT_EQ(ini.Value(QStringLiteral("RFID"), QString::fromLatin1(c.readKey)) + ini.Value(QStringLiteral("Other"), QString::fromLatin1(c.readKey)),
+                  c.read)
+            << c.name;
+        ASSERT_TRUE(ini.SetValue(QStringLiteral("RFID"), QStringLiteral("Port"), QString::fromLatin1(c.value))) << c.name;
+        ASSERT_TRUE(ini.Save()) << c.name;
+        EXPECT_EQ(FileText(path), c.after) << c.name;
+    }
+}
+
+// A value with a line break would write lines of its own, a new section among them: it is refused.
+TEST(IniFile, AValueWithALineBreakIsRefused)
+{
+    QTemporaryDir dir;
+    const QByteArray text = "[RFID]\r\nPort=Com1\r\n[Other]\r\nX=1\r\n";
+    IniFile ini(WriteFixture(dir, text));
+    for (const char* value : {"Com3\r\n[Other]\r\nX=2", "Com3\n[Evil]", "Com3\r"}) {
+        EXPECT_FALSE(ini.SetValue(QStringLiteral("RFID"), QStringLiteral("Port"), QString::fromLatin1(value))) << value;
+        EXPECT_FALSE(ini.ErrorString().isEmpty());
+    }
+    EXPECT_FALSE(ini.SetValue(QStringLiteral("RFID]\n[Other"), QStringLiteral("X"), QStringLiteral("2")));
+    EXPECT_EQ(ini.Text(), text);
+}
+
+// (file): as an account that may not read the file but may replace it, sets one key and saves.
+int SaveWithoutReading(const QStringList& args)
+{
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        return 3;
+    IniFile ini(args.value(0));
+    Say(ini.Unreadable() ? QStringLiteral("unreadable") : QStringLiteral("read"));
+    ini.SetValue(QStringLiteral("RFID"), QStringLiteral("Port"), QStringLiteral("Com3"));
+    Say(ini.Save() ? QStringLiteral("saved") : QStringLiteral("refused"));
+    return 0;
+}
+const ChildRoutineRegistration kSaveWithoutReading("ini-save-without-reading", SaveWithoutReading);
+
+// A file that cannot be read is never replaced by what was set: its other sections would be lost.
+TEST(IniFile, AFileThatCannotBeReadIsNotRewritten)
+{
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    const QByteArray text = "[RFID]\r\nPort=Com1\r\n[Other]\r\nX=1\r\n";
+    const QString path = WriteFixture(dir, text);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    auto child = StartChild(QStringLiteral("ini-save-without-reading"), {path});
+    const QStringList said = FinishChild(*child);
+    ASSERT_EQ(child->exitCode(), 0) << said.join(u'\n').toStdString();
+    EXPECT_EQ(said, QStringList({"unreadable", "refused"}));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(FileText(path), text);
 }
 
 }  // namespace

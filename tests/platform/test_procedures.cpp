@@ -1,9 +1,11 @@
 // The embedded server publishes the parameters of its procedures as the hospital server does, and checks
-// access codes at one cost whoever asks.
+// access codes at one cost whoever asks, and reads their arguments as the hospital server converts them.
 #include "components/AccessCodeCipher.h"
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
+#include "platform/db/DbError.h"
+#include <limits>
 
 namespace {
 
@@ -85,6 +87,70 @@ TEST_F(ProcedureCatalogTest, EveryRefusedAccessCheckCostsAsMuchAsAKnownUsersChec
         EXPECT_EQ(!result.rows.Eof(), check.accepted);
         EXPECT_EQ(server::AccessCodeRoundsRun() - before, quint64(server::kAccessCodeIterations));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A value the hospital server would refuse for a procedure's int or date argument, or a text it could not
+// keep as sent, is refused with the server's error, and the procedure writes nothing.
+TEST_F(ProcedureCatalogTest, ArgumentsTheServerCannotConvertAreRefusedNotStored)
+{
+    const auto registration = [](int index, const QVariant& value) {
+        QVariantList args(37, QString());
+        args[0] = QStringLiteral("H1");
+        args[1] = QStringLiteral("1B");
+        args[3] = QStringLiteral("2026-12-14 09:00:00");
+        args[index] = value;
+        return args;
+    };
+    constexpr int kDate = 3, kInt = 32, kText = 16;
+    const char* const intRefused = "Conversion failed when converting the varchar value";
+    const char* const intOverflow = "overflowed an int column";
+    const char* const dateRefused = "Conversion failed when converting date and/or time from character string.";
+    const char* const dateRange = "resulted in an out-of-range value";
+    struct Case {
+        int index;
+        QVariant value;
+        const char* error;
+    };
+    const Case cases[] = {
+        {kInt, QStringLiteral("abc"), intRefused},
+        {kInt, QStringLiteral("2.9"), intRefused},
+        {kInt, QStringLiteral("1e10"), intRefused},
+        {kInt, QStringLiteral("nan"), intRefused},
+        {kInt, QStringLiteral("inf"), intRefused},
+        {kInt, QStringLiteral("12345678901234567890"), intOverflow},
+        {kInt, QStringLiteral("2147483648"), intOverflow},
+        {kInt, std::numeric_limits<double>::quiet_NaN(), "Arithmetic overflow"},
+        {kInt, 1e10, "Arithmetic overflow"},
+        {kDate, QStringLiteral("2023-02-29"), dateRefused},
+        {kDate, QStringLiteral("0000-01-01"), dateRefused},
+        {kDate, QStringLiteral("10000-01-01"), dateRefused},
+        {kDate, QStringLiteral("2026-12-14 09:00:00 and more"), dateRefused},
+        {kDate, QStringLiteral("1752-12-31"), dateRange},
+        {kDate, QDateTime(QDate(1700, 1, 1), QTime(0, 0)), dateRange},
+        {kText, QStringLiteral("CHEST ") + QChar(0xD83D) + QStringLiteral(" PAIN"), "lone UTF-16 surrogate"},
+        {kText, QString(QChar(0xDE00)), "lone UTF-16 surrogate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " at " + std::to_string(c.index));
+        try {
+            Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), registration(c.index, c.value));
+            ADD_FAILURE() << "stored";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.ServerText().contains(QLatin1String(c.error))) << e.what();
+        }
+        EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient")).Int(0), 0);
+    }
+    // What the server converts goes through: blanks around digits, an empty text as 0, a whole surrogate pair.
+    Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), registration(kInt, QStringLiteral(" 7 ")));
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT Tesnova FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '1B'")).Int(0), 7);
+    const QString pair = QStringLiteral("PAIN ") + QChar(0xD83D) + QChar(0xDE00);
+    Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), registration(kText, pair));
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = '1B'")).Text(0),
+              pair);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// The RFID reader's replies and settings, without a port.
+// The RFID reader's replies and settings, without a port; and over a pseudo-terminal, the replies framed
+// by line however the port's reads cut them, and a device that goes away.
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "platform/devices/RfidReader.h"
+#include "tests/support/PseudoTerminal.h"
 
 namespace {
 
@@ -64,6 +67,55 @@ TEST(RfidReader, PortSettingsNameTheirDevice)
     };
     for (const auto& [port, device] : ports)
         EXPECT_EQ(SerialDeviceForPort(QString::fromLatin1(port)), QString::fromLatin1(device)) << port;
+}
+
+class RfidPortTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.Valid());
+        QObject::connect(&reader, &RfidReader::Received, [this](const QString& line) {
+            if (const auto tag = ParseRfidReply(line))
+                tags << *tag;
+        });
+        QObject::connect(&reader, &RfidReader::DeviceLost, [this](const QString& reason) { lost << reason; });
+        reader.Start({device.Device(), "9600", "None", "8", "1", "150", "Low"});
+        device.ReadUntil("inventory\r\n");
+    }
+    PseudoTerminal device;
+    RfidReader reader;
+    QStringList tags;
+    QStringList lost;
+};
+
+TEST_F(RfidPortTest, RepliesAreFramedByLineHoweverTheyArrive)
+{
+    const auto send = [&](const QByteArray& bytes) {
+        device.Write(bytes);
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    };
+    send(",,E200");                              // a reply split across reads
+    send("1234\r\n");
+    send(QByteArray("#noise\r\n\x15\0\xFF,,TAG00002\r\n", 23));  // noise before a reply
+    send(",,TAG00003\r\n,,TAG00004\r\n");         // two replies in one read
+    for (const char byte : QByteArray(",,TAG00005\r\n")) {  // a byte at a time
+        device.Write(QByteArray(1, byte));
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    const QStringList expected{"E2001234", "TAG00002", "TAG00003", "TAG00004", "TAG00005"};
+    EXPECT_TRUE(PseudoTerminal::RunUntil([&] { return tags.size() >= expected.size(); }));
+    EXPECT_EQ(tags, expected);
+}
+
+TEST_F(RfidPortTest, ADeviceThatGoesAwayIsReportedAndClosingDoesNotThrow)
+{
+    device.Hangup();
+    EXPECT_TRUE(PseudoTerminal::RunUntil([&] { return !lost.isEmpty(); }));
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_NO_THROW(reader.Stop());
+    ASSERT_EQ(lost.size(), 1);
 }
 
 }  // namespace

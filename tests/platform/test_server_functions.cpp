@@ -94,3 +94,38 @@ TEST_F(ServerFunctionsTest, ADateThatIsNoDateFailsWithTheServersText)
 }
 
 }  // namespace
+
+namespace {
+
+// LIKE as the hospital server matches: its character classes, and letter case folded for every letter as
+// its = does, so that a search typed in small letters finds a name stored in capitals.
+TEST_F(ServerFunctionsTest, LikeMatchesAsTheHospitalServer)
+{
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbNames (Name VARCHAR(50))"));
+    InsertRow(QStringLiteral("PATIENT_DATA..tbNames"), {{"Name", QStringLiteral("PE\u00D1A")}});
+    struct Case {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"PE\u00D1A", "pe\u00F1a", true},   {"PE\u00D1A", "pe\u00F1%", true},   {"\u00C9LODIE", "\u00E9lo_ie", true},
+        {"SANTOS", "[A-Z]ANTOS", true},     {"1ANTOS", "[A-Z]ANTOS", false},    {"SANTOS", "[^0-9]%", true},
+        {"9SANTOS", "[^0-9]%", false},      {"CRUZ", "[bcd]ruz", true},         {"CRUZ", "[^c]ruz", false},
+        {"50%", "50[%]", true},             {"500", "50[%]", false},            {"A_B", "a\\_b", true},
+        {"AXB", "a\\_b", false},            {"REYES", "%e%e%", true},           {"REYES", "r%x", false},
+        {"[X", "[X", true},                 {"", "%", true},                    {"AB", "_", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " LIKE " + c.pattern);
+        const QString sql = QString::fromUtf8(c.pattern).contains(u'\\')
+                                ? QStringLiteral("SELECT CASE WHEN ? LIKE ? ESCAPE '\\' THEN 1 ELSE 0 END")
+                                : QStringLiteral("SELECT CASE WHEN ? LIKE ? THEN 1 ELSE 0 END");
+        EXPECT_EQ(Db().Open(sql, {QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)}).Int(0), c.matches ? 1 : 0);
+    }
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbNames WHERE Name LIKE ?"), {QStringLiteral("pe\u00F1a%")})
+                  .Int(0),
+              1);
+}
+
+}  // namespace

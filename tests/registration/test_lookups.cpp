@@ -1,5 +1,6 @@
 // The code look-ups of the registration window: each one's direct match and its pick list, what nothing
 // found says, and the rules that follow a look-up (spouse, duplicate service, expired licence).
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "tests/registration/RegistrationFixture.h"
@@ -266,6 +267,52 @@ TEST_F(LookupsTest, TheProgramsPickListIsTheOneCodePickListWindow)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("MV PACIFIC DAWN"), QStringLiteral("MV PACIFIC STAR")}));
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->value(QStringLiteral("Code")).toString(), QStringLiteral("V001"));
+}
+
+// From the keyboard: the list opens on its first row with that row's description in the search box. Enter
+// there searches again with the text (and finds the row again, a doctor's "LAST, FIRST" too), Down hands
+// the keys to the list on its top row, Down there moves on, and Enter there takes the row.
+TEST_F(LookupsTest, ThePickListIsWorkedFromTheKeyboard)
+{
+    registration::WireRegistrationCommands();
+    using registration::Lookup;
+    const struct {
+        const char* name;
+        Lookup lookup;
+        const char* typed;
+        const char* shownFirst;  // the search box as the list opens
+        const char* keys;        // E Enter in the search box, D Down there, d Down in the list, R Enter in the list
+        const char* code;
+    } cases[] = {
+        {"the top row", Lookup::CivilStatus, "S", "SEPARATED", "DR", "4"},
+        {"the row below it", Lookup::CivilStatus, "S", "SEPARATED", "DdR", "1"},
+        {"a doctor searched again by the name shown", Lookup::Doctor, "SANT", "SANTIAGO, JOSE", "EDR", "D002"},
+        {"a town searched again by the names shown", Lookup::Town, "MARIKINA", "MARIKINA CITY, METRO MANILA", "EDR", "1800"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString shownFirst;
+        QList<int> rowsAfterEnter;
+        Ui().OnModal(QStringLiteral("frmSearcher"), [&](QDialog& dialog) {
+            auto& list = static_cast<frmSearcher&>(dialog);
+            shownFirst = list.txtSearchStr->text();
+            for (const char key : std::string(c.keys)) {
+                QWidget* target = (key == 'E' || key == 'D') ? static_cast<QWidget*>(list.txtSearchStr) : list.grdDispWindow;
+                const bool enter = key == 'E' || key == 'R';
+                QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : Qt::Key_Down, Qt::NoModifier,
+                                enter ? QStringLiteral("\r") : QString());
+                QCoreApplication::sendEvent(target, &press);
+                if (key == 'E')
+                    rowsAfterEnter << list.grdDispWindow->rowCount();
+            }
+        });
+        const std::optional<registration::CodeRow> row = registration::LookUpCode(c.lookup, QString::fromLatin1(c.typed));
+        EXPECT_EQ(shownFirst.toStdString(), c.shownFirst);
+        for (int rows : rowsAfterEnter)
+            EXPECT_GT(rows, 0) << "searching by the text shown keeps the row";
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->value(QStringLiteral("Code")).toString().toStdString(), c.code);
+    }
 }
 
 }  // namespace

@@ -303,6 +303,23 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MissingFeePriceTest,
                          ::testing::Values("UPDATE BUILD_FILE..tbCoOtherRevenue SET RateA = NULL",
                                            "DELETE FROM BUILD_FILE..tbCoOtherRevenue"));
 
+// No fee under an empty slip number: without the charge-slip counter the draw fails, naming the counter,
+// and nothing of the registration is kept.
+TEST_F(RegistrationSaveTest, AMissingChargeSlipCounterNamesItAndSavesNothing)
+{
+    Db().Execute("DELETE FROM PATIENT_DATA..tbERChargeSlip");
+    frmRegister& w = NewPatient();
+    ScriptValidation(true);
+    AnswerOk();
+    w.cmdSave_Click();
+    for (const char* table : {"PATIENT_DATA..tbMaster", "PATIENT_DATA..tbOutPatient", "BILLING..tbBillOPDailyOut"})
+        EXPECT_EQ(CountRows(table), 0) << table;
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_TRUE(Ui().Boxes()[0].text.contains("Posting the ER fee failed: The charge-slip counter "
+                                              "(PATIENT_DATA..tbERChargeSlip) has no row"))
+        << Ui().Boxes()[0].text.toStdString();
+}
+
 // Two workstations, each its own connection in its own thread, register at the same time: every number
 // is drawn once, and every registration lands with its fee.
 TEST_F(RegistrationSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbersAndBothLand)

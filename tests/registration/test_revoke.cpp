@@ -118,3 +118,24 @@ TEST_F(RevokeTest, ExitFromTheEditCommandClosesTheWindowAndEndsEditMode)
 }
 
 }  // namespace
+
+namespace {
+
+// While the clerk signs in and confirms, another workstation posts a charge: the revocation's transaction
+// finds it, says why it refuses, and revokes and logs nothing.
+TEST_F(RevokeTest, AChargePostedWhileTheClerkConfirmsStopsTheRevocation)
+{
+    Ui().WatchBoxes([this](const ui::BoxRecord& box) {
+        if (box.text.startsWith(QStringLiteral("Registration for this patient will be revoked.")))
+            OpenSecondWorkstation()->Execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, "
+                                                            "ItemID, Quantity, Amount) VALUES (?, 'C1T', 'ER', '5914', 1, 500)"),
+                                             {idNum});
+    });
+    EXPECT_EQ(Revoke(true), nullptr);
+    EXPECT_EQ(Status(), QString());
+    EXPECT_EQ(RevokedLogRows(), 0);
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Unable to revoke registration. ER charges were already posted."));
+    EXPECT_FALSE(BoxTexts().contains(QStringLiteral("Patient's registration successfully revoked.")));
+}
+
+}  // namespace

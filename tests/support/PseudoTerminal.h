@@ -30,6 +30,14 @@ public:
     bool Valid() const { return !device_.isEmpty(); }
     const QString& Device() const { return device_; }
 
+    // The device goes away, as one unplugged does.
+    void Hangup()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
     // What the device answers.
     void Write(const QByteArray& bytes) { (void)!::write(master_, bytes.constData(), size_t(bytes.size())); }
 

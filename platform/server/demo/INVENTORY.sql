@@ -76,3 +76,7 @@ INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSl
     ('2600006B', 'PC', 'M0004', 'C1003T', 'CM00013', 2, 1, 440, DATEADD(mi, -30, GETDATE()), 'ERNURSE', 'ER', 'SHIFTED TO ORAL', '', NULL),
     ('2600009B', 'PC', 'M0005', 'C1004T', 'CM00012', 4, 1, 40, DATEADD(mi, -25, GETDATE()), 'ERNURSE', 'ER', 'NOT USED', '', 1),
     ('2600001B', 'CC', 'S0002', 'C1001T', 'CM00011', 2, 2, 20, DATEADD(mi, -15, GETDATE()), 'ERNURSE', 'ER', 'WRONG ITEM', 'R', NULL);
+
+-- Company prices of a few drugs and supplies; the other items keep their selling prices for company accounts.
+INSERT INTO INVENTORY..tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES
+    ('M0004', '20', 400), ('M0003', '20', 480), ('S0001', '21', 90), ('S0006', '21', 88);

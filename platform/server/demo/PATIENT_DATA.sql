@@ -326,3 +326,6 @@ UPDATE PATIENT_DATA..tbMaster SET AccountNum = 'CO0002' WHERE HospNum = '100047'
 
 -- The chart's radiology result tabs show their "View" buttons.
 UPDATE PATIENT_DATA..tbHospitalInfo SET IsNursePrint = 1;
+-- Admission types: the admission in room 202 is of type 9, which takes the admission-type mark-up at DUV.
+UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '9' WHERE IDNum = '2650003';
+UPDATE PATIENT_DATA..tbPatient2 SET AdmissiontypeID = '1' WHERE IDNum IN ('2650001', '2650002', '2650004', '2650005');

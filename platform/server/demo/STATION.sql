@@ -140,3 +140,8 @@ INSERT INTO STATION..tbDepartmentResult (RequestNum, IDNum, RevenueID, ItemID, D
     ('900206', '2600002B', 'NE', 'NE002', 'EMG - NCV, UPPER EXTREMITIES', NULL, 'C26-5006', DATEADD(mi, -25, GETDATE()), DATEADD(mi, -6, GETDATE()), 'D001',
      'Findings consistent with mild right carpal tunnel syndrome.', 'Right median sensory latency prolonged (4.1 ms); ulnar and radial normal.',
      'No denervation potentials in the muscles sampled.', NULL, NULL, 'B', 'NE-26-012');
+-- The admission-type mark-up (per cent) and the mark-ups of the charge entry's mark-up dialog.
+INSERT INTO STATION..tbCoMarkUp (Markup) VALUES ('10');
+INSERT INTO STATION..tbERMarkUp (Description, MarkUp, Operation, Status) VALUES
+    ('NIGHT DIFFERENTIAL', 0.1, '*', 'A'), ('HOLIDAY', 0.3, '*', 'A'), ('HOME SERVICE FEE', 500, '+', 'A'),
+    ('OLD WEEKEND RATE', 0.2, '*', 'I');

@@ -1,6 +1,5 @@
 // ER patients for admission: the list of admission requests, taking back a visit's discharge, and the
 // events recorded on a visit's profile, in the embedded hospital server.
-#include "platform/db/Dates.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -46,13 +45,15 @@ void RevokeDischarge(db::ProcContext& ctx)
 }
 
 // (hospital number, IdNum, user, event, date and time): one event on the visit's profile, which the ER
-// patient index lists. The date is the one given ("Null" or no date: the server's time).
+// patient index lists. The date is the one given ("Null" or no date: the server's time); any other text
+// that is no date is refused.
 void UpdateProfile(db::ProcContext& ctx)
 {
-    const QDateTime given = db::dates::Parse(ctx.Text(4));
+    const bool none = TextArg(ctx, 4).compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0;
+    const QVariant given = none ? QVariant() : DateArg(ctx, 4);
     ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERRecordUpdate (TransDate, IDNum, HospNum, UserID, Remarks) "
                                     "VALUES (ISNULL(?, GETDATE()), ?, ?, ?, ?)"),
-                     {given.isValid() ? QVariant(given) : QVariant(QMetaType::fromType<QDateTime>()),
+                     {given.isNull() ? QVariant(QMetaType::fromType<QDateTime>()) : given,
                       TextArg(ctx, 1), TextArg(ctx, 0), TextArg(ctx, 2), ctx.Text(3)});
 }
 

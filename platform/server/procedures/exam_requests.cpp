@@ -93,7 +93,7 @@ void CheckUnpaidAssessments(db::ProcContext& ctx)
 // been charted as given; one row, NULL when nothing was issued.
 void CheckNotAdministeredMeds(db::ProcContext& ctx)
 {
-    const QDateTime since = ctx.conn.ServerNow().addDays(-qint64(ctx.Number(2)));
+    const QDateTime since = ctx.conn.ServerNow().addDays(-qint64(IntArg(ctx, 2)));
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT SUM(Quantity) AS Unused FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'PH' AND RecordStatus = 'X' "

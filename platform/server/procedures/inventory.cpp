@@ -22,6 +22,14 @@ void CheckIfPNF(db::ProcContext& ctx)
         QStringLiteral("SELECT ItemID FROM INVENTORY..tbInvMaster WHERE ItemID = ? AND PNF = '1'"), {TextArg(ctx, 0)});
 }
 
+// (item, location): the price company accounts pay for the item at the location; no row when none is kept.
+void GetCompanyPrice(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT CompanyPrice FROM INVENTORY..tbInvCompanyPrice WHERE ItemID = ? AND LocationID = ?"),
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
 // (user, IdNum, credit memo): clears the user's staged lines of the credit memo.
 void EraseCreditMemo(db::ProcContext& ctx)
 {
@@ -44,6 +52,8 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("INVENTORY..Drug_Invent"), {QStringLiteral("@LocationID"), QStringLiteral("@ItemID")}, DrugInvent);
     registry.Add(QStringLiteral("STATION..CheckIfPNF"), {QStringLiteral("@ItemID")}, CheckIfPNF);
+    registry.Add(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
+                 GetCompanyPrice);
     registry.Add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
                  {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
     registry.Add(QStringLiteral("INVENTORY..Pharma_AppendCM"),

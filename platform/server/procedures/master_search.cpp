@@ -29,8 +29,8 @@ void MasterPatientSearch(db::ProcContext& ctx)
     const QString sex = TextArg(ctx, 3);
     const QString hospNum = TextArg(ctx, 4);
     const QString birthKey = TextArg(ctx, 5);
-    const int lowestAge = int(ctx.Number(6));
-    const int highestAge = int(ctx.Number(7));
+    const int lowestAge = IntArg(ctx, 6);
+    const int highestAge = IntArg(ctx, 7);
     const bool anyAge = lowestAge == 0 && highestAge == 0;
 
     const QStringList columns{QStringLiteral("Last Name"), QStringLiteral("FirstName"), QStringLiteral("Middle Name"),

@@ -44,10 +44,10 @@ QString AfterPrefix(const QString& prefix)
 
 QDate DateArgument(const db::ProcContext& ctx, int index)
 {
-    const QDateTime value = db::dates::FromVariant(ctx.Arg(index));
-    if (!value.isValid())
+    const QVariant value = DateArg(ctx, index);
+    if (value.isNull())
         throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
-    return value.date();
+    return value.toDateTime().date();
 }
 
 const ListSource& SourceOf(const PatientListRequest& request)

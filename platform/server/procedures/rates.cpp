@@ -49,6 +49,21 @@ Catalogue CatalogueOf(const QString& department)
         return {QStringLiteral("BUILD_FILE..tbCoXrayExam"), QStringLiteral("XrayExamID"), {}};
     if (department.compare(QLatin1String("US"), Qt::CaseInsensitive) == 0)
         return {QStringLiteral("BUILD_FILE..tbCoultraExam"), QStringLiteral("UltraExamID"), {}};
+    // The department pickers' catalogues.
+    static const struct {
+        const char* department;
+        const char* table;
+        const char* key;
+    } pickers[] = {
+        {"CT", "BUILD_FILE..tbCoCTExam", "CTExamID"},
+        {"HS", "BUILD_FILE..tbCoHSExam", "HSExamID"},
+        {"NU", "BUILD_FILE..tbCoNucExam", "NucExamID"},
+        {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID"},
+        {"PA", "BUILD_FILE..tbCoRTSExam", "RTSExamID"},
+    };
+    for (const auto& picker : pickers)
+        if (department.compare(QLatin1String(picker.department), Qt::CaseInsensitive) == 0)
+            return {QString::fromLatin1(picker.table), QString::fromLatin1(picker.key), {}};
     return {QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), QStringLiteral("OtherRevenueID"), QStringLiteral(" AND OtherSectionID = ?")};
 }
 
@@ -84,6 +99,20 @@ void GetHMORateByClass(db::ProcContext& ctx)
 {
     if (!TextArg(ctx, 2).isEmpty())
         ReadPrice(ctx, QStringLiteral("HMORate"), QStringLiteral("HMORate"));
+}
+
+// (department, rate letter, exam): the exam's price at the letter as Amount; no row for an unknown exam or
+// a letter that names no price column.
+void GetExamAmount(db::ProcContext& ctx)
+{
+    const QString letter = TextArg(ctx, 1);
+    if (letter.size() == 1 && letter.compare(QLatin1String("A"), Qt::CaseInsensitive) >= 0 &&
+        letter.compare(QLatin1String("I"), Qt::CaseInsensitive) <= 0) {
+        const QVariantList args{ctx.Arg(0), ctx.Arg(2)};
+        db::ProcContext byItem{{ctx.conn, args}, {}};
+        ReadPrice(byItem, QStringLiteral("Rate") + letter.toUpper(), QStringLiteral("Amount"));
+        ctx.result = byItem.result;
+    }
 }
 
 // (doctor, rate class): the doctor's professional fee at the class.
@@ -122,6 +151,8 @@ void AddRateProcedures(db::ProcedureRegistry& registry)
                  GetPatientType);
     registry.Add(QStringLiteral("STATION..Nurse_GetRateByClass"), priceArgs, GetRateByClass);
     registry.Add(QStringLiteral("STATION..Nurse_GetHMORateByClass"), priceArgs, GetHMORateByClass);
+    registry.Add(QStringLiteral("STATION..Nurse_GetExamAmount"),
+                 {QStringLiteral("@RevenueID"), QStringLiteral("@RateClass"), QStringLiteral("@ExamID")}, GetExamAmount);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {QStringLiteral("@DoctorID"), QStringLiteral("@RateClass")},
                  GetDoctorsRate);
     registry.Add(QStringLiteral("STATION..sp_Get_ARCodes"),

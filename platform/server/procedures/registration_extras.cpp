@@ -13,12 +13,6 @@ QString Plain(const db::CallContext& ctx, int index)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// A check box or option value as a number; an empty one is 0.
-int Number(const db::CallContext& ctx, int index)
-{
-    return int(ctx.Number(index));
-}
-
 // (hospital number): one row of the person's further master data, or none for a person not on file.
 void GetOtherMasterInfo(db::ProcContext& ctx)
 {
@@ -44,7 +38,7 @@ void UpdateOtherMasterInfo(db::ProcContext& ctx)
                        "EmploymentLocation = ?, EmployerFax = ?, EmployerEmail = ?, SpouseEMPName = ?, SpouseEMPAddress = ?, "
                        "SpouseEMPTelNum = ?, SpouseEMPFax = ?, SpouseEmail = ?, Insurance = ?, Household = ? "
                        "WHERE HospNum = ?"),
-        {Plain(ctx, 1), Plain(ctx, 2), Plain(ctx, 3), Number(ctx, 4), TextArg(ctx, 5), Plain(ctx, 6), Plain(ctx, 7),
+        {Plain(ctx, 1), Plain(ctx, 2), Plain(ctx, 3), IntArg(ctx, 4), TextArg(ctx, 5), Plain(ctx, 6), Plain(ctx, 7),
          Plain(ctx, 8), Plain(ctx, 9), Plain(ctx, 10), Plain(ctx, 11), Plain(ctx, 12), Plain(ctx, 14), Plain(ctx, 15),
          hospNum});
     const QString philhealth = TextArg(ctx, 13);
@@ -71,8 +65,8 @@ void SaveAdditionalInformation(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET NOI = ?, TOI = ?, POI = ?, DOI = ?, "
                                     "hasMedicoLegal = ?, ArrivalCondition = ?, VerbalStimuli = ?, PainfulStimuli = ? "
                                     "WHERE IDNum = ?"),
-                     {Plain(ctx, 2), Plain(ctx, 3), Plain(ctx, 4), Plain(ctx, 5), Number(ctx, 6), Number(ctx, 10),
-                      Number(ctx, 11) != 0, Number(ctx, 12) != 0, idNum});
+                     {Plain(ctx, 2), Plain(ctx, 3), Plain(ctx, 4), Plain(ctx, 5), IntArg(ctx, 6), IntArg(ctx, 10),
+                      IntArg(ctx, 11) != 0, IntArg(ctx, 12) != 0, idNum});
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET DisEmbarkedDate = ?, EmbarkedDate = ?, "
                                     "CurrentVessel = ?, ManningAgency = ? WHERE HospNum = ?"),
                      {DateArg(ctx, 7), DateArg(ctx, 8), Plain(ctx, 9), Plain(ctx, 30), hospNum});
@@ -81,9 +75,9 @@ void SaveAdditionalInformation(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ActionSlipNum = ?, IsHemodialysis = ?, IsChemo = ?, "
                                     "isOMP = ?, DOTS = ?, isDiabet = ?, isCPClearance = ?, isRehab = ?, IsRadiotherapy = ?, "
                                     "isHomeCare = ?, ExpirationDate = ?, isPEME = ?, isREPAT = ? WHERE IDNum = ?"),
-                     {Plain(ctx, 15), Number(ctx, 16), Number(ctx, 17), Number(ctx, 18), Number(ctx, 19), Number(ctx, 20),
-                      Number(ctx, 21), Number(ctx, 22), Number(ctx, 23), Number(ctx, 24), DateArg(ctx, 25),
-                      Number(ctx, 28), Number(ctx, 29), idNum});
+                     {Plain(ctx, 15), IntArg(ctx, 16), IntArg(ctx, 17), IntArg(ctx, 18), IntArg(ctx, 19), IntArg(ctx, 20),
+                      IntArg(ctx, 21), IntArg(ctx, 22), IntArg(ctx, 23), IntArg(ctx, 24), DateArg(ctx, 25),
+                      IntArg(ctx, 28), IntArg(ctx, 29), idNum});
 }
 
 QStringList Params(std::initializer_list<const char*> names)

@@ -45,7 +45,7 @@ void UpdateMaster(db::ProcContext& ctx)
     if (idNum.isEmpty() || !idNum.endsWith(u'B', Qt::CaseInsensitive))
         throw db::DbError(QStringLiteral("sp_ER_UpdateMaster: '%1' is not the number of an ER visit.").arg(idNum));
     const auto text = [&](int index) { return QVariant(TextArg(ctx, index)); };
-    const auto number = [&](int index) { return QVariant(int(ctx.Number(index))); };
+    const auto number = [&](int index) { return QVariant(IntArg(ctx, index)); };
 
     Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum"), idNum,
            {"HospNum", "AdmDate", "AccountNum", "OPDStatus", "OPDType", "HospPlan", "ServiceID1", "ServiceID2",

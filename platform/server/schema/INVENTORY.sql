@@ -143,3 +143,12 @@ CREATE TABLE INVENTORY..tbInvCounter (
     CounterName VARCHAR(20) PRIMARY KEY,
     LastNumber  INTEGER NOT NULL DEFAULT 1
 );
+
+-- The prices company accounts pay for drugs and supplies, per item and inventory location
+-- (Inventory..sp_Get_CompanyPrice).
+CREATE TABLE INVENTORY..tbInvCompanyPrice (
+    ItemID       VARCHAR(20),
+    LocationID   VARCHAR(5),
+    CompanyPrice MONEY
+);
+CREATE INDEX ixInvCompanyPriceItem ON INVENTORY..tbInvCompanyPrice (ItemID, LocationID);

@@ -473,3 +473,5 @@ CREATE TABLE PATIENT_DATA..tbInformant (
 CREATE TABLE PATIENT_DATA..tbERChargeSlip (
     ChargeSlip INTEGER NOT NULL DEFAULT 1
 );
+-- The admission's type (BUILD_FILE..tbCoAdmissionType); type 9 takes the admission-type mark-up at site DUV.
+ALTER TABLE PATIENT_DATA..tbPatient2 ADD AdmissiontypeID VARCHAR(5);

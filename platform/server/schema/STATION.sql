@@ -245,3 +245,17 @@ CREATE TABLE STATION..tbDepartmentResult (
     FileNum           VARCHAR(20)
 );
 CREATE INDEX ixDepartmentResultVisit ON STATION..tbDepartmentResult (IDNum, RevenueID);
+
+-- The mark-up of admissions of type 9 (per cent, as text), read from its first row at site DUV.
+CREATE TABLE STATION..tbCoMarkUp (
+    Markup VARCHAR(20)
+);
+
+-- The mark-ups the charge entry's mark-up dialog offers: Operation '*' multiplies by (1 + MarkUp), '+'
+-- adds MarkUp; only rows of Status 'A' are offered.
+CREATE TABLE STATION..tbERMarkUp (
+    Description VARCHAR(50),
+    MarkUp      FLOAT,
+    Operation   VARCHAR(1),
+    Status      VARCHAR(1)
+);

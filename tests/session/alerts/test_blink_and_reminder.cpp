@@ -1,7 +1,12 @@
-// The blink engine colours only the alert buttons that show, through their tables, and the discharge
-// reminder comes every 1800th second.
+// The blink engine colours only the alert buttons that show, through their tables, the discharge
+// reminder comes every 1800th second, and the assistant announces the discharge notices.
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "platform/devices/AgentCharacter.h"
 #include "platform/ui/BackColour.h"
 #include "session/alerts/BlinkColours.h"
+#include "session/mainwindow/MenuCommands.h"
 #include "tests/session/alerts/AlertsFixture.h"
 
 namespace alerts_test {
@@ -96,6 +101,54 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
 
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()"));
     Tick(QStringLiteral("tmrNotice"));
+    EXPECT_FALSE(merlin->isVisible());
+    EXPECT_FALSE(Active(QStringLiteral("tmrMerlin")));
+    EXPECT_TRUE(Active(QStringLiteral("tmrNotice")));
+}
+
+// A click on the assistant (or on its bubble) runs List Discharge Notices: the announcements stop and the
+// assistant goes while the list is open, and the check that follows announces again only what still waits.
+TEST_F(AlertsTest, AClickOnTheAssistantDismissesItForTheNoticeListThenChecksAgain)
+{
+    WriteCharacterFile();
+    ASSERT_TRUE(Window().LoadAgentCharacter());
+    devices::AgentCharacter::SetVoiceEnabled(false);
+    devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
+    session::App().settings.IsShowERDischargeNotice = true;  // the hospital shows discharge notices
+    InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650001"}});
+    const auto click = [merlin] {
+        const QPointF robe(200, 230);
+        QMouseEvent release(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(merlin, &release);
+    };
+
+    // The list not built yet: its notice shows while the assistant is gone, and the notice still waits.
+    Tick(QStringLiteral("tmrNotice"));
+    ASSERT_TRUE(merlin->isVisible());
+    bool shownUnderTheBox = true;
+    Ui().WatchBoxes([&](const ui::BoxRecord&) { shownUnderTheBox = merlin->isVisible(); });
+    Ui().Answer(ui::Button::Ok);
+    click();
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_EQ(Ui().Boxes()[0].text, QStringLiteral("List Discharge Notices is not available yet."));
+    EXPECT_FALSE(shownUnderTheBox);
+    EXPECT_TRUE(merlin->isVisible()) << "the check after the list finds the notice still waiting";
+    EXPECT_TRUE(Active(QStringLiteral("tmrMerlin")));
+
+    // The list clears the notice: the assistant stays away and the checks go on.
+    struct {
+        bool shown = true, repeating = true, checking = true;
+    } underTheList;
+    session::WireCommand(QStringLiteral("mnuListDischargeNotice"), [&] {
+        underTheList = {merlin->isVisible(), Active(QStringLiteral("tmrMerlin")), Active(QStringLiteral("tmrNotice"))};
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()"));
+    });
+    click();
+    session::UnwireAll();
+    EXPECT_FALSE(underTheList.shown);
+    EXPECT_FALSE(underTheList.repeating);
+    EXPECT_FALSE(underTheList.checking);
     EXPECT_FALSE(merlin->isVisible());
     EXPECT_FALSE(Active(QStringLiteral("tmrMerlin")));
     EXPECT_TRUE(Active(QStringLiteral("tmrNotice")));

@@ -1,6 +1,6 @@
 // Repeat requests, request status, clearance, the requesting doctor and what is open on a visit: the
 // messages the user sees and the rows that count.
-#include <QTableWidget>
+#include "session/itemgrid/ItemGridModel.h"
 
 #include "session/checks/RequestChecks.h"
 #include "session/checks/ValueConversions.h"
@@ -217,10 +217,14 @@ TEST_F(RequestCheckTest, CommunicationToIncludeReadsTheRequestsFlag)
 TEST_F(RequestCheckTest, RequestingDoctorIsAskedForTheERAndTheNamedDepartment)
 {
     const auto grid = [](const QStringList& departments) {
-        auto widget = std::make_unique<QTableWidget>(int(departments.size()), 4);
-        for (int row = 0; row < departments.size(); ++row)
-            widget->setItem(row, 1, new QTableWidgetItem(departments[row]));
-        return widget;
+        auto lines = std::make_unique<itemgrid::ItemGridModel>();
+        lines->Reset(QStringLiteral("#|Dept|Code|Item"), 4);
+        for (int row = 1; row <= departments.size(); ++row) {
+            if (row > 1)
+                lines->AddItem();
+            lines->SetTextMatrix(row, 1, departments[row - 1]);
+        }
+        return lines;
     };
     struct Case {
         const char* what;

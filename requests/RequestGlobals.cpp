@@ -1,0 +1,18 @@
+#include "requests/RequestGlobals.h"
+
+#include "session/shared/ProgramState.h"
+
+namespace requests {
+
+RequestValues& Requests()
+{
+    static RequestValues values;
+    static const bool resetRegistered = [] {
+        session::OnProgramStateReset([] { values = RequestValues{}; });
+        return true;
+    }();
+    (void)resetRegistered;
+    return values;
+}
+
+}  // namespace requests

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// The program-wide results of the request windows, which the windows that add an exam to the chart's
+// order list, and the saving windows, read right after the dialog closes.
+namespace requests {
+
+// What "Other Request Details" (frmRemarks) hands back when Continue closes it. It empties them when it
+// opens, so a caller never reads a previous exam's details. The specimen is
+// session::App().checks.SpecimenCode, which the specimen look-up and the window's list set.
+struct RequestDetails {
+    QString RequestIsStat;  // "Y" or "N"
+    QString RequestRemarks;
+    QString RequestReason;
+    // The patient's transplant ("0", "1") and dialysis ("0", "1", "2") codes as chosen for this request;
+    // the chart's request save stores them with the request, inside its transaction.
+    QString TransplantCode;
+    QString DialysisCode;
+    bool UsePortableMachine = false;
+    bool AMPickUp = false;
+    bool IncludePreviousSample = false;
+    // "mm/dd/yyyy hh:mm:ss AM/PM" of the scheduled test, with scheduled requests switched on. It is kept
+    // between showings (it starts the next showing's pickers) until the chart's request save empties it.
+    QString ScheduledTestDateTime;
+};
+
+struct RequestValues {
+    RequestDetails details;
+    // Set by frmRequestingDoctor's OK only; empty while nobody has been chosen. Code "0" is a doctor
+    // outside the catalogue whose name was typed.
+    QString RequestingDoctorCode;
+    QString RequestingDoctorName;
+};
+
+// The values, started afresh by session::ResetProgramState.
+RequestValues& Requests();
+
+}  // namespace requests

@@ -1,0 +1,283 @@
+#include "session/itemgrid/ItemEntryGrid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "components/KeyFilter.h"
+#include "platform/ui/KeyFilters.h"
+#include "session/shared/Errors.h"
+
+namespace itemgrid {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+const ColumnRule& Policy::Rule(int column) const
+{
+    static const ColumnRule none;
+    return column >= 0 && column < columns.size() ? columns[column] : none;
+}
+
+ItemEntryGrid::ItemEntryGrid(Policy policy, QWidget& window)
+    : QObject(&window), policy_(std::move(policy)), window_(&window), skip_(policy_.skipColumns)
+{
+    mshflexEntry = new QTableView(&window);
+    mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    model_ = new ItemGridModel(mshflexEntry);
+    mshflexEntry->setModel(model_);
+    mshflexEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mshflexEntry->setSelectionMode(QAbstractItemView::SingleSelection);
+    mshflexEntry->setTabKeyNavigation(false);
+    mshflexEntry->verticalHeader()->hide();
+    mshflexEntry->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    mshflexEntry->horizontalHeader()->setHighlightSections(false);
+
+    txtEntry = new QLineEdit(mshflexEntry->viewport());
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->hide();
+    lblMessage = new QLabel(&window);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+
+    connect(mshflexEntry->selectionModel(), &QItemSelectionModel::currentChanged, this, &ItemEntryGrid::OnCurrentChanged);
+    connect(mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexEntry_EnterCell(); }); });
+    // Scrolling the lines takes the edit box along with its cell.
+    for (QScrollBar* bar : {mshflexEntry->verticalScrollBar(), mshflexEntry->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!txtEntry->isHidden())
+                PlaceTextBox(Col(), Row());
+        });
+
+    // The key filter first sees each typed character; the keys that move the cursor are taken before it.
+    modGlobals::OnKeyPress(*txtEntry, [this](int& keyAscii) { txtEntry_KeyPress(keyAscii); });
+    txtEntry->installEventFilter(this);
+
+    // F3 deletes a line from anywhere in the window: no control of it takes the key, so it reaches the
+    // window whatever has the focus.
+    window.installEventFilter(this);
+}
+
+ItemEntryGrid::~ItemEntryGrid() = default;
+
+void ItemEntryGrid::SetUpEntryGrid()
+{
+    rowCounter_ = 1;
+    model_->Reset(policy_.formatString, policy_.columnCount);
+    model_->SetTextMatrix(1, 0, QStringLiteral("1"));
+
+    QList<int> twips;
+    for (int column = 0; column < model_->Cols(); ++column)
+        twips << policy_.Rule(column).twips;
+    if (policy_.adjustWidths) {
+        const QFontMetrics metrics(mshflexEntry->horizontalHeader()->font());
+        const auto headingTwips = [&](int column) {
+            return metrics.horizontalAdvance(model_->TextMatrix(0, column)) * kTwipsPerPixel;
+        };
+        policy_.adjustWidths(twips, {headingTwips, mshflexEntry->width() * kTwipsPerPixel});
+    }
+    for (int column = 0; column < twips.size(); ++column) {
+        if (twips[column] < 0)
+            continue;
+        const int pixels = twips[column] / kTwipsPerPixel;
+        mshflexEntry->setColumnHidden(column, pixels <= 0);
+        if (pixels > 0)
+            mshflexEntry->setColumnWidth(column, pixels);
+    }
+
+    SetCurrentCell(1, 1);
+    txtEntry_GotFocus();
+    PutTextBox(1, 1);
+}
+
+int ItemEntryGrid::Row() const
+{
+    const QModelIndex current = mshflexEntry->currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+int ItemEntryGrid::Col() const
+{
+    const QModelIndex current = mshflexEntry->currentIndex();
+    return current.isValid() ? current.column() : 1;
+}
+
+void ItemEntryGrid::SetCurrentCell(int row, int column)
+{
+    moving_ = true;
+    mshflexEntry->setCurrentIndex(model_->index(row - 1, column));
+    moving_ = false;
+}
+
+bool ItemEntryGrid::Skipped(int column, int row) const
+{
+    return column == 0 || skip_.contains(column) ||
+           (policy_.skippedOnLine && policy_.skippedOnLine(*model_, row, column));
+}
+
+bool ItemEntryGrid::ExcemptCol(int column) const
+{
+    return Skipped(column, Row());
+}
+
+bool ItemEntryGrid::LacksNeededCell(int row, int column) const
+{
+    for (const NeedsCell& need : policy_.needs)
+        if (column > need.after && model_->TextMatrix(row, need.needed).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+void ItemEntryGrid::PutTextBox(int column, int row)
+{
+    const QString text = model_->TextMatrix(row, column);
+    if (Skipped(column, row)) {
+        if (policy_.skippedColumnLoadsBox)
+            txtEntry->setText(text);
+        return;
+    }
+    if (LacksNeededCell(row, column))
+        return;
+    if (policy_.prompts.contains(column))
+        lblMessage->setText(policy_.prompts.value(column));
+    else if (policy_.promptEmptiedElsewhere)
+        lblMessage->clear();
+    PlaceTextBox(column, row);
+    txtEntry->show();
+    txtEntry->setText(text);
+}
+
+void ItemEntryGrid::PlaceTextBox(int column, int row)
+{
+    const QRect cell = mshflexEntry->visualRect(model_->index(row - 1, column));
+    txtEntry->setGeometry(cell.left() + 1, cell.top() + 1, qMax(1, cell.width() - 1), cell.height());
+}
+
+bool ItemEntryGrid::CompleteRow(int row) const
+{
+    return policy_.completeRow && policy_.completeRow(*model_, row);
+}
+
+void ItemEntryGrid::AddRow(int row)
+{
+    const int last = model_->Rows() - 1;
+    if (model_->Rows() > 2 && !CompleteRow(last))
+        return;
+    if (!CompleteRow(row))
+        return;
+    ++rowCounter_;
+    model_->AddItem();
+    model_->SetTextMatrix(last + 1, 0, QString::number(rowCounter_));
+    mshflexEntry->scrollTo(model_->index(last, 0), QAbstractItemView::PositionAtTop);
+}
+
+void ItemEntryGrid::DeleteRow(int row)
+{
+    const int last = model_->Rows() - 1;
+    const bool kept = policy_.keptLine == KeptLine::First ? row == 1 : (row == last || last == 1);
+    if (kept) {
+        model_->BlankLine(row, 1);
+    } else {
+        model_->RemoveItem(row);
+        --rowCounter_;
+        // The lines keep numbers 1, 2, 3, ... so that no two lines show the same number.
+        for (int line = 1; line < model_->Rows(); ++line)
+            model_->SetTextMatrix(line, 0, QString::number(line));
+    }
+    const int lastLine = model_->Rows() - 1;
+    SetCurrentCell(lastLine, 1);
+    txtEntry_GotFocus();
+    txtEntry->setText(model_->TextMatrix(lastLine, 1));
+    PutTextBox(1, lastLine);
+    if (!txtEntry->isHidden())
+        txtEntry->setFocus();
+}
+
+bool ItemEntryGrid::Check_Code(const QString& code) const
+{
+    const int current = Row();
+    for (int row = 1; row <= model_->Rows() - 2; ++row) {
+        if (row == current || model_->TextMatrix(row, policy_.codeColumn).trimmed() != code.trimmed())
+            continue;
+        bool same = true;
+        for (int column : policy_.codeSharesColumns)
+            same = same && model_->TextMatrix(row, column).trimmed() == model_->TextMatrix(current, column).trimmed();
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+bool ItemEntryGrid::QualifiedRow(int row) const
+{
+    for (int column = 1; column < model_->Cols(); ++column)
+        if (!model_->TextMatrix(row, column).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool ItemEntryGrid::IsDepartmentCode(const QString& text) const
+{
+    return !text.trimmed().isEmpty() && departments_.contains(text);
+}
+
+void ItemEntryGrid::mshflexEntry_EnterCell()
+{
+    const int row = Row();
+    const int column = Col();
+    if (policy_.lineLocked && policy_.lineLocked(*model_, row))
+        return;
+    if (policy_.lastEnterableColumn >= 0 && column > policy_.lastEnterableColumn)
+        return;
+    txtEntry_GotFocus();
+    PutTextBox(column, row);
+    txtEntry->setText(model_->TextMatrix(row, column));
+    txtEntry->selectAll();
+    if (!txtEntry->isHidden())
+        txtEntry->setFocus();
+}
+
+void ItemEntryGrid::txtEntry_GotFocus()
+{
+    const int maxLength = policy_.Rule(Col()).maxLength;
+    txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);  // QLineEdit's own "no limit"
+}
+
+void ItemEntryGrid::mshflexEntry_LeaveCell()
+{
+    LeaveCell(Row(), Col());
+}
+
+void ItemEntryGrid::LeaveCell(int row, int column)
+{
+    txtEntry->hide();
+    txtEntry->clear();
+    if (column < policy_.addRowOnLeaveBelow && CompleteRow(row))
+        AddRow(row);
+}
+
+void ItemEntryGrid::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (moving_ || !current.isValid())
+        return;
+    modGlobals::Trap([&] {
+        if (previous.isValid() && previous.row() < model_->rowCount())
+            LeaveCell(previous.row() + 1, previous.column());
+        mshflexEntry_EnterCell();
+    });
+}
+
+int ItemEntryGrid::NextOpenColumn(int column) const
+{
+    for (int next = column + 1; next <= policy_.lastEntryColumn; ++next)
+        if (!ExcemptCol(next))
+            return next;
+    return -1;
+}
+
+}  // namespace itemgrid

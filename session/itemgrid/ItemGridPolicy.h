@@ -1,0 +1,106 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// What one window gives the item entry grid: its columns, prompts, skipped columns, row rules and the
+// work Enter does in each of its columns. The engine (ItemEntryGrid) does the rest the same way for every
+// window that takes lines of items. Rows and columns are counted as the grid counts them: row 0 is the
+// heading row, data rows start at 1, column 0 holds the line number.
+namespace itemgrid {
+
+class ItemEntryGrid;
+class ItemGridModel;
+
+// Edit-box rules of one column.
+struct ColumnRule {
+    int twips = 0;         // width; 0 hides the column, -1 leaves the grid's own width
+    int maxLength = 0;     // longest text the edit box takes; 0 is no limit
+    bool numeric = false;  // only digits, ".", "/" and Backspace may be typed
+};
+
+// What a column's Enter work tells the engine.
+enum class Entry {
+    MoveOn,  // the cell was resolved: complete the line and move the cursor on
+    Stop,    // the work refused the entry or finished the key itself: the cursor stays
+};
+
+// The edit box is not laid over a column of a line while the line lacks an earlier cell, e.g. no quantity
+// before the item was resolved: when column `needed` is blank, no column beyond `after` takes input.
+struct NeedsCell {
+    int needed;
+    int after;
+};
+
+// Which line F3 empties instead of removing, so that the grid keeps one line.
+enum class KeptLine { First, Last };
+
+struct Policy {
+    // The grid's heading format text: headings between "|", a leading "<" aligns a column left.
+    QString formatString;
+    int columnCount = 0;
+    // By column; columns past the list take input without limit and are not numeric.
+    QList<ColumnRule> columns;
+    // Sets widths that depend on other widths, on a heading's width or on the grid's, all in twips.
+    struct WidthBasis {
+        std::function<int(int column)> headingTwips;
+        int gridTwips;
+    };
+    std::function<void(QList<int>& twips, const WidthBasis& basis)> adjustWidths;
+
+    // The prompt line's text by column; a column not listed keeps the prompt, or empties it when
+    // promptEmptiedElsewhere.
+    QHash<int, QString> prompts;
+    bool promptEmptiedElsewhere = false;
+
+    // Columns the edit box never takes (column 0 always); a window may change its set while it runs.
+    QList<int> skipColumns;
+    // Columns skipped on some lines only, by what the line holds.
+    std::function<bool(const ItemGridModel& grid, int row, int column)> skippedOnLine;
+    // A skipped column still loads its cell's text into the edit box (the box stays where it is).
+    bool skippedColumnLoadsBox = true;
+    QList<NeedsCell> needs;
+
+    // Lines that cannot be edited at all; the edit box is not shown on them.
+    std::function<bool(const ItemGridModel& grid, int row)> lineLocked;
+    // The column whose Enter ends a line: the cursor goes to column 1 of the next line.
+    std::function<int(const ItemGridModel& grid, int row)> lineEndColumn;
+    int lastEntryColumn = 0;  // Enter, and End, move right no further than this column
+    // Past this column the edit box is never shown (the hidden columns of a line); -1: no such column.
+    int lastEnterableColumn = -1;
+    // A line completed by an Enter, or by leaving a cell, before these columns gets its next blank line.
+    int addRowOnEnterBelow = 8;
+    int addRowOnLeaveBelow = 8;
+
+    // Up and Down may not go to a line whose cell in the current column is not ready to be typed in.
+    bool verticalMoveNeedsCell = false;
+    std::function<bool(const ItemGridModel& grid, int column, int targetRow)> verticalMoveRefused;
+    // Up on the first line and Down on the last enter the cell again (dropping unconfirmed text).
+    bool blockedVerticalMoveEntersAgain = false;
+    // Home and End jump to the nearest column to the left or right that takes input; Left and Right
+    // enter the cell again instead of moving the caret.
+    bool homeEndJump = false;
+
+    std::function<bool(const ItemGridModel& grid, int row)> completeRow;
+
+    // Check_Code: the column holding a line's code, and the columns whose values the other line must
+    // share with the current one (e.g. the department).
+    int codeColumn = 1;
+    QList<int> codeSharesColumns;
+
+    // The department column of the charge windows (-1: none). Enter there is the engine's own work.
+    int departmentColumn = -1;
+    int descriptionColumn = -1;  // what a change of department asks about
+
+    KeptLine keptLine = KeptLine::First;
+    // What F3 does when the window gives it other work than deleting the current line.
+    std::function<void(ItemEntryGrid& grid)> f3;
+
+    // Enter's work by column; a column not listed has nothing to resolve.
+    QHash<int, std::function<Entry(ItemEntryGrid& grid)>> enterWork;
+
+    const ColumnRule& Rule(int column) const;
+};
+
+}  // namespace itemgrid

@@ -1,0 +1,62 @@
+#include "session/pricing/PriceData.h"
+
+#include "platform/db/Connection.h"
+#include "session/checks/ValueConversions.h"
+#include "session/shared/ProgramState.h"
+
+namespace pricing::data {
+
+namespace {
+
+Price FirstPrice(db::Recordset rs, const QString& column)
+{
+    if (rs.Eof() || rs.Value(column).isNull())
+        return Price::None();
+    return Price::Of(modGlobals::checks::NumberOrFail(rs.Value(column)));
+}
+
+}  // namespace
+
+Price ExamAmount(const QString& revenueId, const QString& rateClass, const QString& examCode)
+{
+    return FirstPrice(session::Db().Call(QStringLiteral("STATION..Nurse_GetExamAmount"), {revenueId, rateClass, examCode}).rows,
+                      QStringLiteral("Amount"));
+}
+
+Price CompanyPrice(const QString& itemCode, const QString& locationId)
+{
+    return FirstPrice(session::Db().Call(QStringLiteral("Inventory..sp_Get_CompanyPrice"), {itemCode, locationId}).rows,
+                      QStringLiteral("CompanyPrice"));
+}
+
+bool IsCompanyAccount(const QString& IdNum)
+{
+    if (IdNum.endsWith(QLatin1Char('B')))
+        return !session::Db()
+                    .Open(QStringLiteral("SELECT 1 FROM Patient_data..tboutpatient WHERE IdNum = ? AND AccountNum <> HospNum"),
+                          {IdNum})
+                    .Eof();
+    return !session::Db()
+                .Open(QStringLiteral("SELECT 1 FROM Patient_data..tbpatient WHERE IdNum = ? "
+                                     "AND (AccountNum <> HospNum OR ISNULL(MedicareType, '') <> 'NN')"),
+                      {IdNum})
+                .Eof();
+}
+
+std::optional<QString> AdmissionTypeOf(const QString& IdNum)
+{
+    db::Recordset rs = session::Db().Open(
+        QStringLiteral("SELECT ISNULL(AdmissiontypeID, '') AS AdmissiontypeID FROM Patient_data..tbPatient2 WHERE idnum = ?"),
+        {IdNum});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("AdmissiontypeID")).trimmed();
+}
+
+QString AdmissionTypeMarkUpText()
+{
+    db::Recordset rs = session::Db().Open(QStringLiteral("SELECT Markup FROM Station..tbCoMarkUp"));
+    return rs.Eof() ? QString() : rs.Text(QStringLiteral("Markup"));
+}
+
+}  // namespace pricing::data
