@@ -147,6 +147,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddRegistrationSaveProcedures(*all);
         AddChartProcedures(*all);
         AddResultProcedures(*all);
+        AddLabHeartResultProcedures(*all);
         return all;
     }();
     return registry;

@@ -62,3 +62,8 @@ void AddChartProcedures(db::ProcedureRegistry& registry);
 void AddResultProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
+
+namespace server {
+// The laboratory's tabular result procedures and the heart station's lists.
+void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

@@ -1,0 +1,128 @@
+// The Laboratory sub-tab: the visit's results in their section colours, the tabular view in the list's
+// place, and the laboratory result viewer per exam or per charge slip.
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "chart/frmFinal.h"
+#include "components/CurrentUser.h"
+#include "components/ResultBrowser.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MsgBox.h"
+#include "results/LabResults.h"
+#include "results/LabTabular.h"
+#include "results/ReportRoutes.h"
+#include "results/ResultTabPage.h"
+#include "results/ResultsData.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+
+namespace results {
+
+namespace {
+
+constexpr int kSectionColumn = 5;
+constexpr int kSlipColumn = 6;
+
+// Colours each result row's cells by its section.
+void ColourBySection(QTableWidget& grid)
+{
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const std::optional<QColor> colour = SectionColour(Cell(grid, row, kSectionColumn));
+        if (!colour)
+            continue;
+        for (int column = 1; column <= kSlipColumn; ++column)
+            if (QTableWidgetItem* item = grid.item(row, column))
+                item->setBackground(*colour);
+    }
+}
+
+// The table of the visit, read whole before the grid is touched.
+TabularTable LoadTabular(const QString& admissionNumber)
+{
+    const db::Recordset span = data::LabTabularMaxCol(admissionNumber);
+    int maxcol = 0;
+    QDate start;
+    if (!span.Eof()) {
+        maxcol = span.Value(QStringLiteral("maxcol")).toInt();
+        start = span.Date(QStringLiteral("StartDate")).date();
+    }
+    return BuildTabular(maxcol, start, ReadTabularRecords(data::LabTabularNormalValues(admissionNumber)));
+}
+
+}  // namespace
+
+void ResultTabPage::LoadLabResults()
+{
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(false);
+    const QString idNum = chart_.ChartIdNum();
+    // Both lists are read whole first: a read that fails leaves the grids as they were, not half filled.
+    const ListLayout layout = LayoutOf(ResultList::Laboratory);
+    const ResultRows rows = ReadRows(data::LabResultList(idNum), layout);
+    const TabularTable table = LoadTabular(idNum);
+
+    mshflexLab->setUpdatesEnabled(false);
+    LayOutEmpty(*mshflexLab, layout);
+    ShowRows(*mshflexLab, rows);
+    mshflexLab->setEnabled(!rows.isEmpty());
+    ColourBySection(*mshflexLab);
+    mshflexLab->setCurrentCell(0, 1);
+    mshflexLab->setUpdatesEnabled(true);
+
+    ShowTabular(*mshflexLabTabular, table);
+    cmdTabular->setEnabled(table.HoldsExam());
+}
+
+void ResultTabPage::mshflexLab_Click()
+{
+    const int row = std::max(0, mshflexLab->currentRow());
+    SelectedLabSlip = Cell(*mshflexLab, row, kSlipColumn).trimmed();
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(true);
+}
+
+void ResultTabPage::cmdLabView_Click(int index)
+{
+    modGlobals::Trap([&] {
+        const std::shared_ptr<ResultBrowser::Labresultviewer>& viewer = session::App().components.LabResultViewer;
+        if (!viewer)
+            throw db::DbError(QStringLiteral("The laboratory result viewer is not available."));
+        const int row = std::max(0, mshflexLab->currentRow());
+        SetViewerFromChart(*viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
+                           chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
+        viewer->Show_Results();
+    });
+}
+
+void ResultTabPage::cmdExitResultL_Click(int index)
+{
+    if (index == 1)
+        modGlobals::Trap([this] { LoadLabResults(); });
+}
+
+void ResultTabPage::cmdTabular_Click()
+{
+    const bool showTable = mshflexLabTabular->isHidden();
+    mshflexLabTabular->setVisible(showTable);
+    mshflexLab->setVisible(!showTable);
+    cmdTabular->setText(showTable ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(!showTable);
+}
+
+void ResultTabPage::mshflexLabTabular_Click()
+{
+    const int row = mshflexLabTabular->currentRow();
+    if (row < 0 || Cell(*mshflexLabTabular, row, 1).trimmed().isEmpty())
+        return;
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("View Graph?")) != ui::Button::Yes)
+        return;
+    modGlobals::Trap([&] {
+        ReportRoute route;
+        route.templateName = QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt");
+        route.values = {chart_.ChartIdNum().trimmed(), Cell(*mshflexLabTabular, row, mshflexLabTabular->columnCount() - 1).trimmed()};
+        OpenRoute(route);
+    });
+}
+
+}  // namespace results
