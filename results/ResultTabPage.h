@@ -118,6 +118,7 @@ public:
     void cmdLabView_Click(int index);
     void cmdExitResultL_Click(int index);
     void cmdTabular_Click();
+    void cmdPrintTab_Click();
     void mshflexLabTabular_Click();
     void mshflexHeart_Click();
     void cmdExitResultE_Click(int index);

@@ -74,6 +74,7 @@ void ResultTabPage::ConnectLabHeartControls()
         connect(cmdLabView[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdLabView_Click(index); });
     connect(cmdExitResultL[1], &QPushButton::clicked, this, [this] { cmdExitResultL_Click(1); });
     connect(cmdTabular, &QPushButton::clicked, this, [this] { cmdTabular_Click(); });
+    connect(cmdPrintTab, &QPushButton::clicked, this, [this] { cmdPrintTab_Click(); });
     connect(mshflexHeart, &QTableWidget::cellClicked, this, [this] { mshflexHeart_Click(); });
     for (int index : {1, 2})
         connect(cmdExitResultE[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdExitResultE_Click(index); });

@@ -10,6 +10,9 @@
 #include "platform/ui/MsgBox.h"
 #include "results/LabResults.h"
 #include "results/LabTabular.h"
+#include "results/LabTabularPrint.h"
+#include "results/frmSelectLabExam.h"
+#include "menu_reports/frmReport.h"
 #include "results/ReportRoutes.h"
 #include "results/ResultTabPage.h"
 #include "results/ResultsData.h"
@@ -122,6 +125,29 @@ void ResultTabPage::mshflexLabTabular_Click()
         route.templateName = QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt");
         route.values = {chart_.ChartIdNum().trimmed(), Cell(*mshflexLabTabular, row, mshflexLabTabular->columnCount() - 1).trimmed()};
         OpenRoute(route);
+    });
+}
+
+void ResultTabPage::cmdPrintTab_Click()
+{
+    modGlobals::Trap([this] {
+        const session::PatientHeader header = chart_.PatientHeaderValues();
+        const TabularPatient patient{header.txtPno.trimmed(),    header.txtPatient.trimmed(), header.txtSex.trimmed(),
+                                     header.txtAge.trimmed(),    header.txtDoctor2.trimmed(), header.txtBloodType.trimmed()};
+        const session::ProgramState& app = session::App();
+        if (!app.Parameters.HistoricalUseLabFormat()) {
+            OpenRoute(PlainTabularRoute(patient));
+            return;
+        }
+        frmReport& picker = frmReport::Instance();
+        if (!picker.Show(QStringLiteral("Enter Report Date for Historical Laboratory Result")))
+            return;
+        if (app.Parameters.LabTabularSelection()) {
+            frmSelectLabExam::ShowFor(patient.hospNum, patient.name, patient.sex, patient.age, patient.doctor, patient.bloodType,
+                                      picker.ReportDateFrom, picker.ReportDateTo);
+            return;
+        }
+        OpenRoute(HistoricalTabularRoute(patient, picker.ReportDateFrom, picker.ReportDateTo, QString(), false));
     });
 }
 

@@ -1,6 +1,12 @@
 // The tabular laboratory view: the table built from the two procedures' rows, and the switch between it
 // and the list with the graph it offers.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include "menu_reports/frmReport.h"
 #include "results/LabTabular.h"
+#include "results/frmSelectLabExam.h"
 #include "tests/results/ResultsFixture.h"
 
 namespace {
@@ -129,6 +135,74 @@ TEST_F(TabularViewTest, SwitchesWithTheListAndOffersTheGraph)
     EXPECT_FALSE(page.mshflexLab->isHidden());
     EXPECT_EQ(page.cmdTabular->text(), "View Tabular Format");
     EXPECT_TRUE(page.cmdLabView[1]->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// "Print Tabular Format" by the two switches: the plain report; the historical one for the picked period;
+// nothing when the picker is closed; and the exam dialog, which opens with all exams and prints for them.
+TEST_F(TabularViewTest, PrintTakesTheRouteOfTheSwitches)
+{
+    const struct {
+        const char* historical;
+        const char* selection;
+        bool pickDates;
+        QStringList opened;  // template and caption
+    } cases[] = {
+        {"0", "0", false, {"LabResultPrinting-Tabular.rpt|LABORATORY Result"}},
+        {"1", "0", true, {"LabResultPrinting-Tabular.rpt|LABORATORY Tabular Result"}},
+        {"1", "0", false, {}},
+        {"1", "1", false, {}},
+        {"1", "1", true, {"LabResultPrinting-Tabular.rpt|LABORATORY Tabular Result"}},
+    };
+    results::ResultTabPage& page = OpenResults();
+    int before = 0;
+    for (const auto& c : cases) {
+        SetSwitch("HistoricalUseLabFormat", c.historical);
+        SetSwitch("LabTabularSelection", c.selection);
+        if (c.historical == QLatin1String("1"))
+            Ui().OnModal("frmReport", [&](QDialog& window) {
+                auto& picker = static_cast<frmReport&>(window);
+                EXPECT_EQ(picker.windowTitle(), "Enter Report Date for Historical Laboratory Result");
+                picker.dtpFrom->setDate(QDate(2026, 12, 1));
+                (c.pickDates ? picker.cmdOK : picker.cmdCancel)->click();
+            });
+        if (c.pickDates && c.selection == QLatin1String("1")) {
+            Ui().OnModal("frmSelectLabExam", [](QDialog& window) {
+                auto& dialog = static_cast<frmSelectLabExam&>(window);
+                EXPECT_TRUE(dialog.chkAllExams->isChecked());
+                EXPECT_FALSE(dialog.txtCode->isEnabled());
+                dialog.cmdView->click();
+                dialog.cmdCancel->click();
+            });
+            Ui().OnModal("frmReportMedicationsheet", [](QDialog& window) { window.reject(); });
+        }
+        page.cmdPrintTab->click();
+        QStringList opened;
+        for (int i = before; i < Reports().Openings().size(); ++i)
+            opened.append(Reports().Openings()[i].name + "|" + Reports().Openings()[i].caption);
+        EXPECT_EQ(opened, c.opened) << c.historical << c.selection << c.pickDates;
+        before = int(Reports().Openings().size());
+        if (opened.isEmpty())
+            continue;
+        const reports::Opening& last = Reports().Openings().last();
+        QStringList values;
+        for (const QVariant& value : last.values)
+            values.append(value.toString());
+        // The chart header of this visit names no attending doctor and no blood type.
+        EXPECT_EQ(values, QStringList({hospNum_, "O'NEIL, MARIA SY", "M", "46", "", "", "", "", ""}));
+        if (c.historical == QLatin1String("1")) {
+            QVariantList period{hospNum_, "12/01/2026", "12/14/2026"};
+            if (c.selection == QLatin1String("1"))
+                period.append("");
+            ASSERT_EQ(last.subreports.size(), 2);
+            EXPECT_EQ(last.subreports[0], qMakePair(QStringLiteral("Historical1.rpt"), period));
+            EXPECT_EQ(last.subreports[1].first, "Historical2.rpt");
+        }
+    }
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
 }  // namespace
