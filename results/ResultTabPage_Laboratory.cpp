@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 #include "results/LabResults.h"
+#include "results/LaboratoryGrids.h"
 #include "results/LabTabular.h"
 #include "results/LabTabularPrint.h"
 #include "results/frmSelectLabExam.h"
@@ -23,34 +24,7 @@ namespace results {
 
 namespace {
 
-constexpr int kSectionColumn = 5;
 constexpr int kSlipColumn = 6;
-
-// Colours each result row's cells by its section.
-void ColourBySection(QTableWidget& grid)
-{
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const std::optional<QColor> colour = SectionColour(Cell(grid, row, kSectionColumn));
-        if (!colour)
-            continue;
-        for (int column = 1; column <= kSlipColumn; ++column)
-            if (QTableWidgetItem* item = grid.item(row, column))
-                item->setBackground(*colour);
-    }
-}
-
-// The table of the visit, read whole before the grid is touched.
-TabularTable LoadTabular(const QString& admissionNumber)
-{
-    const db::Recordset span = data::LabTabularMaxCol(admissionNumber);
-    int maxcol = 0;
-    QDate start;
-    if (!span.Eof()) {
-        maxcol = span.Value(QStringLiteral("maxcol")).toInt();
-        start = span.Date(QStringLiteral("StartDate")).date();
-    }
-    return BuildTabular(maxcol, start, ReadTabularRecords(data::LabTabularNormalValues(admissionNumber)));
-}
 
 }  // namespace
 
@@ -59,21 +33,9 @@ void ResultTabPage::LoadLabResults()
     for (QPushButton* view : cmdLabView)
         view->setEnabled(false);
     const QString idNum = chart_.ChartIdNum();
-    // Both lists are read whole first: a read that fails leaves the grids as they were, not half filled.
-    const ListLayout layout = LayoutOf(ResultList::Laboratory);
-    const ResultRows rows = ReadRows(data::LabResultList(idNum), layout);
-    const TabularTable table = LoadTabular(idNum);
-
-    mshflexLab->setUpdatesEnabled(false);
-    LayOutEmpty(*mshflexLab, layout);
-    ShowRows(*mshflexLab, rows);
-    mshflexLab->setEnabled(!rows.isEmpty());
-    ColourBySection(*mshflexLab);
-    mshflexLab->setCurrentCell(0, 1);
-    mshflexLab->setUpdatesEnabled(true);
-
-    ShowTabular(*mshflexLabTabular, table);
-    cmdTabular->setEnabled(table.HoldsExam());
+    const bool holdsExam = FillLaboratoryGrids(*mshflexLab, *mshflexLabTabular, data::LabResultList(idNum), data::LabTabularMaxCol(idNum),
+                                               data::LabTabularNormalValues(idNum));
+    cmdTabular->setEnabled(holdsExam);
 }
 
 void ResultTabPage::mshflexLab_Click()
