@@ -4,7 +4,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <QTextDocument>
+
 #include "menu_reports/frmReport.h"
+#include "platform/reports/Report.h"
 #include "results/LabTabular.h"
 #include "results/frmSelectLabExam.h"
 #include "tests/results/ResultsFixture.h"
@@ -130,6 +133,7 @@ TEST_F(TabularViewTest, SwitchesWithTheListAndOffersTheGraph)
     EXPECT_EQ(Reports().Openings()[0].name, "LaboratoryResult_InTabularFormat_Graph.rpt");
     EXPECT_EQ(Reports().Openings()[0].values, QVariantList({idNum_, "L001"}));
     EXPECT_EQ(Reports().Openings()[0].zoom, 125);
+    EXPECT_TRUE(Reports().Openings()[0].report->Document().toPlainText().contains("12.8"));
 
     page.cmdTabular->click();
     EXPECT_FALSE(page.mshflexLab->isHidden());
