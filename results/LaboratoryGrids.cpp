@@ -13,15 +13,19 @@ namespace {
 constexpr int kSectionColumn = 5;
 constexpr int kLastColumn = 6;
 
-void ColourBySection(QTableWidget& grid)
+// Puts the rows in the grid laid out empty, each cell of a known section already in its colour, so the
+// grid is not told of a change for every cell it shows.
+void ShowColouredRows(QTableWidget& grid, const ResultRows& rows)
 {
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const std::optional<QColor> colour = SectionColour(Cell(grid, row, kSectionColumn));
-        if (!colour)
-            continue;
-        for (int column = 1; column <= kLastColumn; ++column)
-            if (QTableWidgetItem* item = grid.item(row, column))
+    grid.setRowCount(std::max<int>(1, int(rows.size())));
+    for (int r = 0; r < rows.size(); ++r) {
+        const std::optional<QColor> colour = SectionColour(rows[r].value(kSectionColumn));
+        for (int c = 0; c < rows[r].size() && c < grid.columnCount(); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            if (colour && c >= 1 && c <= kLastColumn)
                 item->setBackground(*colour);
+            grid.setItem(r, c, item);
+        }
     }
 }
 
@@ -42,9 +46,8 @@ bool FillLaboratoryGrids(QTableWidget& list, QTableWidget& table, db::Recordset 
 
     list.setUpdatesEnabled(false);
     LayOutEmpty(list, layout);
-    ShowRows(list, rows);
+    ShowColouredRows(list, rows);
     list.setEnabled(!rows.isEmpty());
-    ColourBySection(list);
     list.setCurrentCell(0, 1);
     list.setUpdatesEnabled(true);
 
