@@ -1,5 +1,6 @@
 // The Heart Station sub-tab: its list and details, and the reports its View opens by form letter, through
 // a package's examinations, and at BRLO by the log book.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -107,6 +108,17 @@ TEST(LogBook, PicksByFormTypeAndTreadmillProtocol)
 
 class HeartStationTest : public ResultsTest {
 protected:
+    // Opens the template as the report engine does; false when it is missing or does not read.
+    bool TemplateOpens(const QString& name)
+    {
+        try {
+            reports::Report::Open(QCoreApplication::applicationDirPath() + "/Reports/" + name, Db())->PageCount();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     ResultTabPage& OpenHeartStation()
     {
         ResultTabPage& page = OpenResults();
@@ -122,6 +134,26 @@ protected:
         return names;
     }
 };
+
+// Every template the two tables name is shipped and renders, so a misspelt name fails here, not at a View.
+TEST_F(HeartStationTest, EveryNamedTemplateIsShipped)
+{
+    results::HeartPrintValues values;
+    QStringList names;
+    for (const char* site : {"DEMO", "ZELT"}) {
+        values.siteCode = QLatin1String(site);
+        for (char letter = 'A'; letter <= 'M'; ++letter)
+            for (HeartCaller caller : {HeartCaller::ViewButton, HeartCaller::Package})
+                names << Templates(FormLetterRoutes(QString(QChar(letter)), "HS-1", caller, values));
+    }
+    for (const char* form : {"A", "D", "E", "F", "G", "H", "I", "K", "L"})
+        for (int treadmill = 1; treadmill <= 4; ++treadmill)
+            names << results::LogBookRoute(QLatin1String(form), treadmill, "HS-1").templateName;
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 26);  // the ECG template serves both tables
+    for (const QString& name : names)
+        EXPECT_TRUE(TemplateOpens(name)) << name.toStdString();
+}
 
 TEST_F(HeartStationTest, ListsTheVisitsExamsAndShowsTheClickedRow)
 {
