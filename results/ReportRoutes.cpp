@@ -52,7 +52,7 @@ void OpenRoute(const ReportRoute& route)
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(route.templateName), route.values);
     for (const auto& [name, values] : route.subreports)
         modGlobals::OpenCrystalSubreport(name, values);
-    modGlobals::ShowReportViewer(false, route.caption, false, false, 125);
+    modGlobals::ShowReportViewer(false, route.caption, false, route.medicationSheet, 125);
 }
 
 }  // namespace results

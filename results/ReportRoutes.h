@@ -14,6 +14,7 @@ struct ReportRoute {
     QList<QPair<QString, QVariantList>> subreports;
     QString caption;
     bool disablesView = false;  // the button waits for the next row click
+    bool medicationSheet = false;  // shown in the modal report window instead of a viewer
     bool Opens() const { return !templateName.isEmpty(); }
 };
 

@@ -90,6 +90,14 @@ ListLayout LayoutOf(ResultList list, bool pulmonaryFormType)
         return {QStringLiteral(" |<Exam. No  |<Exam. Name               |<Trans. Date        |<Charge Slip|<Request No.|<Section|<File Number"),
                 {1000, 3000, 2000, 1000, 1000, 1000, 1000},
                 Fields({"Code", "Description", "Request Date/Time", "Charge Slip", "Request No.", "Section", "File Number"})};
+    case ResultList::Laboratory:
+        return {QStringLiteral(" |<Request No.|<Result Date/Time  |<Exam. Code  |<Exam. Name               |<Section Name             |<Reference"),
+                {1000, 2000, 1000, 4000, 2000, 1000},
+                Fields({"RequestNum", "Resultdate", "LabExamID", "LabExam", "SectionName", "Reference"})};
+    case ResultList::HeartStation:
+        return {QStringLiteral(" |<Trans. No|<Exam. Name|<Trans. Date|<Result Date|<FORM|<ATTN. DOCTOR|<CARDIOLOGIST"),
+                {1000, 3000, 2000, 2000, 1000, 4000, 4000},
+                Fields({"Request No.", "EXAMINATION NAME", "TRANS. DATE", "RESULT DATE", "Form", "ATTN. DOCTOR", "CARDIOLOGIST"})};
     }
     return {};
 }

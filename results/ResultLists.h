@@ -12,7 +12,7 @@ class QTableWidget;
 // leaves a part of a list that looks like the whole of it.
 namespace results {
 
-enum class ResultList { Xray, Ultrasound, CT, Rehabilitation, Nuclear, Pulmonary, Neurology };
+enum class ResultList { Xray, Ultrasound, CT, Rehabilitation, Nuclear, Pulmonary, Neurology, Laboratory, HeartStation };
 
 struct ListLayout {
     QString formatString;  // " |<Trans. No |<Exam. Name ...": headings after "<", columns apart by "|"

@@ -2,6 +2,7 @@
 #include <QWidget>
 #include <array>
 
+#include "results/HeartRoutes.h"
 #include "results/ResultPanels.h"
 
 class QGroupBox;
@@ -64,6 +65,21 @@ public:
     // Neurology: (0) "Refresh", (1) "View".
     QTableWidget* mshflexNeuro = nullptr;
     std::array<QPushButton*, 2> cmdNeuro{};
+    // Laboratory: the list and, in its place while switched on, the tabular view; (0) "View Result Per
+    // Exam", (1) "View Result Per ChargeSlip"; Refresh is cmdExitResultL(1).
+    QTableWidget* mshflexLab = nullptr;
+    QTableWidget* mshflexLabTabular = nullptr;
+    std::array<QPushButton*, 2> cmdLabView{};
+    QPushButton* cmdTabular = nullptr;
+    QPushButton* cmdPrintTab = nullptr;
+    std::array<QPushButton*, 2> cmdExitResultL{};
+    // The charge slip of the laboratory row clicked last.
+    QString SelectedLabSlip;
+    // Heart station: captions lblHeart(0..5), the clicked row's values (6..11); (1) "Refresh", (2) "View".
+    QTableWidget* mshflexHeart = nullptr;
+    QGroupBox* fraHeart = nullptr;
+    std::array<QLabel*, 12> lblHeart{};
+    std::array<QPushButton*, 3> cmdExitResultE{};
 
     // The frame.
     void tabSSTab2_Click();
@@ -80,6 +96,8 @@ public:
     void Get_NuclearResults();
     void LoadPulmonaryResults();
     void LoadNeurologyResults();
+    void LoadLabResults();
+    void Get_HeartResults();
 
     // Row clicks and buttons; each traps its errors.
     void mshflexXray_Click();
@@ -96,6 +114,14 @@ public:
     void cmdPulmo_Click(int index);
     void cmdNeuro_Click(int index);
     void cmdPulmoView_Click();
+    void mshflexLab_Click();
+    void cmdLabView_Click(int index);
+    void cmdExitResultL_Click(int index);
+    void cmdTabular_Click();
+    void cmdPrintTab_Click();
+    void mshflexLabTabular_Click();
+    void mshflexHeart_Click();
+    void cmdExitResultE_Click(int index);
 
 private:
     // ResultTabPage_Design.cpp
@@ -105,6 +131,10 @@ private:
     QWidget* CreateNuclearTab();
     QWidget* CreatePulmonaryTab();
     QWidget* CreateNeurologyTab();
+    // ResultTabPage_LabHeartDesign.cpp
+    QWidget* CreateLaboratoryTab();
+    QWidget* CreateHeartStationTab();
+    void ConnectLabHeartControls();
     void ConnectControls();
     void ApplySiteSetUp();
 
@@ -120,6 +150,11 @@ private:
     // ResultTabPage_Departments.cpp
     void LoadDepartment(ResultList list, QTableWidget& grid, const QString& procedure);
     void ShowReading(QTableWidget& grid, std::array<QLabel*, 10>& labels, QTextEdit& box);
+
+    // ResultTabPage_Heart.cpp: the reports of a package request's examinations, one by one.
+    void PrintHeartResultByForm(const QString& idNum, const QString& requestNum);
+    void ClearHeartDetails();
+    HeartPrintValues HeartValues() const;
 
     // Runs the sub-tab's loader in the standard trap; answers whether it finished. A sub-tab whose list is
     // not built here yet has nothing to run.

@@ -11,76 +11,15 @@
 #include <QVBoxLayout>
 
 #include "results/ResultTabPage.h"
+#include "results/ResultTabPage_Widgets.h"
 #include "session/shared/GridBinding.h"
 #include "session/shared/ProgramState.h"
 
 namespace results {
 
+using namespace widgets;
+
 namespace {
-
-template <class Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
-
-QLabel* Caption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-QTextEdit* ReadingBox(QWidget* parent, const QString& name)
-{
-    auto* box = Named(new QTextEdit(parent), name);
-    box->setReadOnly(true);
-    return box;
-}
-
-QLabel* ValueLabel(QWidget* parent, const QString& name)
-{
-    auto* label = Named(new QLabel(parent), name);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(160);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-QPushButton* Button(const QString& text, QWidget* parent, const QString& name)
-{
-    return Named(new QPushButton(text, parent), name);
-}
-
-// Caption and value labels of a details panel, two pairs to a line.
-QGridLayout* DetailsLayout(const QList<std::pair<QLabel*, QLabel*>>& pairs)
-{
-    auto* grid = new QGridLayout;
-    for (int i = 0; i < pairs.size(); ++i) {
-        grid->addWidget(pairs[i].first, i / 2, (i % 2) * 2);
-        grid->addWidget(pairs[i].second, i / 2, (i % 2) * 2 + 1);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(int(pairs.size() + 1) / 2, 1);
-    return grid;
-}
-
-// "Refresh" and, beside it, a "View" that waits for a row click; at the right of the line.
-QHBoxLayout* ButtonRow(QPushButton* refresh, QPushButton* view)
-{
-    view->setEnabled(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(refresh);
-    row->addWidget(view);
-    return row;
-}
 
 // A frame holding one reading box, which fills it.
 QGroupBox* ReadingFrame(QWidget* page, const QString& frameName, const QString& boxName, QTextEdit*& box)
@@ -247,8 +186,10 @@ void ResultTabPage::CreateControls()
             page = CreatePulmonaryTab();
         else if (tab.index == kSubNeurology)
             page = CreateNeurologyTab();
+        else if (tab.index == kSubLaboratory)
+            page = CreateLaboratoryTab();
         else
-            page = new QWidget;  // laboratory and heart station: their lists are not in this page yet
+            page = CreateHeartStationTab();
         page->setObjectName(QStringLiteral("tabSSTab2(%1)").arg(tab.index));
         tabSSTab2->addTab(page, QLatin1String(tab.caption));
     }
@@ -280,6 +221,7 @@ void ResultTabPage::ConnectControls()
     connect(cmdPulmoView, &QPushButton::clicked, this, [this] { cmdPulmoView_Click(); });
     for (int index : {0, 1})
         connect(cmdNeuro[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdNeuro_Click(index); });
+    ConnectLabHeartControls();
 }
 
 void ResultTabPage::ApplySiteSetUp()

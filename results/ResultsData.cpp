@@ -80,4 +80,34 @@ void StoreOtherFormPrint(db::Connection& conn, const QStringList& arguments)
     transaction.Commit();
 }
 
+db::Recordset LabResultList(const QString& idNum)
+{
+    return RadiologyList(idNum, QStringLiteral("4"));
+}
+
+db::Recordset LabTabularMaxCol(const QString& admissionNumber)
+{
+    return session::Db().Call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {admissionNumber.trimmed()}).rows;
+}
+
+db::Recordset LabTabularNormalValues(const QString& admissionNumber)
+{
+    return session::Db().Call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {admissionNumber.trimmed()}).rows;
+}
+
+db::Recordset HeartResults(const QString& idNum)
+{
+    return session::Db().Call(QStringLiteral("STATION..Nurse_GetHrt"), {idNum}).rows;
+}
+
+db::Recordset HeartPackageExams(const QString& idNum, const QString& requestNum)
+{
+    return session::Db().Call(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"), {idNum.trimmed(), requestNum.trimmed()}).rows;
+}
+
+db::Recordset HeartLogBook(const QString& requestNum)
+{
+    return session::Db().Open(QStringLiteral("SELECT FormType, TreadmillType FROM Cardio..tbHrtLogBook WHERE RequestNum = ?"), {requestNum});
+}
+
 }  // namespace results::data

@@ -38,4 +38,17 @@ void StoreStandardPrint(db::Connection& conn, const QString& userId, const QStri
 // The other form's print procedure with its 20 arguments.
 void StoreOtherFormPrint(db::Connection& conn, const QStringList& arguments);
 
+// The visit's laboratory results (the results component's kind "4"), the id number passed as it is.
+db::Recordset LabResultList(const QString& idNum);
+// The tabular view's day span (maxcol, StartDate) and its records, for the trimmed admission number.
+db::Recordset LabTabularMaxCol(const QString& admissionNumber);
+db::Recordset LabTabularNormalValues(const QString& admissionNumber);
+
+// The visit's heart-station results, the number passed as it is.
+db::Recordset HeartResults(const QString& idNum);
+// The examinations of a package request (FormType, RequestNum); both values trimmed.
+db::Recordset HeartPackageExams(const QString& idNum, const QString& requestNum);
+// The log book's form type and treadmill protocol of a request.
+db::Recordset HeartLogBook(const QString& requestNum);
+
 }  // namespace results::data

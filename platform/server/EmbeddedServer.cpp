@@ -150,6 +150,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddNursingProcedures(*all);
         AddNurseProfileProcedures(*all);
         AddChargeProcedures(*all);
+        AddLabHeartResultProcedures(*all);
         return all;
     }();
     return registry;

@@ -68,3 +68,8 @@ void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
 void AddChargeProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
+
+namespace server {
+// The laboratory's tabular result procedures and the heart station's lists.
+void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

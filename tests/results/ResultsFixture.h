@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include "components/ResultBrowser.h"
 #include "components/WardTasks.h"
 #include "results/ResultCommands.h"
 #include "results/ResultLists.h"
@@ -23,6 +24,7 @@ protected:
         ChartTest::SetUp();
         results::WireResultPages();
         session::App().components.NurseResultList = std::make_shared<WardTasks::clsResults>();
+        session::App().components.LabResultViewer = std::make_shared<ResultBrowser::Labresultviewer>();
         SetRights(QStringLiteral("|10"));
         SetSite(QStringLiteral("DEMO"), true);
         radiologist_ = build::AddDoctor(Db(), {.DoctorID = "R01", .LastName = "LIM", .FirstName = "ANTON", .MiddleName = "SY"});
@@ -63,6 +65,26 @@ protected:
         for (auto it = more.begin(); it != more.end(); ++it)
             row[it.key()] = it.value();
         InsertRow("STATION..tbDepartmentResult", row);
+    }
+
+    // A laboratory result of the visit with its value: exam (of the demo catalogue's sections), when, slip.
+    void AddLabResult(const QString& requestNum, const QString& exam, const QDateTime& when, const QString& slip,
+                      const QVariant& result = QStringLiteral("1.0"), const QString& normal = QStringLiteral("0.5 - 1.5"))
+    {
+        InsertRow("LABORATORY..tbLabResult", {{"RequestNum", requestNum}, {"IDNum", idNum_}, {"LabExamID", exam}, {"ResultDate", when},
+                                              {"Reference", slip}});
+        InsertRow("LABORATORY..tbLabResultValue", {{"RequestNum", requestNum}, {"Result", result}, {"Unit", "U"}, {"NormalValues", normal}});
+    }
+
+    // A heart-station examination of the visit in the log book; a package's examinations name it.
+    void AddHeartExam(const QString& requestNum, const QVariant& form, const QVariantMap& more = {})
+    {
+        QVariantMap row{{"RequestNum", requestNum}, {"IDNum", idNum_}, {"Description", "EXAM " + requestNum}, {"TransDate", FixedNow().addSecs(-3600)},
+                        {"ResultDate", FixedNow()}, {"FormType", form}, {"AttendingID", attending_}, {"CardiologistID", radiologist_},
+                        {"Interpretation", "FINDINGS OF " + requestNum}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            row[it.key()] = it.value();
+        InsertRow("CARDIO..tbHrtLogBook", row);
     }
 
     // The chart of the visit, opened on its result tab as "View Clinical Results" opens it.

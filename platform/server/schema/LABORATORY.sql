@@ -46,3 +46,13 @@ CREATE TABLE LABORATORY..tbLabResultRelease (
     ReleaseDate  DATETIME
 );
 CREATE INDEX ixLabResultReleaseStation ON LABORATORY..tbLabResultRelease (StationID);
+
+-- ---------------------------------------------------------------------------------------------------
+-- The values of a laboratory result: what the result viewer prints and the tabular view lays out by day.
+-- ---------------------------------------------------------------------------------------------------
+CREATE TABLE LABORATORY..tbLabResultValue (
+    RequestNum   VARCHAR(20) PRIMARY KEY,
+    Result       VARCHAR(100),
+    Unit         VARCHAR(20),
+    NormalValues VARCHAR(100)
+);

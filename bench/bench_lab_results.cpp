@@ -1,0 +1,163 @@
+// bench_lab_results [FOLDER]: the Laboratory sub-tab's load against the raw queries of the same rows.
+//
+// Makes an embedded hospital (in FOLDER, a temporary folder by default) with one visit of 5,000 laboratory
+// results over 60 days in eight sections. Over five rounds of five runs each it times: the sub-tab's load
+// (the results component's list, the day span and the tabular records read, the list filled and coloured
+// and the table built, offscreen); and the raw queries: the same three statements as the embedded server
+// translates them, prepared and stepped on a SQLite handle of its own, every column read. It prints the
+// medians and their ratio. Build it in Release.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "components/SharedConnection.h"
+#include "components/WardTasks.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+#include "platform/server/EmbeddedServer.h"
+#include "results/LaboratoryGrids.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 5;
+constexpr int kResults = 5000;
+constexpr int kDays = 60;
+const QString kVisit = QStringLiteral("2699999B");
+const QString kConnectionString = QStringLiteral("bench");
+
+using bench::Median;
+using bench::Out;
+
+double Milliseconds(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kRepeats; ++i)
+        run();
+    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
+}
+
+void MakeVisit(db::Connection& conn)
+{
+    const char* const sections[] = {"HEMATOLOGY", "CLINICAL CHEMISTRY", "SEROLOGY", "MICROBIOLOGY", "BLOOD BANK", "VIROLOGY",
+                                    "CLINICAL MICROSCOPY", "HISTOPATHOLOGY"};
+    db::Transaction transaction(conn);
+    for (int s = 0; s < 8; ++s) {
+        conn.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES (?, ?)"),
+                     {QStringLiteral("S%1").arg(s), QLatin1String(sections[s])});
+        for (int e = 0; e < 5; ++e)
+            conn.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID) VALUES (?, ?, ?)"),
+                         {QStringLiteral("B%1%2").arg(s).arg(e), QStringLiteral("EXAM %1-%2").arg(s).arg(e), QStringLiteral("S%1").arg(s)});
+    }
+    const QDateTime first(QDate(2026, 10, 1), QTime(6, 0));
+    for (int i = 0; i < kResults; ++i) {
+        const QString request = QStringLiteral("BL-%1").arg(i, 6, 10, QLatin1Char('0'));
+        const QDateTime when = first.addDays(i % kDays).addSecs(60 * (i / kDays));
+        conn.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, ResultDate, Reference) VALUES (?, ?, ?, ?, ?)"),
+                     {request, kVisit, QStringLiteral("B%1%2").arg(i % 8).arg((i / 8) % 5), when, QStringLiteral("CS-%1").arg(i / 10)});
+        conn.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabResultValue (RequestNum, Result, Unit, NormalValues) VALUES (?, ?, 'U', '1 - 9')"),
+                     {request, QString::number(1 + i % 97 / 10.0)});
+    }
+    transaction.Commit();
+}
+
+// The three statements the load runs, on a read-only handle of its own.
+class RawQueries {
+public:
+    explicit RawQueries(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
+        db::RegisterTsqlFunctions(handle_, &database_);
+    }
+    ~RawQueries() { sqlite3_close(handle_); }
+
+    int Run()
+    {
+        // The results component's kind "4", and the two tabular procedures' statements.
+        static const char* const statements[] = {
+            "SELECT r.RequestNum, r.ResultDate AS Resultdate, r.LabExamID, e.LabExam, s.SectionName, r.Reference "
+            "FROM LABORATORY..tbLabResult r LEFT JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = r.LabExamID "
+            "LEFT JOIN LABORATORY..tbLabSection s ON s.SectionID = e.LabSectionID WHERE r.IDNum = ? ORDER BY s.SectionName, r.ResultDate, r.RequestNum",
+            "SELECT MIN(ResultDate) AS FirstDate, MAX(ResultDate) AS LastDate FROM LABORATORY..tbLabResult WHERE IDNum = ?",
+            "SELECT S.SectionName AS Section, E.LabExam AS Exam, V.NormalValues AS NormalValue, R.LabExamID, R.ResultDate AS Resultdate, "
+            "V.Result AS result FROM LABORATORY..tbLabResult R LEFT JOIN LABORATORY..tbLabResultValue V ON V.RequestNum = R.RequestNum "
+            "LEFT JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID LEFT JOIN LABORATORY..tbLabSection S ON S.SectionID = E.LabSectionID "
+            "WHERE R.IDNum = ? ORDER BY S.SectionName, E.LabExam, R.ResultDate, R.RequestNum"};
+        int rows = 0;
+        const QByteArray visit = kVisit.toUtf8();
+        for (const char* text : statements) {
+            const QByteArray sql = db::tsql::Translate(QLatin1String(text)).first().sql.toUtf8();
+            sqlite3_stmt* query = nullptr;
+            if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
+                qFatal("raw query: %s", sqlite3_errmsg(handle_));
+            sqlite3_bind_text(query, 1, visit.constData(), int(visit.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(query) == SQLITE_ROW) {
+                ++rows;
+                for (int c = 0; c < sqlite3_column_count(query); ++c)
+                    sqlite3_column_text(query, c);
+            }
+            sqlite3_finalize(query);
+        }
+        return rows;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+    QString database_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const QString path = folder + QStringLiteral("/bench_lab_results.sqlite");
+    QFile::remove(path);
+    auto conn = server::Open(path);
+    MakeVisit(*conn);
+    components::OfferConnection(&app, kConnectionString, conn.get());
+    WardTasks::clsResults component;
+
+    QTableWidget list;
+    QTableWidget table;
+    list.resize(1000, 600);
+    table.resize(1000, 600);
+    list.show();
+    table.show();
+    bool holdsExam = false;
+    const auto load = [&] {
+        holdsExam = results::FillLaboratoryGrids(list, table, component.GetResults(kConnectionString, kVisit, QStringLiteral("4")),
+                                                 conn->Call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {kVisit}).rows,
+                                                 conn->Call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {kVisit}).rows);
+        QApplication::processEvents();
+    };
+    RawQueries raw(path);
+    int rawRows = 0;
+    std::vector<double> loads, raws;
+    for (int round = 0; round < kRounds; ++round) {
+        loads.push_back(Milliseconds(load));
+        raws.push_back(Milliseconds([&] { rawRows = raw.Run(); }));
+    }
+    Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.rowCount()
+          << " list rows, " << table.rowCount() << " table rows, " << table.columnCount() << " columns, exam "
+          << (holdsExam ? "yes" : "no") << "; raw rows " << rawRows << ")\n";
+    const double loadMs = Median(loads);
+    const double rawMs = Median(raws);
+    Out() << "  load (list filled and coloured, table built): " << loadMs << " ms\n";
+    Out() << "  raw queries of the same rows (floor):         " << rawMs << " ms\n";
+    Out() << "  ratio: " << loadMs / rawMs << "\n";
+    Out().flush();
+    components::WithdrawConnection(&app);
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "results/LabTabular.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "session/shared/GridBinding.h"
+
+namespace results {
+
+QString DayHeader(const QDate& day)
+{
+    return day.toString(QStringLiteral("MM/dd/yy"));
+}
+
+TabularTable BuildTabular(int maxcol, const QDate& startDate, const QList<TabularRecord>& records)
+{
+    TabularTable table;
+    // "01/01/00" is what the server gives when it knows no first day.
+    const bool knownStart = startDate.isValid() && DayHeader(startDate) != QLatin1String("01/01/00");
+    QList<QDate> days;
+    if (knownStart)
+        for (int i = 0; i < maxcol; ++i)
+            days.append(startDate.addDays(i));
+    for (const TabularRecord& record : records)
+        if (record.resultDate.isValid() && !days.contains(record.resultDate.date()))
+            days.append(record.resultDate.date());
+    std::sort(days.begin(), days.end());
+    table.days = days;
+    table.dayShown = QList<bool>(days.size(), false);
+
+    const int lastColumn = table.Columns() - 1;
+    QString currentSection;
+    QString previousExam;
+    bool sameSectionAsPrevious = false;
+    for (const TabularRecord& record : records) {
+        const QString section = record.section.trimmed();
+        const bool newSection = table.rows.isEmpty() || section != currentSection;
+        if (newSection) {
+            currentSection = section;
+            QStringList heading(table.Columns(), QString());
+            heading[0] = section;
+            table.rows.append(heading);
+            table.sectionRows.append(true);
+            sameSectionAsPrevious = false;
+        }
+        if (!sameSectionAsPrevious || record.exam != previousExam) {
+            QStringList row(table.Columns(), QString());
+            row[0] = QStringLiteral(" ") + record.exam;
+            row[1] = record.normalValue;
+            row[lastColumn] = record.labExamId;
+            table.rows.append(row);
+            table.sectionRows.append(false);
+            previousExam = record.exam;
+            sameSectionAsPrevious = true;
+        }
+        QStringList& row = table.rows.last();
+        row[1] = record.normalValue.trimmed();
+        const int day = record.resultDate.isValid() ? int(days.indexOf(record.resultDate.date())) : -1;
+        if (day < 0)
+            continue;
+        QString& cell = row[2 + day];
+        const QString result = record.result.trimmed();
+        cell = cell.trimmed().isEmpty() ? result : cell.trimmed() + QStringLiteral(", ") + result;
+        if (!result.isEmpty())
+            table.dayShown[day] = true;
+    }
+    return table;
+}
+
+QList<TabularRecord> ReadTabularRecords(db::Recordset records)
+{
+    QList<TabularRecord> list;
+    for (records.MoveFirst(); !records.Eof(); records.MoveNext())
+        list.append({records.Text(QStringLiteral("Section")), records.Text(QStringLiteral("Exam")),
+                     records.Text(QStringLiteral("NormalValue")), records.Text(QStringLiteral("LabExamID")),
+                     records.Date(QStringLiteral("Resultdate")), records.Text(QStringLiteral("result"))});
+    return list;
+}
+
+void ShowTabular(QTableWidget& grid, const TabularTable& table)
+{
+    grid.clear();
+    grid.setColumnCount(table.Columns());
+    // No exam: the header row and two empty rows.
+    grid.setRowCount(table.rows.isEmpty() ? 2 : int(table.rows.size()));
+    QStringList headers{QStringLiteral("             EXAMINATION"), QStringLiteral("NORMAL VALUES")};
+    if (table.rows.isEmpty())
+        headers = QStringList{QString(), QString()};
+    QList<int> twips{3500, 2000};
+    for (int d = 0; d < table.days.size(); ++d) {
+        headers.append(table.rows.isEmpty() ? QString() : DayHeader(table.days[d]));
+        twips.append(table.dayShown[d] ? 800 : 0);
+    }
+    headers.append(QString());
+    twips.append(0);
+    grid.setHorizontalHeaderLabels(headers);
+    modGlobals::SetColumnWidthsInTwips(grid, twips);
+    for (int column = 0; column < table.Columns(); ++column)
+        grid.setColumnHidden(column, twips[column] == 0);
+    for (int r = 0; r < table.rows.size(); ++r)
+        for (int c = 0; c < table.Columns(); ++c) {
+            auto* item = new QTableWidgetItem(table.rows[r][c]);
+            if (table.sectionRows[r] && c == 0) {
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            grid.setItem(r, c, item);
+        }
+    if (!table.rows.isEmpty()) {
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Base, QColor(0xFF, 0xC0, 0xC0));
+        grid.setPalette(palette);
+    }
+}
+
+}  // namespace results

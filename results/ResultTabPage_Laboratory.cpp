@@ -1,0 +1,116 @@
+// The Laboratory sub-tab: the visit's results in their section colours, the tabular view in the list's
+// place, and the laboratory result viewer per exam or per charge slip.
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "chart/frmFinal.h"
+#include "components/CurrentUser.h"
+#include "components/ResultBrowser.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MsgBox.h"
+#include "results/LabResults.h"
+#include "results/LaboratoryGrids.h"
+#include "results/LabTabular.h"
+#include "results/LabTabularPrint.h"
+#include "results/frmSelectLabExam.h"
+#include "menu_reports/frmReport.h"
+#include "results/ReportRoutes.h"
+#include "results/ResultTabPage.h"
+#include "results/ResultsData.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+
+namespace results {
+
+namespace {
+
+constexpr int kSlipColumn = 6;
+
+}  // namespace
+
+void ResultTabPage::LoadLabResults()
+{
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(false);
+    const QString idNum = chart_.ChartIdNum();
+    const bool holdsExam = FillLaboratoryGrids(*mshflexLab, *mshflexLabTabular, data::LabResultList(idNum), data::LabTabularMaxCol(idNum),
+                                               data::LabTabularNormalValues(idNum));
+    cmdTabular->setEnabled(holdsExam);
+}
+
+void ResultTabPage::mshflexLab_Click()
+{
+    const int row = std::max(0, mshflexLab->currentRow());
+    SelectedLabSlip = Cell(*mshflexLab, row, kSlipColumn).trimmed();
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(true);
+}
+
+void ResultTabPage::cmdLabView_Click(int index)
+{
+    modGlobals::Trap([&] {
+        const std::shared_ptr<ResultBrowser::Labresultviewer>& viewer = session::App().components.LabResultViewer;
+        if (!viewer)
+            throw db::DbError(QStringLiteral("The laboratory result viewer is not available."));
+        const int row = std::max(0, mshflexLab->currentRow());
+        SetViewerFromChart(*viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
+                           chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
+        viewer->Show_Results();
+    });
+}
+
+void ResultTabPage::cmdExitResultL_Click(int index)
+{
+    if (index == 1)
+        modGlobals::Trap([this] { LoadLabResults(); });
+}
+
+void ResultTabPage::cmdTabular_Click()
+{
+    const bool showTable = mshflexLabTabular->isHidden();
+    mshflexLabTabular->setVisible(showTable);
+    mshflexLab->setVisible(!showTable);
+    cmdTabular->setText(showTable ? QStringLiteral("View Complete List") : QStringLiteral("View Tabular Format"));
+    for (QPushButton* view : cmdLabView)
+        view->setEnabled(!showTable);
+}
+
+void ResultTabPage::mshflexLabTabular_Click()
+{
+    const int row = mshflexLabTabular->currentRow();
+    if (row < 0 || Cell(*mshflexLabTabular, row, 1).trimmed().isEmpty())
+        return;
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("View Graph?")) != ui::Button::Yes)
+        return;
+    modGlobals::Trap([&] {
+        ReportRoute route;
+        route.templateName = QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt");
+        route.values = {chart_.ChartIdNum().trimmed(), Cell(*mshflexLabTabular, row, mshflexLabTabular->columnCount() - 1).trimmed()};
+        OpenRoute(route);
+    });
+}
+
+void ResultTabPage::cmdPrintTab_Click()
+{
+    modGlobals::Trap([this] {
+        const session::PatientHeader header = chart_.PatientHeaderValues();
+        const TabularPatient patient{header.txtPno.trimmed(),    header.txtPatient.trimmed(), header.txtSex.trimmed(),
+                                     header.txtAge.trimmed(),    header.txtDoctor2.trimmed(), header.txtBloodType.trimmed()};
+        const session::ProgramState& app = session::App();
+        if (!app.Parameters.HistoricalUseLabFormat()) {
+            OpenRoute(PlainTabularRoute(patient));
+            return;
+        }
+        frmReport& picker = frmReport::Instance();
+        if (!picker.Show(QStringLiteral("Enter Report Date for Historical Laboratory Result")))
+            return;
+        if (app.Parameters.LabTabularSelection()) {
+            frmSelectLabExam::ShowFor(patient.hospNum, patient.name, patient.sex, patient.age, patient.doctor, patient.bloodType,
+                                      picker.ReportDateFrom, picker.ReportDateTo);
+            return;
+        }
+        OpenRoute(HistoricalTabularRoute(patient, picker.ReportDateFrom, picker.ReportDateTo, QString(), false));
+    });
+}
+
+}  // namespace results
