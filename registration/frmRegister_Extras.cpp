@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "components/PersonFinder.h"
+#include "platform/ui/CheckBoxValue.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/DateRules.h"
 #include "registration/ExtrasData.h"
@@ -70,19 +71,6 @@ void WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, co
     for (const ExtraColumn& column : columns)
         values.append(BoxText(window, column.box));
     WriteExtraValues(columns, values, hospNum, idNum);
-}
-
-// A check box's value as the tables keep it: 0 clear, 1 ticked, 2 greyed.
-int CheckValue(const QCheckBox& box)
-{
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 template <std::size_t N>
@@ -333,15 +321,15 @@ void frmRegister::SaveAdditionalInformation(const QString& hospNum, const QStrin
                            MemberDate(*dtpEmbarkment, "Date Embarked"),
                            txtVesselName->text(),
                            condition,
-                           CheckValue(*chkResponse[0]),
-                           CheckValue(*chkResponse[1]),
+                           ui::CheckBoxValue(*chkResponse[0]),
+                           ui::CheckBoxValue(*chkResponse[1]),
                            txtBedNumber->text(),
                            txtSeafarer->text(),
                            txtActionSlipNo->text()};
     for (const QCheckBox* box : {chkHemo, chkChemo, chkOMP, chkDOTS, chkDiabet, chkCPClearance, chkRehab, chkRTherapy, chkHomeCare})
-        values.append(CheckValue(*box));
+        values.append(ui::CheckBoxValue(*box));
     values << dtpExpiration->date() << ERClassificationCode << QString(optType[0]->isChecked() ? "O" : "N")
-           << CheckValue(*chkPEME) << CheckValue(*chkRepat) << txtManningAgency->text() << QString();
+           << ui::CheckBoxValue(*chkPEME) << ui::CheckBoxValue(*chkRepat) << txtManningAgency->text() << QString();
     registration::data::SaveAdditionalInformation(values);
 }
 

@@ -18,6 +18,7 @@
 #include "components/CurrentUser.h"
 #include "components/PersonFinder.h"
 #include "patients/frmSearch.h"
+#include "platform/ui/CheckBoxValue.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -54,7 +55,7 @@ QString ChosenCode(QRadioButton* const (&options)[N], const std::array<const cha
 
 QString CheckValue(const QCheckBox& box)
 {
-    return box.isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::number(ui::CheckBoxValue(box));
 }
 
 // The windows that show a visit's data as it was before the save; they are closed after it.
@@ -221,8 +222,8 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
     r.pulse = txtPulse->text().trimmed();
     r.respiratory = txtRespiratory->text().trimmed();
     r.admissionType = txtAdmissionType[0]->text().trimmed();
-    r.tesnova = int(chkTesnova->checkState());
-    r.houseCase = int(chkHouseCase->checkState());
+    r.tesnova = ui::CheckBoxValue(*chkTesnova);
+    r.houseCase = ui::CheckBoxValue(*chkHouseCase);
     r.loaNum = txtLOANum->text().trimmed();
     r.height = txtHeight->text().trimmed();
     r.referredBy = txtReferred->text().trimmed();
@@ -260,7 +261,7 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
         r.dependents.append({name->text(), QDate::fromString(born ? born->text() : QString(), QStringLiteral("MM/dd/yyyy"))});
     }
     if (switches.ERRenalTag())
-        r.renal = int(chkRenal->checkState());
+        r.renal = ui::CheckBoxValue(*chkRenal);
     if (switches.SearchReferred()) {
         if (txtReferred->text().trimmed().isEmpty())
             ReferralHospitalCode.clear();
