@@ -7,6 +7,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/mainwindow/MdiHost.h"
 #include "session/mainwindow/MenuCommands.h"
+#include "session/shared/ProgramReset.h"
 
 namespace patients {
 
@@ -15,7 +16,8 @@ namespace {
 ChartOpener& Opener()
 {
     static ChartOpener opener;
-    return opener;
+    static ChartOpener& kept = session::ResetWithProgramState(opener);
+    return kept;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "registration/CodeLookup.h"
 
 #include "platform/ui/MsgBox.h"
+#include "session/shared/ProgramReset.h"
 
 namespace registration {
 
@@ -9,13 +10,15 @@ namespace {
 PickListHook& Hook()
 {
     static PickListHook hook;
-    return hook;
+    static PickListHook& kept = session::ResetWithProgramState(hook);
+    return kept;
 }
 
 PrcExpiredCheck& PrcCheck()
 {
     static PrcExpiredCheck check;
-    return check;
+    static PrcExpiredCheck& kept = session::ResetWithProgramState(check);
+    return kept;
 }
 
 bool SameCode(const CodeRow& row, const QString& text)

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "platform/ui/MsgBox.h"
+#include "session/shared/ProgramReset.h"
 
 namespace session {
 
@@ -11,13 +12,15 @@ namespace {
 QHash<QString, Command>& Commands()
 {
     static QHash<QString, Command> commands;
-    return commands;
+    static QHash<QString, Command>& kept = ResetWithProgramState(commands);
+    return kept;
 }
 
 QHash<QString, SwitchSetter>& Setters()
 {
     static QHash<QString, SwitchSetter> setters;
-    return setters;
+    static QHash<QString, SwitchSetter>& kept = ResetWithProgramState(setters);
+    return kept;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QPointer>
 
 #include "platform/ui/Modal.h"
+#include "session/shared/ProgramReset.h"
 
 // A window's one program-wide instance: made on first use, destroyed when it unloads, so the next use
 // starts from a freshly loaded window.
@@ -47,6 +48,9 @@ private:
     static QPointer<Form>& Slot()
     {
         static QPointer<Form> slot;
+        // A window left open is closed with the rest of the program's state.
+        static const bool resets = (OnProgramStateReset([] { Unload(); }), true);
+        (void)resets;
         return slot;
     }
 };

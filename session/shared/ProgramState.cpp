@@ -1,6 +1,7 @@
 #include "session/shared/ProgramState.h"
 
 #include <QCoreApplication>
+#include <cstddef>
 #include <vector>
 
 #include "platform/db/DbError.h"
@@ -29,8 +30,12 @@ ProgramState& App()
 void ResetProgramState()
 {
     Instance() = ProgramState{};
-    for (const auto& reset : ResetHooks())
+    // By index: a reset (a window's destructor) may make a registry that registers its own reset.
+    auto& hooks = ResetHooks();
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        const std::function<void()> reset = hooks[i];
         reset();
+    }
 }
 
 void OnProgramStateReset(std::function<void()> reset)

@@ -9,6 +9,7 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/ProgramReset.h"
 
 // The program-wide values, named as the system names them, kept in one place so that each test can
 // start from a fresh copy (ResetProgramState). Each concern keeps its values in its own section.
@@ -234,11 +235,6 @@ struct ProgramState {
 
 // The program-wide values.
 ProgramState& App();
-// Starts every program-wide value afresh (start-up and each test), the subsystems' own values too.
-void ResetProgramState();
-// A subsystem keeps its program-wide values in its own header and registers here, once, how to start
-// them afresh, so that ResetProgramState resets them with the others.
-void OnProgramStateReset(std::function<void()> reset);
 
 // The folder the program reads its files from (Reports, settings, temp): App().frame.ProgramFolder when
 // set (tests set their own), else the executable's folder.

@@ -29,8 +29,6 @@ protected:
     {
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        session::UnwireAll();
-        patients::SetChartOpener({});
         ErTest::TearDown();
     }
 

@@ -27,12 +27,6 @@ protected:
         server::LoadDemoData(Db());
         patients::WireLookupCommands();
     }
-    void TearDown() override
-    {
-        session::FormInstance<frmOPDCommunication>::Unload();
-        session::UnwireAll();
-        PatientsTest::TearDown();
-    }
 };
 
 TEST_F(LookupCommandsTest, EveryWiredNameIsAControlThatRunsACommand)

@@ -34,11 +34,6 @@ protected:
         AddUser(QStringLiteral("N0042"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LOPEZ"),
                 QStringLiteral("maria-code"));
     }
-    void TearDown() override
-    {
-        frmBalanceCheck::Unload();
-        ErTest::TearDown();
-    }
 
     // The window loaded as the registration loads it, with the caller's name in its label.
     frmBalanceCheck& Load()

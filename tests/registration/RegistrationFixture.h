@@ -28,15 +28,6 @@ protected:
     {
         ErTest::SetUp();
         SetSite(QStringLiteral("DEMO"));
-        registration::SetPickListHook({});
-        registration::SetPrcExpiredCheck({});
-    }
-    void TearDown() override
-    {
-        frmRegister::Unload();
-        registration::SetPickListHook({});
-        registration::SetPrcExpiredCheck({});
-        ErTest::TearDown();
     }
 
     // The hospital settings row with that client name (the site code) and further columns.

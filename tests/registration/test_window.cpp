@@ -60,7 +60,6 @@ TEST_F(WindowTest, TheMenuOpensAFreshWindowForAUserWithTheRight)
     session::WiredCommand(QStringLiteral("Toolbar1.Register.Register"))();
     EXPECT_EQ(Ui().ModalsRun().size(), 2);
     EXPECT_TRUE(session::App().patient.FromOPDCommunication);
-    session::UnwireAll();
 }
 
 TEST_F(WindowTest, ClearingEmptiesTheRegistrationAndStartsANewPatient)

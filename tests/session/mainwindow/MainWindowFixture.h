@@ -112,7 +112,6 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        session::UnwireAll();
         session::App().components = {};  // the stand-ins go before their journal's test ends
         overrides_.clear();
         ErTest::TearDown();

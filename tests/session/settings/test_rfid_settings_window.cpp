@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        session::FormInstance<frmProperties>::Unload();
         devices::SetSerialDeviceStem(QStringLiteral("/dev/ttyS"));
         ErTest::TearDown();
     }
