@@ -1,6 +1,9 @@
 #include "registration/ExtrasData.h"
 
+#include <QSet>
+
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "session/shared/ProgramState.h"
 
 namespace registration::data {
@@ -157,11 +160,24 @@ QString VisitTableName(VisitTable table)
     return table == VisitTable::ErMaster ? kErMaster : kHistory;
 }
 
+// The column goes into the statement's text, so it must be one of the additional-information panel's own
+// columns of that table, never a name from elsewhere.
+QString VisitColumn(VisitTable table, const QString& column)
+{
+    static const QSet<QString> kErMasterColumns = {QStringLiteral("isPWD"), QStringLiteral("isEmergencyCase"),
+                                                   QStringLiteral("ArrivalCondition")};
+    static const QSet<QString> kHistoryColumns = {QStringLiteral("hasMedicoLegal"), QStringLiteral("isVehicular")};
+    if (!(table == VisitTable::ErMaster ? kErMasterColumns : kHistoryColumns).contains(column))
+        throw db::DbError(QStringLiteral("The additional information has no column %1 in %2.").arg(column, VisitTableName(table)));
+    return column;
+}
+
 }  // namespace
 
 std::optional<QString> ReadVisitColumn(VisitTable table, const QString& column, const QString& idNum)
 {
-    const auto row = FirstRow(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, VisitTableName(table)), idNum);
+    const auto row = FirstRow(
+        QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(VisitColumn(table, column), VisitTableName(table)), idNum);
     if (!row)
         return std::nullopt;
     return row->Text(0);
@@ -179,7 +195,7 @@ std::optional<ArrivalAndSeen> ArrivalAndSeenOf(const QString& idNum)
 void WriteVisitFlag(VisitTable table, const QString& column, int value, const QString& idNum)
 {
     session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?")
-                              .arg(VisitTableName(table), column),
+                              .arg(VisitTableName(table), VisitColumn(table, column)),
                           {value, idNum});
 }
 
