@@ -1,9 +1,7 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
-#include "patients/LookupCommands.h"
-#include "patients/PatientListCommands.h"
-#include "registration/RegistrationCommands.h"
+#include "app/ProgramWiring.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -17,9 +15,7 @@ int main(int argc, char** argv)
         return 0;
 
     app::InstallBackEnd();
-    // Each subsystem's windows, wired into the main window by control name.
-    patients::WirePatientListCommands();
-    patients::WireLookupCommands();
-    registration::WireRegistrationCommands();
+    // Each subsystem's windows, wired into the main window by control name, and into each other.
+    app::WireProgram();
     return session::RunProgram();
 }

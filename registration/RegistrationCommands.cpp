@@ -1,5 +1,7 @@
 #include "registration/RegistrationCommands.h"
 
+#include <QLineEdit>
+
 #include "patients/frmSearch.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -54,14 +56,12 @@ void ShowModalRegistration(bool keepReferral)
 
 }  // namespace
 
-// The look-ups' lists go to the program's one pick-list window, which takes "##" where the look-up's
-// statement binds its one value; licences are checked by the server's catalogue check.
+// The look-ups' lists go to the program's one pick-list window, which binds the typed text to the
+// look-up's own '?'; licences are checked by the server's catalogue check.
 void ConnectLookups()
 {
     SetPickListHook([](const CodeLookupDef& definition, const QString& text) {
-        QString query = definition.query;
-        query.replace(QLatin1Char('?'), QStringLiteral("'##'"));
-        const PickListResult pick = frmSearcher::Pick(definition.caption, text, query);
+        const PickListResult pick = frmSearcher::PickBound(definition.caption, text, definition.query);
         return pick.Valid ? pick.Code : QString();
     });
     SetPrcExpiredCheck([](const QString& doctorCode) { return modGlobals::IsPRCExpired(doctorCode); });
@@ -119,18 +119,37 @@ void mnuEdit_Click()
     });
 }
 
-frmRegister* OpenRegistration(const QString& regType, bool search)
+namespace {
+
+frmRegister* ShowModeless(frmRegister* window)
 {
-    frmRegister* window = FreshWindow(regType);
     if (!window)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->raise();
     window->activateWindow();
-    if (search)
+    return window;
+}
+
+}  // namespace
+
+frmRegister* OpenRegistration(const QString& regType, bool search)
+{
+    frmRegister* window = ShowModeless(FreshWindow(regType));
+    if (window && search)
         window->Search_Patient();
     return window;
+}
+
+void OpenRegistrationFromOPD(const QString& hospNum)
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = ShowModeless(FreshWindow({}, true))) {
+        window->txtHospital[0]->setText(hospNum);
+        window->Search_Patient();
+    }
 }
 
 }  // namespace registration

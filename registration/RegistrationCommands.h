@@ -24,5 +24,9 @@ void mnuEdit_Click();
 // A fresh window of that registration type ("A", "M" or none), shown without waiting for it; with
 // `search` the patient search runs at once. Null when the set-up failed.
 frmRegister* OpenRegistration(const QString& regType, bool search);
+// A patient accepted from the outpatient referral list: the same right, then a fresh window, shown
+// without waiting for it, with the hospital number in its box and the patient's search run at once. The
+// referral (FromOPDCommunication, OPDCommunicationIdNum) stays as the list set it.
+void OpenRegistrationFromOPD(const QString& hospNum);
 
 }  // namespace registration
