@@ -60,7 +60,7 @@ struct CodeLookupDef {
     // order the pick list shows), then the further columns the window reads, by name.
     QString query;
     // Shown (critical icon, "Notification") when nothing matches; empty: nothing matching opens the list.
-    QString noMatchMessage;
+    QString noMatchMessage = {};
     bool emptyOpensList = false;  // an empty text goes to the pick list without the direct match
 };
 

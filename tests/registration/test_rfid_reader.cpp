@@ -131,8 +131,9 @@ TEST_F(RfidReaderTest, APortThatCannotBeUsedIsReportedAndTheWindowOpensWithoutTh
                                                {c.port, QStringLiteral("9600"), QStringLiteral("None"), c.dataBits,
                                                 QStringLiteral("1"), QStringLiteral("150"), QStringLiteral("Low")}));
         QSerialPort otherProgram(reader.Device());
-        if (c.holdPort)
+        if (c.holdPort) {
             ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite));
+        }
         const qsizetype boxesBefore = Ui().Boxes().size();
         AnswerOk();
 
