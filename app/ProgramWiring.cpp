@@ -3,7 +3,7 @@
 #include "patients/LinkedWindows.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/window/RegistrationCommands.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include "app/ProgramWiring.h"
 #include "patients/LinkedWindows.h"
 #include "patients/PatientListCommands.h"
-#include "registration/CodeLookup.h"
+#include "registration/data/CodeLookup.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/picklist/frmSearcher.h"

@@ -11,7 +11,7 @@
 
 #include "app/ProgramWiring.h"
 #include "patients/frmOPDCommunication.h"
-#include "registration/frmRegister.h"
+#include "registration/window/frmRegister.h"
 #include "session/shared/GridBinding.h"
 #include "patients/LinkedWindows.h"
 #include "patients/PatientListCommands.h"

@@ -12,9 +12,9 @@
 #include <QTabWidget>
 
 #include "platform/ui/CaptionColour.h"
-#include "registration/CodeLookup.h"
+#include "registration/data/CodeLookup.h"
 #include "registration/RegistrationGlobals.h"
-#include "registration/frmRegister.h"
+#include "registration/window/frmRegister.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/ProgramState.h"
 #include "tests/support/Builders.h"

@@ -8,8 +8,8 @@
 
 #include "components/PersonFinder.h"
 #include "platform/db/DbError.h"
-#include "registration/ExtrasData.h"
-#include "registration/SitePanelRule.h"
+#include "registration/data/ExtrasData.h"
+#include "registration/rules/SitePanelRule.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

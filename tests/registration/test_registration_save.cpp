@@ -16,8 +16,8 @@
 
 #include "components/PersonFinder.h"
 #include "platform/server/EmbeddedServer.h"
-#include "registration/RegistrationSave.h"
-#include "registration/frmRegConfirm.h"
+#include "registration/data/RegistrationSave.h"
+#include "registration/window/frmRegConfirm.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"

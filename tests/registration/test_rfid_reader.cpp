@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "platform/devices/RfidReader.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/window/RegistrationCommands.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "session/settings/RfidSettingsFile.h"

@@ -10,7 +10,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "receivables/frmBalanceCheck.h"
-#include "registration/StatusCheckRules.h"
+#include "registration/rules/StatusCheckRules.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "registration/DateRules.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/rules/DateRules.h"
+#include "registration/window/RegistrationCommands.h"
 #include "session/mainwindow/MenuCommands.h"
 #include "tests/registration/RegistrationFixture.h"
 

@@ -1,0 +1,122 @@
+#include "registration/window/frmMessage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
+#include "registration/data/EditLoadData.h"
+#include "registration/RegistrationGlobals.h"
+#include "session/checks/RequestChecks.h"
+#include "session/shared/Errors.h"
+#include "session/shared/ProgramState.h"
+#include "session/shared/UserRights.h"
+
+namespace {
+
+void Refuse(const QString& text, const QString& title = QApplication::applicationName())
+{
+    ui::Notify(ui::Icon::Information, title, text);
+}
+
+// Whether the logged-in user holds the right; a refusal shows the right's own message.
+bool Granted(const QString& code)
+{
+    return modGlobals::UserMay(code, QApplication::applicationName());
+}
+
+}  // namespace
+
+frmMessage::frmMessage()
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    // Left only through its buttons: no close box, no title of its own.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    auto* layout = new QVBoxLayout(this);
+    Label2 = new QLabel(QStringLiteral("Message"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont heading = Label2->font();
+    heading.setBold(true);
+    Label2->setFont(heading);
+    Label1 = new QLabel(QStringLiteral("Patient is already registered. Do you want to ?"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cmdEdit = modGlobals::CommandButton(QStringLiteral("&Edit Record"), QStringLiteral("cmdEdit"), this);
+    cmdRevoke = modGlobals::CommandButton(QStringLiteral("&Revoke"), QStringLiteral("cmdRevoke"), this);
+    cmdCancel = modGlobals::CommandButton(QStringLiteral("&Exit"), QStringLiteral("cmdCancel"), this);
+    layout->addWidget(Label2);
+    layout->addWidget(Label1);
+    layout->addLayout(modGlobals::ButtonRow({cmdEdit, cmdRevoke, cmdCancel}));
+    connect(cmdEdit, &QPushButton::clicked, this, &frmMessage::cmdEdit_Click);
+    connect(cmdRevoke, &QPushButton::clicked, this, &frmMessage::cmdRevoke_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMessage::cmdCancel_Click);
+
+    cmdRevoke->setVisible(!session::App().Parameters.DisableRevokeAdm());
+}
+
+void frmMessage::Ask()
+{
+    frmMessage dialog;
+    ui::RunModal(dialog);
+    // Esc, the window system's close command or any other way out than a button is an Exit.
+    registration::Registration().RegistrationAction = dialog.choice_.isEmpty() ? QStringLiteral("C") : dialog.choice_;
+}
+
+void frmMessage::cmdEdit_Click()
+{
+    if (!Granted(modGlobals::Rights::EditPatientRecord))
+        return;
+    choice_ = QStringLiteral("E");
+    accept();
+}
+
+void frmMessage::cmdRevoke_Click()
+{
+    if (!Granted(modGlobals::Rights::RevokeRegistration))
+        return;
+    bool allowed = false;
+    if (!modGlobals::Trap([&] { allowed = RevocationAllowed(); }))
+        return;
+    if (!allowed) {
+        cmdRevoke->setEnabled(false);
+        return;
+    }
+    choice_ = QStringLiteral("R");
+    accept();
+}
+
+void frmMessage::cmdCancel_Click()
+{
+    choice_ = QStringLiteral("C");
+    accept();
+}
+
+bool frmMessage::RevocationAllowed()
+{
+    const auto& patient = session::App().patient.CurrentPatient;
+    const QString hospNum = patient.HospNum.trimmed();
+    const QString idNum = patient.IdNum.trimmed();
+    db::Recordset balance = registration::data::PatientBalance(hospNum, idNum, QStringLiteral("ER"));
+    if (!balance.Eof() && balance.Number(QStringLiteral("Balance")) > 0) {
+        Refuse(QStringLiteral("Unable to revoke registration. ER charges were already posted."));
+        return false;
+    }
+    if (registration::data::IsVisitDischarged(idNum)) {
+        Refuse(QStringLiteral("Unable to revoke registration. Patient is already discharged."));
+        return false;
+    }
+    if (modGlobals::HasOpenNurseRequest(idNum)) {
+        Refuse(QStringLiteral("Unable to revoke registration due to pending requests. \n\nPlease verify or cancel those requests."),
+               QStringLiteral("Notification"));
+        return false;
+    }
+    if (modGlobals::HasActiveCashAssessment(idNum)) {
+        Refuse(QStringLiteral("There are cash assessments entered for this patient.\n\n"
+                              "Please cancel them first before revoking the registration record. "),
+               QStringLiteral("Notification"));
+        return false;
+    }
+    return true;
+}
