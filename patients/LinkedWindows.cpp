@@ -1,7 +1,7 @@
 #include "patients/LinkedWindows.h"
 
 #include "platform/ui/MsgBox.h"
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 namespace patients {
 

@@ -5,9 +5,9 @@
 
 #include "patients/frmSearch.h"
 #include "platform/ui/MsgBox.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/mainwindow/MenuCommands.h"
-#include "session/shared/ProgramReset.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/ProgramReset.h"
 
 namespace patients {
 

@@ -19,11 +19,12 @@
 #include "platform/ui/WindowHelpers.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void frmPatientIndex::grdAdmissionList_DblClick()
 
 void frmPatientIndex::grdAdmissionList_RightClick(const QPoint& globalPosition)
 {
-    if (!session::App().Parameters.ShowMedicalCert())
+    if (!session::Switches().ShowMedicalCert())
         return;
     certificateVisit_ = CurrentVisit();
     mnuPop->popup(globalPosition);

@@ -1,6 +1,6 @@
 #include "receivables/ReceivablesGlobals.h"
 
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 namespace receivables {
 

@@ -1,6 +1,6 @@
 #include "registration/RegistrationGlobals.h"
 
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 namespace registration {
 

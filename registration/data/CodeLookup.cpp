@@ -1,7 +1,7 @@
 #include "registration/data/CodeLookup.h"
 
 #include "platform/ui/MsgBox.h"
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 namespace registration {
 

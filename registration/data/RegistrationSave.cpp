@@ -6,7 +6,7 @@
 #include "components/personfinder/PersonRecord.h"
 #include "platform/db/Connection.h"
 #include "registration/data/RegistrationSaveData.h"
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 
 namespace registration {
 

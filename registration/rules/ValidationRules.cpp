@@ -15,7 +15,7 @@
 #include "registration/window/frmRegister.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace registration {
 

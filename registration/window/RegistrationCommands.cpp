@@ -12,11 +12,13 @@
 #include "session/checks/CatalogueLookups.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/settings/frmProperties.h"
-#include "session/mainwindow/MenuCommands.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/dialogs/frmProperties.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace registration {
 
@@ -87,7 +89,7 @@ void Toolbar1_Register_Click()
 {
     if (!MayRegister())
         return;
-    if (session::App().Parameters.ERAllowEnterManualHospnum()) {
+    if (session::Switches().ERAllowEnterManualHospnum()) {
         auto* choice = new frmPatientRegType;
         choice->setAttribute(Qt::WA_DeleteOnClose);
         choice->show();
@@ -108,7 +110,7 @@ void mnuEdit_Click()
         }
     }
     modGlobals::Trap([&] {
-        if (app.settings.DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
+        if (session::SiteSettings().DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                        QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
             return;

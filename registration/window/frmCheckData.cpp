@@ -12,9 +12,9 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/data/AdmissionHistoryData.h"
 #include "registration/data/CodeLookup.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

@@ -11,9 +11,10 @@
 #include "registration/data/EditLoadData.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/checks/RequestChecks.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ frmMessage::frmMessage()
     connect(cmdRevoke, &QPushButton::clicked, this, &frmMessage::cmdRevoke_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMessage::cmdCancel_Click);
 
-    cmdRevoke->setVisible(!session::App().Parameters.DisableRevokeAdm());
+    cmdRevoke->setVisible(!session::Switches().DisableRevokeAdm());
 }
 
 void frmMessage::Ask()

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "registration/window/RegistrationCommands.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 frmPatientRegType::frmPatientRegType()
 {

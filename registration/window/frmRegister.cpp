@@ -22,10 +22,12 @@
 #include "platform/ui/OptionButtons.h"
 #include "registration/data/RegistrationData.h"
 #include "registration/RegistrationGlobals.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -201,7 +203,7 @@ void frmRegister::Form_Initialize()
     chkSepsis->setChecked(false);
     cboClass->setCurrentIndex(-1);
     cboType->setCurrentIndex(-1);
-    if (app.Parameters.TimeSeenArrived()) {
+    if (session::Switches().TimeSeenArrived()) {
         dtpDOA->setDate(now.date());
         dtpDateSeen->setDate(now.date());
         dtpTOA->setTime(now.time());
@@ -211,13 +213,13 @@ void frmRegister::Form_Initialize()
     EnableEntryArea(false);
     SearchOnEnter = true;
     // 15.
-    ui::SetChosen(*optClass[2], app.settings.ERPersonalAsCharge);
+    ui::SetChosen(*optClass[2], session::SiteSettings().ERPersonalAsCharge);
     if (brlo) {
         Unchoose(*optClass[3]);
         Unchoose(*optClass[4]);
     }
     // 16. The additional information, with its vehicular accident, urgency and medications.
-    if (app.Parameters.ShowAddlInfo()) {
+    if (session::Switches().ShowAddlInfo()) {
         UnchooseAll(optAddMedLegal);
         UnchooseAll(optCase);
         UnchooseAll(optArrivalCondition);
@@ -229,7 +231,7 @@ void frmRegister::Form_Initialize()
         txtERRegMeds->clear();
     }
     // 17.
-    if (app.Parameters.ERRenalTag())
+    if (session::Switches().ERRenalTag())
         chkRenal->setChecked(false);
     // 18.
     txtAdmDiagnosis->clear();

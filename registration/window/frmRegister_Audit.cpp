@@ -6,7 +6,7 @@
 #include "components/PersonFinder.h"
 #include "registration/rules/DateRules.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/StationLog.h"
 
 namespace {

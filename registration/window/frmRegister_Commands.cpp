@@ -5,8 +5,8 @@
 #include "patients/frmRegisteredERPatient.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 void frmRegister::cmdRegistered_Click()
 {

@@ -6,8 +6,8 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/data/RegistrationData.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 
 void frmRegister::cmdAddDependents_Click()

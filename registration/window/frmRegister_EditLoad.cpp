@@ -23,9 +23,11 @@
 #include "registration/window/frmMessage.h"
 #include "registration/window/frmRegister.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/SchemaHelpers.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ void frmRegister::Check_OPDExist()
             txtHospital[3]->setText(entry.Text(QStringLiteral("ERNum")));
             classCode = entry.Text(QStringLiteral("PatientClassification"));
         }
-        if (entry.Eof() && app.settings.DisableERRegistrationIfOPD) {
+        if (entry.Eof() && session::SiteSettings().DisableERRegistrationIfOPD) {
             RefuseEdit();
         } else {
             Choose(optClass, 3, registration::ClassificationOption(classCode));
@@ -120,7 +122,7 @@ void frmRegister::RefuseEdit()
     }
     optType[1]->setChecked(true);
     for (QRadioButton* option : optType)
-        option->setEnabled(app.Parameters.EREnableOPDTypeOldNew());
+        option->setEnabled(session::Switches().EREnableOPDTypeOldNew());
     for (int box : {0, 2, 3})
         txtHospital[box]->setReadOnly(true);
     txtName[0]->setFocus();
@@ -130,11 +132,11 @@ void frmRegister::RefuseEdit()
 void frmRegister::LoadRegistration(const QString& hospNum, const QString& idNum)
 {
     auto& app = session::App();
-    const auto& parameters = app.Parameters;
+    const auto& parameters = session::Switches();
     auto& search = *app.components.PatientSearch;
     const PersonFinder::OutPatientVisit& visit = search.PatientClass.clsOutPatient;
     const QString site = app.site.SiteCode;
-    const bool seafarerLayout = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || app.settings.Seafarer;
+    const bool seafarerLayout = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || session::SiteSettings().Seafarer;
 
     // 1, 2.
     EnableEntryArea(true);
@@ -154,7 +156,7 @@ void frmRegister::LoadRegistration(const QString& hospNum, const QString& idNum)
         dtpDateRegister[0]->setMinimumDate(QDate(1990, 1, 1));
     }
     dtpDateRegister[0]->setMaximumDate(today);
-    if (app.settings.ERAllowEditAdmTime) {
+    if (session::SiteSettings().ERAllowEditAdmTime) {
         dtpDateRegister[0]->setEnabled(true);
         dtpDateRegister[1]->setEnabled(true);
     }
@@ -303,9 +305,8 @@ void frmRegister::LoadSeafarerAndSitePanel(const QString& hospNum, const QString
 
 void frmRegister::LoadReferralAndAdmissionType(const QString& hospNum, const QString& idNum)
 {
-    const auto& app = session::App();
-    const data::AdmissionTypeSource source = app.settings.Seafarer                  ? data::AdmissionTypeSource::SeafarerClass
-                                             : !app.Parameters.ERRegSelectAdmType() ? data::AdmissionTypeSource::VisitClass
+    const data::AdmissionTypeSource source = session::SiteSettings().Seafarer                  ? data::AdmissionTypeSource::SeafarerClass
+                                             : !session::Switches().ERRegSelectAdmType() ? data::AdmissionTypeSource::VisitClass
                                                                                     : data::AdmissionTypeSource::AdmissionType;
     db::Recordset rs = data::VisitReferralAndType(hospNum, idNum, source);
     if (rs.Eof())

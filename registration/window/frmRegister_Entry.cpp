@@ -22,9 +22,10 @@
 #include "registration/rules/KeyRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
 
 using registration::EnterAction;
 using registration::Lookup;
@@ -143,7 +144,7 @@ void frmRegister::BoxKeyPress(QWidget& box, int& keyAscii)
         keyAscii = 0;
         return;
     }
-    keyAscii = registration::FilterKey(rule->filter, keyAscii, session::App().Parameters.SearchReferred());
+    keyAscii = registration::FilterKey(rule->filter, keyAscii, session::Switches().SearchReferred());
 }
 
 void frmRegister::RunEnter(QWidget& box, EnterAction action)
@@ -249,7 +250,7 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
                 Notify(QStringLiteral("Doctor code does not exist."));
             }
             // A doctor whose licence has expired is refused, found or not.
-            if (session::App().Parameters.CheckExpiredPRC() && registration::IsPRCExpired(box->text())) {
+            if (session::Switches().CheckExpiredPRC() && registration::IsPRCExpired(box->text())) {
                 Notify(QStringLiteral("Doctor's PRC is expired, Please check for other doctor."), ui::Icon::Information,
                        QStringLiteral("WARNING"));
                 box->clear();
@@ -361,7 +362,7 @@ namespace {
 
 Lookup AdmissionTypeLookup()
 {
-    return session::App().Parameters.ERRegSelectAdmType() ? Lookup::AdmissionType : Lookup::PatientClass;
+    return session::Switches().ERRegSelectAdmType() ? Lookup::AdmissionType : Lookup::PatientClass;
 }
 
 }  // namespace

@@ -23,9 +23,10 @@
 #include "registration/data/ExtrasData.h"
 #include "registration/data/RegistrationData.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
 
 using namespace registration::data;
 
@@ -126,7 +127,7 @@ const YesNoFlag kYesNoFlags[] = {
 
 bool FlagApplies(const YesNoFlag& flag)
 {
-    return !flag.onlyWith || (session::App().Parameters.*flag.onlyWith)();
+    return !flag.onlyWith || (session::Switches().*flag.onlyWith)();
 }
 
 }  // namespace
@@ -227,7 +228,7 @@ void frmRegister::LoadAdditionalERInfo()
                 optArrivalCondition[index]->setChecked(true);
         }
         LoadPwdCard(txtHospital[0]->text().trimmed());
-        if (session::App().Parameters.TimeSeenArrived()) {
+        if (session::Switches().TimeSeenArrived()) {
             if (const auto times = ArrivalAndSeenOf(visit)) {
                 if (times->arrived.isValid()) {
                     dtpDOA->setDate(times->arrived.date());
@@ -280,7 +281,7 @@ void frmRegister::LoadOtherMasterInfo(OtherMasterFill fill)
 
     optHMO[txtHMOInsurance->text().trimmed().isEmpty() ? 1 : 0]->setChecked(true);
     optSCcard[txtSCcard->text().isEmpty() ? 1 : 0]->setChecked(true);
-    if (session::App().Parameters.ShowAddlInfo()) {
+    if (session::Switches().ShowAddlInfo()) {
         if (fill == OtherMasterFill::Search)
             LoadPwdCard(hospNum);
         else
@@ -338,7 +339,7 @@ void frmRegister::SaveMasterAndVisitExtras()
     const QString hospNum = txtHospital[0]->text();
     const QString idNum = txtHospital[2]->text();
     WriteBoxes(*this, kMasterAndVisitExtras, hospNum, idNum);
-    if (session::App().Parameters.EREnableBroughtByInfo())
+    if (session::Switches().EREnableBroughtByInfo())
         WriteBoxes(*this, kBroughtBy, hospNum, idNum);
     // The level is a number: an empty box stores none.
     const QString level = txtLvlUrgency->text().trimmed();
@@ -358,7 +359,7 @@ void frmRegister::SaveVisitHistoryExtras()
     WriteBoxes(*this, kOxygenAndWaist, hospNum, idNum);
     if (ControlShown(QStringLiteral("frAdmDiagnosis")))
         WriteBoxes(*this, kAdmittingDiagnosis, hospNum, idNum);
-    if (session::App().Parameters.WorkingDiagnosis())
+    if (session::Switches().WorkingDiagnosis())
         WriteBoxes(*this, kWorkingDiagnosis, hospNum, idNum);
 }
 
@@ -376,7 +377,7 @@ void frmRegister::SaveAdditionalERInfo()
     }
     if (const int arrival = ChosenIndex(optArrivalCondition); arrival >= 0)
         WriteVisitFlag(VisitTable::ErMaster, QStringLiteral("ArrivalCondition"), arrival, idNum);
-    if (session::App().Parameters.TimeSeenArrived())
+    if (session::Switches().TimeSeenArrived())
         WriteArrivalAndSeen(QDateTime(dtpDOA->date(), dtpTOA->time()), QDateTime(dtpDateSeen->date(), dtpTimeSeen->time()),
                             idNum);
 }

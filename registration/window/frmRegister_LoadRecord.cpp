@@ -17,12 +17,14 @@
 #include "registration/rules/EditLoadRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 void frmRegister::LoadPatientRecord()
 {
     auto& app = session::App();
-    const auto& parameters = app.Parameters;
+    const auto& parameters = session::Switches();
     PersonFinder::PersonRecord& master = app.components.PatientSearch->PatientMaster;
 
     // 1 to 3.
@@ -35,7 +37,7 @@ void frmRegister::LoadPatientRecord()
     RememberLoadedMasterValues(master, birthMask);
     // 4 to 6.
     for (QLineEdit* box : txtName)
-        box->setReadOnly(!app.settings.EREnableEditOldPxName);
+        box->setReadOnly(!session::SiteSettings().EREnableEditOldPxName);
     optSex[master.Sex == QLatin1String("M") ? 0 : 1]->setChecked(true);
     mskBirthDate->setText(birthMask);
     // 7.

@@ -25,8 +25,9 @@
 #include "registration/window/frmRegister.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/picklist/clsSearcher.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ void frmRegister::optEmployed_Click()
 
 void frmRegister::optBrought_Click(int index)
 {
-    if (index != 1 || !session::App().Parameters.EREnableBroughtByInfo())
+    if (index != 1 || !session::Switches().EREnableBroughtByInfo())
         return;
     fraBroughtByInfo->show();
     tabRegistration->setCurrentIndex(0);

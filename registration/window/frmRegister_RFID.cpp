@@ -8,8 +8,9 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/window/frmRegister.h"
 #include "session/settings/RfidSettingsFile.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 void frmRegister::StartRFIDReader()
 {
@@ -52,6 +53,6 @@ void frmRegister::commRFID_OnComm(const QString& received)
     StopRFIDReader();
     QPointer<frmRegister> self(this);
     cmdSearch_Click();
-    if (self && txtHospital[0]->text().trimmed().isEmpty() && session::App().Parameters.EnableRFID())
+    if (self && txtHospital[0]->text().trimmed().isEmpty() && session::Switches().EnableRFID())
         StartRFIDReader();
 }

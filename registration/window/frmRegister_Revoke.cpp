@@ -10,9 +10,10 @@
 #include "registration/data/EditLoadData.h"
 #include "registration/window/frmRegister.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
 
 void frmRegister::RevokeRegistration()
 {
@@ -36,7 +37,7 @@ void frmRegister::RevokeRegistration()
         db::Transaction transaction(session::Db());
         registration::data::RevokePatient(patient.HospNum, patient.IdNum);
         modGlobals::WriteStationLog(patient.IdNum, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
-        if (app.Parameters.EnableOPDCommunicationBtn())
+        if (session::Switches().EnableOPDCommunicationBtn())
             UndoOPDToERTransfer();
         transaction.Commit();
     } catch (const std::exception& error) {

@@ -32,9 +32,11 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -86,9 +88,9 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 bool frmRegister::PassSaveGuards()
 {
     session::ProgramState& app = session::App();
-    const session::clsParameters& switches = app.Parameters;
+    const session::clsParameters& switches = session::Switches();
     const auto& patient = app.patient;
-    if (!patient.FromOPDCommunication && !txtHospital[2]->text().isEmpty() && app.settings.DisableERRegistrationIfOPD &&
+    if (!patient.FromOPDCommunication && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
         !modGlobals::ERMasterExists(patient.CurrentPatient.IdNum, patient.CurrentPatient.HospNum)) {
         Tell(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
         return false;
@@ -181,7 +183,7 @@ void frmRegister::SetMasterProperties(PersonFinder::PersonRecord& master) const
 registration::RegistrationRecord frmRegister::CollectRegistration()
 {
     const session::ProgramState& app = session::App();
-    const session::clsParameters& switches = app.Parameters;
+    const session::clsParameters& switches = session::Switches();
     const QString& site = app.site.SiteCode;
     const bool tove = site == QLatin1String("TOVE");
     registration::RegistrationRecord r;
@@ -212,7 +214,7 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
         r.classification = optClass[3]->isChecked() ? QStringLiteral("S") : optClass[4]->isChecked() ? QStringLiteral("P") : QString();
     else
         r.classification = optClass[0]->isChecked() ? QStringLiteral("W") : optClass[1]->isChecked() ? QStringLiteral("P") : QStringLiteral("C");
-    if (app.settings.DisableERClassificationTag)
+    if (session::SiteSettings().DisableERClassificationTag)
         r.classificationFromType = cboType->currentText();
     r.user = app.dialogs.ValidatedEmployeeCode;
     for (int i = 0; i < 5; ++i)
@@ -245,9 +247,9 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
                                               txtInformantRelation->text(), txtInformantContact->text()};
     if (switches.ShowApprovalNo())
         r.approvalNumber = txtApprovalNo->text();
-    const bool seafarerLayout = tove || app.settings.Seafarer;
+    const bool seafarerLayout = tove || session::SiteSettings().Seafarer;
     // However many of the site's reasons hold, the additional information is written once.
-    r.saveAdditionalInformation = registration::SavesSitePanel(site, app.settings.Seafarer, switches.ERShowTabIndex4());
+    r.saveAdditionalInformation = registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4());
     if (seafarerLayout)
         r.vesselCode = txtVesselCode->text();
     // A list that could not be read when the registration was loaded is not the person's list: the
@@ -308,7 +310,7 @@ void frmRegister::cmdSave_Click()
         ERClassificationCode = record.erClassificationCode;
         SaveMasterAndVisitExtras();
         SaveVisitHistoryExtras();
-        if (app.Parameters.ShowAddlInfo())
+        if (session::Switches().ShowAddlInfo())
             SaveAdditionalERInfo();
     };
 
@@ -351,12 +353,12 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
                            modGlobals::ErrorDescription(error));
         }
     };
-    if (!app.Parameters.DisableDataSheet())
+    if (!session::Switches().DisableDataSheet())
         afterSave(QStringLiteral("The ER data sheet could not be shown."), [&] {
             modGlobals::OpenCrystalReport(modGlobals::ReportsFolder() + QStringLiteral("\\DataSheet.RPT"), {r.idNum.trimmed()});
             modGlobals::ShowReportViewer(false, QStringLiteral("ER DATA SHEET"), false, true, 125);
         });
-    if (app.Parameters.CF4AfterRegistration() && app.session.CurrentUser)
+    if (session::Switches().CF4AfterRegistration() && app.session.CurrentUser)
         afterSave(QStringLiteral("The PhilHealth CF4 entry could not be opened."), [&] {
             Quorix_User::PhilHealthCF4& cf4 = app.session.CurrentUser->QUORIXClasses.clsCF4();
             cf4.IdNum = r.idNum;
@@ -364,7 +366,7 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
             cf4.Title = QStringLiteral("PhilHealth CF4 Entries  - ") + txtName[0]->text() + QLatin1Char(',') +
                         txtName[1]->text() + QLatin1Char(' ') + txtName[2]->text() + QStringLiteral(" ( ") + r.idNum +
                         QStringLiteral(" )");
-            cf4.ShowPrint = app.Parameters.NursePrintCF4();
+            cf4.ShowPrint = session::Switches().NursePrintCF4();
             cf4.HospitalName = app.site.HospitalName;
             cf4.HospitalAddress = app.site.HospitalAddress;
             cf4.ReportPath = modGlobals::ReportsFolder();

@@ -19,9 +19,12 @@
 #include "registration/RegistrationGlobals.h"
 #include "registration/window/frmRegister.h"
 #include "session/shared/AgeRule.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ void frmRegister::cmdSearch_Click()
         auto& search = *app.components.PatientSearch;
         bool found = false;
         bool load = false;
-        if (app.settings.UseMasterSearchPx) {
+        if (session::SiteSettings().UseMasterSearchPx) {
             patient.MasterSearchHospNum.clear();
             frmMasterSearch& masterSearch = frmMasterSearch::Instance();
             masterSearch.SearchText(txtName[0]->text());
@@ -96,7 +99,7 @@ void frmRegister::cmdSearch_Click()
             return;
         }
 
-        const bool namesEditable = app.settings.EREnableEditOldPxName;
+        const bool namesEditable = session::SiteSettings().EREnableEditOldPxName;
         for (QLineEdit* box : txtName)
             box->setReadOnly(!namesEditable);
         SearchOnEnter = false;
@@ -119,7 +122,7 @@ void frmRegister::cmdSearch_Click()
 
 void frmRegister::TakeNewPatient()
 {
-    const auto& parameters = session::App().Parameters;
+    const auto& parameters = session::Switches();
     SearchOnEnter = false;
     optType[1]->setChecked(true);
     for (QRadioButton* option : optType)
@@ -132,7 +135,7 @@ void frmRegister::TakeNewPatient()
 void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
 {
     auto& app = session::App();
-    const auto& parameters = app.Parameters;
+    const auto& parameters = session::Switches();
     txtName[0]->setText(m.LastName.trimmed());
     txtName[1]->setText(m.FirstName.trimmed());
     txtName[2]->setText(m.MiddleName.trimmed());

@@ -24,8 +24,9 @@
 #include "registration/rules/RegistrationSetup.h"
 #include "registration/window/frmRegister.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
 
 using registration::Change;
 using registration::SetupContext;
@@ -137,7 +138,7 @@ void frmRegister::Form_Load()
     // 5.
     InitDependentsGrid();
 
-    const SetupContext context{app.site.SiteCode, app.Parameters, app.settings, registration::Registration().strRegType};
+    const SetupContext context{app.site.SiteCode, session::Switches(), session::SiteSettings(), registration::Registration().strRegType};
     // 6.
     if (registration::PresetsArrivalAndSeen(context)) {
         for (QDateEdit* date : {dtpDOA, dtpDateSeen}) {
@@ -163,14 +164,14 @@ void frmRegister::Form_Load()
 
     // 14 to 16.
     EnableEntryArea(false);
-    dtpDateRegister[0]->setEnabled(app.settings.ERAllowEditAdmTime);
-    dtpDateRegister[1]->setEnabled(app.settings.ERAllowEditAdmTime);
-    ui::SetChosen(*optClass[2], app.settings.ERPersonalAsCharge);
-    fraERClassification->setEnabled(!app.settings.DisableERClassificationTag);
+    dtpDateRegister[0]->setEnabled(session::SiteSettings().ERAllowEditAdmTime);
+    dtpDateRegister[1]->setEnabled(session::SiteSettings().ERAllowEditAdmTime);
+    ui::SetChosen(*optClass[2], session::SiteSettings().ERPersonalAsCharge);
+    fraERClassification->setEnabled(!session::SiteSettings().DisableERClassificationTag);
     // 24.
     tabRegistration->setCurrentIndex(0);
     // 27.
-    if (app.Parameters.EnableRFID())
+    if (session::Switches().EnableRFID())
         StartRFIDReader();
     // 31.
     ReferralHospitalCode.clear();

@@ -16,7 +16,9 @@
 #include "registration/window/frmRegister.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/checks/CheckValues.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ const StateCheck kRecentAdmissionRequest{
 
 Outcome RunStateCheck(const StateCheck& check, frmRegister& window, const QString& hospNum, const QString& name)
 {
-    if (!check.runs(session::App().Parameters) || !check.holds(window, hospNum))
+    if (!check.runs(session::Switches()) || !check.holds(window, hospNum))
         return Outcome::Go;
     if (check.asks)
         return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), check.message(name)) ==
@@ -82,7 +84,7 @@ Outcome CheckUnpaidBill(const QString& hospNum, const QString& name)
     const QVariant amount = registration::data::OldAccountsAmount(hospNum);
     if (amount.isNull() || !(db::Recordset::ToNumber(amount) > 0))
         return Outcome::Go;
-    const auto& parameters = session::App().Parameters;
+    const auto& parameters = session::Switches();
     bool& allowed = receivables::Receivables().AllowRegistrationWithBalance;
     allowed = false;
     if (parameters.AllowPrintUnpaidBalance()) {
@@ -103,7 +105,7 @@ Outcome CheckBlacklist(const QString& hospNum, const QString& name)
     if (!modGlobals::IsBlacklistedPatient(hospNum))
         return Outcome::Go;
     auto& app = session::App();
-    if (!app.Parameters.NoBlackListByPass()) {
+    if (!session::Switches().NoBlackListByPass()) {
         app.dialogs.SupervisorEmployeeCode.clear();
         if (ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        RecordShows(name, QStringLiteral(" is tagged as blacklisted! Do you still want to register the patient?"))) !=
@@ -167,7 +169,7 @@ void frmRegister::TakeOpenRegistration(const QString& hospNum)
         if (current.IdNum.isEmpty())
             current.IdNum = visit->IdNum;
         // An open clinic visit (no ER number) is discharged by the save of the new ER visit.
-        if (app.Parameters.AutoDischargeOPD() && visit->ERNum.isEmpty()) {
+        if (session::Switches().AutoDischargeOPD() && visit->ERNum.isEmpty()) {
             OPDIdNumToDischarge = visit->IdNum;
             current.IdNum.clear();
         }

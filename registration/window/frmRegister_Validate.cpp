@@ -8,9 +8,11 @@
 #include "registration/rules/ValidationRules.h"
 #include "registration/window/frmRegister.h"
 #include "session/shared/AgeRule.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ void Report(frmRegister& window, const ValidationRule& rule)
 bool Passes(frmRegister& window, const std::vector<ValidationRule>& rules)
 {
     session::ProgramState& app = session::App();
-    const registration::SetupContext context{app.site.SiteCode, app.Parameters, app.settings,
+    const registration::SetupContext context{app.site.SiteCode, session::Switches(), session::SiteSettings(),
                                              registration::Registration().strRegType};
     for (const ValidationRule& rule : rules) {
         const bool applies = rule.applies(context) && (!rule.when.test || rule.when.test(window));

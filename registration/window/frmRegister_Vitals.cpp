@@ -5,7 +5,8 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/rules/VitalSignRules.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 void frmRegister::txtBP_Enter(int index)
 {
@@ -31,7 +32,7 @@ void frmRegister::txtTemperature_Enter()
 
 void frmRegister::UpdateSepsisCriteria()
 {
-    if (!session::App().Parameters.EnableCAPMonitoring())
+    if (!session::Switches().EnableCAPMonitoring())
         return;
     const registration::SepsisCriteria criteria = registration::CriteriaFrom(
         txtBP[0]->text(), txtBP[1]->text(), txtTemperature->text(), txtPulse->text(), txtRespiratory->text());

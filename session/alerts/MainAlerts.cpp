@@ -16,7 +16,7 @@
 #include "session/alerts/BlinkColours.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "session/alerts/frmDcrMessage.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 
 namespace session {
 

@@ -18,4 +18,7 @@ struct CheckValues {
     bool IsERPhicCharge = false;
 };
 
+// The program's check values; every ResetProgramState starts them afresh.
+CheckValues& Checks();
+
 }  // namespace session

@@ -5,7 +5,10 @@
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace modGlobals {
 
@@ -58,14 +61,13 @@ QString RateClassOfVisit(const QString& IdNum, const QString& roomCode)
 {
     if (!IdNum.endsWith(QLatin1Char('B')))
         return GetRoomClassification(roomCode);
-    const session::ProgramState& app = session::App();
-    if (app.settings.ERRateI) {
-        const bool urgentCareAtA = app.Parameters.ERRateAUrgentCare();
+    if (session::SiteSettings().ERRateI) {
+        const bool urgentCareAtA = session::Switches().ERRateAUrgentCare();
         // Asked whatever the switch says.
         const bool emergency = IsEmergencyCase(IdNum);
         return urgentCareAtA && emergency ? QStringLiteral("A") : QStringLiteral("I");
     }
-    return app.checks.IsERPhicCharge ? QStringLiteral("I") : QStringLiteral("A");
+    return session::Checks().IsERPhicCharge ? QStringLiteral("I") : QStringLiteral("A");
 }
 
 double GetRateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)

@@ -12,9 +12,9 @@
 
 #include "platform/ui/Modal.h"
 #include "session/dialogs/DialogData.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

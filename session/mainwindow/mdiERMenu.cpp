@@ -27,8 +27,8 @@
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/MainWindowControls.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/MenuTree.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/mainwindow/StbEr.h"
@@ -36,9 +36,10 @@
 #include "session/mainwindow/frmSplash.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
 
 namespace session {
 
@@ -196,7 +197,7 @@ bool mdiERMenu::Form_Load()
     LoadHospitalSettings();
     LoadDischargeOrderSettings();
 
-    if (!app.Parameters.DisableERDcrNotice() && !LoadAgentCharacter()) {
+    if (!session::Switches().DisableERDcrNotice() && !LoadAgentCharacter()) {
         ui::MsgBox(ui::Icon::Critical, ui::Buttons::OkOnly, QStringLiteral("Warning"),
                    QStringLiteral("There's something wrong with Microsoft Agent Merlin.\n\n"
                                   "Please make sure he's not missing."));
@@ -221,7 +222,7 @@ bool mdiERMenu::Form_Load()
     ApplyMenuRules(MenuStage::BeforeComponents, app.site.SiteCode, *this);
 
     CreateFamilyComponents([&] {
-        if (app.Parameters.ShowCF4())
+        if (session::Switches().ShowCF4())
             app.components.CF4Entry = &user.QUORIXClasses.clsCF4();
     });
     ApplyMenuRules(MenuStage::AfterComponents, app.site.SiteCode, *this);
@@ -302,13 +303,12 @@ void mdiERMenu::UnloadAllForms()
 
 QString mdiERMenu::ServerText() const
 {
-    const ProgramState& app = App();
     const QString server = CurrentUser().ServerName();
-    if (!app.Parameters.HideServerIP())
+    if (!session::Switches().HideServerIP())
         return server;
-    if (server == app.Parameters.LiveServer())
+    if (server == session::Switches().LiveServer())
         return QStringLiteral("LIVE SERVER");
-    if (server == app.Parameters.TestServer())
+    if (server == session::Switches().TestServer())
         return QStringLiteral("TEST SERVER");
     return QStringLiteral("UNKNOWN SERVER");
 }
@@ -387,15 +387,14 @@ void mdiERMenu::RunToolbarControl(const QString& member)
 
 void mdiERMenu::Timer1_Timer()
 {
-    const ProgramState& app = App();
     SetTimerOn(QStringLiteral("Timer1"), false);
     frmSplash splash(this);
     ui::RunModal(splash);
     if (Command patientList = WiredCommand(QStringLiteral("mnuPatientList")))
         patientList();
-    if (!app.Parameters.DisableERDcrNotice())
-        SetTimerOn(QStringLiteral("tmrNotice"), app.settings.IsShowERDischargeNotice);
-    if (app.Parameters.ERShowTotalCurrent()) {
+    if (!session::Switches().DisableERDcrNotice())
+        SetTimerOn(QStringLiteral("tmrNotice"), session::SiteSettings().IsShowERDischargeNotice);
+    if (session::Switches().ERShowTotalCurrent()) {
         SetTimerOn(QStringLiteral("tmrTotalCurrent"), true);
         RunTimerNow(QStringLiteral("tmrTotalCurrent"));
     }

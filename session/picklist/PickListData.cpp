@@ -1,7 +1,7 @@
 #include "session/picklist/PickListData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 PickListStatement BindPickListQuery(const QString& query, const QString& searchText)

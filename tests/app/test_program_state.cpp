@@ -7,10 +7,10 @@
 #include "patients/PatientListCommands.h"
 #include "registration/data/CodeLookup.h"
 #include "registration/RegistrationGlobals.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 
 #include "patients/frmOPDCommunication.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {

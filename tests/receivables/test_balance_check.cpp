@@ -12,7 +12,7 @@
 #include "receivables/frmBalanceCheck.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/frmReportMedicationsheet.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 

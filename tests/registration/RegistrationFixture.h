@@ -16,7 +16,7 @@
 #include "registration/RegistrationGlobals.h"
 #include "registration/window/frmRegister.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/Builders.h"
 #include "tests/support/ErTest.h"
 

@@ -8,7 +8,7 @@
 #include "platform/devices/RfidReader.h"
 #include "registration/window/RegistrationCommands.h"
 #include "session/mainwindow/FamilyComponents.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/settings/RfidSettingsFile.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

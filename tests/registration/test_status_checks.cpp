@@ -17,6 +17,7 @@
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/FailingStatements.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         StatusCheckTest::SetUp();
         Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo"));
         server::LoadDemoData(Db());
-        App().Parameters.LoadParameters();
+        session::Switches().LoadParameters();
     }
 };
 

@@ -9,7 +9,7 @@
 
 #include "registration/rules/DateRules.h"
 #include "registration/window/RegistrationCommands.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "session/picklist/CodeLookups.h"
 #include "session/picklist/clsSearcher.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"
 

@@ -2,7 +2,7 @@
 #include <QPointer>
 
 #include "platform/ui/Modal.h"
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 // A window's one program-wide instance: made on first use, destroyed when it unloads, so the next use
 // starts from a freshly loaded window.

@@ -5,14 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "session/checks/CheckValues.h"
-#include "session/settings/DischargeOrderSettings.h"
-#include "session/settings/HospitalSettings.h"
-#include "session/settings/clsParameters.h"
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 // The program-wide values, named as the system names them, kept in one place so that each test can
-// start from a fresh copy (ResetProgramState). Each concern keeps its values in its own section.
+// start from a fresh copy (ResetProgramState). Each concern keeps its values in its own section; the
+// switch table (session::Switches(), settings/clsParameters.h), the site settings (SiteSettings(),
+// settings/HospitalSettings.h), the discharge-order settings (DischargeOrder()) and the request checks'
+// values (Checks(), checks/CheckValues.h) have headers of their own and reset with these.
 namespace db {
 class Connection;
 }
@@ -222,15 +221,7 @@ struct ProgramState {
     PatientValues patient;
     FrameValues frame;
     FamilyComponents components;
-    // The switch table (STATION..tbNurseSetup): session::App().Parameters.RequireHouseStreet().
-    clsParameters Parameters;
-    // The settings rows' columns by name; loaded by LoadHospitalSettings.
-    HospitalSettings settings;
-    // Loaded by LoadDischargeOrderSettings.
-    DischargeOrderSettings dischargeOrder;
     ReportValues reports;
-    // The request checks' and the price and stock look-ups' values.
-    CheckValues checks;
 };
 
 // The program-wide values.

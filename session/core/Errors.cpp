@@ -1,4 +1,4 @@
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"

@@ -1,9 +1,9 @@
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 
 #include <QHash>
 
 #include "platform/ui/MsgBox.h"
-#include "session/shared/ProgramReset.h"
+#include "session/core/ProgramReset.h"
 
 namespace session {
 

@@ -1,10 +1,10 @@
-#include "session/alerts/ShowCurrentChargeSlip.h"
+#include "session/mainwindow/ShowCurrentChargeSlip.h"
 
 #include "platform/db/Connection.h"
 #include "session/alerts/AlertValues.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace session {
 

@@ -1,4 +1,4 @@
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 #include <QCoreApplication>
 #include <cstddef>

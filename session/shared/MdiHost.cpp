@@ -1,4 +1,4 @@
-#include "session/mainwindow/MdiHost.h"
+#include "session/shared/MdiHost.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

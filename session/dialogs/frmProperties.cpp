@@ -1,4 +1,4 @@
-#include "session/settings/frmProperties.h"
+#include "session/dialogs/frmProperties.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,8 +16,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/settings/RfidSettingsFile.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/TextHelpers.h"
 
 namespace {
