@@ -1,13 +1,7 @@
 #include <QApplication>
 
 #include "app/BackEnd.h"
-#include "chart/ChartCommands.h"
-#include "nursing/NursingPages.h"
-#include "nursing/profile/ProfileWiring.h"
-#include "patients/LookupCommands.h"
-#include "patients/PatientListCommands.h"
-#include "registration/RegistrationCommands.h"
-#include "results/ResultCommands.h"
+#include "app/ProgramWiring.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
@@ -21,13 +15,7 @@ int main(int argc, char** argv)
         return 0;
 
     app::InstallBackEnd();
-    // Each subsystem's windows, wired into the main window by control name.
-    patients::WirePatientListCommands();
-    patients::WireLookupCommands();
-    registration::WireRegistrationCommands();
-    chart::WireChartCommands();
-    results::WireResultPages();
-    nursing::WireNursingPages();
-    nursing::WireProfilePages();
+    // Each subsystem's windows, wired into the main window by control name, and into each other.
+    app::WireProgram();
     return session::RunProgram();
 }

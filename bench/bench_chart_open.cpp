@@ -24,8 +24,8 @@
 #include "platform/server/EmbeddedServer.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
 

@@ -27,8 +27,9 @@
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
     QString mtsServer;
     search->InitConnection(conn.get(), mtsServer);
     session::App().components.PatientSearch = search;
-    session::App().settings.AllowEditDeleteVitalSigns = true;
+    session::SiteSettings().AllowEditDeleteVitalSigns = true;
     nursing::WireNursingPages();
 
     chart::frmFinal& chart = chart::frmFinal::Instance();

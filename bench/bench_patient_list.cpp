@@ -32,8 +32,8 @@
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/patient_list.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/charges.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

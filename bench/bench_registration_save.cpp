@@ -25,7 +25,7 @@
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
-#include "registration/RegistrationSave.h"
+#include "registration/data/RegistrationSave.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/db/Connection.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/shared/ChargeSlipNumbers.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace charges::data {
 

@@ -1,6 +1,6 @@
 #include "charges/ChargeGlobals.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace charges {
 

@@ -1,14 +1,16 @@
 #include "charges/ChargeLineRules.h"
 
 #include "session/checks/ValueConversions.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace charges {
 
 LineSwitches CurrentLineSwitches()
 {
-    const auto& s = session::App().settings;
-    const auto& p = session::App().Parameters;
+    const auto& s = session::SiteSettings();
+    const auto& p = session::Switches();
     LineSwitches sw;
     sw.IsListCost = s.IsListCost;
     sw.isMarkUp = s.isMarkUp;

@@ -9,9 +9,10 @@
 #include "platform/ui/MsgBox.h"
 #include "session/checks/RequestChecks.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/shared/MdiHost.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace charges {
 
@@ -28,7 +29,7 @@ bool Refused(const QString& idNum)
     }
     if (modGlobals::IsAccountClosed(true))
         return true;
-    if (session::App().settings.DisableERCash)
+    if (session::SiteSettings().DisableERCash)
         return false;
     if (modGlobals::IsERCashBasis(idNum)) {
         ui::Notify(ui::Icon::Warning, notification,
@@ -39,7 +40,7 @@ bool Refused(const QString& idNum)
     }
     if (idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) &&
         modGlobals::GetOPDClassificationRateType(idNum.trimmed()) == QLatin1String("A") &&
-        !session::App().settings.isAllowERPostChargesIfCashBasis) {
+        !session::SiteSettings().isAllowERPostChargesIfCashBasis) {
         ui::Notify(ui::Icon::Warning, notification,
                    QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry "
                                   "option to enter charges."));

@@ -19,10 +19,11 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
 
 namespace charges {
 
@@ -104,7 +105,7 @@ session::PatientHeader frmCharge::Header() const
 void frmCharge::FollowVisit()
 {
     const QString idNum = txtId->text().trimmed();
-    VAPatient = session::App().Parameters.EnableVAMarkUp() && !idNum.isEmpty() && modGlobals::IsVAAccount(idNum);
+    VAPatient = session::Switches().EnableVAMarkUp() && !idNum.isEmpty() && modGlobals::IsVAAccount(idNum);
     cmdCDF->setVisible(!idNum.isEmpty() && receivables::ComputeCDF(idNum, txtPno->text().trimmed()));
 }
 
@@ -124,7 +125,7 @@ void frmCharge::Form_Load()
     LoadHospitalSettings();
     entry->SetUpEntryGrid();
     mshflexList->setEnabled(false);
-    Command1[1]->setVisible(!session::App().settings.HideERPackage);
+    Command1[1]->setVisible(!session::SiteSettings().HideERPackage);
     if (session::App().site.SiteCode == QLatin1String("BRLO"))
         LayOutBRLOHeader();
     psiOxygenFlag_ = false;
@@ -144,7 +145,7 @@ void frmCharge::Form_Activate()
 void frmCharge::Get_Charges()
 {
     // The list is refilled in one reset of its model: it never shows half a list, so it is not hidden meanwhile.
-    const auto& params = session::App().Parameters;
+    const auto& params = session::Switches();
     const bool multiLine = params.MultiCancelChargeAssess() &&
                            (!params.MultiCancelChargeSuperVisor() || modGlobals::HasUserRight(QStringLiteral("29"), {}));
     const db::Recordset posted =
@@ -154,7 +155,7 @@ void frmCharge::Get_Charges()
     const int listTwips = mshflexList->width() * kTwipsPerPixel;
     const int c1 = listTwips / 15;
     const QList<int> twips = {multiLine ? 300 : 0, c1, listTwips / 13, int(7.5 * c1), listTwips / 20,
-                              session::App().settings.IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
+                              session::SiteSettings().IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
     for (int column = 0; column < twips.size(); ++column)
         mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
     const bool empty = posted.RecordCount() == 0;
@@ -241,7 +242,7 @@ void frmCharge::keyPressEvent(QKeyEvent* e)
 void frmCharge::ViewERPackage()
 {
     if (session::App().patient.CurrentPatient.PatientType == QLatin1String("I") &&
-        session::App().Parameters.DisablePackageIfNotTagged() && !modGlobals::HasPackage(txtId->text().trimmed())) {
+        session::Switches().DisablePackageIfNotTagged() && !modGlobals::HasPackage(txtId->text().trimmed())) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, no package was tagged for this patient.\n\nPlease call the Admitting Department."));
     } else {
@@ -257,7 +258,7 @@ void frmCharge::ViewERPackage()
 void frmCharge::DeleteLine()
 {
     const int row = entry->Row();
-    if (session::App().Parameters.NoPackageItemExclude() && itemgrid::IsPackageRow(entry->Grid(), row)) {
+    if (session::Switches().NoPackageItemExclude() && itemgrid::IsPackageRow(entry->Grid(), row)) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, you are not allowed to exclude package items.\n\n"
                                   "If you want to clear the grid, please use Ignore All button."));

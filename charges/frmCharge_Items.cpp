@@ -21,7 +21,10 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/pricing/PostChargesPrice.h"
 #include "session/pricing/PriceLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace charges {
 
@@ -64,7 +67,7 @@ void frmCharge::ClearRowFrom(itemgrid::ItemEntryGrid& grid, int row, int first)
 
 bool frmCharge::RestrictedForOwnAccount(const QString& itemCode, const QString& dept)
 {
-    if (session::App().site.SiteCode != QLatin1String("JXP") || !session::App().Parameters.ERUnrestrictedCharging() ||
+    if (session::App().site.SiteCode != QLatin1String("JXP") || !session::Switches().ERUnrestrictedCharging() ||
         !modGlobals::IsOwnAccount(txtId->text().trimmed()))
         return false;
     const std::optional<bool> unrestricted = data::ItemUnrestricted(itemCode, dept);
@@ -82,7 +85,7 @@ Entry frmCharge::ItemEntered(itemgrid::ItemEntryGrid& grid)
         return Entry::MoveOn;
     const QString dept = column1.trimmed();
     // Each look-up starts from nothing: a department without a location must not inherit the last one's.
-    session::App().checks.InventoryLocationID.clear();
+    session::Checks().InventoryLocationID.clear();
     admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
                                                       txtId->text().trimmed());
     const bool hasLocation = modGlobals::GetRevenueLocation(dept);
@@ -103,7 +106,7 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
 {
     auto& app = session::App();
     auto& m = grid.Grid();
-    const QString location = app.checks.InventoryLocationID;
+    const QString location = session::Checks().InventoryLocationID;
     QString code = grid.txtEntry->text();
     if (NumberIn(code) <= 0) {
         code = app.components.DrugList->ShowList(*grid.txtEntry, false, location);
@@ -117,7 +120,7 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
         return Entry::Stop;
     }
     DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
-    const bool byVisit = app.site.SiteCode == QLatin1String("JXP") ? InventorySwitch89 : app.Parameters.InventoryRoomClassRate();
+    const bool byVisit = app.site.SiteCode == QLatin1String("JXP") ? InventorySwitch89 : session::Switches().InventoryRoomClassRate();
     if (!drug.SearchDrug(code, location, byVisit ? txtId->text().trimmed() : QString())) {
         Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
         return Entry::Stop;
@@ -127,7 +130,7 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
         Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
         return Entry::Stop;
     }
-    if (app.settings.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
+    if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
         Refuse(ui::Icon::Critical, drug.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."));
         return Entry::Stop;
     }
@@ -139,10 +142,10 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
         m.SetTextMatrix(row, col::Description, {});
         return Entry::Stop;
     }
-    if (app.Parameters.CheckPNF() && !grid.txtEntry->text().isEmpty() &&
+    if (session::Switches().CheckPNF() && !grid.txtEntry->text().isEmpty() &&
         modGlobals::GetLocationInventoryType(location) != QLatin1String("C") && !modGlobals::IsPNFItem(drug.DrugCode) &&
         modGlobals::IsCF4Required(txtId->text().trimmed())) {
-        if (app.Parameters.NoPNFByPass()) {
+        if (session::Switches().NoPNFByPass()) {
             Refuse(ui::Icon::Information, QStringLiteral("Item is not under PNF list."));
             return Entry::Stop;
         }
@@ -161,7 +164,7 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
         pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
     m.SetTextMatrix(row, col::ItemCode, drug.DrugCode);
     m.SetTextMatrix(row, col::Description,
-                    app.settings.AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
+                    session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
     m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
     m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
     m.SetTextMatrix(row, col::Amount, Number(price.amount));
@@ -170,12 +173,12 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
     m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
     m.SetTextMatrix(row, col::Unused, {});
 
-    if (app.Parameters.ShowDosagePostMedicines() && modGlobals::IsPharmacyStockRevenue(m.TextMatrix(row, col::Department))) {
+    if (session::Switches().ShowDosagePostMedicines() && modGlobals::IsPharmacyStockRevenue(m.TextMatrix(row, col::Department))) {
         CodeFinder::clsCodeSearch& search = *app.components.CodeSearch;
         if (search.SearchListing(QString(), CodeFinder::kDosages)) {
             m.SetTextMatrix(row, col::DosageId, search.DosageRecord.ResultCode);
             m.SetTextMatrix(row, col::Quantity, Number(search.DosageRecord.Frequency));
-            if (app.settings.AllowZeroOnHand && drug.Invent.StockOnHand < search.DosageRecord.Frequency) {
+            if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand < search.DosageRecord.Frequency) {
                 Refuse(ui::Icon::Critical, QStringLiteral("There is no stock left for ") + drug.DrugName +
                                                QStringLiteral(". The system can't process the specified item."));
                 m.BlankLine(row, col::ItemCode);
@@ -264,7 +267,7 @@ Entry frmCharge::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
     pricing::ChargeItem item;
     item.revenueId = m.TextMatrix(row, col::Department);
     item.itemCode = code.trimmed();
-    const bool byRate = !modGlobals::DoctorHasBillRate(code.trimmed()) && app.settings.IsShowAmount;
+    const bool byRate = !modGlobals::DoctorHasBillRate(code.trimmed()) && session::SiteSettings().IsShowAmount;
     if (!byRate) {
         frmDoctorsFee& fees = frmDoctorsFee::Instance();
         fees.DoctorCode = code;
@@ -288,7 +291,7 @@ Entry frmCharge::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
 
 Entry frmCharge::ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row)
 {
-    if (NumberIn(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::App().settings.IsShowAmount)
+    if (NumberIn(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
         return Entry::MoveOn;
     Refuse(ui::Icon::Critical, QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! ") + kContactEDP);
     ClearRowFrom(grid, row, col::Number);

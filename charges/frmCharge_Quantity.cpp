@@ -13,7 +13,8 @@
 #include "session/checks/InventoryLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "session/itemgrid/PostChargesPolicy.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 #include <QApplication>
 
@@ -124,7 +125,7 @@ Entry frmCharge::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
     const QString typedText = grid.txtEntry->text();
     const double typed = NumberIn(typedText);
     const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
-    if (session::App().Parameters.AllowZeroAmountORProcedure() && data::IsProcedureRevenue(m.TextMatrix(row, col::ItemCode))) {
+    if (session::Switches().AllowZeroAmountORProcedure() && data::IsProcedureRevenue(m.TextMatrix(row, col::ItemCode))) {
         m.SetTextMatrix(row, col::UnitPrice, Number(typed));
         m.SetTextMatrix(row, col::Amount, Number(quantity * typed));
         return Entry::MoveOn;

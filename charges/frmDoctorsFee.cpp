@@ -10,7 +10,7 @@
 #include "charges/ChoiceTable.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 
 namespace charges {
 

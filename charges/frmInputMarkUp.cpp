@@ -7,7 +7,7 @@
 
 #include "charges/ChargeGlobals.h"
 #include "session/checks/ValueConversions.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 
 namespace charges {
 

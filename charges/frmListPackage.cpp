@@ -11,8 +11,8 @@
 #include "session/checks/ValueConversions.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/itemgrid/PostChargesPolicy.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace charges {
 

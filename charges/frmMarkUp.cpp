@@ -12,8 +12,9 @@
 #include "charges/ChoiceTable.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace charges {
 
@@ -38,7 +39,7 @@ frmMarkUp::frmMarkUp()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     Charges().MarkUpOperation = 0;
-    if (session::App().Parameters.UseNewERMarkUp()) {
+    if (session::Switches().UseNewERMarkUp()) {
         const QList<data::ERMarkUpRow> rows = data::ERMarkUps();
         grdMarkUp->setRowCount(int(rows.size()));
         for (int row = 0; row < rows.size(); ++row) {
@@ -55,7 +56,7 @@ void frmMarkUp::cmdOK_Click()
     const int row = grdMarkUp->currentRow();
     if (chkMarkUp->isChecked() && row >= 0) {
         values.MarkUpValue = modGlobals::checks::LeadingNumber(grdMarkUp->item(row, 1)->text());
-        if (session::App().Parameters.UseNewERMarkUp()) {
+        if (session::Switches().UseNewERMarkUp()) {
             const QString operation = grdMarkUp->item(row, 2)->text().trimmed();
             values.MarkUpOperation = operation == QLatin1String("*") ? 1 : operation == QLatin1String("+") ? 2 : 0;
             if (values.MarkUpOperation == 0)

@@ -13,7 +13,7 @@
 #include "session/checks/ValueConversions.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/itemgrid/PostChargesPolicy.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 
 namespace charges {
 

@@ -6,10 +6,11 @@
 #include "chart/frmFinal.h"
 #include "patients/PatientListCommands.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/shared/MdiHost.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 #include <QLabel>
 
@@ -34,7 +35,7 @@ void OpenChart(patients::ChartTab tab)
     // A fresh window: its load runs before it knows the stay, which the header load reads later.
     frmFinal& chart = frmFinal::Instance();
     chart.SetChartPatient(stay.HospNum, stay.IdNum);
-    if (session::App().Parameters.ShowCovidPatients())
+    if (session::Switches().ShowCovidPatients())
         modGlobals::Trap([&] { chart.Label2[1]->setText(modGlobals::GetPatientProblemText(stay.IdNum)); });
     chart.tabSSTab1->setCurrentIndex(int(tab));
     session::ShowMdiChild(&chart);

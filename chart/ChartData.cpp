@@ -1,7 +1,7 @@
 #include "chart/ChartData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace chart::data {
 

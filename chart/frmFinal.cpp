@@ -29,10 +29,11 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/SettingConversions.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
 
 namespace chart {
 
@@ -107,7 +108,7 @@ session::PatientHeader frmFinal::PatientHeaderValues() const
 
 bool frmFinal::ViewOnly() const
 {
-    return inPatientMode_ && App().Parameters.InpatientViewOnly();
+    return inPatientMode_ && session::Switches().InpatientViewOnly();
 }
 
 QWidget* frmFinal::TabPage(int tab) const
@@ -128,7 +129,7 @@ void frmFinal::Form_Load()
     modGlobals::Trap([] { LoadHospitalSettings(); });
     modMouseWheel::MouseWheelHook(*this);
 
-    const bool showSOP = app.settings.IsShowSOP;
+    const bool showSOP = session::SiteSettings().IsShowSOP;
     cmdViewSOP->setVisible(showSOP);
     Timer1->start();
     ApplyModeSetUp();
@@ -141,8 +142,8 @@ void frmFinal::Form_Load()
     RunHook(Hooks().ShowPastHistoryField);
     if (Hooks().ShowPhysicalExamPanel) {
         const QString& site = app.site.SiteCode;
-        const bool siteHistory = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || app.settings.Seafarer;
-        if (siteHistory || app.Parameters.EREnablePECF4Format())
+        const bool siteHistory = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || session::SiteSettings().Seafarer;
+        if (siteHistory || session::Switches().EREnablePECF4Format())
             modGlobals::Trap([&] {
                 Hooks().ShowPhysicalExamPanel(*this, siteHistory ? PhysicalExamPanel::SiteHistory : PhysicalExamPanel::CF4Format);
             });
@@ -155,12 +156,12 @@ void frmFinal::ApplyModeSetUp()
     const session::ProgramState& app = App();
     ModeSettings settings;
     settings.inPatient = inPatientMode_;
-    settings.inpatientViewOnly = app.Parameters.InpatientViewOnly();
-    settings.multiRevokePending = app.Parameters.MultiRevokePending();
-    settings.erEditNotes = app.Parameters.EREditNotes();
-    settings.disableERCash = app.settings.DisableERCash;
-    settings.erHideClearanceIn = app.settings.ERHideClearanceIn;
-    settings.enableDischargeOrderOPD = app.Parameters.EnableDischargeOrderOPD();
+    settings.inpatientViewOnly = session::Switches().InpatientViewOnly();
+    settings.multiRevokePending = session::Switches().MultiRevokePending();
+    settings.erEditNotes = session::Switches().EREditNotes();
+    settings.disableERCash = session::SiteSettings().DisableERCash;
+    settings.erHideClearanceIn = session::SiteSettings().ERHideClearanceIn;
+    settings.enableDischargeOrderOPD = session::Switches().EnableDischargeOrderOPD();
     const ModeSetUp mode = ModeSetUpFor(settings);
 
     fraCommonExams->setEnabled(mode.commonExamsEnabled);
@@ -180,19 +181,19 @@ void frmFinal::ApplySiteSetUp()
     const QString& site = app.site.SiteCode;
     for (int tab = 0; tab < kChartTabCount; ++tab) {
         tabSSTab1->setTabText(tab, TabCaption(tab, site));
-        tabSSTab1->setTabVisible(tab, TabShownAtSite(tab, site, app.settings.Seafarer, app.settings.IsShowSOP));
+        tabSSTab1->setTabVisible(tab, TabShownAtSite(tab, site, session::SiteSettings().Seafarer, session::SiteSettings().IsShowSOP));
     }
-    lblFinal[14]->setText(QStringLiteral("Ht.           ") + app.Parameters.ERHeightUnit());
-    cmdNextPatient[8]->setVisible(app.Parameters.EnableHemoNotification());
-    cmdNextPatient[9]->setVisible(app.Parameters.EnableCytologyButton());
+    lblFinal[14]->setText(QStringLiteral("Ht.           ") + session::Switches().ERHeightUnit());
+    cmdNextPatient[8]->setVisible(session::Switches().EnableHemoNotification());
+    cmdNextPatient[9]->setVisible(session::Switches().EnableCytologyButton());
     if (site == QLatin1String("BRLO")) {
         lblFinal[9]->setText(QStringLiteral("Born as/Sex"));
         cmdNextPatient[11]->show();
     }
-    if (app.dischargeOrder.ERDOrderCaseRate)
+    if (session::DischargeOrder().ERDOrderCaseRate)
         cmdNextPatient[6]->setText(QStringLiteral("ICD/RVS - Discharge Order"));
-    Shape2->setVisible(app.Parameters.ShowCovidPatients());
-    Label2[1]->setVisible(app.Parameters.ShowCovidPatients());
+    Shape2->setVisible(session::Switches().ShowCovidPatients());
+    Label2[1]->setVisible(session::Switches().ShowCovidPatients());
 
     // No apostrophe reaches a box of the chart; the name box types upper case.
     modGlobals::KeyPreview(*this, [this](QWidget& control, int& key) {
@@ -219,7 +220,7 @@ void frmFinal::showEvent(QShowEvent* event)
 
 void frmFinal::Form_Activate()
 {
-    if (App().Parameters.EnableDischargeMedication() && !IsNumeric(txtID->text()))
+    if (session::Switches().EnableDischargeMedication() && !IsNumeric(txtID->text()))
         cmdDischargeMedication->show();
     RunHook(Hooks().Activated);
 }
@@ -232,8 +233,8 @@ void frmFinal::Timer1_Timer()
     RunHook(Hooks().HeaderLoaded);
     const session::ProgramState& app = App();
     bool showPrecautions = false;
-    session::settings::ReadBool(app.settings.ShowPrecautions, showPrecautions);
-    if (showPrecautions && !app.Parameters.NewPrecaution()) {
+    session::settings::ReadBool(session::SiteSettings().ShowPrecautions, showPrecautions);
+    if (showPrecautions && !session::Switches().NewPrecaution()) {
         cmdNextPatient[4]->show();
         tmrPrecautions->start();
         tmrPrecautions_Timer();
@@ -375,7 +376,7 @@ void frmFinal::Form_Unload()
 void frmFinal::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (App().Parameters.NurseFinalFormResize())
+    if (session::Switches().NurseFinalFormResize())
         Form_Resize();
 }
 

@@ -12,8 +12,10 @@
 #include "session/orders/CatalogueListModel.h"
 #include "session/orders/DepartmentLists.h"
 #include "session/orders/OrderBasket.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/checks/CheckValues.h"
 
 namespace chart {
 
@@ -71,12 +73,12 @@ void frmFinal::Form_Initialize()
     session::PatientValues& patient = session::App().patient;
     patient.TransplantCode = QStringLiteral("0");
     patient.DialysisCode = QStringLiteral("0");
-    session::App().checks.SpecimenCode = QStringLiteral("0");
+    session::Checks().SpecimenCode = QStringLiteral("0");
     SetUpOrderBasket();
     SetUpProfileGrid();
-    session::App().checks.PendingRequestMessageHead = QStringLiteral("The same exam had been requested at ");
-    session::App().checks.PendingRequestMessageTail = QStringLiteral("   and it is Pending.");
-    session::App().checks.ScheduledTestDateTime.clear();
+    session::Checks().PendingRequestMessageHead = QStringLiteral("The same exam had been requested at ");
+    session::Checks().PendingRequestMessageTail = QStringLiteral("   and it is Pending.");
+    session::Checks().ScheduledTestDateTime.clear();
     LoadCatalogues();
 }
 
@@ -135,7 +137,7 @@ void frmFinal::SetUpOrderBasketWidths()
     mshflexOrders->setColumnWidth(kBasketDescription, 1 + Pixels(4000));
     for (int column : {kBasketDept, kBasketCode, kBasketQty, kBasketSection, kBasketStat})
         mshflexOrders->setColumnWidth(column, narrow);
-    const bool hideAmount = session::App().Parameters.HideAmountRequesting();
+    const bool hideAmount = session::Switches().HideAmountRequesting();
     mshflexOrders->setColumnHidden(kBasketAmount, hideAmount);
     if (!hideAmount)
         mshflexOrders->setColumnWidth(kBasketAmount, narrow);

@@ -17,8 +17,11 @@
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/RateLookups.h"
 #include "session/lookups/PatientLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace chart {
 
@@ -97,8 +100,8 @@ void frmFinal::LoadPatientHeader()
     // The days admitted count to the server's day, read now rather than whenever it was last read.
     modGlobals::RefreshServerDate();
     ClearStayValues();
-    if (App().Parameters.ERPxPHICAmountCharge())
-        App().checks.IsERPhicCharge = GetErPhicCharge(txtID->text());
+    if (session::Switches().ERPxPHICAmountCharge())
+        session::Checks().IsERPhicCharge = GetErPhicCharge(txtID->text());
 
     const bool found = IsVisitNumber(txtID->text()) ? LoadVisitHeader() : LoadAdmissionHeader();
     if (!found) {
@@ -126,8 +129,8 @@ void frmFinal::LoadPatientHeader()
 
     modGlobals::LoadPatientTags(*this);
     ApplyDepartmentOrderFlags();
-    const bool viewOnlyList = PatientListShowsInPatients() && App().Parameters.InpatientViewOnly();
-    cmdNextPatient[10]->setEnabled(!viewOnlyList && !App().settings.DisableERCash);
+    const bool viewOnlyList = PatientListShowsInPatients() && session::Switches().InpatientViewOnly();
+    cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);
 }
 
 bool frmFinal::LoadAdmissionHeader()
@@ -138,7 +141,7 @@ bool frmFinal::LoadAdmissionHeader()
         return false;
     const PersonFinder::AdmissionRecord& admission = search.Admission;
     session::CurrentPatientValues& current = App().patient.CurrentPatient;
-    const bool viewOnly = App().Parameters.InpatientViewOnly();
+    const bool viewOnly = session::Switches().InpatientViewOnly();
 
     cmdNextPatient[0]->setEnabled(!viewOnly);
     tabSSTab1->setTabEnabled(kTabSendRequests, true);
@@ -236,7 +239,7 @@ bool frmFinal::LoadVisitHeader()
         current.StationDescription = QStringLiteral("ER/OP Department");
         current.AttendingDoctorCode = visit.Doctor1.Code;
         current.ChartAddress = visit.Patient.Address.CompleteAddress();
-        const bool firstIsAttending = App().Parameters.Doc1AttendingDR();
+        const bool firstIsAttending = session::Switches().Doc1AttendingDR();
         txtDoctor1->setText(firstIsAttending ? QString() : visit.Doctor1.CompleteName);
         txtDoctor2->setText(firstIsAttending ? visit.Doctor1.CompleteName : visit.Doctor2.CompleteName);
         txtDoctor3->setText(firstIsAttending ? visit.Doctor2.CompleteName : visit.Doctor3.CompleteName);
@@ -271,9 +274,9 @@ void frmFinal::ApplyRateClass()
     QString rateClass = visit ? modGlobals::RateClassOfVisit(VisitNumberForRates(idNum), QString())
                               : modGlobals::RateClassOfVisit(idNum.trimmed(), Search().Admission.Room.RoomID);
     const session::ProgramState& app = App();
-    if (app.Parameters.EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
+    if (session::Switches().EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
         rateClass = QStringLiteral("H");
-    if (app.Parameters.EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {
+    if (session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
@@ -283,7 +286,7 @@ void frmFinal::ApplyRateClass()
 void frmFinal::ShowPhilhealthLabel()
 {
     session::CurrentPatientValues& current = App().patient.CurrentPatient;
-    const bool visitRule = IsVisitNumber(txtID->text()) && !App().Parameters.OutInPHICSameChecking();
+    const bool visitRule = IsVisitNumber(txtID->text()) && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
         if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text()))
             current.Philhealth = *flag;
@@ -293,7 +296,7 @@ void frmFinal::ShowPhilhealthLabel()
 void frmFinal::ApplyDepartmentOrderFlags()
 {
     const session::ProgramState& app = App();
-    if (app.settings.DisableERCash)
+    if (session::SiteSettings().DisableERCash)
         return;
     const QString idNum = txtID->text();
     const std::initializer_list<QWidget*> laboratory = {lstListLaboratory, cmdLabMore};
@@ -309,13 +312,13 @@ void frmFinal::ApplyDepartmentOrderFlags()
         enable(ultra, on);
         enable({cmdNextPatient[1], cmdNextPatient[2]}, on);
     };
-    if (!app.settings.isAllowERCashIfPostCharge) {
+    if (!session::SiteSettings().isAllowERCashIfPostCharge) {
         if (!IsVisitNumber(idNum)) {
             PersonFinder::AdmissionRecord& admission = Search().Admission;
             // Only the admission this chart shows: one not found has no flags to follow.
             if (admission.IdNumber.trimmed() == idNum.trimmed() && !idNum.trimmed().isEmpty()) {
                 admission.Refresh();
-                if (!app.Parameters.InpatientViewOnly()) {
+                if (!session::Switches().InpatientViewOnly()) {
                     enable(laboratory, admission.OkeyLab);
                     enable(xray, admission.OkeyXray);
                     enable(ultra, admission.OkeyUltra);
@@ -331,10 +334,10 @@ void frmFinal::ApplyDepartmentOrderFlags()
         }
         lstListOthers->setEnabled(modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A"));
     }
-    if (app.settings.isAllowERPostChargesIfCashBasis) {
+    if (session::SiteSettings().isAllowERPostChargesIfCashBasis) {
         enableOrderLists(true);
         lstListOthers->setEnabled(true);
-        if (PatientListShowsInPatients() && app.Parameters.InpatientViewOnly()) {
+        if (PatientListShowsInPatients() && session::Switches().InpatientViewOnly()) {
             cmdNextPatient[1]->setEnabled(false);
             cmdNextPatient[2]->setEnabled(false);
         }

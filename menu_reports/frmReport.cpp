@@ -8,7 +8,7 @@
 
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Modal.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"
 #include "platform/ui/MsgBox.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/mainwindow/MenuCommands.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace nursing {
 

@@ -1,7 +1,7 @@
 #include "patients/ERAdmissionData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 
 namespace patients {

@@ -1,13 +1,15 @@
 #include "patients/LinkedWindows.h"
 
 #include "platform/ui/MsgBox.h"
+#include "session/core/ProgramReset.h"
 
 namespace patients {
 
 LinkedWindows& Links()
 {
     static LinkedWindows links;
-    return links;
+    static LinkedWindows& kept = session::ResetWithProgramState(links);
+    return kept;
 }
 
 void ShowUpdateERRecord()

@@ -3,7 +3,7 @@
 #include "patients/frmListERAdmission.h"
 #include "patients/frmOPDCommunication.h"
 #include "patients/frmPatientIndex.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 
 namespace patients {
 

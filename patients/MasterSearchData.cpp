@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 namespace patients {

@@ -1,21 +1,22 @@
 #include "patients/PatientListColumns.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace patients {
 
 ListOptions ListOptions::Current(bool inPatients)
 {
-    const session::ProgramState& app = session::App();
     ListOptions options;
     options.inPatients = inPatients;
-    options.pendingLegend = app.Parameters.PendingLegend();
-    options.showDays = app.Parameters.ShowERNoDays();
-    options.showRegisteredBy = app.Parameters.ShowRegisteredBy();
-    options.showClearance = app.Parameters.ERShowWithClearance();
-    options.multiDiagnosis = app.Parameters.ShowCovidPatients();
-    options.hideCashLegend = app.Parameters.ERHideCashLegend();
-    options.disableCash = app.settings.DisableERCash;
+    options.pendingLegend = session::Switches().PendingLegend();
+    options.showDays = session::Switches().ShowERNoDays();
+    options.showRegisteredBy = session::Switches().ShowRegisteredBy();
+    options.showClearance = session::Switches().ERShowWithClearance();
+    options.multiDiagnosis = session::Switches().ShowCovidPatients();
+    options.hideCashLegend = session::Switches().ERHideCashLegend();
+    options.disableCash = session::SiteSettings().DisableERCash;
     return options;
 }
 

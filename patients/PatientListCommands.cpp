@@ -5,8 +5,9 @@
 
 #include "patients/frmSearch.h"
 #include "platform/ui/MsgBox.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/ProgramReset.h"
 
 namespace patients {
 
@@ -15,7 +16,8 @@ namespace {
 ChartOpener& Opener()
 {
     static ChartOpener opener;
-    return opener;
+    static ChartOpener& kept = session::ResetWithProgramState(opener);
+    return kept;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace patients {
 

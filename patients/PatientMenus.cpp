@@ -3,7 +3,9 @@
 #include <QAction>
 
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace patients {
 
@@ -48,7 +50,7 @@ void EnablePatientMenus(bool enabled)
         return;
     menu->SetMenuEnabled(QStringLiteral("mnuEdit"), enabled);
     menu->SetMenuEnabled(QStringLiteral("mnuTrauma"), enabled);
-    menu->SetMenuEnabled(QStringLiteral("mnuReprintDsheet"), session::App().Parameters.AllowInPatientDataSheet());
+    menu->SetMenuEnabled(QStringLiteral("mnuReprintDsheet"), session::Switches().AllowInPatientDataSheet());
 }
 
 void EnableMenusAfterPick(bool visit)
@@ -73,7 +75,7 @@ void SetMenusForPatientType(bool inPatients)
         menu->SetMenuVisible(QStringLiteral("mnuTagOR"), false);
     } else {
         EnablePatientMenus(true);
-        menu->SetMenuVisible(QStringLiteral("mnuTagOR"), session::App().settings.TagforOR);
+        menu->SetMenuVisible(QStringLiteral("mnuTagOR"), session::SiteSettings().TagforOR);
     }
 }
 

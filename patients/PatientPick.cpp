@@ -3,7 +3,7 @@
 #include "patients/PatientListData.h"
 #include "patients/PatientMenus.h"
 #include "platform/ui/MsgBox.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace patients {
 

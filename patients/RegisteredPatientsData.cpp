@@ -1,7 +1,7 @@
 #include "patients/RegisteredPatientsData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace patients {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

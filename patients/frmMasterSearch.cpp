@@ -19,10 +19,10 @@
 #include "platform/ui/OptionButtons.h"
 #include "platform/ui/SendKeys.h"
 #include "platform/ui/controls/SearchAnimation.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "patients/RegisteredPatientsData.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WindowHelpers.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

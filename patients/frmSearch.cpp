@@ -26,10 +26,12 @@
 #include "platform/ui/modMouseWheel.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 using patients::ListOptions;
 namespace col = patients::col;
@@ -134,7 +136,7 @@ void frmSearch::ShowLegends()
         legendRows_[i]->setVisible(patients::Legends()[i].shown(options));
     if (options.disableCash)
         lblLegend[1]->hide();
-    cmdDates->setVisible(session::App().Parameters.EREnablePxSearchbyAdmDate());
+    cmdDates->setVisible(session::Switches().EREnablePxSearchbyAdmDate());
 }
 
 void frmSearch::SetPatientListLayout()
@@ -142,7 +144,7 @@ void frmSearch::SetPatientListLayout()
     Patient().PatientListPosition = 0;
     lblLegend[1]->clear();
     lblLegend[1]->hide();
-    fraPxType->setVisible(!session::App().settings.HideERPatientType);
+    fraPxType->setVisible(!session::SiteSettings().HideERPatientType);
     EnableLinks(false);
     loading_ = true;
     model_->Clear(patients::LayoutHeadings(col::LayoutCount));
@@ -329,7 +331,7 @@ void frmSearch::KeepLegendColourWhenSelected(int row)
 
 void frmSearch::ShowCashBasisText(int row)
 {
-    const bool cash = patients::IsCashBasis(model_->TextMatrix(row, col::CashBasis)) && !session::App().settings.DisableERCash;
+    const bool cash = patients::IsCashBasis(model_->TextMatrix(row, col::CashBasis)) && !session::SiteSettings().DisableERCash;
     if (!cash) {
         lblLegend[1]->clear();
         lblLegend[1]->hide();

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/db/Connection.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace receivables {
 

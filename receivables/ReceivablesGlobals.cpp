@@ -1,18 +1,14 @@
 #include "receivables/ReceivablesGlobals.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramReset.h"
 
 namespace receivables {
 
 ReceivableValues& Receivables()
 {
     static ReceivableValues values;
-    static const bool resetRegistered = [] {
-        session::OnProgramStateReset([] { values = ReceivableValues{}; });
-        return true;
-    }();
-    (void)resetRegistered;
-    return values;
+    static ReceivableValues& kept = session::ResetWithProgramState(values);
+    return kept;
 }
 
 }  // namespace receivables

@@ -12,9 +12,10 @@
 #include "receivables/ReceivablesGlobals.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 frmBalanceCheck::frmBalanceCheck()
 {
@@ -96,7 +97,7 @@ bool frmBalanceCheck::Form_Load()
         patientAddress_ = patient.address;
     });
     lblPatientname->setText(patientName_);
-    Command3->setVisible(!session::App().Parameters.DontShowPrintbalance());
+    Command3->setVisible(!session::Switches().DontShowPrintbalance());
     return read;
 }
 

@@ -1,18 +1,14 @@
 #include "registration/RegistrationGlobals.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramReset.h"
 
 namespace registration {
 
 RegistrationValues& Registration()
 {
     static RegistrationValues values;
-    static const bool resetRegistered = [] {
-        session::OnProgramStateReset([] { values = RegistrationValues{}; });
-        return true;
-    }();
-    (void)resetRegistered;
-    return values;
+    static RegistrationValues& kept = session::ResetWithProgramState(values);
+    return kept;
 }
 
 }  // namespace registration

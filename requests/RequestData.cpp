@@ -1,7 +1,7 @@
 #include "requests/RequestData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace requests::data {
 

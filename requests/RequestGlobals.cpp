@@ -1,6 +1,6 @@
 #include "requests/RequestGlobals.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace requests {
 

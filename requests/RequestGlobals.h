@@ -7,7 +7,7 @@ namespace requests {
 
 // What "Other Request Details" (frmRemarks) hands back when Continue closes it. It empties them when it
 // opens, so a caller never reads a previous exam's details. The specimen is
-// session::App().checks.SpecimenCode, which the specimen look-up and the window's list set.
+// session::Checks().SpecimenCode, which the specimen look-up and the window's list set.
 struct RequestDetails {
     QString RequestIsStat;  // "Y" or "N"
     QString RequestRemarks;
@@ -36,3 +36,4 @@ struct RequestValues {
 RequestValues& Requests();
 
 }  // namespace requests
+#include "session/checks/CheckValues.h"

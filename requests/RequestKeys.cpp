@@ -3,7 +3,7 @@
 #include "components/CodeFinder.h"
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace requests {
 

@@ -23,9 +23,12 @@
 #include "requests/RequestGlobals.h"
 #include "requests/RequestKeys.h"
 #include "session/checks/ExamChecks.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace {
 
@@ -76,7 +79,7 @@ bool frmRemarks::Show(const QString& deptId, const QString& examId)
 void frmRemarks::ShowControlsByRule()
 {
     const session::ProgramState& app = session::App();
-    const requests::RemarksContext context{DeptID.trimmed(), app.site.SiteCode, app.Parameters.ShowSchedExamReq()};
+    const requests::RemarksContext context{DeptID.trimmed(), app.site.SiteCode, session::Switches().ShowSchedExamReq()};
     for (const requests::RemarksControlRule& rule : requests::RemarksControlRules())
         if (auto* control = findChild<QWidget*>(QString::fromLatin1(rule.control)))
             control->setVisible(requests::ShownAtOpening(rule, context));
@@ -94,7 +97,7 @@ void frmRemarks::Form_Load()
     details.ScheduledTestDateTime = scheduled;
     details.TransplantCode = app.patient.TransplantCode;
     details.DialysisCode = app.patient.DialysisCode;
-    app.checks.SpecimenCode = QStringLiteral("0");
+    session::Checks().SpecimenCode = QStringLiteral("0");
 
     mshflexSpecimen->clear();
     mshflexSpecimen->setRowCount(1);
@@ -124,9 +127,9 @@ void frmRemarks::Form_Load()
             picker->setDate(today);
         }
     }
-    if (modGlobals::IsStatPresetAllowed() && app.settings.ERClinicalDFSTAT) {
+    if (modGlobals::IsStatPresetAllowed() && session::SiteSettings().ERClinicalDFSTAT) {
         Option1[1]->setChecked(true);
-        txtRemarks->setPlainText(app.settings.ERAutoRemarks);
+        txtRemarks->setPlainText(session::SiteSettings().ERAutoRemarks);
     }
     lblRemarks->setText(requests::RemarksLabelText(app.site.SiteCode));
     if (app.site.SiteCode == QLatin1String("BRLO")) {
@@ -135,7 +138,7 @@ void frmRemarks::Form_Load()
             control->setEnabled(true);
         Option1[0]->setChecked(true);
     }
-    if (app.Parameters.ShowSchedExamReq()) {
+    if (session::Switches().ShowSchedExamReq()) {
         QDateTime start = QLocale::c().toDateTime(details.ScheduledTestDateTime, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
         if (details.ScheduledTestDateTime.isEmpty() || !start.isValid())
             start = app.session.ServerNow;
@@ -155,7 +158,7 @@ void frmRemarks::Option1_Click(int index)
     if (index == 0)
         txtRemarks->clear();
     else
-        txtRemarks->setPlainText(session::App().settings.ERAutoRemarks);
+        txtRemarks->setPlainText(session::SiteSettings().ERAutoRemarks);
 }
 
 void frmRemarks::FillSpecimenList()
@@ -164,7 +167,7 @@ void frmRemarks::FillSpecimenList()
         mshflexSpecimen->clearContents();
         mshflexSpecimen->setRowCount(1);
         mshflexSpecimen->setColumnWidth(1, kDescriptionWidth);
-        if (!session::App().checks.MultipleSpecimens) {
+        if (!session::Checks().MultipleSpecimens) {
             Picture1->hide();
             return;
         }
@@ -189,7 +192,7 @@ void frmRemarks::mshflexSpecimen_Click(int row)
         const QTableWidgetItem* item = mshflexSpecimen->item(row, column);
         return item ? item->text() : QString();
     };
-    session::App().checks.SpecimenCode = text(0);
+    session::Checks().SpecimenCode = text(0);
     lblSpecimen[1]->setText(text(1));
     Picture1->hide();
     Command1->setFocus();
@@ -266,18 +269,18 @@ void frmRemarks::Command1_Click()
     // Every check comes before any result is written, so a refusal leaves the window as it was.
     session::ProgramState& app = session::App();
     const QString dept = DeptID.trimmed();
-    if (requests::ReasonRequired(dept, app.site.SiteCode, app.settings.blnRequireRadioReason) &&
+    if (requests::ReasonRequired(dept, app.site.SiteCode, session::SiteSettings().blnRequireRadioReason) &&
         txtReason->toPlainText().trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Please enter reason of procedure."));
         txtReason->setFocus();
         return;
     }
-    if (dept == QLatin1String("LB") && (app.checks.SpecimenCode.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
+    if (dept == QLatin1String("LB") && (session::Checks().SpecimenCode.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
         ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), QStringLiteral("Please select specimen."));
         cmdSpecimen_Click();
         return;
     }
-    const bool scheduledRequests = app.Parameters.ShowSchedExamReq();
+    const bool scheduledRequests = session::Switches().ShowSchedExamReq();
     const QDateTime scheduled(dtpDateSched->date(), dtpTimeSched->time());
     if (scheduledRequests && scheduled < app.session.ServerNow) {
         ui::Notify(ui::Icon::Warning, QApplication::applicationName(),

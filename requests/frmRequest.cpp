@@ -13,9 +13,10 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/orders/OrderBasket.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
 
 using namespace requests;
 
@@ -65,7 +66,7 @@ itemgrid::ItemGridModel& frmRequest::Grid()
 void frmRequest::Form_Load()
 {
     const session::ProgramState& app = session::App();
-    statPreset_ = app.settings.ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
+    statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
     txtEntry->clear();
     Entry->SetUpEntryGrid();
     SetUpProfileGrid();
@@ -151,7 +152,7 @@ void frmRequest::Accept()
 {
     const session::ProgramState& app = session::App();
     auto& grid = Grid();
-    if (const int row = LineLackingReason(Department, app.site.SiteCode, app.settings.blnRequireRadioReason, grid)) {
+    if (const int row = LineLackingReason(Department, app.site.SiteCode, session::SiteSettings().blnRequireRadioReason, grid)) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
                    QStringLiteral("Please enter reason of procedure: ") + grid.TextMatrix(row, kReqDescription) + QStringLiteral("  ."));
         return;

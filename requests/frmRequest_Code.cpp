@@ -20,8 +20,9 @@
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/orders/OrderBasket.h"
 #include "session/pricing/ExamPriceVariants.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/checks/CheckValues.h"
 
 using namespace requests;
 
@@ -247,7 +248,7 @@ bool frmRequest::TakeDetails(int row, const QString& code)
     auto& grid = Grid();
     grid.SetTextMatrix(row, kReqStat, details.RequestIsStat);
     grid.SetTextMatrix(row, kReqRemarks, OneLine(details.RequestRemarks));
-    grid.SetTextMatrix(row, kReqSpecimen, session::App().checks.SpecimenCode);
+    grid.SetTextMatrix(row, kReqSpecimen, session::Checks().SpecimenCode);
     grid.SetTextMatrix(row, kReqTransplant, details.TransplantCode);
     grid.SetTextMatrix(row, kReqDialysis, details.DialysisCode);
     grid.SetTextMatrix(row, kReqAMPickUp, Flag(details.AMPickUp));

@@ -15,9 +15,10 @@
 #include "platform/ui/SendKeys.h"
 #include "requests/RequestGlobals.h"
 #include "requests/RequestKeys.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void frmRequestingDoctor::Form_Load()
 {
     const session::ProgramState& app = session::App();
     // OK comes first in the tab order, unless the user is to start typing the code.
-    if (app.Parameters.NoDefaultRequestingDR()) {
+    if (session::Switches().NoDefaultRequestingDR()) {
         setTabOrder(txtRequestingDoctor[1], cmdOK);
         setTabOrder(cmdOK, txtRequestingDoctor[0]);
         txtRequestingDoctor[1]->setFocus();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "components/ResultBrowser.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace results {
 

@@ -5,7 +5,7 @@
 #include "components/CurrentUser.h"
 #include "results/ResultLists.h"
 #include "session/reports/Reports.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace results {
 

@@ -6,8 +6,9 @@
 #include <QTableWidget>
 
 #include "chart/frmFinal.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace results {
 
@@ -60,7 +61,7 @@ void ResultTabPage::HeaderLoaded()
 
 void ResultTabPage::Activated()
 {
-    if (!session::App().Parameters.EnablePulmoResultPrint())
+    if (!session::Switches().EnablePulmoResultPrint())
         return;
     // The list alone, across the sub-tab: the interpretation frame and its heading give way.
     tabSSTab2->setTabVisible(kSubPulmonary, true);

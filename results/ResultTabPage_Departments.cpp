@@ -10,8 +10,9 @@
 #include "components/CurrentUser.h"
 #include "results/ReportRoutes.h"
 #include "results/ResultTabPage.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace results {
 
@@ -19,7 +20,7 @@ namespace {
 
 bool PulmonaryFormTypeShown()
 {
-    return session::App().Parameters.EnablePulmoResultPrint();
+    return session::Switches().EnablePulmoResultPrint();
 }
 
 void ClearReading(std::array<QLabel*, 10>& labels, QTextEdit& box)
@@ -153,7 +154,7 @@ void ResultTabPage::cmdPulmoView_Click()
         values.doctor = header.txtDoctor2;
         values.hospitalAddress = app.site.HospitalAddress;
         values.employeeName = app.session.CurrentUser->EmployeeName();
-        const ReportRoute route = PulmonaryRoute(app.site.SiteCode, app.Parameters.EnablePulmoResultPrint(), values);
+        const ReportRoute route = PulmonaryRoute(app.site.SiteCode, session::Switches().EnablePulmoResultPrint(), values);
         if (!route.Opens())
             return;
         OpenRoute(route);

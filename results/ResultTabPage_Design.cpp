@@ -13,7 +13,8 @@
 #include "results/ResultTabPage.h"
 #include "results/ResultTabPage_Widgets.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace results {
 
@@ -230,7 +231,7 @@ void ResultTabPage::ApplySiteSetUp()
     for (const SubTab& tab : SubTabs())
         tabSSTab2->setTabVisible(tab.index, SubTabShownAtSite(tab.index, app.site.SiteCode));
     for (const RadiologyPanel& panel : RadiologyPanels())
-        ButtonsOf(panel)[2]->setVisible(app.settings.IsNursePrint);
+        ButtonsOf(panel)[2]->setVisible(session::SiteSettings().IsNursePrint);
 }
 
 }  // namespace results

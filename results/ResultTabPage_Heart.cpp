@@ -9,8 +9,8 @@
 #include "results/HeartRoutes.h"
 #include "results/ResultTabPage.h"
 #include "results/ResultsData.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace results {
 

@@ -17,8 +17,9 @@
 #include "results/ReportRoutes.h"
 #include "results/ResultTabPage.h"
 #include "results/ResultsData.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace results {
 
@@ -97,14 +98,14 @@ void ResultTabPage::cmdPrintTab_Click()
         const TabularPatient patient{header.txtPno.trimmed(),    header.txtPatient.trimmed(), header.txtSex.trimmed(),
                                      header.txtAge.trimmed(),    header.txtDoctor2.trimmed(), header.txtBloodType.trimmed()};
         const session::ProgramState& app = session::App();
-        if (!app.Parameters.HistoricalUseLabFormat()) {
+        if (!session::Switches().HistoricalUseLabFormat()) {
             OpenRoute(PlainTabularRoute(patient));
             return;
         }
         frmReport& picker = frmReport::Instance();
         if (!picker.Show(QStringLiteral("Enter Report Date for Historical Laboratory Result")))
             return;
-        if (app.Parameters.LabTabularSelection()) {
+        if (session::Switches().LabTabularSelection()) {
             frmSelectLabExam::ShowFor(patient.hospNum, patient.name, patient.sex, patient.age, patient.doctor, patient.bloodType,
                                       picker.ReportDateFrom, picker.ReportDateTo);
             return;

@@ -8,8 +8,8 @@
 #include "platform/ui/RichText.h"
 #include "results/RadiologyPrint.h"
 #include "results/ResultTabPage.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace results {
 

@@ -4,7 +4,7 @@
 #include "components/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace results::data {
 

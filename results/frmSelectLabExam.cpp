@@ -10,9 +10,9 @@
 #include "components/CodeFinder.h"
 #include "platform/db/DbError.h"
 #include "results/LabTabularPrint.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 frmSelectLabExam::frmSelectLabExam()
 {

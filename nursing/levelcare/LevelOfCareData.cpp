@@ -2,7 +2,7 @@
 
 #include "nursing/shared/StationLogRow.h"
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace nursing::levelcare {
 

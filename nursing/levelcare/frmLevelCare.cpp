@@ -15,10 +15,10 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
 #include "session/checks/CatalogueLookups.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "platform/db/Dates.h"
 

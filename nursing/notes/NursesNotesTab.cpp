@@ -19,9 +19,10 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
 
 namespace nursing::notes {
 
@@ -63,7 +64,7 @@ NursesNotesTab::NursesNotesTab(chart::frmFinal& chart) : chart_(chart)
 
 void NursesNotesTab::ApplySaveRule()
 {
-    const bool allowed = ChartInPatientMode() ? !App().Parameters.InpatientViewOnly() : App().Parameters.EREditNotes();
+    const bool allowed = ChartInPatientMode() ? !session::Switches().InpatientViewOnly() : session::Switches().EREditNotes();
     cmdSaveNotes[0]->setEnabled(allowed);
 }
 
@@ -202,13 +203,13 @@ void NursesNotesTab::txtNotesEntry_Change()
 
 void NursesNotesTab::txtNotesEntry_Click()
 {
-    if (App().Parameters.EREnterNursesNotesProblem() && lblInfo[5]->text().isEmpty() && !AskNotesProblem())
+    if (session::Switches().EREnterNursesNotesProblem() && lblInfo[5]->text().isEmpty() && !AskNotesProblem())
         cmdSaveNotes[0]->setEnabled(false);
 }
 
 void NursesNotesTab::txtNotesEntry_DblClick()
 {
-    if (App().Parameters.EREnterNursesNotesProblem() && !AskNotesProblem())
+    if (session::Switches().EREnterNursesNotesProblem() && !AskNotesProblem())
         cmdSaveNotes[0]->setEnabled(false);
 }
 
@@ -234,7 +235,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
             note.shift = cboShift[0]->currentText();
             note.author = app.dialogs.ValidatedEmployeeCode;
             note.station = app.session.StationCode;
-            note.withProblem = app.Parameters.EREnterNursesNotesProblem();
+            note.withProblem = session::Switches().EREnterNursesNotesProblem();
             note.problem = Backquoted(NotesProblem);
             SaveNote(session::Db(), note);
         });
@@ -307,7 +308,7 @@ void NursesNotesTab::mshflexPrevNotes_Click()
 {
     EnableNoteEditing(false);
     // A chart that may not be written offers no Edit either.
-    cmdSaveNotes[1]->setEnabled(App().Parameters.EREditNotes() && !ChartIsViewOnly());
+    cmdSaveNotes[1]->setEnabled(session::Switches().EREditNotes() && !ChartIsViewOnly());
     if (GridIsEmpty())
         return;
     modGlobals::Trap([this] {

@@ -21,8 +21,8 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 namespace nursing::profile {

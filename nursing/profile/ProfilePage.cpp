@@ -22,8 +22,10 @@
 #include "nursing/profile/VQPhysicalExam.h"
 #include "platform/ui/MsgBox.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace nursing::profile {
 
@@ -71,7 +73,7 @@ void ProfilePage::ConnectControls()
 
 Layout ProfilePage::CurrentLayout() const
 {
-    return LayoutFor(App().site.SiteCode, App().settings.Seafarer);
+    return LayoutFor(App().site.SiteCode, session::SiteSettings().Seafarer);
 }
 
 bool ProfilePage::Admission() const
@@ -81,7 +83,7 @@ bool ProfilePage::Admission() const
 
 bool ProfilePage::CF4Format() const
 {
-    return CurrentLayout() == Layout::CheckList && App().Parameters.EREnablePECF4Format();
+    return CurrentLayout() == Layout::CheckList && session::Switches().EREnablePECF4Format();
 }
 
 QString ProfilePage::HospNum() const
@@ -112,7 +114,7 @@ void ProfilePage::ApplyChartSetUp()
 
 void ProfilePage::ShowPastHistoryField()
 {
-    const bool freeText = App().settings.IsAllowERPastHistoryFreeTextTyping;
+    const bool freeText = session::SiteSettings().IsAllowERPastHistoryFreeTextTyping;
     txtPastHistory->setVisible(freeText);
     for (QCheckBox* box : chkPH)
         box->setVisible(!freeText);
@@ -181,7 +183,7 @@ void ProfilePage::cmdUpdate_Click()
         VQPastMedicalHistory_->EnableFrame(true);
         VQFamilyMedicalHistory_->EnableFrame(true);
         VQPhysicalExam_->EnableEntries(true);
-    } else if (App().Parameters.EREnablePECF4Format()) {
+    } else if (session::Switches().EREnablePECF4Format()) {
         VQPhysicalExam_->fraPECF4OutStatus();
     }
 }
@@ -195,7 +197,7 @@ void ProfilePage::SetViewMode()
          true);
     for (QCheckBox* box : chkAllergy)
         box->setEnabled(false);
-    fraPastMedical->setEnabled(App().settings.IsAllowERPastHistoryFreeTextTyping);
+    fraPastMedical->setEnabled(session::SiteSettings().IsAllowERPastHistoryFreeTextTyping);
     fraChiefComplaints->setEnabled(false);
     if (CurrentLayout() == Layout::ExamControl) {
         VQPersonalSocialHistory_->EnableFrame(false);

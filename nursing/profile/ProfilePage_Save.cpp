@@ -12,8 +12,8 @@
 #include "nursing/profile/VQPhysicalExam.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 
 namespace nursing::profile {

@@ -15,8 +15,8 @@
 
 #include "nursing/profile/CF4Checklist.h"
 #include "nursing/profile/VQPhysicalExam.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace nursing::profile {
 

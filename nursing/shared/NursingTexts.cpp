@@ -4,7 +4,8 @@
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace nursing {
 
@@ -55,7 +56,7 @@ bool ChartInPatientMode()
 
 bool ChartIsViewOnly()
 {
-    return ChartInPatientMode() && session::App().Parameters.InpatientViewOnly();
+    return ChartInPatientMode() && session::Switches().InpatientViewOnly();
 }
 
 }  // namespace nursing

@@ -5,7 +5,7 @@
 #include "nursing/shared/StationLogRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace nursing::vitals {
 

@@ -14,9 +14,11 @@
 #include "platform/ui/SendKeys.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "session/reports/Reports.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace nursing::vitals {
 
@@ -68,7 +70,7 @@ VitalSignsTab::VitalSignsTab(chart::frmFinal& chart) : chart_(chart)
     // As the chart opens: an admission's readings may be saved unless its chart is view-only; a visit's
     // Save waits for a passing Enter in pulse rate or oxygen saturation.
     cmdSaveVitalSign->setEnabled(ChartInPatientMode() && !ChartIsViewOnly());
-    const bool editDelete = App().settings.AllowEditDeleteVitalSigns;
+    const bool editDelete = session::SiteSettings().AllowEditDeleteVitalSigns;
     cmdEditVitalSigns->setVisible(editDelete);
     cmdDeleteVitalSign->setVisible(editDelete);
 }
@@ -156,7 +158,7 @@ bool VitalSignsTab::Passes(const BoxCheck& check)
 void VitalSignsTab::BoxKeyPress(VitalBox box, int& keyAscii)
 {
     if (keyAscii == 13) {
-        const BoxCheck check = CheckBox(box, Texts(), {App().Parameters.SystolicMax(), App().Parameters.DiastolicMin()});
+        const BoxCheck check = CheckBox(box, Texts(), {session::Switches().SystolicMax(), session::Switches().DiastolicMin()});
         keyAscii = 0;
         if (!Passes(check))
             return;
@@ -197,7 +199,7 @@ void VitalSignsTab::txtO2Sat_KeyPress(int& keyAscii)
 
 void VitalSignsTab::SetUpGrid(const db::Recordset& records)
 {
-    auto* list = new RecordListModel(ListColumns(App().settings.AllowEditDeleteVitalSigns), mshflexProcessed3);
+    auto* list = new RecordListModel(ListColumns(session::SiteSettings().AllowEditDeleteVitalSigns), mshflexProcessed3);
     // One empty row always follows the records.
     list->Bind(records, 1);
     mshflexProcessed3->setModel(list);
@@ -213,7 +215,7 @@ void VitalSignsTab::Get_VitalSigns()
         EditedVitalSignTransNum.clear();
         cmdCancelEditVitalSigns->hide();
         EmptyBoxes();
-        const bool editDelete = App().settings.AllowEditDeleteVitalSigns;
+        const bool editDelete = session::SiteSettings().AllowEditDeleteVitalSigns;
         cmdEditVitalSigns->setVisible(editDelete);
         cmdDeleteVitalSign->setVisible(editDelete);
 
@@ -235,7 +237,7 @@ void VitalSignsTab::Get_VitalSigns()
 void VitalSignsTab::cmdSaveVitalSign_Click()
 {
     const session::ProgramState& app = App();
-    for (const BoxCheck& check : SaveChecks(Texts(), {app.Parameters.SystolicMax(), app.Parameters.DiastolicMin()}, app.settings.VSAllowINC))
+    for (const BoxCheck& check : SaveChecks(Texts(), {session::Switches().SystolicMax(), session::Switches().DiastolicMin()}, session::SiteSettings().VSAllowINC))
         if (!Passes(check))
             return;
     // With no profile chosen the reading carries none; the last chosen one is kept for the next choice only.
@@ -263,7 +265,7 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     WriteOutcome outcome = WriteOutcome::Done;
     const bool written = modGlobals::Trap([&] {
         if (InEditMode())
-            outcome = SaveEditedVitalSign(session::Db(), reading, listed_, app.settings.EditVSByAuthor, app.session.StationCode);
+            outcome = SaveEditedVitalSign(session::Db(), reading, listed_, session::SiteSettings().EditVSByAuthor, app.session.StationCode);
         else
             SaveNewVitalSign(session::Db(), reading);
     });
@@ -296,7 +298,7 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
     if (transNum.isEmpty())
         return;
     const session::ProgramState& app = App();
-    if (app.settings.EditVSByAuthor &&
+    if (session::SiteSettings().EditVSByAuthor &&
         !IsOwnVitalSign(session::Db(), transNum, chart_.ChartIdNum(), app.session.CurrentUser->EmployeeCode())) {
         RefuseNotAuthor(row);
         return;
@@ -361,7 +363,7 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
         if (user.isEmpty())
             return;
         const WriteOutcome outcome =
-            DeleteVitalSign(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode, app.settings.EditVSByAuthor);
+            DeleteVitalSign(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode, session::SiteSettings().EditVSByAuthor);
         if (outcome == WriteOutcome::NotAuthor) {
             RefuseNotAuthor(row);
             return;

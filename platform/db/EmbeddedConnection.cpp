@@ -85,6 +85,7 @@ public:
     // A statement run for its changes outside a transaction waits for its turn like a transaction does.
     int Execute(const QString& sql, const Params& params) override
     {
+        RefuseWriteWhileReading(sql);
         return Statement(sql, true,
                          [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).affected; });
     }
@@ -98,11 +99,20 @@ public:
             throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name),
                           QStringLiteral("EXEC ") + name);
         RefuseUnstorableText(name, args);
-        // A procedure's statements stand or fall together, as they do on the hospital server.
-        Transaction transaction(*this);
         ProcContext context{{*this, args}, {}};
-        def->body(context);
-        transaction.Commit();
+        if (def->reads) {
+            // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.
+            const ProcedureDef* outer = reading_;
+            reading_ = def;
+            auto restore = qScopeGuard([&] { reading_ = outer; });
+            def->body(context);
+        } else {
+            RefuseWriteWhileReading(QStringLiteral("EXEC ") + name);
+            // A procedure's statements stand or fall together, as they do on the hospital server.
+            Transaction transaction(*this);
+            def->body(context);
+            transaction.Commit();
+        }
         for (const QString& output : outputs)
             if (!context.result.Output(output).isValid())
                 context.result.outputs.insert(output, QVariant());
@@ -172,6 +182,15 @@ private:
     };
 
     QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+
+    // A procedure registered as a reader that writes would write without its turn and outside any
+    // transaction: refused, so that a wrong mark shows at once.
+    void RefuseWriteWhileReading(const QString& statement) const
+    {
+        if (reading_)
+            throw DbError(QStringLiteral("The procedure %1 is registered as a reader but writes.").arg(reading_->name),
+                          statement);
+    }
 
     void TakeTurn(const QString& statement)
     {
@@ -445,6 +464,8 @@ private:
     int publishedAt_ = -1;
     PreparedStatements prepared_;
     QHash<QString, const ProcedureDef*> procedureByName_;
+    // The reading procedure running now; null when none.
+    const ProcedureDef* reading_ = nullptr;
 };
 
 }  // namespace

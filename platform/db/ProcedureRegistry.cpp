@@ -61,7 +61,12 @@ bool ProcedureRegistry::IsPlainName(const QString& name)
 
 void ProcedureRegistry::Add(const QString& name, const QStringList& params, ProcedureBody body)
 {
-    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body)});
+    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), false});
+}
+
+void ProcedureRegistry::AddReader(const QString& name, const QStringList& params, ProcedureBody body)
+{
+    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), true});
 }
 
 const ProcedureDef* ProcedureRegistry::Find(const QString& name) const

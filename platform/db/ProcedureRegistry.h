@@ -46,6 +46,9 @@ struct ProcedureDef {
     QString name;        // DATABASE..name
     QStringList params;  // declared parameter names in order, '@' included
     ProcedureBody body;
+    // Only reads: runs without a transaction of its own, so it never waits for another workstation's
+    // write turn (the polls every workstation runs would otherwise queue behind every save).
+    bool reads = false;
 };
 
 // A registry's definitions in the order of their names.
@@ -63,6 +66,8 @@ QList<const Def*> SortedByName(const QHash<QString, Def>& byName)
 class ProcedureRegistry {
 public:
     void Add(const QString& name, const QStringList& params, ProcedureBody body);
+    // A procedure that only reads; one that writes all the same is refused when it tries.
+    void AddReader(const QString& name, const QStringList& params, ProcedureBody body);
     const ProcedureDef* Find(const QString& name) const;
     QList<const ProcedureDef*> All() const;
 

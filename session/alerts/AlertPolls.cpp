@@ -1,8 +1,8 @@
 #include "session/alerts/AlertPolls.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace session {
 

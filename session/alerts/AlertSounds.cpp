@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace session {
 

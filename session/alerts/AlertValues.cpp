@@ -1,6 +1,6 @@
 #include "session/alerts/AlertValues.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace session {
 

@@ -16,8 +16,10 @@
 #include "session/alerts/BlinkColours.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "session/alerts/frmDcrMessage.h"
-#include "session/mainwindow/MenuCommands.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/MenuCommands.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace session {
 
@@ -208,7 +210,7 @@ void MainAlerts::mnuListDischargeNotice_Click()
     StopCharacter();
     RunWiredOrNotice(QStringLiteral("mnuListDischargeNotice"), QStringLiteral("List Discharge Notices"));
     const ProgramState& app = App();
-    if (!app.Parameters.DisableERDcrNotice() && app.settings.IsShowERDischargeNotice)
+    if (!session::Switches().DisableERDcrNotice() && session::SiteSettings().IsShowERDischargeNotice)
         tmrNotice_Timer();
 }
 

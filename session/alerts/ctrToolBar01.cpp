@@ -12,7 +12,7 @@
 #include "session/alerts/AlertSounds.h"
 #include "session/alerts/AlertValues.h"
 #include "session/alerts/BlinkColours.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 
 namespace session {
 

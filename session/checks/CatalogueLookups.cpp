@@ -1,7 +1,8 @@
 #include "session/checks/CatalogueLookups.h"
 
 #include "session/checks/CheckRules.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/checks/CheckValues.h"
 
 namespace modGlobals {
 
@@ -105,7 +106,7 @@ bool GetRevenueLocation(const QString& revenueId)
         const QString location = rs.Eof() ? QString() : rs.Text(QStringLiteral("LocationID"));
         if (location.isEmpty())
             return false;
-        session::App().checks.InventoryLocationID = location;
+        session::Checks().InventoryLocationID = location;
         return true;
     });
 }

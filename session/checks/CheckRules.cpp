@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/checks/CheckValues.h"
 
 namespace modGlobals::checks {
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "session/shared/ErrorRule.h"
+#include "session/checks/CheckValues.h"
 
 // What each request check and each price, catalogue and stock look-up asks the database, what it answers
 // when nothing is found and how it fails: one row per check in RequestCheckTable.cpp and per look-up in

@@ -20,4 +20,7 @@ struct CheckValues {
     QString ScheduledTestDateTime;
 };
 
+// The program's check values; every ResetProgramState starts them afresh.
+CheckValues& Checks();
+
 }  // namespace session

@@ -4,7 +4,9 @@
 
 #include "platform/ui/OptionButtons.h"
 #include "session/checks/CheckRules.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/checks/CheckValues.h"
 
 namespace modGlobals {
 
@@ -39,7 +41,7 @@ double GetUltraExamMaxQty(const QString& examCode)
 QString GetLabExamSpecimen(const QString& examCode, QString& specimenCode)
 {
     db::Recordset rs = Read(FindCheck("GetLabExamSpecimen"), {examCode.trimmed()});
-    session::CheckValues& values = session::App().checks;
+    session::CheckValues& values = session::Checks();
     values.MultipleSpecimens = rs.RecordCount() > 1;
     QString description;
     if (rs.RecordCount() == 0) {
@@ -72,7 +74,7 @@ void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstra
     if (rs.Eof())
         return;
     switch (DecideStatPreset(rs.Text(QStringLiteral("Stat")), rs.Date(QStringLiteral("ServerNow")),
-                             session::App().Parameters.DisableSunday5PMStatLB())) {
+                             session::Switches().DisableSunday5PMStatLB())) {
     case StatPreset::StatEnabled:
         stat.setChecked(true);
         stat.setEnabled(true);

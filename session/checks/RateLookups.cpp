@@ -5,9 +5,12 @@
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
 #include "session/lookups/PatientLookups.h"
+#include "session/checks/CheckValues.h"
+#include "session/core/ProgramState.h"
 #include "session/pricing/PriceLookups.h"
 #include "session/pricing/RateRules.h"
-#include "session/shared/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 

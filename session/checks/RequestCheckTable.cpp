@@ -1,6 +1,7 @@
 // The request, exam and charge checks that ask the database, with what each asks, answers when nothing
 // is found, and does on an error. The checks that only read the caller's grids are not listed.
 #include "session/checks/CheckRules.h"
+#include "session/checks/CheckValues.h"
 
 namespace modGlobals::checks {
 

@@ -3,8 +3,11 @@
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
+#include "session/checks/CheckValues.h"
+#include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemGridModel.h"
-#include "session/shared/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
@@ -41,7 +44,7 @@ bool WarnPendingExamRequest(const QString& IdNum, const QString& code, const QSt
     db::Recordset rs = RepeatRequestRow("WarnPendingExamRequest", IdNum, code, revenueId);
     if (rs.Eof())
         return false;
-    const session::CheckValues& values = session::App().checks;
+    const session::CheckValues& values = session::Checks();
     ui::Notify(ui::Icon::None, QStringLiteral("Message "),
                values.PendingRequestMessageHead + checks::RegionalDateTime(rs.Value(QStringLiteral("Requestdate"))).trimmed() +
                    values.PendingRequestMessageTail);
@@ -68,7 +71,7 @@ bool ShowRequestStatusMessage(const QString& requestNum, QString& itemText)
         itemText = QStringLiteral("Item(s)/exam(s) requested");
     const QString stationId = rs.Text(QStringLiteral("StationID"));
     const session::ProgramState& app = session::App();
-    if (app.session.StationCode.trimmed() != stationId.trimmed() && !app.settings.ERRevokeOtherStation) {
+    if (app.session.StationCode.trimmed() != stationId.trimmed() && !session::SiteSettings().ERRevokeOtherStation) {
         Notify(QStringLiteral("You can't revoke ") + itemText + QStringLiteral(" requested from station: ") + stationId);
         return true;
     }
@@ -94,7 +97,7 @@ bool IsDepartmentCleared(const QString& IdNum, const QString& revenueId)
 
 bool GridHasRequestingDoctorRevenue(const itemgrid::ItemGridModel& grid)
 {
-    const QString named = session::App().Parameters.RevenueForRequestingDoctor();
+    const QString named = session::Switches().RevenueForRequestingDoctor();
     for (int row = 1; row < grid.Rows(); ++row) {
         const QString revenue = grid.TextMatrix(row, 1).trimmed();
         if (revenue == QLatin1String("ER") || (!named.isEmpty() && revenue == named))

@@ -10,11 +10,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/db/Connection.h"
 #include "platform/ui/Modal.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/dialogs/DialogData.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void frmCMRemarks::LoadCMRemarks()
     mshFlexCMRemarks->horizontalHeader()->setStretchLastSection(true);
     mshFlexCMRemarks->setEnabled(false);
     modGlobals::Trap([&] {
-        db::Recordset rs =
-            session::Db().Call(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {kRemarksCategory}).rows;
+        db::Recordset rs = session::data::CMRemarks(kRemarksCategory);
         if (rs.IsEmpty())
             return;
         mshFlexCMRemarks->setHorizontalHeaderLabels(rs.Columns().mid(0, 3));

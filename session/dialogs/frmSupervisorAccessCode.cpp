@@ -10,9 +10,9 @@
 #include "components/CurrentUser.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/SignInCheck.h"
 #include "session/shared/UserRights.h"
 

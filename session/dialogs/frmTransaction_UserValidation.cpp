@@ -14,10 +14,11 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmCMRemarks.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/SignInCheck.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void frmTransaction_UserValidation::cmdOK_Click()
         reject();
         return;
     }
-    if (PostOrCancel == 1 && session::App().settings.IsAllowEntryOfReasonForCancellation) {
+    if (PostOrCancel == 1 && session::SiteSettings().IsAllowEntryOfReasonForCancellation) {
         dialogs.ValidationRemarks.clear();
         // The box holds each line break as CR LF, as typed on the workstation; each of the two becomes a blank.
         QString reason = txtRemarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

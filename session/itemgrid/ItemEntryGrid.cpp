@@ -8,7 +8,7 @@
 
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 
 namespace itemgrid {
 

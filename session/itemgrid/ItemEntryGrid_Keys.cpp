@@ -6,8 +6,8 @@
 #include "components/KeyFilter.h"
 #include "platform/ui/MsgBox.h"
 #include "session/itemgrid/ItemEntryGrid.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace itemgrid {
 

@@ -1,8 +1,10 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 
 #include "session/itemgrid/ItemGridModel.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace itemgrid {
 
@@ -49,12 +51,12 @@ bool Complete(const ItemGridModel& grid, int row, bool zeroAllowed)
 PostChargesOptions CurrentPostChargesOptions()
 {
     const session::ProgramState& app = session::App();
-    return {.IsShowAmount = app.settings.IsShowAmount,
-            .isAllowEditAmount = app.settings.isAllowEditAmount,
-            .ShowDosagePostMedicines = app.Parameters.ShowDosagePostMedicines(),
-            .AllowZeroAmountORProcedure = app.Parameters.AllowZeroAmountORProcedure(),
-            .NoPackageItemExclude = app.Parameters.NoPackageItemExclude(),
-            .DontMixPackages = app.Parameters.DontMixPackages()};
+    return {.IsShowAmount = session::SiteSettings().IsShowAmount,
+            .isAllowEditAmount = session::SiteSettings().isAllowEditAmount,
+            .ShowDosagePostMedicines = session::Switches().ShowDosagePostMedicines(),
+            .AllowZeroAmountORProcedure = session::Switches().AllowZeroAmountORProcedure(),
+            .NoPackageItemExclude = session::Switches().NoPackageItemExclude(),
+            .DontMixPackages = session::Switches().DontMixPackages()};
 }
 
 bool IsPackageRow(const ItemGridModel& grid, int row)

@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"
@@ -106,7 +106,7 @@ bool IsERCashBasis(const QString& IdNum)
         const double okeyEr = rs.Number(QStringLiteral("OkeyER"));
         // The caller reads the settings just reloaded, as the charge-posting command does right after.
         LoadHospitalSettings();
-        if (session::App().settings.isAllowERPostChargesIfCashBasis)
+        if (session::SiteSettings().isAllowERPostChargesIfCashBasis)
             return false;
         return okeyEr == 0;
     });

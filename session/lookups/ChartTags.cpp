@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/PatientLookups.h"
 

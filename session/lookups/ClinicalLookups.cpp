@@ -1,9 +1,10 @@
 // Clinical flags and packages of a visit or admission.
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
@@ -41,7 +42,7 @@ bool AllowsSeparateClaim(const QString& IdNum)
 bool IsCF4Required(const QString& IdNum)
 {
     return RunLookup<bool>("IsCF4Required", [&] {
-        const QString start = session::App().Parameters.RequireCF4Start();
+        const QString start = session::Switches().RequireCF4Start();
         if (!start.trimmed().isEmpty()) {
             // The admission date's first ten characters, yyyy-mm-dd, against the switch's date as text.
             const QString table = IdNum.endsWith(QLatin1Char('B')) ? QStringLiteral("Patient_Data..tbOutPatient")

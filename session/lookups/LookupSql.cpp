@@ -1,6 +1,6 @@
 #include "session/lookups/LookupSql.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace modGlobals::lookups {
 

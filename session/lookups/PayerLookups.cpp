@@ -1,6 +1,6 @@
 // Payer and class of a visit or admission.
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"

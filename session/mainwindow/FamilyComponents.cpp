@@ -17,7 +17,9 @@
 #include "components/WardTasks.h"
 #include "platform/ui/MsgBox.h"
 #include "session/mainwindow/ProgramEnd.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace session {
 
@@ -59,7 +61,7 @@ std::shared_ptr<components::Component> CreateComponentOrEnd(const QString& progI
 void CreateFamilyComponents(const std::function<void()>& afterRVS)
 {
     FamilyComponents& c = App().components;
-    if (App().settings.Bygeneric)
+    if (SiteSettings().Bygeneric)
         c.DrugListPicker = Make<GenericLister::clsListGeneric>();
     else
         c.DrugListPicker = Make<DrugLister::clsListDrugs>();
@@ -82,14 +84,14 @@ void CreateFamilyComponents(const std::function<void()>& afterRVS)
     c.RVSLookup = Make<RVSQuorix::RVS>();
     if (afterRVS)
         afterRVS();
-    if (App().Parameters.EnableCytologyButton())
+    if (Switches().EnableCytologyButton())
         c.HistopathRequestForm = Make<TissueOrders::clsHistopathRequest>();
 }
 
 void SetUpCodeSearch()
 {
     CodeFinder::clsCodeSearch& search = *App().components.CodeSearch;
-    search.MTS_Server = App().settings.MTSServerName;
+    search.MTS_Server = SiteSettings().MTSServerName;
     search.SearchMode = true;
     search.Initialize_Classes();
     search.Connection = App().session.connection;
@@ -100,7 +102,7 @@ void ConnectFamilyComponents(const std::function<QString()>& connectionString)
 {
     FamilyComponents& c = App().components;
     const auto chain = [&] {
-        if (!c.PatientSearch->InitConnection(App().session.connection, App().settings.MTSServerName))
+        if (!c.PatientSearch->InitConnection(App().session.connection, SiteSettings().MTSServerName))
             return;
         if (!c.RVSLookup->InitConnection(connectionString()))
             return;
@@ -115,7 +117,7 @@ void ConnectFamilyComponents(const std::function<QString()>& connectionString)
         if (!c.ChargeSlipPicker->InitConnection(connectionString()))
             return;
         // Without Bygeneric the picker is the same kind of list and its connection serves DrugList too.
-        if (App().settings.Bygeneric) {
+        if (SiteSettings().Bygeneric) {
             if (c.DrugList->InitConnection(connectionString()))
                 c.DrugList->DrugsORCSR = false;
         } else {
@@ -128,7 +130,7 @@ void ConnectFamilyComponents(const std::function<QString()>& connectionString)
 void GetAffiliatedOnly(bool flag)
 {
     Quietly([flag] {
-        if (App().Parameters.SearchAffiliatedOnly() && App().components.CodeSearch)
+        if (Switches().SearchAffiliatedOnly() && App().components.CodeSearch)
             App().components.CodeSearch->AffiliatedOnly = flag;
     });
 }
@@ -167,7 +169,7 @@ void ReleaseFamilyComponents(const std::function<void()>& releaseCurrentUser)
 void ReleaseHistopathRequestForm()
 {
     Quietly([] {
-        if (App().Parameters.EnableCytologyButton())
+        if (Switches().EnableCytologyButton())
             App().components.HistopathRequestForm.reset();
     });
 }

@@ -1,6 +1,8 @@
 #include "session/mainwindow/MenuRules.h"
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace session {
 
@@ -9,10 +11,10 @@ namespace {
 using enum MenuStage;
 using enum RuleAction;
 
-#define SWITCH(name) [] { return bool(App().Parameters.name()); }
-#define SETTING(name) [] { return bool(App().settings.name); }
-#define NOT_SWITCH(name) [] { return !App().Parameters.name(); }
-#define NOT_SETTING(name) [] { return !App().settings.name; }
+#define SWITCH(name) [] { return bool(Switches().name()); }
+#define SETTING(name) [] { return bool(SiteSettings().name); }
+#define NOT_SWITCH(name) [] { return !Switches().name(); }
+#define NOT_SETTING(name) [] { return !SiteSettings().name; }
 
 bool SiteMatches(const char* sites, const QString& siteCode)
 {
@@ -154,7 +156,7 @@ const std::vector<MenuRule>& MenuRules()
         {AfterComponents, "", VisibleIf, "mnuClinOperation", SWITCH(ShowClinOperation)},
         {AfterComponents, "", VisibleIf, "mnuEROPDLogbook", SWITCH(ShowOPDERLogBook)},
         {AfterComponents, "", VisibleIf, "mnuPatientProblem", SWITCH(ShowCovidPatients)},
-        {AfterComponents, "", CaptionFrom, "mnuERDeath", nullptr, nullptr, [] { return App().Parameters.MnuErDeathCaption(); }},
+        {AfterComponents, "", CaptionFrom, "mnuERDeath", nullptr, nullptr, [] { return Switches().MnuErDeathCaption(); }},
         {AfterComponents, "", VisibleIf, "mnuERDeath", SWITCH(ShowErDeath)},
         {AfterComponents, "", ControlShowIf, "lblCS_Visibility", SWITCH(ERShowTotalCurrent)},
 

@@ -9,8 +9,8 @@
 #include "platform/ui/MsgBox.h"
 #include "session/mainwindow/ProgramEnd.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/SignInCheck.h"
 
 namespace session {

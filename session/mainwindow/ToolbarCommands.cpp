@@ -6,11 +6,12 @@
 
 #include "platform/ui/MsgBox.h"
 #include "session/checks/RequestChecks.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
 
 namespace session {
 
@@ -36,7 +37,7 @@ void ResultEntry(mdiERMenu& window)
 {
     const ProgramState& app = App();
     // That check tells the user about the pending returns itself.
-    if (app.Parameters.CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests())
+    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests())
         return;
     if (app.patient.CurrentPatient.IdNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

@@ -27,8 +27,8 @@
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/MainWindowControls.h"
-#include "session/mainwindow/MdiHost.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/MenuTree.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/mainwindow/StbEr.h"
@@ -36,9 +36,10 @@
 #include "session/mainwindow/frmSplash.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
 
 namespace session {
 
@@ -109,113 +110,6 @@ QString mdiERMenu::ProgramVersion()
 QString mdiERMenu::ProgramCaption()
 {
     return QStringLiteral("Velmar Quorix - Emergency Room ") + ProgramVersion();
-}
-
-void mdiERMenu::BuildMenus()
-{
-    QHash<QString, bool> holdsItems;
-    for (const MenuEntry& entry : MenuTree())
-        holdsItems.insert(QString::fromLatin1(entry.parent), true);
-
-    for (const MenuEntry& entry : MenuTree()) {
-        const QString control = QString::fromLatin1(entry.control);
-        const QString parentName = QString::fromLatin1(entry.parent);
-        const QString caption = QString::fromUtf8(entry.caption);
-        QMenu* parentMenu = parentName.isEmpty() ? nullptr : submenus_.value(parentName);
-        QAction* action = nullptr;
-        if (holdsItems.contains(control)) {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
-            menu->setObjectName(control);
-            submenus_.insert(control, menu);
-            action = menu->menuAction();
-        } else {
-            action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
-            connect(action, &QAction::triggered, this, [this, control] { Click(control); });
-        }
-        action->setObjectName(control);
-        action->setVisible(entry.visible);
-        action->setEnabled(entry.enabled);
-        menus_.insert(control, action);
-    }
-}
-
-void mdiERMenu::BuildToolbar()
-{
-    Toolbar1_ = addToolBar(QStringLiteral("Toolbar1"));
-    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setMovable(false);
-    Toolbar1_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const ButtonDesign& design : ToolbarButtons()) {
-        const QString key = QString::fromLatin1(design.key);
-        const QString name = QStringLiteral("Toolbar1.") + key;
-        QAction* button = Toolbar1_->addAction(style()->standardIcon(design.icon), QString::fromLatin1(design.caption));
-        button->setObjectName(key);
-        button->setToolTip(QString::fromLatin1(design.toolTip));
-        connect(button, &QAction::triggered, this, [this, name] { Click(name); });
-        buttons_.insert(key, button);
-        if (design.items.empty())
-            continue;
-        auto* dropDown = new QMenu(this);
-        for (const ButtonMenuItem& item : design.items) {
-            const QString itemName = name + u'.' + QString::fromLatin1(item.key);
-            QAction* entry = dropDown->addAction(QString::fromLatin1(item.caption));
-            entry->setObjectName(itemName);
-            connect(entry, &QAction::triggered, this, [this, itemName] { Click(itemName); });
-        }
-        button->setMenu(dropDown);
-        if (auto* tool = qobject_cast<QToolButton*>(Toolbar1_->widgetForAction(button)))
-            tool->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    Toolbar1_->addSeparator();
-    ctrToolBar011_ = new ctrToolBar01(Toolbar1_);
-    MainAlerts::Host host;
-    host.window = this;
-    host.timer = [this](const QString& name) { return Timer(name); };
-    host.agent = Agent1_;
-    host.toolbarControl = ctrToolBar011_;
-    alerts_ = new MainAlerts(*Toolbar1_, host, this);
-    // Shown by the panic poll while panic values wait; the progress bar by windows that load long lists.
-    txtPanic_ = new QLineEdit(QStringLiteral("Panic Value Results"), Toolbar1_);
-    txtPanic_->setObjectName(QStringLiteral("txtPanic"));
-    txtPanic_->setReadOnly(true);
-    txtPanic_->setMaximumWidth(180);
-    {
-        QPalette palette = txtPanic_->palette();
-        palette.setColor(QPalette::Text, QColor(255, 0, 0));
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        txtPanic_->setPalette(palette);
-    }
-    txtPanic_->installEventFilter(this);
-    txtPanicItem_ = Toolbar1_->addWidget(txtPanic_);
-    txtPanicItem_->setVisible(false);
-    alerts_->SetPanicTextItem(txtPanicItem_);
-    ProgressBar1_ = new QProgressBar(Toolbar1_);
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1_->setMaximumWidth(220);
-    ProgressBar1Item_ = Toolbar1_->addWidget(ProgressBar1_);
-    ProgressBar1Item_->setVisible(false);
-    // The toolbar control keeps to the right edge, however wide the window is.
-    auto* spacer = new QWidget(Toolbar1_);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    Toolbar1_->addWidget(spacer);
-    Toolbar1_->addWidget(ctrToolBar011_);
-    connect(ctrToolBar011_, &ctrToolBar01::MainBlinkWanted, this,
-            [this](bool on) { SetTimerOn(QStringLiteral("tmrButton"), on); });
-    connect(ctrToolBar011_, &ctrToolBar01::CensusCountWanted, this, [this] { RunTimerNow(QStringLiteral("tmrTotalCurrent")); });
-    connect(ctrToolBar011_, &ctrToolBar01::InstructionsPollWanted, this,
-            [this] { RunTimerNow(QStringLiteral("tmrDCRInstructions")); });
-}
-
-void mdiERMenu::BuildTimers()
-{
-    for (const TimerDesign& design : Timers()) {
-        const QString name = QString::fromLatin1(design.name);
-        auto* timer = new QTimer(this);
-        timer->setObjectName(name);
-        timer->setInterval(design.interval);
-        connect(timer, &QTimer::timeout, this, [this, name] { RunTick(name); });
-        timers_.insert(name, timer);
-    }
 }
 
 void mdiERMenu::RunTick(const QString& timer)
@@ -308,7 +202,7 @@ bool mdiERMenu::Form_Load()
     LoadHospitalSettings();
     LoadDischargeOrderSettings();
 
-    if (!app.Parameters.DisableERDcrNotice() && !LoadAgentCharacter()) {
+    if (!session::Switches().DisableERDcrNotice() && !LoadAgentCharacter()) {
         ui::MsgBox(ui::Icon::Critical, ui::Buttons::OkOnly, QStringLiteral("Warning"),
                    QStringLiteral("There's something wrong with Microsoft Agent Merlin.\n\n"
                                   "Please make sure he's not missing."));
@@ -333,7 +227,7 @@ bool mdiERMenu::Form_Load()
     ApplyMenuRules(MenuStage::BeforeComponents, app.site.SiteCode, *this);
 
     CreateFamilyComponents([&] {
-        if (app.Parameters.ShowCF4())
+        if (session::Switches().ShowCF4())
             app.components.CF4Entry = &user.QUORIXClasses.clsCF4();
     });
     ApplyMenuRules(MenuStage::AfterComponents, app.site.SiteCode, *this);
@@ -414,13 +308,12 @@ void mdiERMenu::UnloadAllForms()
 
 QString mdiERMenu::ServerText() const
 {
-    const ProgramState& app = App();
     const QString server = CurrentUser().ServerName();
-    if (!app.Parameters.HideServerIP())
+    if (!session::Switches().HideServerIP())
         return server;
-    if (server == app.Parameters.LiveServer())
+    if (server == session::Switches().LiveServer())
         return QStringLiteral("LIVE SERVER");
-    if (server == app.Parameters.TestServer())
+    if (server == session::Switches().TestServer())
         return QStringLiteral("TEST SERVER");
     return QStringLiteral("UNKNOWN SERVER");
 }
@@ -499,15 +392,14 @@ void mdiERMenu::RunToolbarControl(const QString& member)
 
 void mdiERMenu::Timer1_Timer()
 {
-    const ProgramState& app = App();
     SetTimerOn(QStringLiteral("Timer1"), false);
     frmSplash splash(this);
     ui::RunModal(splash);
     if (Command patientList = WiredCommand(QStringLiteral("mnuPatientList")))
         patientList();
-    if (!app.Parameters.DisableERDcrNotice())
-        SetTimerOn(QStringLiteral("tmrNotice"), app.settings.IsShowERDischargeNotice);
-    if (app.Parameters.ERShowTotalCurrent()) {
+    if (!session::Switches().DisableERDcrNotice())
+        SetTimerOn(QStringLiteral("tmrNotice"), session::SiteSettings().IsShowERDischargeNotice);
+    if (session::Switches().ERShowTotalCurrent()) {
         SetTimerOn(QStringLiteral("tmrTotalCurrent"), true);
         RunTimerNow(QStringLiteral("tmrTotalCurrent"));
     }

@@ -89,6 +89,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The menus, toolbar and timers, from their tables (mdiERMenu_Design.cpp).
     void BuildMenus();
     void BuildToolbar();
     void BuildTimers();

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "session/orders/CatalogueListModel.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace orders {
 

@@ -4,8 +4,8 @@
 #include "platform/ui/MsgBox.h"
 #include "session/picklist/CodeLookups.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 clsSearcher& clsSearcher::Instance()

@@ -11,14 +11,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/WindowHelpers.h"
-#include "session/shared/Errors.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
 namespace {
@@ -26,16 +26,6 @@ namespace {
 const QList<int> kColumnTwips = {200, 4150, 2000};
 
 }  // namespace
-
-PickListStatement BindPickListQuery(const QString& query, const QString& searchText)
-{
-    PickListStatement statement;
-    statement.sql = query;
-    statement.sql.replace(QStringLiteral("'##'"), QStringLiteral("##"));
-    statement.params.fill(modGlobals::TextValue(searchText), statement.sql.count(QStringLiteral("##")));
-    statement.sql.replace(QStringLiteral("##"), QStringLiteral("?"));
-    return statement;
-}
 
 frmSearcher::frmSearcher()
 {
@@ -102,6 +92,13 @@ PickListResult frmSearcher::Pick(const QString& caption, const QString& criteria
     return list.Show();
 }
 
+PickListResult frmSearcher::PickBound(const QString& caption, const QString& criteria, const QString& statement)
+{
+    frmSearcher& list = Instance();
+    list.QueryBindsSearchText = true;
+    return Pick(caption, criteria, statement);
+}
+
 PickListResult frmSearcher::Show()
 {
     Valid = false;
@@ -139,8 +136,9 @@ void frmSearcher::RunPickListQuery(const QString& searchText)
 {
     modGlobals::ClearGrid(*grdDispWindow, 0, {QString(), QString(), QString()});
     modGlobals::Trap([&] {
-        const PickListStatement statement = BindPickListQuery(Query, searchText);
-        const db::Recordset rows = session::Db().Open(statement.sql, statement.params);
+        const PickListStatement statement = QueryBindsSearchText ? BindSearchTextOnce(Query, searchText)
+                                                                 : BindPickListQuery(Query, searchText);
+        const db::Recordset rows = PickListRows(statement);
         // The query's first column (the description) shows in column 1, its second (the code) in column 2.
         modGlobals::BindGrid(*grdDispWindow, rows, 1);
     });

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include "session/picklist/PickListData.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,13 +39,6 @@ struct PickListResult {
     QString Description;     // its first column
 };
 
-// The statement a pick-list query becomes for a search text: each "##" replaced by a '?' and the text
-// bound to each of them.
-struct PickListStatement {
-    QString sql;
-    QVariantList params;
-};
-PickListStatement BindPickListQuery(const QString& query, const QString& searchText);
 
 class frmSearcher : public QDialog {
     Q_OBJECT
@@ -52,11 +47,16 @@ public:
 
     static frmSearcher& Instance();
     static PickListResult Pick(const QString& caption, const QString& criteria, const QString& query);
+    // The same for a statement that binds the search text to its one '?' itself, as a data module's
+    // look-up does; nothing in its text is rewritten, so a '?' or "##" inside a literal stays as it is.
+    static PickListResult PickBound(const QString& caption, const QString& criteria, const QString& statement);
 
     // Set before Show.
     QString Query;
     QString Criteria;
     QString SearchCaption;
+    // Query binds the search text to its one '?' (PickBound) instead of standing "##" for it.
+    bool QueryBindsSearchText = false;
 
     // Loads the list with Criteria, shows it modally and unloads it; answers the pick.
     PickListResult Show();

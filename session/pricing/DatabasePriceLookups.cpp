@@ -3,7 +3,10 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/pricing/PriceData.h"
 #include "session/pricing/PriceLookups.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace pricing {
 
@@ -61,8 +64,8 @@ public:
 PriceSwitches CurrentPriceSwitches()
 {
     const session::ProgramState& app = session::App();
-    const auto& s = app.settings;
-    const auto& p = app.Parameters;
+    const auto& s = session::SiteSettings();
+    const auto& p = session::Switches();
     PriceSwitches switches;
     switches.SiteCode = app.site.SiteCode;
     switches.ERRateI = s.ERRateI;
@@ -79,7 +82,7 @@ PriceSwitches CurrentPriceSwitches()
     switches.InventoryRoomClassRate = p.InventoryRoomClassRate();
     switches.UseBFileFixRate = p.UseBFileFixRate();
     switches.UseNewERMarkUp = p.UseNewERMarkUp();
-    switches.IsERPhicCharge = app.checks.IsERPhicCharge;
+    switches.IsERPhicCharge = session::Checks().IsERPhicCharge;
     return switches;
 }
 

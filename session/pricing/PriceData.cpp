@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "session/checks/ValueConversions.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace pricing::data {
 

@@ -13,8 +13,8 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
 #include "platform/ui/Modal.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace {
 

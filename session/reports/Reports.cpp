@@ -11,7 +11,7 @@
 #include "platform/reports/ReportError.h"
 #include "session/reports/frmReportMedicationsheet.h"
 #include "session/reports/frmReportViewer.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace modGlobals {
 

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-#include "session/mainwindow/MdiHost.h"
+#include "session/shared/MdiHost.h"
 
 frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent), ReportWindow(static_cast<QWidget&>(*this))
 {

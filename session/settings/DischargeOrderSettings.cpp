@@ -2,7 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "session/settings/SettingConversions.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -27,9 +28,16 @@ void LoadRow(const QString& sql, std::initializer_list<std::pair<const char*, bo
 
 }  // namespace
 
+session::DischargeOrderSettings& session::DischargeOrder()
+{
+    static DischargeOrderSettings settings;
+    static DischargeOrderSettings& kept = ResetWithProgramState(settings);
+    return kept;
+}
+
 void LoadDischargeOrderSettings()
 {
-    session::DischargeOrderSettings& s = session::App().dischargeOrder;
+    session::DischargeOrderSettings& s = session::DischargeOrder();
     s = {};
     // Every column of the row, so that a column an older database lacks leaves only its own setting off.
     LoadRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"),
@@ -44,5 +52,5 @@ void LoadDischargeOrderSettings()
             {{"ERDOrderCaseRate", &s.ERDOrderCaseRate},
              {"PHICOneDay", &s.PHICOneDay},
              {"ERSaveButtonDischargeOrder", &s.ERSaveButtonDischargeOrder}});
-    session::App().Parameters.LoadParameters();
+    session::Switches().LoadParameters();
 }

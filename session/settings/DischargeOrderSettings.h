@@ -2,7 +2,7 @@
 
 // The discharge order's settings: program-wide Booleans named after their columns, the first seven from
 // PATIENT_DATA..tbHospitalInfo, the last three from STATION..tbNursing_Settings
-// (session::App().dischargeOrder.PHICOneDay).
+// (session::DischargeOrder().PHICOneDay).
 namespace session {
 
 struct DischargeOrderSettings {
@@ -17,6 +17,9 @@ struct DischargeOrderSettings {
     bool PHICOneDay = false;                            // sending applies the PhilHealth 24-hour stay rule
     bool ERSaveButtonDischargeOrder = false;            // the order's Save button is shown
 };
+
+// The program's discharge-order settings; every ResetProgramState starts them afresh.
+DischargeOrderSettings& DischargeOrder();
 
 }  // namespace session
 

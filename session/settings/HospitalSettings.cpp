@@ -2,7 +2,8 @@
 
 #include "platform/db/Connection.h"
 #include "session/settings/SettingConversions.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ bool ReadSiteCode(const QVariant& value, QString& setting)
 
 enum class Table { Hospital, Station };
 
+// What a column read into a value held elsewhere names: the site's values or a site setting.
+struct Targets {
+    SiteValues& site;
+    HospitalSettings& settings;
+};
+Targets Into()
+{
+    return {App().site, SiteSettings()};
+}
+
 struct ColumnRule {
     Table table;
     const char* column;
@@ -47,10 +58,10 @@ struct ColumnRule {
 
 const ColumnRule kColumns[] = {
 #define ER_SETTING(table, column, kind, reset) \
-    {Table::table, #column, [](const QVariant& v) { Read##kind(v, App().settings.column); }},
+    {Table::table, #column, [](const QVariant& v) { Read##kind(v, SiteSettings().column); }},
 #define ER_KEPT_SETTING(table, column, kind) ER_SETTING(table, column, kind, _)
 #define ER_SETTING_INTO(table, column, target, kind) \
-    {Table::table, #column, [](const QVariant& v) { Read##kind(v, App().target); }},
+    {Table::table, #column, [](const QVariant& v) { Read##kind(v, Into().target); }},
 #include "session/settings/HospitalSettings.def"
 #undef ER_SETTING
 #undef ER_KEPT_SETTING
@@ -59,7 +70,7 @@ const ColumnRule kColumns[] = {
 
 void ResetSettings()
 {
-    HospitalSettings& s = App().settings;
+    HospitalSettings& s = SiteSettings();
 #define ER_SETTING(table, column, kind, reset) s.column = reset;
 #define ER_KEPT_SETTING(table, column, kind)
 #define ER_SETTING_INTO(table, column, target, kind)
@@ -94,10 +105,17 @@ void LoadRow(Table table, const QString& sql)
 
 }  // namespace
 
+session::HospitalSettings& session::SiteSettings()
+{
+    static HospitalSettings settings;
+    static HospitalSettings& kept = ResetWithProgramState(settings);
+    return kept;
+}
+
 void LoadHospitalSettings()
 {
     ResetSettings();
     LoadRow(Table::Hospital, QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"));
     LoadRow(Table::Station, QStringLiteral("Select * from STATION..tbNursing_Settings"));
-    App().Parameters.LoadParameters();
+    Switches().LoadParameters();
 }

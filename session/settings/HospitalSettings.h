@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The site settings: the hospital settings row and the nursing-station settings row, held under their
-// column names (session::App().settings.IsShowAmount). The hospital's name, address, telephone and the
+// column names (session::SiteSettings().IsShowAmount). The hospital's name, address, telephone and the
 // site code are in App().site. What each setting governs is listed in session/settings/HospitalSettings.def.
 namespace session {
 
@@ -29,9 +29,12 @@ struct HospitalSettings {
     bool NotAdministeredCheckOn = false;
 };
 
+// The program's site settings; every ResetProgramState starts them afresh (all off), LoadHospitalSettings fills them.
+HospitalSettings& SiteSettings();
+
 }  // namespace session
 
-// Loads both settings rows into App().site and App().settings, then the switch table. Each column is read
+// Loads both settings rows into App().site and SiteSettings(), then the switch table. Each column is read
 // by itself: a missing, Null or unconvertible column leaves its setting at its reset value (or, for the
 // kept ones, the previous load's value), silently. Start-up runs it, and so do the windows that must see
 // settings changed while the program runs.

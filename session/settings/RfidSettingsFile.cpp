@@ -5,7 +5,7 @@
 
 #include "platform/files/IniFile.h"
 #include "session/settings/modIniConfig.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace session {
 

@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace session {
 
@@ -84,11 +85,18 @@ void clsParameters::ApplyRow(const QString& key, const QString& value)
     };
     Q_ASSERT_X(setters.size() == kSwitchCount, "clsParameters", "two switches share a key");
     if (key == kRadioReasonKey) {
-        App().settings.blnRequireRadioReason = value == QLatin1String("1");
+        SiteSettings().blnRequireRadioReason = value == QLatin1String("1");
         return;
     }
     if (const auto it = setters.constFind(key); it != setters.cend())
         (*it)(*this, value);
+}
+
+clsParameters& Switches()
+{
+    static clsParameters switches;
+    static clsParameters& kept = ResetWithProgramState(switches);
+    return kept;
 }
 
 void clsParameters::LoadParameters()

@@ -67,4 +67,8 @@ private:
 #undef ER_SWITCH
 };
 
+// The program's switch table; every ResetProgramState starts it afresh (every switch at its default),
+// LoadParameters fills it: session::Switches().RequireHouseStreet().
+clsParameters& Switches();
+
 }  // namespace session

@@ -3,7 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
@@ -38,7 +39,7 @@ bool NumberInBilling(db::Connection& conn, const QString& number)
 
 SlipFormats CurrentSlipFormats()
 {
-    const auto& p = session::App().Parameters;
+    const auto& p = session::Switches();
     return {p.NewCSlipFormat(), p.FifteenCSlipFormat(), p.BirCSlipFormat()};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <type_traits>
 
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 
 // How a look-up or check fails, as a row of its table names it, and the one runner that applies it.
 namespace modGlobals {

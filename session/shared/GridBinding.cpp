@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "platform/db/Recordset.h"
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 
 namespace modGlobals {
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "components/RVSQuorix.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace modGlobals {
 

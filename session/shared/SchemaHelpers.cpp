@@ -4,14 +4,15 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
 int ColumnExists(const QString& table, const QString& column)
 {
-    if (!session::App().Parameters.EREnableColumnChecking())
+    if (!session::Switches().EREnableColumnChecking())
         return 0;
     int answer = 0;
     Trap([&] {

@@ -1,7 +1,7 @@
 #include "session/shared/ServerClockHelpers.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace modGlobals {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/modEncryption.h"
 
 namespace modGlobals {

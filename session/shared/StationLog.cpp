@@ -9,8 +9,9 @@
 #include "components/AnsiText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
@@ -29,7 +30,7 @@ void WriteStationLog(const QString& key, const QString& remarks, const QString& 
 
 void WriteERLogFile(const QString& text)
 {
-    if (!session::App().Parameters.ActivateWriteToLog())
+    if (!session::Switches().ActivateWriteToLog())
         return;
     const QString folder = QDir(session::ProgramFolder()).filePath(QStringLiteral("temp"));
     CreateFolderQuietly(folder);

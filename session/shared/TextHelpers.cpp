@@ -1,7 +1,8 @@
 #include "session/shared/TextHelpers.h"
 
 #include "platform/db/Recordset.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
 
 namespace modGlobals {
 
@@ -64,7 +65,7 @@ bool IsBlankVariant(const QVariant& value)
 
 bool IsValidQuantityText(const QString& text)
 {
-    if (session::App().Parameters.ERAllowDecimalQty())
+    if (session::Switches().ERAllowDecimalQty())
         return true;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')

@@ -3,8 +3,8 @@
 #include "components/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 
 namespace modGlobals {
 

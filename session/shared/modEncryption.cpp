@@ -1,7 +1,7 @@
 #include "session/shared/modEncryption.h"
 
 #include "components/CurrentUser.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 namespace modEncryption {
 

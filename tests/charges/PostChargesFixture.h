@@ -7,7 +7,7 @@
 #include "components/frmPickList.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/charges/Printing.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include "charges/frmPSIReading.h"
 #include "tests/charges/PostChargesFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         PostChargesTest::SetUp();
         Open();
     }
-    void Settings(std::function<void(session::HospitalSettings&)> change) { change(session::App().settings); }
+    void Settings(std::function<void(session::HospitalSettings&)> change) { change(session::SiteSettings()); }
 };
 
 // Drugs and supplies: each case types a code on a fresh line 1 (a second line where the case needs one)

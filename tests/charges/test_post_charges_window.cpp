@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "session/settings/HospitalSettings.h"
 #include "charges/PostedChargesModel.h"
 #include <QTreeWidget>
 

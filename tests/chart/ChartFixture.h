@@ -9,8 +9,8 @@
 #include "chart/frmFinal.h"
 #include "patients/PatientListCommands.h"
 #include "patients/frmSearch.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The chart over a test hospital, opened as the Patient List opens it: ChartPatient set, the opener run.

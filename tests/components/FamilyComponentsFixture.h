@@ -7,7 +7,7 @@
 #include "components/KeyFilter.h"
 #include "components/frmPickList.h"
 #include "session/mainwindow/FamilyComponents.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The family's components as start-up makes, sets up and connects them, over the test's hospital: the

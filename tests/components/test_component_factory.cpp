@@ -25,8 +25,9 @@ TEST(ComponentFactoryTest, MakesEachRegisteredProgIdWhateverItsLetterCase)
         SCOPED_TRACE(c.progId);
         const auto made = components::CreateObject(QString::fromLatin1(c.progId));
         EXPECT_EQ(made != nullptr, c.made);
-        if (made)
+        if (made) {
             EXPECT_EQ(made->ProgID().toLower(), QString::fromLatin1(c.progId).trimmed().toLower());
+        }
     }
     EXPECT_TRUE(components::CreateObjectAs<components::ItemPickList>(QStringLiteral("GenericLister.clsListGeneric")));
     EXPECT_FALSE(components::CreateObjectAs<WardTasks::clsRequest>(QStringLiteral("WardTasks.clsResults")));

@@ -4,13 +4,14 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "session/settings/HospitalSettings.h"
 #include "components/WardTasks.h"
 #include "nursing/NursingPages.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"
 #include "platform/db/DbError.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "tests/chart/ChartFixture.h"
 
 // The chart with the nursing pages plugged in as the program plugs them, over a test hospital whose

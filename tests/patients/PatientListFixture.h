@@ -9,11 +9,11 @@
 
 #include "patients/PatientListCommands.h"
 #include "patients/frmSearch.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The Patient List over a test hospital, with a main window whose menus and toolbar the list enables.
@@ -29,8 +29,6 @@ protected:
     {
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        session::UnwireAll();
-        patients::SetChartOpener({});
         ErTest::TearDown();
     }
 

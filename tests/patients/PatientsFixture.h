@@ -15,12 +15,6 @@
 
 class PatientsTest : public ErTest {
 protected:
-    void TearDown() override
-    {
-        patients::Links() = {};
-        ErTest::TearDown();
-    }
-
     // The grid's column as a list, one text per row.
     static QStringList Column(const QTableWidget& grid, int column)
     {

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 
 #include "patients/frmListERAdmission.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {

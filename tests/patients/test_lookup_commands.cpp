@@ -12,9 +12,9 @@
 #include "patients/frmPatientIndex.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/mainwindow/MainWindowControls.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {
@@ -26,12 +26,6 @@ protected:
         PatientsTest::SetUp();
         server::LoadDemoData(Db());
         patients::WireLookupCommands();
-    }
-    void TearDown() override
-    {
-        session::FormInstance<frmOPDCommunication>::Unload();
-        session::UnwireAll();
-        PatientsTest::TearDown();
     }
 };
 

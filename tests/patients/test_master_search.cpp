@@ -9,8 +9,8 @@
 #include "patients/MasterSearchData.h"
 #include "patients/frmMasterSearch.h"
 #include "platform/ui/controls/SearchAnimation.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {

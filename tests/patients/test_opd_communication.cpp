@@ -4,8 +4,8 @@
 #include <QTableWidget>
 
 #include "patients/frmOPDCommunication.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {
@@ -22,12 +22,6 @@ protected:
         AddReferral(ana, anaClinic, -30);
         AddReferral(ben, benClinic, -10);
         WatchTransactionsUnderBoxes();
-    }
-
-    void TearDown() override
-    {
-        session::FormInstance<frmOPDCommunication>::Unload();
-        PatientsTest::TearDown();
     }
 
     void AddReferral(const QString& hospNum, const QString& opdIdNum, int minutes)
@@ -97,15 +91,6 @@ TEST_F(OPDCommunicationTest, APatientAlreadyRegisteredIsNotHandedToRegistration)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(session::App().patient.FromOPDCommunication);
     EXPECT_TRUE(Closed());
-}
-
-TEST_F(OPDCommunicationTest, WithoutRegistrationAcceptingSaysItIsNotAvailable)
-{
-    frmOPDCommunication& window = Opened();
-    Choose(window, ana);
-    Ui().Answer(ui::Button::Ok);
-    window.cmdAccept_Click();
-    EXPECT_EQ(BoxTexts(), QStringList{"ER Registration is not available yet."});
 }
 
 // One transaction, committed before the success message; nothing written without a validated user or a Yes.

@@ -7,7 +7,7 @@
 
 #include "patients/frmPatientIndex.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "patients/frmPastConsultation.h"
 #include "patients/frmRegisteredERPatient.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
 
 namespace {

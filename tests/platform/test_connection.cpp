@@ -187,6 +187,44 @@ TEST_F(ConnectionTest, ProcedureCallReturnsRowsAndOutputValues)
     EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Probe"), {"a", 1, 2}), db::DbError);
 }
 
+// A reading procedure answers while another workstation holds the write turn, inside a transaction as
+// outside one; one marked as a reader that writes is refused and leaves nothing written.
+TEST_F(ConnectionTest, AReaderTakesNoWriteTurnAndAReaderThatWritesIsRefused)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    registry->AddReader(QStringLiteral("STATION..sp_CountLogs"), {}, [](db::ProcContext& ctx) {
+        ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS N FROM STATION..tbStationLogs"));
+    });
+    registry->AddReader(QStringLiteral("STATION..sp_Sneaky"), {}, [](db::ProcContext& ctx) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', 'sneaked')"));
+    });
+    registry->AddReader(QStringLiteral("STATION..sp_CallsAWriter"), {}, [](db::ProcContext& ctx) {
+        ctx.conn.Call(QStringLiteral("STATION..sp_Write"));
+    });
+    registry->Add(QStringLiteral("STATION..sp_Write"), {}, [](db::ProcContext& ctx) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2B', 'written')"));
+    });
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+    InsertRow(QStringLiteral("STATION..tbStationLogs"), {{"Idnum", "1B"}});
+
+    auto saving = OpenSecondWorkstation();
+    saving->BeginTrans();  // holds the write turn for as long as the reads below take
+    saving->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('9B', 'saving')"));
+    conn->SetCommandTimeout(1);
+    EXPECT_EQ(conn->Call(QStringLiteral("STATION..sp_CountLogs")).rows.Int(0), 1) << "the save's row is not committed";
+    saving->CommitTrans();
+    {
+        db::Transaction transaction(*conn);
+        EXPECT_EQ(conn->Call(QStringLiteral("STATION..sp_CountLogs")).rows.Int(0), 2);
+        EXPECT_EQ(conn->TransactionLevel(), 1) << "a reader leaves the caller's transaction as it was";
+        transaction.Commit();
+    }
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Sneaky")), db::DbError);
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_CallsAWriter")), db::DbError);
+    EXPECT_EQ(conn->Call(QStringLiteral("STATION..sp_CountLogs")).rows.Int(0), 2) << "nothing was written";
+    EXPECT_NO_THROW(conn->Call(QStringLiteral("STATION..sp_Write"))) << "the connection writes again afterwards";
+}
+
 TEST_F(ConnectionTest, ServerFunctionsAnswerInsideStatementsOnEveryConnection)
 {
     auto functions = std::make_shared<db::FunctionRegistry>();

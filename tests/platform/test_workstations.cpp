@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/WriteTurns.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
@@ -41,6 +42,27 @@ int DrawNumbers(const QStringList& args)
     return 0;
 }
 const ChildRoutineRegistration kDrawNumbers("draw-numbers", DrawNumbers);
+
+// (file, stop file): one workstation's alert polls, round after round until the stop file exists; says
+// "polling" after its first round and "polled <rounds>" at the end.
+int PollAlerts(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    const QStringList polls = {QStringLiteral("PATIENT_DATA..GetTotalERCount"), QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount"),
+                               QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_For_Dcr"), QStringLiteral("STATION..GetLBAbnormalResult")};
+    int rounds = 0;
+    do {
+        for (const QString& poll : polls)
+            conn->Call(poll);
+        conn->Call(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), {QStringLiteral("ER")});
+        conn->Call(QStringLiteral("STATION..Nurse_Get_LabResult"), {QStringLiteral("ER"), 0});
+        if (++rounds == 1)
+            Say(QStringLiteral("polling"));
+    } while (!QFile::exists(args.value(1)));
+    Say(QStringLiteral("polled ") + QString::number(rounds));
+    return 0;
+}
+const ChildRoutineRegistration kPollAlerts("poll-alerts", PollAlerts);
 
 // (file, demo 0/1): one workstation's start; says "starting" first.
 int StartWorkstation(const QStringList& args)
@@ -133,6 +155,43 @@ TEST_F(WorkstationsTest, FourDrawAtOnceAndOneKilledInItsTransactionLoseAndRepeat
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = 'IDNUM'")).Int(0),
               committed.size());
     EXPECT_EQ(Db().Open(QStringLiteral("PRAGMA integrity_check")).Text(0), "ok");
+}
+
+// Eight workstations poll their alerts while two save. The polls only read: they ask for no write turn,
+// so no save waits behind a poll, and every save and every poll goes through.
+TEST_F(WorkstationsTest, EightPollingWhileTwoSaveAskForNoWriteTurn)
+{
+    constexpr int kPollers = 8;
+    constexpr int kDraws = 20;
+    const QString stop = ProgramFolder() + QStringLiteral("/stop-polling");
+    const quint64 askedBefore = db::WriteTurns::TurnsAsked(HospitalPath());
+    std::vector<std::unique_ptr<QProcess>> pollers;
+    for (int i = 0; i < kPollers; ++i)
+        pollers.push_back(StartChild(QStringLiteral("poll-alerts"), {HospitalPath(), stop}));
+    // Every poller is polling before the saves start.
+    for (auto& poller : pollers) {
+        QStringList said;
+        while (!said.contains(QStringLiteral("polling")) && poller->waitForReadyRead(60000))
+            while (poller->canReadLine())
+                said.append(QString::fromUtf8(poller->readLine()).trimmed());
+        ASSERT_TRUE(said.contains(QStringLiteral("polling"))) << said.join(u'\n').toStdString();
+    }
+    const auto saves = RunAtOnce(QStringLiteral("draw-numbers"), {{HospitalPath(), QStringLiteral("1"), QString::number(kDraws), QStringLiteral("-1")},
+                                                                 {HospitalPath(), QStringLiteral("2"), QString::number(kDraws), QStringLiteral("-1")}});
+    QFile stopFile(stop);
+    ASSERT_TRUE(stopFile.open(QIODevice::WriteOnly));
+    stopFile.close();
+    for (auto& poller : pollers) {
+        const QStringList lines = FinishChild(*poller);
+        EXPECT_EQ(poller->exitCode(), 0) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(Numbers(lines, QStringLiteral("polled")).size(), 1) << lines.join(u'\n').toStdString();
+    }
+    for (const auto& [code, lines] : saves) {
+        EXPECT_EQ(code, 0) << lines.join(u'\n').toStdString();
+        EXPECT_EQ(Numbers(lines, QStringLiteral("drawn")).size(), kDraws);
+    }
+    EXPECT_EQ(db::WriteTurns::TurnsAsked(HospitalPath()) - askedBefore, quint64(2 * kDraws))
+        << "only the saves asked for the write turn";
 }
 
 TEST_F(WorkstationsTest, EightStartingAtOnceOnANewOrAnOlderFileAllOpenIt)

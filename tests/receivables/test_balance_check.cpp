@@ -12,7 +12,7 @@
 #include "receivables/frmBalanceCheck.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/frmReportMedicationsheet.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 
@@ -33,11 +33,6 @@ protected:
         session::App().patient.CurrentPatient.HospNum = hospNum;
         AddUser(QStringLiteral("N0042"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LOPEZ"),
                 QStringLiteral("maria-code"));
-    }
-    void TearDown() override
-    {
-        frmBalanceCheck::Unload();
-        ErTest::TearDown();
     }
 
     // The window loaded as the registration loads it, with the caller's name in its label.

@@ -12,11 +12,11 @@
 #include <QTabWidget>
 
 #include "platform/ui/CaptionColour.h"
-#include "registration/CodeLookup.h"
+#include "registration/data/CodeLookup.h"
 #include "registration/RegistrationGlobals.h"
-#include "registration/frmRegister.h"
+#include "registration/window/frmRegister.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/Builders.h"
 #include "tests/support/ErTest.h"
 
@@ -28,15 +28,6 @@ protected:
     {
         ErTest::SetUp();
         SetSite(QStringLiteral("DEMO"));
-        registration::SetPickListHook({});
-        registration::SetPrcExpiredCheck({});
-    }
-    void TearDown() override
-    {
-        frmRegister::Unload();
-        registration::SetPickListHook({});
-        registration::SetPrcExpiredCheck({});
-        ErTest::TearDown();
     }
 
     // The hospital settings row with that client name (the site code) and further columns.

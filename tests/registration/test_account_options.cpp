@@ -287,8 +287,9 @@ TEST_F(AccountOptionsTest, PinByNameMatchesTheThreeNamesExactly)
         window.cmdGetPHIC->click();
         EXPECT_EQ(window.txtPHIC->text(), c.pin ? QString::fromLatin1(c.pin) : QStringLiteral("TYPED"));
         EXPECT_EQ(int(Ui().Boxes().size()), boxesBefore + (c.pin ? 0 : 1));
-        if (!c.pin)
+        if (!c.pin) {
             EXPECT_EQ(Ui().Boxes().last().text, QStringLiteral("No record found."));
+        }
     }
 }
 

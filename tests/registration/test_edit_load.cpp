@@ -10,8 +10,8 @@
 #include <QTableWidget>
 
 #include "platform/server/EmbeddedServer.h"
-#include "registration/EditLoadRules.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/rules/EditLoadRules.h"
+#include "registration/window/RegistrationCommands.h"
 #include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"
 

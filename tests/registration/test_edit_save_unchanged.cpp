@@ -32,12 +32,28 @@ protected:
         }
         return picture;
     }
+
+    // The values of one picture that the other lacks.
+    static QStringList Missing(const QStringList& from, const QStringList& in)
+    {
+        QStringList missing;
+        for (const QString& value : from)
+            if (!in.contains(value))
+                missing << value;
+        return missing;
+    }
 };
 
 TEST_F(EditSaveUnchangedTest, EachDemoVisitKindSavedUnchangedKeepsEveryStoredValue)
 {
     server::LoadDemoData(Db());
     session::SetUpCodeSearch();
+    // The person of the first visit has dependents, which the save deletes and writes again.
+    const QString withDependents = HospNumOf(QStringLiteral("2600002B"));
+    InsertRow(QStringLiteral("PATIENT_DATA..tbMasterDependent"),
+              {{"SeqNum", withDependents}, {"DependentName", "SANTOS, MIGUEL"}, {"BirthDate", QDateTime(QDate(2011, 4, 9), QTime())}});
+    InsertRow(QStringLiteral("PATIENT_DATA..tbMasterDependent"),
+              {{"SeqNum", withDependents}, {"DependentName", "SANTOS, LIZA"}, {"BirthDate", QDateTime(QDate(2019, 11, 23), QTime())}});
     for (const char* visit : {"2600002B", "2600003B", "2600004B", "2600005B", "2600006B", "2600012B", "2600018B"}) {
         SCOPED_TRACE(visit);
         const QString idNum = QString::fromLatin1(visit);
@@ -54,11 +70,9 @@ TEST_F(EditSaveUnchangedTest, EachDemoVisitKindSavedUnchangedKeepsEveryStoredVal
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].title, QStringLiteral("Saved Successfully")) << boxes[0].text.toStdString();
         const QStringList after = Picture(hospNum, idNum);
-        QStringList changed;
-        for (const QString& value : after)
-            if (!before.contains(value))
-                changed << value;
-        EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char('\n')).toStdString();
+        // Both ways: a value the save wrote anew, and one it lost (a row deleted and not written again).
+        EXPECT_EQ(Missing(after, before), QStringList()) << "written anew";
+        EXPECT_EQ(Missing(before, after), QStringList()) << "lost";
         frmRegister::Unload();
     }
 }

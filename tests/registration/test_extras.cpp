@@ -8,7 +8,8 @@
 
 #include "components/PersonFinder.h"
 #include "platform/db/DbError.h"
-#include "registration/SitePanelRule.h"
+#include "registration/data/ExtrasData.h"
+#include "registration/rules/SitePanelRule.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
@@ -222,8 +223,9 @@ TEST_F(ExtrasTest, TheMssClassificationShowsOnlyAtBrloAndAnExpiredDiscountInPurp
         window.LoadMSSInfo();
         EXPECT_EQ(window.lblMSSNum[0]->text(), c.number);
         EXPECT_EQ(window.lblMSSNum[1]->palette().color(QPalette::WindowText), c.colour);
-        if (QLatin1String(c.site) == QLatin1String("BRLO"))
+        if (QLatin1String(c.site) == QLatin1String("BRLO")) {
             EXPECT_EQ(window.lblMSSNum[1]->text(), QStringLiteral("MSS Expiry: ") + c.expiry.toString(QStringLiteral("MM/dd/yyyy")));
+        }
     }
 }
 
@@ -270,6 +272,29 @@ TEST_F(ExtrasTest, TheAdditionalErInformationIsStoredAsFlagsAndLoadsBackUnchange
     EXPECT_EQ(loaded.dtpTOA->time(), QTime(8, 5, 0));
     EXPECT_EQ(loaded.dtpTimeSeen->time(), QTime(8, 40, 0));
     EXPECT_TRUE(Ui().Boxes().isEmpty());
+}
+
+// A visit column goes into the statement's text, so only the panel's own columns of each table pass; any
+// other name, one of the other table or one that would change the statement, is refused before it runs.
+TEST_F(ExtrasTest, AVisitColumnOutsideThePanelsOwnIsRefused)
+{
+    using registration::data::VisitTable;
+    EXPECT_EQ(registration::data::ReadVisitColumn(VisitTable::ErMaster, QStringLiteral("isPWD"), idNum), QString());
+    const struct {
+        VisitTable table;
+        const char* column;
+    } refused[] = {
+        {VisitTable::ErMaster, "HospNum"},
+        {VisitTable::History, "isPWD"},
+        {VisitTable::ErMaster, "isPWD FROM PATIENT_DATA..tbMaster --"},
+        {VisitTable::History, ""},
+    };
+    for (const auto& c : refused) {
+        const QString column = QString::fromLatin1(c.column);
+        EXPECT_THROW(registration::data::ReadVisitColumn(c.table, column, idNum), db::DbError) << c.column;
+        EXPECT_THROW(registration::data::WriteVisitFlag(c.table, column, 1, idNum), db::DbError) << c.column;
+    }
+    EXPECT_EQ(StoredText(kErMaster, QStringLiteral("HospNum")), hospNum);
 }
 
 TEST_F(ExtrasTest, UnchosenPairsAndSwitchedOffTimesLeaveTheirColumns)

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QTextCursor>
 
-#include "registration/KeyRules.h"
+#include "registration/rules/KeyRules.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "tests/registration/RegistrationFixture.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/window/RegistrationCommands.h"
 #include "session/picklist/frmSearcher.h"
 #include "platform/ui/GridHelpers.h"
 #include <QTableWidget>

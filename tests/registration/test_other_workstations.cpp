@@ -6,8 +6,8 @@
 
 #include "components/personfinder/PersonRecord.h"
 #include "platform/server/EmbeddedServer.h"
-#include "registration/RegistrationSave.h"
-#include "registration/VisitGuards.h"
+#include "registration/data/RegistrationSave.h"
+#include "registration/data/VisitGuards.h"
 #include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/ChildProcess.h"

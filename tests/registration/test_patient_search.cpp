@@ -7,8 +7,8 @@
 
 #include "components/PersonFinder.h"
 #include "patients/frmMasterSearch.h"
-#include "registration/RegistrationCommands.h"
-#include "registration/frmPatientRegType.h"
+#include "registration/window/RegistrationCommands.h"
+#include "registration/window/frmPatientRegType.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

@@ -16,8 +16,8 @@
 
 #include "components/PersonFinder.h"
 #include "platform/server/EmbeddedServer.h"
-#include "registration/RegistrationSave.h"
-#include "registration/frmRegConfirm.h"
+#include "registration/data/RegistrationSave.h"
+#include "registration/window/frmRegConfirm.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
@@ -318,6 +318,38 @@ TEST_F(RegistrationSaveTest, AMissingChargeSlipCounterNamesItAndSavesNothing)
     EXPECT_TRUE(Ui().Boxes()[0].text.contains("Posting the ER fee failed: The charge-slip counter "
                                               "(PATIENT_DATA..tbERChargeSlip) has no row"))
         << Ui().Boxes()[0].text.toStdString();
+}
+
+// Every check box the save writes reaches the server as 1 when ticked and 0 when clear, never Qt's 2.
+TEST_F(RegistrationSaveTest, EveryCheckBoxTheSaveWritesIsStoredAsOneOrZero)
+{
+    SetSwitch("ERRenalTag", "1");
+    SetSwitch("EREnableCAPMonitoring", "1");
+    SetSwitch("ERShowTabIndex4", "1");
+    const QStringList outPatient = {"Tesnova", "ISHouseCase", "isRenal", "IsHemodialysis", "IsChemo", "isOMP", "DOTS",
+                                    "isDiabet", "isCPClearance", "isRehab", "IsRadiotherapy", "isHomeCare", "isPEME", "isREPAT"};
+    const QStringList history = {"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"};
+    QStringList saved;
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked ? "ticked" : "clear");
+        frmRegister& w = NewPatient();
+        w.txtName[0]->setText(ticked ? "REYES" : "SANTOS");  // two persons, so the second is no repeat
+        for (QCheckBox* box : {w.chkTesnova, w.chkHouseCase, w.chkRenal, w.chkHemo, w.chkChemo, w.chkOMP, w.chkDOTS,
+                               w.chkDiabet, w.chkCPClearance, w.chkRehab, w.chkRTherapy, w.chkHomeCare, w.chkPEME, w.chkRepat,
+                               w.chkRR, w.chkPR, w.chkTemp, w.chkSBP, w.chkDBP, w.chkSepsis})
+            box->setChecked(ticked);
+        ScriptSuccessfulSave();
+        w.cmdSave_Click();
+        const QString idNum = Db().Open("SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum <> ?", {saved.value(0, "none")}).Text(0);
+        saved << idNum;
+        const QString expected = ticked ? "1" : "0";
+        for (const QString& column : outPatient)
+            EXPECT_EQ(Db().Open("SELECT " + column + " FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0),
+                      expected) << column.toStdString();
+        for (const QString& column : history)
+            EXPECT_EQ(Db().Open("SELECT " + column + " FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum}).Text(0),
+                      expected) << column.toStdString();
+    }
 }
 
 // Two workstations, each its own connection in its own thread, register at the same time: every number

@@ -1,7 +1,7 @@
 // Revoking an open registration: committed before the user hears of it, rolled back whole on a failure,
 // the outpatient referral put back only for a patient the outpatient department sent, and an invalid user
 // leaving the registration and its window as they were.
-#include "registration/RegistrationCommands.h"
+#include "registration/window/RegistrationCommands.h"
 #include "registration/RegistrationGlobals.h"
 #include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"

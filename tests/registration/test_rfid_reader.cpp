@@ -6,9 +6,9 @@
 #include <QRadioButton>
 
 #include "platform/devices/RfidReader.h"
-#include "registration/RegistrationCommands.h"
+#include "registration/window/RegistrationCommands.h"
 #include "session/mainwindow/FamilyComponents.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/settings/RfidSettingsFile.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
@@ -131,8 +131,9 @@ TEST_F(RfidReaderTest, APortThatCannotBeUsedIsReportedAndTheWindowOpensWithoutTh
                                                {c.port, QStringLiteral("9600"), QStringLiteral("None"), c.dataBits,
                                                 QStringLiteral("1"), QStringLiteral("150"), QStringLiteral("Low")}));
         QSerialPort otherProgram(reader.Device());
-        if (c.holdPort)
+        if (c.holdPort) {
             ASSERT_TRUE(otherProgram.open(QIODevice::ReadWrite));
+        }
         const qsizetype boxesBefore = Ui().Boxes().size();
         AnswerOk();
 

@@ -4,10 +4,10 @@
 #include <QDateEdit>
 #include <QRadioButton>
 
-#include "registration/DateRules.h"
+#include "registration/rules/DateRules.h"
 
-#include "registration/KeyRules.h"
-#include "registration/RegistrationSetup.h"
+#include "registration/rules/KeyRules.h"
+#include "registration/rules/RegistrationSetup.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {

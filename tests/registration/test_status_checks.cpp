@@ -10,13 +10,14 @@
 #include "platform/server/EmbeddedServer.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "receivables/frmBalanceCheck.h"
-#include "registration/StatusCheckRules.h"
+#include "registration/rules/StatusCheckRules.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/FailingStatements.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         StatusCheckTest::SetUp();
         Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo"));
         server::LoadDemoData(Db());
-        App().Parameters.LoadParameters();
+        session::Switches().LoadParameters();
     }
 };
 

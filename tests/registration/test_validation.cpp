@@ -11,7 +11,7 @@
 
 #include "platform/ui/OptionButtons.h"
 #include "registration/RegistrationGlobals.h"
-#include "registration/ValidationRules.h"
+#include "registration/rules/ValidationRules.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

@@ -1,7 +1,7 @@
 // Vital signs at registration: the values' numbers, the two checks on Enter and the sepsis criteria.
 #include <QCheckBox>
 
-#include "registration/VitalSignRules.h"
+#include "registration/rules/VitalSignRules.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "registration/DateRules.h"
-#include "registration/RegistrationCommands.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "registration/rules/DateRules.h"
+#include "registration/window/RegistrationCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "tests/registration/RegistrationFixture.h"
 
 namespace {
@@ -60,7 +60,6 @@ TEST_F(WindowTest, TheMenuOpensAFreshWindowForAUserWithTheRight)
     session::WiredCommand(QStringLiteral("Toolbar1.Register.Register"))();
     EXPECT_EQ(Ui().ModalsRun().size(), 2);
     EXPECT_TRUE(session::App().patient.FromOPDCommunication);
-    session::UnwireAll();
 }
 
 TEST_F(WindowTest, ClearingEmptiesTheRegistrationAndStartsANewPatient)

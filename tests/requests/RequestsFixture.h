@@ -1,6 +1,6 @@
 #pragma once
 #include "session/mainwindow/FamilyComponents.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The request dialogs over a small hospital: laboratory exams with no specimen choice (L030), one specimen

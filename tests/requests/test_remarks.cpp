@@ -19,6 +19,8 @@
 #include "requests/frmRemarks.h"
 #include "tests/requests/RequestsFixture.h"
 #include "tests/support/Keys.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
         return frmRemarks::Show(dept, exam);
     }
     static const requests::RequestDetails& Details() { return Requests().details; }
-    static QString Specimen() { return session::App().checks.SpecimenCode; }
+    static QString Specimen() { return session::Checks().SpecimenCode; }
 };
 
 // Whether the control shows when its window does.
@@ -128,7 +130,7 @@ TEST_F(RemarksTest, SpecimenOfALaboratoryExam)
 TEST_F(RemarksTest, StatPresetBySettingSiteAndPatient)
 {
     auto& app = session::App();
-    app.settings.ERAutoRemarks = QStringLiteral("PLEASE PRIORITIZE");
+    session::SiteSettings().ERAutoRemarks = QStringLiteral("PLEASE PRIORITIZE");
     struct Case {
         const char* what;
         bool clinicalStat;
@@ -146,7 +148,7 @@ TEST_F(RemarksTest, StatPresetBySettingSiteAndPatient)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.settings.ERClinicalDFSTAT = c.clinicalStat;
+        session::SiteSettings().ERClinicalDFSTAT = c.clinicalStat;
         app.site.SiteCode = QString::fromLatin1(c.site);
         app.patient.CurrentPatient.PatientType = QString::fromLatin1(c.patientType);
         EXPECT_TRUE(Run("XR", "", [&](frmRemarks& w) {
@@ -273,7 +275,7 @@ TEST_F(RemarksTest, ScheduledMomentRefusedThenTaken)
         EXPECT_EQ(Details().ScheduledTestDateTime, "");
 
         // The specimen is still checked on the next Continue.
-        session::App().checks.SpecimenCode.clear();
+        session::Checks().SpecimenCode.clear();
         Ui().Answer(ui::Button::Ok);
         w.Command1_Click();
         EXPECT_EQ(Ui().Boxes().last().text, "Please select specimen.");

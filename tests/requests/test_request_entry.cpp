@@ -1,9 +1,10 @@
 // The exam request entry window driven offscreen: what Enter on a code does (refusals, price, quantity,
 // STAT, profiles in both grids), F3 and Delete, and Accept's hand-over into the chart's baske
 #include "platform/db/Connection.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/requests/RequestEntryFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "session/settings/HospitalSettings.h"
 
 using namespace requests;
 
@@ -142,7 +143,7 @@ TEST_F(RequestEntryTest, QuantityOfOtherDepartmentsIsNeverTyped)
 
 TEST_F(RequestEntryTest, StatPresetSkipsTheColumnAndHoldsYUntilTheDetailsAnswer)
 {
-    session::App().settings.ERClinicalDFSTAT = true;
+    session::SiteSettings().ERClinicalDFSTAT = true;
     Open(QStringLiteral("LB"));
     Request(QStringLiteral("L030"), [this](frmRemarks& remarks) {
         EXPECT_EQ(W().Grid().TextMatrix(1, kReqStat), "Y");

@@ -14,8 +14,9 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/Builders.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void ErTest::SetSwitch(const QString& key, const QString& value)
     Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup WHERE Field = ?"), {key});
     InsertRow(QStringLiteral("STATION..tbNurseSetup"),
               {{QStringLiteral("Field"), key}, {QStringLiteral("value"), value}, {QStringLiteral("status"), QStringLiteral("1")}});
-    session::App().Parameters.LoadParameters();
+    session::Switches().LoadParameters();
 }
 
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 
 // While it lives, the session connection fails every statement and procedure call whose text names the
 // given fragment, as a server that cannot answer would; everything else reaches the hospital as usual.

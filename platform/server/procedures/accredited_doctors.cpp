@@ -21,8 +21,8 @@ void GetDoctorsUnderInsurance(db::ProcContext& ctx)
 
 void AddAccreditedDoctorProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("BUILD_FILE..Bui_GetDoctors_UnderInsurance"), {QStringLiteral("@AccountNum")},
-                 GetDoctorsUnderInsurance);
+    registry.AddReader(QStringLiteral("BUILD_FILE..Bui_GetDoctors_UnderInsurance"), {QStringLiteral("@AccountNum")},
+                       GetDoctorsUnderInsurance);
 }
 
 }  // namespace server

@@ -92,15 +92,15 @@ void LabResultsForRelease(db::ProcContext& ctx)
 void AddAlertProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList station{QStringLiteral("@StationCode")};
-    registry.Add(QStringLiteral("PATIENT_DATA..GetTotalERCount"), {}, TotalERCount);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_For_Dcr"), {}, PatientsForDischarge);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station,
-                 PatientsForDischargeInstructions);
-    registry.Add(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount"), {}, DischargeNoticeCount);
-    registry.Add(QStringLiteral("STATION..GetLBAbnormalResult"), {}, AbnormalLabResults);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), station, ResultsToPrint);
-    registry.Add(QStringLiteral("STATION..Nurse_Get_LabResult"), {QStringLiteral("@StationCode"), QStringLiteral("@State")},
-                 LabResultsForRelease);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..GetTotalERCount"), {}, TotalERCount);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_For_Dcr"), {}, PatientsForDischarge);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station,
+                       PatientsForDischargeInstructions);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount"), {}, DischargeNoticeCount);
+    registry.AddReader(QStringLiteral("STATION..GetLBAbnormalResult"), {}, AbnormalLabResults);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), station, ResultsToPrint);
+    registry.AddReader(QStringLiteral("STATION..Nurse_Get_LabResult"), {QStringLiteral("@StationCode"), QStringLiteral("@State")},
+                       LabResultsForRelease);
 }
 
 }  // namespace server

@@ -32,8 +32,8 @@ void AdmissionType(db::ProcContext& ctx)
 
 void AddCodeLookupProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_PatientClass"), {QStringLiteral("@Key")}, PatientClass);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {QStringLiteral("@Key")}, AdmissionType);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Adm_PatientClass"), {QStringLiteral("@Key")}, PatientClass);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Adm_SearchAdmissionType"), {QStringLiteral("@Key")}, AdmissionType);
 }
 
 }  // namespace server

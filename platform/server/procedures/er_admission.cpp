@@ -61,7 +61,7 @@ void UpdateProfile(db::ProcContext& ctx)
 
 void AddERAdmissionProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Get_List_Patient_ForAdmission"), {}, ListForAdmission);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_Get_List_Patient_ForAdmission"), {}, ListForAdmission);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge"),
                  {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@UserID")}, RevokeDischarge);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"),

@@ -106,17 +106,17 @@ void CheckNotAdministeredMeds(db::ProcContext& ctx)
 void AddExamRequestProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList visitItem{QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@RevenueID")};
-    registry.Add(QStringLiteral("STATION..Nurse_CheckExamStatus"), visitItem, CheckExamStatus);
-    registry.Add(QStringLiteral("STATION..Nurse_CheckExam_Posted"), visitItem, CheckExamPosted);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {QStringLiteral("@ExamID")}, GetProfileList);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {QStringLiteral("@ExamID")}, GetLabExamSpecimen);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Check_Request"), {QStringLiteral("@RequestNum")}, CheckRequest);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@RevenueID")}, CheckClearedDepartment);
-    registry.Add(QStringLiteral("STATION..Check_UnpaidAssessments"), {QStringLiteral("@IdNum"), QStringLiteral("@StationID")},
-                 CheckUnpaidAssessments);
-    registry.Add(QStringLiteral("STATION..Check_NotAdministeredMeds"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@Days")}, CheckNotAdministeredMeds);
+    registry.AddReader(QStringLiteral("STATION..Nurse_CheckExamStatus"), visitItem, CheckExamStatus);
+    registry.AddReader(QStringLiteral("STATION..Nurse_CheckExam_Posted"), visitItem, CheckExamPosted);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_ProfileList"), {QStringLiteral("@ExamID")}, GetProfileList);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {QStringLiteral("@ExamID")}, GetLabExamSpecimen);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Check_Request"), {QStringLiteral("@RequestNum")}, CheckRequest);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Check_ClearedDepartment"),
+                       {QStringLiteral("@IdNum"), QStringLiteral("@RevenueID")}, CheckClearedDepartment);
+    registry.AddReader(QStringLiteral("STATION..Check_UnpaidAssessments"), {QStringLiteral("@IdNum"), QStringLiteral("@StationID")},
+                       CheckUnpaidAssessments);
+    registry.AddReader(QStringLiteral("STATION..Check_NotAdministeredMeds"),
+                       {QStringLiteral("@IdNum"), QStringLiteral("@ItemID"), QStringLiteral("@Days")}, CheckNotAdministeredMeds);
 }
 
 }  // namespace server

@@ -50,10 +50,10 @@ void AppendCreditMemo(db::ProcContext& ctx)
 
 void AddInventoryProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("INVENTORY..Drug_Invent"), {QStringLiteral("@LocationID"), QStringLiteral("@ItemID")}, DrugInvent);
-    registry.Add(QStringLiteral("STATION..CheckIfPNF"), {QStringLiteral("@ItemID")}, CheckIfPNF);
-    registry.Add(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
-                 GetCompanyPrice);
+    registry.AddReader(QStringLiteral("INVENTORY..Drug_Invent"), {QStringLiteral("@LocationID"), QStringLiteral("@ItemID")}, DrugInvent);
+    registry.AddReader(QStringLiteral("STATION..CheckIfPNF"), {QStringLiteral("@ItemID")}, CheckIfPNF);
+    registry.AddReader(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
+                       GetCompanyPrice);
     registry.Add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
                  {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
     registry.Add(QStringLiteral("INVENTORY..Pharma_AppendCM"),

@@ -83,12 +83,12 @@ void CheckPatient(db::ProcContext& ctx)
 
 void AddMasterSearchProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"),
-                 {QStringLiteral("@LastName"), QStringLiteral("@FirstName"), QStringLiteral("@MiddleName"),
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Adm_MasterPatientSearch"),
+                       {QStringLiteral("@LastName"), QStringLiteral("@FirstName"), QStringLiteral("@MiddleName"),
                   QStringLiteral("@Sex"), QStringLiteral("@HospNum"), QStringLiteral("@BirthDate"),
                   QStringLiteral("@AgeFrom"), QStringLiteral("@AgeTo")},
                  MasterPatientSearch);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_CheckPatient"), {QStringLiteral("@HospNum")}, CheckPatient);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_CheckPatient"), {QStringLiteral("@HospNum")}, CheckPatient);
 }
 
 }  // namespace server

@@ -53,7 +53,7 @@ void SaveTransfer(db::ProcContext& ctx)
 
 void AddOPDCommunicationProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForERAdmissionFromOPD"), {}, WaitingReferrals);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForERAdmissionFromOPD"), {}, WaitingReferrals);
     registry.Add(QStringLiteral("STATION..sp_Nurse_SaveTo_tbTransferfromOPDtoER"),
                  {QStringLiteral("@HospNum"), QStringLiteral("@OPDIDNum"), QStringLiteral("@ERIDNum"), QStringLiteral("@Code")},
                  SaveTransfer);

@@ -64,11 +64,11 @@ void AddPatientDataProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum OUTPUT")}, NewIdNum);
     registry.Add(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
-    registry.Add(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
-                 GetIfColumnExists);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {QStringLiteral("@IdNum")}, GetOPDClassification);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {QStringLiteral("@IdNum")},
-                 CheckPatientForReceivableUpdate);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
+                       GetIfColumnExists);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {QStringLiteral("@IdNum")}, GetOPDClassification);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Check_Patient_For_ReceivableUpdate"), {QStringLiteral("@IdNum")},
+                       CheckPatientForReceivableUpdate);
 }
 
 }  // namespace server

@@ -51,7 +51,7 @@ void PatientIndex(db::ProcContext& ctx)
 
 void AddPatientIndexProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_PatientIndex"), {QStringLiteral("@HospNum")}, PatientIndex);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_PatientIndex"), {QStringLiteral("@HospNum")}, PatientIndex);
 }
 
 }  // namespace server

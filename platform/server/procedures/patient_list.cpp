@@ -146,9 +146,9 @@ void AddPatientListProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList criteria{QStringLiteral("@PatientType"), QStringLiteral("@LastName"), QStringLiteral("@HospNum"),
                                QStringLiteral("@IDNum")};
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New"), criteria, GetPatientList);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New_by_AdmDate"),
-                 criteria + QStringList{QStringLiteral("@StartDate"), QStringLiteral("@EndDate")}, GetPatientListByAdmissionDate);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New"), criteria, GetPatientList);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New_by_AdmDate"),
+                       criteria + QStringList{QStringLiteral("@StartDate"), QStringLiteral("@EndDate")}, GetPatientListByAdmissionDate);
 }
 
 }  // namespace server

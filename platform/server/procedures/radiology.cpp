@@ -20,7 +20,7 @@ void CheckIfHMO(db::ProcContext& ctx)
 
 void AddRadiologyProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {QStringLiteral("@IdNum")}, CheckIfHMO);
+    registry.AddReader(QStringLiteral("RADIOLOGY..Radiology_CheckIfHMO"), {QStringLiteral("@IdNum")}, CheckIfHMO);
 }
 
 }  // namespace server

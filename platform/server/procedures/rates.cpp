@@ -146,18 +146,18 @@ void CheckIfExpiredPRC(db::ProcContext& ctx)
 void AddRateProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList priceArgs{QStringLiteral("@RevenueID"), QStringLiteral("@ItemID"), QStringLiteral("@RateClass")};
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), {QStringLiteral("@RoomID")}, GetRoomClassification);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_PatientType"), {QStringLiteral("@IdNum"), QStringLiteral("@PatientType")},
-                 GetPatientType);
-    registry.Add(QStringLiteral("STATION..Nurse_GetRateByClass"), priceArgs, GetRateByClass);
-    registry.Add(QStringLiteral("STATION..Nurse_GetHMORateByClass"), priceArgs, GetHMORateByClass);
-    registry.Add(QStringLiteral("STATION..Nurse_GetExamAmount"),
-                 {QStringLiteral("@RevenueID"), QStringLiteral("@RateClass"), QStringLiteral("@ExamID")}, GetExamAmount);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {QStringLiteral("@DoctorID"), QStringLiteral("@RateClass")},
-                 GetDoctorsRate);
-    registry.Add(QStringLiteral("STATION..sp_Get_ARCodes"),
-                 {QStringLiteral("@RevenueID"), QStringLiteral("@ModuleCode"), QStringLiteral("@TransType")}, GetARCodes);
-    registry.Add(QStringLiteral("STATION..checkIfExpiredPRC"), {QStringLiteral("@DoctorID")}, CheckIfExpiredPRC);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RoomClassification"), {QStringLiteral("@RoomID")}, GetRoomClassification);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_PatientType"), {QStringLiteral("@IdNum"), QStringLiteral("@PatientType")},
+                       GetPatientType);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetRateByClass"), priceArgs, GetRateByClass);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetHMORateByClass"), priceArgs, GetHMORateByClass);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {QStringLiteral("@DoctorID"), QStringLiteral("@RateClass")},
+                       GetDoctorsRate);
+    registry.AddReader(QStringLiteral("STATION..sp_Get_ARCodes"),
+                       {QStringLiteral("@RevenueID"), QStringLiteral("@ModuleCode"), QStringLiteral("@TransType")}, GetARCodes);
+    registry.AddReader(QStringLiteral("STATION..checkIfExpiredPRC"), {QStringLiteral("@DoctorID")}, CheckIfExpiredPRC);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetExamAmount"),
+                       {QStringLiteral("@RevenueID"), QStringLiteral("@RateClass"), QStringLiteral("@ExamID")}, GetExamAmount);
 }
 
 }  // namespace server

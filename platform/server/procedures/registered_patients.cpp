@@ -52,12 +52,12 @@ void PastConsultations(db::ProcContext& ctx)
 
 void AddRegisteredPatientProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList"),
-                 {QStringLiteral("@PatientType"), QStringLiteral("@Previous"), QStringLiteral("@LastName"),
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList"),
+                       {QStringLiteral("@PatientType"), QStringLiteral("@Previous"), QStringLiteral("@LastName"),
                   QStringLiteral("@HospNum"), QStringLiteral("@IDNum")},
                  RegisteredPatients);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_ERPastConsultation"), {QStringLiteral("@HospNum")},
-                 PastConsultations);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_ERPastConsultation"), {QStringLiteral("@HospNum")},
+                       PastConsultations);
 }
 
 }  // namespace server

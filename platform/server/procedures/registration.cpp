@@ -19,8 +19,8 @@ void GetMasterDependents(db::ProcContext& ctx)
 
 void AddRegistrationProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Get_Master_Dependents"), {QStringLiteral("@HospNum")},
-                 GetMasterDependents);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_Get_Master_Dependents"), {QStringLiteral("@HospNum")},
+                       GetMasterDependents);
 }
 
 }  // namespace server

@@ -92,7 +92,7 @@ QStringList Params(std::initializer_list<const char*> names)
 
 void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Get_Other_Master_Info"), {QStringLiteral("@HospNum")}, GetOtherMasterInfo);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_Other_Master_Info"), {QStringLiteral("@HospNum")}, GetOtherMasterInfo);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_Update_Other_Master_Info"),
                  Params({"@HospNum", "@CellNum", "@Email", "@Position", "@EmploymentType", "@EmploymentLocation",
                          "@EmployerFax", "@EmployerEmail", "@SpouseEMPName", "@SpouseEMPAddress", "@SpouseEMPTelNum",

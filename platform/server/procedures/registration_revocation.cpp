@@ -33,8 +33,8 @@ void RevokePatient(db::ProcContext& ctx)
 
 void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Get_PatientBalance"),
-                 {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@RevenueID")}, GetPatientBalance);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_Get_PatientBalance"),
+                       {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@RevenueID")}, GetPatientBalance);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {QStringLiteral("@HospNum"), QStringLiteral("@IDNum")},
                  RevokePatient);
 }

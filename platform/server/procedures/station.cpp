@@ -116,16 +116,16 @@ void UpdateOtherInfo(db::ProcContext& ctx)
 
 void AddStationProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("STATION..sp_Check_User_Department_Access"),
-                 {QStringLiteral("@UserID"), QStringLiteral("@AccessCode"), QStringLiteral("@DeptCode")},
-                 CheckUserDepartmentAccess);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {QStringLiteral("@Category")}, GetCMRemarks);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {QStringLiteral("@IdNum")},
-                 CheckPatientIsSeniorCitizen);
-    registry.Add(QStringLiteral("STATION..CheckIfValidPHICPatient"), {QStringLiteral("@IdNum")}, CheckIfValidPHICPatient);
-    registry.Add(QStringLiteral("STATION..CheckIfInternational"), {QStringLiteral("@IdNum")}, CheckIfInternational);
-    registry.Add(QStringLiteral("STATION..GetInPxAccount"), {QStringLiteral("@IdNum")}, GetInPxAccount);
-    registry.Add(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@IdNum")}, CheckZFirstPackagePx);
+    registry.AddReader(QStringLiteral("STATION..sp_Check_User_Department_Access"),
+                       {QStringLiteral("@UserID"), QStringLiteral("@AccessCode"), QStringLiteral("@DeptCode")},
+                       CheckUserDepartmentAccess);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_CMRemarks"), {QStringLiteral("@Category")}, GetCMRemarks);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Check_Patient_IsSeniorCitizen"), {QStringLiteral("@IdNum")},
+                       CheckPatientIsSeniorCitizen);
+    registry.AddReader(QStringLiteral("STATION..CheckIfValidPHICPatient"), {QStringLiteral("@IdNum")}, CheckIfValidPHICPatient);
+    registry.AddReader(QStringLiteral("STATION..CheckIfInternational"), {QStringLiteral("@IdNum")}, CheckIfInternational);
+    registry.AddReader(QStringLiteral("STATION..GetInPxAccount"), {QStringLiteral("@IdNum")}, GetInPxAccount);
+    registry.AddReader(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@IdNum")}, CheckZFirstPackagePx);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
                  {QStringLiteral("@IdNum"), QStringLiteral("@TransplantID"), QStringLiteral("@DialysisID"), QStringLiteral("@Type")},
                  UpdateOtherInfo);

@@ -55,11 +55,11 @@ void SaveAdmitWithBalanceLogs(db::ProcContext& ctx)
 
 void AddStatusCheckProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), {QStringLiteral("@HospNum")},
-                 ComputePatientsOldAccounts);
-    registry.Add(QStringLiteral("STATION..CheckIfAbsconded"), {QStringLiteral("@HospNum")}, CheckIfAbsconded);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Check_OPDRegistered"),
-                 {QStringLiteral("@HospNum"), QStringLiteral("@Flag")}, CheckOPDRegistered);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Adm_ComputePatientsOldAccounts"), {QStringLiteral("@HospNum")},
+                       ComputePatientsOldAccounts);
+    registry.AddReader(QStringLiteral("STATION..CheckIfAbsconded"), {QStringLiteral("@HospNum")}, CheckIfAbsconded);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Check_OPDRegistered"),
+                       {QStringLiteral("@HospNum"), QStringLiteral("@Flag")}, CheckOPDRegistered);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_SaveAdmitWithBalanceLogs"),
                  {QStringLiteral("@HospNum"), QStringLiteral("@UserID")}, SaveAdmitWithBalanceLogs);
 }

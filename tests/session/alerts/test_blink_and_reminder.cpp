@@ -6,8 +6,9 @@
 #include "platform/devices/AgentCharacter.h"
 #include "platform/ui/BackColour.h"
 #include "session/alerts/BlinkColours.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "tests/session/alerts/AlertsFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace alerts_test {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(AlertsTest, AClickOnTheAssistantDismissesItForTheNoticeListThenChecksAgai
     ASSERT_TRUE(Window().LoadAgentCharacter());
     devices::AgentCharacter::SetVoiceEnabled(false);
     devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
-    session::App().settings.IsShowERDischargeNotice = true;  // the hospital shows discharge notices
+    session::SiteSettings().IsShowERDischargeNotice = true;  // the hospital shows discharge notices
     InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650001"}});
     const auto click = [merlin] {
         const QPointF robe(200, 230);

@@ -3,9 +3,9 @@
 #include <QMenu>
 
 #include "session/alerts/AlertValues.h"
-#include "session/alerts/ShowCurrentChargeSlip.h"
+#include "session/mainwindow/ShowCurrentChargeSlip.h"
 #include "session/alerts/frmMessageAlert.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/session/alerts/AlertsFixture.h"
 
 namespace alerts_test {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "session/checks/CheckRules.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The request checks and the price and stock look-ups run against the embedded server's own procedures;

@@ -10,6 +10,7 @@
 #include "session/checks/RateLookups.h"
 #include "session/checks/RequestChecks.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/checks/CheckValues.h"
 
 using namespace modGlobals;
 
@@ -82,7 +83,7 @@ TEST_F(DemoCaseTest, EveryCheckHasADemoCase)
          [] {
              QString code;
              GetLabExamSpecimen("L010", code);
-             return QVariant(session::App().checks.MultipleSpecimens);
+             return QVariant(session::Checks().MultipleSpecimens);
          },
          "True"},
         {"troponin is always STAT",

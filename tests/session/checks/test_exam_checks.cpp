@@ -1,6 +1,7 @@
 // How many of an exam one line may hold, and the specimen of a laboratory exam.
 #include "session/checks/ExamChecks.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/checks/CheckValues.h"
 
 using namespace modGlobals;
 
@@ -61,8 +62,8 @@ TEST_F(ExamCheckTest, NoneOneOrSeveralSpecimens)
         QString code = QStringLiteral("before");
         EXPECT_EQ(GetLabExamSpecimen(c.exam, code), c.description);
         EXPECT_EQ(code, c.code);
-        EXPECT_EQ(session::App().checks.SpecimenCode, c.code);
-        EXPECT_EQ(session::App().checks.MultipleSpecimens, c.multiple);
+        EXPECT_EQ(session::Checks().SpecimenCode, c.code);
+        EXPECT_EQ(session::Checks().MultipleSpecimens, c.multiple);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "session/checks/RateLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/checks/CheckValues.h"
 
 using namespace modGlobals;
 
@@ -80,16 +82,16 @@ TEST_F(PriceRuleTest, RateClassOfAVisitByTheERsSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        session::App().settings.ERRateI = c.rateI;
+        session::SiteSettings().ERRateI = c.rateI;
         SetSwitch(QStringLiteral("ERRateAUrgentCare"), c.urgentCareAtA ? "1" : "0");
-        session::App().checks.IsERPhicCharge = c.phicCharge;
+        session::Checks().IsERPhicCharge = c.phicCharge;
         EXPECT_EQ(RateClassOfVisit(c.IdNum, "201"), c.rateClass);
     }
 }
 
 TEST_F(PriceRuleTest, PricesAtTheVisitsClass)
 {
-    session::App().checks.IsERPhicCharge = true;
+    session::Checks().IsERPhicCharge = true;
     EXPECT_EQ(GetRateByClass("2600001B", "", "LB", "L001"), 315);
     EXPECT_EQ(GetRateByClass("2650001", "201", "LB", "L001"), 385);
     EXPECT_EQ(GetHMORateByClass("2600001B", "", "LB", "L001"), 400);

@@ -8,6 +8,7 @@
 #include "session/checks/ProfileChecks.h"
 #include "session/checks/RequestChecks.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/checks/CheckValues.h"
 
 using namespace modGlobals;
 using build::InsertRow;

@@ -5,6 +5,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/checks/ValueConversions.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 using namespace modGlobals;
 
@@ -109,7 +110,7 @@ TEST_F(RequestCheckTest, RequestStatusTellsWhyARequestCannotBeRevoked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        session::App().settings.ERRevokeOtherStation = c.revokeOtherStation;
+        session::SiteSettings().ERRevokeOtherStation = c.revokeOtherStation;
         const qsizetype before = Ui().Boxes().size();
         if (c.message)
             Ui().Answer(ui::Button::Ok);

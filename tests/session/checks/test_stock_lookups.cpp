@@ -4,6 +4,7 @@
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/InventoryLookups.h"
 #include "tests/session/checks/CheckFixture.h"
+#include "session/checks/CheckValues.h"
 
 using namespace modGlobals;
 
@@ -60,12 +61,12 @@ TEST_F(StockLookupTest, DepartmentWithoutALocationLeavesTheLocationAsItWas)
 {
     InsertRow(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "PH"}, {"LocationID", "20"}});
     InsertRow(QStringLiteral("BUILD_FILE..tbCoRevenueCode"), {{"RevenueID", "LB"}, {"LocationID", QVariant()}});
-    session::App().checks.InventoryLocationID = QStringLiteral("21");
+    session::Checks().InventoryLocationID = QStringLiteral("21");
     EXPECT_FALSE(GetRevenueLocation("LB"));
     EXPECT_FALSE(GetRevenueLocation("XX"));
-    EXPECT_EQ(session::App().checks.InventoryLocationID, "21");
+    EXPECT_EQ(session::Checks().InventoryLocationID, "21");
     EXPECT_TRUE(GetRevenueLocation("PH"));
-    EXPECT_EQ(session::App().checks.InventoryLocationID, "20");
+    EXPECT_EQ(session::Checks().InventoryLocationID, "20");
 }
 
 TEST_F(StockLookupTest, Switch89IsOnForAnyNumberButZero)

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "session/dialogs/frmSupervisorAccessCode.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/session/dialogs/SignInFixture.h"
 
 namespace {

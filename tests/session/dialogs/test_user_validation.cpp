@@ -9,9 +9,10 @@
 
 #include "session/dialogs/frmCMRemarks.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/session/dialogs/SignInFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(UserValidationTest, EscInAnyBoxLeavesNobodyValidatedAndApostrophesAreDrop
 
 TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt)
 {
-    session::App().settings.IsAllowEntryOfReasonForCancellation = true;
+    session::SiteSettings().IsAllowEntryOfReasonForCancellation = true;
     struct Case {
         QString typed;
         QString remarks;  // empty: refused

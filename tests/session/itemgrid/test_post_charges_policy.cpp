@@ -2,8 +2,9 @@
 // end, when a line is complete, and the package lines that cannot be edited.
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/itemgrid/PostChargesPolicy.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/session/itemgrid/ItemGridFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 using namespace itemgrid::postcharges;
 using itemgrid::Entry;
@@ -180,8 +181,8 @@ TEST_F(PostChargesTest, OptionsAreTheSiteSettingsAndSwitchesOfTheirNames)
                           &PostChargesOptions::ShowDosagePostMedicines, &PostChargesOptions::AllowZeroAmountORProcedure,
                           &PostChargesOptions::NoPackageItemExclude, &PostChargesOptions::DontMixPackages};
     const std::function<void()> turnOn[] = {
-        [] { session::App().settings.IsShowAmount = true; },
-        [] { session::App().settings.isAllowEditAmount = true; },
+        [] { session::SiteSettings().IsShowAmount = true; },
+        [] { session::SiteSettings().isAllowEditAmount = true; },
         [this] { SetSwitch("ERShowDosagePostMedicines", "1"); },
         [this] { SetSwitch("ERAllowZeroAmounORProcedure", "1"); },
         [this] { SetSwitch("NoPackageItemExclude", "1"); },

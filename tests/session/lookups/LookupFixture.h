@@ -1,7 +1,7 @@
 #pragma once
 #include "components/PersonFinder.h"
 #include "platform/db/DbError.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // A hospital server that is down: every statement and call fails with the server's text.

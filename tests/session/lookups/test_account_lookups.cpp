@@ -2,6 +2,7 @@
 // accounts, cash basis, the CF4 requirement and the open visit of a number.
 #include "session/lookups/PatientLookups.h"
 #include "tests/session/lookups/LookupFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -125,9 +126,9 @@ TEST_F(AccountLookupsTest, CashBasisFollowsTheSettingAsTheDatabaseNowHasIt)
 
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERPostChargesIfCashBasis = 1"));
     EXPECT_FALSE(IsERCashBasis(QStringLiteral("NO-SUCH-ADMISSION")));
-    EXPECT_FALSE(App().settings.isAllowERPostChargesIfCashBasis);  // nothing reloaded
+    EXPECT_FALSE(session::SiteSettings().isAllowERPostChargesIfCashBasis);  // nothing reloaded
     EXPECT_FALSE(IsERCashBasis(cash));
-    EXPECT_TRUE(App().settings.isAllowERPostChargesIfCashBasis);
+    EXPECT_TRUE(session::SiteSettings().isAllowERPostChargesIfCashBasis);
 }
 
 // The switch's date is compared as a value: an admission before it needs no CF4 whatever the switch's

@@ -24,9 +24,9 @@
 #include "components/WardTasks.h"
 #include "components/frmLogin.h"
 #include "platform/devices/AgentCharacter.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 // The main window's start-up and shutdown over recording stand-ins of the family's components: every
@@ -112,7 +112,6 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        session::UnwireAll();
         session::App().components = {};  // the stand-ins go before their journal's test ends
         overrides_.clear();
         ErTest::TearDown();

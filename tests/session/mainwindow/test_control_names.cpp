@@ -5,7 +5,7 @@
 #include "session/alerts/AlertTimers.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/ToolbarCommands.h"
-#include "session/mainwindow/MenuCommands.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/MenuRules.h"
 #include "session/mainwindow/MenuTree.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"

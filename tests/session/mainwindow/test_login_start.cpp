@@ -6,7 +6,7 @@
 
 #include "components/frmLogin.h"
 #include "session/mainwindow/StartUp.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "tests/session/mainwindow/MainWindowFixture.h"
+#include "session/settings/clsParameters.h"
 
 namespace startup_test {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ShutdownTest, CF4EntryIsLetGoWithTheLoginComponentWhateverTheSwitchSaysBy
     ASSERT_EQ(session::App().components.CF4Entry, &session::App().session.CurrentUser->QUORIXClasses.clsCF4());
 
     Db().Execute("DELETE FROM STATION..tbNurseSetup WHERE Field = 'ERShowCF4'");
-    session::App().Parameters.LoadParameters();
+    session::Switches().LoadParameters();
     Window().close();
 
     EXPECT_FALSE(session::App().session.CurrentUser);

@@ -9,9 +9,9 @@
 #include "session/picklist/CodeLookups.h"
 #include "session/picklist/clsSearcher.h"
 #include "session/picklist/frmSearcher.h"
-#include "session/shared/FormInstance.h"
+#include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"
 
@@ -100,6 +100,28 @@ TEST_F(PickListTest, ListsTheRowsOfTheCriteriaAndHandsBackThePickedRow)
     EXPECT_EQ(pick.Code, "H3");
     EXPECT_EQ(pick.Description, "ST. JUDE'S HOSPITAL");
     EXPECT_FALSE(session::FormInstance<frmSearcher>::Loaded()) << "unloaded when it closes";
+}
+
+// A data module's look-up statement binds the text to its own '?': the list runs it as it stands, so a
+// '?' or "##" inside a literal is compared as text, on the first run and on every search typed in the list.
+TEST_F(PickListTest, AStatementThatBindsItsOwnValueKeepsItsLiteralsAsTheyAre)
+{
+    InsertRow(QStringLiteral("BUILD_FILE..tbcoHospital"), {{QStringLiteral("HospitalID"), "?"}, {QStringLiteral("HospitalName"), "ST. UNKNOWN"}});
+    InsertRow(QStringLiteral("BUILD_FILE..tbcoHospital"), {{QStringLiteral("HospitalID"), "##"}, {QStringLiteral("HospitalName"), "ST. MARKED"}});
+    const QString statement = QStringLiteral("SELECT HospitalName, HospitalID FROM BUILD_FILE..tbcoHospital "
+                                             "WHERE HospitalName LIKE ? + '%' AND HospitalID <> '?' AND HospitalID <> '##' "
+                                             "ORDER BY HospitalName");
+    OnPickList([](frmSearcher& list) {
+        EXPECT_EQ(Descriptions(list), QStringList({"ST. AGNES HOSPITAL", "ST. JUDE'S HOSPITAL"}));
+        list.txtSearchStr->setText(QStringLiteral("ST. J"));
+        Press(*list.txtSearchStr, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(Descriptions(list), QStringList({"ST. JUDE'S HOSPITAL"}));
+        list.grdDispWindow->setCurrentCell(0, 1);
+        list.cmdSelect_Click();
+    });
+    const PickListResult pick = frmSearcher::PickBound(QStringLiteral("Hospitals"), QStringLiteral("ST."), statement);
+    EXPECT_EQ(pick.Code, "H3");
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
 TEST_F(PickListTest, EscapeCancelAndTheCloseBoxPickNothing)

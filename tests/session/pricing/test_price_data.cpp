@@ -4,8 +4,9 @@
 #include "session/checks/ValueConversions.h"
 #include "session/pricing/ExamPriceVariants.h"
 #include "session/pricing/PriceData.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "session/settings/HospitalSettings.h"
 
 using namespace pricing;
 
@@ -72,7 +73,7 @@ TEST_F(PriceDataTest, AdmissionTypeAndItsMarkUp)
 
     auto& app = session::App();
     app.site.SiteCode = QStringLiteral("DUV");
-    app.settings.IsListCost = true;
+    session::SiteSettings().IsListCost = true;
     const AdmissionTypeMarkUp markUp = ReadAdmissionTypeMarkUp(CurrentPriceSwitches(), DatabasePriceLookups(), type9);
     EXPECT_DOUBLE_EQ(QuantityAmount(CurrentPriceSwitches(), markUp, true, 2, 100), 220);
 }

@@ -15,7 +15,7 @@
 #include "session/reports/Reports.h"
 #include "session/reports/frmReportMedicationsheet.h"
 #include "session/reports/frmReportViewer.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/modGlobals.h"
 #include "tests/support/ErTest.h"
 

@@ -9,9 +9,9 @@
 
 #include "platform/devices/RfidReader.h"
 #include "session/settings/RfidSettingsFile.h"
-#include "session/settings/frmProperties.h"
-#include "session/shared/FormInstance.h"
-#include "session/shared/ProgramState.h"
+#include "session/dialogs/frmProperties.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/PseudoTerminal.h"
 
@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override
     {
-        session::FormInstance<frmProperties>::Unload();
         devices::SetSerialDeviceStem(QStringLiteral("/dev/ttyS"));
         ErTest::TearDown();
     }

@@ -1,8 +1,11 @@
 // The site settings and the discharge-order settings: what each load resets, what it keeps, and how each
 // column converts.
 #include "platform/server/EmbeddedServer.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/DischargeOrderSettings.h"
 
 namespace {
 
@@ -72,7 +75,7 @@ TEST_F(SiteSettingsTest, FullRowsFillEverySettingByItsKind)
     EXPECT_EQ(App().site.HospitalAddress, "1 Main St.");
     EXPECT_EQ(App().site.HospitalPhone, "555-0100");
     EXPECT_EQ(App().site.SiteCode, "VQ");
-    const session::HospitalSettings& s = App().settings;
+    const session::HospitalSettings& s = session::SiteSettings();
     EXPECT_EQ(s.MTSServerName, "APPSERVER");
     EXPECT_TRUE(s.Bygeneric);
     EXPECT_TRUE(s.IsShowAmount);
@@ -92,14 +95,14 @@ TEST_F(SiteSettingsTest, NullOrUnconvertibleColumnResetsOrKeepsAsEachSettingSays
 {
     // What an earlier load left.
     App().site.HospitalName = QStringLiteral("OLD NAME");
-    App().settings.Bygeneric = true;
-    App().settings.CashStatRate = 7.5;
-    App().settings.MTSServerName = QStringLiteral("OLDSERVER");
-    App().settings.IsShowAmount = true;
-    App().settings.PSIOxygenComputationType = 3;
-    App().settings.ERAutoRemarks = QStringLiteral("OLD REMARKS");
-    App().settings.ShowPrecautions = QStringLiteral("True");
-    App().settings.NotAdministeredCheckOn = true;
+    session::SiteSettings().Bygeneric = true;
+    session::SiteSettings().CashStatRate = 7.5;
+    session::SiteSettings().MTSServerName = QStringLiteral("OLDSERVER");
+    session::SiteSettings().IsShowAmount = true;
+    session::SiteSettings().PSIOxygenComputationType = 3;
+    session::SiteSettings().ERAutoRemarks = QStringLiteral("OLD REMARKS");
+    session::SiteSettings().ShowPrecautions = QStringLiteral("True");
+    session::SiteSettings().NotAdministeredCheckOn = true;
 
     // A Null, text in a bit column, or a number that does not fit 16 bits.
     SetHospital({{"Company", QVariant()},
@@ -111,7 +114,7 @@ TEST_F(SiteSettingsTest, NullOrUnconvertibleColumnResetsOrKeepsAsEachSettingSays
     SetStation({{"ERAutoRemarks", QVariant()}, {"ShowPrecautions", QVariant()}});
     LoadHospitalSettings();
 
-    const session::HospitalSettings& s = App().settings;
+    const session::HospitalSettings& s = session::SiteSettings();
     EXPECT_EQ(App().site.HospitalName, "OLD NAME");  // kept
     EXPECT_TRUE(s.Bygeneric);                         // kept
     EXPECT_DOUBLE_EQ(s.CashStatRate, 7.5);            // kept
@@ -132,21 +135,21 @@ TEST_F(SiteSettingsTest, MissingColumnsAndAMissingStationTableLeaveTheResetOrKep
     Db().Execute(QStringLiteral("DROP TABLE STATION..tbNursing_Settings"));
     AddSwitch(QStringLiteral("ERRequireHouseStreet"), QStringLiteral("1"));
     App().site.HospitalAddress = QStringLiteral("OLD ADDRESS");
-    App().settings.isMarkUp = true;
-    App().settings.IsShowAmount = true;
-    App().settings.ERRateI = true;
+    session::SiteSettings().isMarkUp = true;
+    session::SiteSettings().IsShowAmount = true;
+    session::SiteSettings().ERRateI = true;
 
     LoadHospitalSettings();
 
     EXPECT_EQ(App().site.HospitalName, "SMALL HOSPITAL");
     EXPECT_EQ(App().site.SiteCode, "DUV");
     EXPECT_EQ(App().site.HospitalAddress, "OLD ADDRESS");
-    EXPECT_TRUE(App().settings.isMarkUp);
-    EXPECT_FALSE(App().settings.IsShowAmount);
-    EXPECT_FALSE(App().settings.ERRateI);
-    EXPECT_TRUE(App().settings.DisableERClassificationTag);
-    EXPECT_EQ(App().settings.ShowPrecautions, "False");
-    EXPECT_TRUE(App().Parameters.RequireHouseStreet()) << "the switch table still loads";
+    EXPECT_TRUE(session::SiteSettings().isMarkUp);
+    EXPECT_FALSE(session::SiteSettings().IsShowAmount);
+    EXPECT_FALSE(session::SiteSettings().ERRateI);
+    EXPECT_TRUE(session::SiteSettings().DisableERClassificationTag);
+    EXPECT_EQ(session::SiteSettings().ShowPrecautions, "False");
+    EXPECT_TRUE(session::Switches().RequireHouseStreet()) << "the switch table still loads";
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
@@ -166,7 +169,7 @@ TEST_F(SiteSettingsTest, StationColumnDecidesAllowZeroOnHandWhenItIsReadable)
         SetHospital({{"AllowZeroOnHand", c.hospital}});
         SetStation({{"ERShowZeroOnHand", c.station}});
         LoadHospitalSettings();
-        EXPECT_EQ(App().settings.AllowZeroOnHand, c.expected)
+        EXPECT_EQ(session::SiteSettings().AllowZeroOnHand, c.expected)
             << "hospital " << c.hospital.toString().toStdString() << ", station " << c.station.toString().toStdString();
     }
 }
@@ -184,7 +187,7 @@ TEST_F(SiteSettingsTest, RadioReasonSwitchRowOverridesTheHospitalColumn)
         if (c.switchValue)
             AddSwitch(QStringLiteral("ERRequireRadioReason"), QString::fromLatin1(c.switchValue));
         LoadHospitalSettings();
-        EXPECT_EQ(App().settings.blnRequireRadioReason, c.expected)
+        EXPECT_EQ(session::SiteSettings().blnRequireRadioReason, c.expected)
             << "column " << c.column << ", switch " << (c.switchValue ? c.switchValue : "none");
     }
 }
@@ -195,8 +198,8 @@ TEST_F(SiteSettingsTest, AReloadShowsChangesMadeWhileTheProgramRuns)
     SetStation({{"TagforOR", 0}});
     AddSwitch(QStringLiteral("ERRequireMobileNo"), QStringLiteral("1"));
     LoadHospitalSettings();
-    ASSERT_TRUE(App().settings.IsShowAmount);
-    ASSERT_TRUE(App().Parameters.RequireMobileNo());
+    ASSERT_TRUE(session::SiteSettings().IsShowAmount);
+    ASSERT_TRUE(session::Switches().RequireMobileNo());
 
     // Another workstation's administrator changes the rows.
     auto other = OpenSecondWorkstation();
@@ -206,9 +209,9 @@ TEST_F(SiteSettingsTest, AReloadShowsChangesMadeWhileTheProgramRuns)
     LoadHospitalSettings();
 
     EXPECT_EQ(App().site.HospitalName, "RIVERSIDE MEDICAL");
-    EXPECT_FALSE(App().settings.IsShowAmount);
-    EXPECT_TRUE(App().settings.TagforOR);
-    EXPECT_FALSE(App().Parameters.RequireMobileNo());
+    EXPECT_FALSE(session::SiteSettings().IsShowAmount);
+    EXPECT_TRUE(session::SiteSettings().TagforOR);
+    EXPECT_FALSE(session::Switches().RequireMobileNo());
 }
 
 TEST_F(SiteSettingsTest, OnlyTheFirstRowOfEachTableCounts)
@@ -237,7 +240,7 @@ class DischargeOrderSettingsTest : public SiteSettingsTest {
 protected:
     static QList<bool> All()
     {
-        const session::DischargeOrderSettings& d = App().dischargeOrder;
+        const session::DischargeOrderSettings& d = session::DischargeOrder();
         return {d.MultipleDxNurseCaseRate, d.UseICDNurseDischarge, d.IsAutoSavingOfDischargeOrderDateTime,
                 d.ERClearFinalDiag,        d.RequireCaseRateTag,   d.RequireNurseMedicalFee,
                 d.IsAllowBillingCheckListEntry, d.ERDOrderCaseRate, d.PHICOneDay,
@@ -245,7 +248,7 @@ protected:
     }
     void SetAllOn()
     {
-        session::DischargeOrderSettings& d = App().dischargeOrder;
+        session::DischargeOrderSettings& d = session::DischargeOrder();
         d = {true, true, true, true, true, true, true, true, true, true};
     }
 };
@@ -292,7 +295,7 @@ TEST_F(DischargeOrderSettingsTest, LoadsTheSwitchTableAgainAtItsEnd)
 {
     AddSwitch(QStringLiteral("ERFeeOnDCRNotice"), QStringLiteral("1"));
     LoadDischargeOrderSettings();
-    EXPECT_TRUE(App().Parameters.ERFeeOnDCRNotice());
+    EXPECT_TRUE(session::Switches().ERFeeOnDCRNotice());
 }
 
 }  // namespace

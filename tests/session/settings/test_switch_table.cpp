@@ -1,8 +1,9 @@
 // The switch table: defaults, the rules by which a row's value applies, and what a load ignores.
 #include <functional>
 
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ protected:
     void ClearSwitches() { Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseSetup")); }
     const clsParameters& Load()
     {
-        session::App().Parameters.LoadParameters();
-        return session::App().Parameters;
+        session::Switches().LoadParameters();
+        return session::Switches();
     }
 };
 
@@ -47,10 +48,10 @@ TEST_F(SwitchTableTest, EmptyTableGivesEveryDefaultAndANewObjectHoldsNothing)
         {SWITCH(MaxRespiratoryRate), "0", "50"},          {SWITCH(PortableAmount), "0", "100"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.reader.read(session::App().Parameters), c.before) << c.reader.property << " before any load";
+        EXPECT_EQ(c.reader.read(session::Switches()), c.before) << c.reader.property << " before any load";
     Load();
     for (const auto& c : cases)
-        EXPECT_EQ(c.reader.read(session::App().Parameters), c.loaded) << c.reader.property;
+        EXPECT_EQ(c.reader.read(session::Switches()), c.loaded) << c.reader.property;
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 

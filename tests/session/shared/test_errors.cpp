@@ -1,6 +1,6 @@
 // The standard error box and the trap every data handler runs in.
 #include "platform/db/DbError.h"
-#include "session/shared/Errors.h"
+#include "session/core/Errors.h"
 #include "tests/support/ErTest.h"
 
 namespace {

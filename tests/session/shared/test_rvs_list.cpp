@@ -1,6 +1,6 @@
 // The RVS pick list.
 #include "components/RVSQuorix.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/RVSList.h"
 #include "tests/support/ErTest.h"
 

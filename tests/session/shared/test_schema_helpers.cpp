@@ -1,5 +1,5 @@
 // Helpers for databases of different ages: columns, procedure parameters and recordset fields.
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/SchemaHelpers.h"
 #include "tests/support/ErTest.h"
 

@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "session/shared/Errors.h"
-#include "session/shared/ProgramState.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/StationLog.h"
 #include "tests/support/ErTest.h"

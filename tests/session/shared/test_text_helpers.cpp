@@ -1,7 +1,8 @@
 // The text helpers of the shared procedures.
-#include "session/shared/ProgramState.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/modGlobals.h"
 #include "tests/support/ErTest.h"
+#include "session/settings/clsParameters.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(QuantityTest, DigitsOnlyUnlessDecimalQuantitiesAreSwitchedOn)
         EXPECT_EQ(IsValidQuantityText(c.text), c.digitsOnly) << '"' << c.text.toStdString() << '"';
 
     InsertRow(QStringLiteral("STATION..tbNurseSetup"), {{"Field", "ERAllowDecimalQty"}, {"value", "1"}, {"status", "1"}});
-    session::App().Parameters.LoadParameters();
+    session::Switches().LoadParameters();
     for (const auto& c : cases)
         EXPECT_TRUE(IsValidQuantityText(c.text)) << '"' << c.text.toStdString() << "\" with decimals allowed";
 }

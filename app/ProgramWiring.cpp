@@ -1,0 +1,26 @@
+#include "app/ProgramWiring.h"
+
+#include "chart/ChartCommands.h"
+#include "nursing/NursingPages.h"
+#include "nursing/profile/ProfileWiring.h"
+#include "patients/LinkedWindows.h"
+#include "patients/LookupCommands.h"
+#include "patients/PatientListCommands.h"
+#include "registration/window/RegistrationCommands.h"
+#include "results/ResultCommands.h"
+
+namespace app {
+
+void WireProgram()
+{
+    patients::WirePatientListCommands();
+    patients::WireLookupCommands();
+    registration::WireRegistrationCommands();
+    patients::Links().RegistrationFromOPD = [](const QString& hospNum) { registration::OpenRegistrationFromOPD(hospNum); };
+    chart::WireChartCommands();
+    results::WireResultPages();
+    nursing::WireNursingPages();
+    nursing::WireProfilePages();
+}
+
+}  // namespace app

@@ -1,0 +1,157 @@
+#include "registration/window/RegistrationCommands.h"
+
+#include <QLineEdit>
+
+#include "patients/frmSearch.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "registration/data/CodeLookup.h"
+#include "registration/window/frmPatientRegType.h"
+#include "registration/window/frmRegister.h"
+#include "registration/RegistrationGlobals.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/picklist/frmSearcher.h"
+#include "session/dialogs/frmProperties.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace registration {
+
+namespace {
+
+// Whether the signed-in user may register; a refusal says so.
+bool MayRegister()
+{
+    return modGlobals::UserMay(modGlobals::Rights::ERRegistration);
+}
+
+// A fresh window of that registration type, set up for the site. A set-up that fails shows the error
+// and opens nothing. Only the toolbar's "New Registration" keeps an outpatient referral pending.
+frmRegister* FreshWindow(const QString& regType = {}, bool keepReferral = false)
+{
+    frmRegister::Unload();
+    if (!keepReferral)
+        session::App().patient.FromOPDCommunication = false;
+    Registration().strRegType = regType;
+    frmRegister& window = frmRegister::Instance();
+    if (!modGlobals::Trap([&] { window.Form_Load(); })) {
+        frmRegister::Unload();
+        return nullptr;
+    }
+    return &window;
+}
+
+void ShowModalRegistration(bool keepReferral)
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = FreshWindow({}, keepReferral)) {
+        ui::RunModal(*window);
+        frmRegister::Unload();
+    }
+}
+
+}  // namespace
+
+// The look-ups' lists go to the program's one pick-list window, which binds the typed text to the
+// look-up's own '?'; licences are checked by the server's catalogue check.
+void ConnectLookups()
+{
+    SetPickListHook([](const CodeLookupDef& definition, const QString& text) {
+        const PickListResult pick = frmSearcher::PickBound(definition.caption, text, definition.query);
+        return pick.Valid ? pick.Code : QString();
+    });
+    SetPrcExpiredCheck([](const QString& doctorCode) { return modGlobals::IsPRCExpired(doctorCode); });
+}
+
+void WireRegistrationCommands()
+{
+    ConnectLookups();
+    session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
+    session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
+    session::WireCommand(QStringLiteral("Toolbar1.Register.Register"), [] { ShowModalRegistration(true); });
+    // The card reader's settings window, in the File menu while the reader is switched on.
+    session::WireCommand(QStringLiteral("mnuRFID"), [] { frmProperties::Show(); });
+    session::WireCommand(QStringLiteral("mnuEdit"), [] { mnuEdit_Click(); });
+}
+
+void mnuRegister_Click()
+{
+    ShowModalRegistration(false);
+}
+
+void Toolbar1_Register_Click()
+{
+    if (!MayRegister())
+        return;
+    if (session::Switches().ERAllowEnterManualHospnum()) {
+        auto* choice = new frmPatientRegType;
+        choice->setAttribute(Qt::WA_DeleteOnClose);
+        choice->show();
+        return;
+    }
+    OpenRegistration(QString(), true);
+}
+
+void mnuEdit_Click()
+{
+    auto& app = session::App();
+    auto& patient = app.patient.CurrentPatient;
+    if (frmSearch::Loaded()) {
+        const frmSearch& list = frmSearch::Instance();
+        if (list.Row() > 0) {
+            patient.HospNum = list.TextMatrix(list.Row(), 1);
+            patient.IdNum = list.TextMatrix(list.Row(), 2);
+        }
+    }
+    modGlobals::Trap([&] {
+        if (session::SiteSettings().DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                       QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
+            return;
+        }
+        Registration().EditRegistrationMode = true;
+        if (frmRegister* window = OpenRegistration(QString(), false))
+            window->Check_OPDExist();
+    });
+}
+
+namespace {
+
+frmRegister* ShowModeless(frmRegister* window)
+{
+    if (!window)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace
+
+frmRegister* OpenRegistration(const QString& regType, bool search)
+{
+    frmRegister* window = ShowModeless(FreshWindow(regType));
+    if (window && search)
+        window->Search_Patient();
+    return window;
+}
+
+void OpenRegistrationFromOPD(const QString& hospNum)
+{
+    if (!MayRegister())
+        return;
+    if (frmRegister* window = ShowModeless(FreshWindow({}, true))) {
+        window->txtHospital[0]->setText(hospNum);
+        window->Search_Patient();
+    }
+}
+
+}  // namespace registration

@@ -1,0 +1,68 @@
+// Revoking an open registration: the acting user signs in again and confirms; the revocation, its
+// station-log row and the undoing of the outpatient referral are committed together or not at all, and
+// only then is the user told how it went, so that no transaction waits under a message box.
+#include <QApplication>
+
+#include "patients/frmSearch.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MsgBox.h"
+#include "registration/data/EditLoadData.h"
+#include "registration/data/VisitGuards.h"
+#include "registration/window/frmRegister.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
+
+void frmRegister::RevokeRegistration()
+{
+    auto& app = session::App();
+    frmTransaction_UserValidation::Instance().Show();
+    const QString user = app.dialogs.ValidatedEmployeeCode;
+    if (user.isEmpty()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), QStringLiteral("Invalid user information."));
+        // Nothing was revoked: the clerk gets the registration window back rather than a hidden one.
+        show();
+        return;
+    }
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                   QStringLiteral("Registration for this patient will be revoked. \r\nAre you sure you want to proceed?")) !=
+        ui::Button::Yes) {
+        UnloadLater();
+        return;
+    }
+    const auto& patient = app.patient.CurrentPatient;
+    try {
+        // What made the choice possible is checked again as the revocation commits: another workstation
+        // may have charged, discharged or revoked the visit while the clerk was signing in.
+        registration::RevokeVisit(session::Db(), patient.HospNum, patient.IdNum, [&] {
+            modGlobals::WriteStationLog(patient.IdNum, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
+            if (session::Switches().EnableOPDCommunicationBtn())
+                UndoOPDToERTransfer();
+        });
+    } catch (const registration::Refused& refused) {
+        ui::Notify(ui::Icon::Information, refused.Title().isEmpty() ? QApplication::applicationName() : refused.Title(),
+                   refused.Text());
+        UnloadLater();
+        return;
+    } catch (const std::exception& error) {
+        ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
+                   QStringLiteral("Error While Revoking Patient's Records. : ") + modGlobals::ErrorDescription(error));
+        UnloadLater();
+        return;
+    }
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient's registration successfully revoked."));
+    if (frmSearch::Loaded())
+        frmSearch::Instance().cmdSearch_Click();
+    UnloadLater();
+}
+
+void frmRegister::UndoOPDToERTransfer()
+{
+    // Only a visit registered from an outpatient referral has a referral to put back on the waiting list.
+    const auto& patient = session::App().patient.CurrentPatient;
+    if (registration::data::CameFromOPD(patient.HospNum, patient.IdNum))
+        registration::data::UndoTransferFromOPD(patient.HospNum, patient.IdNum);
+}

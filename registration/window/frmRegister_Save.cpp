@@ -1,0 +1,391 @@
+// The registration save: the guards, the user's access code again, the one transaction that writes the
+// whole registration, and what follows its commit (the log, the numbers, the data sheet, the CF4 entry,
+// the windows that would show stale data, the Patient List).
+#include <QApplication>
+#include <array>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "components/CurrentUser.h"
+#include "components/PersonFinder.h"
+#include "patients/frmSearch.h"
+#include "platform/ui/CheckBoxValue.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
+#include "registration/rules/DateRules.h"
+#include "registration/RegistrationGlobals.h"
+#include "registration/data/RegistrationSave.h"
+#include "registration/data/RegistrationSaveData.h"
+#include "registration/window/frmRegConfirm.h"
+#include "registration/rules/SitePanelRule.h"
+#include "registration/window/frmRegister.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/reports/Reports.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/StationLog.h"
+#include "session/settings/clsParameters.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace {
+
+void Tell(const QString& text)
+{
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
+}
+
+// The code of the chosen option of a group, by position; the empty text when none is chosen.
+template <std::size_t N>
+QString ChosenCode(QRadioButton* const (&options)[N], const std::array<const char*, N>& codes)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked())
+            return QString::fromLatin1(codes[i]);
+    return QString();
+}
+
+QString CheckValue(const QCheckBox& box)
+{
+    return QString::number(ui::CheckBoxValue(box));
+}
+
+// The windows that show a visit's data as it was before the save; they are closed after it.
+const QStringList kWindowsShowingVisits = {QStringLiteral("frmFinal"), QStringLiteral("frmCharge"),
+                                           QStringLiteral("frmCashAssessment"), QStringLiteral("frmRecievable")};
+
+void UnloadWindowsShowingVisits()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!kWindowsShowingVisits.contains(widget->objectName()))
+            continue;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+            frame->close();
+        widget->close();
+        widget->deleteLater();
+    }
+}
+
+}  // namespace
+
+void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& employeeCode)
+{
+    registration::data::AutoDischargeOPD(session::Db(), opdIdNum);
+    modGlobals::WriteStationLog(opdIdNum, QStringLiteral("Auto discharge OPD upon ER Registration"), employeeCode,
+                                QStringLiteral("ER"));
+}
+
+bool frmRegister::PassSaveGuards()
+{
+    session::ProgramState& app = session::App();
+    const session::clsParameters& switches = session::Switches();
+    const auto& patient = app.patient;
+    if (!patient.FromOPDCommunication && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
+        !modGlobals::ERMasterExists(patient.CurrentPatient.IdNum, patient.CurrentPatient.HospNum)) {
+        Tell(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
+        return false;
+    }
+    if (txtHospital[0]->text().isEmpty() && DuplicatePatientExists()) {
+        Tell(QStringLiteral("Sorry, a record was found with the same patient name and birth date.\n\n"
+                            "Please use existing hospital number of the patient.\n"
+                            "Click Ignore Entries button then Search Patient to find the patient's records."));
+        return false;
+    }
+    if (switches.AllowNoHtandWt()) {
+        const auto missing = [](const QLineEdit* box) {
+            const QString text = box->text().trimmed();
+            return text.isEmpty() || text == QLatin1String("0");
+        };
+        if (missing(txtHeight) || missing(txtWeight)) {
+            Tell(QStringLiteral("Please enter valid HEIGHT & WEIGHT of patient.\n\nValue cannot be ZERO!"));
+            return false;
+        }
+    }
+    if (!ValidateRegistration())
+        return false;
+    if (switches.AddlRegConfirm() && txtHospital[2]->text().trimmed().isEmpty()) {
+        frmRegConfirm confirm;
+        confirm.lblName->setText(txtName[0]->text() + QStringLiteral(", ") + txtName[1]->text() + QLatin1Char(' ') +
+                                 txtName[2]->text());
+        ui::RunModal(confirm);
+        if (!registration::Registration().RegistrationConfirmed)
+            return false;
+    }
+    modGlobals::ReplaceQuotesInTextBoxes(*this);
+    if (txtTemperature->text().trimmed() == QLatin1String("."))
+        txtTemperature->clear();
+    if (switches.ERAllowEnterManualHospnum() && registration::Registration().strRegType == QLatin1String("M") &&
+        txtHospital[0]->text().isEmpty()) {
+        Tell(QStringLiteral("Please Enter the patient's hospital number assigned by Medical Records Department.\n\n"
+                            "Click MANUAL HOSPNUM ENTRY button above."));
+        return false;
+    }
+    if (switches.ERRequireTypeofAdmission() && txtAdmissionType[1]->text().isEmpty()) {
+        Tell(QStringLiteral("Type of Admission is Required!."));
+        return false;
+    }
+    if (switches.ERRequireUrgentCareEntry()) {
+        if (!optCase[0]->isChecked() && !optCase[1]->isChecked()) {
+            Tell(QStringLiteral("Please select case type."));
+            tabRegistration->setCurrentIndex(4);
+            return false;
+        }
+        if (txtLvlUrgency->text().isEmpty()) {
+            Tell(QStringLiteral("Please select enter Level of Urgency."));
+            return false;
+        }
+    }
+    frmTransaction_UserValidation::Instance().Show();
+    return !app.dialogs.ValidatedEmployeeCode.isEmpty();
+}
+
+void frmRegister::SetMasterProperties(PersonFinder::PersonRecord& master) const
+{
+    master.LastName = txtName[0]->text().trimmed();
+    master.FirstName = txtName[1]->text().trimmed();
+    master.MiddleName = txtName[2]->text().trimmed();
+    if (optSex[0]->isChecked())
+        master.Sex = QStringLiteral("M");
+    if (optSex[1]->isChecked())
+        master.Sex = QStringLiteral("F");
+    master.BirthPlace = txtBirthPlace->text();
+    // The birth date goes to the master file as a date; an empty mask is no birth date at all.
+    const QChar separator = mskBirthDate->inputMask().contains(u'-') ? u'-' : u'/';
+    master.BirthDate = registration::MaskedDate(mskBirthDate->text(), separator).value_or(QDate());
+    master.Age = txtBirth->text();
+    master.Nationality.Code = txtNationality->text();
+    master.Address.Barangay = txtBarangay->text();
+    master.Address.HouseStreet = txtStreet->text();
+    master.Address.ZipCode = txtTown->text();
+    master.CivilStatus.Code = txtCivil->text();
+    master.Account.AccountNumber = txtAccount->text();
+    master.HospitalNumber = txtHospital[0]->text();
+    master.telnumber = txtTelNo->text();
+    master.Occupation = txtOccupation->text();
+    master.Contact = {txtEmergencyName->text(), txtEmergencyAddress->text(), txtEmergencyTelNo->text(),
+                      txtEmergencyReltoPx->text()};
+    master.Spouse = {txtSpousename->text(), txtSpouseAddress->text(), txtSpouseTelNo->text()};
+    master.Father = {txtFather->text(), txtFatherAddress->text(), txtFatherTelNo->text()};
+    master.Mother = {txtMother->text(), txtMotherAddress->text(), txtMotherTelNo->text()};
+    master.Employer = {txtEmployer->text(), txtEmployerAddress->text(), txtEmployerTelNo->text()};
+}
+
+registration::RegistrationRecord frmRegister::CollectRegistration()
+{
+    const session::ProgramState& app = session::App();
+    const session::clsParameters& switches = session::Switches();
+    const QString& site = app.site.SiteCode;
+    const bool tove = site == QLatin1String("TOVE");
+    registration::RegistrationRecord r;
+
+    r.hospNum = txtHospital[0]->text();
+    r.idNum = txtHospital[2]->text();
+    r.erNum = txtHospital[3]->text();
+    if (tove && app.session.CurrentUser)
+        r.hospNumFormat = app.session.CurrentUser->QUORIXClasses.clsHospInfo.HospNumFormat;
+    r.account = txtAccount->text();
+    r.personalAccount = !optAccountType[0]->isChecked();
+
+    r.registered = QDateTime(dtpDateRegister[0]->date(), dtpDateRegister[1]->time());
+    r.opdType = optType[0]->isChecked() ? QStringLiteral("O") : QStringLiteral("N");
+    r.accountType = optAccountType[0]->isChecked() ? QStringLiteral("C") : QStringLiteral("P");
+    for (QLineEdit* box : txtService)
+        r.services.append(box->text());
+    const QString systolic = txtBP[0]->text().trimmed();
+    const QString diastolic = txtBP[1]->text().trimmed();
+    if (!systolic.isEmpty() && !diastolic.isEmpty())
+        r.bloodPressure = systolic + QLatin1Char('/') + diastolic;
+    r.temperature = txtTemperature->text().trimmed();
+    r.weight = txtWeight->text();
+    r.chiefComplaint = txtChief->toPlainText();
+    r.howAdmitted = ChosenCode(optHowADM, {"A", "B", "C", "D"});
+    r.broughtBy = ChosenCode(optBrought, {"1", "2", "3", "4", "5", "6"});
+    if (site == QLatin1String("BRLO"))
+        r.classification = optClass[3]->isChecked() ? QStringLiteral("S") : optClass[4]->isChecked() ? QStringLiteral("P") : QString();
+    else
+        r.classification = optClass[0]->isChecked() ? QStringLiteral("W") : optClass[1]->isChecked() ? QStringLiteral("P") : QStringLiteral("C");
+    if (session::SiteSettings().DisableERClassificationTag)
+        r.classificationFromType = cboType->currentText();
+    r.user = app.dialogs.ValidatedEmployeeCode;
+    for (int i = 0; i < 5; ++i)
+        r.doctors.append(txtDoctor[i]->text());
+    for (int i = 0; i < 3; ++i)
+        r.chiefIds.append(txtChiefID[i]->text().trimmed());
+    r.pulse = txtPulse->text().trimmed();
+    r.respiratory = txtRespiratory->text().trimmed();
+    r.admissionType = txtAdmissionType[0]->text().trimmed();
+    r.tesnova = ui::CheckBoxValue(*chkTesnova);
+    r.houseCase = ui::CheckBoxValue(*chkHouseCase);
+    r.loaNum = txtLOANum->text().trimmed();
+    r.height = txtHeight->text().trimmed();
+    r.referredBy = txtReferred->text().trimmed();
+    if (switches.EnableCAPMonitoring())
+        r.sepsisFlags = QStringList{CheckValue(*chkRR), CheckValue(*chkPR), CheckValue(*chkTemp),
+                                    CheckValue(*chkSBP), CheckValue(*chkDBP), CheckValue(*chkSepsis)};
+
+    int employment = 0;
+    for (int i = 0; i < 3; ++i)
+        if (optEmployeeType[i]->isChecked())
+            employment = i + 1;
+    r.otherMasterInfo = {txtMobile->text(), txtEmail->text(), txtPosition->text(), employment,
+                         ChosenCode(optLocation, {"1", "2"}), txtEmployerFax->text(), txtEmployerEmail->text(),
+                         txtSpouseEmployer->text(), txtSpouseEmployerAddress->text(), txtSpouseEmployerTelNo->text(),
+                         txtSpouseEmployerFax->text(), txtSpouseEmail->text(), ChosenCode(optPhilhealth, {"1", "0"}),
+                         txtHMOInsurance->text(), txtHousehold->text()};
+    if (!fraInformant->isHidden())
+        r.informant = registration::Informant{txtInformantName->text(), txtInformantAddress->text(),
+                                              txtInformantRelation->text(), txtInformantContact->text()};
+    if (switches.ShowApprovalNo())
+        r.approvalNumber = txtApprovalNo->text();
+    const bool seafarerLayout = tove || session::SiteSettings().Seafarer;
+    // However many of the site's reasons hold, the additional information is written once.
+    r.saveAdditionalInformation = registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4());
+    if (seafarerLayout)
+        r.vesselCode = txtVesselCode->text();
+    // A list that could not be read when the registration was loaded is not the person's list: the
+    // stored one is kept rather than replaced by what the grid happens to show.
+    r.keepStoredDependents = DependentsLoadFailed;
+    for (int row = 1; row < mshflexDependents->rowCount(); ++row) {
+        const QTableWidgetItem* name = mshflexDependents->item(row, 1);
+        if (!name || name->text().isEmpty())
+            continue;
+        const QTableWidgetItem* born = mshflexDependents->item(row, 2);
+        r.dependents.append({name->text(), QDate::fromString(born ? born->text() : QString(), QStringLiteral("MM/dd/yyyy"))});
+    }
+    if (switches.ERRenalTag())
+        r.renal = ui::CheckBoxValue(*chkRenal);
+    if (switches.SearchReferred()) {
+        if (txtReferred->text().trimmed().isEmpty())
+            ReferralHospitalCode.clear();
+        r.referralHospital = ReferralHospitalCode;
+    }
+    r.chargeERFee = switches.AutoRoomCharge() && registration::Registration().RegistrationAction != QLatin1String("E");
+    if (app.patient.FromOPDCommunication)
+        r.transferFromOPD = app.patient.OPDCommunicationIdNum;
+    r.supervisor = app.dialogs.SupervisorEmployeeCode;
+    if (switches.AutoDischargeOPD())
+        r.opdVisitToDischarge = OPDIdNumToDischarge;
+    if (!r.idNum.trimmed().isEmpty())
+        r.loaded = LoadedVisit;
+    return r;
+}
+
+void frmRegister::cmdSave_Click()
+{
+    bool passed = false;
+    if (!modGlobals::Trap([&] { passed = PassSaveGuards(); }) || !passed)
+        return;
+
+    session::ProgramState& app = session::App();
+    PersonFinder::PersonRecord& master = app.components.PatientSearch->PatientMaster;
+    const PersonFinder::PersonData masterBefore = master;
+    const QString boxesBefore[] = {txtHospital[0]->text(), txtHospital[2]->text(), txtHospital[3]->text(), txtAccount->text()};
+    SetMasterProperties(master);
+    registration::RegistrationRecord record = CollectRegistration();
+
+    registration::WindowSteps steps;
+    steps.autoDischarge = [&](const QString& opdIdNum) { AutoDischargeOPD(opdIdNum, app.dialogs.ValidatedEmployeeCode); };
+    steps.numbersAssigned = [this](const registration::RegistrationRecord& r) {
+        txtHospital[0]->setText(r.hospNum);
+        txtHospital[2]->setText(r.idNum);
+        txtHospital[3]->setText(r.erNum);
+        if (r.personalAccount)
+            txtAccount->setText(r.hospNum);
+    };
+    steps.auditTrail = [this] { LogChangedMasterFields(); };
+    steps.log = [](const QString& text) { modGlobals::WriteERLogFile(text); };
+    steps.additionalInformation = [&](const QString& hospNum, const QString& idNum) {
+        ERClassificationCode = record.erClassificationCode;
+        SaveAdditionalInformation(hospNum, idNum);
+    };
+    steps.extras = [&] {
+        ERClassificationCode = record.erClassificationCode;
+        SaveMasterAndVisitExtras();
+        SaveVisitHistoryExtras();
+        if (session::Switches().ShowAddlInfo())
+            SaveAdditionalERInfo();
+    };
+
+    // Nothing was kept: the window shows again what the clerk typed, without the numbers the rolled-back
+    // save had drawn, so that the clerk can put the fault right (or reopen the visit) and save again.
+    const auto restoreTyped = [&] {
+        static_cast<PersonFinder::PersonData&>(master) = masterBefore;
+        txtHospital[0]->setText(boxesBefore[0]);
+        txtHospital[2]->setText(boxesBefore[1]);
+        txtHospital[3]->setText(boxesBefore[2]);
+        txtAccount->setText(boxesBefore[3]);
+    };
+    try {
+        registration::WriteRegistration(session::Db(), master, record, steps);
+    } catch (const registration::Refused& refused) {
+        restoreTyped();
+        ui::Notify(ui::Icon::Warning, refused.Title(), refused.Text());
+        return;
+    } catch (const registration::SaveStepError& failure) {
+        restoreTyped();
+        const QString description = failure.Step() + QStringLiteral(" failed: ") + failure.Description();
+        modGlobals::Trap([&] { modGlobals::WriteERLogFile(description); });
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Saving new ER patient. \n\n") + description +
+                       QStringLiteral("\n\nNothing of this registration was saved."));
+        return;
+    }
+    FinishSavedRegistration(record);
+}
+
+void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord& r)
+{
+    session::ProgramState& app = session::App();
+    const QString user = app.dialogs.ValidatedEmployeeCode;
+    modGlobals::WriteStationLog(r.idNum, QStringLiteral("Save Registration Info"), user, QStringLiteral("ER"));
+    ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),
+               QStringLiteral("Hospital Number : ") + r.hospNum + QString(24, u' ') + QStringLiteral("\nAdmission Number : ") +
+                   r.idNum + QStringLiteral("\nER Number : ") + r.erNum);
+
+    // The registration is committed: what fails from here on is told as what it is, and it stays saved.
+    const auto afterSave = [](const QString& what, const auto& body) {
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                       QStringLiteral("The registration is saved. ") + what + QStringLiteral("\n\n") +
+                           modGlobals::ErrorDescription(error));
+        }
+    };
+    if (!session::Switches().DisableDataSheet())
+        afterSave(QStringLiteral("The ER data sheet could not be shown."), [&] {
+            modGlobals::OpenCrystalReport(modGlobals::ReportsFolder() + QStringLiteral("\\DataSheet.RPT"), {r.idNum.trimmed()});
+            modGlobals::ShowReportViewer(false, QStringLiteral("ER DATA SHEET"), false, true, 125);
+        });
+    if (session::Switches().CF4AfterRegistration() && app.session.CurrentUser)
+        afterSave(QStringLiteral("The PhilHealth CF4 entry could not be opened."), [&] {
+            Quorix_User::PhilHealthCF4& cf4 = app.session.CurrentUser->QUORIXClasses.clsCF4();
+            cf4.IdNum = r.idNum;
+            cf4.StationID = app.session.StationCode;
+            cf4.Title = QStringLiteral("PhilHealth CF4 Entries  - ") + txtName[0]->text() + QLatin1Char(',') +
+                        txtName[1]->text() + QLatin1Char(' ') + txtName[2]->text() + QStringLiteral(" ( ") + r.idNum +
+                        QStringLiteral(" )");
+            cf4.ShowPrint = session::Switches().NursePrintCF4();
+            cf4.HospitalName = app.site.HospitalName;
+            cf4.HospitalAddress = app.site.HospitalAddress;
+            cf4.ReportPath = modGlobals::ReportsFolder();
+            cf4.EmployeeCode = user;
+            cf4.ShowEntry(this);
+        });
+    UnloadWindowsShowingVisits();
+    if (frmSearch::Loaded())
+        afterSave(QStringLiteral("The Patient List could not be refreshed."), [] { frmSearch::Instance().cmdSearch_Click(); });
+    close();
+    if (!testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();
+}

@@ -1,0 +1,416 @@
+// The program's own wiring, as app/ plugs it, walked command by command: every menu item, toolbar button
+// and drop-down item, alert opener and link between subsystems either opens its window or says that its
+// window is not available yet, and then it is named in the one table below.
+#include <QAction>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSet>
+
+#include "app/ProgramWiring.h"
+#include "patients/frmOPDCommunication.h"
+#include "registration/window/frmRegister.h"
+#include "session/shared/GridBinding.h"
+#include "patients/LinkedWindows.h"
+#include "patients/PatientListCommands.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/mainwindow/MainWindowControls.h"
+#include "session/mainwindow/MenuTree.h"
+#include "tests/session/mainwindow/MainWindowFixture.h"
+
+namespace {
+
+// The commands whose windows are not built yet. A window that lands takes its command off this list:
+// the walk fails for a name here that opens a window, and for one missing here that does not.
+const QStringList kNotBuiltYet = {
+    // The menu bar.
+    "mnuResult",
+    "mnuClinOperation",
+    "mnuRevoke",
+    "mnuRecvbles",
+    "mnuListDischargeNotice",
+    "mnuAssess",
+    // File.
+    "mnuChargeSlip",
+    "mnuHCPTemplates",
+    "mnuUser",
+    "mnuLogs",
+    "mnuProgramSettings",
+    "mnuBuild",
+    "mnuMarkUp",
+    "mnuListOfPatientLabResultReceived",
+    // Reports.
+    "mnu24HourCensus",
+    "mnuSubAbsconded(0)",
+    "mnuSubAbsconded(1)",
+    "mnuSubAbsconded(2)",
+    "mnuSubAbsconded(3)",
+    "mnuAOPDay",
+    "mnuAOPMonth",
+    "mnuAOPYear",
+    "mnuAOPPeriod",
+    "mnuAudit",
+    "mnuBRLOAuditDetailedDay",
+    "mnuBRLOAuditDetailedMonth",
+    "mnuBRLOAuditDetailedYear",
+    "mnuBRLOAuditDetailedPeriod",
+    "mnuBRLOAuditSummaryDay",
+    "mnuBRLOAuditSummaryMonth",
+    "mnuBRLOAuditSummaryYear",
+    "mnuBRLOAuditSummaryPeriod",
+    "mnuAdmCensus",
+    "mnuAnatomical",
+    "mnuBreakdown",
+    "mnuCash",
+    "mnuDailyAdmission",
+    "mnuDailyConsultation",
+    "mnuDailyWalkin",
+    "mnuCensusStat",
+    "mnuCensusBySpecialization",
+    "mnuInpatient",
+    "mnuOutpatient",
+    "mnuWalkin",
+    "mnuPrivate",
+    "mnuCompany",
+    "mnuHMO",
+    "mnuHMOARDetailed",
+    "mnuHMOARSummary",
+    "mnuCensusBRLO",
+    "mnuComparativeMonth",
+    "mnuComparativeYear",
+    "mnuCurrentlyConfined",
+    "mnuConfinementDate",
+    "mnuConsultation",
+    "mnuCSSR",
+    "mnuERLOATxn",
+    "mnuDOA",
+    "mnuDOADay",
+    "mnuDOAMonth",
+    "mnuDOAYear",
+    "mnuDOAPeriod",
+    "mnuSubEmployee(0)",
+    "mnuSubEmployee(1)",
+    "mnuSubEmployee(2)",
+    "mnuSubEmployee(3)",
+    "mnuEquipment",
+    "mnuERAdmDay",
+    "mnuERAdmMonth",
+    "mnuERAdmYear",
+    "mnuERAdmPeriod",
+    "mnuERAdmissionRec",
+    "mnuAge",
+    "mnuERAdmType",
+    "mnuERByHMO",
+    "mnuSummary",
+    "mnuPackage(0)",
+    "mnuPackage(1)",
+    "mnuDoctorCensusperPatient",
+    "mnuCensusByShift",
+    "mnuERDaily",
+    "mnuERDeath",
+    "mnuERDischargesDay",
+    "mnuERDischargesMonth",
+    "mnuERDischargesYear",
+    "mnuERDischargesPeriod",
+    "mnuDischargereport",
+    "mnuDOHMonthly",
+    "mnuLogbook",
+    "mnuEROPDLogbook",
+    "mnuERByService",
+    "mnuIPDMonthly",
+    "mnuPerType",
+    "mnuProcedure",
+    "mnuExpiredDay",
+    "mnuExpiredMonth",
+    "mnuExpiredYear",
+    "mnuExpiredPeriod",
+    "mnuGSIS",
+    "mnuIncomeDay",
+    "mnuIncomeMonth",
+    "mnuIncomeYear",
+    "mnuIncomePeriod",
+    "mnuDetailed",
+    "mnuSummaryI",
+    "mnuNewIncomeDetailed",
+    "mnuOldIncomeDetailed",
+    "mnuNewIncomeSummary",
+    "mnuOldIncomeSummary",
+    "mnuActiveDR",
+    "mnuInactiveDR",
+    "mnuProcMeds",
+    "mnuProcedures",
+    "mnuMedicolegal",
+    "mnuMonthly",
+    "mnuOPDCensus",
+    "mnuWaitingTime",
+    "mnuLedger",
+    "mnuPxRegDay",
+    "mnuPxRegMonth",
+    "mnuPxRegYear",
+    "mnuPxRegPeriod",
+    "mnuRepTagOR",
+    "mnuPendingAll",
+    "mnuPendingStation",
+    "mnuCSFTemplate",
+    "mnuProfServDay",
+    "mnuProfServMonth",
+    "mnuProfServYear",
+    "mnuProfServPeriod",
+    "mnuRegionalDay",
+    "mnuRegionalMonth",
+    "mnuRegionalYear",
+    "mnuRegionalPeriod",
+    "mnuReplenishReport",
+    "mnuReprintLab",
+    "mnuPHCSonHand",
+    "mnuDemography",
+    "mnuSumServiceDay",
+    "mnuSumServiceMonth",
+    "mnuSumServiceYear",
+    "mnuSumServicePeriod",
+    "mnuAgeAdm",
+    "mnuShiftERAdm",
+    "mnuDailyAdm",
+    "mnuMonthlyAdm",
+    "mnuYearlyAdm",
+    "mnuEROPDDaily",
+    "mnuEROPDMonthly",
+    "mnuEROPDYearly",
+    "mnuERDiagnosisDaily",
+    "mnuERDiagnosisMonthly",
+    "mnuERDiagnosisYearly",
+    "mnuPxDiagnosisPerService",
+    "mnuTop10",
+    "mnuLength",
+    "mnuBRLOTotalStayDays",
+    "mnuTotalLengthDay",
+    "mnuTotalLengthMonth",
+    "mnuTotalLengthYear",
+    "mnuTotalLengthPeriod",
+    "mnuTransferred",
+    "mnuVarMenu",
+    // Inquiry.
+    "mnuPatientProblem",
+    "mnuAdjustmentSlip",
+    "mnuAuthorityRoomingIn",
+    "mnuAcknowledgement",
+    "mnuAuthorizationForm",
+    "mnuAuthorizationSurgicalForm",
+    "mnuConsentSpecialTreatment",
+    "mnuBurnAdult",
+    "mnuBurnPedia",
+    "mnuBurnChart",
+    "mnuClinicalHistory",
+    "mnuConsultationSheet",
+    "mnuLabChemistry",
+    "mnuLabHematology",
+    "mnuLabImmunoSerology",
+    "mnuLabMicrobiology",
+    "mnuLabMicroscopic",
+    "mnuMedCertificate",
+    "mnuORSchedule",
+    "mnuDischargeNoticeStatus",
+    "mnuInfo",
+    "mnuCF4",
+    "mnuFluidIO",
+    "mnuMedicalCertificate",
+    "mnuCSF",
+    "mnuReprintDsheet",
+    "mnuWristBand",
+    "mnuMedCert",
+    "mnuReprintLab2",
+    "mnuRS",
+    "mnuResultDischarge",
+    "mnuRulesandRegulations",
+    "mnuTagOR",
+    "mnuTrauma",
+    "mnuPatientLedger",
+    "mnuSOA",
+    // The toolbar.
+    "Toolbar1.Result",
+    // The alert openers.
+    "cmdCommunication",
+    "cmdPanicLab",
+    "cmdDcrInstructions",
+    "cmdLabHasResults",
+    "txtPanic",
+    // The links between subsystems.
+    "Links.UpdateERRecord",
+    "Links.MedicalCertificate",
+    "OpenChart",
+};
+
+// The frame's own controls, which open no window by design; not clicked, since they end the program.
+const QStringList kFrameControls = {
+    "mnuExit", "mnuExitNa", "Toolbar1.Exit", "Toolbar1.Exit.Exit",
+    "mnuWindowBar0",   // the list of open windows
+    "Toolbar1.Report", // pops up the Reports menu
+    "Toolbar1.Com",    // does nothing
+};
+
+enum class Outcome { OpensAWindow, NotAvailableYet, Nothing };
+
+const char* Name(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::OpensAWindow: return "opens a window";
+    case Outcome::NotAvailableYet: return "not available yet";
+    case Outcome::Nothing: return "shows nothing";
+    }
+    return "";
+}
+
+class WiringTest : public startup_test::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        server::LoadDemoData(Db());
+        // Every right, so that a command's right never hides what it opens.
+        QStringList rights;
+        for (int code = 1; code <= 60; ++code)
+            rights << QString::number(code);
+        GrantRights(TestUser(), u'|' + rights.join(u'|'));
+        app::WireProgram();
+        WriteCharacterFile();
+        ASSERT_TRUE(StartUp());
+        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
+    }
+
+    // A visit of the demo shift is the current patient, as after a pick in the Patient List; a command
+    // run before may have let it go.
+    void PickDemoVisit()
+    {
+        session::App().patient.CurrentPatient.IdNum = idNum_;
+        session::App().patient.CurrentPatient.HospNum = hospNum_;
+        session::App().patient.ChartPatient = {idNum_, hospNum_};
+    }
+
+    // Runs the action with a user who answers every box and closes every window at once, and tells what
+    // the user saw; whatever the action left open is closed again.
+    Outcome Run(const std::function<void()>& action)
+    {
+        const QSet<QWidget*> before = VisibleWindows();
+        ui::Script user([](const QString&) {});
+        PickDemoVisit();
+        action();
+        QApplication::processEvents();
+        Outcome outcome = user.ModalsRun().isEmpty() ? Outcome::Nothing : Outcome::OpensAWindow;
+        for (QWidget* window : VisibleWindows())
+            if (!before.contains(window))
+                outcome = Outcome::OpensAWindow;
+        boxes_.clear();
+        for (const ui::BoxRecord& box : user.Boxes()) {
+            boxes_ << box.text;
+            if (box.text.endsWith(QLatin1String("not available yet.")))
+                outcome = Outcome::NotAvailableYet;
+        }
+        Close(before);
+        return outcome;
+    }
+
+    QSet<QWidget*> VisibleWindows()
+    {
+        QSet<QWidget*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                windows.insert(widget);
+        for (QMdiSubWindow* child : Window().MdiArea()->subWindowList())
+            windows.insert(child);
+        return windows;
+    }
+
+    void Close(const QSet<QWidget*>& keep)
+    {
+        for (QWidget* window : VisibleWindows())
+            if (!keep.contains(window) && window != &Window())
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every control of the main window that runs a command, by the name it is wired under.
+    static QStringList Controls()
+    {
+        QStringList names;
+        for (const session::MenuEntry& entry : session::MenuTree())
+            if (session::KindOfControl(QString::fromLatin1(entry.control)) == session::ControlKind::MenuItem)
+                names << QString::fromLatin1(entry.control);
+        for (const session::ButtonDesign& button : session::ToolbarButtons()) {
+            names << QStringLiteral("Toolbar1.") + button.key;
+            for (const session::ButtonMenuItem& item : button.items)
+                names << QStringLiteral("Toolbar1.%1.%2").arg(QLatin1String(button.key), QLatin1String(item.key));
+        }
+        for (const session::AlertButtonDesign& button : session::AlertButtons())
+            names << QString::fromLatin1(button.name);
+        names << QStringLiteral("cmdOPDCom") << QStringLiteral("txtPanic");
+        return names;
+    }
+
+    const QString idNum_ = QStringLiteral("2600002B");
+    QString hospNum_;
+    // The texts of the boxes the last run showed.
+    QStringList boxes_;
+};
+
+TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
+{
+    QList<std::pair<QString, std::function<void()>>> actions;
+    for (const QString& control : Controls())
+        if (!kFrameControls.contains(control))
+            actions.append({control, [this, control] { Window().Click(control); }});
+    actions.append({"Links.UpdateERRecord", [] { patients::ShowUpdateERRecord(); }});
+    actions.append({"Links.MedicalCertificate", [this] { patients::ShowMedicalCertificate(idNum_, QStringLiteral("DEMO")); }});
+    actions.append({"Links.RegistrationFromOPD", [this] {
+                        session::App().patient.FromOPDCommunication = true;
+                        session::App().patient.MasterSearchHospNum = hospNum_;
+                        patients::OpenRegistrationFromOPD(hospNum_);
+                    }});
+    actions.append({"OpenChart", [] { patients::OpenChart(patients::ChartTab::Orders); }});
+
+    QStringList wrong;
+    QSet<QString> walked;
+    for (const auto& [name, action] : actions) {
+        walked.insert(name);
+        const Outcome outcome = Run(action);
+        const Outcome expected = kNotBuiltYet.contains(name) ? Outcome::NotAvailableYet : Outcome::OpensAWindow;
+        if (outcome != expected)
+            wrong << QStringLiteral("%1: %2, expected: %3 %4")
+                         .arg(name, QLatin1String(Name(outcome)), QLatin1String(Name(expected)), boxes_.join(u'|'));
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+
+    // Every line of the tables names something the walk clicks; a misspelt one would never be checked.
+    QStringList unknown;
+    for (const QString& name : kNotBuiltYet + kFrameControls)
+        if (!walked.contains(name) && !Controls().contains(name))
+            unknown << name;
+    EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u',').toStdString();
+}
+
+// A patient accepted in the outpatient referral list goes to registration, which loads the person.
+TEST_F(WiringTest, AcceptingAnOutpatientReferralOpensRegistrationOnThePatient)
+{
+    ui::Script user([](const QString&) {});
+    Window().Click(QStringLiteral("cmdOPDCom"));
+    frmOPDCommunication& list = frmOPDCommunication::Instance();
+    int row = 0;
+    while (row < list.flxOPDPxList->rowCount() && modGlobals::CellText(*list.flxOPDPxList, row, 2) != QLatin1String("100026"))
+        ++row;
+    ASSERT_LT(row, list.flxOPDPxList->rowCount());
+    list.flxOPDPxList->setCurrentCell(row, 2);
+    list.cmdAccept_Click();
+    QStringList texts;
+    for (const ui::BoxRecord& box : user.Boxes())
+        texts << box.text;
+    EXPECT_EQ(texts.filter(QStringLiteral("not available")), QStringList());
+    ASSERT_TRUE(frmRegister::Loaded());
+    frmRegister& registration = frmRegister::Instance();
+    EXPECT_TRUE(registration.isVisible());
+    EXPECT_EQ(registration.txtHospital[0]->text(), "100026");
+    EXPECT_TRUE(session::App().patient.FromOPDCommunication);
+    EXPECT_EQ(session::App().patient.OPDCommunicationIdNum, "2600033B");
+}
+
+}  // namespace
