@@ -43,6 +43,18 @@ QList<DoctorFee> DoctorFees(const QString& doctorCode)
     return fees;
 }
 
+db::Recordset ERPackages()
+{
+    return session::Db().Open(QStringLiteral("SELECT PackageID, Description FROM INVENTORY..tbInvPackage ORDER BY PackageID"));
+}
+
+db::Recordset PackageItems(const QString& packageId)
+{
+    return session::Db().Open(QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount "
+                                             "FROM INVENTORY..tbInvPackageItems WHERE PackageID = ?"),
+                              {packageId});
+}
+
 QList<ERMarkUpRow> ERMarkUps()
 {
     QList<ERMarkUpRow> rows;

@@ -16,6 +16,10 @@ struct Department {
     QString RevenueID;
     QString ItemName;
 };
+// The ER packages offered by the package list, by package code.
+db::Recordset ERPackages();
+// What one package holds: RevenueID, ItemID, Description, Quantity and Amount of each item.
+db::Recordset PackageItems(const QString& packageId);
 // The departments the ER charges (PATIENT_DATA..sp_ER_ChargingCodes), in the server's order.
 QList<Department> ChargingCodes();
 

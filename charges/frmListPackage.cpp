@@ -1,5 +1,7 @@
 #include "charges/frmListPackage.h"
 
+#include "charges/ChargeData.h"
+
 #include "charges/ChoiceTable.h"
 
 #include <QHeaderView>
@@ -31,7 +33,7 @@ frmListPackage::frmListPackage()
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(lstPackages, &QTableWidget::cellDoubleClicked, this, [this] { cmdOK_Click(); });
-    db::Recordset rs = session::Db().Open(QStringLiteral("SELECT PackageID, Description FROM INVENTORY..tbInvPackage ORDER BY PackageID"));
+    db::Recordset rs = data::ERPackages();
     lstPackages->setRowCount(rs.RecordCount());
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         lstPackages->setItem(row, 0, new QTableWidgetItem(rs.Text(0)));
@@ -47,9 +49,7 @@ void frmListPackage::cmdOK_Click()
         return;
     const QString packageId = lstPackages->item(picked, 0)->text();
     itemgrid::ItemGridModel& grid = *SourceGrid;
-    for (db::Recordset rs = session::Db().Open(QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount "
-                                                              "FROM INVENTORY..tbInvPackageItems WHERE PackageID = ?"),
-                                               {packageId});
+    for (db::Recordset rs = data::PackageItems(packageId);
          !rs.Eof(); rs.MoveNext()) {
         int row = grid.Rows() - 1;
         if (!grid.TextMatrix(row, col::Department).trimmed().isEmpty()) {

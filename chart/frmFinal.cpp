@@ -153,7 +153,6 @@ void frmFinal::Form_Load()
 
 void frmFinal::ApplyModeSetUp()
 {
-    const session::ProgramState& app = App();
     ModeSettings settings;
     settings.inPatient = inPatientMode_;
     settings.inpatientViewOnly = session::Switches().InpatientViewOnly();
@@ -231,7 +230,6 @@ void frmFinal::Timer1_Timer()
     modGlobals::Trap([this] { LoadPatientHeader(); });
     tabSSTab1->setEnabled(true);
     RunHook(Hooks().HeaderLoaded);
-    const session::ProgramState& app = App();
     bool showPrecautions = false;
     session::settings::ReadBool(session::SiteSettings().ShowPrecautions, showPrecautions);
     if (showPrecautions && !session::Switches().NewPrecaution()) {

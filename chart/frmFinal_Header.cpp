@@ -273,7 +273,6 @@ void frmFinal::ApplyRateClass()
     // An admission keeps its room's class; a visit takes the ER's rule. Then HMO, then VA.
     QString rateClass = visit ? modGlobals::RateClassOfVisit(VisitNumberForRates(idNum), QString())
                               : modGlobals::RateClassOfVisit(idNum.trimmed(), Search().Admission.Room.RoomID);
-    const session::ProgramState& app = App();
     if (session::Switches().EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
         rateClass = QStringLiteral("H");
     if (session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {
@@ -295,7 +294,6 @@ void frmFinal::ShowPhilhealthLabel()
 
 void frmFinal::ApplyDepartmentOrderFlags()
 {
-    const session::ProgramState& app = App();
     if (session::SiteSettings().DisableERCash)
         return;
     const QString idNum = txtID->text();

@@ -65,7 +65,6 @@ itemgrid::ItemGridModel& frmRequest::Grid()
 
 void frmRequest::Form_Load()
 {
-    const session::ProgramState& app = session::App();
     statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
     txtEntry->clear();
     Entry->SetUpEntryGrid();

@@ -97,7 +97,6 @@ void ResultTabPage::cmdPrintTab_Click()
         const session::PatientHeader header = chart_.PatientHeaderValues();
         const TabularPatient patient{header.txtPno.trimmed(),    header.txtPatient.trimmed(), header.txtSex.trimmed(),
                                      header.txtAge.trimmed(),    header.txtDoctor2.trimmed(), header.txtBloodType.trimmed()};
-        const session::ProgramState& app = session::App();
         if (!session::Switches().HistoricalUseLabFormat()) {
             OpenRoute(PlainTabularRoute(patient));
             return;

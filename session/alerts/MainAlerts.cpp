@@ -209,7 +209,6 @@ void MainAlerts::mnuListDischargeNotice_Click()
     SetTimerOn(QStringLiteral("tmrMerlin"), false);
     StopCharacter();
     RunWiredOrNotice(QStringLiteral("mnuListDischargeNotice"), QStringLiteral("List Discharge Notices"));
-    const ProgramState& app = App();
     if (!session::Switches().DisableERDcrNotice() && session::SiteSettings().IsShowERDischargeNotice)
         tmrNotice_Timer();
 }

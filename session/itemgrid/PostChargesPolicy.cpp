@@ -50,7 +50,6 @@ bool Complete(const ItemGridModel& grid, int row, bool zeroAllowed)
 
 PostChargesOptions CurrentPostChargesOptions()
 {
-    const session::ProgramState& app = session::App();
     return {.IsShowAmount = session::SiteSettings().IsShowAmount,
             .isAllowEditAmount = session::SiteSettings().isAllowEditAmount,
             .ShowDosagePostMedicines = session::Switches().ShowDosagePostMedicines(),

@@ -239,7 +239,6 @@ const QStringList kNotBuiltYet = {
     // The links between subsystems.
     "Links.UpdateERRecord",
     "Links.MedicalCertificate",
-    "OpenChart",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.
