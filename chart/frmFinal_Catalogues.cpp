@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -51,7 +52,7 @@ QPixmap Overlay(int lower, int upper)
     return result;
 }
 
-QPixmap ReportRowPicture(int row)
+QPixmap DrawReportRowPicture(int row)
 {
     switch (row) {
     case 3:
@@ -63,6 +64,19 @@ QPixmap ReportRowPicture(int row)
     default:
         return ReportImage(row);
     }
+}
+
+// The pictures never change while the program runs, and drawing them from the style's icons costs more than
+// the rest of the reports list: they are drawn once and kept in Qt's picture cache.
+QPixmap ReportRowPicture(int row)
+{
+    const QString key = QStringLiteral("chart-report-row-%1").arg(row);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = DrawReportRowPicture(row);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 }  // namespace

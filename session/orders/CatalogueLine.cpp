@@ -7,11 +7,34 @@ namespace {
 constexpr int kCodeWidth = 4;
 constexpr int kDepartmentGap = 100;
 
+// Appends the name as LineName gives it. Catalogue names are nearly always plain ASCII: those are cased in
+// place, without the copies full Unicode casing needs; any other name goes the general way.
+void AppendLineName(QString& line, const QString& description)
+{
+    const QStringView cut = QStringView(description).left(kLineNameWidth);
+    for (QChar c : cut)
+        if (c.unicode() >= 0x80) {
+            line += LineName(description);
+            return;
+        }
+    const QStringView name = cut.trimmed();
+    // The first character is raised only where the name does not start with a blank, as LineName does.
+    const bool raiseFirst = !name.isEmpty() && name.data() == cut.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (i == 0 && raiseFirst)
+            line += QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        else
+            line += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+}
+
 // The name, its blanks up to position 50, then the tag: built in one string, as thousands are at each load.
 QString Start(const QString& description, int reserve)
 {
-    QString line = LineName(description);
+    QString line;
     line.reserve(reserve);
+    AppendLineName(line, description);
     line.resize(kLineTagStart, QLatin1Char(' '));
     return line;
 }
