@@ -19,19 +19,15 @@
 
 #include "chart/ChartRules.h"
 #include "chart/frmFinal.h"
+#include "platform/ui/Named.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/orders/OrderBasket.h"
 
 namespace chart {
 
-namespace {
+using ui::Named;
 
-template <class Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 QLineEdit* HeaderBox(QWidget* parent, const char* name)
 {

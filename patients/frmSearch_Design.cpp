@@ -17,16 +17,13 @@
 #include "patients/PatientListDelegate.h"
 #include "patients/PatientListModel.h"
 #include "patients/frmSearch.h"
+#include "platform/ui/Named.h"
+
+using ui::Named;
 
 namespace {
 
 constexpr int kSearchColumnWidth = 290;
-
-QLabel* Named(QLabel* label, const char* name)
-{
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
 
 QString ColourName(const QColor& colour)
 {

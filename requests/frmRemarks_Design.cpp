@@ -17,18 +17,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "platform/ui/Named.h"
 #include "requests/frmRemarks.h"
 
-namespace {
-
-template <class Control>
-Control* Named(Control* control, const char* name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-}  // namespace
+using ui::Named;
 
 void frmRemarks::CreateControls()
 {

@@ -12,6 +12,7 @@
 
 #include "requests/RequestEntryRules.h"
 #include "requests/frmRequest.h"
+#include "session/checks/ProfileChecks.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 
@@ -142,12 +143,5 @@ void frmRequest::CreateControls()
 
 void frmRequest::SetUpProfileGrid()
 {
-    mshflexProfileList->clear();
-    mshflexProfileList->setColumnCount(5);
-    mshflexProfileList->setRowCount(1);
-    mshflexProfileList->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("ExamID"), QStringLiteral("ExamName"), QStringLiteral("ProfileID"), QStringLiteral("ProfileName")});
-    const int twips[] = {1, 700, 2000, 700, 2000};
-    for (int column = 0; column < 5; ++column)
-        mshflexProfileList->setColumnWidth(column, qMax(1, twips[column] / 15));
+    modGlobals::SetUpProfileGrid(*mshflexProfileList);
 }

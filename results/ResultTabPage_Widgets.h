@@ -9,14 +9,11 @@
 #include <QTextEdit>
 #include <utility>
 
+#include "platform/ui/Named.h"
+
 namespace results::widgets {
 
-template <class Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+using ui::Named;
 
 inline QLabel* Caption(const QString& text, QWidget* parent)
 {

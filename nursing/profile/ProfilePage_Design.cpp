@@ -18,17 +18,13 @@
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
+#include "platform/ui/Named.h"
 
 namespace nursing::profile {
 
-namespace {
+using ui::Named;
 
-template <class Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+namespace {
 
 QPlainTextEdit* TextArea(QWidget* parent, const char* name)
 {

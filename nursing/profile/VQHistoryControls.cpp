@@ -11,13 +11,13 @@
 
 #include <stdexcept>
 
-#include "platform/ui/WindowHelpers.h"
+#include "platform/ui/CheckBoxValue.h"
 
 namespace nursing::profile {
 
 qint16 CheckValue(const QCheckBox& box)
 {
-    return qint16(modGlobals::CheckValue(box));
+    return qint16(ui::CheckBoxValue(box));
 }
 
 void SetCheckValue(QCheckBox& box, qint16 value)

@@ -1,14 +1,8 @@
 #pragma once
-#include <QString>
+#include "platform/ui/Named.h"
 
 namespace nursing {
 
-// The control with its system name, by which tests and the wiring find it.
-template <class Control>
-Control* Named(Control* control, const QString& name)
-{
-    control->setObjectName(name);
-    return control;
-}
+using ui::Named;
 
 }  // namespace nursing

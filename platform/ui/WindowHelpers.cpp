@@ -1,6 +1,5 @@
 #include "platform/ui/WindowHelpers.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,18 +77,6 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls)
     for (QWidget* control : controls)
         row->addWidget(control);
     return row;
-}
-
-int CheckValue(const QCheckBox& box)
-{
-    switch (box.checkState()) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
-    }
 }
 
 }  // namespace modGlobals

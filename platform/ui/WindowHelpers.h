@@ -3,7 +3,6 @@
 #include <QString>
 #include <initializer_list>
 
-class QCheckBox;
 class QHBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -30,8 +29,5 @@ void InitProgressBar(QProgressBar& bar, int first, int last);
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent);
 // A row of controls kept to the right edge, as a window's buttons stand.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls);
-
-// A check box's value as the tables keep it: 0 clear, 1 ticked, 2 greyed (never Qt's own numbers).
-int CheckValue(const QCheckBox& box);
 
 }  // namespace modGlobals

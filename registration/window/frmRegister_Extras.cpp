@@ -30,7 +30,6 @@
 #include "session/settings/clsParameters.h"
 
 using namespace registration::data;
-using modGlobals::CheckValue;
 
 namespace {
 

@@ -74,6 +74,19 @@ bool RemoveOneMember(const QTableWidget& profileMembers, orders::OrderLines& ord
 
 }  // namespace
 
+void SetUpProfileGrid(QTableWidget& profileMembers)
+{
+    profileMembers.clear();
+    profileMembers.setColumnCount(5);
+    profileMembers.setRowCount(1);
+    profileMembers.setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("ExamID"), QStringLiteral("ExamName"), QStringLiteral("ProfileID"), QStringLiteral("ProfileName")});
+    // In twips, fifteen to a pixel; the marker column stays a sliver.
+    const int twips[] = {15, 700, 2000, 700, 2000};
+    for (int column = 0; column < 5; ++column)
+        profileMembers.setColumnWidth(column, qRound(twips[column] / 15.0));
+}
+
 bool GetExamProfileList(const QString& examCode, QTableWidget& profileMembers)
 {
     db::Recordset rs = checks::Read(checks::FindCheck("GetExamProfileList"), {examCode.trimmed()});

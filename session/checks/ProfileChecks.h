@@ -21,6 +21,8 @@ class OrderLines;
 // for any other exam WarnExamInProfile, and the exam is refused when it warns.
 namespace modGlobals {
 
+// Empties the profile-member grid to its one empty row, with the member columns' headings and widths.
+void SetUpProfileGrid(QTableWidget& profileMembers);
 // Adds the profile's members to the profile-member grid (into its empty first row, then at the end);
 // True when the exam is a profile. The grid is never cleared here.
 bool GetExamProfileList(const QString& examCode, QTableWidget& profileMembers);

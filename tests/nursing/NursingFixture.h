@@ -13,6 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/support/FailingStatements.h"
 
 // The chart with the nursing pages plugged in as the program plugs them, over a test hospital whose
 // stations has a second nurse besides the test user.
@@ -117,47 +118,9 @@ protected:
     }
 };
 
-// A connection that forwards everything to the hospital, transactions included, but fails every statement
-// or call whose text names the fragment: a fault in the middle of a save.
-class FaultAt final : public db::Connection {
+// A fault in the middle of a save: every statement or call whose text names the fragment fails, and the
+// save's transaction is the hospital's, so what it wrote before the fault must be rolled back there.
+class FaultAt final : public FailingStatements {
 public:
-    FaultAt(db::Connection& hospital, QString fragment) : hospital_(hospital), fragment_(std::move(fragment)) {}
-
-    db::Recordset Open(const QString& sql, const db::Params& params) override
-    {
-        FailOn(sql);
-        return hospital_.Open(sql, params);
-    }
-    int Execute(const QString& sql, const db::Params& params) override
-    {
-        FailOn(sql);
-        return hospital_.Execute(sql, params);
-    }
-    db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
-    {
-        FailOn(name);
-        return hospital_.Call(name, args, outputs);
-    }
-    QString CurrentDatabase() const override { return hospital_.CurrentDatabase(); }
-    bool IsEmbedded() const override { return true; }
-    QString Describe() const override { return QStringLiteral("failing on ") + fragment_; }
-
-protected:
-    bool ServerHoldsTransaction() override { return hospital_.TransactionLevel() > 0; }
-    void BeginOutermost() override { hospital_.BeginTrans(); }
-    void CommitOutermost() override { hospital_.CommitTrans(); }
-    void RollbackOutermost() override { hospital_.RollbackTrans(); }
-    void Savepoint(const QString&) override { hospital_.BeginTrans(); }
-    void ReleaseSavepoint(const QString&) override { hospital_.CommitTrans(); }
-    void RollbackToSavepoint(const QString&) override { hospital_.RollbackTrans(); }
-
-private:
-    void FailOn(const QString& text) const
-    {
-        if (text.contains(fragment_, Qt::CaseInsensitive))
-            throw db::DbError(QStringLiteral("The hospital server is not answering."), text);
-    }
-
-    db::Connection& hospital_;
-    QString fragment_;
+    FaultAt(db::Connection& hospital, QString fragment) : FailingStatements(hospital, std::move(fragment), Transactions::Pass) {}
 };

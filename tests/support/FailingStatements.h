@@ -7,7 +7,7 @@
 // given fragment, as a server that cannot answer would; everything else reaches the hospital as usual.
 // With Transactions::Pass the transactions begun on it are the hospital's too, so a save that fails
 // half-way has its own work to roll back there.
-class FailingStatements final : public db::Connection {
+class FailingStatements : public db::Connection {
 public:
     enum class Transactions { Ignore, Pass };
 

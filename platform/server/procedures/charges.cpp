@@ -53,9 +53,9 @@ void ListAllERCharges(db::ProcContext& ctx)
 
 void AddChargeProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_ChargingCodes"), {}, ChargingCodes);
-    registry.Add(QStringLiteral("PATIENT_DATA..List_All_ERCharges"),
-                 {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@StationID")}, ListAllERCharges);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_ChargingCodes"), {}, ChargingCodes);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..List_All_ERCharges"),
+                       {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@StationID")}, ListAllERCharges);
 }
 
 }  // namespace server

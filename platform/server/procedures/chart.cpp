@@ -105,13 +105,13 @@ void ListOtherExams(db::ProcContext& ctx)
 void AddChartProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList idNum{QStringLiteral("@IdNum")};
-    registry.Add(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), idNum, GetPatientADMTypeMembership);
-    registry.Add(QStringLiteral("STATION..ER_Get_ERPx_PHICCharge"), idNum, GetERPxPHICCharge);
-    registry.Add(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@HospNum"), QStringLiteral("@RoomID")}, CheckPatientRoom);
+    registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_ADMTypeMembership"), idNum, GetPatientADMTypeMembership);
+    registry.AddReader(QStringLiteral("STATION..ER_Get_ERPx_PHICCharge"), idNum, GetERPxPHICCharge);
+    registry.AddReader(QStringLiteral("STATION..Nurse_CheckPatientRoom"),
+                       {QStringLiteral("@IdNum"), QStringLiteral("@HospNum"), QStringLiteral("@RoomID")}, CheckPatientRoom);
     for (const Catalogue& catalogue : kCatalogues)
-        registry.Add(QLatin1String(catalogue.procedure), {}, [&catalogue](db::ProcContext& ctx) { ListCatalogue(ctx, catalogue); });
-    registry.Add(QStringLiteral("STATION..OtherExams"), {}, ListOtherExams);
+        registry.AddReader(QLatin1String(catalogue.procedure), {}, [&catalogue](db::ProcContext& ctx) { ListCatalogue(ctx, catalogue); });
+    registry.AddReader(QStringLiteral("STATION..OtherExams"), {}, ListOtherExams);
 }
 
 }  // namespace server

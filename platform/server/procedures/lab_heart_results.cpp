@@ -66,11 +66,12 @@ void PackageExams(db::ProcContext& ctx)
 
 void AddLabHeartResultProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {QStringLiteral("@IdNum")}, LabResultMaxCol);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {QStringLiteral("@IdNum")}, LabResultNormalValues);
-    registry.Add(QStringLiteral("STATION..Nurse_GetHrt"), {QStringLiteral("@IdNum")}, GetHrt);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"), {QStringLiteral("@IdNum"), QStringLiteral("@RequestNum")},
-                 PackageExams);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_MaxCol"), {QStringLiteral("@IdNum")}, LabResultMaxCol);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {QStringLiteral("@IdNum")},
+                       LabResultNormalValues);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetHrt"), {QStringLiteral("@IdNum")}, GetHrt);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_HS_Result_PackageExams"),
+                       {QStringLiteral("@IdNum"), QStringLiteral("@RequestNum")}, PackageExams);
 }
 
 }  // namespace server

@@ -108,8 +108,8 @@ void AddNurseProfileProcedures(db::ProcedureRegistry& registry)
                  {QStringLiteral("@IdNum"), QStringLiteral("@AreaCat"), QStringLiteral("@AreaName"), QStringLiteral("@Condition"),
                   QStringLiteral("@Index"), QStringLiteral("@Checked"), QStringLiteral("@Text"), QStringLiteral("@Remarks")},
                  SavePatientCondition);
-    registry.Add(QStringLiteral("PATIENT_DATA..PreviousAdmissionRetrieve"), {QStringLiteral("@HospNum")}, PreviousAdmissionRetrieve);
-    registry.Add(QStringLiteral("STATION..Nurse_GetPostedMedicines"), {QStringLiteral("@IdNum")}, GetPostedMedicines);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..PreviousAdmissionRetrieve"), {QStringLiteral("@HospNum")}, PreviousAdmissionRetrieve);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetPostedMedicines"), {QStringLiteral("@IdNum")}, GetPostedMedicines);
 }
 
 }  // namespace server

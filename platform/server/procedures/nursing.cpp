@@ -82,14 +82,14 @@ void AddNursingProcedures(db::ProcedureRegistry& registry)
     registry.Add(QStringLiteral("STATION..sp_Update_MarkerForMonitor"),
                  {"@IdNum", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@UserID", "@Protocol", "@ProcItemID", "@Status"},
                  UpdateMarkerForMonitor);
-    registry.Add(QStringLiteral("STATION..Nurse_GetNotes"), idNum, GetNotes);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetNotes"), idNum, GetNotes);
     const QStringList note{"@IdNum", "@TransDate", "@Notes", "@DayShift", "@UserID", "@StationID"};
     registry.Add(QStringLiteral("STATION..Nurse_SaveNursingNotes"), note, [](db::ProcContext& ctx) { SaveNote(ctx, false); });
     registry.Add(QStringLiteral("STATION..Nurse_SaveNursingNotes_with_Focus"), note + QStringList{"@Problem"},
                  [](db::ProcContext& ctx) { SaveNote(ctx, true); });
     registry.Add(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"), {"@DayShift", "@TransDate", "@Notes", "@TransNum"},
                  UpdateNote);
-    registry.Add(QStringLiteral("STATION..LoadPxLOC"), idNum, LoadPxLOC);
+    registry.AddReader(QStringLiteral("STATION..LoadPxLOC"), idNum, LoadPxLOC);
 }
 
 }  // namespace server

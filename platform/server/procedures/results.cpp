@@ -165,13 +165,13 @@ QStringList Numbered(int count)
 
 void AddResultProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), Params({"@RequestNum", "@Kind"}), GetRadiologyResults);
-    registry.Add(QStringLiteral("STATION..spNurse_Get_RadioResultInquiry"), Params({"@Kind", "@RequestNum"}), GetRadioResultInquiry);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RadiologyResults"), Params({"@RequestNum", "@Kind"}), GetRadiologyResults);
+    registry.AddReader(QStringLiteral("STATION..spNurse_Get_RadioResultInquiry"), Params({"@Kind", "@RequestNum"}), GetRadioResultInquiry);
     registry.Add(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), Numbered(kPrintArguments), ResultPrint);
-    registry.Add(QStringLiteral("STATION..Nurse_GetPT"), Params({"@IdNum"}), GetPT);
-    registry.Add(QStringLiteral("STATION..Nurse_GetNuclear"), Params({"@IdNum"}), GetNuclear);
-    registry.Add(QStringLiteral("STATION..Nurse_GetPulmo"), Params({"@IdNum"}), GetPulmo);
-    registry.Add(QStringLiteral("STATION..Nurse_GetNeuro"), Params({"@IdNum"}), GetNeuro);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetPT"), Params({"@IdNum"}), GetPT);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetNuclear"), Params({"@IdNum"}), GetNuclear);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetPulmo"), Params({"@IdNum"}), GetPulmo);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetNeuro"), Params({"@IdNum"}), GetNeuro);
 }
 
 }  // namespace server
