@@ -126,12 +126,11 @@ void NursesNotesTab::SetUpGrid(const db::Recordset& notes)
                                               {"Entered By", QString()}, {"User ID", QString()}, {QString(), QString()}};
     for (int field = 0; field < 5 && field < notes.FieldCount(); ++field)
         columns[field + 1].field = notes.FieldName(field);
-    auto* list = new RecordListModel(columns, mshflexPrevNotes);
-    list->Bind(notes, notes.IsEmpty() ? 1 : 0);
-    mshflexPrevNotes->setModel(list);
-    if (list_)
-        list_->deleteLater();
-    list_ = list;
+    if (!list_) {
+        list_ = new RecordListModel(columns, mshflexPrevNotes);
+        mshflexPrevNotes->setModel(list_);
+    }
+    list_->Bind(columns, notes, notes.IsEmpty() ? 1 : 0);
     SetDesignWidths(*mshflexPrevNotes, kWidths);
 }
 

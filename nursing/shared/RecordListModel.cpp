@@ -11,7 +11,14 @@ RecordListModel::RecordListModel(QList<Column> columns, QObject* parent) : QAbst
 
 void RecordListModel::Bind(const db::Recordset& rows, int emptyRowsAfter)
 {
+    Bind(columns_, rows, emptyRowsAfter);
+}
+
+void RecordListModel::Bind(QList<Column> columns, const db::Recordset& rows, int emptyRowsAfter)
+{
     beginResetModel();
+    columns_ = std::move(columns);
+    fieldIndex_.fill(-1, columns_.size());
     rows_ = rows;
     emptyRows_ = emptyRowsAfter;
     for (int column = 0; column < columns_.size(); ++column)

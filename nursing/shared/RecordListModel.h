@@ -21,8 +21,12 @@ public:
 
     explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
 
-    // The rows, then the empty rows.
+    // The rows, then the empty rows; the rows bound before are let go.
     void Bind(const db::Recordset& rows, int emptyRowsAfter);
+    // The same with other columns. A grid keeps one model for all its loads: a new model each time left
+    // the old one (with its rows) and the view's old selection model alive until the events ran, so a
+    // reload held two long lists at once.
+    void Bind(QList<Column> columns, const db::Recordset& rows, int emptyRowsAfter);
     int DataRows() const { return rows_.RecordCount(); }
 
     // A cell as the grid shows it, and as the field holds it; empty outside the data rows.

@@ -199,13 +199,13 @@ void VitalSignsTab::txtO2Sat_KeyPress(int& keyAscii)
 
 void VitalSignsTab::SetUpGrid(const db::Recordset& records)
 {
-    auto* list = new RecordListModel(ListColumns(session::SiteSettings().AllowEditDeleteVitalSigns), mshflexProcessed3);
     // One empty row always follows the records.
-    list->Bind(records, 1);
-    mshflexProcessed3->setModel(list);
-    if (list_)
-        list_->deleteLater();
-    list_ = list;
+    const QList<RecordListModel::Column> columns = ListColumns(session::SiteSettings().AllowEditDeleteVitalSigns);
+    if (!list_) {
+        list_ = new RecordListModel(columns, mshflexProcessed3);
+        mshflexProcessed3->setModel(list_);
+    }
+    list_->Bind(columns, records, 1);
     SetDesignWidths(*mshflexProcessed3, kWidths);
 }
 

@@ -210,6 +210,31 @@ TEST_F(VitalSignsTest, ListShowsTheRecordsAndATrailingEmptyRow)
     }
 }
 
+// The open chart's list loaded again shows the records as they stand and the columns the settings give
+// now, not those of its first load.
+TEST_F(VitalSignsTest, ReloadingTheListFollowsTheRecordsAndTheSettings)
+{
+    SetVitalSignSettings(false, false);
+    VitalSignsTab& tab = OpenVitals();
+    const QString first = AddVitalSign(stay_, TestUser(), "110/70");
+    AddVitalSign(stay_, OtherNurse(), "120/80");
+    tab.Get_VitalSigns();
+    ASSERT_EQ(Rows(*tab.mshflexProcessed3), 3);
+    EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 13), QString());
+
+    SetVitalSignSettings(true, false);
+    Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseVitalSigns WHERE BP = ?"), {QStringLiteral("120/80")});
+    tab.Get_VitalSigns();
+    ASSERT_EQ(Rows(*tab.mshflexProcessed3), 2);
+    EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 2), "110/70");
+    EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 13), first);
+    EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 1, 2), "");
+
+    SetVitalSignSettings(false, false);
+    tab.Get_VitalSigns();
+    EXPECT_EQ(CellOf(*tab.mshflexProcessed3, 0, 13), QString());
+}
+
 // Edit puts the record into the boxes; a save then changes it in place and logs the change, with the
 // validated user as its author.
 TEST_F(VitalSignsTest, EditSaveChangesTheRecordAndLogsIt)
