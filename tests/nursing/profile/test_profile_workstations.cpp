@@ -1,5 +1,6 @@
 // Two workstations saving one visit's profile at the same moment: each save lands whole, one after the
-// other, so the tables hold one allergy row and one nurse profile, both from the same save.
+// other, so the tables hold one allergy row and one nurse profile, both from the same save. When both
+// had loaded the profile before either saved, the second to write finds the first's save and is refused.
 #include <cstdio>
 
 #include "nursing/profile/ProfileData.h"
@@ -11,11 +12,9 @@ namespace {
 
 using nursing::profile::data::ProfileSave;
 
-// (file, hospital number, visit, tag): says "ready", waits for a line, saves a profile whose every text
-// is the tag, and says "saved".
-int SaveTaggedProfile(const QStringList& args)
+// A profile whose every text is the tag.
+ProfileSave TaggedProfile(const QStringList& args)
 {
-    auto conn = server::Open(args.value(0), false);
     ProfileSave save;
     save.hospNum = args.value(1);
     save.idNum = args.value(2);
@@ -28,6 +27,15 @@ int SaveTaggedProfile(const QStringList& args)
         save.profileValues << (i == 23 ? QStringLiteral("12/14/2026 09:30:00 AM") : tag);
     save.briefHistory = tag;
     save.cf4 = QList<nursing::profile::data::ConditionRow>{{QStringLiteral("CVS"), QStringLiteral("Murmurs"), QStringLiteral("4"), tag}};
+    return save;
+}
+
+// (file, hospital number, visit, tag): says "ready", waits for a line, saves a profile whose every text
+// is the tag, and says "saved".
+int SaveTaggedProfile(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    const ProfileSave save = TaggedProfile(args);
     Say(QStringLiteral("ready"));
     char go[8];
     if (!std::fgets(go, sizeof go, stdin))
@@ -38,23 +46,72 @@ int SaveTaggedProfile(const QStringList& args)
 }
 const ChildRoutineRegistration kSaveTaggedProfile("save-tagged-profile", SaveTaggedProfile);
 
+// The same, as the page does it: what is stored is read first (the page's load), then, after the line,
+// the save compares it; says "saved" or "refused".
+int SaveLoadedProfile(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    const ProfileSave save = TaggedProfile(args);
+    const auto loaded = nursing::profile::data::ReadStoredProfile(*conn, save.hospNum, save.idNum, false, true);
+    Say(QStringLiteral("ready"));
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    try {
+        nursing::profile::data::SaveProfile(*conn, save, loaded);
+        Say(QStringLiteral("saved"));
+    } catch (const nursing::profile::data::ProfileChangedElsewhere&) {
+        Say(QStringLiteral("refused"));
+    }
+    return 0;
+}
+const ChildRoutineRegistration kSaveLoadedProfile("save-loaded-profile", SaveLoadedProfile);
+
+void WaitUntilReady(QProcess& child)
+{
+    while (!child.canReadLine() && child.state() == QProcess::Running)
+        child.waitForReadyRead(1000);
+    ASSERT_EQ(child.readLine().trimmed(), "ready");
+}
+
 TEST_F(ProfileTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
 {
     const QString hospNum = build::AddPatient(Db());
     const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
     auto first = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
     auto second = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
-    for (QProcess* child : {first.get(), second.get()}) {
-        while (!child->canReadLine() && child->state() == QProcess::Running)
-            child->waitForReadyRead(1000);
-        ASSERT_EQ(child->readLine().trimmed(), "ready");
-    }
+    for (QProcess* child : {first.get(), second.get()})
+        ASSERT_NO_FATAL_FAILURE(WaitUntilReady(*child));
     first->write("go\n");
     second->write("go\n");
     EXPECT_EQ(FinishChild(*first), QStringList{"saved"});
     EXPECT_EQ(FinishChild(*second), QStringList{"saved"});
 
     EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
+    const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
+    EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
+    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
+    EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
+    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+}
+
+TEST_F(ProfileTest, OfTwoWorkstationsThatLoadedOneProfileTheSecondToSaveIsRefused)
+{
+    const QString hospNum = build::AddPatient(Db());
+    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    auto first = StartChild("save-loaded-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
+    auto second = StartChild("save-loaded-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
+    for (QProcess* child : {first.get(), second.get()})
+        ASSERT_NO_FATAL_FAILURE(WaitUntilReady(*child));
+    first->write("go\n");
+    second->write("go\n");
+    QStringList outcomes = FinishChild(*first) + FinishChild(*second);
+    outcomes.sort();
+    EXPECT_EQ(outcomes, (QStringList{"refused", "saved"}));
+
+    // The tables hold the one save that went through, whole.
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
     EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
     const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
