@@ -252,7 +252,7 @@ void ProfilePage::txtChiefID_KeyPress(int row, int& keyAscii)
     QLineEdit& code = *txtChiefID[std::size_t(row)];
     try {
         if (keyAscii == '\'') {
-            // The code is written into the visit's row as typed.
+            // Like every text the chart keeps, a code holds no apostrophe.
             keyAscii = '`';
         } else if (keyAscii == 8) {
             code.clear();

@@ -14,6 +14,9 @@ class ChiefComplaintTest : public ProfileTest {
 protected:
     nursing::profile::ProfilePage& OpenErVisit()
     {
+        CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+        search.Connection = &*session::App().session.connection;
+        search.Initialize_Classes();
         InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
                   {{"OtherRevenueID", "CC01"}, {"OtherSectionID", "AA"}, {"OtherRevenue", "FEVER"}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),

@@ -67,58 +67,59 @@ int SaveLoadedProfile(const QStringList& args)
 }
 const ChildRoutineRegistration kSaveLoadedProfile("save-loaded-profile", SaveLoadedProfile);
 
-void WaitUntilReady(QProcess& child)
+class WorkstationsTest : public ProfileTest {
+protected:
+    void SetUp() override
+    {
+        ProfileTest::SetUp();
+        hospNum = build::AddPatient(Db());
+        idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    }
+
+    // Runs the routine at two workstations, FIRST and SECOND, both ready before either saves: what each said.
+    QStringList BothAtOnce(const char* routine)
+    {
+        auto first = StartChild(routine, {HospitalPath(), hospNum, idNum, "FIRST"});
+        auto second = StartChild(routine, {HospitalPath(), hospNum, idNum, "SECOND"});
+        for (QProcess* child : {first.get(), second.get()}) {
+            while (!child->canReadLine() && child->state() == QProcess::Running)
+                child->waitForReadyRead(1000);
+            EXPECT_EQ(child->readLine().trimmed(), "ready");
+        }
+        first->write("go\n");
+        second->write("go\n");
+        QStringList said = FinishChild(*first) + FinishChild(*second);
+        said.sort();
+        return said;
+    }
+
+    // The tables hold one save, whole: every row from the same workstation.
+    void ExpectOneWholeSave()
+    {
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
+        const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
+        EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
+        EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
+        EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
+        EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+    }
+
+    QString hospNum;
+    QString idNum;
+};
+
+TEST_F(WorkstationsTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
 {
-    while (!child.canReadLine() && child.state() == QProcess::Running)
-        child.waitForReadyRead(1000);
-    ASSERT_EQ(child.readLine().trimmed(), "ready");
+    EXPECT_EQ(BothAtOnce("save-tagged-profile"), (QStringList{"saved", "saved"}));
+    ExpectOneWholeSave();
 }
 
-TEST_F(ProfileTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
+TEST_F(WorkstationsTest, OfTwoWorkstationsThatLoadedOneProfileTheSecondToSaveIsRefused)
 {
-    const QString hospNum = build::AddPatient(Db());
-    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    auto first = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
-    auto second = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
-    for (QProcess* child : {first.get(), second.get()})
-        ASSERT_NO_FATAL_FAILURE(WaitUntilReady(*child));
-    first->write("go\n");
-    second->write("go\n");
-    EXPECT_EQ(FinishChild(*first), QStringList{"saved"});
-    EXPECT_EQ(FinishChild(*second), QStringList{"saved"});
-
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
-    const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
-    EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
-}
-
-TEST_F(ProfileTest, OfTwoWorkstationsThatLoadedOneProfileTheSecondToSaveIsRefused)
-{
-    const QString hospNum = build::AddPatient(Db());
-    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    auto first = StartChild("save-loaded-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
-    auto second = StartChild("save-loaded-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
-    for (QProcess* child : {first.get(), second.get()})
-        ASSERT_NO_FATAL_FAILURE(WaitUntilReady(*child));
-    first->write("go\n");
-    second->write("go\n");
-    QStringList outcomes = FinishChild(*first) + FinishChild(*second);
-    outcomes.sort();
-    EXPECT_EQ(outcomes, (QStringList{"refused", "saved"}));
-
-    // The tables hold the one save that went through, whole.
-    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
-    const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
-    EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+    EXPECT_EQ(BothAtOnce("save-loaded-profile"), (QStringList{"refused", "saved"}));
+    ExpectOneWholeSave();
 }
 
 }  // namespace
