@@ -69,6 +69,57 @@ db::Recordset CF4Conditions(db::Connection& conn, const QString& idNum)
 
 namespace {
 
+// The history row's columns the save writes; the rest of the row belongs to other windows.
+constexpr const char* kHistoryColumns =
+    "AdmDiagnosis, ChiefComplaints, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
+constexpr const char* kVisitOnlyColumns =
+    ", ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, BloodPressure, PulseRate, RespiratoryRate, Temperature, "
+    "OxygenSaturation, Weight, Height, Pain, PainScale, GCS";
+
+void AddRows(QStringList& rows, const QString& table, db::Recordset rs, const QString& skippedColumn = {})
+{
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList cells{table};
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+            if (rs.FieldName(c).compare(skippedColumn, Qt::CaseInsensitive) == 0)
+                continue;
+            const QVariant value = rs.Value(c);
+            cells << rs.FieldName(c).toUpper() + (value.isNull() ? QStringLiteral("<null>") : QLatin1Char('=') + value.toString());
+        }
+        rows << cells.join(QChar(u'\x1f'));
+    }
+}
+
+}  // namespace
+
+// The lock hints make a second workstation's save wait on these rows until the first has committed on the
+// hospital's server; the embedded server serialises writing transactions anyway.
+StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, const QString& idNum, bool admission, bool withCF4)
+{
+    StoredProfile stored;
+    AddRows(stored.rows, QStringLiteral("allergies"),
+            conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMasterAllergies WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ?"), {hospNum}));
+    AddRows(stored.rows, QStringLiteral("profile"),
+            conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ? AND IDNum = ?"),
+                      {hospNum, idNum}));
+    const QString history = admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                                            .arg(QLatin1String(kHistoryColumns))
+                                      : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                                            .arg(QLatin1String(kHistoryColumns), QLatin1String(kVisitOnlyColumns));
+    AddRows(stored.rows, QStringLiteral("history"), conn.Open(history, {idNum}));
+    // A checklist saved again with the same findings holds the same content under new row numbers.
+    if (withCF4)
+        AddRows(stored.rows, QStringLiteral("checklist"),
+                conn.Open(QStringLiteral("SELECT * FROM PATIENT_DATA..tbPatientConditions WITH (UPDLOCK, HOLDLOCK) "
+                                         "WHERE IDNum = ? AND AreaCat = 'PhysicalExam'"),
+                          {idNum}),
+                QStringLiteral("ConditionID"));
+    stored.rows.sort();
+    return stored;
+}
+
+namespace {
+
 // The checklist's statements, inside the caller's transaction.
 void WriteCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows)
 {
@@ -80,9 +131,12 @@ void WriteCF4(db::Connection& conn, const QString& idNum, const QList<ConditionR
 
 }  // namespace
 
-void SaveProfile(db::Connection& conn, const ProfileSave& save)
+StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded)
 {
     db::Transaction transaction(conn);
+    const bool withCF4 = save.cf4.has_value();
+    if (loaded && ReadStoredProfile(conn, save.hospNum, save.idNum, save.admission, withCF4) != *loaded)
+        throw ProfileChangedElsewhere();
     conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterAllergies WHERE Hospnum = ?"), {save.hospNum});
     db::Params allergy{save.hospNum};
     for (int i = 0; i < 5; ++i)
@@ -121,7 +175,9 @@ void SaveProfile(db::Connection& conn, const ProfileSave& save)
                          texts + db::Params{save.idNum});
     if (save.cf4)
         WriteCF4(conn, save.idNum, *save.cf4);
+    StoredProfile written = ReadStoredProfile(conn, save.hospNum, save.idNum, save.admission, withCF4);
     transaction.Commit();
+    return written;
 }
 
 void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows)

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/db/Recordset.h"
 
@@ -56,9 +57,27 @@ struct ProfileSave {
     std::optional<QList<ConditionRow>> cf4;  // the visit's whole checklist, replacing what is stored
 };
 
+// What is stored now of everything a profile save replaces: the patient's allergies, the visit's nurse
+// profile, the history row's columns the save writes, and (withCF4) the visit's checklist. Each row as one
+// text, sorted, so two readings compare equal exactly when nothing the save touches has changed.
+struct StoredProfile {
+    QStringList rows;
+    bool operator==(const StoredProfile&) const = default;
+};
+// Read it before the page reads what it shows, so that no change slips in between.
+StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, const QString& idNum, bool admission, bool withCF4);
+
+// The save was refused: another workstation changed the profile since the page loaded it. Nothing was written.
+class ProfileChangedElsewhere : public std::runtime_error {
+public:
+    ProfileChangedElsewhere() : std::runtime_error("profile changed at another workstation") {}
+};
+
 // Writes the allergies, the nurse profile, the visit's vitals, the history row and the CF4 checklist in
-// one transaction: all of it or, on any error (which reaches the caller), none of it.
-void SaveProfile(db::Connection& conn, const ProfileSave& save);
+// one transaction: all of it or, on any error (which reaches the caller), none of it. With `loaded`, what
+// is stored is first compared with it inside the transaction (ProfileChangedElsewhere when it differs).
+// Answers what is stored once the save is written, read in the same transaction: the next save's `loaded`.
+StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded = std::nullopt);
 // The checklist alone, in its own transaction.
 void SaveCF4(db::Connection& conn, const QString& idNum, const QList<ConditionRow>& rows);
 

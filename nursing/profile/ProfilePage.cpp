@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +19,9 @@
 #include "nursing/profile/ProfileData.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/SendKeys.h"
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -66,8 +67,7 @@ void ProfilePage::ConnectControls()
     phrases(chkExtremities, txtExtremeties);
     for (int i = 0; i < 3; ++i) {
         connect(cmdChiefIDSearch[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdChiefIDSearch_Click(i); });
-        connect(txtChiefID[std::size_t(i)], &QLineEdit::returnPressed, this, [this, i] { cmdChiefIDSearch_Click(i); });
-        txtChiefID[std::size_t(i)]->installEventFilter(this);
+        modGlobals::OnKeyPress(*txtChiefID[std::size_t(i)], [this, i](int& keyAscii) { txtChiefID_KeyPress(i, keyAscii); });
     }
 }
 
@@ -247,32 +247,39 @@ void ProfilePage::ComposeExamText(int index, QPlainTextEdit& text, QCheckBox* co
     text.setPlainText(profile::ComposeExamText(text.toPlainText(), box.text(), box.isChecked()));
 }
 
-void ProfilePage::cmdChiefIDSearch_Click(int row)
+void ProfilePage::txtChiefID_KeyPress(int row, int& keyAscii)
 {
     QLineEdit& code = *txtChiefID[std::size_t(row)];
-    modGlobals::Trap([&] {
-        CodeFinder::clsCodeSearch& search = *App().components.CodeSearch;
-        search.OtherSectionID = QStringLiteral("AA");
-        if (!search.SearchListing(code.text().trimmed(), CodeFinder::kOtherRevenues)) {
-            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Chief complaint code does not exist."));
-            return;
+    try {
+        if (keyAscii == '\'') {
+            // Like every text the chart keeps, a code holds no apostrophe.
+            keyAscii = '`';
+        } else if (keyAscii == 8) {
+            code.clear();
+            lblChiefID[std::size_t(row)]->clear();
+        } else if (keyAscii == 13) {
+            CodeFinder::clsCodeSearch& search = *App().components.CodeSearch;
+            search.OtherSectionID = QStringLiteral("AA");
+            if (!search.SearchListing(code.text().trimmed(), CodeFinder::kOtherRevenues)) {
+                ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Chief complaint code does not exist."));
+                return;
+            }
+            code.setText(search.OtherRevenueRecord.ResultCode);
+            lblChiefID[std::size_t(row)]->setText(QStringLiteral(" ") + search.OtherRevenueRecord.OtherRevenue);
+            modGlobals::SendKeysToActiveWindow(QStringLiteral("{TAB}"));
+            keyAscii = 0;
         }
-        code.setText(search.OtherRevenueRecord.ResultCode);
-        lblChiefID[std::size_t(row)]->setText(QStringLiteral(" ") + search.OtherRevenueRecord.OtherRevenue);
-        // The focus moves on, as a Tab would.
-        code.nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    });
+    } catch (const std::exception& error) {
+        // Errors here carry no number: the box names the handler, then the description.
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("txtChiefID_KeyPress  ") + modGlobals::ErrorDescription(error));
+    }
 }
 
-bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
+void ProfilePage::cmdChiefIDSearch_Click(int row)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
-        for (std::size_t i = 0; i < txtChiefID.size(); ++i)
-            if (watched == txtChiefID[i]) {
-                txtChiefID[i]->clear();
-                lblChiefID[i]->clear();
-            }
-    return QWidget::eventFilter(watched, event);
+    int enter = 13;
+    txtChiefID_KeyPress(row, enter);
 }
 
 void ProfilePage::LoadPreviousAdmissions()

@@ -4,6 +4,9 @@
 #include <array>
 #include <functional>
 
+#include <optional>
+
+#include "nursing/profile/ProfileData.h"
 #include "nursing/profile/ProfileRules.h"
 
 class QCheckBox;
@@ -50,9 +53,10 @@ public:
     void chkAllergy_Click(int index);
     void chkPH_Click(int index);
     void chkFH_Click(int index);
+    // A key typed in a code box: Enter looks the code up, Backspace empties the box and its description
+    // at once, an apostrophe types a backquote. keyAscii 0 drops the key.
+    void txtChiefID_KeyPress(int row, int& keyAscii);
     void cmdChiefIDSearch_Click(int row);
-    // Backspace in a code box empties the box and its description at once.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The clinical summary's refresh, which the load runs after the profile (plugged by the wiring).
     std::function<void()> RefreshClinicalSummary;
 
@@ -137,6 +141,9 @@ private:
     QStringList storedPH_, storedFH_, storedPSH_;
     SlotTicks loadedPH_, loadedFH_, loadedPSH_;
     QStringList unknownAllergies_;
+    // What was stored of everything the save replaces when the page read what it shows; the save is
+    // refused when another workstation has changed it since.
+    std::optional<data::StoredProfile> loadedStore_;
 };
 
 // The chart's profile page, or nullptr when the chart has none.

@@ -56,6 +56,8 @@ void ProfilePage::LoadPatientProfile()
     modGlobals::Trap([this] {
         tabPatientProfile->setCurrentIndex(0);
         ClearBoxes();
+        loadedStore_.reset();
+        loadedStore_ = data::ReadStoredProfile(*App().session.connection, HospNum(), IdNum(), Admission(), CF4Format());
         LoadAllergies();
         LoadNurseProfile();
         LoadCarriedForward();

@@ -22,6 +22,10 @@ using session::App;
 
 namespace {
 
+const QString kProfileChangedElsewhere = QStringLiteral(
+    "This patient's profile was changed at another workstation since it was loaded here. Nothing was saved; what you typed "
+    "is still in the window.\n\nPress Refresh to see the other workstation's changes (what you typed will be replaced).");
+
 template <std::size_t N>
 QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
 {
@@ -122,7 +126,12 @@ void ProfilePage::cmdSaveprofile_Click()
         if (CF4Format())
             save.cf4 = exam.CF4Rows();
 
-        data::SaveProfile(*App().session.connection, save);
+        try {
+            loadedStore_ = data::SaveProfile(*App().session.connection, save, loadedStore_);
+        } catch (const data::ProfileChangedElsewhere&) {
+            ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), kProfileChangedElsewhere);
+            return;
+        }
         cmdSaveprofile->setEnabled(false);
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient Profile Successfully Updated."));
         SetViewMode();

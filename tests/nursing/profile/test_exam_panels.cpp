@@ -141,7 +141,7 @@ TEST_F(ProfileTest, BackspaceInACodeBoxEmptiesItAndItsDescription)
     nursing::profile::ProfilePage& page = OpenProfile(hospNum, idNum);
     page.txtChiefID[1]->setText(QStringLiteral("CC01"));
     page.lblChiefID[1]->setText(QStringLiteral(" FEVER"));
-    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
     QCoreApplication::sendEvent(page.txtChiefID[1], &backspace);
     EXPECT_TRUE(page.txtChiefID[1]->text().isEmpty());
     EXPECT_TRUE(page.lblChiefID[1]->text().isEmpty());

@@ -303,3 +303,68 @@ TEST_F(ProfileSaveTest, TheExaminationControlsCarryTheVisitsVitalsAndHistories)
 }
 
 }  // namespace
+
+namespace {
+
+// Another workstation changes what this page loaded before the nurse saves: the save is refused with its
+// message, nothing is written, the typing and edit mode stay. A change only to what the save does not
+// write refuses nothing, and a page's own save never refuses its next one.
+TEST_F(ProfileSaveTest, AnotherWorkstationsChangeSinceTheLoadRefusesTheSaveAndKeepsTheTyping)
+{
+    SetSwitch(QStringLiteral("EREnablePECF4Format"), QStringLiteral("1"));
+    AddAllergies(Db(), hospNum);
+    AddNurseProfile(Db(), hospNum, idNum, {"1", "", "", ""}, {"", "", "", ""}, false);
+    AddCondition(Db(), idNum, QStringLiteral("CVS"), QStringLiteral("Murmurs"), QStringLiteral("4"));
+    struct Elsewhere {
+        const char* what;
+        QString sql;
+        bool refuses;
+    } const changes[] = {
+        {"allergies", QStringLiteral("UPDATE PATIENT_DATA..tbMasterAllergies SET Others = 'DUST' WHERE Hospnum = ?"), true},
+        {"nurse profile", QStringLiteral("UPDATE STATION..tbNurseProfile SET PEskin = 'dry' WHERE Hospnum = ?"), true},
+        {"history column the save writes",
+         QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET AdmImpression = 'DENGUE' WHERE IDNum IN "
+                        "(SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?)"),
+         true},
+        {"checklist", QStringLiteral("UPDATE PATIENT_DATA..tbPatientConditions SET ConditionText = 'LOUD' WHERE IDNum IN "
+                                     "(SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?)"),
+         true},
+        {"history column the save leaves",
+         QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET BroughtbyName = 'NEIGHBOUR' WHERE IDNum IN "
+                        "(SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?)"),
+         false},
+    };
+    for (const Elsewhere& change : changes) {
+        SCOPED_TRACE(change.what);
+        ProfilePage& page = OpenProfile(hospNum, idNum);
+        page.cmdUpdate_Click();
+        page.txtBriefHistory->setPlainText(QStringLiteral("TYPED HERE"));
+        Db().Execute(change.sql, {hospNum});
+        const std::string stored = Snapshot();
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        page.cmdSaveprofile->click();
+        ASSERT_FALSE(Ui().Boxes().isEmpty());
+        if (!change.refuses) {
+            EXPECT_EQ(Ui().Boxes().last().text, QStringLiteral("Patient Profile Successfully Updated."));
+            session::FormInstance<chart::frmFinal>::Unload();
+            continue;
+        }
+        EXPECT_TRUE(Ui().Boxes().last().text.startsWith(QStringLiteral("This patient's profile was changed at another workstation")));
+        EXPECT_EQ(Snapshot(), stored);
+        EXPECT_EQ(page.txtBriefHistory->toPlainText(), QStringLiteral("TYPED HERE"));
+        EXPECT_FALSE(page.txtBriefHistory->isReadOnly());
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        // Refresh shows the other workstation's change; the save then goes through, and so does the next.
+        page.cmdProfileRefresh_Click();
+        for (int save = 0; save < 2; ++save) {
+            page.cmdUpdate_Click();
+            page.txtBriefHistory->setPlainText(QStringLiteral("SAVED %1").arg(save));
+            Save(page);
+        }
+        EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM STATION..tbNurseProfile WHERE IDNum = ?"), {idNum}), QStringLiteral("SAVED 1"));
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Two workstations saving one visit's profile at the same moment: each save lands whole, one after the
-// other, so the tables hold one allergy row and one nurse profile, both from the same save.
+// other, so the tables hold one allergy row and one nurse profile, both from the same save. When both
+// had loaded the profile before either saved, the second to write finds the first's save and is refused.
 #include <cstdio>
 
 #include "nursing/profile/ProfileData.h"
@@ -11,11 +12,9 @@ namespace {
 
 using nursing::profile::data::ProfileSave;
 
-// (file, hospital number, visit, tag): says "ready", waits for a line, saves a profile whose every text
-// is the tag, and says "saved".
-int SaveTaggedProfile(const QStringList& args)
+// A profile whose every text is the tag.
+ProfileSave TaggedProfile(const QStringList& args)
 {
-    auto conn = server::Open(args.value(0), false);
     ProfileSave save;
     save.hospNum = args.value(1);
     save.idNum = args.value(2);
@@ -28,6 +27,15 @@ int SaveTaggedProfile(const QStringList& args)
         save.profileValues << (i == 23 ? QStringLiteral("12/14/2026 09:30:00 AM") : tag);
     save.briefHistory = tag;
     save.cf4 = QList<nursing::profile::data::ConditionRow>{{QStringLiteral("CVS"), QStringLiteral("Murmurs"), QStringLiteral("4"), tag}};
+    return save;
+}
+
+// (file, hospital number, visit, tag): says "ready", waits for a line, saves a profile whose every text
+// is the tag, and says "saved".
+int SaveTaggedProfile(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    const ProfileSave save = TaggedProfile(args);
     Say(QStringLiteral("ready"));
     char go[8];
     if (!std::fgets(go, sizeof go, stdin))
@@ -38,30 +46,80 @@ int SaveTaggedProfile(const QStringList& args)
 }
 const ChildRoutineRegistration kSaveTaggedProfile("save-tagged-profile", SaveTaggedProfile);
 
-TEST_F(ProfileTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
+// The same, as the page does it: what is stored is read first (the page's load), then, after the line,
+// the save compares it; says "saved" or "refused".
+int SaveLoadedProfile(const QStringList& args)
 {
-    const QString hospNum = build::AddPatient(Db());
-    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    auto first = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "FIRST"});
-    auto second = StartChild("save-tagged-profile", {HospitalPath(), hospNum, idNum, "SECOND"});
-    for (QProcess* child : {first.get(), second.get()}) {
-        while (!child->canReadLine() && child->state() == QProcess::Running)
-            child->waitForReadyRead(1000);
-        ASSERT_EQ(child->readLine().trimmed(), "ready");
+    auto conn = server::Open(args.value(0), false);
+    const ProfileSave save = TaggedProfile(args);
+    const auto loaded = nursing::profile::data::ReadStoredProfile(*conn, save.hospNum, save.idNum, false, true);
+    Say(QStringLiteral("ready"));
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    try {
+        nursing::profile::data::SaveProfile(*conn, save, loaded);
+        Say(QStringLiteral("saved"));
+    } catch (const nursing::profile::data::ProfileChangedElsewhere&) {
+        Say(QStringLiteral("refused"));
     }
-    first->write("go\n");
-    second->write("go\n");
-    EXPECT_EQ(FinishChild(*first), QStringList{"saved"});
-    EXPECT_EQ(FinishChild(*second), QStringList{"saved"});
+    return 0;
+}
+const ChildRoutineRegistration kSaveLoadedProfile("save-loaded-profile", SaveLoadedProfile);
 
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
-    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
-    const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
-    EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
-    EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+class WorkstationsTest : public ProfileTest {
+protected:
+    void SetUp() override
+    {
+        ProfileTest::SetUp();
+        hospNum = build::AddPatient(Db());
+        idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    }
+
+    // Runs the routine at two workstations, FIRST and SECOND, both ready before either saves: what each said.
+    QStringList BothAtOnce(const char* routine)
+    {
+        auto first = StartChild(routine, {HospitalPath(), hospNum, idNum, "FIRST"});
+        auto second = StartChild(routine, {HospitalPath(), hospNum, idNum, "SECOND"});
+        for (QProcess* child : {first.get(), second.get()}) {
+            while (!child->canReadLine() && child->state() == QProcess::Running)
+                child->waitForReadyRead(1000);
+            EXPECT_EQ(child->readLine().trimmed(), "ready");
+        }
+        first->write("go\n");
+        second->write("go\n");
+        QStringList said = FinishChild(*first) + FinishChild(*second);
+        said.sort();
+        return said;
+    }
+
+    // The tables hold one save, whole: every row from the same workstation.
+    void ExpectOneWholeSave()
+    {
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMasterAllergies")), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
+        const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
+        EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
+        EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
+        EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
+        EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
+    }
+
+    QString hospNum;
+    QString idNum;
+};
+
+TEST_F(WorkstationsTest, TwoWorkstationsSavingOneProfileAtOnceLeaveOneWholeSave)
+{
+    EXPECT_EQ(BothAtOnce("save-tagged-profile"), (QStringList{"saved", "saved"}));
+    ExpectOneWholeSave();
+}
+
+TEST_F(WorkstationsTest, OfTwoWorkstationsThatLoadedOneProfileTheSecondToSaveIsRefused)
+{
+    EXPECT_EQ(BothAtOnce("save-loaded-profile"), (QStringList{"refused", "saved"}));
+    ExpectOneWholeSave();
 }
 
 }  // namespace
