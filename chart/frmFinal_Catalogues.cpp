@@ -17,6 +17,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "session/checks/CheckValues.h"
+#include "session/checks/ProfileChecks.h"
 
 namespace chart {
 
@@ -163,14 +164,7 @@ void frmFinal::SetUpOrderBasketWidths()
 
 void frmFinal::SetUpProfileGrid()
 {
-    mshflexProfileList->clear();
-    mshflexProfileList->setRowCount(1);
-    mshflexProfileList->setColumnCount(5);
-    mshflexProfileList->setHorizontalHeaderLabels(
-        {QString(), QStringLiteral("ExamID"), QStringLiteral("ExamName"), QStringLiteral("ProfileID"), QStringLiteral("ProfileName")});
-    const int widths[] = {1, 700, 2000, 700, 2000};
-    for (int column = 0; column < 5; ++column)
-        mshflexProfileList->setColumnWidth(column, column == 0 ? 1 : Pixels(widths[column]));
+    modGlobals::SetUpProfileGrid(*mshflexProfileList);
 }
 
 void frmFinal::LoadCatalogues()
