@@ -36,15 +36,6 @@ const QString kConnectionString = QStringLiteral("bench");
 using bench::Median;
 using bench::Out;
 
-double Milliseconds(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRepeats; ++i)
-        run();
-    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
-}
-
 void MakeVisit(db::Connection& conn)
 {
     const char* const sections[] = {"HEMATOLOGY", "CLINICAL CHEMISTRY", "SEROLOGY", "MICROBIOLOGY", "BLOOD BANK", "VIROLOGY",
@@ -146,8 +137,8 @@ int main(int argc, char** argv)
     int rawRows = 0;
     std::vector<double> loads, raws;
     for (int round = 0; round < kRounds; ++round) {
-        loads.push_back(Milliseconds(load));
-        raws.push_back(Milliseconds([&] { rawRows = raw.Run(); }));
+        loads.push_back(bench::MeanMilliseconds(kRepeats, load));
+        raws.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.Run(); }));
     }
     Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.rowCount()
           << " list rows, " << table.rowCount() << " table rows, " << table.columnCount() << " columns, exam "

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/RawSqlite.h"
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
 #include "components/PersonFinder.h"
@@ -41,15 +42,6 @@ const QString kStay = QStringLiteral("2600001B");  // a demo ER visit
 using bench::Median;
 using bench::Out;
 
-double Milliseconds(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRepeats; ++i)
-        run();
-    return double(timer.nsecsElapsed()) / 1e6 / kRepeats;
-}
-
 void AddRecords(db::Connection& conn)
 {
     db::Transaction transaction(conn);
@@ -70,42 +62,6 @@ void AddRecords(db::Connection& conn)
     transaction.Commit();
 }
 
-// A list's statement on a SQLite handle of its own, translated as the server translates it.
-class RawQuery {
-public:
-    explicit RawQuery(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
-        db::RegisterTsqlFunctions(handle_, &database_);
-    }
-    ~RawQuery() { sqlite3_close(handle_); }
-
-    int Run(const QString& tsql, const QString& idNum)
-    {
-        const db::tsql::Step step = db::tsql::Translate(tsql).first();
-        sqlite3_stmt* query = nullptr;
-        const QByteArray sql = step.sql.toUtf8();
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
-            qFatal("raw query: %s", sqlite3_errmsg(handle_));
-        const QByteArray bound = idNum.toUtf8();
-        sqlite3_bind_text(query, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
-        int rows = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(query); ++c) {
-                sqlite3_column_text(query, c);
-                checksum_ += sqlite3_column_bytes(query, c);
-            }
-        }
-        sqlite3_finalize(query);
-        return rows;
-    }
-
-private:
-    sqlite3* handle_ = nullptr;
-    QString database_;
-    qint64 checksum_ = 0;
-};
 
 const QString kRawVitalSigns = QStringLiteral(
     "SELECT v.TransDate, v.BP, v.Temperature, v.RespRate, v.PulseRate, v.O2Sat, ISNULL(u.LastName + ', ' + u.FirstName, v.NInitial), "
@@ -163,17 +119,17 @@ int main(int argc, char** argv)
     chart.LoadPatientHeader();
     auto* vitals = qobject_cast<nursing::vitals::VitalSignsTab*>(chart.TabPage(chart::kTabVitalSigns));
     auto* notes = qobject_cast<nursing::notes::NursesNotesTab*>(chart.TabPage(chart::kTabNursesNotes));
-    RawQuery raw(path);
+    bench::RawSqlite raw(path);
 
     std::vector<double> dbTimes, noteDbTimes, vitalTimes, vitalRaw, noteTimes, noteRaw;
     int vitalRows = 0, noteRows = 0;
     for (int round = 0; round < kRounds; ++round) {
-        vitalTimes.push_back(Milliseconds([&] { vitals->Get_VitalSigns(); }));
-        dbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::vitals::ReadVitalSigns(kStay); }));
-        vitalRaw.push_back(Milliseconds([&] { vitalRows = raw.Run(kRawVitalSigns, kStay); }));
-        noteTimes.push_back(Milliseconds([&] { notes->LoadNotes(); }));
-        noteDbTimes.push_back(Milliseconds([&] { db::Recordset rs = nursing::notes::ReadNotes(kStay); }));
-        noteRaw.push_back(Milliseconds([&] { noteRows = raw.Run(kRawNotes, kStay); }));
+        vitalTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { vitals->Get_VitalSigns(); }));
+        dbTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { db::Recordset rs = nursing::vitals::ReadVitalSigns(kStay); }));
+        vitalRaw.push_back(bench::MeanMilliseconds(kRepeats, [&] { vitalRows = raw.Run(kRawVitalSigns, {kStay}); }));
+        noteTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { notes->LoadNotes(); }));
+        noteDbTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { db::Recordset rs = nursing::notes::ReadNotes(kStay); }));
+        noteRaw.push_back(bench::MeanMilliseconds(kRepeats, [&] { noteRows = raw.Run(kRawNotes, {kStay}); }));
     }
     if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
         qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->model()->rowCount(),
