@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -120,7 +121,7 @@ int main(int argc, char** argv)
     components::OfferConnection(&app, kConnectionString, conn.get());
     WardTasks::clsResults component;
 
-    QTableWidget list;
+    QTableView list;
     QTableWidget table;
     list.resize(1000, 600);
     table.resize(1000, 600);
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
         loads.push_back(bench::MeanMilliseconds(kRepeats, load));
         raws.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.Run(); }));
     }
-    Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.rowCount()
+    Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.model()->rowCount()
           << " list rows, " << table.rowCount() << " table rows, " << table.columnCount() << " columns, exam "
           << (holdsExam ? "yes" : "no") << "; raw rows " << rawRows << ")\n";
     const double loadMs = Median(loads);

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "platform/db/Dates.h"
 #include "session/shared/GridBinding.h"
 
 namespace results {
@@ -23,8 +24,8 @@ TabularTable BuildTabular(int maxcol, const QDate& startDate, const QList<Tabula
         for (int i = 0; i < maxcol; ++i)
             days.append(startDate.addDays(i));
     for (const TabularRecord& record : records)
-        if (record.resultDate.isValid() && !days.contains(record.resultDate.date()))
-            days.append(record.resultDate.date());
+        if (record.resultDay.isValid() && !days.contains(record.resultDay))
+            days.append(record.resultDay);
     std::sort(days.begin(), days.end());
     table.days = days;
     table.dayShown = QList<bool>(days.size(), false);
@@ -56,7 +57,7 @@ TabularTable BuildTabular(int maxcol, const QDate& startDate, const QList<Tabula
         }
         QStringList& row = table.rows.last();
         row[1] = record.normalValue.trimmed();
-        const int day = record.resultDate.isValid() ? int(days.indexOf(record.resultDate.date())) : -1;
+        const int day = record.resultDay.isValid() ? int(days.indexOf(record.resultDay)) : -1;
         if (day < 0)
             continue;
         QString& cell = row[2 + day];
@@ -68,13 +69,43 @@ TabularTable BuildTabular(int maxcol, const QDate& startDate, const QList<Tabula
     return table;
 }
 
+namespace {
+
+// The day of a result's date as the server gives it (a date, or the store's text of one), read straight
+// from the wall clock: making a local date and time of each of thousands of results only to take its
+// day again cost more than the rest of the table.
+QDate ResultDay(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return value.toDateTime().date();
+    case QMetaType::QDate:
+        return value.toDate();
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        db::dates::WallClock clock;
+        return db::dates::Scan(text.constData(), text.size(), clock) ? clock.Date() : QDate();
+    }
+    }
+}
+
+}  // namespace
+
 QList<TabularRecord> ReadTabularRecords(db::Recordset records)
 {
+    const int section = records.FieldIndex(QStringLiteral("Section"));
+    const int exam = records.FieldIndex(QStringLiteral("Exam"));
+    const int normalValue = records.FieldIndex(QStringLiteral("NormalValue"));
+    const int labExamId = records.FieldIndex(QStringLiteral("LabExamID"));
+    const int resultDate = records.FieldIndex(QStringLiteral("Resultdate"));
+    const int result = records.FieldIndex(QStringLiteral("result"));
     QList<TabularRecord> list;
+    list.reserve(records.RecordCount());
     for (records.MoveFirst(); !records.Eof(); records.MoveNext())
-        list.append({records.Text(QStringLiteral("Section")), records.Text(QStringLiteral("Exam")),
-                     records.Text(QStringLiteral("NormalValue")), records.Text(QStringLiteral("LabExamID")),
-                     records.Date(QStringLiteral("Resultdate")), records.Text(QStringLiteral("result"))});
+        list.append({records.Text(section), records.Text(exam), records.Text(normalValue), records.Text(labExamId),
+                     ResultDay(records.Value(resultDate)), records.Text(result)});
     return list;
 }
 

@@ -19,7 +19,7 @@ struct TabularRecord {
     QString exam;
     QString normalValue;
     QString labExamId;
-    QDateTime resultDate;
+    QDate resultDay;  // the day the result came on
     QString result;
 };
 

@@ -2,40 +2,25 @@
 
 #include <QTableWidget>
 
-#include "results/LabResults.h"
+#include "results/LabListModel.h"
 #include "results/LabTabular.h"
 #include "results/ResultLists.h"
 
 namespace results {
 
-namespace {
-
-constexpr int kSectionColumn = 5;
-constexpr int kLastColumn = 6;
-
-// Puts the rows in the grid laid out empty, each cell of a known section already in its colour, so the
-// grid is not told of a change for every cell it shows.
-void ShowColouredRows(QTableWidget& grid, const ResultRows& rows)
+LabListModel& LaboratoryListModel(QTableView& list)
 {
-    grid.setRowCount(std::max<int>(1, int(rows.size())));
-    for (int r = 0; r < rows.size(); ++r) {
-        const std::optional<QColor> colour = SectionColour(rows[r].value(kSectionColumn));
-        for (int c = 0; c < rows[r].size() && c < grid.columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(rows[r][c]);
-            if (colour && c >= 1 && c <= kLastColumn)
-                item->setBackground(*colour);
-            grid.setItem(r, c, item);
-        }
-    }
+    if (auto* model = qobject_cast<LabListModel*>(list.model()))
+        return *model;
+    auto* model = new LabListModel(&list);
+    list.setModel(model);
+    SetLayoutWidths(list, LayoutOf(ResultList::Laboratory));
+    return *model;
 }
 
-}  // namespace
-
-bool FillLaboratoryGrids(QTableWidget& list, QTableWidget& table, db::Recordset results, db::Recordset maxCol,
+bool FillLaboratoryGrids(QTableView& list, QTableWidget& table, db::Recordset results, db::Recordset maxCol,
                          db::Recordset normalValues)
 {
-    const ListLayout layout = LayoutOf(ResultList::Laboratory);
-    const ResultRows rows = ReadRows(std::move(results), layout);
     int maxcol = 0;
     QDate start;
     if (!maxCol.Eof()) {
@@ -44,12 +29,10 @@ bool FillLaboratoryGrids(QTableWidget& list, QTableWidget& table, db::Recordset 
     }
     const TabularTable tabular = BuildTabular(maxcol, start, ReadTabularRecords(std::move(normalValues)));
 
-    list.setUpdatesEnabled(false);
-    LayOutEmpty(list, layout);
-    ShowColouredRows(list, rows);
-    list.setEnabled(!rows.isEmpty());
-    list.setCurrentCell(0, 1);
-    list.setUpdatesEnabled(true);
+    LabListModel& model = LaboratoryListModel(list);
+    model.Bind(results);
+    list.setEnabled(model.DataRows() > 0);
+    list.setCurrentIndex(model.index(0, 1));
 
     ShowTabular(table, tabular);
     return tabular.HoldsExam();

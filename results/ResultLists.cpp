@@ -25,8 +25,6 @@ QStringList Fields(std::initializer_list<const char*> names)
     return fields;
 }
 
-QStringList Headings(const QString& formatString);
-
 }  // namespace
 
 // A date the server gives as a date, or as the embedded store's text of one, reads as the workstation
@@ -45,20 +43,16 @@ QString DisplayText(const QVariant& value)
     return text;
 }
 
-namespace {
-
-QStringList Headings(const QString& formatString)
+QStringList Headings(const ListLayout& layout)
 {
     QStringList headings;
-    for (QString heading : formatString.split(u'|')) {
+    for (QString heading : layout.formatString.split(u'|')) {
         if (heading.startsWith(u'<') || heading.startsWith(u'>') || heading.startsWith(u'^'))
             heading.remove(0, 1);
         headings.append(heading.trimmed());
     }
     return headings;
 }
-
-}  // namespace
 
 ListLayout LayoutOf(ResultList list, bool pulmonaryFormType)
 {
@@ -121,7 +115,12 @@ void LayOutEmpty(QTableWidget& grid, const ListLayout& layout)
 {
     grid.clear();
     grid.setColumnCount(layout.Columns());
-    modGlobals::ClearGrid(grid, 1, Headings(layout.formatString));
+    modGlobals::ClearGrid(grid, 1, Headings(layout));
+    SetLayoutWidths(grid, layout);
+}
+
+void SetLayoutWidths(QTableView& grid, const ListLayout& layout)
+{
     QList<int> twips{1};
     for (int width : layout.widths)
         twips.append(width < 0 ? 0 : 1 + width);
@@ -141,6 +140,12 @@ void ShowRows(QTableWidget& grid, const ResultRows& rows)
 QString Cell(const QTableWidget& grid, int row, int column)
 {
     return modGlobals::CellText(grid, row, column);
+}
+
+QString Cell(const QTableView& grid, int row, int column)
+{
+    const QAbstractItemModel* model = grid.model();
+    return model ? model->index(row, column).data().toString() : QString();
 }
 
 bool ShowsNoResult(const QTableWidget& grid)

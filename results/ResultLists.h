@@ -5,6 +5,7 @@
 
 #include "platform/db/Recordset.h"
 
+class QTableView;
 class QTableWidget;
 
 // The result lists of the chart's result tab as data: each grid's heading format, its column widths and
@@ -35,6 +36,10 @@ ResultRows ReadRows(db::Recordset records, const ListLayout& layout);
 // A field's value as a list or a print shows it: a Null is empty text, a date as the workstation writes one.
 QString DisplayText(const QVariant& value);
 
+// The layout's headings, column 0's blank one first.
+QStringList Headings(const ListLayout& layout);
+// Sets the grid's column widths by the layout; a column of no width of its own (column 0) is hidden.
+void SetLayoutWidths(QTableView& grid, const ListLayout& layout);
 // Lays the grid out empty: the layout's columns, headings and widths, and one blank row.
 void LayOutEmpty(QTableWidget& grid, const ListLayout& layout);
 // Puts the rows in the grid laid out by LayOutEmpty; no rows keeps its one blank row.
@@ -42,6 +47,8 @@ void ShowRows(QTableWidget& grid, const ResultRows& rows);
 
 // The text of a grid cell (row counted from the first data row), empty for a cell without an item.
 QString Cell(const QTableWidget& grid, int row, int column);
+// The same for a list over a model: the text its model gives the cell.
+QString Cell(const QTableView& grid, int row, int column);
 // True when the grid shows no result: one row whose column 1 is empty.
 bool ShowsNoResult(const QTableWidget& grid);
 

@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTextEdit;
 
@@ -67,7 +68,7 @@ public:
     std::array<QPushButton*, 2> cmdNeuro{};
     // Laboratory: the list and, in its place while switched on, the tabular view; (0) "View Result Per
     // Exam", (1) "View Result Per ChargeSlip"; Refresh is cmdExitResultL(1).
-    QTableWidget* mshflexLab = nullptr;
+    QTableView* mshflexLab = nullptr;  // over a LabListModel
     QTableWidget* mshflexLabTabular = nullptr;
     std::array<QPushButton*, 2> cmdLabView{};
     QPushButton* cmdTabular = nullptr;

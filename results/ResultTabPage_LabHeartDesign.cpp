@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "results/LaboratoryGrids.h"
 #include "results/ResultLists.h"
 #include "results/ResultTabPage.h"
 #include "results/ResultTabPage_Widgets.h"
@@ -17,7 +18,7 @@ QWidget* ResultTabPage::CreateLaboratoryTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Caption(QStringLiteral("List of Examinations"), page));
-    mshflexLab = modGlobals::NewListGrid(page, QStringLiteral("mshflexLab"));
+    mshflexLab = modGlobals::NewListView(page, QStringLiteral("mshflexLab"));
     mshflexLabTabular = modGlobals::NewListGrid(page, QStringLiteral("mshflexLabTabular"));
     mshflexLabTabular->hide();
     layout->addWidget(mshflexLab, 1);
@@ -38,7 +39,7 @@ QWidget* ResultTabPage::CreateLaboratoryTab()
         buttons->addWidget(view);
     }
     layout->addLayout(buttons);
-    LayOutEmpty(*mshflexLab, LayoutOf(ResultList::Laboratory));
+    LaboratoryListModel(*mshflexLab);
     return page;
 }
 
@@ -68,7 +69,7 @@ QWidget* ResultTabPage::CreateHeartStationTab()
 
 void ResultTabPage::ConnectLabHeartControls()
 {
-    connect(mshflexLab, &QTableWidget::cellClicked, this, [this] { mshflexLab_Click(); });
+    connect(mshflexLab, &QTableView::clicked, this, [this] { mshflexLab_Click(); });
     connect(mshflexLabTabular, &QTableWidget::cellClicked, this, [this] { mshflexLabTabular_Click(); });
     for (int index : {0, 1})
         connect(cmdLabView[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdLabView_Click(index); });

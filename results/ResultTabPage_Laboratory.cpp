@@ -41,7 +41,7 @@ void ResultTabPage::LoadLabResults()
 
 void ResultTabPage::mshflexLab_Click()
 {
-    const int row = std::max(0, mshflexLab->currentRow());
+    const int row = std::max(0, mshflexLab->currentIndex().row());
     SelectedLabSlip = Cell(*mshflexLab, row, kSlipColumn).trimmed();
     for (QPushButton* view : cmdLabView)
         view->setEnabled(true);
@@ -53,7 +53,7 @@ void ResultTabPage::cmdLabView_Click(int index)
         const std::shared_ptr<ResultBrowser::Labresultviewer>& viewer = session::App().components.LabResultViewer;
         if (!viewer)
             throw db::DbError(QStringLiteral("The laboratory result viewer is not available."));
-        const int row = std::max(0, mshflexLab->currentRow());
+        const int row = std::max(0, mshflexLab->currentIndex().row());
         SetViewerFromChart(*viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
                            chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
         viewer->Show_Results();

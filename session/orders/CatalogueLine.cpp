@@ -1,5 +1,7 @@
 #include "session/orders/CatalogueLine.h"
 
+#include <algorithm>
+
 namespace orders {
 
 namespace {
@@ -7,45 +9,60 @@ namespace {
 constexpr int kCodeWidth = 4;
 constexpr int kDepartmentGap = 100;
 
-// Appends the name as LineName gives it. Catalogue names are nearly always plain ASCII: those are cased in
-// place, without the copies full Unicode casing needs; any other name goes the general way.
-void AppendLineName(QString& line, const QString& description)
+// Writes the name as LineName gives it at the line's start and blanks up to the tag. Catalogue names are
+// nearly always plain ASCII: those are cased as they are copied, without the copies full Unicode casing
+// needs; any other name goes the general way.
+void WriteLineName(QChar* out, const QString& description)
 {
     const QStringView cut = QStringView(description).left(kLineNameWidth);
+    bool plain = true;
     for (QChar c : cut)
-        if (c.unicode() >= 0x80) {
-            line += LineName(description);
-            return;
+        plain = plain && c.unicode() < 0x80;
+    qsizetype written = 0;
+    if (plain) {
+        const QStringView name = cut.trimmed();
+        // The first character is raised only where the name does not start with a blank, as LineName does.
+        const bool raiseFirst = !name.isEmpty() && name.data() == cut.data();
+        for (; written < name.size(); ++written) {
+            const char16_t c = name[written].unicode();
+            if (written == 0 && raiseFirst)
+                out[written] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+            else
+                out[written] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
         }
-    const QStringView name = cut.trimmed();
-    // The first character is raised only where the name does not start with a blank, as LineName does.
-    const bool raiseFirst = !name.isEmpty() && name.data() == cut.data();
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        if (i == 0 && raiseFirst)
-            line += QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        else
-            line += QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    } else {
+        // Full casing may lengthen a name; what passes the tag's place is cut off.
+        const QString name = LineName(description);
+        written = std::min<qsizetype>(name.size(), kLineTagStart);
+        std::copy_n(name.cbegin(), written, out);
     }
+    std::fill(out + written, out + kLineTagStart, QLatin1Char(' '));
 }
 
-// The name, its blanks up to position 50, then the tag: built in one string, as thousands are at each load.
-QString Start(const QString& description, int reserve)
+// Writes the text left-aligned in width places, blanks after it.
+QChar* WriteLeft(QChar* out, QStringView text, qsizetype width)
 {
-    QString line;
-    line.reserve(reserve);
-    AppendLineName(line, description);
-    line.resize(kLineTagStart, QLatin1Char(' '));
-    return line;
+    out = std::copy(text.begin(), text.end(), out);
+    return std::fill_n(out, std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
 }
 
 // The code right-aligned in four places; a longer one whole.
-void AppendCode(QString& line, const QString& code)
+void WriteCode(QChar* out, QStringView trimmedCode)
 {
-    const QStringView trimmed = QStringView(code).trimmed();
-    for (qsizetype fill = kCodeWidth - trimmed.size(); fill > 0; --fill)
-        line += QLatin1Char(' ');
-    line += trimmed;
+    out = std::fill_n(out, std::max<qsizetype>(0, kCodeWidth - trimmedCode.size()), QLatin1Char(' '));
+    std::copy(trimmedCode.begin(), trimmedCode.end(), out);
+}
+
+// A line of the name, the tag of tagWidth places and the code: its length known first, so thousands are
+// built at each load with one allocation each and no growing.
+QString ExamLineOf(const QString& description, QStringView tag, qsizetype tagWidth, const QString& code)
+{
+    const QStringView trimmedCode = QStringView(code).trimmed();
+    QString line(kLineTagStart + tagWidth + std::max<qsizetype>(kCodeWidth, trimmedCode.size()), Qt::Uninitialized);
+    QChar* out = line.data();
+    WriteLineName(out, description);
+    WriteCode(WriteLeft(out + kLineTagStart, tag, tagWidth), trimmedCode);
+    return line;
 }
 
 }  // namespace
@@ -64,23 +81,14 @@ QString LaboratoryLine(const QString& description, const QString& sectionCode, c
 {
     // Three places: a longer section code is cut to them rather than the exam left out of the list.
     const QStringView section = QStringView(sectionCode).trimmed().left(3);
-    QString line = Start(description, kLineTagStart + 5 + kCodeWidth + 2);
-    line += QLatin1String("LB");
-    line += section;
-    for (qsizetype fill = 3 - section.size(); fill > 0; --fill)
-        line += QLatin1Char(' ');
-    AppendCode(line, code);
-    return line;
+    QChar tag[5] = {u'L', u'B'};
+    std::copy(section.begin(), section.end(), tag + 2);
+    return ExamLineOf(description, QStringView(tag, 2 + section.size()), 5, code);
 }
 
 QString ExamLine(const QString& description, const QString& tag, const QString& code)
 {
-    QString line = Start(description, kLineTagStart + 3 + kCodeWidth + 2);
-    line += QStringView(tag).left(2);
-    line.resize(kLineTagStart + 2, QLatin1Char(' '));
-    line += QLatin1Char(' ');
-    AppendCode(line, code);
-    return line;
+    return ExamLineOf(description, QStringView(tag).left(2), 3, code);
 }
 
 ExamLineParts ParseExamLine(const QString& line)

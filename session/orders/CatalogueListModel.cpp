@@ -4,9 +4,34 @@
 
 namespace orders {
 
+namespace {
+
+// Case-blind order of two texts as QString::compare gives it. Lines are nearly always plain ASCII, where
+// that is the order of their lower-case letters; the first other character hands the whole comparison
+// to Qt's full case folding. Thousands of lines are checked at every chart opening.
+int CompareCaseBlind(const QString& a, const QString& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QString::compare(a, b, Qt::CaseInsensitive);
+        if (x == y)
+            continue;
+        x = x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x;
+        y = y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
 bool LineBefore(const QString& a, const QString& b)
 {
-    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    const int order = CompareCaseBlind(a, b);
     return order != 0 ? order < 0 : a < b;
 }
 

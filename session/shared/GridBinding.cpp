@@ -56,15 +56,30 @@ bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, co
     return rows;
 }
 
-QTableWidget* NewListGrid(QWidget* parent, const QString& name)
+namespace {
+
+template <typename Grid>
+Grid* NewReadOnlyList(QWidget* parent, const QString& name)
 {
-    auto* grid = new QTableWidget(parent);
+    auto* grid = new Grid(parent);
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     return grid;
+}
+
+}  // namespace
+
+QTableWidget* NewListGrid(QWidget* parent, const QString& name)
+{
+    return NewReadOnlyList<QTableWidget>(parent, name);
+}
+
+QTableView* NewListView(QWidget* parent, const QString& name)
+{
+    return NewReadOnlyList<QTableView>(parent, name);
 }
 
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)
@@ -79,9 +94,10 @@ void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)
 }
 
 
-void SetColumnWidthsInTwips(QTableWidget& grid, const QList<int>& twips)
+void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips)
 {
-    for (int column = 0; column < twips.size() && column < grid.columnCount(); ++column)
+    const int columns = grid.model() ? grid.model()->columnCount() : 0;
+    for (int column = 0; column < twips.size() && column < columns; ++column)
         grid.setColumnWidth(column, twips[column] / kTwipsPerPixel);
 }
 

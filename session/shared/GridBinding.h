@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QTableView;
 class QTableWidget;
 class QWidget;
 namespace db {
@@ -27,11 +28,13 @@ bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, co
 
 // A read-only list: whole rows are selected, one at a time, and rows have no headings.
 QTableWidget* NewListGrid(QWidget* parent, const QString& name);
+// The same over a model the caller sets.
+QTableView* NewListView(QWidget* parent, const QString& name);
 
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);
 
 // Sets the widths of the grid's first columns, given in twips as the system's layouts give them.
-void SetColumnWidthsInTwips(QTableWidget& grid, const QList<int>& twips);
+void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips);
 
 }  // namespace modGlobals

@@ -36,6 +36,7 @@ TEST(CatalogueLine, EveryLineGivesBackItsNameDepartmentSectionAndCode)
         {"leading blank keeps a small letter", " echo", "HS", "", "H1", 57, "echo", ""},
         {"one-letter section padded", "BLOOD TYPING", "LB", "H", "L030", 59, "Blood typing", "H"},
         {"long section cut to three", "TROPONIN I", "LB", "MICRO", "L060", 59, "Troponin i", "MIC"},
+        {"name beyond ASCII cased in full", "\xC9" "CHOGRAPHIE R\xC9" "NALE", "US", "", "U2", 57, "\xC9" "chographie r\xE9" "nale", ""},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,6 +79,19 @@ TEST(CatalogueLine, OnlyActiveCommonRowsAreListedAndTheListKeepsThemInOrder)
     const chart::CatalogueSource& ct = chart::CatalogueSources()[5];
     db::Recordset ctRows({"Status", "Description", "Code"}, {{"A", "CT BRAIN", "C1"}, {"I", "CT CHEST", "C2"}, {"A", QVariant(), "C3"}});
     EXPECT_EQ(chart::CatalogueLines(ct, ctRows).size(), 1u);
+}
+
+// The lists' order is Qt's case-blind order, equal texts by their exact order: the same for plain
+// names, marks that sit between the capitals and the small letters, prefixes and names beyond ASCII.
+TEST(CatalogueList, KeepsQtsCaseBlindOrder)
+{
+    const QStringList texts = {"Cbc", "CBC", "cbc", "Cb", "C_b", "C[b", "Ca", "CBC ", "", " cbc", "C\u00E9b", "C\u00C9B", "Ceb",
+                               "C\u00DFa", "Cssa", "Z", "z9"};
+    for (const QString& a : texts)
+        for (const QString& b : texts) {
+            const int order = QString::compare(a, b, Qt::CaseInsensitive);
+            EXPECT_EQ(orders::LineBefore(a, b), order != 0 ? order < 0 : a < b) << a.toStdString() << " | " << b.toStdString();
+        }
 }
 
 // Unticking by text finds the line where it now stands, however many lines came in before it.

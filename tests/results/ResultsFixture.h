@@ -105,12 +105,25 @@ protected:
             texts.append(results::Cell(grid, row, column));
         return texts;
     }
+    static QStringList Column(const QTableView& grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            texts.append(results::Cell(grid, row, column));
+        return texts;
+    }
 
     // Clicks the row of the grid, as the user does.
     static void ClickRow(QTableWidget& grid, int row)
     {
         grid.setCurrentCell(row, 1);
         Q_EMIT grid.cellClicked(row, 1);
+    }
+    static void ClickRow(QTableView& grid, int row)
+    {
+        const QModelIndex cell = grid.model()->index(row, 1);
+        grid.setCurrentIndex(cell);
+        Q_EMIT grid.clicked(cell);
     }
 
     // The next box is the standard error box; answers it.

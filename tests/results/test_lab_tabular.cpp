@@ -25,7 +25,7 @@ QDateTime At(int day, int hour = 8)
 
 TabularRecord Record(const char* section, const char* exam, int day, const char* result, int hour = 8)
 {
-    return {QLatin1String(section), QLatin1String(exam), QStringLiteral(" 1-5 "), QStringLiteral("C-") + QLatin1String(exam), At(day, hour),
+    return {QLatin1String(section), QLatin1String(exam), QStringLiteral(" 1-5 "), QStringLiteral("C-") + QLatin1String(exam), At(day, hour).date(),
             QLatin1String(result)};
 }
 

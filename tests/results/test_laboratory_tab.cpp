@@ -62,17 +62,18 @@ TEST_F(LaboratoryTest, ListsTheVisitsResultsInTheirSectionColours)
     AddLabResult("LB-4", "L050", FixedNow(), "CS-2");
     ResultTabPage& page = OpenLaboratory();
     EXPECT_TRUE(Ui().Boxes().isEmpty());
-    QTableWidget& grid = *page.mshflexLab;
-    ASSERT_EQ(grid.columnCount(), 7);
-    EXPECT_EQ(grid.horizontalHeaderItem(2)->text(), "Result Date/Time");
+    QTableView& grid = *page.mshflexLab;
+    const QAbstractItemModel& cells = *grid.model();
+    ASSERT_EQ(cells.columnCount(), 7);
+    EXPECT_EQ(cells.headerData(2, Qt::Horizontal), "Result Date/Time");
     EXPECT_EQ(Column(grid, 5), QStringList({" CLINICAL CHEMISTRY ", "HEMATOLOGY", "MICBIOLOGY", "PARASITOLOGY"}));
     EXPECT_EQ(Column(grid, 1), QStringList({"LB-2", "LB-1", "LB-4", "LB-3"}));
     EXPECT_EQ(results::Cell(grid, 1, 2), "12/13/2026 9:30:00 AM");
     const QList<QColor> expected{QColor(0xFF, 0xC0, 0xC0), QColor(0xFF, 0x80, 0x80), QColor(0x80, 0xFF, 0x80)};
     for (int row = 0; row < 3; ++row)
         for (int column = 1; column <= 6; ++column)
-            EXPECT_EQ(grid.item(row, column)->background().color(), expected[row]) << row << "," << column;
-    EXPECT_EQ(grid.item(3, 1)->background().style(), Qt::NoBrush);
+            EXPECT_EQ(cells.index(row, column).data(Qt::BackgroundRole).value<QBrush>().color(), expected[row]) << row << "," << column;
+    EXPECT_EQ(cells.index(3, 1).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
     EXPECT_TRUE(grid.isEnabled());
     EXPECT_FALSE(page.cmdLabView[0]->isEnabled());
     EXPECT_TRUE(page.cmdTabular->isEnabled());
@@ -81,10 +82,13 @@ TEST_F(LaboratoryTest, ListsTheVisitsResultsInTheirSectionColours)
     EXPECT_EQ(page.SelectedLabSlip, "CS-1");
     EXPECT_TRUE(page.cmdLabView[0]->isEnabled());
     EXPECT_TRUE(page.cmdLabView[1]->isEnabled());
-    // A refresh disables the buttons again and keeps the slip until the next click.
+    // A refresh disables the buttons again and keeps the slip until the next click; the list is the
+    // visit's results once, not the old rows with the new ones after them.
+    AddLabResult("LB-5", "L001", FixedNow(), "CS-3");
     page.cmdExitResultL[1]->click();
     EXPECT_FALSE(page.cmdLabView[1]->isEnabled());
     EXPECT_EQ(page.SelectedLabSlip, "CS-1");
+    EXPECT_EQ(Column(grid, 1), QStringList({"LB-2", "LB-1", "LB-5", "LB-4", "LB-3"}));
 }
 
 TEST_F(LaboratoryTest, AVisitWithoutResultsShowsADisabledBlankRow)
