@@ -16,13 +16,14 @@ QList<Specimen> LabExamSpecimens(const QString& examCode)
 
 namespace {
 
-struct RestrictionCatalogue {
+// A department's statement of its own catalogue; the statements are fixed, only the code is bound.
+struct DepartmentStatement {
     const char* dept;  // nullptr: any other department
     const char* statement;
 };
 
-// Each department's catalogue and key; the statements are fixed, only the code is bound.
-const RestrictionCatalogue kRestrictionCatalogues[] = {
+// Each department's restriction flag.
+const DepartmentStatement kRestrictionCatalogues[] = {
     {"LB", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoLabExam WHERE LabExamID = ?"},
     {"XR", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoXrayExam WHERE XrayExamID = ?"},
     {"US", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoUltraExam WHERE UltraExamID = ?"},
@@ -45,7 +46,7 @@ std::optional<bool> FirstFlag(const QString& sql, const QString& value)
 
 std::optional<bool> ExamUnrestricted(const QString& dept, const QString& examCode)
 {
-    for (const RestrictionCatalogue& catalogue : kRestrictionCatalogues)
+    for (const DepartmentStatement& catalogue : kRestrictionCatalogues)
         if (!catalogue.dept || dept.trimmed() == QLatin1String(catalogue.dept))
             return FirstFlag(QString::fromLatin1(catalogue.statement), examCode.trimmed());
     return std::nullopt;
@@ -53,13 +54,8 @@ std::optional<bool> ExamUnrestricted(const QString& dept, const QString& examCod
 
 namespace {
 
-struct SpecialRateCatalogue {
-    const char* dept;
-    const char* statement;
-};
-
 // The special rate of each picker's department, from the department's own catalogue.
-const SpecialRateCatalogue kSpecialRateCatalogues[] = {
+const DepartmentStatement kSpecialRateCatalogues[] = {
     {"CT", "SELECT CTExamID AS Code, RateF AS Amount FROM Build_File..tbCoCTExam WHERE CTExamID = ?"},
     {"HS", "SELECT HSExamID AS Code, RateF AS Amount FROM Build_File..tbCoHSExam WHERE HSExamID = ?"},
     {"NU", "SELECT NucExamID AS Code, RateF AS Amount FROM Build_File..tbCoNucExam WHERE NucExamID = ?"},
@@ -72,7 +68,7 @@ const SpecialRateCatalogue kSpecialRateCatalogues[] = {
 
 pricing::Price SpecialRate(const QString& dept, const QString& examCode)
 {
-    for (const SpecialRateCatalogue& catalogue : kSpecialRateCatalogues) {
+    for (const DepartmentStatement& catalogue : kSpecialRateCatalogues) {
         if (dept.trimmed() != QLatin1String(catalogue.dept))
             continue;
         db::Recordset rs = session::Db().Open(QString::fromLatin1(catalogue.statement), {examCode.trimmed()});
