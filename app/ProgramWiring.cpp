@@ -1,12 +1,14 @@
 #include "app/ProgramWiring.h"
 
 #include "chart/ChartCommands.h"
+#include "chart/ChartHooks.h"
 #include "nursing/NursingPages.h"
 #include "nursing/profile/ProfileWiring.h"
 #include "patients/LinkedWindows.h"
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/window/RegistrationCommands.h"
+#include "requests/pickers/ExamPickers.h"
 #include "results/ResultCommands.h"
 
 namespace app {
@@ -21,6 +23,7 @@ void WireProgram()
     results::WireResultPages();
     nursing::WireNursingPages();
     nursing::WireProfilePages();
+    chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
 }
 
 }  // namespace app

@@ -1,9 +1,13 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <QStringList>
 #include <array>
+#include <vector>
 
 #include "chart/ChartHooks.h"
+#include "chart/OrderingRules.h"
+#include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 
 class QCheckBox;
@@ -223,6 +227,41 @@ private:
     bool unloading_ = false;
     QString urgentCareSuffix_;
     QString serviceCaption_;
+
+    // Ordering from tab 0: the exam lists, the other departments, the search buttons, the basket rows.
+public:
+    // A click on a line of the laboratory, ultrasound or x-ray list; ticked is the line's state after it.
+    void ExamList_Click(ExamListKind kind, int index, bool ticked);
+    void lstListOthers_Click(int index, bool ticked);
+    void cmdLabMore_Click();
+    void cmdUltraMore_Click();
+    void cmdXrayMore_Click();
+    void mshflexOrders_DblClick();
+    void cmdDelete_Click();
+    // The basket row of CurrentExamCode: taken out, or looked for (ExamAlreadyOrdered).
+    void RemoveOrderByCode();
+    void IsCodeInOrders();
+    orders::CatalogueListModel& ExamListModel(ExamListKind kind);
+
+private:
+    // What a refused or failed click gives back: the basket, the profile grid and the list's ticks.
+    struct OrderSnapshot {
+        std::vector<orders::OrderRow> basket;
+        std::vector<QStringList> profiles;
+        std::vector<bool> ticks;
+    };
+    OrderSnapshot TakeOrderSnapshot(const orders::CatalogueListModel& list) const;
+    void RestoreOrderSnapshot(const OrderSnapshot& snapshot, orders::CatalogueListModel& list);
+    void ConnectOrdering();
+    // The checks every order from tab 0 runs first; false when one refused (its message shown).
+    enum class OrderGate { Open, Refused, AccountClosed };
+    OrderGate CheckOrderGate(const QString& department, const QString& noRight, const QString& clearedMessage,
+                             bool finalNoticeMessage);
+    bool TickExam(const ExamListRules& rules, int index, const QString& line);
+    void UncheckOtherDepartment(int index);
+    void SearchButton_Click(ExamListKind kind);
+    void OpenRequestWindow(const QString& department, const QString& caption);
+    void OpenDepartmentPicker(const OtherDepartmentRules& rules, const QString& line);
 };
 
 }  // namespace chart

@@ -301,6 +301,7 @@ void frmFinal::ConnectControls()
         shownTab_ = tabSSTab1->currentIndex();
         tabSSTab1_Click(previous);
     });
+    ConnectOrdering();
 }
 
 }  // namespace chart

@@ -16,17 +16,21 @@ QList<Specimen> LabExamSpecimens(const QString& examCode)
 
 namespace {
 
-struct RestrictionCatalogue {
+// A department's statement of its own catalogue; the statements are fixed, only the code is bound.
+struct DepartmentStatement {
     const char* dept;  // nullptr: any other department
     const char* statement;
 };
 
-// Each department's catalogue and key; the statements are fixed, only the code is bound.
-const RestrictionCatalogue kRestrictionCatalogues[] = {
+// Each department's restriction flag.
+const DepartmentStatement kRestrictionCatalogues[] = {
     {"LB", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoLabExam WHERE LabExamID = ?"},
     {"XR", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoXrayExam WHERE XrayExamID = ?"},
     {"US", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoUltraExam WHERE UltraExamID = ?"},
     {"CT", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoCTExam WHERE CTExamID = ?"},
+    {"HS", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoHSExam WHERE HSExamID = ?"},
+    {"PT", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoPTExam WHERE PTExamID = ?"},
+    {"PA", "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoRTSExam WHERE RTSExamID = ?"},
     {nullptr, "SELECT ISNULL(Unrestricted, 0) AS Value FROM Build_File..TbCoOtherRevenue WHERE OtherRevenueID = ?"},
 };
 
@@ -42,10 +46,37 @@ std::optional<bool> FirstFlag(const QString& sql, const QString& value)
 
 std::optional<bool> ExamUnrestricted(const QString& dept, const QString& examCode)
 {
-    for (const RestrictionCatalogue& catalogue : kRestrictionCatalogues)
+    for (const DepartmentStatement& catalogue : kRestrictionCatalogues)
         if (!catalogue.dept || dept.trimmed() == QLatin1String(catalogue.dept))
             return FirstFlag(QString::fromLatin1(catalogue.statement), examCode.trimmed());
     return std::nullopt;
+}
+
+namespace {
+
+// The special rate of each picker's department, from the department's own catalogue.
+const DepartmentStatement kSpecialRateCatalogues[] = {
+    {"CT", "SELECT CTExamID AS Code, RateF AS Amount FROM Build_File..tbCoCTExam WHERE CTExamID = ?"},
+    {"HS", "SELECT HSExamID AS Code, RateF AS Amount FROM Build_File..tbCoHSExam WHERE HSExamID = ?"},
+    {"NU", "SELECT NucExamID AS Code, RateF AS Amount FROM Build_File..tbCoNucExam WHERE NucExamID = ?"},
+    {"PT", "SELECT PTExamID AS Code, RateF AS Amount FROM Build_File..tbCoPTExam WHERE PTExamID = ?"},
+    {"PA", "SELECT RTSExamID AS Code, RateF AS Amount FROM Build_File..tbCoRTSExam WHERE RTSExamID = ?"},
+    {"NE", "SELECT NeuroExamID AS Code, RateF AS Amount FROM Build_File..tbCoNeuroExam WHERE NeuroExamID = ?"},
+};
+
+}  // namespace
+
+pricing::Price SpecialRate(const QString& dept, const QString& examCode)
+{
+    for (const DepartmentStatement& catalogue : kSpecialRateCatalogues) {
+        if (dept.trimmed() != QLatin1String(catalogue.dept))
+            continue;
+        db::Recordset rs = session::Db().Open(QString::fromLatin1(catalogue.statement), {examCode.trimmed()});
+        if (rs.Eof() || rs.Value(QStringLiteral("Amount")).isNull())
+            return pricing::Price::None();
+        return pricing::Price::Of(rs.Number(QStringLiteral("Amount")));
+    }
+    return pricing::Price::None();
 }
 
 std::optional<bool> OkeyMRI(const QString& IdNum)

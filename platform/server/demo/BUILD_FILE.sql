@@ -323,3 +323,6 @@ INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD
     ('CT004', 'CT SCAN, CHEST (PLAIN)', 6500, 7150, 8125, 9100, 10400, 5200, 5200, 7800, 7475, NULL);
 -- Post Charges: the departments the ER charges, oxygen among them (no inventory location).
 UPDATE BUILD_FILE..tbCoRevenueCode SET ERCharging = 1 WHERE RevenueID IN ('ER', 'HS', 'OR', 'OX', 'MD', 'PH', 'CS');
+-- Ordering from the chart: CK-MB and the contrast CT scan are restricted for cash-basis patients.
+UPDATE BUILD_FILE..tbCoLabExam SET Unrestricted = 0 WHERE LabExamID = 'L061';
+UPDATE BUILD_FILE..tbCoCTExam SET Unrestricted = 0 WHERE CTExamID = 'CT002';

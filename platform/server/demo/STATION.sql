@@ -204,3 +204,8 @@ INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEhea
     ('100004', '2540901', 'FEVER FOR 4 DAYS', 'warm', '', '', 'soft', '', '', '', '', '', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(dd, -399, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
     ('100004', '2600001B', '', 'warm, no pallor', 'anicteric sclera', 'clear breath sounds', 'soft', 'full and equal pulses', '', '', '', 'GCS 15', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(mi, -30, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
     ('100049', '2650001', '', 'warm', '', 'crackles, right base', '', '', '', '', '', '', '11', '', '', '', '1', '', '', '', '', '', '', DATEADD(mi, -60, DATEADD(dd, -1, GETDATE())), 'ERNURSE', '', '', 'PLEURISY 2019', 'SMOKER, 20 PACK-YEARS');
+-- Ordering from the chart: the x-ray department has cleared the patient for admission, no request follows a
+-- final discharge order, and exams the catalogues restrict are refused to cash-basis patients.
+INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, RevenueID, ClearDate, ClearedBy) VALUES ('2600014B', 'XR', DATEADD(mi, -180, GETDATE()), 'XRAY1');
+UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 1;
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableRestrictionItemsCashBasis', '1', '1');

@@ -97,7 +97,7 @@ void ListCatalogue(db::ProcContext& ctx, const Catalogue& catalogue)
 void ListOtherExams(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RevenueID, ItemName FROM BUILD_FILE..tbCoRevenueCode "
-                                                   "WHERE RevenueID IN ('CT', 'HS', 'PT', 'PA', 'AU', 'NE', 'NU') ORDER BY ItemName"));
+                                                   "WHERE RevenueID IN ('CT', 'HS', 'PT', 'PA', 'AU', 'NE', 'NU', 'MI', 'MR', 'WC') ORDER BY ItemName"));
 }
 
 }  // namespace
