@@ -7,6 +7,7 @@
 #include "patients/LookupCommands.h"
 #include "patients/PatientListCommands.h"
 #include "registration/window/RegistrationCommands.h"
+#include "requests/RequestCommands.h"
 #include "results/ResultCommands.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void WireProgram()
     results::WireResultPages();
     nursing::WireNursingPages();
     nursing::WireProfilePages();
+    requests::WireRequestCommands();
 }
 
 }  // namespace app

@@ -73,3 +73,9 @@ namespace server {
 // The laboratory's tabular result procedures and the heart station's lists.
 void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// Sending requests to the departments, taking them back, the departments' charging at request time and
+// the laboratory request-form lines.
+void AddNurseRequestProcedures(db::ProcedureRegistry& registry);
+}  // namespace server
