@@ -200,6 +200,7 @@ void frmFinal::LoadRequestGrid(int index, const QString& kind)
     if (requests.IsEmpty()) {
         modGlobals::ClearGrid(grid, 1, Texts(kEmptyHeaders, 6));
         grid.setColumnCount(6);
+        grid.setColumnHidden(0, true);
         grid.setEnabled(false);
         return;
     }
@@ -233,7 +234,7 @@ void frmFinal::LoadAssessmentList()
     modGlobals::BindGrid(grid, assessments, 0, 1);
     for (int column = 0; column < widths.size(); ++column)
         grid.setColumnHidden(column, widths[column] <= 1);
-    if (grid.rowCount() > 0)
+    if (!assessments.IsEmpty())
         grid.setCurrentCell(0, 3);
 }
 

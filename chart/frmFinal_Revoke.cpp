@@ -57,6 +57,17 @@ bool ValidateCanceller(const QString& refusal)
     return true;
 }
 
+// The logged-in user's right to cancel requests, asked before anything else; a refusal is told.
+bool LoggedInUserMayCancel(const QString& refusal)
+{
+    bool allowed = false;
+    if (!modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(modGlobals::Rights::CancelRequests, QString()); }))
+        return false;
+    if (!allowed)
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refusal);
+    return allowed;
+}
+
 const QString kRevokeRefusal = QStringLiteral("Sorry, you don't have access right to revoke requests.");
 const QString kCancelRefusal = QStringLiteral("Sorry, you don't have access right to cancel requests.");
 
@@ -112,13 +123,8 @@ void frmFinal::cmdRevoke_Click()
                 RefuseLaboratoryCancellation();
                 return;
             }
-    bool allowed = false;
-    if (!modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(modGlobals::Rights::CancelRequests, QString()); }))
+    if (!LoggedInUserMayCancel(kRevokeRefusal))
         return;
-    if (!allowed) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), kRevokeRefusal);
-        return;
-    }
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Are you sure you want to revoke the selected items?")) != ui::Button::Yes)
         return;
@@ -156,13 +162,8 @@ void frmFinal::mshflexProcessed_DblClick(int index, int row)
         RefuseLaboratoryCancellation();
         return;
     }
-    bool allowed = false;
-    if (!modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(modGlobals::Rights::CancelRequests, QString()); }))
+    if (!LoggedInUserMayCancel(kCancelRefusal))
         return;
-    if (!allowed) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), kCancelRefusal);
-        return;
-    }
     const QString item = Cell(grid, row, kItemColumn);
     const bool finished = modGlobals::Trap([&] {
         QString noItem;

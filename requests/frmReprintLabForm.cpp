@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/MsgBox.h"
+#include "requests/LabListWindow.h"
 #include "requests/LabFormRebuild.h"
 #include "requests/LabRequestForm.h"
 #include "requests/RequestGlobals.h"
@@ -52,20 +53,7 @@ void OpenLabRequestFormReprint()
 frmReprintLabForm::frmReprintLabForm()
 {
     setObjectName(QStringLiteral("frmReprintLabForm"));
-    mshflexLabList = modGlobals::NewListGrid(this, QStringLiteral("mshflexLabList"));
-    const char* const captions[] = {"&Reprint", "&Close"};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (std::size_t i = 0; i < cmdOption.size(); ++i) {
-        cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(int(i)); });
-        buttons->addWidget(cmdOption[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mshflexLabList, 1);
-    layout->addLayout(buttons);
-    resize(1000, 480);
+    mshflexLabList = requests::LayOutLabListWindow(*this, cmdOption, [this](int index) { cmdOption_Click(index); });
     connect(mshflexLabList, &QTableWidget::cellClicked, this, [this] { mshflexLabList_Click(); });
 }
 

@@ -8,6 +8,7 @@
 
 #include "components/CurrentUser.h"
 #include "platform/ui/MsgBox.h"
+#include "requests/LabListWindow.h"
 #include "requests/LabFormRebuild.h"
 #include "requests/LabRequestForm.h"
 #include "requests/ReprintData.h"
@@ -34,20 +35,7 @@ frmReprintLabFormBRLO::frmReprintLabFormBRLO()
 {
     setObjectName(QStringLiteral("frmReprintLabFormBRLO"));
     setWindowTitle(QStringLiteral("List of Posted Laboratory Exams"));
-    mshflexLabList = modGlobals::NewListGrid(this, QStringLiteral("mshflexLabList"));
-    const char* const captions[] = {"&Reprint", "&Close"};
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (std::size_t i = 0; i < cmdOption.size(); ++i) {
-        cmdOption[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-        cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(int(i)); });
-        buttons->addWidget(cmdOption[i]);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(mshflexLabList, 1);
-    layout->addLayout(buttons);
-    resize(1000, 480);
+    mshflexLabList = requests::LayOutLabListWindow(*this, cmdOption, [this](int index) { cmdOption_Click(index); });
     connect(mshflexLabList, &QTableWidget::cellClicked, this, [this] { mshflexLabList_Click(); });
 }
 

@@ -13,6 +13,15 @@ inline QString TextArg(const db::CallContext& ctx, int index)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A procedure's declared parameter names, '@' included, in order.
+inline QStringList Params(std::initializer_list<const char*> names)
+{
+    QStringList params;
+    for (const char* name : names)
+        params.append(QLatin1String(name));
+    return params;
+}
+
 // A procedure's date argument as the store keeps dates; NULL when none or an empty text was sent. A text
 // the server cannot read as a date is refused, as the server refuses it, rather than stored as text.
 // So is a day outside the server's calendar (before 1753 or after 9999).

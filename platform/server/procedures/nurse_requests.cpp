@@ -279,14 +279,6 @@ void GetRequestByRevenueID(db::ProcContext& ctx)
         {TextArg(ctx, 3), idNum, revenueId});
 }
 
-QStringList Params(std::initializer_list<const char*> names)
-{
-    QStringList params;
-    for (const char* name : names)
-        params.append(QLatin1String(name));
-    return params;
-}
-
 }  // namespace
 
 void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
