@@ -191,3 +191,47 @@ TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
 }
 
 }  // namespace
+
+namespace {
+
+class InPatientChartTest : public RequestStatusTest {
+protected:
+    chart::frmFinal& OpenAdmission(const QString& admission)
+    {
+        ListShows(true);
+        return Open(hospNum, admission, patients::ChartTab::Orders);
+    }
+};
+
+// A view-only in-patient chart stays so whatever the refresh finds: its pending list takes no double
+// click and no tick.
+TEST_F(InPatientChartTest, AViewOnlyChartStaysViewOnlyAfterEveryRefresh)
+{
+    SetSwitch(QStringLiteral("ERInpatientViewOnly"), "1");
+    SetSwitch(QStringLiteral("ERMultiRevokePending"), "1");
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    idNum = admission;
+    Send({LabRow("L001", "COMPLETE BLOOD COUNT")});
+    chart::frmFinal& chart = OpenAdmission(admission);
+    chart.cmdView_Click(0);
+    EXPECT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
+    EXPECT_FALSE(chart.mshflexProcessed[1]->isEnabled());
+    EXPECT_TRUE(chart.cmdRevoke->isHidden());
+}
+
+// At ZELT an admission without its history row has no admitting diagnosis: the save is refused, not broken.
+TEST_F(InPatientChartTest, AZeltAdmissionWithoutHistoryIsRefusedWithItsMessage)
+{
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"), {admission});
+    chart::frmFinal& chart = OpenAdmission(admission);
+    session::App().site.SiteCode = QStringLiteral("ZELT");
+    chart.Basket().Add(LabRow("L001", "COMPLETE BLOOD COUNT"));
+    Ui().Answer(ui::Button::Ok);
+    chart.cmdSave_Click();
+    EXPECT_EQ(Ui().Boxes().last().text, "Can't save request with blank admitting diagnosis.");
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 0);
+    EXPECT_EQ(chart.Basket().Count(), 1);
+}
+
+}  // namespace
