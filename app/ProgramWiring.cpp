@@ -9,6 +9,7 @@
 #include "patients/PatientListCommands.h"
 #include "registration/window/RegistrationCommands.h"
 #include "requests/pickers/ExamPickers.h"
+#include "requests/RequestCommands.h"
 #include "results/ResultCommands.h"
 
 namespace app {
@@ -24,6 +25,7 @@ void WireProgram()
     nursing::WireNursingPages();
     nursing::WireProfilePages();
     chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
+    requests::WireRequestCommands();
 }
 
 }  // namespace app

@@ -319,8 +319,7 @@ bool frmFinal::cmdExit_Click()
         session::FormInstance<session::frmMessageAlert>::ShowModal([](session::frmMessageAlert&) {});
         if (session::Alerts().SendUnsentRequests) {
             tabSSTab1->setCurrentIndex(kTabSendRequests);
-            // The request save is not in the chart yet: the rows stay in the basket.
-            ui::NotAvailableYet(QStringLiteral("Sending requests"));
+            cmdSave_Click();
         }
     }
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Do you want to exit?")) !=
@@ -401,6 +400,7 @@ void frmFinal::SetOrderControlsEnabled(bool enabled)
 
 void frmFinal::Get_CanPenProc()
 {
+    modGlobals::Trap([this] { LoadRequestStatus(); });
     RunHook(Hooks().Get_CanPenProc);
 }
 

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -262,6 +263,51 @@ private:
     void SearchButton_Click(ExamListKind kind);
     void OpenRequestWindow(const QString& department, const QString& caption);
     void OpenDepartmentPicker(const OtherDepartmentRules& rules, const QString& line);
+    // Sending requests and the request-status tab (frmFinal_Save*.cpp, frmFinal_RequestStatus*.cpp).
+public:
+    void cmdSave_Click();
+    // The save's transaction and what follows its commit; true when the requests were sent.
+    bool SaveRequests();
+    bool CountUserStatRequests(const QString& user);
+    void SaveLabRequestForms();
+    void PrintLabRequestForm(const QString& stat, const QString& section);
+    bool AskApprovalNumber();
+    QString GetApprovalNumber(const QString& idNum);
+    QString ApprovalNumber;
+
+    void Reload_PendingRequests();
+    void SetRevokeMarkColumn();
+    void ToggleRevokeMark(int row);
+    bool NoRevokeMarked() const;
+    void cmdRevoke_Click();
+    void mshflexProcessed_DblClick(int index, int row);
+    void cmdView_Click(int index);
+    void imgRequest_Click(int index);
+    void fraList_DblClick();
+    void ShowRequestGrids(bool visible);
+    bool RequestAreaZoomed = false;
+
+    // Tab 1's request grids: 0 processed, 1 pending (the mark column in bulk mode), 2 exams with results.
+    std::array<QTableWidget*, 3> mshflexProcessed{};
+    // Their titles (1 to 3), which also zoom them; 0 is the station reports' own.
+    std::array<QPushButton*, 4> imgRequest{};
+    QGroupBox* fraList = nullptr;
+    QTableWidget* mshflexList = nullptr;
+    std::array<QPushButton*, 1> cmdView{};
+    QProgressBar* ProgressBarMeter = nullptr;
+
+private:
+    void CreateRequestStatusArea(QWidget& page, QGridLayout& layout);
+    void LoadRequestStatus();
+    void LoadPendingRequests();
+    void LoadRequestGrid(int index, const QString& kind);
+    void LoadAssessmentList();
+    void FinishRequestSave(bool sent);
+    bool CheckBeforeSave();
+    bool ValidateSaver();
+    // The basket stays after a room transfer: its rows are priced again for the new class.
+    void PriceBasketAgain();
+    int zoomedGrid_ = -1;
 };
 
 }  // namespace chart

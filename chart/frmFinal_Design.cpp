@@ -233,6 +233,7 @@ QWidget* frmFinal::CreateRequestStatusTab()
     layout->addWidget(cmdViewSOP, 1, 1, Qt::AlignRight);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
+    CreateRequestStatusArea(*page, *layout);
     return page;
 }
 

@@ -30,6 +30,10 @@ struct RequestValues {
     // outside the catalogue whose name was typed.
     QString RequestingDoctorCode;
     QString RequestingDoctorName;
+    // The request and reference (charge slip) numbers of the laboratory requests of the last request save;
+    // the request-form prints read the reference. Each save empties them before it starts.
+    QString LabRequestNumber;
+    QString RequestReferenceNum;
 };
 
 // The values, started afresh by session::ResetProgramState.

@@ -13,6 +13,15 @@ inline QString TextArg(const db::CallContext& ctx, int index)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+// A procedure's declared parameter names, '@' included, in order.
+inline QStringList Params(std::initializer_list<const char*> names)
+{
+    QStringList params;
+    for (const char* name : names)
+        params.append(QLatin1String(name));
+    return params;
+}
+
 // A procedure's date argument as the store keeps dates; NULL when none or an empty text was sent. A text
 // the server cannot read as a date is refused, as the server refuses it, rather than stored as text.
 // So is a day outside the server's calendar (before 1753 or after 9999).
@@ -72,4 +81,10 @@ void AddChargeProcedures(db::ProcedureRegistry& registry);
 namespace server {
 // The laboratory's tabular result procedures and the heart station's lists.
 void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
+}  // namespace server
+
+namespace server {
+// Sending requests to the departments, taking them back, the departments' charging at request time and
+// the laboratory request-form lines.
+void AddNurseRequestProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

@@ -8,23 +8,28 @@
 
 namespace modGlobals {
 
-namespace {
-
-// A code other than the known ones leaves its label as it was.
-void SetLabels(session::PatientValues& patient)
+void SetTransplantDialysisLabels(const QString& transplantCode, const QString& dialysisCode)
 {
-    const QString transplant = patient.TransplantCode.trimmed();
+    session::PatientValues& patient = session::App().patient;
+    const QString transplant = transplantCode.trimmed();
     if (transplant == QLatin1String("0"))
         patient.TransplantLabel = QStringLiteral("Non_Transplant");
     else if (transplant == QLatin1String("1"))
         patient.TransplantLabel = QStringLiteral("Transplant");
-    const QString dialysis = patient.DialysisCode.trimmed();
+    const QString dialysis = dialysisCode.trimmed();
     if (dialysis == QLatin1String("0"))
         patient.DialysisLabel = QStringLiteral("None");
     else if (dialysis == QLatin1String("1"))
         patient.DialysisLabel = QStringLiteral("Pre-Dialysis");
     else if (dialysis == QLatin1String("2"))
         patient.DialysisLabel = QStringLiteral("Post-Dialysis");
+}
+
+namespace {
+
+void SetLabels(session::PatientValues& patient)
+{
+    SetTransplantDialysisLabels(patient.TransplantCode, patient.DialysisCode);
 }
 
 }  // namespace

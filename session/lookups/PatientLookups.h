@@ -71,5 +71,8 @@ bool GetLastZPackageTransaction(const QString& IdNum);
 void LoadPatientTags(QWidget& chart);
 // Stores the chart visit's TransplantCode and DialysisCode.
 void SaveOtherInfo();
+// The printed texts of a transplant ("0", "1") and a dialysis ("0", "1", "2") code into TransplantLabel and
+// DialysisLabel; a code other than these leaves its label as it was.
+void SetTransplantDialysisLabels(const QString& transplantCode, const QString& dialysisCode);
 
 }  // namespace modGlobals

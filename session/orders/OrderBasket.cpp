@@ -90,6 +90,14 @@ QString OrderBasketModel::Text(int row, int column) const
     return rows_[std::size_t(row)].Cell(column);
 }
 
+void OrderBasketModel::SetAmount(int row, const QString& amount)
+{
+    if (row < 0 || row >= Count())
+        return;
+    rows_[std::size_t(row)].Amount = amount;
+    Q_EMIT dataChanged(index(row, kBasketAmount), index(row, kBasketAmount));
+}
+
 void OrderBasketModel::Remove(int row)
 {
     if (row < 0 || row >= Count())

@@ -11,6 +11,7 @@
 #include "patients/frmSearch.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/mainwindow/FamilyComponents.h"
 #include "tests/support/ErTest.h"
 
 // The chart over a test hospital, opened as the Patient List opens it: ChartPatient set, the opener run.
@@ -19,6 +20,9 @@ protected:
     void SetUp() override
     {
         ErTest::SetUp();
+        // The family's components as start-up makes them: the chart's request lists come from them.
+        session::CreateFamilyComponents();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString mtsServer;
         search->InitConnection(&Db(), mtsServer);

@@ -209,3 +209,18 @@ INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEhea
 INSERT INTO STATION..tbNurseDepartmentClearance (IDNum, RevenueID, ClearDate, ClearedBy) VALUES ('2600014B', 'XR', DATEADD(mi, -180, GETDATE()), 'XRAY1');
 UPDATE STATION..tbNursing_Settings SET NoRequestingAfterFinalNotice = 1;
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EnableRestrictionItemsCashBasis', '1', '1');
+
+-- Medicines and supplies the ER asked for the dengue patient in two saves each, issued and (medicines)
+-- charted as given, so the request-form reprint lists two transactions of each department; the laboratory requests carry their section and
+-- specimen for the request form.
+INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName, ProcessBy, ProcessDate, Administered) VALUES
+    ('2600001B', '100004', 'PH', 'M0001', 'PARACETAMOL 500 MG TABLET', 10, 'Q4H', DATEADD(mi, -20, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', 'FOR FEVER', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1),
+    ('2600001B', '100004', 'PH', 'M0009', 'PLAIN NSS 1 L BOTTLE', 2, 'KVO', DATEADD(mi, -20, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', '', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1),
+    ('2600001B', '100004', 'PH', 'M0011', 'PARACETAMOL 300 MG/2 ML AMPULE', 1, 'PRN', DATEADD(mi, -8, GETDATE()), 'ERNURSE', 'ER', 'Y', 'X', '', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1),
+    ('2600001B', '100004', 'CS', 'S0001', 'IV CANNULA GAUGE 22', 1, '', DATEADD(mi, -21, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', '', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1),
+    ('2600001B', '100004', 'CS', 'S0002', 'DISPOSABLE SYRINGE 5 ML', 1, '', DATEADD(mi, -21, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', '', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1),
+    ('2600001B', '100004', 'CS', 'S0003', 'STERILE GAUZE 4 X 4, PACK OF 10', 1, '', DATEADD(mi, -7, GETDATE()), 'ERNURSE', 'ER', 'N', 'X', 'SECURE LINE', 'D003', 'SANTOS, JOSE', 'ISSUER1', DATEADD(mi, -5, GETDATE()), 1);
+UPDATE STATION..tbNurseCommunicationFile SET SectionID = 'HEMA', SpecimenID = 'S01', TransplantCode = '0', DialysisCode = '0'
+    WHERE RevenueID = 'LB' AND ItemID IN ('L001', 'L002');
+UPDATE STATION..tbNurseCommunicationFile SET SectionID = 'SERO', SpecimenID = 'S02', TransplantCode = '0', DialysisCode = '0'
+    WHERE RevenueID = 'LB' AND ItemID IN ('L040', 'L060');

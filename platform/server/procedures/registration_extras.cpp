@@ -80,14 +80,6 @@ void SaveAdditionalInformation(db::ProcContext& ctx)
                       IntArg(ctx, 28), IntArg(ctx, 29), idNum});
 }
 
-QStringList Params(std::initializer_list<const char*> names)
-{
-    QStringList params;
-    for (const char* name : names)
-        params.append(QLatin1String(name));
-    return params;
-}
-
 }  // namespace
 
 void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry)

@@ -145,14 +145,6 @@ void GetNeuro(db::ProcContext& ctx)
                    "NE");
 }
 
-QStringList Params(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names)
-        list.append(QLatin1String(name));
-    return list;
-}
-
 QStringList Numbered(int count)
 {
     QStringList list;

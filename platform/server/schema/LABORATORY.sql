@@ -56,3 +56,22 @@ CREATE TABLE LABORATORY..tbLabResultValue (
     Unit         VARCHAR(20),
     NormalValues VARCHAR(100)
 );
+
+-- The lines of a laboratory request form, written just before the form prints. Each user's lines at each
+-- workstation are apart, so two stations printing at once never print each other's lines.
+CREATE TABLE LABORATORY..tbLabRequestForm (
+    LineID      INTEGER PRIMARY KEY AUTOINCREMENT,
+    Source      VARCHAR(5),
+    ExamID      VARCHAR(20),
+    SpecimenID  VARCHAR(10),
+    OwnerID     VARCHAR(20),
+    SectionID   VARCHAR(10),
+    NurseID     VARCHAR(20),
+    Priority    VARCHAR(10),
+    AccountNum  VARCHAR(20),
+    RequestNum  VARCHAR(20),
+    DoctorCode  VARCHAR(20),
+    RequestDate DATETIME,
+    HostName    VARCHAR(50)
+);
+CREATE INDEX ixLabRequestFormOwner ON LABORATORY..tbLabRequestForm (OwnerID, HostName);

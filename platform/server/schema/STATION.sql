@@ -350,3 +350,89 @@ CREATE TABLE STATION..tbNurseProfile (
     PEHEEnt            VARCHAR(1000)
 );
 CREATE INDEX ixNurseProfileVisit ON STATION..tbNurseProfile (Hospnum, IDNum);
+
+-- ---------------------------------------------------------------------------------------------------
+-- Sending requests: what Nurse_AppendNurseLogBook keeps of each request beyond the department's columns,
+-- the nurse logbook entry of each request, the per-user staging rows of one save, and the billing
+-- adjustments a supervisor's approval brings.
+-- ---------------------------------------------------------------------------------------------------
+ALTER TABLE STATION..tbNurseCommunicationFile ADD PatientType VARCHAR(5);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD Amount VARCHAR(30);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD ItemText VARCHAR(100);      -- a medicine's dosage
+ALTER TABLE STATION..tbNurseCommunicationFile ADD SectionID VARCHAR(10);     -- a laboratory request's section
+ALTER TABLE STATION..tbNurseCommunicationFile ADD DoctorCode VARCHAR(20);    -- requesting doctor, "0" typed by name
+ALTER TABLE STATION..tbNurseCommunicationFile ADD DoctorName VARCHAR(100);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD SpecimenID VARCHAR(10);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD TransplantCode VARCHAR(2);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD DialysisCode VARCHAR(2);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD Generic VARCHAR(2);        -- a medicine asked by generic name
+ALTER TABLE STATION..tbNurseCommunicationFile ADD AMPickUp INT;
+ALTER TABLE STATION..tbNurseCommunicationFile ADD PortableMachine INT;
+ALTER TABLE STATION..tbNurseCommunicationFile ADD Reason VARCHAR(500);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD DepartmentInfo VARCHAR(200);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD ScheduledDate DATETIME;
+ALTER TABLE STATION..tbNurseCommunicationFile ADD ReferenceNum VARCHAR(20);  -- charge slip of a direct charge
+ALTER TABLE STATION..tbNurseCommunicationFile ADD RevokeReason VARCHAR(500);
+ALTER TABLE STATION..tbNurseCommunicationFile ADD HostName VARCHAR(50);      -- the workstation that sent it
+CREATE INDEX ixNurseCommunicationRequestBy ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, RequestDate);
+
+-- The nurse logbook: one entry per request written, beside its request row.
+CREATE TABLE STATION..tbNurseLogBook (
+    LogID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    RequestNum  INT,
+    IDNum       VARCHAR(20),
+    HospNum     VARCHAR(20),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Quantity    FLOAT,
+    Frequency   VARCHAR(100),
+    RequestDate DATETIME,
+    RequestBy   VARCHAR(20),
+    StationID   VARCHAR(10)
+);
+CREATE INDEX ixNurseLogBookRequest ON STATION..tbNurseLogBook (RequestNum);
+
+-- The laboratory requests of one save, staged for the charging and the request form. Keyed by the user
+-- and the workstation, so one user saving at two stations never mixes them.
+CREATE TABLE STATION..tbNurse_StatRequest (
+    ItemID      VARCHAR(20),
+    SpecimenID  VARCHAR(10),
+    SectionID   VARCHAR(10),
+    UserID      VARCHAR(20),
+    Stat        VARCHAR(1),
+    StationID   VARCHAR(10),
+    RequestDate DATETIME,
+    HostName    VARCHAR(50)
+);
+CREATE INDEX ixNurseStatRequestUser ON STATION..tbNurse_StatRequest (UserID, HostName);
+
+-- The department requests charged at request time by one save, by user and workstation.
+CREATE TABLE STATION..tbNurse_DepartmentCharging (
+    IDNum       VARCHAR(20),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    RequestNum  INT,
+    RefNum      VARCHAR(20),
+    Amount      MONEY,
+    UserID      VARCHAR(20),
+    ChargeDate  DATETIME,
+    HostName    VARCHAR(50)
+);
+CREATE INDEX ixNurseDepartmentChargingUser ON STATION..tbNurse_DepartmentCharging (UserID, HostName);
+
+-- Billing adjustments: a request or charge let through by a supervisor's approval (cash-basis STAT
+-- requests), and the charge revocation's reversals.
+CREATE TABLE STATION..tbBillAdjustInfo (
+    AdjustID     INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum        VARCHAR(20),
+    RevenueID    VARCHAR(5),
+    ItemID       VARCHAR(20),
+    Amount       MONEY,
+    SupervisorID VARCHAR(20),
+    Quantity     FLOAT,
+    RefNum       VARCHAR(20),
+    Remarks      VARCHAR(1000),
+    TransDate    DATETIME,
+    HostName     VARCHAR(50)
+);
+CREATE INDEX ixBillAdjustInfoIDNum ON STATION..tbBillAdjustInfo (IDNum);

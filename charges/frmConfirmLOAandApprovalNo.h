@@ -1,0 +1,31 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Confirm LOA and Approval Numbers": completes the LOA and HMO approval numbers of one ER or out-patient
+// visit before its requests or charges go out. The caller sets the visit, then runs Show; afterwards it
+// asks the database again (HasLOAAndApprovalNo) rather than trusting how the window closed.
+class frmConfirmLOAandApprovalNo : public QDialog {
+    Q_OBJECT
+public:
+    frmConfirmLOAandApprovalNo();
+
+    static frmConfirmLOAandApprovalNo& Instance();
+    // Loads the window for the visit, shows it modally and unloads it.
+    static void Show(const QString& hospNum, const QString& idNum);
+
+    QString strLOAgetHospNum;
+    QString strLOAgetIdNum;
+
+    QLineEdit* txtLOANum = nullptr;
+    QLineEdit* txtHMOApprovalNum = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+};

@@ -1,0 +1,77 @@
+#include "chart/BasketPricing.h"
+
+#include <QHash>
+#include <QLineEdit>
+
+#include "chart/frmFinal.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramReset.h"
+#include "session/core/ProgramState.h"
+#include "session/pricing/ExamPriceVariants.h"
+#include "session/pricing/PriceLookups.h"
+
+namespace chart {
+
+namespace {
+
+QHash<QString, RowPricing>& Rules()
+{
+    static QHash<QString, RowPricing> rules;
+    static const bool resets = (session::OnProgramStateReset([] { rules.clear(); }), true);
+    (void)resets;
+    return rules;
+}
+
+// The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.
+std::optional<QString> ChartListPrice(const frmFinal& chart, const orders::OrderRow& row)
+{
+    const session::ProgramState& app = session::App();
+    const pricing::PricedVisit visit{chart.txtID->text(), chart.txtRoom->text(), app.patient.CurrentPatient.PatientType,
+                                     chart.IsVAPatient};
+    const pricing::ExamToPrice exam{visit, app.patient.CurrentPatient.RoomClassID, row.Dept.trimmed(), row.Code.trimmed()};
+    const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
+    return price.Text();
+}
+
+bool IsChartList(const QString& listName)
+{
+    return listName == QLatin1String("lstListLaboratory") || listName == QLatin1String("lstListXray") ||
+           listName == QLatin1String("lstListUltra");
+}
+
+}  // namespace
+
+void SetRowPricing(const QString& listName, RowPricing pricing)
+{
+    Rules().insert(listName, std::move(pricing));
+}
+
+RowPricing RowPricingFor(const QString& listName)
+{
+    if (IsChartList(listName))
+        return ChartListPrice;
+    return Rules().value(listName);
+}
+
+void frmFinal::PriceBasketAgain()
+{
+    QStringList unpriced;
+    for (int row = 0; row < basket_->Count(); ++row) {
+        const orders::OrderRow& order = basket_->Row(row);
+        const RowPricing rule = RowPricingFor(order.List);
+        std::optional<QString> amount;
+        if (rule)
+            modGlobals::Trap([&] { amount = rule(*this, order); });
+        if (amount)
+            basket_->SetAmount(row, *amount);
+        else
+            unpriced << order.Description.trimmed();
+    }
+    if (!unpriced.isEmpty())
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("These requests keep their price; please check it before saving:\r\n") +
+                       unpriced.join(QStringLiteral("\r\n")));
+}
+
+}  // namespace chart

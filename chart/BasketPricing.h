@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "session/orders/OrderBasket.h"
+
+// Pricing the basket again when the stay has moved to a room of another class before the save: each row
+// is priced by the rule of the window that added it (they differ on purpose). Each window that adds rows
+// registers its rule under the list name it writes into LIST ("" for the request window); the chart's
+// own lists register theirs with the chart.
+namespace chart {
+
+class frmFinal;
+
+// The new price text of the row for the stay as the chart header now shows it; nullopt when the rule
+// cannot price it (the row then keeps its price, and the user is told).
+using RowPricing = std::function<std::optional<QString>(const frmFinal& chart, const orders::OrderRow& row)>;
+
+void SetRowPricing(const QString& listName, RowPricing pricing);
+// The rule for the row's list; empty when nobody registered one.
+RowPricing RowPricingFor(const QString& listName);
+
+}  // namespace chart

@@ -1,0 +1,283 @@
+// Tab 1 of the chart: what became of the stay's requests (processed, pending, with results), the
+// assessments entered, and the zoom of each list over the whole area.
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "chart/RequestStatusData.h"
+#include "chart/frmFinal.h"
+#include "platform/db/Recordset.h"
+#include "session/core/Errors.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/GridBinding.h"
+
+namespace chart {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kProcessedGrid = 0;
+constexpr int kPendingGrid = 1;
+constexpr int kResultsGrid = 2;
+constexpr int kRequestColumns = 12;
+constexpr int kPendingColumns = 13;
+
+const char* const kHeaders[] = {"",           "ITEM DESCRIPTION", "QTY",       "DEPT",         "REQUEST DATE/TIME",
+                                "Code",       "REQUESTED BY",     "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
+                                "RESULT BY",  "REMARKS"};
+// The fields of the processed and results lists, by column from 1.
+const char* const kFields[] = {"ITEM DESCRIPTION", "QTY",         "DEPT",             "Request Date/Time",
+                               "Code",             "REQUESTED BY", "PROCESS DATE/TIME", "PROCESSED BY",
+                               "RESULT DATE/TIME", "RESULT BY",    "Remarks"};
+// An empty processed or results list shows the short header of six columns.
+const char* const kEmptyHeaders[] = {"", "ITEM DESCRIPTION", "QTY", "DEPT", "DATE/TIME", "Code"};
+
+QStringList Texts(const char* const* texts, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QString::fromLatin1(texts[i]);
+    return list;
+}
+
+QTableWidget* NewRequestGrid(QWidget* parent, const QString& name)
+{
+    QTableWidget* grid = modGlobals::NewListGrid(parent, name);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+QPushButton* NewTitle(QWidget* parent, const QString& text, int index)
+{
+    auto* title = new QPushButton(text, parent);
+    title->setObjectName(QStringLiteral("imgRequest_%1").arg(index));
+    title->setFlat(true);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; text-align: left;"));
+    return title;
+}
+
+// The widths of the request columns in twips, the grid's own width W given; column 0 as given.
+QList<int> RequestWidths(int widthTwips, int column0, bool pending)
+{
+    const int w13 = qRound(widthTwips / 13.0);
+    const int w5 = qRound(widthTwips / 5.0);
+    QList<int> widths{column0, column0 + 3000, w13, w13, column0 + 2000, w13, w5};
+    if (pending)
+        widths << 0 << 0 << 0 << 0 << column0 + 3000 << 1000;
+    else
+        widths << column0 + 2000 << w5 << column0 + 2000 << w5 << column0 + 3000;
+    return widths;
+}
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick) : QObject(parent), onDoubleClick_(std::move(onDoubleClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            onDoubleClick_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onDoubleClick_;
+};
+
+}  // namespace
+
+void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
+{
+    const char* const titles[] = {"List of Processed Requests", "List of Pending Requests", "List of Exams with Results"};
+    for (int i = 0; i < 3; ++i) {
+        mshflexProcessed[std::size_t(i)] = NewRequestGrid(&page, QStringLiteral("mshflexProcessed_%1").arg(i));
+        imgRequest[std::size_t(i + 1)] = NewTitle(&page, QLatin1String(titles[i]), i + 1);
+        connect(imgRequest[std::size_t(i + 1)], &QPushButton::clicked, this, [this, i] { imgRequest_Click(i + 1); });
+        connect(mshflexProcessed[std::size_t(i)], &QTableWidget::cellDoubleClicked, this,
+                [this, i](int row, int) { mshflexProcessed_DblClick(i, row); });
+    }
+    connect(mshflexProcessed[kPendingGrid], &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0)
+            ToggleRevokeMark(row);
+    });
+    fraList = new QGroupBox(QStringLiteral("List of Assessment Entered"), &page);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    mshflexList = modGlobals::NewListGrid(fraList, QStringLiteral("mshflexList"));
+    auto* listLayout = new QVBoxLayout(fraList);
+    listLayout->addWidget(mshflexList);
+    // The frame and its list answer a double click with the zoom; the chart's own event filter is not theirs.
+    fraList->installEventFilter(new DoubleClickFilter(fraList, [this] { fraList_DblClick(); }));
+    connect(mshflexList, &QTableWidget::cellDoubleClicked, this, [this] { fraList_DblClick(); });
+    cmdView[0] = new QPushButton(QStringLiteral("Refresh"), &page);
+    cmdView[0]->setObjectName(QStringLiteral("cmdView_0"));
+    connect(cmdView[0], &QPushButton::clicked, this, [this] { cmdView_Click(0); });
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    // Tab 0's Save sends what tab 1 then shows.
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    ProgressBarMeter = new QProgressBar(pctMeter);
+    ProgressBarMeter->setObjectName(QStringLiteral("ProgressBarMeter"));
+
+    // Left: processed, results, assessments. Right: pending over the station reports.
+    auto* left = new QVBoxLayout;
+    left->addWidget(imgRequest[1]);
+    left->addWidget(mshflexProcessed[kProcessedGrid], 1);
+    left->addWidget(imgRequest[3]);
+    left->addWidget(mshflexProcessed[kResultsGrid], 1);
+    left->addWidget(fraList, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(imgRequest[2]);
+    right->addWidget(mshflexProcessed[kPendingGrid], 2);
+    layout.removeWidget(mshflexReports);
+    right->addWidget(mshflexReports, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdView[0]);
+    buttons->addStretch(1);
+    right->addLayout(buttons);
+    layout.addLayout(left, 0, 0);
+    layout.addLayout(right, 0, 1);
+    for (int i = 0; i < 3; ++i)
+        mshflexProcessed[std::size_t(i)]->setEnabled(false);
+}
+
+void frmFinal::cmdView_Click(int index)
+{
+    if (index == 0)
+        modGlobals::Trap([this] { LoadRequestStatus(); });
+}
+
+void frmFinal::LoadRequestStatus()
+{
+    LoadPendingRequests();
+    LoadRequestGrid(kProcessedGrid, data::kProcessedRequests);
+    LoadRequestGrid(kResultsGrid, data::kRequestsWithResults);
+    LoadAssessmentList();
+}
+
+void frmFinal::Reload_PendingRequests()
+{
+    LoadPendingRequests();
+}
+
+void frmFinal::LoadPendingRequests()
+{
+    QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    const bool bulk = session::Switches().MultiRevokePending();
+    modGlobals::ClearGrid(grid, 1, Texts(kHeaders, kRequestColumns));
+    grid.setColumnCount(kPendingColumns);
+    const int widthTwips = grid.viewport()->width() * kTwipsPerPixel;
+    modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(widthTwips, bulk ? 300 : 1, true));
+    grid.setColumnHidden(0, !bulk);
+    cmdRevoke->setVisible(bulk && !ViewOnly());
+
+    const db::Recordset pending = data::Requests(txtID->text(), data::kPendingRequests);
+    if (!pending.IsEmpty())
+        modGlobals::BindGrid(grid, pending, 1, 1);
+    for (int column = 1; column < kRequestColumns; ++column)
+        grid.setHorizontalHeaderItem(column, new QTableWidgetItem(QLatin1String(kHeaders[column])));
+    grid.setHorizontalHeaderItem(kPendingColumns - 1, new QTableWidgetItem(QString()));
+    for (int column : {7, 8, 9, 10, 12})
+        grid.setColumnHidden(column, column != 12);
+    // A view-only chart stays view-only whatever the refresh finds.
+    grid.setEnabled(!pending.IsEmpty() && !ViewOnly());
+    if (bulk)
+        SetRevokeMarkColumn();
+}
+
+void frmFinal::LoadRequestGrid(int index, const QString& kind)
+{
+    QTableWidget& grid = *mshflexProcessed[std::size_t(index)];
+    db::Recordset requests = data::Requests(txtID->text(), kind);
+    if (requests.IsEmpty()) {
+        modGlobals::ClearGrid(grid, 1, Texts(kEmptyHeaders, 6));
+        grid.setColumnCount(6);
+        grid.setColumnHidden(0, true);
+        grid.setEnabled(false);
+        return;
+    }
+    modGlobals::ClearGrid(grid, 0, Texts(kHeaders, kRequestColumns));
+    grid.setColumnCount(kRequestColumns);
+    modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(grid.viewport()->width() * kTwipsPerPixel, 1, false));
+    grid.setColumnHidden(0, true);
+    grid.setEnabled(true);
+    const int count = int(requests.Rows().size());
+    ProgressBarMeter->setRange(0, 100);
+    grid.setRowCount(count);
+    for (int row = 0; !requests.Eof(); requests.MoveNext(), ++row) {
+        ProgressBarMeter->setValue(count > 0 ? (row + 1) * 100 / count : 0);
+        for (int column = 1; column < kRequestColumns; ++column) {
+            auto* item = new QTableWidgetItem(requests.Text(QLatin1String(kFields[column - 1])));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            grid.setItem(row, column, item);
+        }
+    }
+}
+
+void frmFinal::LoadAssessmentList()
+{
+    QTableWidget& grid = *mshflexList;
+    modGlobals::ClearGrid(grid, 1, {});
+    grid.setColumnCount(12);
+    const int amount = session::SiteSettings().IsShowAmount ? 3000 : 0;
+    const QList<int> widths{1, 0, 0, 1000, 0, amount, 0, 0, 2500, 1000, 0, 1000};
+    modGlobals::SetColumnWidthsInTwips(grid, widths);
+    const db::Recordset assessments = data::AssessmentStatus(txtID->text());
+    modGlobals::BindGrid(grid, assessments, 0, 1);
+    for (int column = 0; column < widths.size(); ++column)
+        grid.setColumnHidden(column, widths[column] <= 1);
+    if (!assessments.IsEmpty())
+        grid.setCurrentCell(0, 3);
+}
+
+void frmFinal::ShowRequestGrids(bool visible)
+{
+    for (std::size_t i = 1; i < imgRequest.size(); ++i)
+        imgRequest[i]->setVisible(visible);
+    if (imgRequest[0])
+        imgRequest[0]->setVisible(visible);
+    for (QTableWidget* grid : mshflexProcessed)
+        grid->setVisible(visible);
+    fraList->setVisible(visible);
+    mshflexReports->setVisible(visible);
+}
+
+void frmFinal::imgRequest_Click(int index)
+{
+    if (index < 1 || index > 3)
+        return;
+    if (!RequestAreaZoomed) {
+        // Only the zoomed list and its title stay; the layout gives it the whole area.
+        ShowRequestGrids(false);
+        imgRequest[std::size_t(index)]->setVisible(true);
+        mshflexProcessed[std::size_t(index - 1)]->setVisible(true);
+        zoomedGrid_ = index;
+    } else {
+        ShowRequestGrids(true);
+        zoomedGrid_ = -1;
+    }
+    RequestAreaZoomed = !RequestAreaZoomed;
+}
+
+void frmFinal::fraList_DblClick()
+{
+    if (!RequestAreaZoomed) {
+        ShowRequestGrids(false);
+        fraList->setVisible(true);
+        zoomedGrid_ = 0;
+    } else {
+        ShowRequestGrids(true);
+        zoomedGrid_ = -1;
+    }
+    RequestAreaZoomed = !RequestAreaZoomed;
+}
+
+}  // namespace chart

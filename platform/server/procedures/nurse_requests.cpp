@@ -1,0 +1,330 @@
+// The station's procedures that send requests to the departments and take them back: the request row and
+// its logbook entry, the staging rows of one save, the departments' charging at request time, the
+// laboratory request-form lines, billing adjustments, revocation, and the listings the reprints read.
+#include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+QString Host()
+{
+    return db::WorkstationName();
+}
+
+// The first arguments of every request; the rest depend on who sends it and the site.
+enum RequestArg {
+    kHospNum, kIdNum, kPatientType, kItemID, kAmount, kQuantity, kItemText, kSection, kRequestDate, kRevenueID,
+    kDoctorCode, kBlank12, kUser, kRemarks, kDescription, kStation, kStat, kFixed18, kSpecimen, kTransplant,
+    kDialysis, kAMPickUp, kDoctorName, kPortable, kReason, kDepartmentInfo, kEmpty27,
+    kExamArgs,                   // 27: an exam request
+    kIncludePrevious = 31,       // the fifth of the five more a BRLO workstation sends
+    kMedicineArgs = 23,          // a medicine or supply request stops after the doctor's name
+};
+
+// The scheduled time is the last argument when the caller sends one more than its form has.
+QVariant ScheduledArg(const db::ProcContext& ctx)
+{
+    const int count = int(ctx.args.size());
+    if (count == kExamArgs + 1 || count == kExamArgs + 6)
+        return DateArg(ctx, count - 1);
+    return QVariant();
+}
+
+// Writes one request row and its logbook entry; answers the RequestNum it made, so the caller never has to
+// look for it among the visit's other open requests.
+void AppendNurseLogBook(db::ProcContext& ctx)
+{
+    const int count = int(ctx.args.size());
+    if (count < kMedicineArgs)
+        throw db::DbError(QStringLiteral("Procedure or function Nurse_AppendNurseLogBook expects parameter "
+                                         "'@RequestingDoctor', which was not supplied."));
+    const QVariant requestDate = DateArg(ctx, kRequestDate);
+    const bool brlo = count >= kExamArgs + 5;
+    const int includePrevious = brlo ? IntArg(ctx, kIncludePrevious) : 0;
+    const QString fixed18 = TextArg(ctx, kFixed18);
+    ctx.conn.Execute(
+        QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Amount, "
+                       "Quantity, ItemText, SectionID, RequestDate, RevenueID, DoctorCode, RequestBy, Remarks, "
+                       "Description, StationID, Stat, Generic, SpecimenID, TransplantCode, DialysisCode, AMPickUp, "
+                       "DoctorName, PortableMachine, Reason, DepartmentInfo, ScheduledDate, toinclude, RecordStatus, "
+                       "HostName) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
+        {TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kPatientType), TextArg(ctx, kItemID),
+         TextArg(ctx, kAmount), ctx.Number(kQuantity), ctx.Text(kItemText).trimmed(), TextArg(ctx, kSection),
+         requestDate, TextArg(ctx, kRevenueID), ctx.Text(kDoctorCode).trimmed(), TextArg(ctx, kUser),
+         ctx.Text(kRemarks).trimmed(), ctx.Text(kDescription).trimmed(), TextArg(ctx, kStation), TextArg(ctx, kStat),
+         fixed18 == QLatin1String("1") ? QStringLiteral("1") : QString(), TextArg(ctx, kSpecimen),
+         TextArg(ctx, kTransplant), TextArg(ctx, kDialysis), IntArg(ctx, kAMPickUp), ctx.Text(kDoctorName).trimmed(),
+         count > kPortable ? IntArg(ctx, kPortable) : 0, count > kReason ? ctx.Text(kReason).trimmed() : QString(),
+         count > kDepartmentInfo ? ctx.Text(kDepartmentInfo).trimmed() : QString(), ScheduledArg(ctx),
+         includePrevious != 0 ? 1 : 0, Host()});
+    const QVariant requestNum = ctx.conn.Open(QStringLiteral("SELECT SCOPE_IDENTITY()")).Value(0);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
+                                    "Quantity, Frequency, RequestDate, RequestBy, StationID) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {requestNum, TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kRevenueID),
+                      TextArg(ctx, kItemID), ctx.Number(kQuantity), ctx.Text(kItemText).trimmed(), requestDate,
+                      TextArg(ctx, kUser), TextArg(ctx, kStation)});
+    ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{requestNum.toLongLong()}});
+}
+
+// (IdNum, department, item, amount, supervisor, quantity, reference, remarks)
+void AppendBillAdjustInfo(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
+                                    "Quantity, RefNum, Remarks, TransDate, HostName) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), ctx.Number(3), TextArg(ctx, 4), ctx.Number(5),
+                      TextArg(ctx, 6), ctx.Text(7).trimmed(), Host()});
+}
+
+// (item, specimen, section, user, stat, station, date): one laboratory request of the save, staged.
+void SaveStatRequest(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, "
+                                    "StationID, RequestDate, HostName) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4), TextArg(ctx, 5),
+                      DateArg(ctx, 6), Host()});
+}
+
+// The laboratory request rows of the visit that the user's staging rows at this workstation stand for:
+// same exam, same moment of sending, same user, still open.
+const char* const kStagedLabRequests =
+    "FROM STATION..tbNurse_StatRequest S "
+    "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
+    "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
+    "WHERE C.IDNum = ? AND S.UserID = ? AND S.HostName = ? ";
+
+// (IdNum, user, request number, mode): mode '' the last staged laboratory request's RequestNum; mode 'X'
+// the charge slip (ReferenceNum) the laboratory charging gave that request.
+void GetRequestNumReferenceNum(db::ProcContext& ctx)
+{
+    if (TextArg(ctx, 3).isEmpty()) {
+        db::Recordset last = ctx.conn.Open(QStringLiteral("SELECT MAX(C.RequestNum) AS RequestNum ") +
+                                               QLatin1String(kStagedLabRequests),
+                                           {TextArg(ctx, 0), TextArg(ctx, 1), Host()});
+        if (!last.Eof() && !last.Value(0).isNull())
+            ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{last.Text(0)}});
+        return;
+    }
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT ReferenceNum FROM STATION..tbNurseCommunicationFile "
+                                                   "WHERE RequestNum = ? AND IDNum = ? AND ISNULL(ReferenceNum, '') <> ''"),
+                                    {TextArg(ctx, 2), TextArg(ctx, 0)});
+}
+
+// Charges requests to the visit's bill under one new charge slip, marks each with the slip and, for the
+// departments other than the laboratory, stages the user's charging rows.
+void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString& revenueId, const QString& user)
+{
+    if (requests.Eof())
+        return;
+    const QString idNum = TextArg(ctx, 0);
+    const QString refNum = QStringLiteral("%1%2").arg(revenueId).arg(NextCounter(ctx.conn, QStringLiteral("REQCHARGE")), 8, 10, QLatin1Char('0'));
+    const bool visit = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
+    const QString bill = visit ? QStringLiteral("BILLING..tbBillOPDailyOut") : QStringLiteral("BILLING..tbBillDailyBill");
+    for (; !requests.Eof(); requests.MoveNext()) {
+        const QVariant requestNum = requests.Value(QStringLiteral("RequestNum"));
+        const double quantity = requests.Number(QStringLiteral("Quantity"));
+        const double amount = requests.Number(QStringLiteral("Amount"));
+        ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?)").arg(bill),
+                         {idNum, refNum, revenueId, requests.Text(QStringLiteral("ItemID")), quantity, amount, user});
+        ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ReferenceNum = ? WHERE RequestNum = ?"),
+                         {refNum, requestNum});
+        if (revenueId != QLatin1String("LB"))
+            ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (IDNum, RevenueID, ItemID, "
+                                            "RequestNum, RefNum, Amount, UserID, ChargeDate, HostName) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
+                             {idNum, revenueId, requests.Text(QStringLiteral("ItemID")), requestNum, refNum, amount, user, Host()});
+    }
+}
+
+// (IdNum): charges the laboratory requests staged at this workstation that carry no charge slip yet.
+void LabNurseCharging(db::ProcContext& ctx)
+{
+    db::Recordset staged = ctx.conn.Open(
+        QStringLiteral("SELECT C.RequestNum, C.ItemID, C.Quantity, C.Amount, C.RequestBy "
+                       "FROM STATION..tbNurse_StatRequest S "
+                       "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
+                       "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
+                       "WHERE C.IDNum = ? AND S.HostName = ? AND ISNULL(C.ReferenceNum, '') = '' ORDER BY C.RequestNum"),
+        {TextArg(ctx, 0), Host()});
+    const QString user = staged.Eof() ? QString() : staged.Text(QStringLiteral("RequestBy"));
+    ChargeRequests(ctx, staged, QStringLiteral("LB"), user);
+}
+
+// (IdNum, user): the department's open requests of the visit that the user sent and nobody charged yet.
+void SaveDepartmentCharging(db::ProcContext& ctx, const QString& revenueId)
+{
+    db::Recordset open = ctx.conn.Open(
+        QStringLiteral("SELECT RequestNum, ItemID, Quantity, Amount FROM STATION..tbNurseCommunicationFile "
+                       "WHERE IDNum = ? AND RevenueID = ? AND RequestBy = ? AND ISNULL(RecordStatus, '') = '' "
+                       "AND ISNULL(ReferenceNum, '') = '' ORDER BY RequestNum"),
+        {TextArg(ctx, 0), revenueId, TextArg(ctx, 1)});
+    ChargeRequests(ctx, open, revenueId, TextArg(ctx, 1));
+}
+
+// (IdNum, user, reference): the staged laboratory requests of the user's last save at this workstation,
+// for its request form; a reference narrows them to those charged under it (or not charged at all).
+void GetLabStatRequestRequestNumber(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT S.Stat, S.SectionID, S.ItemID AS ExamID, S.SpecimenID, C.RequestNum ") +
+            QLatin1String(kStagedLabRequests) +
+            QStringLiteral("AND (ISNULL(C.ReferenceNum, '') = '' OR ? = '' OR C.ReferenceNum = ?) ORDER BY C.RequestNum"),
+        {TextArg(ctx, 0), TextArg(ctx, 1), Host(), TextArg(ctx, 2), TextArg(ctx, 2)});
+}
+
+// (user): empties the user's request-form lines at this workstation.
+void CleanUpLabRequestForm(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("DELETE FROM LABORATORY..tbLabRequestForm WHERE OwnerID = ? AND HostName = ?"),
+                     {TextArg(ctx, 0), Host()});
+}
+
+// ("NS", exam, specimen, owner, section, nurse, priority, account, request, doctor, date, owner)
+void SaveRequestForm(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO LABORATORY..tbLabRequestForm (Source, ExamID, SpecimenID, OwnerID, SectionID, "
+                                    "NurseID, Priority, AccountNum, RequestNum, DoctorCode, RequestDate, HostName) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4), TextArg(ctx, 5),
+                      TextArg(ctx, 6), TextArg(ctx, 7), TextArg(ctx, 8), TextArg(ctx, 9), DateArg(ctx, 10), Host()});
+}
+
+// (request number, user, reason): takes back a request no department has taken yet.
+void RevokeRequest(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, "
+                                    "RevokeDate = GETDATE(), RevokeReason = ? "
+                                    "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                     {TextArg(ctx, 1), ctx.Text(2).trimmed(), TextArg(ctx, 0)});
+}
+
+// (IdNum, station): the visit's assessments, twelve columns the chart shows by position.
+void ClinicalAssessmentStatus(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT A.AssessNum, A.IDNum, A.HospNum, A.RevenueID AS Dept, A.ItemID, A.Amount, A.Quantity, "
+                       "A.RecordStatus, ISNULL(R.ItemName, A.ItemID) AS Department, A.TransDate AS [Date], A.UserID, "
+                       "CASE WHEN ISNULL(A.RecordStatus, '') = 'R' THEN 'REVOKED' "
+                       "WHEN ISNULL(A.ORNumber, '') <> '' THEN 'PAID' ELSE 'UNPAID' END AS Status "
+                       "FROM BILLING..tbCashAssessment A LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = A.RevenueID "
+                       "WHERE A.IDNum = ? ORDER BY A.TransDate"),
+        {TextArg(ctx, 0)});
+}
+
+const char* const kLabRequestColumns =
+    "SELECT C.ItemID AS Code, C.Description, C.RequestDate AS Requestdate, C.RequestBy AS RequestedBy, "
+    "ISNULL(L.SectionName, C.SectionID) AS Section, C.Stat AS Type, C.SpecimenID AS Specimen, C.RequestNum, "
+    "C.PRINTGROUP AS PrintGroup, C.ReferenceNum AS ChargeSlip, C.Remarks, C.TransplantCode AS TRANSPLANT, "
+    "C.DialysisCode AS DIALYSIS, C.SectionID, C.SpecimenID, C.ProcessBy, C.DoctorName, "
+    "ISNULL(V.AccountNum, P.AccountNum) AS AccountNum "
+    "FROM STATION..tbNurseCommunicationFile C LEFT JOIN LABORATORY..tbLabSection L ON L.SectionID = C.SectionID "
+    "LEFT JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = C.IDNum LEFT JOIN PATIENT_DATA..tbPatient P ON P.IDNum = C.IDNum "
+    "WHERE C.IDNum = ? AND C.StationID = ? AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') <> 'R' ";
+
+// (IdNum, station, print group, mode): mode "0" every laboratory request of the stay, "1" one print group.
+void GetLaboratoryRequests(db::ProcContext& ctx)
+{
+    const bool one = TextArg(ctx, 3) == QLatin1String("1");
+    ctx.result.rows = ctx.conn.Open(QLatin1String(kLabRequestColumns) +
+                                        (one ? QStringLiteral("AND C.PRINTGROUP = ? ORDER BY C.RequestNum")
+                                             : QStringLiteral("ORDER BY C.RequestNum")),
+                                    one ? db::Params{TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)}
+                                        : db::Params{TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
+// (IdNum, station, charge slip, mode): the visit's laboratory exams charged at request time; mode "1" those
+// of one charge slip.
+void GetLaboratoryExamPosted(db::ProcContext& ctx)
+{
+    const bool one = TextArg(ctx, 3) == QLatin1String("1");
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT C.ItemID AS Code, C.Description, C.ReferenceNum AS [CHARGE SLIP], C.RequestDate AS [CHARGE DATE], "
+                       "C.SectionID AS Section, C.Stat AS Type, C.SpecimenID AS Specimen, "
+                       "C.DialysisCode AS DIALYSIS, C.TransplantCode AS TRANSPLANT, C.RequestNum, C.RequestBy AS NURSE, "
+                       "C.ProcessBy AS CNURSE FROM STATION..tbNurseCommunicationFile C "
+                       "WHERE C.IDNum = ? AND C.StationID = ? AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') <> 'R' "
+                       "AND ISNULL(C.ReferenceNum, '') <> '' ") +
+            (one ? QStringLiteral("AND C.ReferenceNum = ? ORDER BY C.RequestNum") : QStringLiteral("ORDER BY C.RequestNum")),
+        one ? db::Params{TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)} : db::Params{TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
+// (department, IdNum, mode, transaction): mode 1 the visit's request transactions of the department (one
+// save each: its moment and its nurse), the key last; mode 0 the items of the transaction keyed.
+void GetRequestByRevenueID(db::ProcContext& ctx)
+{
+    const QString revenueId = TextArg(ctx, 0);
+    const QString idNum = TextArg(ctx, 1);
+    if (IntArg(ctx, 2) == 1) {
+        ctx.result.rows = ctx.conn.Open(
+            QStringLiteral("SELECT C.RequestDate AS [Date/Time Requested], C.RequestBy AS [Requesting Nurse], "
+                           "COUNT(*) AS [No. of Items], CONVERT(VARCHAR(20), MIN(C.RequestNum)) AS TransactionKey "
+                           "FROM STATION..tbNurseCommunicationFile C "
+                           "WHERE C.IDNum = ? AND C.RevenueID = ? AND ISNULL(C.RecordStatus, '') <> 'R' "
+                           "GROUP BY C.RequestDate, C.RequestBy ORDER BY C.RequestDate DESC"),
+            {idNum, revenueId});
+        return;
+    }
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT C.ItemID AS Code, C.Description, ISNULL(C.Frequency, C.ItemText) AS Frequency, "
+                       "C.Quantity, C.Remarks FROM STATION..tbNurseCommunicationFile C "
+                       "JOIN STATION..tbNurseCommunicationFile K ON K.RequestNum = ? AND K.IDNum = C.IDNum "
+                       "AND K.RevenueID = C.RevenueID AND K.RequestDate = C.RequestDate AND K.RequestBy = C.RequestBy "
+                       "WHERE C.IDNum = ? AND C.RevenueID = ? AND ISNULL(C.RecordStatus, '') <> 'R' ORDER BY C.RequestNum"),
+        {TextArg(ctx, 3), idNum, revenueId});
+}
+
+}  // namespace
+
+void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
+{
+    registry.Add(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
+                 Params({"@HospNum", "@IdNum", "@PatientType", "@ItemID", "@Amount", "@Quantity", "@ItemText",
+                         "@SectionID", "@RequestDate", "@RevenueID", "@DoctorCode", "@Blank", "@UserID", "@Remarks",
+                         "@Description", "@StationID", "@Stat", "@Flag", "@SpecimenID", "@TransplantCode",
+                         "@DialysisCode", "@AMPickUp", "@RequestingDoctor", "@PortableMachine", "@Reason",
+                         "@DepartmentInfo", "@Extra", "@Extra1", "@Extra2", "@Extra3", "@Extra4", "@IncludePrevious",
+                         "@ScheduledDate"}),
+                 AppendNurseLogBook);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
+                 Params({"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@SupervisorID", "@Quantity", "@RefNum", "@Remarks"}),
+                 AppendBillAdjustInfo);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
+                 Params({"@ItemID", "@SpecimenID", "@SectionID", "@UserID", "@Stat", "@StationID", "@RequestDate"}),
+                 SaveStatRequest);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
+                       Params({"@IdNum", "@UserID", "@RequestNum", "@Mode"}), GetRequestNumReferenceNum);
+    registry.Add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), Params({"@IdNum"}), LabNurseCharging);
+    const char* const departments[][2] = {{"STATION..sp_Nurse_Save_XRCharging", "XR"},
+                                          {"STATION..sp_Nurse_Save_USCharging", "US"},
+                                          {"STATION..sp_Nurse_Save_CTCharging", "CT"},
+                                          {"STATION..sp_Nurse_Save_HSCharging", "HS"}};
+    for (const auto& department : departments) {
+        const QString revenueId = QLatin1String(department[1]);
+        registry.Add(QLatin1String(department[0]), Params({"@IdNum", "@UserID"}),
+                     [revenueId](db::ProcContext& ctx) { SaveDepartmentCharging(ctx, revenueId); });
+    }
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
+                       Params({"@IdNum", "@UserID", "@ReferenceNum"}), GetLabStatRequestRequestNumber);
+    registry.Add(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), Params({"@UserID"}), CleanUpLabRequestForm);
+    registry.Add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
+                 Params({"@Source", "@ExamID", "@SpecimenID", "@OwnerID", "@SectionID", "@NurseID", "@Priority",
+                         "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
+                 SaveRequestForm);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), Params({"@RequestNum", "@UserID", "@Reason"}), RevokeRequest);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), Params({"@IdNum", "@StationID"}),
+                       ClinicalAssessmentStatus);
+    registry.AddReader(QStringLiteral("STATION..Get_LaboratoryRequests"),
+                       Params({"@IdNum", "@StationID", "@PrintGroup", "@Mode"}), GetLaboratoryRequests);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),
+                       Params({"@IdNum", "@StationID", "@Reference", "@Mode"}), GetLaboratoryExamPosted);
+    registry.AddReader(QStringLiteral("STATION..GetRequestByRevenueID"),
+                       Params({"@RevenueID", "@IdNum", "@Mode", "@TransactionKey"}), GetRequestByRevenueID);
+}
+
+}  // namespace server
