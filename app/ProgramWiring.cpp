@@ -8,6 +8,7 @@
 #include "patients/PatientListCommands.h"
 #include "registration/window/RegistrationCommands.h"
 #include "results/ResultCommands.h"
+#include "results/alerts/ResultAlertCommands.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void WireProgram()
     results::WireResultPages();
     nursing::WireNursingPages();
     nursing::WireProfilePages();
+    results::WireResultAlertWindows();
 }
 
 }  // namespace app

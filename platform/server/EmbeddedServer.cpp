@@ -151,6 +151,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddNurseProfileProcedures(*all);
         AddChargeProcedures(*all);
         AddLabHeartResultProcedures(*all);
+        AddResultAlertProcedures(*all);
         return all;
     }();
     return registry;

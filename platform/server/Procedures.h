@@ -73,3 +73,9 @@ namespace server {
 // The laboratory's tabular result procedures and the heart station's lists.
 void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// The lists behind the result alerts: panic values, results to release, verified results to print, and
+// the radiology examinations of a patient.
+void AddResultAlertProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

@@ -204,3 +204,12 @@ INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEhea
     ('100004', '2540901', 'FEVER FOR 4 DAYS', 'warm', '', '', 'soft', '', '', '', '', '', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(dd, -399, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
     ('100004', '2600001B', '', 'warm, no pallor', 'anicteric sclera', 'clear breath sounds', 'soft', 'full and equal pulses', '', '', '', 'GCS 15', '1', '12', '', '', '', '', '', '5', '', '', '', DATEADD(mi, -30, GETDATE()), 'ERNURSE', 'DIABETIC MOTHER', '', 'ASTHMA SINCE CHILDHOOD', 'NON-SMOKER'),
     ('100049', '2650001', '', 'warm', '', 'crackles, right base', '', '', '', '', '', '', '11', '', '', '', '1', '', '', '', '', '', '', DATEADD(mi, -60, DATEADD(dd, -1, GETDATE())), 'ERNURSE', '', '', 'PLEURISY 2019', 'SMOKER, 20 PACK-YEARS');
+
+-- Verified results waiting for the ER to print them (site OJD shows the alert): two laboratory results of
+-- the chest-pain patient and one film of each radiology section.
+INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IDNum, RevenueID, StationID, VerifiedDate) VALUES
+    ('LB-260116', '2600002B', 'LB', 'ER', DATEADD(mi, -19, GETDATE())),
+    ('LB-260117', '2600002B', 'LB', 'ER', DATEADD(mi, -18, GETDATE())),
+    ('900101', '2600002B', 'XR', 'ER', DATEADD(mi, -17, GETDATE())),
+    ('900104', '2600002B', 'CT', 'ER', DATEADD(mi, -4, GETDATE())),
+    ('900103', '2600002B', 'US', 'ER', DATEADD(mi, -9, GETDATE()));
