@@ -10,7 +10,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <vector>
@@ -139,14 +138,6 @@ private:
     QString database_;
 };
 
-double TimedMs(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -178,9 +169,9 @@ int main(int argc, char** argv)
         }));
         rawLists.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.List(); }));
         Reset(*conn);
-        acks.push_back(TimedMs([&] { results::alerts_data::AcknowledgeLabResults(*conn, tagged, QStringLiteral("BENCH"), QStringLiteral("ER")); }));
+        acks.push_back(bench::MeanMilliseconds(1, [&] { results::alerts_data::AcknowledgeLabResults(*conn, tagged, QStringLiteral("BENCH"), QStringLiteral("ER")); }));
         Reset(*conn);
-        rawAcks.push_back(TimedMs([&] { raw.Acknowledge(tagged); }));
+        rawAcks.push_back(bench::MeanMilliseconds(1, [&] { raw.Acknowledge(tagged); }));
         Reset(*conn);
     }
     Out() << "Laboratory release list of " << kWaiting << " waiting results (" << window.grdNewPx->rowCount() << " grid rows; raw rows "

@@ -56,7 +56,7 @@ LabResultListWindow::LabResultListWindow(const LabListDesign& design) : design_(
 void LabResultListWindow::AddButton(QPushButton* button)
 {
     auto* buttons = static_cast<QHBoxLayout*>(fraLegend->layout());
-    buttons->insertWidget(buttons->indexOf(cmdRefresh), button);
+    buttons->insertWidget(buttons->indexOf(cmdAcknowledge), button);
 }
 
 bool LabResultListWindow::Refresh()

@@ -50,7 +50,7 @@ public:
     bool Closed() const { return closed_; }
 
 protected:
-    // Adds a button to the legend's row, before Refresh.
+    // Adds a button to the legend's row, first of the buttons.
     void AddButton(QPushButton* button);
     const LabListDesign& design_;
 

@@ -116,8 +116,6 @@ void frmAutoPrint::LoadList(Tab tab)
 {
     QTableWidget& grid = *Grid(tab);
     modGlobals::ClearGrid(grid, 0, {});
-    for (int index = 0; index < kTabs; ++index)
-        modGlobals::SetColumnWidthsInTwips(*Grid(Tab(index)), kTwips);
     hasRows_[tab] = false;
     modGlobals::Trap([&] {
         const db::Recordset result = tab == Laboratory ? results::alerts_data::LabResultsToPrint()
@@ -125,8 +123,11 @@ void frmAutoPrint::LoadList(Tab tab)
         if (result.IsEmpty())
             return;
         modGlobals::BindGrid(grid, result, 1, 0);
+        grid.setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
         hasRows_[tab] = true;
     });
+    // The same widths in every grid, set once the grid has its columns.
+    modGlobals::SetColumnWidthsInTwips(grid, kTwips);
     // Disabling the tab in view would move the view to another one; the list emptied stays in view.
     const int current = tabViewResults->currentIndex();
     tabViewResults->setTabEnabled(tab, hasRows_[tab]);

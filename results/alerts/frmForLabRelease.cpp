@@ -40,7 +40,6 @@ frmForLabRelease::frmForLabRelease() : LabResultListWindow(kDesign)
 {
     cmdSelectAll = modGlobals::CommandButton(QStringLiteral("Select All"), QStringLiteral("cmdSelectAll"), fraLegend);
     AddButton(cmdSelectAll);
-    // The acknowledgement goes before Refresh, as the legend's buttons stand.
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmForLabRelease::cmdSelectAll_Click);
     connect(cmdAcknowledge, &QPushButton::clicked, this, &frmForLabRelease::cmdAcknowledge_Click);
     connect(grdNewPx, &QTableWidget::cellDoubleClicked, this, &frmForLabRelease::grdNewPx_DblClick);
