@@ -161,12 +161,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < kWaiting; i += kWaiting / kTagged)
         tagged.append({QStringLiteral("27%1B").arg(i % 200, 5, 10, QLatin1Char('0')), QString(), QStringLiteral("E%1").arg(i % 20), Request(i)});
 
-    std::vector<double> lists, rawLists, acks, rawAcks;
+    std::vector<double> lists, reads, rawLists, acks, rawAcks;
     for (int round = 0; round < kRounds; ++round) {
         lists.push_back(bench::MeanMilliseconds(kRepeats, [&] {
             window.Refresh();
             QApplication::processEvents();
         }));
+        reads.push_back(bench::MeanMilliseconds(kRepeats, [&] { results::alerts_data::LabResultsOfState(QStringLiteral("1")); }));
         rawLists.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.List(); }));
         Reset(*conn);
         acks.push_back(bench::MeanMilliseconds(1, [&] { results::alerts_data::AcknowledgeLabResults(*conn, tagged, QStringLiteral("BENCH"), QStringLiteral("ER")); }));
@@ -178,6 +179,7 @@ int main(int argc, char** argv)
           << rawRows << "), acknowledgement of " << tagged.size() << " tagged rows\n";
     const double listMs = Median(lists), rawListMs = Median(rawLists), ackMs = Median(acks), rawAckMs = Median(rawAcks);
     Out() << "  release list (read and laid into the grid): " << listMs << " ms\n";
+    Out() << "  of which the list's read (procedure call):   " << Median(reads) << " ms\n";
     Out() << "  raw query of the same rows (floor):         " << rawListMs << " ms\n";
     Out() << "  ratio: " << listMs / rawListMs << "\n";
     Out() << "  acknowledgement (one transaction, a log line per row): " << ackMs << " ms\n";

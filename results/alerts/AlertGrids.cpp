@@ -1,6 +1,8 @@
 #include "results/alerts/AlertGrids.h"
 
+#include <QPalette>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/db/Recordset.h"
 #include "session/shared/GridBinding.h"
@@ -20,16 +22,27 @@ void LayOut(QTableWidget& grid, const GridLayout& layout)
 bool Fill(QTableWidget& grid, const GridLayout& layout, const db::Recordset& result, int firstColumn)
 {
     LayOut(grid, layout);
-    modGlobals::BindGrid(grid, result, firstColumn, 1);
-    // The layout's headings stand over the fields, whatever the server named them.
-    for (int column = 0; column < grid.columnCount(); ++column)
-        grid.setHorizontalHeaderItem(column, new QTableWidgetItem(layout.headings.value(column)));
-    return !result.IsEmpty();
+    // The layout's widths and headings stand: the cells are set straight, with no column measured again.
+    const QList<QVariantList> rows = result.Rows();
+    const int fields = std::min(result.FieldCount(), layout.columns - firstColumn);
+    grid.setRowCount(std::max(int(rows.size()), 1));
+    for (int row = 0; row < rows.size(); ++row)
+        for (int field = 0; field < fields; ++field)
+            SetCell(grid, row, firstColumn + field, db::Recordset::ToText(rows[row].value(field)));
+    return !rows.isEmpty();
 }
 
 QColor FromBgr(unsigned bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void SetBackground(QTableWidget& grid, const QColor& colour)
+{
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::AlternateBase, colour);
+    grid.setPalette(palette);
 }
 
 void StripeRows(QTableWidget& grid, int firstColumn, int resultColumn)

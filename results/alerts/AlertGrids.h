@@ -22,12 +22,16 @@ struct GridLayout {
 
 // Clears the grid to its layout with one blank row.
 void LayOut(QTableWidget& grid, const GridLayout& layout);
-// Lays the grid out, then fills it from the result, its fields from firstColumn on by position, keeping
-// the layout's headings; with no row the grid keeps its blank one. Answers whether rows came.
+// Lays the grid out, then fills it from the result, its fields from firstColumn on by position (fields
+// past the layout's columns are left out), keeping the layout's headings and widths; with no row the grid
+// keeps its blank one. Answers whether rows came.
 bool Fill(QTableWidget& grid, const GridLayout& layout, const db::Recordset& result, int firstColumn);
 
 // Colours of the system's grids, written &HBBGGRR there.
 QColor FromBgr(unsigned bgr);
+
+// Every cell's background, empty or not.
+void SetBackground(QTableWidget& grid, const QColor& colour);
 
 // The laboratory lists' stripes: odd rows white, even rows &HFEE2C5, over the columns from firstColumn to
 // the last; the result column of every row bold with red text.

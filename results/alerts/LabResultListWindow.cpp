@@ -28,6 +28,7 @@ LabResultListWindow::LabResultListWindow(const LabListDesign& design) : design_(
     setAttribute(Qt::WA_DeleteOnClose);
     fraList = new QGroupBox(QStringLiteral("List of Patients"), this);
     grdNewPx = modGlobals::NewListGrid(fraList, QStringLiteral("grdNewPx"));
+    alert_grids::SetBackground(*grdNewPx, alert_grids::FromBgr(design.backBgr));
     (new QVBoxLayout(fraList))->addWidget(grdNewPx);
     fraLegend = new QGroupBox(this);
     fraLegend->setObjectName(QStringLiteral("fraLegend"));
@@ -66,13 +67,6 @@ bool LabResultListWindow::Refresh()
     alert_grids::LayOut(*grdNewPx, design_.layout);
     const bool loaded = modGlobals::Trap(
         [&] { rows = alert_grids::Fill(*grdNewPx, design_.layout, alerts_data::LabResultsOfState(QLatin1String(design_.state)), 0); });
-    const QColor back = alert_grids::FromBgr(design_.backBgr);
-    for (int row = 0; row < grdNewPx->rowCount(); ++row)
-        for (int column = 0; column < grdNewPx->columnCount(); ++column) {
-            if (!grdNewPx->item(row, column))
-                alert_grids::SetCell(*grdNewPx, row, column, QString());
-            grdNewPx->item(row, column)->setBackground(back);
-        }
     grdNewPx->setUpdatesEnabled(true);
     if (loaded && !rows) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QLatin1String(design_.emptyMessage));

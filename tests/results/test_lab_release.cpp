@@ -81,7 +81,7 @@ TEST_F(LabReleaseTest, ListsTheResultsToReleaseInTheirLayout)
     EXPECT_EQ(results::Cell(grid, 0, 1), hospNum_);
     EXPECT_EQ(results::Cell(grid, 0, 3), "O'NEIL, MARIA SY");
     EXPECT_TRUE(grid.isColumnHidden(7) && grid.isColumnHidden(8) && grid.isColumnHidden(9));
-    EXPECT_EQ(grid.item(0, 1)->background().color(), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(grid.palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
     EXPECT_EQ(window.lblLegend->text(), "RESULT NOT YET RECEIVED");
 }
 
