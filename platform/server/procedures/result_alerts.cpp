@@ -3,6 +3,7 @@
 // be printed with the marking of a printed one, and the radiology examinations of a patient by section.
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
+#include "platform/server/procedures/RadiologySections.h"
 
 namespace server {
 
@@ -82,18 +83,10 @@ void LabAutoPrint(db::ProcContext& ctx)
         {TextArg(ctx, 0)});
 }
 
-// A radiology section's results table, exam catalogue and revenue code. Names come from this table only.
-struct Section {
-    const char* results;
-    const char* catalogue;
-    const char* code;
-    const char* name;
-    const char* revenue;
-};
-
-const Section kXray{"RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", "XR"};
-const Section kCT{"RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam", "CT"};
-const Section kUltrasound{"RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam", "US"};
+using Section = RadiologySection;
+const Section& kXray = kXraySection;
+const Section& kCT = kCTSection;
+const Section& kUltrasound = kUltrasoundSection;
 
 // (station code, kind 1 x-ray, 2 CT, 3 ultrasound): the station's verified results of the section not
 // printed yet, with what the print needs of the patient.
