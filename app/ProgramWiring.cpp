@@ -11,6 +11,7 @@
 #include "requests/pickers/ExamPickers.h"
 #include "requests/RequestCommands.h"
 #include "results/ResultCommands.h"
+#include "results/alerts/ResultAlertCommands.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void WireProgram()
     nursing::WireProfilePages();
     chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
     requests::WireRequestCommands();
+    results::WireResultAlertWindows();
 }
 
 }  // namespace app

@@ -148,8 +148,8 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
     if (in.writeApprovalNumber) {
         conn.Execute(QStringLiteral("UPDATE patient_data..tboutpatient SET HMOApprovalNum = ?  WHERE idnum = ?"),
                      {in.approvalNumber, in.idNum});
-        modGlobals::WriteStationLogOn(conn, in.idNum, QStringLiteral("Update HMO ApprovalNum:") + in.approvalNumber,
-                                      in.user.trimmed(), QStringLiteral("ER"));
+        modGlobals::WriteStationLogRow(conn, in.idNum, QStringLiteral("Update HMO ApprovalNum:") + in.approvalNumber,
+                                       in.user.trimmed(), QStringLiteral("ER"));
     }
     if (!in.transplantCode.trimmed().isEmpty() || !in.dialysisCode.trimmed().isEmpty())
         conn.Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),

@@ -52,13 +52,14 @@ bool PrintStandard(const DepartmentForms& forms, const RadiologyPrintValues& v, 
         return false;
     // Every field reads a Null as empty text, the reading's code included.
     const auto field = [&](const char* name) { return record.Text(QLatin1String(name)); };
+    const auto trimmable = [&](const char* name) { return v.trimResultFields ? field(name).trimmed() : field(name); };
     const QString user = EmployeeCode();
     const QString admission = v.admissionNum.trimmed();
     const QStringList arguments = {v.patientName, v.hospNum,       v.doctor,          v.examName,          v.civilStatus,
-                                   v.age,         v.sex,           v.admissionNum,    field("XrayNum"),    v.room,
-                                   v.transDate,   field("Interpretation"), v.radiologist, v.address,   field("TelNum"),
-                                   field("XrayNum"), field("ControlNum"), user,       field("Radiologist2"), field("Remarks"),
-                                   QString(),     field("RadCode").trimmed(), field("Radiologist3"), field("Radiologist4")};
+                                   v.age,         v.sex,           v.admissionNum,    trimmable("XrayNum"), v.room,
+                                   v.transDate,   field("Interpretation"), v.radiologist, v.address,   trimmable("TelNum"),
+                                   field("XrayNum"), field("ControlNum"), user,       trimmable("Radiologist2"), trimmable("Remarks"),
+                                   QString(),     field("RadCode").trimmed(), trimmable("Radiologist3"), trimmable("Radiologist4")};
     data::StoreStandardPrint(session::Db(), user, admission, arguments);
     modGlobals::OpenCrystalReport(RadioResultTemplate("RadioResult.Rpt"),
                                   {v.sectionText, v.reportHospNum.trimmed(), v.address.trimmed(), user.trimmed(), admission});

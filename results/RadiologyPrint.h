@@ -34,6 +34,9 @@ struct RadiologyPrintValues {
     QString sectionText;
     QString caption;
     QString interpretation;  // the plain text of the department's interpretation box (the BRLO form prints it)
+    // The verified-results print trims the result record's texts (the film number as the ninth value
+    // among them); the chart passes them as read.
+    bool trimResultFields = false;
 };
 
 // The standard form's section text and viewer caption of the department, as the chart passes them.

@@ -237,14 +237,16 @@ private:
                failure.contains(QString::fromUtf8(sqlite3_errmsg(raw_)), Qt::CaseInsensitive);
     }
 
-    // The procedure a name calls, remembered by the name as written (the registry does not change).
+    // The procedure a name calls, remembered by the name as written and the database a name without one
+    // runs in (the registry does not change).
     const ProcedureDef* FindProcedure(const QString& name)
     {
         if (!procedures_)
             return nullptr;
-        auto it = procedureByName_.constFind(name);
+        const QString key = name.contains(QLatin1Char('.')) ? name : currentDatabase_ + QLatin1String("..") + name;
+        auto it = procedureByName_.constFind(key);
         if (it == procedureByName_.constEnd())
-            it = procedureByName_.insert(name, procedures_->Find(name));
+            it = procedureByName_.insert(key, procedures_->Find(name, currentDatabase_));
         return it.value();
     }
 

@@ -61,18 +61,36 @@ bool ProcedureRegistry::IsPlainName(const QString& name)
 
 void ProcedureRegistry::Add(const QString& name, const QStringList& params, ProcedureBody body)
 {
-    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), false});
+    const QString normal = NormalName(name);
+    if (!byName_.contains(normal))
+        byObject_.insert(normal.section(QLatin1String(".."), -1), normal);
+    byName_.insert(normal, ProcedureDef{name, params, std::move(body), false});
 }
 
 void ProcedureRegistry::AddReader(const QString& name, const QStringList& params, ProcedureBody body)
 {
-    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), true});
+    Add(name, params, std::move(body));
+    byName_[NormalName(name)].reads = true;
 }
 
 const ProcedureDef* ProcedureRegistry::Find(const QString& name) const
 {
     auto it = byName_.constFind(NormalName(name));
     return it == byName_.constEnd() ? nullptr : &it.value();
+}
+
+const ProcedureDef* ProcedureRegistry::Find(const QString& name, const QString& currentDatabase) const
+{
+    const QString normal = NormalName(name);
+    if (normal.contains(QLatin1Char('.')))
+        return Find(normal);
+    if (!currentDatabase.isEmpty())
+        if (const ProcedureDef* def = Find(currentDatabase + QLatin1String("..") + normal))
+            return def;
+    if (const ProcedureDef* def = Find(normal))
+        return def;
+    const QList<QString> homes = byObject_.values(normal);
+    return homes.size() == 1 ? Find(homes.first()) : nullptr;
 }
 
 QList<const ProcedureDef*> ProcedureRegistry::All() const

@@ -69,6 +69,9 @@ public:
     // A procedure that only reads; one that writes all the same is refused when it tries.
     void AddReader(const QString& name, const QStringList& params, ProcedureBody body);
     const ProcedureDef* Find(const QString& name) const;
+    // A name without a database runs in the connection's current database; when that has no procedure
+    // of the name (a connection moved to another database by a USE), the one database that has it.
+    const ProcedureDef* Find(const QString& name, const QString& currentDatabase) const;
     QList<const ProcedureDef*> All() const;
 
     // "patient_data.dbo.X" and "PATIENT_DATA..X" name one procedure.
@@ -79,6 +82,7 @@ public:
 
 private:
     QHash<QString, ProcedureDef> byName_;
+    QMultiHash<QString, QString> byObject_;  // the object name alone -> the normal names that end in it
 };
 
 }  // namespace db

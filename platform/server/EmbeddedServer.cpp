@@ -152,6 +152,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChargeProcedures(*all);
         AddLabHeartResultProcedures(*all);
         AddNurseRequestProcedures(*all);
+        AddResultAlertProcedures(*all);
         return all;
     }();
     return registry;

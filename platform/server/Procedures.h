@@ -87,4 +87,7 @@ namespace server {
 // Sending requests to the departments, taking them back, the departments' charging at request time and
 // the laboratory request-form lines.
 void AddNurseRequestProcedures(db::ProcedureRegistry& registry);
+// The lists behind the result alerts: panic values, results to release, verified results to print, and
+// the radiology examinations of a patient.
+void AddResultAlertProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

@@ -46,12 +46,16 @@ MainAlerts::MainAlerts(QToolBar& toolbar, Host host, QObject* parent) : QObject(
     cmdCommunication->setToolTip(
         QStringLiteral("There are available verified result(s) for printing! Click to view the results...."));
     cmdPanicLab = GraphicalButton(QStringLiteral("cmdPanicLab"), QStyle::SP_MessageBoxWarning, QColor(255, 0, 0), toolbar);
+    cmdLBAbnormal = GraphicalButton(QStringLiteral("cmdLBAbnormal"), QStyle::SP_MessageBoxInformation, QColor(255, 192, 192), toolbar);
     cmdCommunicationItem = toolbar.addWidget(cmdCommunication);
     cmdPanicLabItem = toolbar.addWidget(cmdPanicLab);
+    cmdLBAbnormalItem = toolbar.addWidget(cmdLBAbnormal);
     cmdCommunicationItem->setVisible(false);
     cmdPanicLabItem->setVisible(false);
+    cmdLBAbnormalItem->setVisible(false);
     connect(cmdCommunication, &QPushButton::clicked, this, &MainAlerts::cmdCommunication_Click);
     connect(cmdPanicLab, &QPushButton::clicked, this, &MainAlerts::cmdPanicLab_Click);
+    connect(cmdLBAbnormal, &QPushButton::clicked, this, &MainAlerts::cmdLBAbnormal_Click);
 }
 
 void MainAlerts::Tick(TimerAction action)
@@ -201,6 +205,11 @@ void MainAlerts::cmdCommunication_Click()
 void MainAlerts::cmdPanicLab_Click()
 {
     RunWiredOrNotice(QStringLiteral("cmdPanicLab"), QStringLiteral("Laboratory Results with Panic Values"));
+}
+
+void MainAlerts::cmdLBAbnormal_Click()
+{
+    RunWiredOrNotice(QStringLiteral("cmdLBAbnormal"), QStringLiteral("Patients w/ Abnormal Laboratory Results"));
 }
 
 void MainAlerts::mnuListDischargeNotice_Click()

@@ -44,6 +44,7 @@ public:
 
     void cmdCommunication_Click();
     void cmdPanicLab_Click();
+    void cmdLBAbnormal_Click();
     // The List Discharge Notices command, also a click on the assistant: the announcements stop and the
     // assistant goes, the notice list shows, and then the notices are checked again at once.
     void mnuListDischargeNotice_Click();
@@ -65,8 +66,10 @@ public:
     int DischargeCheckTicks() const { return dischargeCheckTicks_; }
     QPushButton* cmdCommunication = nullptr;
     QPushButton* cmdPanicLab = nullptr;
+    QPushButton* cmdLBAbnormal = nullptr;  // hidden when made, and nothing shows it
     QAction* cmdCommunicationItem = nullptr;  // their places on the toolbar: shown and hidden through these
     QAction* cmdPanicLabItem = nullptr;
+    QAction* cmdLBAbnormalItem = nullptr;
 
 private:
     void SetTimerOn(const QString& name, bool on);

@@ -52,8 +52,17 @@ const std::vector<AlertButtonDesign>& AlertButtons()
         {"cmdPanicLab", "Laboratory Results with Panic Values"},
         {"cmdDcrInstructions", "Discharge Instructions"},
         {"cmdLabHasResults", "Laboratory Result Release"},
+        // Hidden when the main window is made, and nothing shows it.
+        {"cmdLBAbnormal", "Patients w/ Abnormal Laboratory Results"},
     };
     return buttons;
+}
+
+const std::vector<const char*>& UnboundCommands()
+{
+    // The radiology examination inquiries, one per section.
+    static const std::vector<const char*> commands = {"ShowXrayInquiry", "ShowUltrasoundInquiry", "ShowCTInquiry"};
+    return commands;
 }
 
 ControlKind KindOfControl(const QString& name)
@@ -81,6 +90,8 @@ ControlKind KindOfControl(const QString& name)
             table.insert(QString::fromLatin1(member.name),
                          member.kind == MemberKind::Setter ? ControlKind::MemberSetter : ControlKind::MemberCommand);
         table.insert(QStringLiteral("txtPanic"), ControlKind::PanicText);
+        for (const char* command : UnboundCommands())
+            table.insert(QString::fromLatin1(command), ControlKind::UnboundCommand);
         return table;
     }();
     return kinds.value(name, ControlKind::Unknown);

@@ -48,6 +48,10 @@ struct AlertButtonDesign {
 };
 const std::vector<AlertButtonDesign>& AlertButtons();
 
+// Commands of the main window that no menu entry, button or other procedure runs: a subsystem still
+// wires them by name, so that they are there to be offered.
+const std::vector<const char*>& UnboundCommands();
+
 // What a control name stands for in the main window.
 enum class ControlKind {
     Unknown,
@@ -60,6 +64,7 @@ enum class ControlKind {
     MemberSetter,
     MemberCommand,
     PanicText,      // the toolbar's panic-value box, clickable
+    UnboundCommand,  // a command that no control runs
 };
 
 ControlKind KindOfControl(const QString& name);

@@ -16,18 +16,21 @@
 namespace modGlobals {
 
 
-void WriteStationLogOn(db::Connection& conn, const QString& key, const QString& remarks, const QString& user,
-                       const QString& station)
+namespace {
+constexpr int kRemarksLength = 1000;  // STATION..tbStationLogs.Remarks
+}
+
+void WriteStationLogRow(db::Connection& conn, const QString& key, const QString& remarks, const QString& user, const QString& station)
 {
     conn.Execute(QStringLiteral("Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
                                 "Values(?,GetDate(),?,?,Host_Name(),?)"),
-                 {key, remarks, user, station});
+                 {key, remarks.left(kRemarksLength), user, station});
 }
 
 void WriteStationLog(const QString& key, const QString& remarks, const QString& user, const QString& station)
 {
     try {
-        WriteStationLogOn(session::Db(), key, remarks, user, station);
+        WriteStationLogRow(session::Db(), key, remarks, user, station);
     } catch (const std::exception& error) {
         // The action itself has succeeded; a lost audit row must not undo or stop it.
         qWarning("Station log row not written: %s", error.what());

@@ -40,7 +40,6 @@ const QStringList kNotBuiltYet = {
     "mnuProgramSettings",
     "mnuBuild",
     "mnuMarkUp",
-    "mnuListOfPatientLabResultReceived",
     // Reports.
     "mnu24HourCensus",
     "mnuSubAbsconded(0)",
@@ -229,11 +228,7 @@ const QStringList kNotBuiltYet = {
     // The toolbar.
     "Toolbar1.Result",
     // The alert openers.
-    "cmdCommunication",
-    "cmdPanicLab",
     "cmdDcrInstructions",
-    "cmdLabHasResults",
-    "txtPanic",
     // The links between subsystems.
     "Links.UpdateERRecord",
     "Links.MedicalCertificate",
@@ -341,6 +336,8 @@ protected:
         }
         for (const session::AlertButtonDesign& button : session::AlertButtons())
             names << QString::fromLatin1(button.name);
+        for (const char* command : session::UnboundCommands())
+            names << QString::fromLatin1(command);
         names << QStringLiteral("cmdOPDCom") << QStringLiteral("txtPanic");
         return names;
     }

@@ -224,3 +224,12 @@ UPDATE STATION..tbNurseCommunicationFile SET SectionID = 'HEMA', SpecimenID = 'S
     WHERE RevenueID = 'LB' AND ItemID IN ('L001', 'L002');
 UPDATE STATION..tbNurseCommunicationFile SET SectionID = 'SERO', SpecimenID = 'S02', TransplantCode = '0', DialysisCode = '0'
     WHERE RevenueID = 'LB' AND ItemID IN ('L040', 'L060');
+
+-- Verified results waiting for the ER to print them (site OJD shows the alert): two laboratory results of
+-- the chest-pain patient and one film of each radiology section.
+INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IDNum, RevenueID, StationID, VerifiedDate) VALUES
+    ('LB-260116', '2600002B', 'LB', 'ER', DATEADD(mi, -19, GETDATE())),
+    ('LB-260117', '2600002B', 'LB', 'ER', DATEADD(mi, -18, GETDATE())),
+    ('900101', '2600002B', 'XR', 'ER', DATEADD(mi, -17, GETDATE())),
+    ('900104', '2600002B', 'CT', 'ER', DATEADD(mi, -4, GETDATE())),
+    ('900103', '2600002B', 'US', 'ER', DATEADD(mi, -9, GETDATE()));

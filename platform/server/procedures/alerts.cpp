@@ -1,7 +1,6 @@
 // What the main window's alert timers poll, in the embedded hospital server: the census of current ER
-// patients, the visits due for discharge or for discharge instructions, discharge notices, panic and
-// abnormal laboratory values, verified results waiting to be printed and laboratory results waiting
-// to be released.
+// patients, the visits due for discharge or for discharge instructions, discharge notices and verified
+// results waiting to be printed. The result lists behind the other alerts are in result_alerts.cpp.
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -46,44 +45,12 @@ void DischargeNoticeCount(db::ProcContext& ctx)
         QStringLiteral("SELECT COUNT(*) AS recCount FROM PATIENT_DATA..tbERDischargeNotice WHERE ClearDate IS NULL"));
 }
 
-// Panic and abnormal values no one has acknowledged yet, newest first.
-void AbnormalLabResults(db::ProcContext& ctx)
-{
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT P.IDNum AS [Adm. #], ") + FullNameColumn(QStringLiteral("M")) +
-        QStringLiteral(" AS [Patient Name], ISNULL(E.LabExam, P.LabExamID) AS [Exam], P.Result AS [Result], "
-                       "CASE WHEN P.Flag = 'P' THEN 'PANIC' ELSE 'ABNORMAL' END AS [Flag], ") +
-        DateTimeColumn(QStringLiteral("P.ResultDate")) +
-        QStringLiteral(" AS [Result Date] FROM LABORATORY..tbLabPanicValue P "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = P.IDNum "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient A ON A.IDNum = P.IDNum "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(V.HospNum, A.HospNum) "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = P.LabExamID "
-                       "WHERE P.AcknowledgedDate IS NULL ORDER BY P.ResultDate DESC"));
-}
-
 // (station code): the station's verified results not printed yet.
 void ResultsToPrint(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT R.RequestNum, R.IDNum, R.RevenueID, R.VerifiedDate FROM STATION..tbNurseResultsAutoPrint R "
                        "WHERE R.StationID = ? AND R.PrintedDate IS NULL ORDER BY R.VerifiedDate"),
-        {TextArg(ctx, 0)});
-}
-
-// (station code, state): state '1' lists the station's results waiting for release, any other state the
-// results released.
-void LabResultsForRelease(db::ProcContext& ctx)
-{
-    const bool waiting = TextArg(ctx, 1) == QLatin1String("1");
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT R.RequestNum, R.IDNum, ") + FullNameColumn(QStringLiteral("M")) +
-            QStringLiteral(" AS [Patient Name], R.LabExamID, R.VerifiedDate FROM LABORATORY..tbLabResultRelease R "
-                           "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = R.IDNum "
-                           "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
-                           "WHERE R.StationID = ? AND ") +
-            (waiting ? QStringLiteral("R.ReleaseDate IS NULL") : QStringLiteral("R.ReleaseDate IS NOT NULL")) +
-            QStringLiteral(" ORDER BY R.VerifiedDate"),
         {TextArg(ctx, 0)});
 }
 
@@ -97,10 +64,7 @@ void AddAlertProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), station,
                        PatientsForDischargeInstructions);
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount"), {}, DischargeNoticeCount);
-    registry.AddReader(QStringLiteral("STATION..GetLBAbnormalResult"), {}, AbnormalLabResults);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), station, ResultsToPrint);
-    registry.AddReader(QStringLiteral("STATION..Nurse_Get_LabResult"), {QStringLiteral("@StationCode"), QStringLiteral("@State")},
-                       LabResultsForRelease);
 }
 
 }  // namespace server

@@ -3,22 +3,15 @@
 #include <iterator>
 
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/RadiologySections.h"
 
 namespace server {
 
 namespace {
 
-// A radiology section's results table and exam catalogue. Names come from this table only.
-struct RadiologySection {
-    const char* results;
-    const char* catalogue;
-    const char* code;
-    const char* name;
-};
-
-const RadiologySection kXray{"RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"};
-const RadiologySection kUltrasound{"RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"};
-const RadiologySection kCT{"RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"};
+const RadiologySection& kXray = kXraySection;
+const RadiologySection& kUltrasound = kUltrasoundSection;
+const RadiologySection& kCT = kCTSection;
 
 // "LAST, FIRST" of a doctor joined as alias; NULL when the row names none.
 QString DoctorName(const char* alias)

@@ -30,6 +30,8 @@ CREATE TABLE LABORATORY..tbLabPanicValue (
     IDNum            VARCHAR(20),
     LabExamID        VARCHAR(10),
     Result           VARCHAR(50),
+    PanicValue       VARCHAR(50),   -- the exam's panic limit the result crossed, as the laboratory writes it
+    Unit             VARCHAR(20),
     Flag             VARCHAR(1),
     ResultDate       DATETIME,
     AcknowledgedBy   VARCHAR(20),

@@ -156,7 +156,8 @@ TEST_F(AlertsTest, AFailingPollShowsOneErrorBoxAndGoesOn)
     } cases[] = {
         {"tmrLBAbnormal", "LABORATORY..tbLabPanicValue",
          "CREATE TABLE LABORATORY..tbLabPanicValue (RequestNum VARCHAR(20), IDNum VARCHAR(20), LabExamID VARCHAR(10), "
-         "Result VARCHAR(50), Flag VARCHAR(1), ResultDate DATETIME, AcknowledgedBy VARCHAR(20), AcknowledgedDate DATETIME)"},
+         "Result VARCHAR(50), PanicValue VARCHAR(50), Unit VARCHAR(20), Flag VARCHAR(1), ResultDate DATETIME, "
+         "AcknowledgedBy VARCHAR(20), AcknowledgedDate DATETIME)"},
         {"tmrTotalCurrent", "PATIENT_DATA..tbOutPatient",
          "CREATE TABLE PATIENT_DATA..tbOutPatient (IDNum VARCHAR(20), RecordStatus VARCHAR(1), DcrDate DATETIME)"},
         {"tmrNotice", "PATIENT_DATA..tbERDischargeNotice",

@@ -45,7 +45,8 @@ RuleTarget TargetOf(const session::MenuRule& rule)
 
 // What a wired command may stand for: anything the window clicks, ticks or runs.
 const QList<ControlKind> kCommandKinds = {ControlKind::MenuItem,      ControlKind::ToolbarButton, ControlKind::Timer,
-                                          ControlKind::MemberCommand, ControlKind::PanicText,     ControlKind::AlertButton};
+                                          ControlKind::MemberCommand, ControlKind::PanicText,     ControlKind::AlertButton,
+                                          ControlKind::UnboundCommand};
 
 QStringList Misnamed(const QStringList& names, const QList<ControlKind>& kinds)
 {

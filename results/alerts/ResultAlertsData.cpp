@@ -1,0 +1,59 @@
+#include "results/alerts/ResultAlertsData.h"
+
+#include "platform/db/Connection.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/StationLog.h"
+
+namespace results::alerts_data {
+
+namespace {
+
+QString Station()
+{
+    return session::App().session.StationCode;
+}
+
+}  // namespace
+
+db::Recordset PanicValues()
+{
+    return session::Db().Call(QStringLiteral("STATION..GetLBAbnormalResult")).rows;
+}
+
+db::Recordset LabResultsOfState(const QString& state)
+{
+    return session::Db().Call(QStringLiteral("STATION..Nurse_Get_LabResult"), {Station(), state}).rows;
+}
+
+void AcknowledgeLabResults(db::Connection& conn, const QList<Acknowledgement>& rows, const QString& user, const QString& station)
+{
+    db::Transaction transaction(conn);
+    for (const Acknowledgement& row : rows) {
+        conn.Call(QStringLiteral("STATION..SaveLabResultAcknowledgement"),
+                  {row.idNum, row.hospNum, row.labExamId, QStringLiteral("LB"), row.passedOn, user});
+        modGlobals::WriteStationLogRow(conn, row.idNum, QStringLiteral("PX Lab Results Received."), user, station);
+    }
+    transaction.Commit();
+}
+
+db::Recordset LabResultsToPrint()
+{
+    return session::Db().Call(QStringLiteral("STATION..sp_Nurse_Get_LabAutoPrint"), {Station()}).rows;
+}
+
+db::Recordset RadiologyResultsToPrint(int kind)
+{
+    return session::Db().Call(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {Station(), kind}).rows;
+}
+
+void MarkPrinted(const QString& requestNum, const QString& revenue)
+{
+    session::Db().Call(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {requestNum, revenue});
+}
+
+db::Recordset PatientExaminations(const QString& procedure, const QString& hospNum)
+{
+    return session::Db().Call(procedure, {hospNum}).rows;
+}
+
+}  // namespace results::alerts_data
