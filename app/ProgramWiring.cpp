@@ -8,6 +8,10 @@
 #include "patients/PatientListCommands.h"
 #include "registration/window/RegistrationCommands.h"
 #include "results/ResultCommands.h"
+#include "chart/bar/ChartLinks.h"
+#include "components/TissueOrders.h"
+#include "requests/cytology/frmCytology.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 
 namespace app {
 
@@ -21,6 +25,11 @@ void WireProgram()
     results::WireResultPages();
     nursing::WireNursingPages();
     nursing::WireProfilePages();
+    chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum) {
+        requests::frmNotificationforHemodialysis::Open(idNum, hospNum);
+    };
+    TissueOrders::clsHistopathRequest::SetFormOpener(
+        [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
 }
 
 }  // namespace app

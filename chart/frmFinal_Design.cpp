@@ -245,6 +245,8 @@ void frmFinal::CreateTabs()
             page = CreateSendRequestsTab();
         else if (tab == kTabRequestStatus)
             page = CreateRequestStatusTab();
+        else if (tab == kTabScheduleOperation)
+            page = CreateScheduleTab();
         else if (tab != kTabScheduleOperation && Hooks().Pages[std::size_t(tab)])
             page = Hooks().Pages[std::size_t(tab)](*this);
         if (!page)
@@ -301,6 +303,7 @@ void frmFinal::ConnectControls()
         shownTab_ = tabSSTab1->currentIndex();
         tabSSTab1_Click(previous);
     });
+    ConnectBarKeysAndSchedule();
 }
 
 }  // namespace chart

@@ -151,6 +151,9 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddNurseProfileProcedures(*all);
         AddChargeProcedures(*all);
         AddLabHeartResultProcedures(*all);
+        AddChartStationProcedures(*all);
+        AddHemodialysisProcedures(*all);
+        AddLabRequestFormProcedures(*all);
         return all;
     }();
     return registry;

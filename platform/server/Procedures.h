@@ -73,3 +73,13 @@ namespace server {
 // The laboratory's tabular result procedures and the heart station's lists.
 void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// The chart's standard operating procedures, station report staging, clinical departments and OR
+// schedule request.
+void AddChartStationProcedures(db::ProcedureRegistry& registry);
+// The hemodialysis notifications.
+void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
+// The cytology and surgical pathology request forms.
+void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
+}  // namespace server
