@@ -75,6 +75,14 @@ void AddLabHeartResultProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
 
 namespace server {
+// The parameter names "@Value1" to "@Value<count>" of a procedure that takes its values by position.
+inline QStringList NumberedParams(int count)
+{
+    QStringList params;
+    for (int i = 1; i <= count; ++i)
+        params << QStringLiteral("@Value%1").arg(i);
+    return params;
+}
 // The chart's standard operating procedures, station report staging, clinical departments and OR
 // schedule request.
 void AddChartStationProcedures(db::ProcedureRegistry& registry);

@@ -92,10 +92,7 @@ void AddChartStationProcedures(db::ProcedureRegistry& registry)
     registry.Add(QStringLiteral("STATION..Nurse_dischargeList"), {QStringLiteral("@StationID"), QStringLiteral("@Date")}, DischargeList);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"), {QStringLiteral("@IdNum"), QStringLiteral("@AllowCash")},
                        AssessClinicalDepartments);
-    QStringList scheduleParams;
-    for (int i = 1; i <= 27; ++i)
-        scheduleParams << QStringLiteral("@Value%1").arg(i);
-    registry.Add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), scheduleParams, SaveRequestORSchedule);
+    registry.Add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), NumberedParams(27), SaveRequestORSchedule);
 }
 
 }  // namespace server

@@ -58,10 +58,7 @@ void RevokeRequest(db::ProcContext& ctx)
 
 void AddHemodialysisProcedures(db::ProcedureRegistry& registry)
 {
-    QStringList params;
-    for (int i = 1; i <= 24; ++i)
-        params << QStringLiteral("@Value%1").arg(i);
-    registry.Add(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), params, SaveRequest);
+    registry.Add(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), NumberedParams(24), SaveRequest);
     registry.AddReader(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {QStringLiteral("@StationID")}, GetRequests);
     registry.Add(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {QStringLiteral("@HemoID")}, RevokeRequest);
 }

@@ -45,21 +45,13 @@ void SaveSurgical(db::ProcContext& ctx)
                      values);
 }
 
-QStringList Params(int count)
-{
-    QStringList params;
-    for (int i = 1; i <= count; ++i)
-        params << QStringLiteral("@Value%1").arg(i);
-    return params;
-}
-
 }  // namespace
 
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_GenerateControlNumber"), {QStringLiteral("@FormKind")}, GenerateControlNumber);
-    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Cytology_SaveRequest"), Params(9), SaveCytology);
-    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Surgical_SaveRequest"), Params(14), SaveSurgical);
+    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Cytology_SaveRequest"), NumberedParams(9), SaveCytology);
+    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Surgical_SaveRequest"), NumberedParams(14), SaveSurgical);
 }
 
 }  // namespace server
