@@ -12,6 +12,10 @@
 #include "requests/RequestCommands.h"
 #include "results/ResultCommands.h"
 #include "results/alerts/ResultAlertCommands.h"
+#include "chart/bar/ChartLinks.h"
+#include "components/TissueOrders.h"
+#include "requests/cytology/frmCytology.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 
 namespace app {
 
@@ -28,6 +32,11 @@ void WireProgram()
     chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
     requests::WireRequestCommands();
     results::WireResultAlertWindows();
+    chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum) {
+        requests::frmNotificationforHemodialysis::Open(idNum, hospNum);
+    };
+    TissueOrders::clsHistopathRequest::SetFormOpener(
+        [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
 }
 
 }  // namespace app

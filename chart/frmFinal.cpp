@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,7 +350,7 @@ bool frmFinal::cmdExit_Click()
 
 void frmFinal::cmdNextPatient_Click(int index)
 {
-    ui::NotAvailableYet(cmdNextPatient[std::size_t(index)]->text().remove(QLatin1Char('&')));
+    RunBarButton(index);
 }
 
 void frmFinal::closeEvent(QCloseEvent* event)
@@ -388,6 +389,14 @@ bool frmFinal::eventFilter(QObject* watched, QEvent* event)
     // The basket's columns are worked out from its width, known only once it is first laid out.
     if (watched == mshflexOrders && event->type() == QEvent::Show)
         SetUpOrderBasketWidths();
+    // Any key in the attending doctor's box opens the stay's doctors; Tab still leaves the box.
+    if (watched == txtDoctor2 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) {
+            txtDoctor2_KeyDown(key);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -11,6 +11,8 @@
 #include "session/shared/PatientHeader.h"
 
 class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -308,6 +310,57 @@ private:
     // The basket stays after a room transfer: its rows are priced again for the new class.
     void PriceBasketAgain();
     int zoomedGrid_ = -1;
+    // The button bar, function keys, tab 7's OR schedule request, station reports and the SOP viewer.
+public:
+    void cmdDischargeMedication_Click();
+    void cmdViewSOP_Click();
+    // The chart sees every key before the focused control; answers whether the key was used here.
+    bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift = {});
+    // Central-supply request entry for the chart's stay (key F7 and the supply request menu).
+    void CSR();
+    void mshflexReports_DblClick();
+    void cmdSaveSchedule_Click(int index);
+    void ResetScheduleRequest();
+    void cmdProcedure_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void txtDoctor2_KeyDown(int keyCode);
+
+    QGroupBox* fraSchedule = nullptr;
+    QDateTimeEdit* dtpSchedule = nullptr;
+    QComboBox* cboStartTime = nullptr;
+    std::array<QLineEdit*, 2> txtOperation{};
+    QPushButton* cmdProcedure = nullptr;
+    std::array<QLineEdit*, 8> txtSurgeon{};
+    std::array<QLineEdit*, 2> txtAnesthesiologist{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLineEdit* txtScheduleRemarks = nullptr;
+    QCheckBox* chkClearance = nullptr;
+    std::array<QPushButton*, 4> cmdSaveSchedule{};
+
+private:
+    void RunBarButton(int index);
+    bool OpenBarWindow(int index);
+    void AfterBarWindow(int index);
+    void OpenPharmacyRequestEntry();
+    void OpenChargePosting();
+    void OpenCashAssessmentEntry();
+    bool SendDischargeOrder();
+    bool HasPendingRequests();
+    bool DepartmentRequestRefused(const QString& department, bool checkCashBasis);
+    void ShowStatementOfAccount();
+    void ShowStatementComponent();
+    QWidget* CreateScheduleTab();
+    void ConnectBarKeysAndSchedule();
+    void SaveScheduleRequest();
+    void LookUpDoctor(QLineEdit* code, QLineEdit* name);
 };
 
 }  // namespace chart

@@ -246,6 +246,8 @@ void frmFinal::CreateTabs()
             page = CreateSendRequestsTab();
         else if (tab == kTabRequestStatus)
             page = CreateRequestStatusTab();
+        else if (tab == kTabScheduleOperation)
+            page = CreateScheduleTab();
         else if (tab != kTabScheduleOperation && Hooks().Pages[std::size_t(tab)])
             page = Hooks().Pages[std::size_t(tab)](*this);
         if (!page)
@@ -303,6 +305,7 @@ void frmFinal::ConnectControls()
         tabSSTab1_Click(previous);
     });
     ConnectOrdering();
+    ConnectBarKeysAndSchedule();
 }
 
 }  // namespace chart

@@ -15,6 +15,7 @@
 #include "components/RVSQuorix.h"
 #include "components/ResultBrowser.h"
 #include "components/SlipLister.h"
+#include "components/StatementKit.h"
 #include "components/TissueOrders.h"
 #include "components/WardTasks.h"
 
@@ -52,6 +53,8 @@ QHash<QString, Creator>& Registered()
         Register<PersonRecords::Patient>(t);
         Register<RVSQuorix::RVS>(t);
         Register<TissueOrders::clsHistopathRequest>(t);
+        Register<StatementKit::clsOpenConnection>(t);
+        Register<StatementKit::clsSOA>(t);
         return t;
     }();
     return table;

@@ -28,9 +28,9 @@ frmReport::frmReport()
     setObjectName(QStringLiteral("frmReport"));
     dtpFrom = DateBox(this, QStringLiteral("dtpFrom"));
     dtpTo = DateBox(this, QStringLiteral("dtpTo"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(QStringLiteral("&View"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("From:"), dtpFrom);

@@ -153,6 +153,9 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddLabHeartResultProcedures(*all);
         AddNurseRequestProcedures(*all);
         AddResultAlertProcedures(*all);
+        AddChartStationProcedures(*all);
+        AddHemodialysisProcedures(*all);
+        AddLabRequestFormProcedures(*all);
         return all;
     }();
     return registry;

@@ -90,4 +90,19 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry);
 // The lists behind the result alerts: panic values, results to release, verified results to print, and
 // the radiology examinations of a patient.
 void AddResultAlertProcedures(db::ProcedureRegistry& registry);
+// The parameter names "@Value1" to "@Value<count>" of a procedure that takes its values by position.
+inline QStringList NumberedParams(int count)
+{
+    QStringList params;
+    for (int i = 1; i <= count; ++i)
+        params << QStringLiteral("@Value%1").arg(i);
+    return params;
+}
+// The chart's standard operating procedures, station report staging, clinical departments and OR
+// schedule request.
+void AddChartStationProcedures(db::ProcedureRegistry& registry);
+// The hemodialysis notifications.
+void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
+// The cytology and surgical pathology request forms.
+void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include "app/ProgramWiring.h"
+#include "chart/bar/ChartLinks.h"
+#include "components/TissueOrders.h"
 #include "patients/frmOPDCommunication.h"
 #include "registration/window/frmRegister.h"
 #include "session/shared/GridBinding.h"
@@ -232,6 +234,21 @@ const QStringList kNotBuiltYet = {
     // The links between subsystems.
     "Links.UpdateERRecord",
     "Links.MedicalCertificate",
+    // The chart's links to the windows of later subsystems.
+    "ChartLinks.HeightAndWeight",
+    "ChartLinks.PharmacyRequest",
+    "ChartLinks.PharmacyEntry",
+    "ChartLinks.SupplyEntry",
+    "ChartLinks.PostDiet",
+    "ChartLinks.Precautions",
+    "ChartLinks.DischargeOrder",
+    "ChartLinks.DischargeOrderCaseRate",
+    "ChartLinks.CashAssessment",
+    "ChartLinks.ClinicalAssessment",
+    "ChartLinks.DischargeInstructions",
+    "ChartLinks.ReprintLabRequests",
+    "ChartLinks.ScheduleRequestStatus",
+    "ChartLinks.Doctors",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.
@@ -362,6 +379,30 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
                         patients::OpenRegistrationFromOPD(hospNum_);
                     }});
     actions.append({"OpenChart", [] { patients::OpenChart(patients::ChartTab::Orders); }});
+    const chart::ChartLinks& links = chart::Links();
+    const QString id = idNum_;
+    const QString hn = hospNum_;
+    const session::PatientHeader header;
+    const QList<std::pair<QString, std::function<void()>>> chartLinks = {
+        {"HeightAndWeight", [&] { chart::OpenLinked(links.HeightAndWeight, "Height and Weight"); }},
+        {"PharmacyRequest", [&] { chart::OpenLinked(links.PharmacyRequest, "Pharmacy", false, id, hn, QStringLiteral("PH")); }},
+        {"PharmacyEntry", [&] { chart::OpenLinked(links.PharmacyEntry, "Medicine Request Entry", false, id, hn); }},
+        {"SupplyEntry", [&] { chart::OpenLinked(links.SupplyEntry, "Central Supply Request Entry", false); }},
+        {"PostDiet", [&] { chart::OpenLinked(links.PostDiet, "Change Diet"); }},
+        {"Precautions", [&] { chart::OpenLinked(links.Precautions, "Precautions"); }},
+        {"DischargeOrder", [&] { chart::OpenLinked(links.DischargeOrder, "Send Discharge Order"); }},
+        {"DischargeOrderCaseRate", [&] { chart::OpenLinked(links.DischargeOrderCaseRate, "ICD/RVS - Discharge Order", id, hn); }},
+        {"CashAssessment", [&] { chart::OpenLinked(links.CashAssessment, "CASH Assessment Entry", chart::DepartmentRows{}, "ER", header); }},
+        {"ClinicalAssessment", [&] { chart::OpenLinked(links.ClinicalAssessment, "Assessment for Clinical Dept", chart::DepartmentRows{}, "ER", header); }},
+        {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", id, hn); }},
+        {"DischargeInstructions", [&] { chart::OpenLinked(links.DischargeInstructions, "Discharge Instructions"); }},
+        {"ReprintLabRequests", [&] { chart::OpenLinked(links.ReprintLabRequests, "Reprint Laboratory Requests"); }},
+        {"ScheduleRequestStatus", [&] { chart::OpenLinked(links.ScheduleRequestStatus, "List of OR Schedule Requests"); }},
+        {"Doctors", [&] { chart::OpenLinked(links.Doctors, "Doctors", false, id, hn); }},
+    };
+    for (const auto& [name, open] : chartLinks)
+        actions.append({QStringLiteral("ChartLinks.") + name, open});
+    actions.append({"HistopathRequestForm", [&] { TissueOrders::clsHistopathRequest().showform(id, false, QString()); }});
 
     QStringList wrong;
     QSet<QString> walked;

@@ -350,3 +350,6 @@ INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Conditi
     ('2600001B', 'PhysicalExam', 'CVS', 'Essentially normal', '5', 1, '', ''),
     ('2600001B', 'PhysicalExam', 'SKIN/EXTREMETIES', 'Rashes/petechiae', '9', 1, '', ''),
     ('2600001B', 'PhysicalExam', 'SKIN/EXTREMETIES', 'OTHERS', 'X', 1, 'PETECHIAE ON BOTH LEGS ', '');
+-- The diets of the ER visits on the station's diet list.
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2600001B', '100004', 'DT01'), ('2600002B', '100003', 'DT02'),
+    ('2600003B', '100010', 'DT03');

@@ -233,3 +233,13 @@ INSERT INTO STATION..tbNurseResultsAutoPrint (RequestNum, IDNum, RevenueID, Stat
     ('900101', '2600002B', 'XR', 'ER', DATEADD(mi, -17, GETDATE())),
     ('900104', '2600002B', 'CT', 'ER', DATEADD(mi, -4, GETDATE())),
     ('900103', '2600002B', 'US', 'ER', DATEADD(mi, -9, GETDATE()));
+-- The station's standard operating procedures.
+INSERT INTO STATION..tbNurse_SOP (SOPCode, QPNumber, SOPTitle, SOPDescription, Department, Status) VALUES
+    ('ER-SOP-001', 'QP-ER-01', 'TRIAGE OF INCOMING PATIENTS', 'Every patient is triaged within five minutes of arrival. The triage nurse records the vital signs, the chief complaint and the triage level, and informs the ER physician at once of every level 1 and 2 patient.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-002', 'QP-ER-02', 'BLOOD TRANSFUSION', 'Two nurses verify the blood unit against the request and the patient''s wristband at the bedside. Vital signs are taken before, 15 minutes after the start and at the end of the transfusion.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-003', 'QP-ER-03', 'CODE BLUE RESPONSE', 'The first responder calls the code, starts chest compressions and brings the crash cart. The team leader assigns the airway, compressions, medication and recorder roles.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-004', 'QP-ER-04', 'ENDORSEMENT OF PATIENTS BETWEEN SHIFTS', 'The outgoing nurse endorses each patient at the bedside: diagnosis, pending requests, medications due and precautions.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-005', 'QP-ER-05', 'TRANSFER OF PATIENTS TO THE WARDS', 'The receiving ward is called before the transfer. The chart, the medications and the pending results go with the patient.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-006', 'QP-ER-06', 'HANDLING OF MEDICO-LEGAL CASES', 'Medico-legal cases are logged in the medico-legal logbook and the police blotter number is recorded on the ER record.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-007', 'QP-ER-07', 'INFECTION CONTROL AND ISOLATION', 'Patients with a suspected airborne infection are placed in the isolation room. Staff wear N95 masks.', 'EMERGENCY ROOM', 1),
+    ('ER-SOP-099', 'QP-ER-99', 'OLD TRIAGE FORM (RETIRED)', 'Replaced by ER-SOP-001.', 'EMERGENCY ROOM', 0);

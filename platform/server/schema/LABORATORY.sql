@@ -77,3 +77,41 @@ CREATE TABLE LABORATORY..tbLabRequestForm (
     HostName    VARCHAR(50)
 );
 CREATE INDEX ixLabRequestFormOwner ON LABORATORY..tbLabRequestForm (OwnerID, HostName);
+-- ---------------------------------------------------------------------------------------------------
+-- The cytology and surgical pathology request forms: a control number per form kind, and the forms.
+-- ---------------------------------------------------------------------------------------------------
+-- FormKind '0' cytology, '1' surgical pathology; LastNumber the last control number drawn.
+CREATE TABLE LABORATORY..tbLabRequestFormCounter (
+    FormKind   VARCHAR(1) PRIMARY KEY,
+    LastNumber INT
+);
+CREATE TABLE LABORATORY..tbLabRequestForm_Cytology (
+    ControlNum   VARCHAR(20) PRIMARY KEY,
+    IDNum        VARCHAR(20),
+    HospNum      VARCHAR(20),
+    RoomID       VARCHAR(10),
+    Specimen     VARCHAR(1000),
+    History      VARCHAR(2000),
+    XRayFindings VARCHAR(2000),
+    Impression   VARCHAR(2000),
+    Remarks      VARCHAR(2000),
+    TransDate    DATETIME
+);
+-- FormOption is the constant first argument of the save.
+CREATE TABLE LABORATORY..tbLabRequestForm_Surgical (
+    ControlNum         VARCHAR(20) PRIMARY KEY,
+    FormOption         VARCHAR(5),
+    IDNum              VARCHAR(20),
+    HospNum            VARCHAR(20),
+    RoomID             VARCHAR(10),
+    Tissue             VARCHAR(1000),
+    OperationType      VARCHAR(1000),
+    OperationFindings  VARCHAR(2000),
+    PreviousOperations VARCHAR(2000),
+    PreviousRadiation  VARCHAR(2000),
+    MenstrualHistory   VARCHAR(2000),
+    PastDiseases       VARCHAR(2000),
+    ClinicalDiagnosis  VARCHAR(2000),
+    Questions          VARCHAR(2000),
+    TransDate          DATETIME
+);

@@ -545,3 +545,15 @@ CREATE TABLE PATIENT_DATA..tbERAssessPrint (
     Amount      MONEY
 );
 CREATE INDEX ixERAssessPrintStation ON PATIENT_DATA..tbERAssessPrint (Workstation);
+-- The census of a station and day, staged by sp_Adm_CensusByStation for its report; each staging
+-- replaces the rows of its station and day only.
+CREATE TABLE PATIENT_DATA..tbCensusByStation (
+    StationID   VARCHAR(10),
+    CensusDate  VARCHAR(10),
+    IDNum       VARCHAR(20),
+    HospNum     VARCHAR(20),
+    PatientName VARCHAR(150),
+    RoomID      VARCHAR(10),
+    AdmDate     DATETIME
+);
+CREATE INDEX ixCensusByStation ON PATIENT_DATA..tbCensusByStation (StationID, CensusDate);

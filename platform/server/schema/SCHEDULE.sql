@@ -1,1 +1,36 @@
 -- SCHEDULE.
+
+-- The operating-room schedule requests sent from the wards and the ER, one row per request, with the
+-- values as the request sends them (dates as text "mm/dd/yyyy hh:mm:ss AM/PM").
+CREATE TABLE SCHEDULE..tbORScheduleRequest (
+    RequestID        INTEGER PRIMARY KEY AUTOINCREMENT,
+    ScheduleDate     VARCHAR(30),
+    Description      VARCHAR(1000),
+    ScheduleEnd      VARCHAR(30),
+    IDNum            VARCHAR(20),
+    UserID           VARCHAR(20),
+    ProcedureID      VARCHAR(10),
+    SurgeonID        VARCHAR(10),
+    AnesthesiologistID VARCHAR(10),
+    HospNum          VARCHAR(20),
+    StationID        VARCHAR(10),
+    Remarks          VARCHAR(1000),
+    Extra1           VARCHAR(100),
+    Extra2           VARCHAR(100),
+    Extra3           VARCHAR(100),
+    CoSurgeon1       VARCHAR(10),
+    CoSurgeon2       VARCHAR(10),
+    Extra4           VARCHAR(100),
+    Extra5           VARCHAR(100),
+    CoSurgeon3       VARCHAR(10),
+    ClearanceCON     VARCHAR(1),
+    ClearanceBO      VARCHAR(1),
+    ClearanceBlood   VARCHAR(1),
+    ClearanceCPP     VARCHAR(1),
+    BloodText        VARCHAR(100),
+    BOText           VARCHAR(100),
+    ProcedureName    VARCHAR(200),
+    SpecialTime      VARCHAR(30),
+    TransDate        DATETIME
+);
+CREATE INDEX ixORScheduleRequestVisit ON SCHEDULE..tbORScheduleRequest (IDNum);

@@ -436,3 +436,25 @@ CREATE TABLE STATION..tbBillAdjustInfo (
     HostName     VARCHAR(50)
 );
 CREATE INDEX ixBillAdjustInfoIDNum ON STATION..tbBillAdjustInfo (IDNum);
+-- The station's standard operating procedures, looked up from the chart by title or code.
+CREATE TABLE STATION..tbNurse_SOP (
+    SOPCode        VARCHAR(20),
+    QPNumber       VARCHAR(20),
+    SOPTitle       VARCHAR(200),
+    SOPDescription VARCHAR(4000),
+    Department     VARCHAR(50),
+    Status         INT DEFAULT 1
+);
+CREATE INDEX ixNurseSOPTitle ON STATION..tbNurse_SOP (SOPTitle);
+-- The discharged list of a station and day, staged by Nurse_dischargeList for its report; each staging
+-- replaces the rows of its station and day only.
+CREATE TABLE STATION..tbNurseDischargeList (
+    StationID   VARCHAR(10),
+    ListDate    VARCHAR(10),
+    IDNum       VARCHAR(20),
+    HospNum     VARCHAR(20),
+    PatientName VARCHAR(150),
+    AdmDate     DATETIME,
+    DcrDate     DATETIME
+);
+CREATE INDEX ixNurseDischargeList ON STATION..tbNurseDischargeList (StationID, ListDate);

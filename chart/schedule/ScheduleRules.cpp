@@ -1,0 +1,74 @@
+#include "chart/schedule/ScheduleRules.h"
+
+#include <QTime>
+
+namespace chart {
+
+bool IsSpecialStartTime(const QString& startTime)
+{
+    const QString upper = startTime.toUpper();
+    return upper == QLatin1String("ON CALL AM") || upper == QLatin1String("ON CALL PM") || upper == QLatin1String("EMERGENCY");
+}
+
+std::optional<QDateTime> ScheduledMoment(const QDate& day, const QString& startTime)
+{
+    const QString text = startTime.trimmed().toUpper();
+    for (const char* format : {"h:mm:ss AP", "h:mm AP", "hAP", "h AP", "H:mm:ss", "H:mm"}) {
+        const QTime time = QTime::fromString(text, QLatin1String(format));
+        if (time.isValid())
+            return QDateTime(day, time);
+    }
+    return std::nullopt;
+}
+
+QStringList StartTimeHours()
+{
+    QStringList hours;
+    for (int hour = 1; hour <= 23; ++hour)
+        hours << WholeHour(QDateTime(QDate(2000, 1, 1), QTime(hour, 0)));
+    return hours;
+}
+
+QString WholeHour(const QDateTime& moment)
+{
+    return QTime(moment.time().hour(), 0).toString(QStringLiteral("h:mm:ss AP"));
+}
+
+QStringList ScheduleRequestValues(const ScheduleRequest& request)
+{
+    const bool special = IsSpecialStartTime(request.startTime);
+    const QString schedule = request.day.toString(QStringLiteral("MM/dd/yyyy ")) +
+                             (special ? QStringLiteral("00:00:00") : request.startTime);
+    const QString description = QStringLiteral("Patient Name :") + request.patientName + QStringLiteral(" ") + QStringLiteral("Procedure :") +
+                                request.procedureName + QStringLiteral(" ") + QStringLiteral("Surgeon:") + request.surgeonName +
+                                QStringLiteral(" ") + QStringLiteral("Anesthesiologist :") + request.anesthesiologistName + QStringLiteral(" ");
+    return {schedule,
+            description,
+            schedule,
+            request.idNum,
+            request.validatedEmployee,
+            request.procedureCode,
+            request.surgeonCode,
+            request.anesthesiologistCode,
+            request.hospNum,
+            request.station,
+            request.remarks,
+            QString(),
+            QString(),
+            QString(),
+            request.coSurgeons[0],
+            request.coSurgeons[1],
+            QString(),
+            QString(),
+            request.coSurgeons[2],
+            QString::number(request.clearance.con),
+            QString::number(request.clearance.bo),
+            QString::number(request.clearance.blood),
+            QString::number(request.clearance.cpp),
+            request.clearance.strBlood,
+            request.clearance.strBO,
+            request.procedureName,
+            special ? request.startTime : QString()};
+}
+
+}  // namespace chart

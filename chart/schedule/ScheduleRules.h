@@ -1,0 +1,45 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "chart/bar/ChartLinks.h"
+
+// The OR schedule request's rules without its window: which start times are special, the moment a
+// start time names, and the 27 values the request sends.
+namespace chart {
+
+// "ON CALL AM", "ON CALL PM" or "EMERGENCY", in any letter case.
+bool IsSpecialStartTime(const QString& startTime);
+// The day at the time of day the text names ("2:00:00 PM", "14:00", ...); nullopt for a text that is no time.
+std::optional<QDateTime> ScheduledMoment(const QDate& day, const QString& startTime);
+// The 23 whole hours the start-time list offers: "1:00:00 AM" to "11:00:00 PM", no midnight.
+QStringList StartTimeHours();
+// A moment's whole hour as the reset shows it ("2:00:00 PM").
+QString WholeHour(const QDateTime& moment);
+
+struct ScheduleRequest {
+    QDate day;
+    QString startTime;
+    QString idNum;
+    QString hospNum;
+    QString patientName;
+    QString validatedEmployee;
+    QString station;
+    QString procedureCode;
+    QString procedureName;
+    QString surgeonCode;
+    QString surgeonName;
+    QString coSurgeons[3];
+    QString anesthesiologistCode;
+    QString anesthesiologistName;
+    QString remarks;
+    ORClearance clearance;
+};
+
+// The values of SCHEDULE..sp_Save_RequestORSchedule, in order.
+QStringList ScheduleRequestValues(const ScheduleRequest& request);
+
+}  // namespace chart
