@@ -7,11 +7,13 @@
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
 // the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
 // with the program's durability (synchronous=FULL), each row once, each number drawn by one statement, each
-// registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Build it
-// in Release.
+// registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
+// registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
+// with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
+// the same floor. Build it in Release.
 #include <sqlite3.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@
 
 #include "components/personfinder/PersonRecord.h"
 #include "bench/BenchFigures.h"
+#include "bench/RegistrationWindowSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -199,11 +202,39 @@ double MillisecondsPerSave(Save&& save, int& next)
     return double(timer.nsecsElapsed()) / 1e6 / kSaves;
 }
 
+// The window's saves one by one, each typed in first (the typing is not timed).
+double MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& next)
+{
+    qint64 nanoseconds = 0;
+    for (int i = 0; i < kSaves; ++i) {
+        window.Type(next++);
+        QElapsedTimer timer;
+        timer.start();
+        const bool saved = window.Save();
+        nanoseconds += timer.nsecsElapsed();
+        if (!saved)
+            qFatal("the registration window did not save");
+    }
+    return double(nanoseconds) / 1e6 / kSaves;
+}
+
+void PrintRatio(const QString& what, const std::vector<double>& program, const std::vector<double>& floor)
+{
+    const double programMs = Median(program), floorMs = Median(floor);
+    Out() << QStringLiteral("%1: %2 ms per save; raw SQLite: %3 ms; ratio %4\n")
+                 .arg(what)
+                 .arg(programMs, 0, 'f', 3)
+                 .arg(floorMs, 0, 'f', 3)
+                 .arg(programMs / floorMs, 0, 'f', 2);
+    Out().flush();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir temporary;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     const QString path = folder + QStringLiteral("/registration_100k.sqlite");
@@ -227,14 +258,18 @@ int main(int argc, char** argv)
             program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
             floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
         }
-        const double programMs = Median(program), floorMs = Median(floor);
-        Out() << QStringLiteral("registration save, 100,000 visits, synchronous=%4: %1 ms per save; raw SQLite: %2 ms; "
-                                "ratio %3\n")
-                     .arg(programMs, 0, 'f', 3)
-                     .arg(floorMs, 0, 'f', 3)
-                     .arg(programMs / floorMs, 0, 'f', 2)
-                     .arg(QLatin1String(sync));
-        Out().flush();
+        PrintRatio(QStringLiteral("registration save, 100,000 visits, synchronous=%1").arg(QLatin1String(sync)), program, floor);
     }
+
+    const QString pragma = QStringLiteral("PRAGMA synchronous=FULL");
+    conn->Execute(pragma);
+    raw.Pragma(pragma);
+    bench::RegistrationWindowSave window(*conn, folder);
+    std::vector<double> program, floor;
+    for (int round = 0; round < kRounds; ++round) {
+        program.push_back(MillisecondsPerWindowSave(window, next));
+        floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+    }
+    PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), program, floor);
     return 0;
 }

@@ -99,6 +99,10 @@ public:
             throw DbError(QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(name),
                           QStringLiteral("EXEC ") + name);
         RefuseUnstorableText(name, args);
+        if (oneStatement_)
+            throw DbError(QStringLiteral("The procedure %1 is registered as one statement but calls another procedure.")
+                              .arg(oneStatement_->name),
+                          QStringLiteral("EXEC ") + name);
         ProcContext context{{*this, args}, {}};
         if (def->reads) {
             // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.
@@ -108,10 +112,20 @@ public:
             def->body(context);
         } else {
             RefuseWriteWhileReading(QStringLiteral("EXEC ") + name);
-            // A procedure's statements stand or fall together, as they do on the hospital server.
-            Transaction transaction(*this);
-            def->body(context);
-            transaction.Commit();
+            const ProcedureDef* outer = oneStatement_;
+            oneStatement_ = def->oneStatement ? def : nullptr;
+            statementsOfOne_ = 0;
+            auto restore = qScopeGuard([&] { oneStatement_ = outer; });
+            if (def->oneStatement && TransactionLevel() > 0) {
+                // One statement stands or falls whole by itself, so the caller's transaction needs no
+                // savepoint around it: a failure leaves that transaction as it was before the call.
+                def->body(context);
+            } else {
+                // A procedure's statements stand or fall together, as they do on the hospital server.
+                Transaction transaction(*this);
+                def->body(context);
+                transaction.Commit();
+            }
         }
         for (const QString& output : outputs)
             if (!context.result.Output(output).isValid())
@@ -189,6 +203,16 @@ private:
     {
         if (reading_)
             throw DbError(QStringLiteral("The procedure %1 is registered as a reader but writes.").arg(reading_->name),
+                          statement);
+    }
+
+    // A procedure registered as one statement that runs a second would leave the first behind when the
+    // second fails, with no savepoint to undo it: refused before the second runs, so a wrong mark shows at once.
+    void CountStatementOfOne(const QString& statement)
+    {
+        if (oneStatement_ && ++statementsOfOne_ > 1)
+            throw DbError(QStringLiteral("The procedure %1 is registered as one statement but runs more.")
+                              .arg(oneStatement_->name),
                           statement);
     }
 
@@ -356,6 +380,7 @@ private:
     void RunStatement(const tsql::Step& step, KeptStatement& kept, const Params& params, const QString& batch,
                       Outcome& outcome)
     {
+        CountStatementOfOne(batch);
         for (int index : step.params)
             if (index >= params.size())
                 throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
@@ -468,6 +493,9 @@ private:
     QHash<QString, const ProcedureDef*> procedureByName_;
     // The reading procedure running now; null when none.
     const ProcedureDef* reading_ = nullptr;
+    // The procedure registered as one statement running now (null when none), and the statements it has run.
+    const ProcedureDef* oneStatement_ = nullptr;
+    int statementsOfOne_ = 0;
 };
 
 }  // namespace

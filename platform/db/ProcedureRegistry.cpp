@@ -73,6 +73,11 @@ void ProcedureRegistry::AddReader(const QString& name, const QStringList& params
     byName_[NormalName(name)].reads = true;
 }
 
+void ProcedureRegistry::AddOneStatement(const QString& name, const QStringList& params, ProcedureBody body)
+{
+    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), false, true});
+}
+
 const ProcedureDef* ProcedureRegistry::Find(const QString& name) const
 {
     auto it = byName_.constFind(NormalName(name));

@@ -49,6 +49,9 @@ struct ProcedureDef {
     // Only reads: runs without a transaction of its own, so it never waits for another workstation's
     // write turn (the polls every workstation runs would otherwise queue behind every save).
     bool reads = false;
+    // Its whole work is one statement, which the server undoes on its own when it fails: inside the
+    // caller's transaction it needs no savepoint of its own, since a failure leaves nothing of it behind.
+    bool oneStatement = false;
 };
 
 // A registry's definitions in the order of their names.
@@ -68,6 +71,8 @@ public:
     void Add(const QString& name, const QStringList& params, ProcedureBody body);
     // A procedure that only reads; one that writes all the same is refused when it tries.
     void AddReader(const QString& name, const QStringList& params, ProcedureBody body);
+    // A procedure that runs one statement and nothing after it; one that runs a second is refused when it tries.
+    void AddOneStatement(const QString& name, const QStringList& params, ProcedureBody body);
     const ProcedureDef* Find(const QString& name) const;
     // A name without a database runs in the connection's current database; when that has no procedure
     // of the name (a connection moved to another database by a USE), the one database that has it.

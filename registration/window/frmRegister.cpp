@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <functional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -82,7 +83,36 @@ QObject* frmRegister::Control(const QString& name) const
 {
     if (name.startsWith(QLatin1String("Toolbar1.")))
         return Toolbar1->findChild<QAction*>(name);
-    return findChild<QObject*>(name);
+    auto it = controlsByName_.constFind(name);
+    if (it != controlsByName_.constEnd() && !(it.value() && it.value()->objectName() == name)) {
+        NameControls();  // a control was deleted or renamed since the names were taken
+        it = controlsByName_.constFind(name);
+    } else if (controlsByName_.isEmpty()) {
+        NameControls();
+        it = controlsByName_.constFind(name);
+    }
+    if (it != controlsByName_.constEnd())
+        return it.value();
+    // A control made after the names were taken.
+    QObject* found = findChild<QObject*>(name);
+    if (found)
+        controlsByName_.insert(name, found);
+    return found;
+}
+
+void frmRegister::NameControls() const
+{
+    // The order findChild searches in: an object's own children first, then each child's tree in turn; the
+    // first of a name is the one a search by that name finds.
+    controlsByName_.clear();
+    const std::function<void(const QObject&)> take = [&](const QObject& parent) {
+        for (QObject* child : parent.children())
+            if (!child->objectName().isEmpty() && !controlsByName_.contains(child->objectName()))
+                controlsByName_.insert(child->objectName(), child);
+        for (QObject* child : parent.children())
+            take(*child);
+    };
+    take(*this);
 }
 
 void frmRegister::Form_Initialize()

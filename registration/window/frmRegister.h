@@ -1,7 +1,9 @@
 #pragma once
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -376,6 +378,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's controls by name, taken in one walk: the save reads dozens of boxes by name, and a
+    // search of the whole window for each cost a quarter of the save's work.
+    mutable QHash<QString, QPointer<QObject>> controlsByName_;
+    void NameControls() const;
+
     // Design (frmRegister_Design*.cpp).
     void BuildWindow();
     QWidget* BuildHeader();

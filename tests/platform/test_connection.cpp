@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -223,6 +225,85 @@ TEST_F(ConnectionTest, AReaderTakesNoWriteTurnAndAReaderThatWritesIsRefused)
     EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_CallsAWriter")), db::DbError);
     EXPECT_EQ(conn->Call(QStringLiteral("STATION..sp_CountLogs")).rows.Int(0), 2) << "nothing was written";
     EXPECT_NO_THROW(conn->Call(QStringLiteral("STATION..sp_Write"))) << "the connection writes again afterwards";
+}
+
+// A procedure whose work is one statement takes no savepoint inside the caller's transaction: when its
+// statement fails half-way (a trigger refuses the charge line after logging it), the server undoes the whole
+// statement, and the caller's save goes on and commits its own work as before.
+TEST_F(ConnectionTest, AOneStatementProcedureThatFailsInsideASaveLeavesNothingAndTheSaveGoesOn)
+{
+    {
+        QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trigger-maker"));
+        outside.setDatabaseName(HospitalPath());
+        ASSERT_TRUE(outside.open());
+        QSqlQuery make(outside);
+        ASSERT_TRUE(make.exec(QStringLiteral(
+            "CREATE TRIGGER ChargeRefused AFTER INSERT ON \"BILLING..tbBillOPDailyOut\" WHEN NEW.ItemID = 'REFUSED' BEGIN "
+            "INSERT INTO \"STATION..tbStationLogs\" (Idnum, Remarks) VALUES (NEW.IDNum, 'half of the charge'); "
+            "SELECT RAISE(ABORT, 'The charge is refused.'); END")))
+            << make.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("trigger-maker"));
+    const auto charge = [&](const QString& item) {
+        Db().Call(QStringLiteral("STATION..Nurse_AppendCharging"),
+                  {"1", "1B", item, 100.0, 1, FixedNow(), "ER", "X", "ERTEST", "FEE", "O", "D", "ER/OPD", "ER", " ", "C1T", ""});
+    };
+
+    db::Transaction save(Db());
+    Log(Db(), QStringLiteral("before"));
+    charge(QStringLiteral("5914"));
+    EXPECT_THROW(charge(QStringLiteral("REFUSED")), db::DbError);
+    EXPECT_EQ(Db().TransactionLevel(), 1);
+    EXPECT_FALSE(Db().TransactionEnded());
+    Log(Db(), QStringLiteral("after"));
+    charge(QStringLiteral("5915"));
+    save.Commit();
+
+    QStringList logged;
+    for (db::Recordset rs = StationLog(); !rs.Eof(); rs.MoveNext())
+        logged.append(rs.Text(QStringLiteral("Remarks")));
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("before"), QStringLiteral("after")}));
+    QStringList charged;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT ItemID FROM BILLING..tbBillOPDailyOut ORDER BY ItemID"));
+         !rs.Eof(); rs.MoveNext())
+        charged.append(rs.Text(0));
+    EXPECT_EQ(charged, (QStringList{QStringLiteral("5914"), QStringLiteral("5915")}));
+}
+
+// A procedure marked as one statement that runs a second, or calls another procedure, is refused before
+// that runs; on its own its transaction undoes the first, inside a save the save's rollback does.
+TEST_F(ConnectionTest, AProcedureMarkedAsOneStatementThatRunsMoreIsRefused)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    const auto write = [](db::ProcContext& ctx) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', 'first')"));
+    };
+    registry->AddOneStatement(QStringLiteral("STATION..sp_One"), {}, write);
+    registry->AddOneStatement(QStringLiteral("STATION..sp_Two"), {}, [&](db::ProcContext& ctx) {
+        write(ctx);
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', 'second')"));
+    });
+    registry->AddOneStatement(QStringLiteral("STATION..sp_CallsOne"), {}, [](db::ProcContext& ctx) {
+        ctx.conn.Call(QStringLiteral("STATION..sp_One"));
+    });
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+
+    for (const char* name : {"STATION..sp_Two", "STATION..sp_CallsOne"}) {
+        SCOPED_TRACE(name);
+        try {
+            conn->Call(QLatin1String(name));
+            ADD_FAILURE() << "ran";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.ServerText().contains(QLatin1String("registered as one statement"))) << e.what();
+        }
+        {
+            db::Transaction save(*conn);
+            EXPECT_THROW(conn->Call(QLatin1String(name)), db::DbError);
+        }
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+    }
+    conn->Call(QStringLiteral("STATION..sp_One"));
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1) << "the connection runs such procedures afterwards";
 }
 
 TEST_F(ConnectionTest, ServerFunctionsAnswerInsideStatementsOnEveryConnection)

@@ -64,10 +64,10 @@ void AddERAdmissionProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_Get_List_Patient_ForAdmission"), {}, ListForAdmission);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge"),
                  {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@UserID")}, RevokeDischarge);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"),
-                 {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@UserID"), QStringLiteral("@Event"),
-                  QStringLiteral("@TransDate")},
-                 UpdateProfile);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"),
+                             {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@UserID"), QStringLiteral("@Event"),
+                              QStringLiteral("@TransDate")},
+                             UpdateProfile);
 }
 
 }  // namespace server

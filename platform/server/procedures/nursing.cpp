@@ -75,20 +75,20 @@ void LoadPxLOC(db::ProcContext& ctx)
 void AddNursingProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList idNum{QStringLiteral("@IdNum")};
-    registry.Add(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
-                 {"@IdNum", "@TransDate", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@NInitial", "@O2Sat", "@Protocol",
-                  "@ProcItemID", "@Remarks", "@Remarks2"},
-                 UpdateVitalSigns);
+    registry.AddOneStatement(QStringLiteral("STATION..Nurse_UpdateVitalSigns"),
+                             {"@IdNum", "@TransDate", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@NInitial", "@O2Sat", "@Protocol",
+                              "@ProcItemID", "@Remarks", "@Remarks2"},
+                             UpdateVitalSigns);
     registry.Add(QStringLiteral("STATION..sp_Update_MarkerForMonitor"),
                  {"@IdNum", "@BP", "@Temperature", "@PulseRate", "@RespRate", "@UserID", "@Protocol", "@ProcItemID", "@Status"},
                  UpdateMarkerForMonitor);
     registry.AddReader(QStringLiteral("STATION..Nurse_GetNotes"), idNum, GetNotes);
     const QStringList note{"@IdNum", "@TransDate", "@Notes", "@DayShift", "@UserID", "@StationID"};
-    registry.Add(QStringLiteral("STATION..Nurse_SaveNursingNotes"), note, [](db::ProcContext& ctx) { SaveNote(ctx, false); });
-    registry.Add(QStringLiteral("STATION..Nurse_SaveNursingNotes_with_Focus"), note + QStringList{"@Problem"},
-                 [](db::ProcContext& ctx) { SaveNote(ctx, true); });
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"), {"@DayShift", "@TransDate", "@Notes", "@TransNum"},
-                 UpdateNote);
+    registry.AddOneStatement(QStringLiteral("STATION..Nurse_SaveNursingNotes"), note, [](db::ProcContext& ctx) { SaveNote(ctx, false); });
+    registry.AddOneStatement(QStringLiteral("STATION..Nurse_SaveNursingNotes_with_Focus"), note + QStringList{"@Problem"},
+                             [](db::ProcContext& ctx) { SaveNote(ctx, true); });
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Update_NurseNotes_New"), {"@DayShift", "@TransDate", "@Notes", "@TransNum"},
+                             UpdateNote);
     registry.AddReader(QStringLiteral("STATION..LoadPxLOC"), idNum, LoadPxLOC);
 }
 

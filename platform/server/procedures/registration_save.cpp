@@ -156,19 +156,19 @@ void SaveSupervisorTransaction(db::ProcContext& ctx)
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), kUpdateMasterParams, UpdateMaster);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Med_InsertUpdateInformant"),
-                 {"@IDNum", "@InformantName", "@Address", "@Relation", "@ContactNo"}, InsertUpdateInformant);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},
-                 SaveMasterDependent);
-    registry.Add(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {"@IDNum"}, AutoDischargeOPD);
-    registry.Add(QStringLiteral("STATION..Nurse_AppendCharging"),
-                 {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType",
-                  "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID",
-                  "@RefNum", "@Remarks"},
-                 AppendCharging);
-    registry.Add(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
-                 {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
-                 SaveSupervisorTransaction);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_Med_InsertUpdateInformant"),
+                             {"@IDNum", "@InformantName", "@Address", "@Relation", "@ContactNo"}, InsertUpdateInformant);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},
+                             SaveMasterDependent);
+    registry.AddOneStatement(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {"@IDNum"}, AutoDischargeOPD);
+    registry.AddOneStatement(QStringLiteral("STATION..Nurse_AppendCharging"),
+                             {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType",
+                              "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID",
+                              "@RefNum", "@Remarks"},
+                             AppendCharging);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
+                             {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
+                             SaveSupervisorTransaction);
 }
 
 }  // namespace server

@@ -60,8 +60,8 @@ void AddStatusCheckProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..CheckIfAbsconded"), {QStringLiteral("@HospNum")}, CheckIfAbsconded);
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Check_OPDRegistered"),
                        {QStringLiteral("@HospNum"), QStringLiteral("@Flag")}, CheckOPDRegistered);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_SaveAdmitWithBalanceLogs"),
-                 {QStringLiteral("@HospNum"), QStringLiteral("@UserID")}, SaveAdmitWithBalanceLogs);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_Adm_SaveAdmitWithBalanceLogs"),
+                             {QStringLiteral("@HospNum"), QStringLiteral("@UserID")}, SaveAdmitWithBalanceLogs);
 }
 
 }  // namespace server
