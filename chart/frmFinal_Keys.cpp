@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "chart/bar/BarRules.h"

@@ -1,5 +1,6 @@
 #include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "menu_reports/frmReport.h"
