@@ -60,6 +60,7 @@ Catalogue CatalogueOf(const QString& department)
         {"NU", "BUILD_FILE..tbCoNucExam", "NucExamID"},
         {"PT", "BUILD_FILE..tbCoPTExam", "PTExamID"},
         {"PA", "BUILD_FILE..tbCoRTSExam", "RTSExamID"},
+        {"NE", "BUILD_FILE..tbCoNeuroExam", "NeuroExamID"},
     };
     for (const auto& picker : pickers)
         if (department.compare(QLatin1String(picker.department), Qt::CaseInsensitive) == 0)

@@ -21,8 +21,9 @@ protected:
                   {{"LabExamID", "L001"}, {"LabExam", "CBC"}, {"RateA", 350}, {"RateB", 385}, {"RateH", 1000}, {"HMORate", 400}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoLabExam"), {{"LabExamID", "L002"}, {"LabExam", "PLATELETS"}, {"RateA", QVariant()}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoCTExam"), {{"CTExamID", "C001"}, {"CTExam", "CT HEAD"}, {"RateB", 5200}});
+        InsertRow(QStringLiteral("BUILD_FILE..tbCoNeuroExam"), {{"NeuroExamID", "N001"}, {"NeuroExam", "EEG"}, {"RateA", 2500}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
-                  {{"OtherRevenueID", "N001"}, {"OtherRevenue", "EEG"}, {"OtherSectionID", "NE"}, {"RateA", 2500}});
+                  {{"OtherRevenueID", "M001"}, {"OtherRevenue", "MRI BRAIN"}, {"OtherSectionID", "MI"}, {"RateA", 9000}});
     }
 };
 
@@ -35,7 +36,8 @@ TEST_F(PriceDataTest, ExamAmountIsTheCataloguesRateColumnOrNone)
         const char* amount;  // empty: no row
     };
     for (const Case& c : {Case{"LB", "A", "L001", "350"}, Case{"LB", "b", "L001", "385"}, Case{"LB", "H", "L001", "1000"},
-                          Case{"CT", "B", "C001", "5200"}, Case{"NE", "A", "N001", "2500"}, Case{"LB", "A", "L999", ""},
+                          Case{"CT", "B", "C001", "5200"}, Case{"NE", "A", "N001", "2500"}, Case{"MI", "A", "M001", "9000"},
+                          Case{"NE", "A", "M001", ""}, Case{"LB", "A", "L999", ""},
                           Case{"LB", "Z", "L001", ""}, Case{"LB", "AB", "L001", ""}, Case{"LB", "A", "L002", ""},
                           Case{"XR", "A", "L001", ""}}) {
         SCOPED_TRACE(std::string(c.dept) + c.letter + c.exam);
