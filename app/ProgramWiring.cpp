@@ -1,5 +1,7 @@
 #include "app/ProgramWiring.h"
 
+#include <QLineEdit>
+
 #include "chart/ChartCommands.h"
 #include "chart/ChartHooks.h"
 #include "nursing/NursingPages.h"
@@ -13,9 +15,12 @@
 #include "results/ResultCommands.h"
 #include "results/alerts/ResultAlertCommands.h"
 #include "chart/bar/ChartLinks.h"
+#include "chart/ChartFormPatient.h"
+#include "chart/frmFinal.h"
 #include "components/TissueOrders.h"
 #include "requests/cytology/frmCytology.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
+#include "requests/frmReprintLabFormBRLO.h"
 
 namespace app {
 
@@ -34,6 +39,10 @@ void WireProgram()
     results::WireResultAlertWindows();
     chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum) {
         requests::frmNotificationforHemodialysis::Open(idNum, hospNum);
+    };
+    chart::Links().ReprintLabRequests = [] {
+        const chart::frmFinal& chart = chart::frmFinal::Instance();
+        frmReprintLabFormBRLO::Show(chart::ChartFormPatientOf(chart), chart.txtDoctor2->text());
     };
     TissueOrders::clsHistopathRequest::SetFormOpener(
         [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });

@@ -246,7 +246,6 @@ const QStringList kNotBuiltYet = {
     "ChartLinks.CashAssessment",
     "ChartLinks.ClinicalAssessment",
     "ChartLinks.DischargeInstructions",
-    "ChartLinks.ReprintLabRequests",
     "ChartLinks.ScheduleRequestStatus",
     "ChartLinks.Doctors",
 };
