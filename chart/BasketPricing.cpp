@@ -5,6 +5,7 @@
 
 #include "chart/frmFinal.h"
 #include "platform/ui/MsgBox.h"
+#include "requests/pickers/ExamPickers.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramReset.h"
 #include "session/core/ProgramState.h"
@@ -47,11 +48,27 @@ void SetRowPricing(const QString& listName, RowPricing pricing)
     Rules().insert(listName, std::move(pricing));
 }
 
+namespace {
+
+// A department picker's row is priced as its picker priced it, for the chart's stay.
+std::optional<QString> PickerRowPrice(const frmFinal& chart, const orders::OrderRow& row)
+{
+    const std::optional<pricing::Price> price = requests::PickerExamPrice(
+        row.List, {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient}, row.Dept.trimmed(), row.Code.trimmed());
+    if (!price)
+        return std::nullopt;
+    return price->Text();
+}
+
+}  // namespace
+
 RowPricing RowPricingFor(const QString& listName)
 {
     if (IsChartList(listName))
         return ChartListPrice;
-    return Rules().value(listName);
+    if (const RowPricing rule = Rules().value(listName))
+        return rule;
+    return PickerRowPrice;
 }
 
 void frmFinal::PriceBasketAgain()

@@ -18,7 +18,8 @@ class frmFinal;
 using RowPricing = std::function<std::optional<QString>(const frmFinal& chart, const orders::OrderRow& row)>;
 
 void SetRowPricing(const QString& listName, RowPricing pricing);
-// The rule for the row's list; empty when nobody registered one.
+// The rule for the row's list: the chart's own lists', a registered one, else the department pickers' (which
+// leaves a row of no picker unpriced).
 RowPricing RowPricingFor(const QString& listName);
 
 }  // namespace chart

@@ -5,8 +5,12 @@
 #include <array>
 
 #include "platform/ui/Modal.h"
+#include "requests/RequestData.h"
+#include "requests/pickers/PickerMembers.h"
 #include "requests/pickers/frmExamPicker.h"
 #include "session/core/ProgramReset.h"
+#include "session/core/ProgramState.h"
+#include "session/pricing/ExamPriceVariants.h"
 
 namespace requests {
 
@@ -44,6 +48,24 @@ void UnloadExamPickers()
 {
     for (QPointer<frmExamPicker>& picker : Pickers())
         delete picker.data();
+}
+
+
+std::optional<pricing::Price> PickerExamPrice(const QString& listName, const PickerVisit& visit, const QString& department,
+                                              const QString& examCode)
+{
+    for (const PickerMember& member : PickerMembers()) {
+        if (orders::ExamListName(member.list) != listName)
+            continue;
+        if (!member.priced)
+            return pricing::Price::None();
+        const auto& patient = session::App().patient.CurrentPatient;
+        const pricing::ExamToPrice exam{{visit.IdNum, visit.Room, patient.PatientType, visit.VAPatient}, patient.RoomClassID,
+                                        department, examCode};
+        return pricing::DepartmentPickerExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam,
+                                                  [&] { return data::SpecialRate(department, examCode); });
+    }
+    return std::nullopt;
 }
 
 }  // namespace requests

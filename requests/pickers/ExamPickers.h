@@ -1,7 +1,10 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 #include "session/orders/DepartmentLists.h"
+#include "session/pricing/Price.h"
 
 namespace orders {
 class CatalogueListModel;
@@ -33,5 +36,11 @@ void OpenExamPicker(orders::DepartmentList list, const QString& departmentLine, 
                     const PickerOrders& orders);
 // Closes every picker (the chart's exit); the next opening loads a fresh window over the same list.
 void UnloadExamPickers();
+
+// The price a picker gives an exam of its department for the visit at the patient's rate letter; the
+// chart prices its picker rows again with it after a room transfer. nullopt when no picker lists under
+// listName (the basket row's LIST).
+std::optional<pricing::Price> PickerExamPrice(const QString& listName, const PickerVisit& visit, const QString& department,
+                                              const QString& examCode);
 
 }  // namespace requests

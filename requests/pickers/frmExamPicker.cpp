@@ -118,17 +118,11 @@ void frmExamPicker::TickEntry(int index, const QString& entry)
     if (!frmRemarks::Show(dept))
         return refuse();
 
-    pricing::Price price = pricing::Price::None();
-    if (member_.priced) {
-        const auto& patient = session::App().patient.CurrentPatient;
-        const pricing::ExamToPrice exam{{Visit.IdNum, Visit.Room, patient.PatientType, Visit.VAPatient}, patient.RoomClassID, dept,
-                                        parts.code};
-        price = pricing::DepartmentPickerExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam,
-                                                   [&] { return requests::data::SpecialRate(dept, parts.code); });
-    }
+    const QString listName = orders::ExamListName(member_.list);
+    const pricing::Price price = PickerExamPrice(listName, Visit, dept, parts.code).value_or(pricing::Price::None());
     if (!basket_)
         throw std::runtime_error("The chart's order list is not open.");
-    basket_->Add(requests::ListOrderRow(orders::ExamListName(member_.list), entry, index, price));
+    basket_->Add(requests::ListOrderRow(listName, entry, index, price));
 }
 
 bool frmExamPicker::IsRestricted(const QString& examCode)

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "chart/BasketPricing.h"
 #include "requests/frmRequest.h"
 #include "requests/pickers/frmExamPicker.h"
 #include "tests/chart/OrderingFixture.h"
@@ -266,6 +267,41 @@ TEST_F(DepartmentOrderingTest, OfTwoRowsOfOneCodeTheFirstIsTakenOut)
     chart.RemoveOrderByCode();
     ASSERT_EQ(Basket().Count(), 1);
     EXPECT_EQ(Basket().Row(0).Remarks, QStringLiteral("SECOND"));
+}
+
+}  // namespace
+
+namespace {
+
+// After a room transfer the chart prices its basket again, each row by the rule of the window that added it:
+// a picker's row as its picker prices it at the new letter, a row no rule knows keeps its price.
+TEST_F(DepartmentOrderingTest, BasketRowsArePricedAgainByTheWindowThatAddedThem)
+{
+    chart::frmFinal& chart = OpenVisit();
+    Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoCTExam SET RateB = 5200 WHERE CTExamID = 'CT001'"));
+    session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+    struct Case {
+        const char* list;
+        const char* dept;
+        const char* code;
+        std::optional<QString> amount;
+    };
+    const Case cases[] = {
+        {"lstListCT", "CT", "CT001", QStringLiteral("5200")},
+        {"lstListCT", "CT", "CT404", QString()},    // no longer in the catalogue: no price
+        {"lstListAudio", "AU", "A001", QString()},  // audiometry prices nothing
+        {"", "MI", "MI001", std::nullopt},          // the request window registered no rule here
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        orders::OrderRow row;
+        row.List = QString::fromLatin1(c.list);
+        row.Dept = QString::fromLatin1(c.dept);
+        row.Code = QString::fromLatin1(c.code);
+        const chart::RowPricing rule = chart::RowPricingFor(row.List);
+        ASSERT_TRUE(rule);
+        EXPECT_EQ(rule(chart, row), c.amount);
+    }
 }
 
 }  // namespace
