@@ -10,7 +10,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -175,7 +175,7 @@ int main(int argc, char** argv)
         rawAcks.push_back(bench::MeanMilliseconds(1, [&] { raw.Acknowledge(tagged); }));
         Reset(*conn);
     }
-    Out() << "Laboratory release list of " << kWaiting << " waiting results (" << window.grdNewPx->rowCount() << " grid rows; raw rows "
+    Out() << "Laboratory release list of " << kWaiting << " waiting results (" << window.grdNewPx->model()->rowCount() << " grid rows; raw rows "
           << rawRows << "), acknowledgement of " << tagged.size() << " tagged rows\n";
     const double listMs = Median(lists), rawListMs = Median(rawLists), ackMs = Median(acks), rawAckMs = Median(rawAcks);
     Out() << "  release list (read and laid into the grid): " << listMs << " ms\n";

@@ -37,7 +37,7 @@ QColor FromBgr(unsigned bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-void SetBackground(QTableWidget& grid, const QColor& colour)
+void SetBackground(QAbstractItemView& grid, const QColor& colour)
 {
     QPalette palette = grid.palette();
     palette.setColor(QPalette::Base, colour);

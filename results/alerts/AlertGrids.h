@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+class QAbstractItemView;
 class QTableWidget;
 namespace db {
 class Recordset;
@@ -31,7 +32,7 @@ bool Fill(QTableWidget& grid, const GridLayout& layout, const db::Recordset& res
 QColor FromBgr(unsigned bgr);
 
 // Every cell's background, empty or not.
-void SetBackground(QTableWidget& grid, const QColor& colour);
+void SetBackground(QAbstractItemView& grid, const QColor& colour);
 
 // The laboratory lists' stripes: odd rows white, even rows &HFEE2C5, over the columns from firstColumn to
 // the last; the result column of every row bold with red text.

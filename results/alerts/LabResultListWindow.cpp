@@ -6,9 +6,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
+#include "results/alerts/LabResultListModel.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -27,7 +28,13 @@ LabResultListWindow::LabResultListWindow(const LabListDesign& design) : design_(
     setWindowTitle(QLatin1String(design.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     fraList = new QGroupBox(QStringLiteral("List of Patients"), this);
-    grdNewPx = modGlobals::NewListGrid(fraList, QStringLiteral("grdNewPx"));
+    grdNewPx = modGlobals::NewListView(fraList, QStringLiteral("grdNewPx"));
+    list = new LabResultListModel(design.layout, design.tagColumn, this);
+    grdNewPx->setModel(list);
+    // The layout's widths stand whatever the rows hold: no column is measured against its cells.
+    modGlobals::SetColumnWidthsInTwips(*grdNewPx, design.layout.twips);
+    for (int column = 0; column < design.layout.columns; ++column)
+        grdNewPx->setColumnHidden(column, column < design.layout.twips.size() && design.layout.twips[column] == 0);
     alert_grids::SetBackground(*grdNewPx, alert_grids::FromBgr(design.backBgr));
     (new QVBoxLayout(fraList))->addWidget(grdNewPx);
     fraLegend = new QGroupBox(this);
@@ -62,13 +69,11 @@ void LabResultListWindow::AddButton(QPushButton* button)
 
 bool LabResultListWindow::Refresh()
 {
-    bool rows = false;
-    grdNewPx->setUpdatesEnabled(false);
-    alert_grids::LayOut(*grdNewPx, design_.layout);
-    const bool loaded = modGlobals::Trap(
-        [&] { rows = alert_grids::Fill(*grdNewPx, design_.layout, alerts_data::LabResultsOfState(QLatin1String(design_.state)), 0); });
-    grdNewPx->setUpdatesEnabled(true);
-    if (loaded && !rows) {
+    // A read that fails leaves the list blank, as an empty one; the error box has told the user.
+    db::Recordset rows;
+    const bool loaded = modGlobals::Trap([&] { rows = alerts_data::LabResultsOfState(QLatin1String(design_.state)); });
+    list->Bind(rows);
+    if (loaded && list->DataRows() == 0) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QLatin1String(design_.emptyMessage));
         if (design_.closesWhenEmpty) {
             cmdClose_Click();
@@ -76,6 +81,11 @@ bool LabResultListWindow::Refresh()
         }
     }
     return true;
+}
+
+void LabResultListWindow::ClearList()
+{
+    list->Bind(db::Recordset());
 }
 
 void LabResultListWindow::cmdPrintList_Click()

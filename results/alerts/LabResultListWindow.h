@@ -8,7 +8,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace results {
 
@@ -22,7 +22,10 @@ struct LabListDesign {
     const char* legend;
     const char* emptyMessage;
     bool closesWhenEmpty;
+    int tagColumn;  // -1 for a list the nurse does not tag
 };
+
+class LabResultListModel;
 
 // A station's laboratory result list, shown as a child window of the main window and left open while
 // the user works elsewhere: the list under its legend, Refresh, Print List and Close. Each list's own
@@ -33,17 +36,20 @@ public:
     explicit LabResultListWindow(const LabListDesign& design);
 
     QGroupBox* fraList = nullptr;
-    QTableWidget* grdNewPx = nullptr;
+    QTableView* grdNewPx = nullptr;  // over list
     QGroupBox* fraLegend = nullptr;
     QLabel* lblLegend = nullptr;
     QPushButton* cmdAcknowledge = nullptr;
     QPushButton* cmdRefresh = nullptr;
     QPushButton* cmdPrintList = nullptr;
     QPushButton* cmdClose = nullptr;
+    LabResultListModel* list = nullptr;
 
     // Lays the grid out and loads the list; with no row, the list's message (and, for the results to
     // release, the window closes). Answers whether the window is still open.
     bool Refresh();
+    // The grid back to its layout with one blank row.
+    void ClearList();
     void cmdRefresh_Click() { Refresh(); }
     void cmdPrintList_Click();
     void cmdClose_Click();

@@ -2,21 +2,20 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
+#include "results/alerts/LabResultListModel.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace {
 
 enum Column { Tag = 0, HospNum = 1, IdNum = 2, LabId = 4, PassedOn = 9 };
-const QString kTagged = QStringLiteral("X");
 
 const results::LabListDesign kDesign{
     "frmForLabRelease",
@@ -27,12 +26,8 @@ const results::LabListDesign kDesign{
     0xC0C0FF,
     "RESULT NOT YET RECEIVED",
     "There are no new patients as of this moment. \n\nThis window will be closed.",
-    true};
-
-bool HasDataRows(const QTableWidget& grid)
-{
-    return grid.rowCount() > 0 && !modGlobals::CellText(grid, 0, HospNum).isEmpty();
-}
+    true,
+    Tag};
 
 }  // namespace
 
@@ -42,7 +37,7 @@ frmForLabRelease::frmForLabRelease() : LabResultListWindow(kDesign)
     AddButton(cmdSelectAll);
     connect(cmdSelectAll, &QPushButton::clicked, this, &frmForLabRelease::cmdSelectAll_Click);
     connect(cmdAcknowledge, &QPushButton::clicked, this, &frmForLabRelease::cmdAcknowledge_Click);
-    connect(grdNewPx, &QTableWidget::cellDoubleClicked, this, &frmForLabRelease::grdNewPx_DblClick);
+    connect(grdNewPx, &QTableView::doubleClicked, this, &frmForLabRelease::grdNewPx_DblClick);
 }
 
 frmForLabRelease& frmForLabRelease::Instance()
@@ -63,38 +58,29 @@ void frmForLabRelease::Open()
 
 void frmForLabRelease::SetUpReleaseGrid()
 {
-    results::alert_grids::LayOut(*grdNewPx, kDesign.layout);
+    ClearList();
 }
 
 void frmForLabRelease::grdNewPx_DblClick()
 {
-    const int row = grdNewPx->currentRow();
-    if (row < 0 || !HasDataRows(*grdNewPx))
+    const int row = grdNewPx->currentIndex().row();
+    if (row < 0 || row >= list->DataRows())
         return;
-    const QString tag = modGlobals::CellText(*grdNewPx, row, Tag);
-    if (tag == kTagged)
-        results::alert_grids::SetCell(*grdNewPx, row, Tag, QString());
-    else if (tag.isEmpty())
-        results::alert_grids::SetCell(*grdNewPx, row, Tag, kTagged);
+    list->SetTagged(row, !list->Tagged(row));
 }
 
 void frmForLabRelease::cmdSelectAll_Click()
 {
-    if (!HasDataRows(*grdNewPx))
+    if (list->DataRows() == 0)
         return;
     const bool select = cmdSelectAll->text() == QLatin1String("Select All");
-    for (int row = 0; row < grdNewPx->rowCount(); ++row)
-        results::alert_grids::SetCell(*grdNewPx, row, Tag, select ? kTagged : QString());
+    list->TagAll(select);
     cmdSelectAll->setText(select ? QStringLiteral("Unselect All") : QStringLiteral("Select All"));
 }
 
 QList<int> frmForLabRelease::TaggedRows() const
 {
-    QList<int> rows;
-    for (int row = 0; row < grdNewPx->rowCount(); ++row)
-        if (modGlobals::CellText(*grdNewPx, row, Tag) == kTagged)
-            rows.append(row);
-    return rows;
+    return list->TaggedRows();
 }
 
 void frmForLabRelease::cmdAcknowledge_Click()
@@ -110,7 +96,7 @@ void frmForLabRelease::cmdAcknowledge_Click()
         return;
     QList<results::alerts_data::Acknowledgement> rows;
     for (int row : tagged) {
-        const auto cell = [&](int column) { return modGlobals::CellText(*grdNewPx, row, column); };
+        const auto cell = [&](int column) { return list->Text(row, column); };
         rows.append({cell(IdNum), cell(HospNum), cell(LabId), cell(PassedOn)});
     }
     const QString station = session::App().session.StationCode;

@@ -15,7 +15,8 @@ const results::LabListDesign kDesign{
     0xC0FFC0,
     "RESULT RECEIVED",
     "There are no new patients as of this moment.",
-    false};
+    false,
+    -1};
 
 }  // namespace
 
@@ -43,5 +44,5 @@ void frmPatientLabResultReceived::Open()
 
 void frmPatientLabResultReceived::SetUpReceivedGrid()
 {
-    results::alert_grids::LayOut(*grdNewPx, kDesign.layout);
+    ClearList();
 }

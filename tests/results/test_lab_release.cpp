@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/reports/Report.h"
 #include "results/alerts/frmForLabRelease.h"
@@ -52,7 +52,7 @@ protected:
 
     static void DoubleClick(frmForLabRelease& window, int row)
     {
-        window.grdNewPx->setCurrentCell(row, 1);
+        window.grdNewPx->setCurrentIndex(window.grdNewPx->model()->index(row, 1));
         window.grdNewPx_DblClick();
     }
 
@@ -73,9 +73,9 @@ protected:
 TEST_F(LabReleaseTest, ListsTheResultsToReleaseInTheirLayout)
 {
     frmForLabRelease& window = Open();
-    QTableWidget& grid = *window.grdNewPx;
-    ASSERT_EQ(grid.columnCount(), 10);
-    EXPECT_EQ(grid.rowCount(), 3);
+    QTableView& grid = *window.grdNewPx;
+    ASSERT_EQ(grid.model()->columnCount(), 10);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
     EXPECT_EQ(Column(grid, 9), QStringList({"LB-1", "LB-2", "LB-3"}));
     EXPECT_EQ(Column(grid, 4), QStringList({"L014", "L012", "L001"}));
     EXPECT_EQ(results::Cell(grid, 0, 1), hospNum_);
@@ -182,7 +182,7 @@ TEST_F(LabReleaseTest, TheReceivedListStaysOpenWhenEmptyAndBothListsPrintTheirSt
     frmPatientLabResultReceived& received = frmPatientLabResultReceived::Instance();
     EXPECT_EQ(BoxTexts(), QStringList({"There are no new patients as of this moment."}));
     EXPECT_FALSE(received.cmdAcknowledge->isVisibleTo(&received));
-    EXPECT_EQ(received.grdNewPx->columnCount(), 9);
+    EXPECT_EQ(received.grdNewPx->model()->columnCount(), 9);
 
     Db().Execute("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = 'X', ReleaseDate = GETDATE() WHERE RequestNum = 'LB-1'");
     received.cmdRefresh->click();
