@@ -13,8 +13,6 @@
 // - Get_CanPenProc for the visit with 1,000 requests (the chart opened offscreen), and the raw queries of
 //   its three request lists and its assessment list, every column read.
 // It prints the medians and each ratio beside its ceiling. Build it in Release.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,8 +30,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -140,49 +136,37 @@ chart::RequestSaveInput Basket(const Visit& visit)
     return in;
 }
 
-// The same rows by hand: each statement translated once and prepared on a handle of its own; the
-// request number is the row's own, as the request procedure answers it.
+// The same rows by hand; the request number is the row's own, as the request procedure answers it.
 class RawSave {
 public:
-    explicit RawSave(const QString& path)
+    explicit RawSave(const QString& path) : writer_(path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(handle_, 15000);
-        Exec("PRAGMA synchronous=FULL");
-        db::RegisterTsqlFunctions(handle_, &database_);
         for (const char* sql : kStatements)
-            statements_.push_back(Prepare(QString::fromLatin1(sql)));
+            writer_.Prepare(QString::fromLatin1(sql));
     }
-    ~RawSave()
-    {
-        for (sqlite3_stmt* statement : statements_)
-            sqlite3_finalize(statement);
-        sqlite3_close(handle_);
-    }
-    RawSave(const RawSave&) = delete;
-    RawSave& operator=(const RawSave&) = delete;
 
     void Save(const chart::RequestSaveInput& in)
     {
-        Exec("BEGIN IMMEDIATE");
+        writer_.Exec("BEGIN IMMEDIATE");
         const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
         const QString host = db::WorkstationName();
         Run(kDeleteStaging, {in.user, host});
         Run(kDeleteCharging, {in.user, host});
         for (const orders::OrderRow& row : in.rows) {
-            Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, row.Code, row.Amount, row.Qty, QStringLiteral(""), row.Section, now, row.Dept,
-                                 in.doctorCode, in.user, row.Remarks, row.Description, in.stationCode, row.Stat, row.Specimen,
-                                 QStringLiteral("0"), QStringLiteral("0"), row.AMPickUp, in.doctorName, row.PortableMachine,
-                                 row.Reason, row.RequestGridValue, QStringLiteral("0"), host});
-            const QString requestNum = QString::number(sqlite3_last_insert_rowid(handle_));
-            Run(kInsertLog, {requestNum, in.idNum, in.hospNum, row.Dept, row.Code, row.Qty, QStringLiteral(""), now, in.user, in.stationCode});
+            Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, row.Code, row.Amount, row.Qty, QStringLiteral(""),
+                                 row.Section, now, row.Dept, in.doctorCode, in.user, row.Remarks, row.Description,
+                                 in.stationCode, row.Stat, row.Specimen, QStringLiteral("0"), QStringLiteral("0"), row.AMPickUp,
+                                 in.doctorName, row.PortableMachine, row.Reason, row.RequestGridValue, QStringLiteral("0"), host});
+            const QString requestNum = QString::number(writer_.LastRowId());
+            Run(kInsertLog,
+                {requestNum, in.idNum, in.hospNum, row.Dept, row.Code, row.Qty, QStringLiteral(""), now, in.user, in.stationCode});
             if (row.Dept == QLatin1String("LB"))
                 Run(kInsertStaging, {row.Code, row.Specimen, row.Section, in.user, row.Stat, in.stationCode, now, host});
         }
-        Exec("COMMIT");
+        writer_.Exec("COMMIT");
     }
 
-    void Pragma(const QString& pragma) { Exec(pragma.toUtf8().constData()); }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
 
 private:
     enum { kDeleteStaging, kDeleteCharging, kInsertRequest, kInsertLog, kInsertStaging };
@@ -199,33 +183,9 @@ private:
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
     };
 
-    sqlite3_stmt* Prepare(const QString& tsql)
-    {
-        const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-            qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle_));
-        return statement;
-    }
-    void Run(int index, const QStringList& values)
-    {
-        sqlite3_stmt* statement = statements_[index];
-        sqlite3_reset(statement);
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray text = values[i].toUtf8();
-            if (values[i].isNull())
-                sqlite3_bind_null(statement, i + 1);
-            else
-                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            qFatal("step failed: %s", sqlite3_errmsg(handle_));
-    }
-    void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
+    void Run(int index, const QStringList& values) { writer_.Run(index, values); }
 
-    sqlite3* handle_ = nullptr;
-    QString database_;
-    std::vector<sqlite3_stmt*> statements_;
+    bench::RawWriter writer_;
 };
 
 // What tab 1 reads: the three request lists and the assessment list, as the ward-task list and the
