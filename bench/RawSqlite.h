@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <vector>
 
@@ -57,6 +58,78 @@ private:
     sqlite3* handle_ = nullptr;
     QString database_;
     qint64 checksum_ = 0;  // keeps the reads from being optimised away
+};
+
+// The floor of a save: statements written as the system's others are, each translated once and prepared on a
+// read-write SQLite handle of its own with the same functions and the program's durability, then run again
+// and again with their values bound as text (a null string binds NULL).
+class RawWriter {
+public:
+    explicit RawWriter(const QString& path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(handle_, 15000);
+        // The program's durability, set explicitly: a save is only done once it is on the disk.
+        Exec("PRAGMA synchronous=FULL");
+        db::RegisterTsqlFunctions(handle_, &database_);
+    }
+    ~RawWriter()
+    {
+        for (sqlite3_stmt* statement : statements_)
+            sqlite3_finalize(statement);
+        sqlite3_close(handle_);
+    }
+    RawWriter(const RawWriter&) = delete;
+    RawWriter& operator=(const RawWriter&) = delete;
+
+    // Answers the statement's number for Run and Single: the statements are numbered in the order prepared.
+    int Prepare(const QString& tsql)
+    {
+        const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+            qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle_));
+        statements_.push_back(statement);
+        return int(statements_.size()) - 1;
+    }
+    void Run(int index, const QStringList& values)
+    {
+        Bind(index, values);
+        if (sqlite3_step(statements_[std::size_t(index)]) != SQLITE_DONE)
+            qFatal("step failed: %s", sqlite3_errmsg(handle_));
+    }
+    // The first column of the one row the statement answers.
+    double Single(int index, const QStringList& values)
+    {
+        sqlite3_stmt* statement = statements_[std::size_t(index)];
+        Bind(index, values);
+        if (sqlite3_step(statement) != SQLITE_ROW)
+            qFatal("no row: %s", sqlite3_errmsg(handle_));
+        const double value = sqlite3_column_double(statement, 0);
+        // A statement left open keeps its read snapshot, and a later write from that snapshot is refused.
+        sqlite3_reset(statement);
+        return value;
+    }
+    qint64 LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
+    void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    void Bind(int index, const QStringList& values)
+    {
+        sqlite3_stmt* statement = statements_[std::size_t(index)];
+        sqlite3_reset(statement);
+        for (int i = 0; i < values.size(); ++i) {
+            const QByteArray text = values[i].toUtf8();
+            if (values[i].isNull())
+                sqlite3_bind_null(statement, i + 1);
+            else
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+
+    sqlite3* handle_ = nullptr;
+    QString database_;
+    std::vector<sqlite3_stmt*> statements_;
 };
 
 }  // namespace bench

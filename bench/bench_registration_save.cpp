@@ -24,6 +24,7 @@
 #include "components/personfinder/PersonRecord.h"
 #include "bench/BenchFigures.h"
 #include "bench/RegistrationWindowSave.h"
+#include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -65,26 +66,15 @@ void SaveThroughTheProgram(db::Connection& conn, int n)
 // The same rows by hand: each T-SQL statement translated once and prepared on a handle of its own.
 class RawSave {
 public:
-    explicit RawSave(const QString& path)
+    explicit RawSave(const QString& path) : writer_(path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(handle_, 15000);
-        // The program's durability, set explicitly: a save is only done once it is on the disk.
-        Exec("PRAGMA synchronous=FULL");
-        db::RegisterTsqlFunctions(handle_, &database_);
         for (const char* sql : kStatements)
-            statements_.push_back(Prepare(QString::fromLatin1(sql)));
-    }
-    ~RawSave()
-    {
-        for (sqlite3_stmt* statement : statements_)
-            sqlite3_finalize(statement);
-        sqlite3_close(handle_);
+            writer_.Prepare(QString::fromLatin1(sql));
     }
 
     void Save(int n)
     {
-        Exec("BEGIN IMMEDIATE");
+        writer_.Exec("BEGIN IMMEDIATE");
         const QString hospNum = QString::number(Draw("HOSPNUM"));
         const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
         const QString erNum = QString::number(Draw("ERNUM"));
@@ -113,10 +103,10 @@ public:
         const QString slip = QStringLiteral("C%1T").arg(qint64(Single(kDrawSlip, {})));
         Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
                             QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
-        Exec("COMMIT");
+        writer_.Exec("COMMIT");
     }
 
-    void Pragma(const QString& pragma) { Exec(pragma.toUtf8().constData()); }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
 
 private:
     enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
@@ -148,48 +138,11 @@ private:
         "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
     };
 
-    sqlite3_stmt* Prepare(const QString& tsql)
-    {
-        const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-            qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle_));
-        return statement;
-    }
-    void Bind(int index, const QStringList& values)
-    {
-        sqlite3_stmt* statement = statements_[index];
-        sqlite3_reset(statement);
-        for (int i = 0; i < values.size(); ++i) {
-            const QByteArray text = values[i].toUtf8();
-            if (values[i].isNull())
-                sqlite3_bind_null(statement, i + 1);
-            else
-                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
-    }
-    void Run(int index, const QStringList& values)
-    {
-        Bind(index, values);
-        if (sqlite3_step(statements_[index]) != SQLITE_DONE)
-            qFatal("step failed: %s", sqlite3_errmsg(handle_));
-    }
-    double Single(int index, const QStringList& values)
-    {
-        Bind(index, values);
-        if (sqlite3_step(statements_[index]) != SQLITE_ROW)
-            qFatal("no row: %s", sqlite3_errmsg(handle_));
-        const double value = sqlite3_column_double(statements_[index], 0);
-        // A statement left open keeps its read snapshot, and a later write from that snapshot is refused.
-        sqlite3_reset(statements_[index]);
-        return value;
-    }
+    void Run(int index, const QStringList& values) { writer_.Run(index, values); }
+    double Single(int index, const QStringList& values) { return writer_.Single(index, values); }
     qint64 Draw(const char* counter) { return qint64(Single(kDrawCounter, {QString::fromLatin1(counter)})); }
-    void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
 
-    sqlite3* handle_ = nullptr;
-    QString database_;
-    std::vector<sqlite3_stmt*> statements_;
+    bench::RawWriter writer_;
 };
 
 template <class Save>

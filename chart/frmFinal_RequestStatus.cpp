@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chart/RequestStatusData.h"
 #include "chart/frmFinal.h"
@@ -74,6 +76,43 @@ QList<int> RequestWidths(int widthTwips, int column0, bool pending)
     else
         widths << column0 + 2000 << w5 << column0 + 2000 << w5 << column0 + 3000;
     return widths;
+}
+
+// Lays the rows into the grid from column 1 on, the fields given by position, under the widths the layout
+// gave: a stay may hold a thousand requests and more, and measuring every column's texts cost more than
+// reading them. The meter, when given, follows the rows. The rows are in place before the cells are set,
+// so the view is told once, by one repaint, instead of once a cell.
+void FillRequestCells(QTableWidget& grid, db::Recordset& requests, const QList<int>& fields, QProgressBar* meter)
+{
+    const int count = requests.RecordCount();
+    grid.setRowCount(std::max(count, 1));
+    if (meter)
+        meter->setRange(0, 100);
+    const QSignalBlocker quiet(grid.model());
+    requests.MoveFirst();
+    for (int row = 0; !requests.Eof(); requests.MoveNext(), ++row) {
+        if (meter)
+            meter->setValue((row + 1) * 100 / count);
+        for (int column = 1; column <= fields.size(); ++column) {
+            auto* item = new QTableWidgetItem(requests.Text(fields[column - 1]));
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            grid.setItem(row, column, item);
+        }
+    }
+    grid.viewport()->update();
+}
+
+// The positions of the named fields; a name the result lacks fails as reading it would.
+QList<int> FieldPositions(const db::Recordset& requests, const char* const* names, int count)
+{
+    QList<int> positions;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QLatin1String(names[i]);
+        positions << requests.FieldIndex(name);
+        if (positions.back() < 0)
+            requests.Text(name);  // throws the missing field's error
+    }
+    return positions;
 }
 
 class DoubleClickFilter : public QObject {
@@ -179,9 +218,14 @@ void frmFinal::LoadPendingRequests()
     grid.setColumnHidden(0, !bulk);
     cmdRevoke->setVisible(bulk && !ViewOnly());
 
-    const db::Recordset pending = data::Requests(txtID->text(), data::kPendingRequests);
-    if (!pending.IsEmpty())
-        modGlobals::BindGrid(grid, pending, 1, 1);
+    db::Recordset pending = data::Requests(txtID->text(), data::kPendingRequests);
+    if (!pending.IsEmpty()) {
+        QList<int> everyField;
+        for (int field = 0; field < pending.FieldCount(); ++field)
+            everyField << field;
+        grid.setColumnCount(std::max(grid.columnCount(), 1 + pending.FieldCount()));
+        FillRequestCells(grid, pending, everyField, nullptr);
+    }
     for (int column = 1; column < kRequestColumns; ++column)
         grid.setHorizontalHeaderItem(column, new QTableWidgetItem(QLatin1String(kHeaders[column])));
     grid.setHorizontalHeaderItem(kPendingColumns - 1, new QTableWidgetItem(QString()));
@@ -209,17 +253,7 @@ void frmFinal::LoadRequestGrid(int index, const QString& kind)
     modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(grid.viewport()->width() * kTwipsPerPixel, 1, false));
     grid.setColumnHidden(0, true);
     grid.setEnabled(true);
-    const int count = int(requests.Rows().size());
-    ProgressBarMeter->setRange(0, 100);
-    grid.setRowCount(count);
-    for (int row = 0; !requests.Eof(); requests.MoveNext(), ++row) {
-        ProgressBarMeter->setValue(count > 0 ? (row + 1) * 100 / count : 0);
-        for (int column = 1; column < kRequestColumns; ++column) {
-            auto* item = new QTableWidgetItem(requests.Text(QLatin1String(kFields[column - 1])));
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            grid.setItem(row, column, item);
-        }
-    }
+    FillRequestCells(grid, requests, FieldPositions(requests, kFields, kRequestColumns - 1), ProgressBarMeter);
 }
 
 void frmFinal::LoadAssessmentList()

@@ -1,0 +1,315 @@
+// bench_request_save [FOLDER]: sending the chart's order basket, and loading the request lists of tab 1,
+// against the same work done directly in SQLite.
+//
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
+// already there is used as it is, with the requests of earlier runs): 100,000 visits and 1,000,000 requests,
+// 1,000 of them (processed, pending and with results, by thirds) for one visit, the rest spread over the
+// others. Then, over five rounds:
+// - a 40-row basket (laboratory, x-ray, ultrasound, CT and heart-station rows) sent through the save's
+//   transaction as the chart runs it, and the floor: the same rows (each request, its logbook entry, the
+//   laboratory rows' staging rows, after the user's staging rows are cleared) written by prepared
+//   statements on a SQLite handle of its own in one transaction, with the program's durability
+//   (synchronous=FULL); then both again without the disk's sync, which leaves the processor's work alone;
+// - Get_CanPenProc for the visit with 1,000 requests (the chart opened offscreen), and the raw queries of
+//   its three request lists and its assessment list, every column read.
+// It prints the medians and each ratio beside its ceiling. Build it in Release.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/RawSqlite.h"
+#include "chart/RequestSave.h"
+#include "chart/frmFinal.h"
+#include "components/CurrentUser.h"
+#include "components/PersonFinder.h"
+#include "components/WardTasks.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "tools/fill_hospital/BulkWriter.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kSaves = 10;        // each round times this many saves and gives their mean
+constexpr int kLoads = 5;         // and this many loads of the request lists
+constexpr int kVisits = 100000;
+constexpr int kRequests = 1000000;
+constexpr int kVisitRequests = 1000;
+constexpr int kBasketRows = 40;
+const QString kUser = QStringLiteral("ERNURSE");
+const QString kStation = QStringLiteral("ER");
+
+using bench::Median;
+using bench::Out;
+
+// The visit at a place among the filled ones, in IDNum order.
+struct Visit {
+    QString idNum;
+    QString hospNum;
+};
+
+Visit VisitAt(db::Connection& conn, int place)
+{
+    db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visits.Move(place);
+    return {visits.Text(0), visits.Text(1)};
+}
+
+// A million requests: the listed visit's thousand by thirds (processed, pending, with results), the rest over
+// the other visits, all states mixed, some revoked.
+void AddRequests(const QString& path, db::Connection& conn, const Visit& listed)
+{
+    const QStringList idNums = [&] {
+        QStringList all;
+        db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbOutPatient"));
+        for (; !visits.Eof(); visits.MoveNext())
+            all << visits.Text(0);
+        return all;
+    }();
+    const char* const departments[] = {"LB", "XR", "US", "CT", "HS"};
+    const QDateTime start = conn.ServerNow().addDays(-700);
+    fill::BulkWriter writer(path);
+    auto requests = writer.PrepareInsert(QStringLiteral("STATION..tbNurseCommunicationFile"),
+                                         {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("RevenueID"),
+                                          QStringLiteral("ItemID"), QStringLiteral("Description"), QStringLiteral("Quantity"),
+                                          QStringLiteral("RequestDate"), QStringLiteral("RequestBy"), QStringLiteral("StationID"),
+                                          QStringLiteral("Stat"), QStringLiteral("RecordStatus"), QStringLiteral("ProcessBy"),
+                                          QStringLiteral("ProcessDate"), QStringLiteral("ResultBy"), QStringLiteral("ResultDate"),
+                                          QStringLiteral("Remarks")});
+    const int step = kRequests / kVisitRequests;
+    for (int i = 0; i < kRequests; ++i) {
+        const bool ours = i % step == 0;
+        const QString idNum = ours ? listed.idNum : idNums[int(qint64(i) * 7919 % idNums.size())];
+        if (!ours && idNum == listed.idNum)
+            continue;
+        const QDateTime requested = start.addSecs(qint64(i) * 60);
+        const int state = ours ? (i / step) % 3 : i % 4;  // 0 processed, 1 pending, 2 with results, 3 revoked
+        const bool processed = state == 0 || state == 2;
+        const QVariant noDate(QMetaType::fromType<QDateTime>());
+        requests.Run({idNum, ours ? listed.hospNum : QString(), QLatin1String(departments[i % 5]),
+                      QStringLiteral("B%1").arg(i % 300, 4, 10, QLatin1Char('0')),
+                      QStringLiteral("BENCH EXAMINATION NUMBER %1").arg(i % 300), 1, requested, kUser, kStation,
+                      i % 3 == 0 ? QStringLiteral("Y") : QStringLiteral("N"), state == 3 ? QStringLiteral("R") : QString(),
+                      processed ? QStringLiteral("LABTECH") : QString(), processed ? QVariant(requested.addSecs(1800)) : noDate,
+                      state == 2 ? QStringLiteral("LABTECH") : QString(), state == 2 ? QVariant(requested.addSecs(7200)) : noDate,
+                      QStringLiteral("FASTING")});
+    }
+    writer.Commit();
+}
+
+chart::RequestSaveInput Basket(const Visit& visit)
+{
+    chart::RequestSaveInput in;
+    in.hospNum = visit.hospNum;
+    in.idNum = visit.idNum;
+    in.patientType = QStringLiteral("O");
+    in.user = kUser;
+    in.doctorCode = QStringLiteral("1001");
+    in.doctorName = QStringLiteral("REYES, JOSE");
+    in.stationCode = kStation;
+    const char* const departments[] = {"LB", "LB", "XR", "US", "CT", "HS", "LB", "XR"};
+    for (int i = 0; i < kBasketRows; ++i) {
+        orders::OrderRow row;
+        row.Dept = QLatin1String(departments[i % 8]);
+        row.Code = QStringLiteral("B%1").arg(i, 4, 10, QLatin1Char('0'));
+        row.Description = QStringLiteral("BENCH EXAMINATION NUMBER %1").arg(i);
+        row.Qty = QStringLiteral("1");
+        row.Amount = QStringLiteral("%1.00").arg(250 + 10 * i);
+        row.Section = row.Dept == QLatin1String("LB") ? QStringLiteral("CHM") : QString();
+        row.Specimen = row.Dept == QLatin1String("LB") ? QStringLiteral("BLD") : QString();
+        row.Stat = i % 5 == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+        row.Remarks = QStringLiteral("FASTING");
+        row.AMPickUp = QStringLiteral("0");
+        row.PortableMachine = QStringLiteral("0");
+        in.rows.push_back(row);
+    }
+    return in;
+}
+
+// The same rows by hand; the request number is the row's own, as the request procedure answers it.
+class RawSave {
+public:
+    explicit RawSave(const QString& path) : writer_(path)
+    {
+        for (const char* sql : kStatements)
+            writer_.Prepare(QString::fromLatin1(sql));
+    }
+
+    void Save(const chart::RequestSaveInput& in)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const QString host = db::WorkstationName();
+        Run(kDeleteStaging, {in.user, host});
+        Run(kDeleteCharging, {in.user, host});
+        for (const orders::OrderRow& row : in.rows) {
+            Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, row.Code, row.Amount, row.Qty, QStringLiteral(""),
+                                 row.Section, now, row.Dept, in.doctorCode, in.user, row.Remarks, row.Description,
+                                 in.stationCode, row.Stat, row.Specimen, QStringLiteral("0"), QStringLiteral("0"), row.AMPickUp,
+                                 in.doctorName, row.PortableMachine, row.Reason, row.RequestGridValue, QStringLiteral("0"), host});
+            const QString requestNum = QString::number(writer_.LastRowId());
+            Run(kInsertLog,
+                {requestNum, in.idNum, in.hospNum, row.Dept, row.Code, row.Qty, QStringLiteral(""), now, in.user, in.stationCode});
+            if (row.Dept == QLatin1String("LB"))
+                Run(kInsertStaging, {row.Code, row.Specimen, row.Section, in.user, row.Stat, in.stationCode, now, host});
+        }
+        writer_.Exec("COMMIT");
+    }
+
+    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
+
+private:
+    enum { kDeleteStaging, kDeleteCharging, kInsertRequest, kInsertLog, kInsertStaging };
+    static constexpr const char* kStatements[] = {
+        "DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ? AND HostName = ?",
+        "DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ? AND HostName = ?",
+        "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Amount, Quantity, ItemText, SectionID, "
+        "RequestDate, RevenueID, DoctorCode, RequestBy, Remarks, Description, StationID, Stat, SpecimenID, TransplantCode, "
+        "DialysisCode, AMPickUp, DoctorName, PortableMachine, Reason, DepartmentInfo, toinclude, RecordStatus, HostName) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)",
+        "INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Frequency, RequestDate, "
+        "RequestBy, StationID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate, HostName) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+    };
+
+    void Run(int index, const QStringList& values) { writer_.Run(index, values); }
+
+    bench::RawWriter writer_;
+};
+
+// What tab 1 reads: the three request lists and the assessment list, as the ward-task list and the
+// assessment procedure ask for them.
+int ReadListsRaw(bench::RawSqlite& raw, const QString& idNum)
+{
+    const QString requests = QStringLiteral(
+        "SELECT c.Description, c.Quantity, c.RevenueID, c.RequestDate, c.ItemID, ISNULL(rq.LastName + ', ' + rq.FirstName, c.RequestBy), "
+        "c.ProcessDate, ISNULL(pr.LastName + ', ' + pr.FirstName, c.ProcessBy), c.ResultDate, "
+        "ISNULL(rs.LastName + ', ' + rs.FirstName, c.ResultBy), c.Remarks, c.RequestNum "
+        "FROM STATION..tbNurseCommunicationFile c "
+        "LEFT JOIN PASSWORD..tbPasswordMain rq ON rq.EmployeeID = c.RequestBy "
+        "LEFT JOIN PASSWORD..tbPasswordMain pr ON pr.EmployeeID = c.ProcessBy "
+        "LEFT JOIN PASSWORD..tbPasswordMain rs ON rs.EmployeeID = c.ResultBy "
+        "WHERE c.IDNum = ? AND ISNULL(c.RecordStatus, '') <> 'R' AND %1 ORDER BY c.RequestNum");
+    int rows = 0;
+    rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NULL AND ISNULL(c.RecordStatus, '') = ''")), {idNum});
+    rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NOT NULL")), {idNum});
+    rows += raw.Run(requests.arg(QStringLiteral("c.ResultDate IS NOT NULL")), {idNum});
+    rows += raw.Run(QStringLiteral("SELECT A.AssessNum, A.IDNum, A.HospNum, A.RevenueID, A.ItemID, A.Amount, A.Quantity, A.RecordStatus, "
+                                   "ISNULL(R.ItemName, A.ItemID), A.TransDate, A.UserID, "
+                                   "CASE WHEN ISNULL(A.RecordStatus, '') = 'R' THEN 'REVOKED' "
+                                   "WHEN ISNULL(A.ORNumber, '') <> '' THEN 'PAID' ELSE 'UNPAID' END "
+                                   "FROM BILLING..tbCashAssessment A LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = A.RevenueID "
+                                   "WHERE A.IDNum = ? ORDER BY A.TransDate"),
+                    {idNum});
+    return rows;
+}
+
+template <class Save>
+double MillisecondsPerSave(Save&& save)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kSaves; ++i)
+        save();
+    return double(timer.nsecsElapsed()) / 1e6 / kSaves;
+}
+
+void PrintRatio(const QString& what, double programMs, const QString& floorWhat, double floorMs, double ceiling)
+{
+    Out() << QStringLiteral("%1: %2 ms; %3: %4 ms; ratio %5 (at most %6)\n")
+                 .arg(what)
+                 .arg(programMs, 0, 'f', 3)
+                 .arg(floorWhat)
+                 .arg(floorMs, 0, 'f', 3)
+                 .arg(programMs / floorMs, 0, 'f', 2)
+                 .arg(ceiling, 0, 'f', 0);
+    Out().flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const QString path = folder + QStringLiteral("/requests_100k.sqlite");
+    const bool filled = QFile::exists(path);
+    if (!filled) {
+        Out() << "Filling " << path << " with 100,000 visits and 1,000,000 requests...\n";
+        Out().flush();
+        fill::FillHospital(path, kVisits);
+    }
+    auto conn = server::Open(path);
+    const Visit listed = VisitAt(*conn, kVisits / 2);
+    const Visit saved = VisitAt(*conn, kVisits / 3);
+    // A file filled before with visits alone (or stopped while its requests were written) gets them now.
+    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile")).Number(0) < kRequests / 2)
+        AddRequests(path, *conn, listed);
+
+    session::ResetProgramState();
+    session::App().session.connection = conn.get();
+    LoadHospitalSettings();
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
+    user->UseConnection(*conn);
+    session::App().session.CurrentUser = user;
+    session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
+    auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServer;
+    search->InitConnection(conn.get(), mtsServer);
+    session::App().components.PatientSearch = search;
+
+    // The save: with the disk's sync, as the program saves; then without it on both sides.
+    const chart::RequestSaveInput basket = Basket(saved);
+    RawSave rawSave(path);
+    for (const char* sync : {"FULL", "OFF"}) {
+        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
+        conn->Execute(pragma);
+        rawSave.Pragma(pragma);
+        std::vector<double> program, floor;
+        for (int round = 0; round < kRounds; ++round) {
+            program.push_back(MillisecondsPerSave([&] {
+                if (chart::SaveRequestTransaction(*conn, basket).requestNums.size() != std::size_t(kBasketRows))
+                    qFatal("the save did not send every row");
+            }));
+            floor.push_back(MillisecondsPerSave([&] { rawSave.Save(basket); }));
+        }
+        PrintRatio(QStringLiteral("request save of %1 rows, 100,000 visits, synchronous=%2").arg(kBasketRows).arg(QLatin1String(sync)),
+                   Median(program), QStringLiteral("raw SQLite"), Median(floor), 3);
+    }
+    conn->Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+
+    // The request lists of tab 1.
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    chart.SetChartPatient(listed.hospNum, listed.idNum);
+    chart.LoadPatientHeader();
+    bench::RawSqlite raw(path);
+    std::vector<double> loads, raws;
+    int rawRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        loads.push_back(bench::MeanMilliseconds(kLoads, [&] { chart.Get_CanPenProc(); }));
+        raws.push_back(bench::MeanMilliseconds(kLoads, [&] { rawRows = ReadListsRaw(raw, listed.idNum); }));
+    }
+    int shown = 0;
+    for (QTableWidget* grid : chart.mshflexProcessed)
+        shown += grid->rowCount();
+    Out() << "Visit " << listed.idNum << ": " << rawRows << " rows read raw, " << shown << " grid lines (titles included).\n";
+    PrintRatio(QStringLiteral("Get_CanPenProc, %1 of 1,000,000 requests").arg(kVisitRequests), Median(loads),
+               QStringLiteral("raw queries"), Median(raws), 2);
+    session::FormInstance<chart::frmFinal>::Unload();
+    session::App().session.connection = nullptr;
+    session::ResetProgramState();
+    return 0;
+}
