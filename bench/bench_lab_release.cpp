@@ -7,17 +7,14 @@
 // its own, every column read; and the acknowledgement of 200 tagged rows (each with its station-log line,
 // in one transaction) against the same updates and inserts by prepared statements in one transaction. It
 // prints the medians and their ratios. Build it in Release.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "results/alerts/frmForLabRelease.h"
@@ -66,76 +63,43 @@ void Reset(db::Connection& conn)
     conn.Execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
 }
 
-// The same work on a SQLite handle of its own: the list's query read whole, and the tagged rows written.
-class Raw {
+// The list's query as the procedure runs it, read whole on a SQLite handle of its own.
+constexpr const char* kRawList =
+    "SELECT '' AS Tag, ISNULL(V.HospNum, A.HospNum) AS HospNum, R.IDNum AS IdNum, "
+    "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS PatientName, "
+    "R.LabExamID AS LabID, ISNULL(E.LabExam, '') AS LabExam, ISNULL(A.RoomID, 'ER/OPD') AS RoomNo, R.VerifiedDate, "
+    "ISNULL(R.ReleasedBy, '') AS ReleasedBy, R.RequestNum FROM LABORATORY..tbLabResultRelease R "
+    "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = R.IDNum LEFT OUTER JOIN PATIENT_DATA..tbPatient A ON A.IDNum = R.IDNum "
+    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(V.HospNum, A.HospNum) "
+    "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID WHERE R.StationID = ? AND R.ReleaseDate IS NULL "
+    "ORDER BY R.VerifiedDate, R.RequestNum";
+
+// The acknowledgement's writes by prepared statements in one transaction: each row released, with its log line.
+class RawAcknowledgement {
 public:
-    explicit Raw(const QString& path)
+    explicit RawAcknowledgement(const QString& path)
+        : writer_(path),
+          update_(writer_.Prepare(QStringLiteral("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = ?, ReleaseDate = GETDATE() "
+                                                 "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ? AND ReleaseDate IS NULL"))),
+          log_(writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
+                                              "VALUES (?,GetDate(),'PX Lab Results Received.','BENCH',Host_Name(),'ER')")))
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(handle_, 5000);
-        db::RegisterTsqlFunctions(handle_, &database_);
-    }
-    ~Raw() { sqlite3_close(handle_); }
-
-    int List()
-    {
-        const char* text =
-            "SELECT '' AS Tag, ISNULL(V.HospNum, A.HospNum) AS HospNum, R.IDNum AS IdNum, "
-            "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS PatientName, "
-            "R.LabExamID AS LabID, ISNULL(E.LabExam, '') AS LabExam, ISNULL(A.RoomID, 'ER/OPD') AS RoomNo, R.VerifiedDate, "
-            "ISNULL(R.ReleasedBy, '') AS ReleasedBy, R.RequestNum FROM LABORATORY..tbLabResultRelease R "
-            "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = R.IDNum LEFT OUTER JOIN PATIENT_DATA..tbPatient A ON A.IDNum = R.IDNum "
-            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(V.HospNum, A.HospNum) "
-            "LEFT OUTER JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID WHERE R.StationID = ? AND R.ReleaseDate IS NULL "
-            "ORDER BY R.VerifiedDate, R.RequestNum";
-        sqlite3_stmt* query = Prepare(text);
-        sqlite3_bind_text(query, 1, "ER", -1, SQLITE_STATIC);
-        int rows = 0;
-        while (sqlite3_step(query) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(query); ++c)
-                sqlite3_column_text(query, c);
-        }
-        sqlite3_finalize(query);
-        return rows;
     }
 
-    void Acknowledge(const QList<results::alerts_data::Acknowledgement>& rows)
+    void Run(const QList<results::alerts_data::Acknowledgement>& rows)
     {
-        sqlite3_exec(handle_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* update = Prepare("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = ?, ReleaseDate = GETDATE() "
-                                       "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ? AND ReleaseDate IS NULL");
-        sqlite3_stmt* log = Prepare("INSERT INTO STATION..tbStationLogs (Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
-                                    "VALUES (?,GetDate(),'PX Lab Results Received.','BENCH',Host_Name(),'ER')");
+        writer_.Exec("BEGIN IMMEDIATE");
         for (const auto& row : rows) {
-            const QByteArray request = row.passedOn.toUtf8(), idNum = row.idNum.toUtf8(), exam = row.labExamId.toUtf8();
-            sqlite3_bind_text(update, 1, "BENCH", -1, SQLITE_STATIC);
-            sqlite3_bind_text(update, 2, request.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(update, 3, idNum.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(update, 4, exam.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(update);
-            sqlite3_reset(update);
-            sqlite3_bind_text(log, 1, idNum.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(log);
-            sqlite3_reset(log);
+            writer_.Run(update_, {QStringLiteral("BENCH"), row.passedOn, row.idNum, row.labExamId});
+            writer_.Run(log_, {row.idNum});
         }
-        sqlite3_finalize(update);
-        sqlite3_finalize(log);
-        sqlite3_exec(handle_, "COMMIT", nullptr, nullptr, nullptr);
+        writer_.Exec("COMMIT");
     }
 
 private:
-    sqlite3_stmt* Prepare(const char* text)
-    {
-        const QByteArray sql = db::tsql::Translate(QLatin1String(text)).first().sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-            qFatal("raw statement: %s", sqlite3_errmsg(handle_));
-        return statement;
-    }
-
-    sqlite3* handle_ = nullptr;
-    QString database_;
+    bench::RawWriter writer_;
+    int update_;
+    int log_;
 };
 
 }  // namespace
@@ -155,7 +119,8 @@ int main(int argc, char** argv)
     frmForLabRelease window;
     window.resize(1000, 600);
     window.show();
-    Raw raw(path);
+    bench::RawSqlite rawList(path);
+    RawAcknowledgement rawAcknowledgement(path);
     int rawRows = 0;
     QList<results::alerts_data::Acknowledgement> tagged;
     for (int i = 0; i < kWaiting; i += kWaiting / kTagged)
@@ -168,11 +133,11 @@ int main(int argc, char** argv)
             QApplication::processEvents();
         }));
         reads.push_back(bench::MeanMilliseconds(kRepeats, [&] { results::alerts_data::LabResultsOfState(QStringLiteral("1")); }));
-        rawLists.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.List(); }));
+        rawLists.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = rawList.Run(QLatin1String(kRawList), {QStringLiteral("ER")}); }));
         Reset(*conn);
         acks.push_back(bench::MeanMilliseconds(1, [&] { results::alerts_data::AcknowledgeLabResults(*conn, tagged, QStringLiteral("BENCH"), QStringLiteral("ER")); }));
         Reset(*conn);
-        rawAcks.push_back(bench::MeanMilliseconds(1, [&] { raw.Acknowledge(tagged); }));
+        rawAcks.push_back(bench::MeanMilliseconds(1, [&] { rawAcknowledgement.Run(tagged); }));
         Reset(*conn);
     }
     Out() << "Laboratory release list of " << kWaiting << " waiting results (" << window.grdNewPx->model()->rowCount() << " grid rows; raw rows "
