@@ -5,6 +5,7 @@
 
 #include "chart/frmFinal.h"
 #include "platform/ui/MsgBox.h"
+#include "requests/RequestEntry.h"
 #include "requests/pickers/ExamPickers.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramReset.h"
@@ -60,6 +61,13 @@ std::optional<QString> PickerRowPrice(const frmFinal& chart, const orders::Order
     return price->Text();
 }
 
+// A row the request window copied in (no LIST) is priced as that window prices its line.
+std::optional<QString> RequestWindowRowPrice(const frmFinal& chart, const orders::OrderRow& row)
+{
+    return requests::RequestRowPrice(row.Dept.trimmed(), row.Code.trimmed(), row.Qty,
+                                     {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient});
+}
+
 }  // namespace
 
 RowPricing RowPricingFor(const QString& listName)
@@ -68,6 +76,8 @@ RowPricing RowPricingFor(const QString& listName)
         return ChartListPrice;
     if (const RowPricing rule = Rules().value(listName))
         return rule;
+    if (listName.isEmpty())
+        return RequestWindowRowPrice;
     return PickerRowPrice;
 }
 

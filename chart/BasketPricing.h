@@ -18,8 +18,8 @@ class frmFinal;
 using RowPricing = std::function<std::optional<QString>(const frmFinal& chart, const orders::OrderRow& row)>;
 
 void SetRowPricing(const QString& listName, RowPricing pricing);
-// The rule for the row's list: the chart's own lists', a registered one, else the department pickers' (which
-// leaves a row of no picker unpriced).
+// The rule for the row's list: the chart's own lists', a registered one, the request window's for a row
+// without a list, else the department pickers' (which leaves a row of no picker unpriced).
 RowPricing RowPricingFor(const QString& listName);
 
 }  // namespace chart

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QTableWidget;
 
@@ -33,5 +34,11 @@ struct ChartOrders {
 // section), under the caption.
 void OpenRequestEntry(const QString& department, const QString& caption, const RequestVisit& visit,
                       const ChartOrders& chart);
+
+// The amount the window gives a line of the department's exam and quantity for the visit as it stands now
+// (quantity x the price at the line's rate letter); the chart prices its request-window rows again with it
+// after a room transfer. nullopt when the code is no longer in the department's catalogue.
+std::optional<QString> RequestRowPrice(const QString& department, const QString& examCode, const QString& quantity,
+                                       const RequestVisit& visit);
 
 }  // namespace requests

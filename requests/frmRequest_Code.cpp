@@ -111,6 +111,36 @@ QString Flag(bool on)
 
 }  // namespace
 
+std::optional<QString> requests::RequestRowPrice(const QString& department, const QString& examCode, const QString& quantity,
+                                                 const RequestVisit& visit)
+{
+    // The code is taken as typed, never offered in the pick list: nobody is there to choose.
+    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+    const bool searchMode = search.SearchMode;
+    search.SearchMode = false;
+    std::optional<LookedUp> exam;
+    try {
+        exam = LookUp(department, examCode);
+    } catch (...) {
+        search.SearchMode = searchMode;
+        throw;
+    }
+    search.SearchMode = searchMode;
+    if (!exam)
+        return std::nullopt;
+
+    const session::ProgramState& app = session::App();
+    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
+    const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
+    const pricing::PricedVisit priced{visit.IdNum, visit.Room, app.patient.CurrentPatient.PatientType, visit.VAPatient};
+    const pricing::ExamToPrice toPrice{priced, RequestLineLetter(switches, lookups, visit.IdNum), department, exam->code};
+    const QString unitPrice = pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam->rates).Text();
+    if (unitPrice.isEmpty())
+        return QString();
+    const double count = modGlobals::checks::LeadingNumber(quantity);
+    return modGlobals::checks::PlainNumberText((count > 0 ? count : 1) * modGlobals::checks::LeadingNumber(unitPrice));
+}
+
 itemgrid::Entry frmRequest::CodeEntered()
 {
     auto& grid = Grid();

@@ -3,6 +3,7 @@
 
 #include "chart/BasketPricing.h"
 #include "requests/frmRequest.h"
+#include "session/mainwindow/FamilyComponents.h"
 #include "requests/pickers/frmExamPicker.h"
 #include "tests/chart/OrderingFixture.h"
 
@@ -274,23 +275,28 @@ TEST_F(DepartmentOrderingTest, OfTwoRowsOfOneCodeTheFirstIsTakenOut)
 namespace {
 
 // After a room transfer the chart prices its basket again, each row by the rule of the window that added it:
-// a picker's row as its picker prices it at the new letter, a row no rule knows keeps its price.
+// a picker's row as its picker prices it at the new letter, a request-window line as that window prices it,
+// and a row whose exam is gone keeps its price.
 TEST_F(DepartmentOrderingTest, BasketRowsArePricedAgainByTheWindowThatAddedThem)
 {
     chart::frmFinal& chart = OpenVisit();
+    session::SetUpCodeSearch();
+    session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
     Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoCTExam SET RateB = 5200 WHERE CTExamID = 'CT001'"));
     session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
     struct Case {
         const char* list;
         const char* dept;
         const char* code;
+        const char* quantity;
         std::optional<QString> amount;
     };
     const Case cases[] = {
-        {"lstListCT", "CT", "CT001", QStringLiteral("5200")},
-        {"lstListCT", "CT", "CT404", QString()},    // no longer in the catalogue: no price
-        {"lstListAudio", "AU", "A001", QString()},  // audiometry prices nothing
-        {"", "MI", "MI001", std::nullopt},          // the request window registered no rule here
+        {"lstListCT", "CT", "CT001", "1", QStringLiteral("5200")},
+        {"lstListCT", "CT", "CT404", "1", QString()},    // no longer in the catalogue: no price
+        {"lstListAudio", "AU", "A001", "1", QString()},  // audiometry prices nothing
+        {"", "LB", "L013", "2", QStringLiteral("560")},  // the request window's line: quantity x price
+        {"", "MI", "MI001", "1", std::nullopt},          // gone from its catalogue: the row keeps its price
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -298,6 +304,7 @@ TEST_F(DepartmentOrderingTest, BasketRowsArePricedAgainByTheWindowThatAddedThem)
         row.List = QString::fromLatin1(c.list);
         row.Dept = QString::fromLatin1(c.dept);
         row.Code = QString::fromLatin1(c.code);
+        row.Qty = QString::fromLatin1(c.quantity);
         const chart::RowPricing rule = chart::RowPricingFor(row.List);
         ASSERT_TRUE(rule);
         EXPECT_EQ(rule(chart, row), c.amount);
