@@ -18,7 +18,9 @@
 #include "bench/RawSqlite.h"
 #include "chart/ChartCommands.h"
 #include "chart/frmFinal.h"
+#include "components/CurrentUser.h"
 #include "components/PersonFinder.h"
+#include "components/WardTasks.h"
 #include "patients/PatientListCommands.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
@@ -125,6 +127,12 @@ int main(int argc, char** argv)
     auto conn = server::Open(path);
     session::App().session.connection = conn.get();
     LoadHospitalSettings();
+    // The signed-in user and the request list component, as start-up makes them: the opening loads the
+    // stay's request lists too.
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
+    user->UseConnection(*conn);
+    session::App().session.CurrentUser = user;
+    session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
     auto search = std::make_shared<PersonFinder::clsPatientSearch>();
     QString mtsServer;
     search->InitConnection(conn.get(), mtsServer);
