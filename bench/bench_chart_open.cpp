@@ -16,6 +16,7 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/RawSqlite.h"
+#include "bench/RequestListsRaw.h"
 #include "chart/ChartCommands.h"
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
@@ -85,7 +86,8 @@ void MakeHospital(const QString& path)
     transaction.Commit();
 }
 
-// Every row the chart shows for the visit: the catalogues in their order, the visit, its person and history.
+// Every row the chart shows for the visit: the catalogues in their order, the visit, its person and history,
+// and tab 1's request and assessment lists.
 int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 {
     int rows = 0;
@@ -108,6 +110,7 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum});
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {hospNum});
     rows += raw.Run(QStringLiteral("SELECT * FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"), {hospNum});
+    rows += bench::ReadRequestListsRaw(raw, idNum);
     return rows;
 }
 

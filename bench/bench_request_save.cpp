@@ -22,6 +22,7 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/RawSqlite.h"
+#include "bench/RequestListsRaw.h"
 #include "chart/RequestSave.h"
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
@@ -188,32 +189,6 @@ private:
     bench::RawWriter writer_;
 };
 
-// What tab 1 reads: the three request lists and the assessment list, as the ward-task list and the
-// assessment procedure ask for them.
-int ReadListsRaw(bench::RawSqlite& raw, const QString& idNum)
-{
-    const QString requests = QStringLiteral(
-        "SELECT c.Description, c.Quantity, c.RevenueID, c.RequestDate, c.ItemID, ISNULL(rq.LastName + ', ' + rq.FirstName, c.RequestBy), "
-        "c.ProcessDate, ISNULL(pr.LastName + ', ' + pr.FirstName, c.ProcessBy), c.ResultDate, "
-        "ISNULL(rs.LastName + ', ' + rs.FirstName, c.ResultBy), c.Remarks, c.RequestNum "
-        "FROM STATION..tbNurseCommunicationFile c "
-        "LEFT JOIN PASSWORD..tbPasswordMain rq ON rq.EmployeeID = c.RequestBy "
-        "LEFT JOIN PASSWORD..tbPasswordMain pr ON pr.EmployeeID = c.ProcessBy "
-        "LEFT JOIN PASSWORD..tbPasswordMain rs ON rs.EmployeeID = c.ResultBy "
-        "WHERE c.IDNum = ? AND ISNULL(c.RecordStatus, '') <> 'R' AND %1 ORDER BY c.RequestNum");
-    int rows = 0;
-    rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NULL AND ISNULL(c.RecordStatus, '') = ''")), {idNum});
-    rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NOT NULL")), {idNum});
-    rows += raw.Run(requests.arg(QStringLiteral("c.ResultDate IS NOT NULL")), {idNum});
-    rows += raw.Run(QStringLiteral("SELECT A.AssessNum, A.IDNum, A.HospNum, A.RevenueID, A.ItemID, A.Amount, A.Quantity, A.RecordStatus, "
-                                   "ISNULL(R.ItemName, A.ItemID), A.TransDate, A.UserID, "
-                                   "CASE WHEN ISNULL(A.RecordStatus, '') = 'R' THEN 'REVOKED' "
-                                   "WHEN ISNULL(A.ORNumber, '') <> '' THEN 'PAID' ELSE 'UNPAID' END "
-                                   "FROM BILLING..tbCashAssessment A LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = A.RevenueID "
-                                   "WHERE A.IDNum = ? ORDER BY A.TransDate"),
-                    {idNum});
-    return rows;
-}
 
 template <class Save>
 double MillisecondsPerSave(Save&& save)
@@ -300,7 +275,7 @@ int main(int argc, char** argv)
     int rawRows = 0;
     for (int round = 0; round < kRounds; ++round) {
         loads.push_back(bench::MeanMilliseconds(kLoads, [&] { chart.Get_CanPenProc(); }));
-        raws.push_back(bench::MeanMilliseconds(kLoads, [&] { rawRows = ReadListsRaw(raw, listed.idNum); }));
+        raws.push_back(bench::MeanMilliseconds(kLoads, [&] { rawRows = bench::ReadRequestListsRaw(raw, listed.idNum); }));
     }
     int shown = 0;
     for (QTableWidget* grid : chart.mshflexProcessed)
