@@ -1,6 +1,7 @@
 // Enter on the code column: the look-up by department, the cash-basis restriction of site JXP, the price,
 // the checks against the lines, the basket and the department's records, and the request details.
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 #include "components/CodeFinder.h"
@@ -73,6 +74,16 @@ std::optional<LookedUp> LookUp(const QString& dept, const QString& text)
     return From(search.OtherRevenueRecord, search.OtherRevenueRecord.OtherRevenue);
 }
 
+// The price of one of the exam for the visit, at the request line's rate letter.
+QString ExamUnitPrice(const QString& dept, const LookedUp& exam, const RequestVisit& visit)
+{
+    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
+    const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
+    const pricing::PricedVisit priced{visit.IdNum, visit.Room, session::App().patient.CurrentPatient.PatientType, visit.VAPatient};
+    const pricing::ExamToPrice toPrice{priced, RequestLineLetter(switches, lookups, visit.IdNum), dept, exam.code};
+    return pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam.rates).Text();
+}
+
 // The cash-basis flag of the department for the chart's admission. Only the admission the patient
 // component holds for this very visit counts: an ER visit, or another admission, has no flags to follow.
 bool DepartmentOpenForCash(const QString& dept, const QString& IdNum)
@@ -115,26 +126,14 @@ std::optional<QString> requests::RequestRowPrice(const QString& department, cons
                                                  const RequestVisit& visit)
 {
     // The code is taken as typed, never offered in the pick list: nobody is there to choose.
-    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
-    const bool searchMode = search.SearchMode;
-    search.SearchMode = false;
     std::optional<LookedUp> exam;
-    try {
+    {
+        const QScopedValueRollback<bool> typedOnly(session::App().components.CodeSearch->SearchMode, false);
         exam = LookUp(department, examCode);
-    } catch (...) {
-        search.SearchMode = searchMode;
-        throw;
     }
-    search.SearchMode = searchMode;
     if (!exam)
         return std::nullopt;
-
-    const session::ProgramState& app = session::App();
-    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
-    const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
-    const pricing::PricedVisit priced{visit.IdNum, visit.Room, app.patient.CurrentPatient.PatientType, visit.VAPatient};
-    const pricing::ExamToPrice toPrice{priced, RequestLineLetter(switches, lookups, visit.IdNum), department, exam->code};
-    const QString unitPrice = pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam->rates).Text();
+    const QString unitPrice = ExamUnitPrice(department, *exam, visit);
     if (unitPrice.isEmpty())
         return QString();
     const double count = modGlobals::checks::LeadingNumber(quantity);
@@ -161,12 +160,7 @@ itemgrid::Entry frmRequest::CodeEntered()
     if (RestrictedAtSite(exam->code))
         return itemgrid::Entry::Stop;
 
-    const session::ProgramState& app = session::App();
-    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
-    const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
-    const pricing::PricedVisit visit{IdNum, Room, app.patient.CurrentPatient.PatientType, VAPatient};
-    const pricing::ExamToPrice toPrice{visit, RequestLineLetter(switches, lookups, IdNum), dept, exam->code};
-    grid.SetTextMatrix(row, kReqAmount, pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam->rates).Text());
+    grid.SetTextMatrix(row, kReqAmount, ExamUnitPrice(dept, *exam, {IdNum, Room, VAPatient}));
     if (dept == QLatin1String("LB"))
         grid.SetTextMatrix(row, kReqSection, exam->section);
     grid.SetTextMatrix(row, kReqQty, QStringLiteral("1"));
