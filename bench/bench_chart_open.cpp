@@ -10,23 +10,20 @@
 // ratio. Build it in Release.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "bench/RequestListsRaw.h"
 #include "chart/ChartCommands.h"
 #include "chart/frmFinal.h"
-#include "components/CurrentUser.h"
-#include "components/PersonFinder.h"
-#include "components/WardTasks.h"
 #include "patients/PatientListCommands.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/orders/CatalogueListModel.h"
-#include "session/settings/HospitalSettings.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "tools/fill_hospital/HospitalFiller.h"
@@ -120,26 +117,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/chart-100000.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("chart-100000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     if (!QFile::exists(path))
         MakeHospital(path);
 
     auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
-    LoadHospitalSettings();
-    // The signed-in user and the request list component, as start-up makes them: the opening loads the
-    // stay's request lists too.
-    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
-    user->UseConnection(*conn);
-    session::App().session.CurrentUser = user;
-    session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
-    auto search = std::make_shared<PersonFinder::clsPatientSearch>();
-    QString mtsServer;
-    search->InitConnection(conn.get(), mtsServer);
-    session::App().components.PatientSearch = search;
+    bench::SignInForChart(*conn);
     chart::WireChartCommands();
 
     db::Recordset visit = conn->Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));

@@ -9,10 +9,10 @@
 // prints the medians and their ratios. Build it in Release.
 #include <QApplication>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
@@ -108,9 +108,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/bench_lab_release.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_lab_release.sqlite"));
     QFile::remove(path);
     auto conn = server::Open(path);
     MakeHospital(*conn);

@@ -6,22 +6,19 @@
 // and the table built, offscreen); and the raw queries: the same three statements as the embedded server
 // translates them, prepared and stepped on a SQLite handle of its own, every column read. It prints the
 // medians and their ratio. Build it in Release.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
 #include "components/SharedConnection.h"
 #include "components/WardTasks.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "results/LaboratoryGrids.h"
 
@@ -61,50 +58,23 @@ void MakeVisit(db::Connection& conn)
     transaction.Commit();
 }
 
-// The three statements the load runs, on a read-only handle of its own.
-class RawQueries {
-public:
-    explicit RawQueries(const QString& path)
-    {
-        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READONLY, nullptr);
-        db::RegisterTsqlFunctions(handle_, &database_);
-    }
-    ~RawQueries() { sqlite3_close(handle_); }
-
-    int Run()
-    {
-        // The results component's kind "4", and the two tabular procedures' statements.
-        static const char* const statements[] = {
-            "SELECT r.RequestNum, r.ResultDate AS Resultdate, r.LabExamID, e.LabExam, s.SectionName, r.Reference "
-            "FROM LABORATORY..tbLabResult r LEFT JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = r.LabExamID "
-            "LEFT JOIN LABORATORY..tbLabSection s ON s.SectionID = e.LabSectionID WHERE r.IDNum = ? ORDER BY s.SectionName, r.ResultDate, r.RequestNum",
-            "SELECT MIN(ResultDate) AS FirstDate, MAX(ResultDate) AS LastDate FROM LABORATORY..tbLabResult WHERE IDNum = ?",
-            "SELECT S.SectionName AS Section, E.LabExam AS Exam, V.NormalValues AS NormalValue, R.LabExamID, R.ResultDate AS Resultdate, "
-            "V.Result AS result FROM LABORATORY..tbLabResult R LEFT JOIN LABORATORY..tbLabResultValue V ON V.RequestNum = R.RequestNum "
-            "LEFT JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID LEFT JOIN LABORATORY..tbLabSection S ON S.SectionID = E.LabSectionID "
-            "WHERE R.IDNum = ? ORDER BY S.SectionName, E.LabExam, R.ResultDate, R.RequestNum"};
-        int rows = 0;
-        const QByteArray visit = kVisit.toUtf8();
-        for (const char* text : statements) {
-            const QByteArray sql = db::tsql::Translate(QLatin1String(text)).first().sql.toUtf8();
-            sqlite3_stmt* query = nullptr;
-            if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
-                qFatal("raw query: %s", sqlite3_errmsg(handle_));
-            sqlite3_bind_text(query, 1, visit.constData(), int(visit.size()), SQLITE_TRANSIENT);
-            while (sqlite3_step(query) == SQLITE_ROW) {
-                ++rows;
-                for (int c = 0; c < sqlite3_column_count(query); ++c)
-                    sqlite3_column_text(query, c);
-            }
-            sqlite3_finalize(query);
-        }
-        return rows;
-    }
-
-private:
-    sqlite3* handle_ = nullptr;
-    QString database_;
-};
+// The three statements the load runs: the results component's kind "4", and the two tabular procedures'.
+int ReadRaw(bench::RawSqlite& raw)
+{
+    static const char* const statements[] = {
+        "SELECT r.RequestNum, r.ResultDate AS Resultdate, r.LabExamID, e.LabExam, s.SectionName, r.Reference "
+        "FROM LABORATORY..tbLabResult r LEFT JOIN BUILD_FILE..tbCoLabExam e ON e.LabExamID = r.LabExamID "
+        "LEFT JOIN LABORATORY..tbLabSection s ON s.SectionID = e.LabSectionID WHERE r.IDNum = ? ORDER BY s.SectionName, r.ResultDate, r.RequestNum",
+        "SELECT MIN(ResultDate) AS FirstDate, MAX(ResultDate) AS LastDate FROM LABORATORY..tbLabResult WHERE IDNum = ?",
+        "SELECT S.SectionName AS Section, E.LabExam AS Exam, V.NormalValues AS NormalValue, R.LabExamID, R.ResultDate AS Resultdate, "
+        "V.Result AS result FROM LABORATORY..tbLabResult R LEFT JOIN LABORATORY..tbLabResultValue V ON V.RequestNum = R.RequestNum "
+        "LEFT JOIN BUILD_FILE..tbCoLabExam E ON E.LabExamID = R.LabExamID LEFT JOIN LABORATORY..tbLabSection S ON S.SectionID = E.LabSectionID "
+        "WHERE R.IDNum = ? ORDER BY S.SectionName, E.LabExam, R.ResultDate, R.RequestNum"};
+    int rows = 0;
+    for (const char* text : statements)
+        rows += raw.Run(QLatin1String(text), {kVisit});
+    return rows;
+}
 
 }  // namespace
 
@@ -112,9 +82,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/bench_lab_results.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_lab_results.sqlite"));
     QFile::remove(path);
     auto conn = server::Open(path);
     MakeVisit(*conn);
@@ -134,12 +103,12 @@ int main(int argc, char** argv)
                                                  conn->Call(QStringLiteral("STATION..sp_Nurse_GetPatient_LabResult_NormalValues"), {kVisit}).rows);
         QApplication::processEvents();
     };
-    RawQueries raw(path);
+    bench::RawSqlite raw(path);
     int rawRows = 0;
     std::vector<double> loads, raws;
     for (int round = 0; round < kRounds; ++round) {
         loads.push_back(bench::MeanMilliseconds(kRepeats, load));
-        raws.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.Run(); }));
+        raws.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw); }));
     }
     Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.model()->rowCount()
           << " list rows, " << table.rowCount() << " table rows, " << table.columnCount() << " columns, exam "

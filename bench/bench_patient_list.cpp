@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -24,6 +23,7 @@
 #include "patients/PatientListData.h"
 #include "patients/frmSearch.h"
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlValues.h"
@@ -167,10 +167,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString open10k = folder + QStringLiteral("/open-10000.sqlite");
-    const QString search100k = folder + QStringLiteral("/visits-100000.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString open10k = folder.File(QStringLiteral("open-10000.sqlite"));
+    const QString search100k = folder.File(QStringLiteral("visits-100000.sqlite"));
 
     Out() << "Filling the hospitals...\n" << Qt::flush;
     if (!QFile::exists(open10k))

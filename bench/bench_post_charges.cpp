@@ -14,11 +14,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "charges/ChargeData.h"
 #include "charges/PostedChargesModel.h"
 #include "charges/frmCharge.h"
@@ -131,9 +131,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/posted-1000000.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("posted-1000000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     if (!QFile::exists(path))
         Fill(path);

@@ -16,13 +16,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
 
 #include "components/personfinder/PersonRecord.h"
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "bench/RegistrationWindowSave.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
@@ -188,9 +188,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/registration_100k.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("registration_100k.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 100,000 visits...\n";
         Out().flush();
@@ -217,7 +216,7 @@ int main(int argc, char** argv)
     const QString pragma = QStringLiteral("PRAGMA synchronous=FULL");
     conn->Execute(pragma);
     raw.Pragma(pragma);
-    bench::RegistrationWindowSave window(*conn, folder);
+    bench::RegistrationWindowSave window(*conn, folder.Path());
     std::vector<double> program, floor;
     for (int round = 0; round < kRounds; ++round) {
         program.push_back(MillisecondsPerWindowSave(window, next));

@@ -17,24 +17,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "bench/RequestListsRaw.h"
 #include "chart/RequestSave.h"
 #include "chart/frmFinal.h"
-#include "components/CurrentUser.h"
-#include "components/PersonFinder.h"
-#include "components/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/settings/HospitalSettings.h"
 #include "tools/fill_hospital/BulkWriter.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
@@ -218,9 +215,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = folder + QStringLiteral("/requests_100k.sqlite");
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("requests_100k.sqlite"));
     const bool filled = QFile::exists(path);
     if (!filled) {
         Out() << "Filling " << path << " with 100,000 visits and 1,000,000 requests...\n";
@@ -235,16 +231,7 @@ int main(int argc, char** argv)
         AddRequests(path, *conn, listed);
 
     session::ResetProgramState();
-    session::App().session.connection = conn.get();
-    LoadHospitalSettings();
-    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
-    user->UseConnection(*conn);
-    session::App().session.CurrentUser = user;
-    session::App().components.NurseRequestList = std::make_shared<WardTasks::clsRequest>();
-    auto search = std::make_shared<PersonFinder::clsPatientSearch>();
-    QString mtsServer;
-    search->InitConnection(conn.get(), mtsServer);
-    session::App().components.PatientSearch = search;
+    bench::SignInForChart(*conn);
 
     // The save: with the disk's sync, as the program saves; then without it on both sides.
     const chart::RequestSaveInput basket = Basket(saved);
