@@ -1,14 +1,14 @@
 #include "chart/BasketPricing.h"
 
-#include <QHash>
 #include <QLineEdit>
+#include <algorithm>
 
+#include "chart/OrderingRules.h"
 #include "chart/frmFinal.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/RequestEntry.h"
 #include "requests/pickers/ExamPickers.h"
 #include "session/core/Errors.h"
-#include "session/core/ProgramReset.h"
 #include "session/core/ProgramState.h"
 #include "session/pricing/ExamPriceVariants.h"
 #include "session/pricing/PriceLookups.h"
@@ -17,12 +17,10 @@ namespace chart {
 
 namespace {
 
-QHash<QString, RowPricing>& Rules()
+// The chart's visit as the request windows are handed it.
+requests::RequestVisit ChartVisit(const frmFinal& chart)
 {
-    static QHash<QString, RowPricing> rules;
-    static const bool resets = (session::OnProgramStateReset([] { rules.clear(); }), true);
-    (void)resets;
-    return rules;
+    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient};
 }
 
 // The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.
@@ -38,24 +36,16 @@ std::optional<QString> ChartListPrice(const frmFinal& chart, const orders::Order
 
 bool IsChartList(const QString& listName)
 {
-    return listName == QLatin1String("lstListLaboratory") || listName == QLatin1String("lstListXray") ||
-           listName == QLatin1String("lstListUltra");
+    const auto& lists = ExamLists();
+    return std::any_of(lists.begin(), lists.end(),
+                       [&](const ExamListRules& rules) { return listName == QLatin1String(rules.listName); });
 }
-
-}  // namespace
-
-void SetRowPricing(const QString& listName, RowPricing pricing)
-{
-    Rules().insert(listName, std::move(pricing));
-}
-
-namespace {
 
 // A department picker's row is priced as its picker priced it, for the chart's stay.
 std::optional<QString> PickerRowPrice(const frmFinal& chart, const orders::OrderRow& row)
 {
-    const std::optional<pricing::Price> price = requests::PickerExamPrice(
-        row.List, {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient}, row.Dept.trimmed(), row.Code.trimmed());
+    const std::optional<pricing::Price> price =
+        requests::PickerExamPrice(row.List, ChartVisit(chart), row.Dept.trimmed(), row.Code.trimmed());
     if (!price)
         return std::nullopt;
     return price->Text();
@@ -64,8 +54,7 @@ std::optional<QString> PickerRowPrice(const frmFinal& chart, const orders::Order
 // A row the request window copied in (no LIST) is priced as that window prices its line.
 std::optional<QString> RequestWindowRowPrice(const frmFinal& chart, const orders::OrderRow& row)
 {
-    return requests::RequestRowPrice(row.Dept.trimmed(), row.Code.trimmed(), row.Qty,
-                                     {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient});
+    return requests::RequestRowPrice(row.Dept.trimmed(), row.Code.trimmed(), row.Qty, ChartVisit(chart));
 }
 
 }  // namespace
@@ -74,8 +63,6 @@ RowPricing RowPricingFor(const QString& listName)
 {
     if (IsChartList(listName))
         return ChartListPrice;
-    if (const RowPricing rule = Rules().value(listName))
-        return rule;
     if (listName.isEmpty())
         return RequestWindowRowPrice;
     return PickerRowPrice;

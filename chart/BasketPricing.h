@@ -6,9 +6,8 @@
 #include "session/orders/OrderBasket.h"
 
 // Pricing the basket again when the stay has moved to a room of another class before the save: each row
-// is priced by the rule of the window that added it (they differ on purpose). Each window that adds rows
-// registers its rule under the list name it writes into LIST ("" for the request window); the chart's
-// own lists register theirs with the chart.
+// is priced by the rule of the window that added it (they differ on purpose), found by the list name the
+// row records in LIST ("" for the request window).
 namespace chart {
 
 class frmFinal;
@@ -17,9 +16,8 @@ class frmFinal;
 // cannot price it (the row then keeps its price, and the user is told).
 using RowPricing = std::function<std::optional<QString>(const frmFinal& chart, const orders::OrderRow& row)>;
 
-void SetRowPricing(const QString& listName, RowPricing pricing);
-// The rule for the row's list: the chart's own lists', a registered one, the request window's for a row
-// without a list, else the department pickers' (which leaves a row of no picker unpriced).
+// The rule for the row's list: the chart's own lists', the request window's for a row without a list,
+// else the department pickers' (which leaves a row of no picker unpriced).
 RowPricing RowPricingFor(const QString& listName);
 
 }  // namespace chart

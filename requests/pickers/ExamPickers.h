@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "requests/RequestEntry.h"
 #include "session/orders/DepartmentLists.h"
 #include "session/pricing/Price.h"
 
@@ -16,12 +17,9 @@ class OrderBasketModel;
 // it the visit and where its rows go before every showing.
 namespace requests {
 
-// The chart's visit, as the picker checks and prices its exams.
-struct PickerVisit {
-    QString IdNum;
-    QString Room;
-    bool VAPatient = false;  // the chart's VA flag; audiometry prices nothing and ignores it
-};
+// The chart's visit, as the picker checks and prices its exams (audiometry prices nothing and ignores the
+// VA flag); the same visit the request window is handed.
+using PickerVisit = RequestVisit;
 
 // Where the picker's rows go (the chart's order basket) and the chart's other-departments list, whose
 // line for the department the picker unticks when it closes.
