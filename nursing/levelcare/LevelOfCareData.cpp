@@ -1,6 +1,6 @@
 #include "nursing/levelcare/LevelOfCareData.h"
 
-#include "nursing/shared/StationLogRow.h"
+#include "session/shared/StationLog.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 
@@ -56,7 +56,7 @@ WriteOutcome SaveLevelOfCare(db::Connection& conn, const LevelOfCareEntry& e)
     }
     if (IsAdmission(e.idNum) && IsOfLatestDate(conn, e.idNum, e.date))
         conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET LevelOfCare = ? WHERE IDNum = ?"), {e.level, e.idNum});
-    WriteLogRow(conn, e.idNum, QStringLiteral("UPDATE LEVEL OF CARE: ") + e.clickLog, e.nurse, e.station);
+    modGlobals::WriteStationLogRow(conn, e.idNum, QStringLiteral("UPDATE LEVEL OF CARE: ") + e.clickLog, e.nurse, e.station);
     transaction.Commit();
     return WriteOutcome::Done;
 }
@@ -69,7 +69,7 @@ WriteOutcome DeleteLevelOfCare(db::Connection& conn, const QString& idNum, const
                                     "Shift = ?"),
                      {idNum, date, shift}) == 0)
         return WriteOutcome::ChangedElsewhere;
-    WriteLogRow(conn, idNum, QStringLiteral("DELETE LOC: DATE - ") + date + QStringLiteral("; SHIFT - ") + shift, user, station);
+    modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("DELETE LOC: DATE - ") + date + QStringLiteral("; SHIFT - ") + shift, user, station);
     transaction.Commit();
     return WriteOutcome::Done;
 }

@@ -1,6 +1,6 @@
 #include "nursing/notes/NotesData.h"
 
-#include "nursing/shared/StationLogRow.h"
+#include "session/shared/StationLog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"
@@ -66,7 +66,7 @@ WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QSt
                    : WriteOutcome::NotAuthor;
     if (conn.Execute(QStringLiteral("DELETE Station..tbNurseNotes WHERE TransNum = ? AND IDNum = ?"), {transNum.trimmed(), idNum}) == 0)
         return WriteOutcome::ChangedElsewhere;
-    WriteLogRow(conn, idNum, QStringLiteral("DELETED NURSE NOTES: ") + notesText, user, station);
+    modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("DELETED NURSE NOTES: ") + notesText, user, station);
     transaction.Commit();
     return WriteOutcome::Done;
 }

@@ -2,7 +2,7 @@
 
 #include "components/CurrentUser.h"
 #include "components/WardTasks.h"
-#include "nursing/shared/StationLogRow.h"
+#include "session/shared/StationLog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"
@@ -70,7 +70,7 @@ WriteOutcome SaveEditedVitalSign(db::Connection& conn, const VitalSignReading& r
                             QStringList{listed.transNum, r.taken, r.bloodPressure, r.temperature, r.pulseRate, r.respRate, r.o2Sat,
                                         r.profileText, r.profileCode}
                                 .join(QLatin1Char(';'));
-    WriteLogRow(conn, r.idNum, remarks, r.nurse, station);
+    modGlobals::WriteStationLogRow(conn, r.idNum, remarks, r.nurse, station);
     transaction.Commit();
     return WriteOutcome::Done;
 }
@@ -84,7 +84,7 @@ WriteOutcome DeleteVitalSign(db::Connection& conn, const QString& transNum, cons
     if (conn.Execute(QStringLiteral("DELETE STATION..TBNURSEVITALSIGNS WHERE TransNum = ? AND IDNum = ?"), {transNum.trimmed(), idNum.trimmed()}) ==
         0)
         return WriteOutcome::ChangedElsewhere;
-    WriteLogRow(conn, idNum, QStringLiteral("DELETE VITAL SIGNS: ") + transNum, user, station);
+    modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("DELETE VITAL SIGNS: ") + transNum, user, station);
     transaction.Commit();
     return WriteOutcome::Done;
 }
