@@ -6,7 +6,6 @@
 #include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
 #include "components/ResultBrowser.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
 #include "results/LabResults.h"
 #include "results/LaboratoryGrids.h"
@@ -16,6 +15,7 @@
 #include "menu_reports/frmReport.h"
 #include "results/ReportRoutes.h"
 #include "results/ResultTabPage.h"
+#include "results/alerts/ViewerPatient.h"
 #include "results/ResultsData.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -50,13 +50,11 @@ void ResultTabPage::mshflexLab_Click()
 void ResultTabPage::cmdLabView_Click(int index)
 {
     modGlobals::Trap([&] {
-        const std::shared_ptr<ResultBrowser::Labresultviewer>& viewer = session::App().components.LabResultViewer;
-        if (!viewer)
-            throw db::DbError(QStringLiteral("The laboratory result viewer is not available."));
+        ResultBrowser::Labresultviewer& viewer = LabViewer();
         const int row = std::max(0, mshflexLab->currentIndex().row());
-        SetViewerFromChart(*viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
+        SetViewerFromChart(viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
                            chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
-        viewer->Show_Results();
+        viewer.Show_Results();
     });
 }
 
