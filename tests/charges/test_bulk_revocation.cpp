@@ -191,10 +191,15 @@ TEST_F(BulkRevocationTest, RevokeWithNothingTickedOnlyAsks)
 TEST_F(BulkRevocationTest, TickedLinesAreRevokedTogetherAndTheListRefilled)
 {
     OpenList();
+    ASSERT_FALSE(session::SiteSettings().IsShowAmount);
+    EXPECT_EQ(Form().mshflexList->columnWidth(5), 0) << "amounts hidden";
     TickAllAndRevoke();
     EXPECT_TRUE(BoxTexts().isEmpty());
     EXPECT_EQ(LinesLeft(), 0);
     EXPECT_EQ(Reversals(), 3);
+    EXPECT_EQ(Db().Open("SELECT SUM(Amount) FROM BILLING..tbBillOPDailyOut WHERE Quantity < 0").Number(0), -1300)
+        << "the hidden amounts are still what the reversals write";
+    EXPECT_EQ(Db().Open("SELECT SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE Quantity < 0").Number(0), -12);
     EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), 1) << "only the drug has a billing adjustment";
     EXPECT_EQ(CountRows("STATION..tbStationLogs"), 3);
     ASSERT_EQ(List().PostedRows(), 6);
