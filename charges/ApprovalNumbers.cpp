@@ -1,10 +1,14 @@
 #include "charges/ApprovalNumbers.h"
 
+#include "charges/frmConfirmLOAandApprovalNo.h"
+
 #include "platform/db/Connection.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/clsParameters.h"
 #include "session/shared/StationLog.h"
 
 namespace charges {
@@ -27,9 +31,9 @@ void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& 
     conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET LOANum = ?, HMOApprovalNum = ? "
                                 "WHERE HospNum = ? AND IDNum = ?"),
                  {loa.LOANum, loa.HMOApprovalNum, HospNum, IdNum});
-    modGlobals::WriteStationLog(IdNum, QStringLiteral("Update HMO ApprovalNum:") + loa.HMOApprovalNum, user.trimmed(),
-                                QStringLiteral("ER"));
-    modGlobals::WriteStationLog(IdNum, QStringLiteral("Update HMO LOA Num:") + loa.LOANum, user.trimmed(), QStringLiteral("ER"));
+    const QString station = session::App().session.StationCode;
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + loa.HMOApprovalNum, user.trimmed(), station);
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO LOA Num:") + loa.LOANum, user.trimmed(), station);
     transaction.Commit();
 }
 
@@ -61,6 +65,25 @@ bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
     return false;
+}
+
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QString& approvalNumber)
+{
+    if (!IdNum.trimmed().endsWith(u'B') || !session::Switches().ShowApprovalNo())
+        return LoaStep::NotAsked;
+    if (!session::Switches().ERCheckLOAandApproval())
+        return AskApprovalNumber(IdNum, approvalNumber) ? LoaStep::ApprovalEntered : LoaStep::Stopped;
+    if (modGlobals::HasLOAAndApprovalNo(HospNum, IdNum))
+        return LoaStep::Confirmed;
+    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum);
+    return modGlobals::HasLOAAndApprovalNo(HospNum, IdNum) ? LoaStep::Confirmed : LoaStep::Stopped;
+}
+
+void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user)
+{
+    conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET HMOApprovalNum = ? WHERE IDNum = ?"), {approvalNumber, IdNum});
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + approvalNumber, user.trimmed(),
+                                   session::App().session.StationCode);
 }
 
 }  // namespace charges

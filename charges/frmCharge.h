@@ -80,6 +80,22 @@ public:
     itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
 
+    // Posted charges (the revocation lines painted red, the revocation of ticked lines) and the item tests.
+    void MarkRevokedRows();
+    // Bulk revocation: the switch is on, and the supervisor switch off or the logged-in user a supervisor.
+    bool BulkRevocation() const;
+    void DrawCheckColumn();
+    void ToggleRevokeSelection();  // the list's click on its current cell
+    bool NoLineChecked() const;
+    bool CanRevokeLine(const QString& IdNum, const QString& itemCode, const QString& chargeSlip, const QString& dept);
+    void RevokeCheckedLines();
+    // The list's line as the revocation reads it, and what a revocation now writes beside it.
+    struct RevocationLine LineToRevoke(int row) const;
+    struct RevocationContext RevocationNow() const;
+    bool revoking_ = false;  // the validation windows are open: activation does not refill the list
+    // The save's heart-station test of a line: an ER procedure of section "HS".
+    bool IsProcedure(const QString& itemCode, int row) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

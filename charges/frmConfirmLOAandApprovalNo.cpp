@@ -28,14 +28,14 @@ frmConfirmLOAandApprovalNo::frmConfirmLOAandApprovalNo()
         box->setMaxLength(30);
         box->setMinimumWidth(220);
     }
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* boxes = new QFormLayout;
-    boxes->addRow(QStringLiteral("LOA Number :"), txtLOANum);
-    boxes->addRow(QStringLiteral("HMO Approval Number :"), txtHMOApprovalNum);
+    boxes->addRow(QStringLiteral("LOA No.:"), txtLOANum);
+    boxes->addRow(QStringLiteral("Aprroval No.:"), txtHMOApprovalNum);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -73,7 +73,8 @@ void frmConfirmLOAandApprovalNo::Form_Load()
 
 void frmConfirmLOAandApprovalNo::cmdOK_Click()
 {
-    const charges::VisitLoa loa{txtLOANum->text().trimmed(), txtHMOApprovalNum->text().trimmed()};
+    // Stored as typed, as the visit's numbers are read back elsewhere.
+    const charges::VisitLoa loa{txtLOANum->text(), txtHMOApprovalNum->text()};
     if (loa.LOANum.isEmpty() || loa.HMOApprovalNum.isEmpty()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Information"), QStringLiteral("Please complete HMO LOA and Approval number."));
         return;

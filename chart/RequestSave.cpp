@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 
+#include "charges/ApprovalNumbers.h"
 #include "platform/db/Connection.h"
 #include "session/shared/StationLog.h"
 
@@ -146,10 +147,7 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
             conn.Call(QLatin1String(procedure), {idNum, in.user.trimmed()});
 
     if (in.writeApprovalNumber) {
-        conn.Execute(QStringLiteral("UPDATE patient_data..tboutpatient SET HMOApprovalNum = ?  WHERE idnum = ?"),
-                     {in.approvalNumber, in.idNum});
-        modGlobals::WriteStationLogRow(conn, in.idNum, QStringLiteral("Update HMO ApprovalNum:") + in.approvalNumber,
-                                       in.user.trimmed(), QStringLiteral("ER"));
+        charges::WriteApprovalNumber(conn, in.idNum, in.approvalNumber, in.user);
     }
     if (!in.transplantCode.trimmed().isEmpty() || !in.dialysisCode.trimmed().isEmpty())
         conn.Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),

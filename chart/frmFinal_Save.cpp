@@ -115,18 +115,9 @@ void frmFinal::cmdSave_Click()
         return;
 
     cmdSave->setEnabled(false);
-    if (IsVisit(txtID->text()) && session::Switches().ShowApprovalNo()) {
-        if (session::Switches().ERCheckLOAandApproval()) {
-            if (!modGlobals::HasLOAAndApprovalNo(txtPno->text(), txtID->text())) {
-                frmConfirmLOAandApprovalNo::Show(txtPno->text(), txtID->text());
-                cmdSave->setEnabled(true);
-                if (!modGlobals::HasLOAAndApprovalNo(txtPno->text(), txtID->text()))
-                    return;
-            }
-        } else if (!AskApprovalNumber()) {
-            cmdSave->setEnabled(true);
-            return;
-        }
+    if (charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), ApprovalNumber) == charges::LoaStep::Stopped) {
+        cmdSave->setEnabled(true);
+        return;
     }
     FinishRequestSave(SaveRequests());
 }

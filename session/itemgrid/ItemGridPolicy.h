@@ -101,6 +101,9 @@ struct Policy {
     QHash<int, std::function<Entry(ItemEntryGrid& grid)>> enterWork;
 
     const ColumnRule& Rule(int column) const;
+
+    // Check_Code also looks at the last line (a window whose last line may hold an item, as a package's).
+    bool codeCheckSeesLastRow = false;
 };
 
 }  // namespace itemgrid

@@ -1,5 +1,7 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 
+#include <QSet>
+
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
@@ -63,6 +65,23 @@ bool IsPackageRow(const ItemGridModel& grid, int row)
     return !grid.TextMatrix(row, PackageId).isEmpty();
 }
 
+bool HasDuplicateItems(const ItemGridModel& grid)
+{
+    QSet<QString> seen;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QStringList key = {grid.TextMatrix(row, Department).trimmed(), grid.TextMatrix(row, ItemCode).trimmed(),
+                                 grid.TextMatrix(row, Description).trimmed()};
+        if (key.join(QString()).isEmpty())
+            continue;
+        // Joined with a separator no cell holds, so ("LB", "001", "X") and ("LB", "001", "XY") stay apart.
+        const QString whole = key.join(QChar(u'\x1f'));
+        if (seen.contains(whole))
+            return true;
+        seen.insert(whole);
+    }
+    return false;
+}
+
 bool UnitPriceOpen(const ItemGridModel& grid, int row, const PostChargesOptions& options)
 {
     return IsDoctorsFee(grid, row) || grid.TextMatrix(row, FixedRate) == QLatin1String("N") || options.isAllowEditAmount;
@@ -113,6 +132,8 @@ Policy PostChargesPolicy(const PostChargesOptions& options, const PostChargesWor
     };
     p.codeColumn = ItemCode;
     p.codeSharesColumns = {Department};
+    // Every other line, the last one too: a package may end the grid with the very item typed again.
+    p.codeCheckSeesLastRow = true;
     p.departmentColumn = Department;
     p.descriptionColumn = Description;
     p.keptLine = KeptLine::First;

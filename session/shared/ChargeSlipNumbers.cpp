@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/TextHelpers.h"
 #include "session/settings/clsParameters.h"
 
 namespace modGlobals {
@@ -130,6 +131,24 @@ QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormat
 QString DrawChargeSlipNumber(db::Connection& conn)
 {
     return DrawSlipNumber(conn, SlipCaller::ERFee, {}, {}, db::WorkstationName());
+}
+
+qint64 SetNextFreeChargeSlip(db::Connection& conn, const QString& typed)
+{
+    db::Transaction transaction(conn);
+    // Taking the row first holds off every draw until the counter is set.
+    if (conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip")) == 0)
+        throw db::DbError(QStringLiteral("The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row: "
+                                         "the charge slip number cannot be set."));
+    qint64 number = qint64(LeadingNumber(typed.trimmed()));
+    QString slip = QStringLiteral("C") + typed.trimmed() + QStringLiteral("T");
+    while (NumberInBilling(conn, slip)) {
+        ++number;
+        slip = QStringLiteral("C%1T").arg(number);
+    }
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ?"), {number});
+    transaction.Commit();
+    return number;
 }
 
 }  // namespace modGlobals

@@ -57,4 +57,11 @@ QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormat
 // The ER fee's charge slip: "C" & n & "T", past numbers billing already holds.
 QString DrawChargeSlipNumber(db::Connection& conn);
 
+// Sets the charge-slip counter (ChargeSlip) from a typed number: from there it moves forward past every
+// number whose slip ("C" n "T") billing or the stock card already holds, stores the first free one and
+// answers it. The first test takes the text as typed (leading zeros kept), the later ones the number; a
+// text without a leading number counts as 0. Search and write are one transaction, so a draw on another
+// workstation waits for it. Throws DbError, writing nothing, when the counter row is missing.
+qint64 SetNextFreeChargeSlip(db::Connection& conn, const QString& typed);
+
 }  // namespace modGlobals

@@ -35,7 +35,6 @@ const QStringList kNotBuiltYet = {
     "mnuListDischargeNotice",
     "mnuAssess",
     // File.
-    "mnuChargeSlip",
     "mnuHCPTemplates",
     "mnuUser",
     "mnuLogs",

@@ -5,6 +5,7 @@
 #include "charges/ApprovalNumbers.h"
 #include "charges/frmConfirmLOAandApprovalNo.h"
 #include "session/core/ProgramState.h"
+#include "tests/support/FailingStatements.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -87,6 +88,78 @@ TEST_F(ConfirmLoaTest, TheApprovalQuestionOffersTheStoredNumberAndRefusesABlankA
     });
     EXPECT_TRUE(charges::AskApprovalNumber(idNum_, number));
     EXPECT_EQ(number, "AP-2");
+}
+
+// The one LOA step of both saves: whether it asks at all, which way, and whether the save goes on.
+TEST_F(ConfirmLoaTest, OneStepForBothSavesBySwitchAndVisit)
+{
+    using charges::LoaStep;
+    const QString personal = build::AddOutPatientVisit(Db(), {});
+    const struct {
+        const char* what;
+        const char *showApprovalNo, *checkLoa;
+        bool personalVisit;
+        const char* window;  // what the window is given: "" not shown, "cancel", or the approval number typed
+        const char* prompt;  // the approval question's answer: "" not asked, " " blank
+        LoaStep step;
+    } cases[] = {
+        {"switch off", "0", "1", false, "", "", LoaStep::NotAsked},
+        {"personal account needs no numbers", "1", "1", true, "", "", LoaStep::Confirmed},
+        {"window completes the numbers", "1", "1", false, "AP-3", "", LoaStep::Confirmed},
+        {"window cancelled", "1", "1", false, "cancel", "", LoaStep::Stopped},
+        {"approval asked", "1", "0", false, "", "AP-4", LoaStep::ApprovalEntered},
+        {"approval left blank", "1", "0", false, "", " ", LoaStep::Stopped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET HMOApprovalNum = NULL WHERE IDNum = ?"), {idNum_});
+        SetSwitch(QStringLiteral("ShowApprovalNo"), QLatin1String(c.showApprovalNo));
+        SetSwitch(QStringLiteral("ERCheckLOAandApprovalNumber"), QLatin1String(c.checkLoa));
+        const QString visit = c.personalVisit ? personal : idNum_;
+        const QString hospNum =
+            Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {visit}).Text(0);
+        bool windowShown = false;
+        if (QString::fromLatin1(c.window).size() > 0)
+            Ui().OnModal(QStringLiteral("frmConfirmLOAandApprovalNo"), [&](QDialog& d) {
+                windowShown = true;
+                auto& w = static_cast<frmConfirmLOAandApprovalNo&>(d);
+                if (QLatin1String(c.window) == QLatin1String("cancel"))
+                    return w.cmdCancel_Click();
+                w.txtHMOApprovalNum->setText(QLatin1String(c.window));
+                w.cmdOK_Click();
+            });
+        if (QString::fromLatin1(c.prompt).size() > 0) {
+            Ui().OnModal(QStringLiteral("InputBox"), [&](QDialog& box) {
+                box.findChild<QLineEdit*>(QStringLiteral("txtInput"))->setText(QLatin1String(c.prompt));
+                box.accept();
+            });
+            if (QLatin1String(c.prompt) == QLatin1String(" "))
+                Ui().Answer(ui::Button::Ok);
+        }
+        QString number;
+        EXPECT_EQ(charges::ERCheckLOAandApproval(hospNum, visit, number), c.step);
+        EXPECT_EQ(windowShown, QString::fromLatin1(c.window).size() > 0);
+        if (c.step == LoaStep::ApprovalEntered) {
+            EXPECT_EQ(number, QLatin1String(c.prompt));
+        }
+    }
+}
+
+// The numbers and their log lines stand or fall together: a log that cannot be written stores no number.
+TEST_F(ConfirmLoaTest, NumbersAreNotStoredWithoutTheirLogLines)
+{
+    {
+        FailingStatements failing(Db(), QStringLiteral("tbStationLogs"), FailingStatements::Transactions::Pass);
+        EXPECT_THROW(charges::SaveVisitLoa(hospNum_, idNum_, {QStringLiteral("LOA-2"), QStringLiteral("AP-2")}, TestUser()),
+                     db::DbError);
+        db::Transaction transaction(session::Db());
+        EXPECT_THROW(charges::WriteApprovalNumber(session::Db(), idNum_, QStringLiteral("AP-5"), TestUser()), db::DbError);
+    }
+    EXPECT_EQ(Stored().LOANum, "LOA-1");
+    EXPECT_EQ(Stored().HMOApprovalNum, "");
+    charges::WriteApprovalNumber(Db(), idNum_, QStringLiteral(" AP-'6"), TestUser());
+    EXPECT_EQ(Stored().HMOApprovalNum, " AP-'6") << "stored as typed";
+    EXPECT_EQ(StationLog().Text(QStringLiteral("Remarks")), "Update HMO ApprovalNum: AP-'6");
 }
 
 }  // namespace

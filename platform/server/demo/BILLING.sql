@@ -32,3 +32,10 @@ INSERT INTO BILLING..tbOldAccountBalance (IDNum, HospNum, Balance) VALUES ('2600
 INSERT INTO BILLING..tbParsCDFTransaction (HospNum, IDNum, TransType, Amount, TransDate) VALUES
     ('100003', NULL, 'F', 5000, DATEADD(dd, -90, GETDATE())),
     ('100003', '2600002B', 'U', 1200, DATEADD(mi, -30, GETDATE()));
+-- Post Charges of 2600002B on one slip: a doctor's fee and a wound dressing, the dressing revoked soon after.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
+    ('2600002B', 'C1006T', 'MD', 'D002', 1, 1500, DATEADD(mi, -34, GETDATE()), 'ERNURSE'),
+    ('2600002B', 'C1006T', 'ER', 'E002', 1, 300, DATEADD(mi, -34, GETDATE()), 'ERNURSE'),
+    ('2600002B', 'C1006T', 'ER', 'E002', -1, -300, DATEADD(mi, -30, GETDATE()), 'ERNURSE');
+INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES
+    ('MD', 'ERM', '1', '1201-MD'), ('MD', 'ERM', '2', '1202-MD'), ('HS', 'ERM', '1', '1201-HS'), ('HS', 'ERM', '2', '1202-HS');

@@ -91,3 +91,7 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
     ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
     ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
     ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);
+-- The drug and the supply of 2600002B's slip C1006T.
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
+    ('100003', '2600002B', 'M0001', '20', 'PH', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
+    ('100003', '2600002B', 'S0001', '21', 'CS', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE');

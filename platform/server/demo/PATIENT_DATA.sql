@@ -353,3 +353,5 @@ INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Conditi
 -- The diets of the ER visits on the station's diet list.
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2600001B', '100004', 'DT01'), ('2600002B', '100003', 'DT02'),
     ('2600003B', '100010', 'DT03');
+-- Billing keeps 2600002B open for ER charges, so its posted lines can be charged to and revoked in Post Charges.
+UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 1 WHERE IDNum = '2600002B';

@@ -458,3 +458,19 @@ CREATE TABLE STATION..tbNurseDischargeList (
     DcrDate     DATETIME
 );
 CREATE INDEX ixNurseDischargeList ON STATION..tbNurseDischargeList (StationID, ListDate);
+-- The ER procedures of the heart station charged in Post Charges, one row per charged line, which the
+-- heart station takes up in its own records. PatientType is "O" for an ER or out-patient visit, "I" for
+-- an admission.
+CREATE TABLE STATION..tbERCardioMasterfile (
+    HospNum     VARCHAR(20),
+    IDNum       VARCHAR(20),
+    ItemID      VARCHAR(20),
+    Amount      MONEY,
+    TransDate   DATETIME,
+    DoctorID    VARCHAR(10),
+    UserID      VARCHAR(20),
+    RefNum      VARCHAR(20),
+    Quantity    DECIMAL(12,4),
+    PatientType VARCHAR(1)
+);
+CREATE INDEX ixERCardioMasterfileVisit ON STATION..tbERCardioMasterfile (IDNum);

@@ -1,0 +1,261 @@
+// bench_charge_revocation [FOLDER]: the posted list of a visit with 2,000 posted lines, and the revocation
+// of 200 ticked lines together, each against raw SQLite on the same rows.
+//
+// Fills an embedded hospital afresh (in FOLDER, a temporary folder by default; the revocations use its lines
+// up) with 100 ER visits of 2,000 posted lines each, half services on the billing table and half drugs on
+// the stock card. It times:
+//  - the posted list of visit A as the window shows it when it becomes active (Get_Charges with the tick
+//    column, until the list is filled and painted), against the list's statement as the embedded server
+//    translates it, prepared and stepped on a SQLite handle of its own, every column read;
+//  - the revocation of 200 lines of visit A (100 services, 100 drugs) in one transaction as the window
+//    writes them (RevokeLinesTogether: verification, stock-card reversal, billing adjustment or charge
+//    update, log row), against the same statements for the same kind of rows of visit B written by
+//    prepared statements on a handle of its own in one transaction.
+// Build it in Release.
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "charges/LineRevocation.h"
+#include "charges/PostedChargesModel.h"
+#include "charges/frmCharge.h"
+#include "components/DrugCatalog.h"
+#include "components/SharedConnection.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+#include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/charges.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kListRepeats = 5;
+constexpr int kVisits = 100;
+constexpr int kLinesPerKind = 1000;  // per visit: this many services and as many drugs
+constexpr int kRevokedPerKind = 100;  // per revocation: 200 lines
+static_assert(kRounds * kRevokedPerKind <= kLinesPerKind, "every round revokes lines of its own");
+
+using bench::Median;
+using bench::Out;
+
+QString Visit(int i) { return QStringLiteral("26%1B").arg(i, 5, 10, QLatin1Char('0')); }
+const QString kVisitA = Visit(0);
+const QString kVisitB = Visit(1);
+
+QString ServiceSlip(int line) { return QStringLiteral("C%1A").arg(line); }
+QString DrugSlip(int line) { return QStringLiteral("C%1S").arg(line); }
+QString ServiceItem(int line) { return QStringLiteral("E00%1").arg(1 + line % 5); }
+QString DrugItem(int line) { return QStringLiteral("M000%1").arg(1 + line % 5); }
+
+void Exec(sqlite3* handle, const QString& tsql)
+{
+    const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        qFatal("%s: %s", sql.constData(), error);
+}
+
+// The posted lines, written through a handle of their own in one transaction.
+void Fill(const QString& path)
+{
+    server::Open(path);  // the schema
+    sqlite3* handle = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &handle);
+    QString database;
+    db::RegisterTsqlFunctions(handle, &database);
+    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+    const auto prepare = [&](const QString& tsql) {
+        const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(handle));
+        return statement;
+    };
+    sqlite3_stmt* bill = prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, "
+                                                "Amount, TransDate, UserID) VALUES (?, ?, 'ER', ?, 1, 100, ?, 'ERNURSE')"));
+    sqlite3_stmt* card = prepare(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, "
+                                                "RefNum, TransDate, Quantity, Amount, DosageID, UserID) "
+                                                "VALUES ('100001', ?, ?, '20', 'PH', ?, ?, 2, 12, 'TID', 'ERNURSE')"));
+    const auto text = [](sqlite3_stmt* statement, int index, const QString& value) {
+        const QByteArray bytes = value.toUtf8();
+        sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    };
+    for (int line = 0; line < kLinesPerKind; ++line) {
+        const QString when = QStringLiteral("2026-12-%1 %2:%3:00").arg(1 + line % 13, 2, 10, QLatin1Char('0'))
+                                 .arg(line % 24, 2, 10, QLatin1Char('0')).arg(line % 60, 2, 10, QLatin1Char('0'));
+        for (int visit = 0; visit < kVisits; ++visit) {  // visits interleaved, as days of posting mix them
+            text(bill, 1, Visit(visit));
+            text(bill, 2, ServiceSlip(line));
+            text(bill, 3, ServiceItem(line));
+            text(bill, 4, when);
+            sqlite3_step(bill);
+            sqlite3_reset(bill);
+            text(card, 1, Visit(visit));
+            text(card, 2, DrugItem(line));
+            text(card, 3, DrugSlip(line));
+            text(card, 4, when);
+            sqlite3_step(card);
+            sqlite3_reset(card);
+        }
+    }
+    sqlite3_finalize(bill);
+    sqlite3_finalize(card);
+    Exec(handle, QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA) VALUES "
+                                "('E001', 'SUTURING, SIMPLE', 'ER', 800), ('E002', 'WOUND DRESSING', 'ER', 300), "
+                                "('E003', 'NEBULIZATION', 'ER', 250), ('E004', 'ECG READING', 'ER', 300), "
+                                "('E005', 'MEDICAL CERTIFICATE', 'ER', 100)"));
+    Exec(handle, QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName) VALUES ('M0001', 'PARACETAMOL'), "
+                                "('M0002', 'AMOXICILLIN'), ('M0003', 'OMEPRAZOLE'), ('M0004', 'CEFTRIAXONE'), ('M0005', 'SALBUTAMOL')"));
+    Exec(handle, QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('20', 'PHARMACY', 'P')"));
+    Exec(handle, QStringLiteral("INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES ('ER', 'ERM', '2', '1202-ER')"));
+    Exec(handle, QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERMultiCancelChargeAssess', '1', '1')"));
+    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+}
+
+// Lines first..first+count-1 of each kind of a visit, as the list shows them.
+QList<charges::RevocationLine> Lines(int first, int count)
+{
+    QList<charges::RevocationLine> lines;
+    for (int line = first; line < first + count; ++line) {
+        lines.append({"ER", ServiceItem(line), "SERVICE", "1", "100", ServiceSlip(line), {}, {}, {}});
+        lines.append({"PH", DrugItem(line), "DRUG", "2", "12", DrugSlip(line), "20", {}, "TID"});
+    }
+    return lines;
+}
+
+// The same writes by hand: per line the remaining quantity, the code the reversal needs (the
+// accounts-receivable code of a service, the inventory type of a drug's location), the reversal, the
+// billing adjustment of a drug and the log row.
+class RawRevocation {
+public:
+    explicit RawRevocation(const QString& path) : writer_(path)
+    {
+        billLeft_ = writer_.Prepare(QStringLiteral("SELECT ISNULL(SUM(Quantity), 0) FROM BILLING..tbBillOPDailyOut "
+                                                   "WHERE IDNum = ? AND ItemID = ? AND RefNum = ? AND RevenueID = ?"));
+        cardLeft_ = writer_.Prepare(QStringLiteral("SELECT ISNULL(SUM(Quantity), 0) FROM INVENTORY..tbInvStockcard "
+                                                   "WHERE IDNum = ? AND ItemId = ? AND RefNum = ? AND RevenueID = ?"));
+        arCode_ = writer_.Prepare(QStringLiteral("SELECT COUNT(ARCode) FROM BILLING..tbBillARCodes "
+                                                 "WHERE RevenueID = ? AND ModuleCode = 'ERM' AND TransType = '2'"));
+        location_ = writer_.Prepare(QStringLiteral("SELECT COUNT(InventoryType) FROM INVENTORY..tbInvLocation WHERE LocationID = ?"));
+        billReversal_ = writer_.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, "
+                                                       "Amount, TransDate, UserID) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?)"));
+        cardReversal_ = writer_.Prepare(QStringLiteral(
+            "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, QuantityIssued, Amount, "
+            "UserID, DosageID, LocationID, RoomID, RevenueID, DepartmentID, TransType, PatientType) "
+            "VALUES (?, ?, ?, GETDATE(), ?, ?, 0, ?, ?, ?, ?, 'ER', 'PH', 'PH', 'D', 'O')"));
+        adjustment_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
+                                                     "Quantity, RefNum, Remarks, TransDate, HostName) "
+                                                     "VALUES (?, 'PH', ?, ?, '', ?, ?, '', GETDATE(), Host_Name())"));
+        log_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+                                              "VALUES (?, GETDATE(), ?, 'ERNURSE', Host_Name(), 'ER')"));
+    }
+    void Run(const QString& idNum, const QList<charges::RevocationLine>& lines)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        for (const charges::RevocationLine& l : lines) {
+            const QStringList key = {idNum, l.ItemID, l.ChargeSlip, l.RevenueID};
+            const QString quantity = QString::number(-l.Quantity.toDouble()), amount = QString::number(-l.Amount.toDouble());
+            if (l.LocationID.isEmpty()) {
+                if (writer_.Single(billLeft_, key) <= 0)
+                    qFatal("nothing left of %s", qPrintable(l.ChargeSlip));
+                writer_.Single(arCode_, {l.RevenueID});
+                writer_.Run(billReversal_, {idNum, l.ChargeSlip, l.RevenueID, l.ItemID, quantity, amount, "ERNURSE"});
+            } else {
+                if (writer_.Single(cardLeft_, key) <= 0)
+                    qFatal("nothing left of %s", qPrintable(l.ChargeSlip));
+                writer_.Single(location_, {l.LocationID});
+                writer_.Run(cardReversal_, {"100001", idNum, l.ItemID, l.ChargeSlip, quantity, amount, "ERNURSE", l.DosageID, l.LocationID});
+                writer_.Run(adjustment_, {idNum, l.ItemID, amount, quantity, l.ChargeSlip});
+            }
+            writer_.Run(log_, {idNum, QStringLiteral("Revoke Charge: %1 %2").arg(l.ItemID, l.ChargeSlip)});
+        }
+        writer_.Exec("COMMIT");
+    }
+
+private:
+    bench::RawWriter writer_;
+    int billLeft_, cardLeft_, arCode_, location_, billReversal_, cardReversal_, adjustment_, log_;
+};
+
+double Milliseconds(const std::function<void()>& run, int repeats = 1) { return bench::MeanMilliseconds(repeats, run); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("revocation-200000.sqlite"));
+    Out() << "Filling the hospital...\n" << Qt::flush;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    Fill(path);
+
+    auto conn = server::Open(path);
+    auto& state = session::App();
+    state.session.connection = conn.get();
+    session::Switches().LoadParameters();
+    // The drug component writes the stock-card reversal on the session's connection, as at start-up.
+    static const int offer = 0;
+    components::OfferConnection(&offer, QStringLiteral("bench"), conn.get());
+    state.components.DrugItem = std::make_shared<DrugCatalog::clsDrug>();
+    state.components.DrugItem->InitConnect(QStringLiteral("bench"));
+
+    charges::frmCharge& form = charges::frmCharge::Instance();
+    form.txtId->setText(kVisitA);
+    form.txtPno->setText(QStringLiteral("100001"));
+    form.resize(1280, 900);
+    form.show();
+    QApplication::processEvents();
+    bench::RawSqlite rawList(path);
+    RawRevocation rawRevocation(path);
+    const QString listStatement = server::ListAllERChargesStatement(QStringLiteral("BILLING..tbBillOPDailyOut"));
+
+    std::vector<double> listTimes, rawListTimes, revokeTimes, rawRevokeTimes;
+    int rows = 0, rawRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        listTimes.push_back(Milliseconds(
+            [&] {
+                form.Get_Charges();
+                form.mshflexList->viewport()->repaint();
+                rows = form.postedCharges->PostedRows();
+            },
+            kListRepeats));
+        rawListTimes.push_back(Milliseconds([&] { rawRows = rawList.Run(listStatement, {kVisitA, kVisitA}); }, kListRepeats));
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        const int first = round * kRevokedPerKind;
+        const charges::RevocationContext context{QStringLiteral("100001"), kVisitA, QStringLiteral("O"), QStringLiteral("ER"),
+                                                 QStringLiteral("ER/OPD"), QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow()};
+        const QList<charges::RevocationLine> lines = Lines(first, kRevokedPerKind);
+        revokeTimes.push_back(Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context); }));
+        rawRevokeTimes.push_back(Milliseconds([&] { rawRevocation.Run(kVisitB, lines); }));
+    }
+    if (rows != rawRows || rawRows != 2 * kLinesPerKind)
+        qFatal("the list shows %d rows, the raw query %d", rows, rawRows);
+    const double list = Median(listTimes), rawListTime = Median(rawListTimes);
+    const double revoke = Median(revokeTimes), rawRevoke = Median(rawRevokeTimes);
+    Out() << "\nMedians of " << kRounds << " rounds, in milliseconds (the list the mean of " << kListRepeats << " runs):\n";
+    Out() << QStringLiteral("posted list of %1 lines: window %2, raw %3, ratio %4 (<= 2)\n")
+                 .arg(rows).arg(list, 0, 'f', 2).arg(rawListTime, 0, 'f', 2).arg(list / rawListTime, 0, 'f', 2);
+    Out() << QStringLiteral("revocation of %1 lines together: window's writes %2, raw %3, ratio %4 (<= 2)\n")
+                 .arg(2 * kRevokedPerKind).arg(revoke, 0, 'f', 2).arg(rawRevoke, 0, 'f', 2).arg(revoke / rawRevoke, 0, 'f', 2);
+    charges::frmCharge::Unload();
+    state.components.DrugItem.reset();
+    components::WithdrawConnection(&offer);
+    state.session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+// "Charge Slip Sequence Number": an authorized user looks at the one charge-slip counter and sets it to
+// the first free number from the one typed. Opened modally from "Charge Slip Setting" (mnuChargeSlip).
+class frmChargeSlipVerification : public QDialog {
+    Q_OBJECT
+public:
+    frmChargeSlipVerification();
+
+    // Loads the window, shows it modally and unloads it.
+    static void Show();
+    // "Charge Slip Setting": the user signs in; with the right to the build file the window opens.
+    static void mnuChargeSlip_Click();
+
+    QLineEdit* txtChargeSlip;
+    std::array<QLabel*, 2> lblStation{};   // station code and name
+    QToolButton* imgSearch;                // station look-up
+    std::array<QPushButton*, 2> lblExit{};  // 0 "Close", 1 "Save"
+    QToolButton* imgLegend;                // the close picture
+
+    void Form_Activate();
+    void imgSearch_Click();
+    void lblExit_Click(int index);
+    // The save step: the counter set to the first free number from the one in the box.
+    bool FindNextFreeChargeSlip();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
