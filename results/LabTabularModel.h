@@ -18,7 +18,6 @@ public:
 
     // The table to show; the one shown before is let go.
     void Show(TabularTable table);
-    const TabularTable& Table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
