@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
-#include <QTableWidget>
 #include <functional>
 #include <vector>
 
@@ -91,7 +90,7 @@ int main(int argc, char** argv)
     WardTasks::clsResults component;
 
     QTableView list;
-    QTableWidget table;
+    QTableView table;
     list.resize(1000, 600);
     table.resize(1000, 600);
     list.show();
@@ -111,7 +110,7 @@ int main(int argc, char** argv)
         raws.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw); }));
     }
     Out() << "Laboratory sub-tab, one visit of " << kResults << " results over " << kDays << " days (" << list.model()->rowCount()
-          << " list rows, " << table.rowCount() << " table rows, " << table.columnCount() << " columns, exam "
+          << " list rows, " << table.model()->rowCount() << " table rows, " << table.model()->columnCount() << " columns, exam "
           << (holdsExam ? "yes" : "no") << "; raw rows " << rawRows << ")\n";
     const double loadMs = Median(loads);
     const double rawMs = Median(raws);

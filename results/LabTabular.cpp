@@ -1,10 +1,10 @@
 #include "results/LabTabular.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 #include "platform/db/Dates.h"
+#include "results/LabTabularModel.h"
 #include "session/shared/GridBinding.h"
 
 namespace results {
@@ -109,37 +109,27 @@ QList<TabularRecord> ReadTabularRecords(db::Recordset records)
     return list;
 }
 
-void ShowTabular(QTableWidget& grid, const TabularTable& table)
+LabTabularModel& TabularModel(QTableView& grid)
 {
-    grid.clear();
-    grid.setColumnCount(table.Columns());
-    // No exam: the header row and two empty rows.
-    grid.setRowCount(table.rows.isEmpty() ? 2 : int(table.rows.size()));
-    QStringList headers{QStringLiteral("             EXAMINATION"), QStringLiteral("NORMAL VALUES")};
-    if (table.rows.isEmpty())
-        headers = QStringList{QString(), QString()};
+    if (auto* model = qobject_cast<LabTabularModel*>(grid.model()))
+        return *model;
+    auto* model = new LabTabularModel(&grid);
+    grid.setModel(model);
+    return *model;
+}
+
+void ShowTabular(QTableView& grid, TabularTable table)
+{
     QList<int> twips{3500, 2000};
-    for (int d = 0; d < table.days.size(); ++d) {
-        headers.append(table.rows.isEmpty() ? QString() : DayHeader(table.days[d]));
-        twips.append(table.dayShown[d] ? 800 : 0);
-    }
-    headers.append(QString());
+    for (bool shown : table.dayShown)
+        twips.append(shown ? 800 : 0);
     twips.append(0);
-    grid.setHorizontalHeaderLabels(headers);
+    const bool holdsRows = !table.rows.isEmpty();
+    TabularModel(grid).Show(std::move(table));
     modGlobals::SetColumnWidthsInTwips(grid, twips);
-    for (int column = 0; column < table.Columns(); ++column)
+    for (int column = 0; column < twips.size(); ++column)
         grid.setColumnHidden(column, twips[column] == 0);
-    for (int r = 0; r < table.rows.size(); ++r)
-        for (int c = 0; c < table.Columns(); ++c) {
-            auto* item = new QTableWidgetItem(table.rows[r][c]);
-            if (table.sectionRows[r] && c == 0) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            grid.setItem(r, c, item);
-        }
-    if (!table.rows.isEmpty()) {
+    if (holdsRows) {
         QPalette palette = grid.palette();
         palette.setColor(QPalette::Base, QColor(0xFF, 0xC0, 0xC0));
         grid.setPalette(palette);

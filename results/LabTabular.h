@@ -7,7 +7,7 @@
 
 #include "platform/db/Recordset.h"
 
-class QTableWidget;
+class QTableView;
 
 // The laboratory results of a visit as one table: sections and their exams down the side, one column per
 // calendar day across, each exam's results under the days they came on. Built as a plain value from the
@@ -41,9 +41,15 @@ TabularTable BuildTabular(int maxcol, const QDate& startDate, const QList<Tabula
 // The procedures' rows read whole; a Null reads as empty text.
 QList<TabularRecord> ReadTabularRecords(db::Recordset records);
 
-// Lays the table into the grid: header row, two fixed columns (3500 and 2000 twips), days of 800 twips
-// headed "mm/dd/yy" (hidden when no result came that day), the exam code's column hidden.
-void ShowTabular(QTableWidget& grid, const TabularTable& table);
+class LabTabularModel;
+
+// Shows the table in the grid through its tabular model (made the first time): header row, two fixed
+// columns (3500 and 2000 twips), days of 800 twips headed "mm/dd/yy" (hidden when no result came that
+// day), the exam code's column hidden.
+void ShowTabular(QTableView& grid, TabularTable table);
+
+// The grid's tabular model, made and set on the grid the first time it is asked for.
+LabTabularModel& TabularModel(QTableView& grid);
 
 // The header of a day column.
 QString DayHeader(const QDate& day);

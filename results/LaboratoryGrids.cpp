@@ -1,6 +1,6 @@
 #include "results/LaboratoryGrids.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include "results/LabListModel.h"
 #include "results/LabTabular.h"
@@ -18,7 +18,7 @@ LabListModel& LaboratoryListModel(QTableView& list)
     return *model;
 }
 
-bool FillLaboratoryGrids(QTableView& list, QTableWidget& table, db::Recordset results, db::Recordset maxCol,
+bool FillLaboratoryGrids(QTableView& list, QTableView& table, db::Recordset results, db::Recordset maxCol,
                          db::Recordset normalValues)
 {
     int maxcol = 0;
@@ -27,15 +27,16 @@ bool FillLaboratoryGrids(QTableView& list, QTableWidget& table, db::Recordset re
         maxcol = maxCol.Value(QStringLiteral("maxcol")).toInt();
         start = maxCol.Date(QStringLiteral("StartDate")).date();
     }
-    const TabularTable tabular = BuildTabular(maxcol, start, ReadTabularRecords(std::move(normalValues)));
+    TabularTable tabular = BuildTabular(maxcol, start, ReadTabularRecords(std::move(normalValues)));
 
     LabListModel& model = LaboratoryListModel(list);
     model.Bind(results);
     list.setEnabled(model.DataRows() > 0);
     list.setCurrentIndex(model.index(0, 1));
 
-    ShowTabular(table, tabular);
-    return tabular.HoldsExam();
+    const bool holdsExam = tabular.HoldsExam();
+    ShowTabular(table, std::move(tabular));
+    return holdsExam;
 }
 
 }  // namespace results

@@ -69,7 +69,7 @@ public:
     // Laboratory: the list and, in its place while switched on, the tabular view; (0) "View Result Per
     // Exam", (1) "View Result Per ChargeSlip"; Refresh is cmdExitResultL(1).
     QTableView* mshflexLab = nullptr;  // over a LabListModel
-    QTableWidget* mshflexLabTabular = nullptr;
+    QTableView* mshflexLabTabular = nullptr;  // over a LabTabularModel
     std::array<QPushButton*, 2> cmdLabView{};
     QPushButton* cmdTabular = nullptr;
     QPushButton* cmdPrintTab = nullptr;

@@ -19,7 +19,7 @@ QWidget* ResultTabPage::CreateLaboratoryTab()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Caption(QStringLiteral("List of Examinations"), page));
     mshflexLab = modGlobals::NewListView(page, QStringLiteral("mshflexLab"));
-    mshflexLabTabular = modGlobals::NewListGrid(page, QStringLiteral("mshflexLabTabular"));
+    mshflexLabTabular = modGlobals::NewListView(page, QStringLiteral("mshflexLabTabular"));
     mshflexLabTabular->hide();
     layout->addWidget(mshflexLab, 1);
     layout->addWidget(mshflexLabTabular, 1);
@@ -70,7 +70,7 @@ QWidget* ResultTabPage::CreateHeartStationTab()
 void ResultTabPage::ConnectLabHeartControls()
 {
     connect(mshflexLab, &QTableView::clicked, this, [this] { mshflexLab_Click(); });
-    connect(mshflexLabTabular, &QTableWidget::cellClicked, this, [this] { mshflexLabTabular_Click(); });
+    connect(mshflexLabTabular, &QTableView::clicked, this, [this] { mshflexLabTabular_Click(); });
     for (int index : {0, 1})
         connect(cmdLabView[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdLabView_Click(index); });
     connect(cmdExitResultL[1], &QPushButton::clicked, this, [this] { cmdExitResultL_Click(1); });

@@ -76,7 +76,7 @@ void ResultTabPage::cmdTabular_Click()
 
 void ResultTabPage::mshflexLabTabular_Click()
 {
-    const int row = mshflexLabTabular->currentRow();
+    const int row = mshflexLabTabular->currentIndex().row();
     if (row < 0 || Cell(*mshflexLabTabular, row, 1).trimmed().isEmpty())
         return;
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("View Graph?")) != ui::Button::Yes)
@@ -84,7 +84,7 @@ void ResultTabPage::mshflexLabTabular_Click()
     modGlobals::Trap([&] {
         ReportRoute route;
         route.templateName = QStringLiteral("LaboratoryResult_InTabularFormat_Graph.rpt");
-        route.values = {chart_.ChartIdNum().trimmed(), Cell(*mshflexLabTabular, row, mshflexLabTabular->columnCount() - 1).trimmed()};
+        route.values = {chart_.ChartIdNum().trimmed(), Cell(*mshflexLabTabular, row, mshflexLabTabular->model()->columnCount() - 1).trimmed()};
         OpenRoute(route);
     });
 }

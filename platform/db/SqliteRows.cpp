@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/db/DbError.h"
 
 namespace db {
@@ -65,27 +69,56 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
 
 namespace {
 
-QVariant ColumnValue(sqlite3_stmt* statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default: {
+// Reads a statement's columns row by row. A text that repeats the one above it in its column (a section's
+// name down a sorted list, an exam's name, a unit) shares the text read there instead of being converted
+// and stored again: a long list holds few distinct texts in such columns, and the conversion and the
+// storage were most of the reading.
+class ColumnReader {
+public:
+    explicit ColumnReader(int width) : above_(size_t(width)) {}
+
+    QVariant Value(sqlite3_stmt* statement, int column)
+    {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(statement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(statement, column));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                       sqlite3_column_bytes(statement, column)));
+        default:
+            return QVariant(Text(statement, column));
+        }
+    }
+
+private:
+    struct Above {
+        std::string bytes;
+        QString text;
+        bool read = false;
+    };
+
+    const QString& Text(sqlite3_stmt* statement, int column)
+    {
         // Read as bytes: the text as stored, without the terminating zero SQLite would first add to it. An
         // empty text stays an empty text, not a null one.
         const char* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
         const int bytes = sqlite3_column_bytes(statement, column);
-        return QVariant(bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes));
+        const std::string_view stored(text ? text : "", size_t(bytes));
+        Above& above = above_[size_t(column)];
+        if (!above.read || stored != above.bytes) {
+            above.bytes.assign(stored);
+            above.text = bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
+            above.read = true;
+        }
+        return above.text;
     }
-    }
-}
+
+    std::vector<Above> above_;
+};
 
 std::shared_ptr<const FieldNames> ColumnNames(sqlite3_stmt* statement)
 {
@@ -108,9 +141,10 @@ Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const 
             *names = fields;
     }
     RowValues values(width);
+    ColumnReader reader(width);
     for (; stepped == SQLITE_ROW; stepped = sqlite3_step(statement))
         for (int i = 0; i < width; ++i)
-            values.Append(ColumnValue(statement, i));
+            values.Append(reader.Value(statement, i));
     if (stepped != SQLITE_DONE)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), quoted);
     return Recordset(std::move(fields), std::move(values));

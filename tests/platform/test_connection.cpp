@@ -80,6 +80,39 @@ TEST_F(ConnectionTest, BoundValuesComeBackAsTheKindTheServerKeptThemAs)
     }
 }
 
+// A text read like the one above it in its column shares that one's text: every value still reads back
+// as stored, down a column and across columns, whatever comes between (an empty text, a NULL, a number, a
+// longer or shorter text of the same start).
+TEST_F(ConnectionTest, RepeatedTextsDownAColumnReadBackAsStored)
+{
+    const QVariant null;  // binds NULL
+    const QList<QVariantList> rows = {
+        {"CBC", "HEMATOLOGY"},    {"CBC", "CBC"},       {"", "CBC"},          {"", ""},
+        {null, ""},               {"CBC", null},        {"CBCX", "CBC"},      {"CBC", "CBCX"},
+        {qint64(5), "5"},         {"5", qint64(5)},     {"Niño", "Niño"},     {"Niña", "Niño"},
+        {"Niña", "HEMATOLOGY"},
+    };
+    QString statement;
+    QVariantList bound;
+    for (int r = 0; r < rows.size(); ++r) {
+        statement += (r == 0 ? QStringLiteral("SELECT ? AS N, ? AS A, ? AS B") : QStringLiteral(" UNION ALL SELECT ?, ?, ?"));
+        bound << r << rows[r][0] << rows[r][1];
+    }
+    db::Recordset rs = Db().Open(statement + QStringLiteral(" ORDER BY N"), bound);
+    ASSERT_EQ(rs.RecordCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r, rs.MoveNext())
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(r).arg(c).toStdString());
+            const QVariant value = rs.Value(c + 1);
+            const QVariant& stored = rows[r][c];
+            EXPECT_EQ(value.isNull(), stored.isNull());
+            EXPECT_EQ(value.typeId(), stored.isNull() ? int(QMetaType::QString) : stored.typeId());
+            if (!stored.isNull()) {
+                EXPECT_EQ(value, stored);
+            }
+        }
+}
+
 TEST(RecordsetTest, EachNameFindsItsFieldAmongManyInAnyCaseAndARepeatedNameItsFirst)
 {
     QStringList columns;

@@ -2,6 +2,7 @@
 // and the list with the graph it offers.
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QLineEdit>
 
 #include <QTextDocument>
@@ -109,12 +110,15 @@ TEST_F(TabularViewTest, SwitchesWithTheListAndOffersTheGraph)
     AddLabResult("LB-2", "L001", FixedNow(), "CS-1", "12.8");
     results::ResultTabPage& page = OpenResults();
     page.tabSSTab2->setCurrentIndex(results::kSubLaboratory);
-    QTableWidget& table = *page.mshflexLabTabular;
-    ASSERT_EQ(table.columnCount(), 6);
-    EXPECT_EQ(table.horizontalHeaderItem(2)->text(), "12/12/26");
+    QTableView& table = *page.mshflexLabTabular;
+    const QAbstractItemModel& cells = *table.model();
+    ASSERT_EQ(cells.columnCount(), 6);
+    EXPECT_EQ(cells.headerData(2, Qt::Horizontal).toString(), "12/12/26");
     EXPECT_TRUE(table.isColumnHidden(3));  // 12/13: nothing that day
     EXPECT_EQ(Column(table, 0), QStringList({"HEMATOLOGY", " CBC"}));
     EXPECT_EQ(results::Cell(table, 1, 4), "12.8");
+    EXPECT_TRUE(cells.index(0, 0).data(Qt::FontRole).value<QFont>().bold());  // the section's heading
+    EXPECT_FALSE(cells.index(1, 0).data(Qt::FontRole).value<QFont>().bold());
 
     ClickRow(*page.mshflexLab, 0);
     page.cmdTabular->click();

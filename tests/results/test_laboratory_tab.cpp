@@ -97,7 +97,7 @@ TEST_F(LaboratoryTest, AVisitWithoutResultsShowsADisabledBlankRow)
     EXPECT_EQ(Column(*page.mshflexLab, 1), QStringList({""}));
     EXPECT_FALSE(page.mshflexLab->isEnabled());
     EXPECT_FALSE(page.cmdTabular->isEnabled());
-    EXPECT_EQ(page.mshflexLabTabular->rowCount(), 2);
+    EXPECT_EQ(page.mshflexLabTabular->model()->rowCount(), 2);
     EXPECT_FALSE(session::App().patient.ChartTabPending.Results[results::kSubLaboratory]);
 }
 
