@@ -41,11 +41,16 @@ std::vector<QString> CatalogueLines(const CatalogueSource& source, db::Recordset
     const int commonColumn = common ? rows.FieldIndex(QStringLiteral("Common")) : -1;
     const bool laboratory = source.kind == SourceKind::Laboratory;
     const int section = laboratory ? rows.FieldIndex(QStringLiteral("sectioncode")) : -1;
+    // Each value is read once: a catalogue holds thousands of rows and every opening reads them all.
+    auto is = [&rows](int column, QLatin1String mark) {
+        const QVariant value = rows.Value(column);
+        return !value.isNull() && db::Recordset::ToText(value) == mark;
+    };
     for (; !rows.Eof(); rows.MoveNext()) {
         // Exact comparisons: "a" is not "A", and a missing value passes neither.
-        if (rows.Value(status).isNull() || rows.Text(status) != QLatin1String("A"))
+        if (!is(status, QLatin1String("A")))
             continue;
-        if (common && (rows.Value(commonColumn).isNull() || rows.Text(commonColumn) != QLatin1String("Y")))
+        if (common && !is(commonColumn, QLatin1String("Y")))
             continue;
         const QVariant name = rows.Value(description);
         if (name.isNull() && !laboratory)

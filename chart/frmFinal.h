@@ -361,6 +361,9 @@ private:
     void ConnectBarKeysAndSchedule();
     void SaveScheduleRequest();
     void LookUpDoctor(QLineEdit* code, QLineEdit* name);
+
+    // The chart's opening time: whether the header load has just read the stay's record itself.
+    bool stayReadByThisLoad_ = false;
 };
 
 }  // namespace chart

@@ -19,6 +19,7 @@
 
 #include "chart/ChartRules.h"
 #include "chart/frmFinal.h"
+#include "platform/ui/BackColour.h"
 #include "platform/ui/Named.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/orders/OrderBasket.h"
@@ -95,7 +96,10 @@ QWidget* frmFinal::CreateHeader()
     bold.setBold(true);
     lblPhilhealth[1]->setFont(bold);
     Label20->setFont(bold);
-    Label2[1]->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    // A palette and a font rather than a style sheet: Qt sets a style sheet's style up and tears it down
+    // again at every opening, at more cost than the rest of the header's captions.
+    Label2[1]->setFont(bold);
+    ui::SetForeColour(*Label2[1], QColor(0xC0, 0, 0));
 
     // Caption, box, caption, box ... one header row at a time; the caption numbers are the header's own.
     struct Cell {

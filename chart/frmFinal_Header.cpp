@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QWidget>
 #include <stdexcept>
@@ -104,6 +105,8 @@ void frmFinal::LoadPatientHeader()
         session::Checks().IsERPhicCharge = GetErPhicCharge(txtID->text());
 
     const bool found = IsVisitNumber(txtID->text()) ? LoadVisitHeader() : LoadAdmissionHeader();
+    // The stay's record was read just now: the order rules below need not read it again.
+    const QScopedValueRollback<bool> readNow(stayReadByThisLoad_, found);
     if (!found) {
         // The boxes would otherwise go on showing the stay loaded before.
         ClearStayBoxes();
@@ -315,7 +318,8 @@ void frmFinal::ApplyDepartmentOrderFlags()
             PersonFinder::AdmissionRecord& admission = Search().Admission;
             // Only the admission this chart shows: one not found has no flags to follow.
             if (admission.IdNumber.trimmed() == idNum.trimmed() && !idNum.trimmed().isEmpty()) {
-                admission.Refresh();
+                if (!stayReadByThisLoad_)
+                    admission.Refresh();
                 if (!session::Switches().InpatientViewOnly()) {
                     enable(laboratory, admission.OkeyLab);
                     enable(xray, admission.OkeyXray);
@@ -326,11 +330,14 @@ void frmFinal::ApplyDepartmentOrderFlags()
             }
         } else {
             PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
-            if (visit.IdNumber.trimmed() == idNum.trimmed())
+            if (visit.IdNumber.trimmed() == idNum.trimmed() && !stayReadByThisLoad_)
                 visit.Refresh();
-            enableOrderLists(modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A"));
         }
-        lstListOthers->setEnabled(modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A"));
+        // One look-up of the visit's rate type serves the visit's lists and the other departments' list.
+        const bool cashOpen = modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A");
+        if (IsVisitNumber(idNum))
+            enableOrderLists(cashOpen);
+        lstListOthers->setEnabled(cashOpen);
     }
     if (session::SiteSettings().isAllowERPostChargesIfCashBasis) {
         enableOrderLists(true);

@@ -211,8 +211,12 @@ void frmFinal::LoadPendingRequests()
 {
     QTableWidget& grid = *mshflexProcessed[kPendingGrid];
     const bool bulk = session::Switches().MultiRevokePending();
-    modGlobals::ClearGrid(grid, 1, Texts(kHeaders, kRequestColumns));
-    grid.setColumnCount(kPendingColumns);
+    // Every column and its heading at once (the last one has none): each change of the columns makes the
+    // grid measure all its headings again.
+    QStringList headings = Texts(kHeaders, kRequestColumns);
+    while (headings.size() < kPendingColumns)
+        headings << QString();
+    modGlobals::ClearGrid(grid, 1, headings);
     const int widthTwips = grid.viewport()->width() * kTwipsPerPixel;
     modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(widthTwips, bulk ? 300 : 1, true));
     grid.setColumnHidden(0, !bulk);
@@ -226,9 +230,6 @@ void frmFinal::LoadPendingRequests()
         grid.setColumnCount(std::max(grid.columnCount(), 1 + pending.FieldCount()));
         FillRequestCells(grid, pending, everyField, nullptr);
     }
-    for (int column = 1; column < kRequestColumns; ++column)
-        grid.setHorizontalHeaderItem(column, new QTableWidgetItem(QLatin1String(kHeaders[column])));
-    grid.setHorizontalHeaderItem(kPendingColumns - 1, new QTableWidgetItem(QString()));
     for (int column : {7, 8, 9, 10, 12})
         grid.setColumnHidden(column, column != 12);
     // A view-only chart stays view-only whatever the refresh finds.

@@ -84,7 +84,9 @@ QTableView* NewListView(QWidget* parent, const QString& name)
 
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)
 {
-    grid.clear();
+    // A grid that holds nothing has nothing to clear, and clearing it still resets its views.
+    if (grid.rowCount() > 0 || grid.columnCount() > 0)
+        grid.clear();
     grid.setColumnCount(std::max(grid.columnCount(), int(headings.size())));
     QStringList labels = headings;
     while (labels.size() < grid.columnCount())
