@@ -75,7 +75,8 @@ void ProcedureRegistry::AddReader(const QString& name, const QStringList& params
 
 void ProcedureRegistry::AddOneStatement(const QString& name, const QStringList& params, ProcedureBody body)
 {
-    byName_.insert(NormalName(name), ProcedureDef{name, params, std::move(body), false, true});
+    Add(name, params, std::move(body));
+    byName_[NormalName(name)].oneStatement = true;
 }
 
 const ProcedureDef* ProcedureRegistry::Find(const QString& name) const

@@ -583,6 +583,40 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
+// COL_LENGTH(table, column): 1 when the table has the column, NULL when it has not or there is no such table.
+// A column on file is found in the connection's own copy of the schema, which prepares nothing: the saves
+// guard their newer columns with it on every run. Anything else (a view, a missing column or table, a name
+// the store also gives the row number) is asked of the table's column list.
+void ColumnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* table = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const auto* column = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    if (!table || !column)
+        return sqlite3_result_null(ctx);
+    sqlite3* handle = sqlite3_context_db_handle(ctx);
+    const bool rowNumber = sqlite3_stricmp(column, "rowid") == 0 || sqlite3_stricmp(column, "oid") == 0 ||
+                           sqlite3_stricmp(column, "_rowid_") == 0;
+    if (!rowNumber &&
+        sqlite3_table_column_metadata(handle, nullptr, table, column, nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return sqlite3_result_int(ctx, 1);
+    sqlite3_stmt* listed = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &listed,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(listed);
+        return sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    }
+    sqlite3_bind_text(listed, 1, table, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(listed, 2, column, -1, SQLITE_TRANSIENT);
+    const int stepped = sqlite3_step(listed);
+    if (stepped == SQLITE_ROW)
+        sqlite3_result_int(ctx, 1);
+    else if (stepped == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    sqlite3_finalize(listed);
+}
+
 }  // namespace
 
 void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
@@ -601,7 +635,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"space", 1, Space, true},               {"replicate", 2, Replicate, true},
         {"tsql_str", 1, Str, true},              {"tsql_str", 2, Str, true},
         {"tsql_str", 3, Str, true},              {"like", 2, Like, true},
-        {"like", 3, Like, true},
+        {"like", 3, Like, true},                 {"tsql_col_length", 2, ColumnLength, false},
     };
     for (const Function& f : functions)
         sqlite3_create_function_v2(handle, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),

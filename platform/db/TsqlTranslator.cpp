@@ -672,13 +672,7 @@ private:
                 name = QualifiedName(context_.currentDatabase, name);
             table[0].text = name;
         }
-        Tokens out = Tokenize(QStringLiteral("(SELECT 1 FROM pragma_table_info("));
-        out[0].space = space;
-        Append(out, table, false);
-        out.append(Tokenize(QStringLiteral(") WHERE name =")));
-        Append(out, column, true);
-        out.append(Tokenize(QStringLiteral(" COLLATE NOCASE)")));
-        return out;
+        return Call(QStringLiteral("tsql_col_length"), {table, column}, space);
     }
 
     Tokens EmitCall(const Unit& u)

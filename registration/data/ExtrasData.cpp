@@ -83,9 +83,39 @@ std::optional<QStringList> ReadExtraTexts(const QList<ExtraColumn>& columns, con
     return texts;
 }
 
+namespace {
+
+// The guarded columns (by their place in columns) that their tables lack, all asked in one read. Inside the
+// save's transaction, which holds the write turn, no other workstation changes the tables before the updates.
+QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
+{
+    QStringList asked;
+    db::Params bound;
+    QList<int> guarded;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!columns[i].guarded)
+            continue;
+        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
+        bound << columns[i].table << columns[i].column;
+        guarded.append(i);
+    }
+    QSet<int> missing;
+    if (guarded.isEmpty())
+        return missing;
+    const db::Recordset lengths = session::Db().Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
+    for (int k = 0; k < guarded.size(); ++k) {
+        if (lengths.Value(k).isNull())
+            missing.insert(guarded[k]);
+    }
+    return missing;
+}
+
+}  // namespace
+
 void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
                       const QString& idNum)
 {
+    const QSet<int> missing = MissingGuardedColumns(columns);
     QStringList tables;
     for (const ExtraColumn& column : columns) {
         if (!tables.contains(column.table))
@@ -95,27 +125,19 @@ void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& val
         QStringList assignments;
         db::Params bound;
         ExtraKey key = ExtraKey::Person;
-        bool guarded = false;
-        QString guardedColumn;
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].table != table)
+            if (columns[i].table != table || missing.contains(i))
                 continue;
             assignments.append(columns[i].column + QStringLiteral(" = ?"));
             bound.append(values.value(i));
             key = columns[i].key;
-            if (columns[i].guarded) {
-                guarded = true;
-                guardedColumn = columns[i].column;
-            }
         }
+        if (assignments.isEmpty())
+            continue;  // every column of it is one the table lacks
         bound.append(key == ExtraKey::Person ? hospNum : idNum);
-        QString update = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                             .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key));
-        // A guarded column stands alone in its table's statement, so the guard never skips another column.
-        Q_ASSERT(!guarded || assignments.size() == 1);
-        if (guarded)
-            update = QStringLiteral("IF NOT COL_LENGTH('%1', '%2') IS NULL BEGIN %3 END").arg(table, guardedColumn, update);
-        session::Db().Execute(update, bound);
+        session::Db().Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                  .arg(table, assignments.join(QStringLiteral(", ")), KeyColumn(key)),
+                              bound);
     }
 }
 

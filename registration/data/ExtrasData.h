@@ -41,7 +41,8 @@ extern const QList<ExtraColumn> kUrgencyAndMedications;
 // there is no row. The columns are of one table.
 std::optional<QStringList> ReadExtraTexts(const QList<ExtraColumn>& columns, const QString& key);
 // Writes the values into the columns of the rows the keys address: one UPDATE per table, in the order
-// the tables first appear. A missing row changes nothing.
+// the tables first appear, so each row is written once. A guarded column the table lacks is left out (one
+// read asks for all of them). A missing row changes nothing.
 void WriteExtraValues(const QList<ExtraColumn>& columns, const QVariantList& values, const QString& hospNum,
                       const QString& idNum);
 

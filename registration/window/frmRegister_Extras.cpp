@@ -67,12 +67,17 @@ void FillBoxes(frmRegister& window, const QList<ExtraColumn>& columns, const QSt
     }
 }
 
-void WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, const QString& hospNum, const QString& idNum)
+QVariantList BoxTexts(const frmRegister& window, const QList<ExtraColumn>& columns)
 {
     QVariantList values;
     for (const ExtraColumn& column : columns)
         values.append(BoxText(window, column.box));
-    WriteExtraValues(columns, values, hospNum, idNum);
+    return values;
+}
+
+void WriteBoxes(const frmRegister& window, const QList<ExtraColumn>& columns, const QString& hospNum, const QString& idNum)
+{
+    WriteExtraValues(columns, BoxTexts(window, columns), hospNum, idNum);
 }
 
 template <std::size_t N>
@@ -337,11 +342,14 @@ void frmRegister::SaveAdditionalInformation(const QString& hospNum, const QStrin
 
 void frmRegister::SaveMasterAndVisitExtras()
 {
-    const QString hospNum = txtHospital[0]->text();
-    const QString idNum = txtHospital[2]->text();
-    WriteBoxes(*this, kMasterAndVisitExtras, hospNum, idNum);
-    if (session::Switches().EREnableBroughtByInfo())
-        WriteBoxes(*this, kBroughtBy, hospNum, idNum);
+    // All of it in one write, so that each row (the visit's history holds the brought-by and the
+    // medications) is written once.
+    QList<ExtraColumn> columns = kMasterAndVisitExtras;
+    QVariantList values = BoxTexts(*this, kMasterAndVisitExtras);
+    if (session::Switches().EREnableBroughtByInfo()) {
+        columns += kBroughtBy;
+        values += BoxTexts(*this, kBroughtBy);
+    }
     // The level is a number: an empty box stores none.
     const QString level = txtLvlUrgency->text().trimmed();
     bool number = false;
@@ -349,8 +357,9 @@ void frmRegister::SaveMasterAndVisitExtras()
     const QVariant levelValue = level.isEmpty() ? QVariant(QMetaType::fromType<int>())
                                 : number        ? QVariant(levelNumber)
                                                 : QVariant(level);
-    WriteExtraValues(kUrgencyAndMedications,
-                     {levelValue, txtERRegMeds->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`'))}, hospNum, idNum);
+    columns += kUrgencyAndMedications;
+    values << levelValue << txtERRegMeds->toPlainText().replace(QLatin1Char('\''), QLatin1Char('`'));
+    WriteExtraValues(columns, values, txtHospital[0]->text(), txtHospital[2]->text());
 }
 
 void frmRegister::SaveVisitHistoryExtras()

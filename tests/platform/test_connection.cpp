@@ -389,6 +389,42 @@ TEST_F(ConnectionTest, TheHospitalsCountersDrawOutputNumbers)
               "1");
 }
 
+// A new hospital number is the first one after the counter that no person has: numbers typed in or added by
+// another module are passed over, the counter lands on the number given, and a rolled-back save gives it back.
+TEST_F(ConnectionTest, ANewHospitalNumberPassesOverNumbersOnFile)
+{
+    for (const char* hospNum : {"1", "2", "4", "5"})
+        InsertRow(QStringLiteral("PATIENT_DATA..tbMaster"), {{"HospNum", hospNum}, {"LastName", "ON FILE"}});
+    const auto draw = [&] {
+        return Db().Call(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum")).rows.Text(QStringLiteral("HospNum"));
+    };
+    EXPECT_EQ(draw(), "3") << "no counter yet: the first free number";
+    EXPECT_EQ(draw(), "6") << "4 and 5 are on file";
+    {
+        db::Transaction abandoned(Db());
+        EXPECT_EQ(draw(), "7");
+    }
+    EXPECT_EQ(draw(), "7");
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = 'HOSPNUM'")).Int(0), 7);
+}
+
+// However a procedure is marked, a name without its database finds it in the one database that has it.
+TEST_F(ConnectionTest, AProcedureIsFoundByItsNameAloneWhateverItsMark)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    const auto count = [](db::ProcContext& ctx) {
+        ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStationLogs"));
+    };
+    registry->Add(QStringLiteral("STATION..sp_Plain"), {}, count);
+    registry->AddReader(QStringLiteral("STATION..sp_Reader"), {}, count);
+    registry->AddOneStatement(QStringLiteral("STATION..sp_OneStatement"), {}, count);
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+    for (const char* name : {"sp_Plain", "sp_Reader", "sp_OneStatement"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(conn->Call(QLatin1String(name)).rows.Int(0), 0);
+    }
+}
+
 TEST_F(ConnectionTest, TwoWorkstationsSeeEachOthersCommittedRowsOnly)
 {
     auto other = OpenSecondWorkstation();

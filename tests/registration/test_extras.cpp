@@ -165,6 +165,31 @@ TEST_F(ExtrasTest, MedicationsAndUrgencyAreStoredAsTheServerKeepsThem)
     EXPECT_TRUE(Stored(kErMaster, QStringLiteral("EmergencyLevel")).isNull());  // no level, not a level 0
 }
 
+// An older hospital file lacks the newer columns: the save leaves out just the column its table lacks and
+// writes the rest of that row (the brought-by beside the medications) and of the other rows as before.
+TEST_F(ExtrasTest, AColumnAnOlderFileLacksIsLeftOutAndTheRestOfItsRowIsStored)
+{
+    SetSwitch(QStringLiteral("EREnableBroughtByInfo"), QStringLiteral("1"));
+    frmRegister& window = OpenOnVisit();
+    for (const auto& [table, column] : {std::pair{kHistory, "ERRegMedications"}, std::pair{kErMaster, "EmergencyLevel"}}) {
+        SCOPED_TRACE(column);
+        Db().Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, QLatin1String(column)));
+        window.txtBroughtByName->setText(QStringLiteral("PEDRO CRUZ"));
+        window.txtLvlUrgency->setText(QStringLiteral("2"));
+        window.txtERRegMeds->setPlainText(QStringLiteral("PARACETAMOL"));
+        window.txtTitle->setText(QStringLiteral("ENGR."));
+        EXPECT_NO_THROW(window.SaveMasterAndVisitExtras());
+
+        EXPECT_EQ(StoredText(kHistory, QStringLiteral("BroughtbyName")), QStringLiteral("PEDRO CRUZ"));
+        EXPECT_EQ(StoredText(kMaster, QStringLiteral("Title")), QStringLiteral("ENGR."));
+        if (table != kHistory)
+            EXPECT_EQ(StoredText(kHistory, QStringLiteral("ERRegMedications")), QStringLiteral("PARACETAMOL"));
+        if (table != kErMaster)
+            EXPECT_EQ(StoredText(kErMaster, QStringLiteral("EmergencyLevel")), QStringLiteral("2"));
+        Db().Execute(QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(100)").arg(table, QLatin1String(column)));
+    }
+}
+
 TEST_F(ExtrasTest, PhilHealthNumbersChooseSelfOrClaimantFromTheStoredNumbers)
 {
     const struct {

@@ -6,16 +6,15 @@ namespace server {
 
 // Draws the next number of a counter. It runs inside the caller's transaction (or its own),
 // which holds the file's write lock, so two workstations never draw the same number. One statement moves
-// the counter and answers it; a counter not yet on file starts at 1.
+// the counter and answers it, a counter not yet on file starting at 1, so a draw needs no savepoint of its
+// own inside a save: a failing statement leaves the counter as it was.
 qint64 NextCounter(db::Connection& conn, const QString& counter)
 {
-    const db::Recordset drawn = conn.Open(
-        QStringLiteral("UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber"),
-        {counter});
-    if (!drawn.Eof())
-        return qint64(drawn.Number(0));
-    conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES (?, 1)"), {counter});
-    return 1;
+    return qint64(conn.Open(QStringLiteral("INSERT INTO PATIENT_DATA..tbERCounter (CounterName, LastNumber) VALUES (?, 1) "
+                                           "ON CONFLICT (CounterName) DO UPDATE SET LastNumber = LastNumber + 1 "
+                                           "RETURNING LastNumber"),
+                            {counter})
+                      .Number(0));
 }
 
 namespace {
@@ -62,8 +61,8 @@ void CheckPatientForReceivableUpdate(db::ProcContext& ctx)
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum OUTPUT")}, NewIdNum);
-    registry.Add(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum OUTPUT")}, NewIdNum);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
     registry.AddReader(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
                        GetIfColumnExists);
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {QStringLiteral("@IdNum")}, GetOPDClassification);
