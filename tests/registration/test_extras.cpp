@@ -182,10 +182,12 @@ TEST_F(ExtrasTest, AColumnAnOlderFileLacksIsLeftOutAndTheRestOfItsRowIsStored)
 
         EXPECT_EQ(StoredText(kHistory, QStringLiteral("BroughtbyName")), QStringLiteral("PEDRO CRUZ"));
         EXPECT_EQ(StoredText(kMaster, QStringLiteral("Title")), QStringLiteral("ENGR."));
-        if (table != kHistory)
+        if (table != kHistory) {
             EXPECT_EQ(StoredText(kHistory, QStringLiteral("ERRegMedications")), QStringLiteral("PARACETAMOL"));
-        if (table != kErMaster)
+        }
+        if (table != kErMaster) {
             EXPECT_EQ(StoredText(kErMaster, QStringLiteral("EmergencyLevel")), QStringLiteral("2"));
+        }
         Db().Execute(QStringLiteral("ALTER TABLE %1 ADD %2 VARCHAR(100)").arg(table, QLatin1String(column)));
     }
 }
