@@ -91,3 +91,11 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
     ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
     ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
     ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);
+-- The stock lines of slip C1006T of the ER visit 2600011B: an IV package and a medicine, the medicine
+-- revoked afterwards (its reversal under the same slip).
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, PackageID) VALUES
+    ('100059', '2600011B', 'S0001', '21', 'CS', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'S0007', '21', 'CS', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 140, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0009', '20', 'PH', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 115, NULL, 'OD', 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE', NULL),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1006T', DATEADD(mi, -45, GETDATE()), 'D', -1, -440, NULL, 'BID', 'ERNURSE', NULL);
