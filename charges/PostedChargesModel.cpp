@@ -1,5 +1,7 @@
 #include "charges/PostedChargesModel.h"
 
+#include <QColor>
+
 #include "platform/db/Recordset.h"
 
 namespace charges {
@@ -16,17 +18,45 @@ void PostedChargesModel::Reset(const db::Recordset& result, int minimumRows)
 {
     beginResetModel();
     rows_ = result;
+    revoked_.clear();
+    marks_.clear();
     blankRows_ = std::max(0, minimumRows - result.RecordCount());
     endResetModel();
 }
 
 QString PostedChargesModel::Text(int row, int column) const
 {
-    // Column 0 is the mark the revocation draws; the result's own first column is never shown.
+    if (column == 0)
+        return Mark(row);
+    // The result's own first column is never shown: column 0 is the tick mark.
     if (row < 0 || row >= rows_.RecordCount() || column < 1 || column >= kColumns || column >= rows_.FieldCount())
         return {};
     rows_.Move(row);
     return rows_.Text(column);
+}
+
+void PostedChargesModel::MarkRevokedRows()
+{
+    revoked_.resize(rowCount());
+    for (int row = 0; row < revoked_.size(); ++row)
+        revoked_[row] = Text(row, kQuantity).startsWith(u'-');
+    if (!revoked_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(revoked_.size()) - 1, kColumns - 1), {Qt::ForegroundRole});
+}
+
+void PostedChargesModel::DrawCheckColumn()
+{
+    marks_ = QStringList(QList<QString>(rowCount(), kUnticked));
+    if (!marks_.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(marks_.size()) - 1, 0));
+}
+
+void PostedChargesModel::SetMark(int row, const QString& mark)
+{
+    if (row < 0 || row >= marks_.size())
+        return;
+    marks_[row] = mark;
+    Q_EMIT dataChanged(index(row, 0), index(row, 0));
 }
 
 int PostedChargesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.RecordCount() + blankRows_; }
@@ -36,6 +66,12 @@ QVariant PostedChargesModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole)
         return Text(index.row(), index.column());
+    if (role == Qt::ForegroundRole && index.column() == 0 && !Mark(index.row()).isEmpty())
+        return QColor(0xFF, 0xFF, 0xFF);  // the mark's letter stays unseen: the delegate draws the box
+    if (role == Qt::ForegroundRole && IsRevokedRow(index.row()))
+        return QColor(0xFF, 0, 0);
+    if (role == Qt::TextAlignmentRole && index.column() == 0)
+        return int(Qt::AlignCenter);
     return {};
 }
 

@@ -13,13 +13,29 @@ namespace charges {
 class PostedChargesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 11;  // 0 mark, 1 department ... 10 package
+    // 0 tick mark, 1 department ... 10 package, 11 stock-card kind, 12 dosage
+    static constexpr int kColumns = 13;
+    static constexpr int kQuantity = 4;
+    // The tick marks of column 0 as the list keeps them: an empty box and a ticked one.
+    static inline const QString kUnticked = QStringLiteral("q");
+    static inline const QString kTicked = QString(QChar(0xFE));
 
     explicit PostedChargesModel(QObject* parent = nullptr);
 
     // The result's rows from its column 1 on (column 0 is the mark); at least minimumRows blank rows.
+    // Every tick mark and red line goes with the old rows.
     void Reset(const db::Recordset& rows, int minimumRows);
     QString Text(int row, int column) const;
+    int PostedRows() const { return rows_.RecordCount(); }
+
+    // Paints red every line whose quantity begins with "-" (a revocation), until the next Reset.
+    void MarkRevokedRows();
+    bool IsRevokedRow(int row) const { return row >= 0 && row < revoked_.size() && revoked_[row]; }
+
+    // Column 0 of every line gets the empty tick mark.
+    void DrawCheckColumn();
+    void SetMark(int row, const QString& mark);
+    QString Mark(int row) const { return marks_.value(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,6 +45,8 @@ public:
 private:
     mutable db::Recordset rows_;  // the cursor moves to the row a cell is read from
     int blankRows_ = 0;
+    QList<bool> revoked_;
+    QStringList marks_;  // column 0, empty until the tick column is drawn
 };
 
 }  // namespace charges

@@ -139,6 +139,8 @@ void frmCharge::Form_Load()
 
 void frmCharge::Form_Activate()
 {
+    if (revoking_)
+        return;  // a refill would clear the ticks the revocation is about to read
     modGlobals::Trap([this] { Get_Charges(); });
 }
 
@@ -146,8 +148,7 @@ void frmCharge::Get_Charges()
 {
     // The list is refilled in one reset of its model: it never shows half a list, so it is not hidden meanwhile.
     const auto& params = session::Switches();
-    const bool multiLine = params.MultiCancelChargeAssess() &&
-                           (!params.MultiCancelChargeSuperVisor() || modGlobals::HasUserRight(QStringLiteral("29"), {}));
+    const bool multiLine = BulkRevocation();
     const db::Recordset posted =
         data::ListAllERCharges(txtPno->text().trimmed(), txtId->text().trimmed(), session::App().session.StationCode);
     postedCharges->Reset(posted, 2);
@@ -161,6 +162,9 @@ void frmCharge::Get_Charges()
     const bool empty = posted.RecordCount() == 0;
     mshflexList->setEnabled(!empty);
     txtMessage->setVisible(empty);
+    MarkRevokedRows();
+    if (params.MultiCancelChargeAssess())
+        DrawCheckColumn();
 }
 
 void frmCharge::lvwDepartments_DblClick()

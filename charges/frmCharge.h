@@ -19,6 +19,8 @@ namespace charges {
 
 struct SlipPostingInput;
 struct SlipPostingResult;
+struct ChargeSlipPrint;
+enum class SlipPaper;
 
 // "Post Charges": the lines of one charge slip typed into the item entry grid for the visit whose header
 // the chart copied in, beside the departments the ER charges and the charges already posted. One
@@ -95,12 +97,29 @@ public:
     SlipPostingInput SlipInput() const;
     void FinishSlipSave(const SlipPostingResult& result);
     void PrintPostedSlip(const QString& slipNumber, const QDateTime& when);
+    ChargeSlipPrint SlipOfHeader(const QString& slipNumber, SlipPaper paper) const;
     void ConnectPostedList();
     void mshflexList_Click();
     void mshflexList_DblClick();
     void cmdOption_Click(int index);
     void ReprintChargeSlip();
     void RevokeCharge();
+
+    // Posted charges (the revocation lines painted red, the revocation of ticked lines) and the item tests.
+    void MarkRevokedRows();
+    // Bulk revocation: the switch is on, and the supervisor switch off or the logged-in user a supervisor.
+    bool BulkRevocation() const;
+    void DrawCheckColumn();
+    void ToggleRevokeSelection();  // the list's click on its current cell
+    bool NoLineChecked() const;
+    bool CanRevokeLine(const QString& IdNum, const QString& itemCode, const QString& chargeSlip, const QString& dept);
+    void RevokeCheckedLines();
+    // The list's line as the revocation reads it, and what a revocation now writes beside it.
+    struct RevocationLine LineToRevoke(int row) const;
+    struct RevocationContext RevocationNow() const;
+    bool revoking_ = false;  // the validation windows are open: activation does not refill the list
+    // The save's heart-station test of a line: an ER procedure of section "HS".
+    bool IsProcedure(const QString& itemCode, int row) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

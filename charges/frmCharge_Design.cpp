@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "charges/PostedChargesModel.h"
+#include "charges/TickMarkDelegate.h"
 #include "charges/frmCharge.h"
 
 namespace charges {
@@ -101,6 +102,7 @@ void frmCharge::BuildLayout()
     mshflexList->verticalHeader()->hide();
     postedCharges = new PostedChargesModel(this);
     mshflexList->setModel(postedCharges);
+    mshflexList->setItemDelegateForColumn(0, new TickMarkDelegate(mshflexList));
     txtMessage = new QLineEdit(QStringLiteral("No Charges Entered"), fraList);
     txtMessage->setObjectName(QStringLiteral("txtMessage"));
     txtMessage->setReadOnly(true);

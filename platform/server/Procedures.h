@@ -108,3 +108,8 @@ void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
 // A charge slip's print buffer, its oxygen readings and heart-station records.
 void AddChargePostingProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// The revocation of posted charges: what is left of a line, and the reversal of a service or fee.
+void AddChargeRevocationProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

@@ -9,10 +9,11 @@ namespace server {
 QString ListAllERChargesStatement(const QString& billTable)
 {
     return QStringLiteral(
-            "SELECT ' ' AS Mark, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID, LocationID, PackageID "
+            "SELECT ' ' AS Mark, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID, LocationID, PackageID, "
+            "TransType, DosageID "
             "FROM ("
             " SELECT B.RevenueID, B.ItemID, COALESCE(R.OtherRevenue, H.HSExam, D.LastName + ', ' + D.FirstName, '') AS Description,"
-            "  B.Quantity, B.Amount, B.RefNum, B.TransDate, B.UserID, '' AS LocationID, '' AS PackageID"
+            "  B.Quantity, B.Amount, B.RefNum, B.TransDate, B.UserID, '' AS LocationID, '' AS PackageID, '' AS TransType, '' AS DosageID"
             " FROM %1 B"
             " LEFT JOIN BUILD_FILE..tbCoOtherRevenue R ON R.OtherSectionID = B.RevenueID AND R.OtherRevenueID = B.ItemID"
             " LEFT JOIN BUILD_FILE..tbCoHSExam H ON B.RevenueID = 'HS' AND H.HSExamID = B.ItemID"
@@ -20,7 +21,7 @@ QString ListAllERChargesStatement(const QString& billTable)
             " WHERE B.IDNum = ?"
             " UNION ALL"
             " SELECT S.RevenueID, S.ItemId, COALESCE(M.ItemName, ''), S.Quantity, S.Amount, S.RefNum, S.TransDate, S.UserID,"
-            "  S.LocationID, COALESCE(S.PackageID, '')"
+            "  S.LocationID, COALESCE(S.PackageID, ''), COALESCE(S.TransType, ''), COALESCE(S.DosageID, '')"
             " FROM INVENTORY..tbInvStockcard S"
             " LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemId"
             " WHERE S.IDNum = ? AND COALESCE(S.TransType, '') IN ('', 'D')"
@@ -39,7 +40,8 @@ void ChargingCodes(db::ProcContext& ctx)
 
 // (HospNum, IdNum, station): one row per posted line in posting order. Columns by position as the posted
 // list shows them: 0 blank, 1 department, 2 item, 3 description, 4 quantity, 5 amount, 6 charge slip,
-// 7 date and time, 8 posting user, 9 inventory location, 10 package.
+// 7 date and time, 8 posting user, 9 inventory location, 10 package, 11 stock-card kind ("D" a revocation),
+// 12 dosage.
 void ListAllERCharges(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);

@@ -1,0 +1,82 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+class Connection;
+}
+
+// The writes that revoke one posted charge line. A revocation never deletes: it posts the reversal, a
+// stock-card line with the quantity and amount negated plus a billing adjustment for a drug or supply, the
+// station's charge update for anything else. The single-line and the ticked-lines revocation write the
+// same statements with the same values, both through RevokeLineOn inside their own transaction.
+namespace charges {
+
+// One line of the posted-charges list, with its cells as the list shows them.
+struct RevocationLine {
+    QString RevenueID;    // department (list column 1)
+    QString ItemID;       // item code (column 2)
+    QString Description;  // column 3, named in messages
+    QString Quantity;     // column 4 as shown
+    QString Amount;       // column 5 as shown
+    QString ChargeSlip;   // column 6
+    QString LocationID;   // column 9: only drug and supply lines have one
+    QString PackageID;    // column 10 when the list has it
+    QString DosageID;     // column 12 when the list has it
+};
+
+// What is the same for every line of one revocation: the visit, who revokes it and when.
+struct RevocationContext {
+    QString HospNum;
+    QString IdNum;
+    QString PatientType;      // the current patient's ("I" in-patient)
+    QString Room;             // the window's header room, stamped on the stock card
+    QString ChargingStation;  // the station the charge update names: ChargingStationOf(...)
+    QString ValidatedEmployeeCode;
+    QString SupervisorEmployeeCode;
+    QString ValidationRemarks;
+    QDateTime ServerNow;
+};
+
+// Thrown when the server no longer has anything of the line to revoke (another workstation revoked it
+// meanwhile). what() names the line, for the message box.
+class LineAlreadyRevoked : public std::runtime_error {
+public:
+    explicit LineAlreadyRevoked(const RevocationLine& line);
+    // "This charge is already revoked.", a blank line, the description, item code and slip.
+    static QString Message(const RevocationLine& line);
+};
+
+// The line as list cells are read back: the cells of a row by list column (0 the tick, 1 department ...).
+// Columns past the list's own count read empty, as the Part's "when the list has more than N columns".
+template <class CellText>
+RevocationLine RevocationLineOf(CellText&& cell)
+{
+    return {cell(1).trimmed(), cell(2).trimmed(), cell(3),          cell(4).trimmed(), cell(5).trimmed(),
+            cell(6).trimmed(), cell(9).trimmed(), cell(10).trimmed(), cell(12).trimmed()};
+}
+
+// The station the charge update names: the room of the window's own admission for an in-patient ("I"),
+// "ER/OPD" for any other visit.
+QString ChargingStationOf(const QString& patientType, const QString& idNum);
+
+// Revokes one line on the connection, inside the caller's transaction (it begins none of its own):
+//  - verifies the line again (PATIENT_DATA..sp_VerifyER_Charges); nothing left -> LineAlreadyRevoked,
+//    before anything is written;
+//  - a drug or supply line: the stock-card reversal through the drug component (kind "D"), the billing
+//    adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo) and, for a package line, the package tag on
+//    the stock-card row this reversal added;
+//  - any other line: STATION..Nurse_UpdateCharging with its fifteen values;
+//  - one station-log row naming the line.
+// The drug component writes on the session connection: a caller's transaction that the component's
+// connection does not share is refused before anything is written. A database error reaches the caller,
+// who rolls back.
+void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const RevocationContext& context);
+
+// Revokes the lines, in their order, in one transaction of its own: all of them or, on any error (a line
+// revoked meanwhile elsewhere included), none.
+void RevokeLinesTogether(db::Connection& conn, const QList<RevocationLine>& lines, const RevocationContext& context);
+
+}  // namespace charges

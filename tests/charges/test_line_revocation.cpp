@@ -1,0 +1,135 @@
+#include "tests/charges/PostedLinesFixture.h"
+
+namespace {
+
+using charges::RevocationLine;
+
+class LineRevocationTest : public PostedLinesTest {
+protected:
+    charges::RevocationContext Context() const
+    {
+        return {hospNum, idNum, "O", "ER", "ER/OPD", "NURSE01 ", " SUP01 ", "Allowed ", FixedNow()};
+    }
+    void Revoke(const RevocationLine& line)
+    {
+        db::Transaction transaction(Db());
+        charges::RevokeLineOn(Db(), line, Context());
+        transaction.Commit();
+    }
+};
+
+TEST_F(LineRevocationTest, ServiceLineIsReversedOnTheVisitsBillAndLogged)
+{
+    const RevocationLine line = PostService("C1001T", "E001", 1, 800);
+    ASSERT_TRUE(Left(line));
+    Revoke(line);
+    db::Recordset reversal = Db().Open("SELECT RevenueID, ItemID, Quantity, Amount, UserID, TransDate FROM BILLING..tbBillOPDailyOut "
+                                       "WHERE RefNum = 'C1001T' AND Quantity < 0");
+    ASSERT_FALSE(reversal.Eof());
+    EXPECT_EQ(reversal.Text("RevenueID"), "ER");
+    EXPECT_EQ(reversal.Text("ItemID"), "E001");
+    EXPECT_EQ(reversal.Number("Quantity"), -1);
+    EXPECT_EQ(reversal.Number("Amount"), -800);
+    EXPECT_EQ(reversal.Text("UserID"), "NURSE01");
+    EXPECT_EQ(reversal.Date("TransDate"), FixedNow());
+    EXPECT_FALSE(Left(line)) << "a revoked line has nothing left to revoke";
+    EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), 0) << "a service has no billing adjustment";
+    db::Recordset log = StationLog();
+    ASSERT_EQ(log.RecordCount(), 1);
+    EXPECT_TRUE(log.Text("Remarks").contains("E001"));
+    EXPECT_TRUE(log.Text("Remarks").contains("C1001T"));
+}
+
+// A drug and a supply: the stock card gets the reversal with the stock department of the location, and
+// the billing adjustment records the negated amounts with the supervisor and the remarks trimmed.
+TEST_F(LineRevocationTest, StockLineGetsItsStockCardReversalAndBillingAdjustment)
+{
+    const struct {
+        const char *item, *location, *department;
+    } cases[] = {{"M0001", "20", "PH"}, {"S0001", "21", "CS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const RevocationLine line = PostStock("C2001T", c.item, c.location, 2, 12.5);
+        Revoke(line);
+        db::Recordset card = Db().Open("SELECT TransType, Quantity, Amount, RevenueID, DepartmentID, LocationID, RoomID, DosageID, "
+                                       "UserID, PatientType FROM INVENTORY..tbInvStockcard WHERE ItemId = ? AND Quantity < 0",
+                                       {c.item});
+        ASSERT_EQ(card.RecordCount(), 1);
+        EXPECT_EQ(card.Text("TransType"), "D");
+        EXPECT_EQ(card.Number("Quantity"), -2);
+        EXPECT_EQ(card.Number("Amount"), -12.5);
+        EXPECT_EQ(card.Text("RevenueID"), c.department);
+        EXPECT_EQ(card.Text("DepartmentID"), c.department);
+        EXPECT_EQ(card.Text("LocationID"), c.location);
+        EXPECT_EQ(card.Text("RoomID"), "ER");
+        EXPECT_EQ(card.Text("DosageID"), "TID");
+        EXPECT_EQ(card.Text("UserID"), "NURSE01");
+        EXPECT_EQ(card.Text("PatientType"), "O");
+        db::Recordset adjust = Db().Open("SELECT IDNum, RevenueID, Amount, Quantity, SupervisorID, RefNum, Remarks "
+                                         "FROM STATION..tbBillAdjustInfo WHERE ItemID = ?",
+                                         {c.item});
+        ASSERT_EQ(adjust.RecordCount(), 1);
+        EXPECT_EQ(adjust.Text("IDNum"), idNum);
+        EXPECT_EQ(adjust.Text("RevenueID"), c.department);
+        EXPECT_EQ(adjust.Number("Amount"), -12.5);
+        EXPECT_EQ(adjust.Number("Quantity"), -2);
+        EXPECT_EQ(adjust.Text("SupervisorID"), "SUP01");
+        EXPECT_EQ(adjust.Text("RefNum"), "C2001T");
+        EXPECT_EQ(adjust.Text("Remarks"), "Allowed");
+        EXPECT_FALSE(Left(line));
+    }
+}
+
+// The same item twice on one slip, once from a package and once on its own: the package tag goes to the
+// reversal just written, not to the older untagged posting of the same slip.
+TEST_F(LineRevocationTest, PackageTagGoesToTheReversalItAdded)
+{
+    PostStock("C3001T", "M0001", "20", 1, 6);
+    const RevocationLine packaged = PostStock("C3001T", "M0001", "20", 1, 6, "PK01");
+    Revoke(packaged);
+    db::Recordset rows = Db().Open("SELECT Quantity, ISNULL(PackageID, '') AS PackageID, ISNULL(TransType, '') AS TransType "
+                                   "FROM INVENTORY..tbInvStockcard WHERE RefNum = 'C3001T' ORDER BY SequenceNumber");
+    QStringList seen;
+    for (; !rows.Eof(); rows.MoveNext())
+        seen << rows.Text("TransType") + "/" + rows.Text("Quantity") + "/" + rows.Text("PackageID");
+    EXPECT_EQ(seen, QStringList({"/1/", "/1/PK01", "D/-1/PK01"}));
+}
+
+// Revoked meanwhile elsewhere, or never posted: refused before anything is written, naming the line.
+TEST_F(LineRevocationTest, LineWithNothingLeftIsRefusedWritingNothing)
+{
+    const RevocationLine drug = PostStock("C4001T", "M0001", "20", 1, 6);
+    const RevocationLine service = PostService("C4001T", "E002", 1, 300);
+    Revoke(drug);
+    Revoke(service);
+    RevocationLine never = service;
+    never.ChargeSlip = "C9999T";
+    for (const RevocationLine& line : {drug, service, never}) {
+        SCOPED_TRACE((line.ItemID + " " + line.ChargeSlip).toStdString());
+        const int cards = CountRows("INVENTORY..tbInvStockcard"), bills = CountRows("BILLING..tbBillOPDailyOut"),
+                  adjustments = CountRows("STATION..tbBillAdjustInfo"), logs = CountRows("STATION..tbStationLogs");
+        try {
+            Revoke(line);
+            ADD_FAILURE() << "revoked twice";
+        } catch (const charges::LineAlreadyRevoked& refused) {
+            EXPECT_TRUE(QString::fromStdString(refused.what()).startsWith("This charge is already revoked."));
+            EXPECT_TRUE(QString::fromStdString(refused.what()).contains(line.Description));
+        }
+        EXPECT_EQ(CountRows("INVENTORY..tbInvStockcard"), cards);
+        EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), bills);
+        EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), adjustments);
+        EXPECT_EQ(CountRows("STATION..tbStationLogs"), logs);
+    }
+}
+
+// A line posted at no charge still has its quantity to revoke: the server answers it with amount 0,
+// which the callers' zero-amount rules judge.
+TEST_F(LineRevocationTest, ZeroAmountLineAnswersZeroUntilRevoked)
+{
+    const RevocationLine line = PostService("C5001T", "E009", 1, 0);
+    EXPECT_EQ(charges::data::RemainingAmount(Db(), idNum, "E009", "C5001T", "ER"), std::optional<double>(0));
+    Revoke(line);
+    EXPECT_EQ(charges::data::RemainingAmount(Db(), idNum, "E009", "C5001T", "ER"), std::nullopt);
+}
+
+}  // namespace
