@@ -54,12 +54,4 @@ void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QStri
                                    QStringLiteral("ER"));
 }
 
-bool IsHeartStationProcedure(db::Connection& conn, const QString& itemCode)
-{
-    const db::Recordset rs = conn.Open(QStringLiteral("Select IsNull(SectionID,'') AS SectionID From Build_File..tbCoOtherRevenue "
-                                                      "Where Othersectionid = 'ER' and OtherRevenueID = ?"),
-                                       {itemCode});
-    return !rs.Eof() && rs.Text(0).trimmed() == QLatin1String("HS");
-}
-
 }  // namespace charges::data

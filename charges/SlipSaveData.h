@@ -33,7 +33,4 @@ void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values);
 // The visit's HMO approval number, with its station-log line under the user.
 void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user);
 
-// Whether the item is an ER procedure of the heart station (section "HS" of the ER's other revenue).
-bool IsHeartStationProcedure(db::Connection& conn, const QString& itemCode);
-
 }  // namespace charges::data

@@ -209,7 +209,7 @@ SlipPostingInput frmCharge::SlipInput() const
         if (!line.location.trimmed().isEmpty())
             line.stockRevenue = modGlobals::GetLocationInventoryType(line.location) == QLatin1String("C") ? QStringLiteral("CS")
                                                                                                          : QStringLiteral("PH");
-        line.heartStationProcedure = in.isMarkUp && data::IsHeartStationProcedure(session::Db(), line.itemCode);
+        line.heartStationProcedure = in.isMarkUp && IsProcedure(line.itemCode, row);
         in.lines.push_back(line);
     }
     return in;
@@ -280,37 +280,42 @@ void frmCharge::FinishSlipSave(const SlipPostingResult& result)
     });
 }
 
-void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when)
+// The header of the slip as this window shows it; blank paper adds the patient's class and old number.
+ChargeSlipPrint frmCharge::SlipOfHeader(const QString& slipNumber, SlipPaper paper) const
 {
-    const session::ProgramState& app = session::App();
-    const auto& patient = app.patient.CurrentPatient;
-    const QString user = app.dialogs.ValidatedEmployeeName;
-    ChargeSlipPrint slip{slipNumber,
-                         txtPatient->text(),
-                         txtPno->text(),
-                         txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed(),
-                         patient.Membership,
-                         patient.Company,
-                         txtRoom->text(),
-                         txtId->text(),
-                         SlipDateText(when),
-                         txtDoctor2->text(),
-                         patient.AdmType,
-                         user,
-                         QStringLiteral("(") + app.dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + user,
-                         user,
-                         QStringLiteral("ORIGINAL COPY"),
-                         {},
-                         {}};
-    const bool asked = !session::SiteSettings().HideERPreprinted;
-    const SlipPaper paper = AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
-                                         QStringLiteral("Confirmation"));
+    const auto& patient = session::App().patient.CurrentPatient;
+    ChargeSlipPrint slip;
+    slip.slipNumber = slipNumber;
+    slip.patientName = txtPatient->text();
+    slip.hospNum = txtPno->text();
+    slip.ageSex = txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed();
+    slip.membership = patient.Membership;
+    slip.company = patient.Company;
+    slip.room = txtRoom->text();
+    slip.idNum = txtId->text();
+    slip.doctor = txtDoctor2->text();
+    slip.admType = patient.AdmType;
     if (paper == SlipPaper::Blank) {
-        if (!asked)
-            slip.doctor = requests::Requests().RequestingDoctorName;
         slip.patientClass = modGlobals::GetPatientClass(txtId->text());
         slip.oldHospNum = modGlobals::GetOldHospNum(txtPno->text());
     }
+    return slip;
+}
+
+void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when)
+{
+    const auto& dialogs = session::App().dialogs;
+    const SlipPaper paper = AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
+                                         QStringLiteral("Confirmation"));
+    ChargeSlipPrint slip = SlipOfHeader(slipNumber, paper);
+    slip.dateText = SlipDateText(when);
+    slip.userName = dialogs.ValidatedEmployeeName;
+    slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
+    slip.signedBy = dialogs.ValidatedEmployeeName;
+    slip.copy = QStringLiteral("ORIGINAL COPY");
+    // Blank paper printed without the question names the requesting doctor.
+    if (session::SiteSettings().HideERPreprinted)
+        slip.doctor = requests::Requests().RequestingDoctorName;
     PrintChargeSlip(slip, paper, QStringLiteral("Print ChargeSlip"));
 }
 

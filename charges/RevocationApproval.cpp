@@ -1,0 +1,26 @@
+#include "charges/RevocationApproval.h"
+
+#include "platform/ui/MsgBox.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace charges {
+
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion)
+{
+    auto& dialogs = session::App().dialogs;
+    if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges) {
+        dialogs.SupervisorEmployeeCode.clear();
+        return true;
+    }
+    for (;;) {
+        frmSupervisorAccessCode::Instance().Show();
+        if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
+            return false;
+    }
+}
+
+}  // namespace charges
