@@ -11,7 +11,6 @@
 // (synchronous=FULL); then both again without the disk's sync. It prints the medians and each ratio
 // beside its ceiling. Build it in Release.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <vector>
 
@@ -133,27 +132,6 @@ private:
     bench::RawWriter writer_;
 };
 
-template <class Post>
-double MillisecondsPerSlip(Post&& post)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kSlips; ++i)
-        post();
-    return double(timer.nsecsElapsed()) / 1e6 / kSlips;
-}
-
-void PrintRatio(const QString& what, double programMs, double floorMs, double ceiling)
-{
-    Out() << QStringLiteral("%1: %2 ms; raw SQLite: %3 ms; ratio %4 (at most %5)\n")
-                 .arg(what)
-                 .arg(programMs, 0, 'f', 3)
-                 .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 2)
-                 .arg(ceiling, 0, 'f', 0);
-    Out().flush();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -181,14 +159,14 @@ int main(int argc, char** argv)
         raw.Pragma(pragma);
         std::vector<double> program, floor;
         for (int round = 0; round < kRounds; ++round) {
-            program.push_back(MillisecondsPerSlip([&] {
+            program.push_back(bench::MeanMilliseconds(kSlips, [&] {
                 if (charges::PostChargeSlip(*conn, slip).slipNumber.isEmpty())
                     qFatal("the slip drew no number");
             }));
-            floor.push_back(MillisecondsPerSlip([&] { raw.Post(slip); }));
+            floor.push_back(bench::MeanMilliseconds(kSlips, [&] { raw.Post(slip); }));
         }
-        PrintRatio(QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits, synchronous=%2").arg(kLines).arg(QLatin1String(sync)),
-                   Median(program), Median(floor), 3);
+        bench::PrintRatio(QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits, synchronous=%2").arg(kLines).arg(QLatin1String(sync)),
+                          Median(program), QStringLiteral("raw SQLite"), Median(floor), 3);
     }
     components::WithdrawConnection(&drug);
     return 0;
