@@ -177,11 +177,8 @@ void frmCharge::RevokeCharge()
     }
     if (!AskYes(QStringLiteral("Are you sure you want to revoke ") + line.Description + QStringLiteral("?")))
         return;
-    // An earlier validation's signatures and reason never stand in for this one's.
+    ForgetRevocationSignatures();
     auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
@@ -190,10 +187,8 @@ void frmCharge::RevokeCharge()
         validation.Show();
         if (dialogs.ValidatedEmployeeCode.isEmpty())
             return;
-        if (!modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, dialogs.ValidatedEmployeeCode)) {
-            ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right to revoke charges."));
+        if (!SignerMayRevokeCharges())
             return;
-        }
         if (korby && package && !modGlobals::HasUserRight(modGlobals::Rights::RevokePackages, dialogs.ValidatedEmployeeCode)) {
             ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you are not allowed to revoke packages."));
             return;

@@ -141,20 +141,14 @@ void frmCharge::RevokeCheckedLines()
     if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true); }) || closed)
         return;
     cmdOption[0]->setEnabled(false);
-    // An earlier revocation's signatures never stand in for this one's.
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
+    ForgetRevocationSignatures();
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
         if (!ValidateRevoker())
             return;
-        if (!modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, dialogs.ValidatedEmployeeCode)) {
-            ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right to revoke charges."));
+        if (!SignerMayRevokeCharges())
             return;
-        }
         if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?")))
             return;
     }
