@@ -8,10 +8,8 @@
 #include <QTableView>
 
 #include "charges/ApprovalNumbers.h"
-#include "charges/ChargeGlobals.h"
 #include "charges/ChargeSlipPrint.h"
 #include "charges/SlipPosting.h"
-#include "charges/SlipSaveData.h"
 #include "charges/frmCharge.h"
 #include "charges/frmConfirmLOAandApprovalNo.h"
 #include "components/DrugCatalog.h"
