@@ -1,5 +1,6 @@
 #pragma once
 #include <QElapsedTimer>
+#include <QString>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -29,6 +30,19 @@ inline double MeanMilliseconds(int repeats, const std::function<void()>& run)
     for (int i = 0; i < repeats; ++i)
         run();
     return double(timer.nsecsElapsed()) / 1e6 / repeats;
+}
+
+// One figure beside its floor, with their ratio and the ratio's ceiling.
+inline void PrintRatio(const QString& what, double programMs, const QString& floorWhat, double floorMs, double ceiling)
+{
+    Out() << QStringLiteral("%1: %2 ms; %3: %4 ms; ratio %5 (at most %6)\n")
+                 .arg(what)
+                 .arg(programMs, 0, 'f', 3)
+                 .arg(floorWhat)
+                 .arg(floorMs, 0, 'f', 3)
+                 .arg(programMs / floorMs, 0, 'f', 2)
+                 .arg(ceiling, 0, 'f', 0);
+    Out().flush();
 }
 
 }  // namespace bench

@@ -14,7 +14,6 @@
 //   its three request lists and its assessment list, every column read.
 // It prints the medians and each ratio beside its ceiling. Build it in Release.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTableWidget>
 #include <vector>
@@ -186,29 +185,6 @@ private:
     bench::RawWriter writer_;
 };
 
-
-template <class Save>
-double MillisecondsPerSave(Save&& save)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kSaves; ++i)
-        save();
-    return double(timer.nsecsElapsed()) / 1e6 / kSaves;
-}
-
-void PrintRatio(const QString& what, double programMs, const QString& floorWhat, double floorMs, double ceiling)
-{
-    Out() << QStringLiteral("%1: %2 ms; %3: %4 ms; ratio %5 (at most %6)\n")
-                 .arg(what)
-                 .arg(programMs, 0, 'f', 3)
-                 .arg(floorWhat)
-                 .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 2)
-                 .arg(ceiling, 0, 'f', 0);
-    Out().flush();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -242,13 +218,13 @@ int main(int argc, char** argv)
         rawSave.Pragma(pragma);
         std::vector<double> program, floor;
         for (int round = 0; round < kRounds; ++round) {
-            program.push_back(MillisecondsPerSave([&] {
+            program.push_back(bench::MeanMilliseconds(kSaves, [&] {
                 if (chart::SaveRequestTransaction(*conn, basket).requestNums.size() != std::size_t(kBasketRows))
                     qFatal("the save did not send every row");
             }));
-            floor.push_back(MillisecondsPerSave([&] { rawSave.Save(basket); }));
+            floor.push_back(bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(basket); }));
         }
-        PrintRatio(QStringLiteral("request save of %1 rows, 100,000 visits, synchronous=%2").arg(kBasketRows).arg(QLatin1String(sync)),
+        bench::PrintRatio(QStringLiteral("request save of %1 rows, 100,000 visits, synchronous=%2").arg(kBasketRows).arg(QLatin1String(sync)),
                    Median(program), QStringLiteral("raw SQLite"), Median(floor), 3);
     }
     conn->Execute(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -268,7 +244,7 @@ int main(int argc, char** argv)
     for (QTableWidget* grid : chart.mshflexProcessed)
         shown += grid->rowCount();
     Out() << "Visit " << listed.idNum << ": " << rawRows << " rows read raw, " << shown << " grid lines (titles included).\n";
-    PrintRatio(QStringLiteral("Get_CanPenProc, %1 of 1,000,000 requests").arg(kVisitRequests), Median(loads),
+    bench::PrintRatio(QStringLiteral("Get_CanPenProc, %1 of 1,000,000 requests").arg(kVisitRequests), Median(loads),
                QStringLiteral("raw queries"), Median(raws), 2);
     session::FormInstance<chart::frmFinal>::Unload();
     session::App().session.connection = nullptr;

@@ -56,6 +56,7 @@ frmCharge::frmCharge()
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(entry->mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { entry->mshflexEntry_EnterCell(); }); });
+    ConnectPostedList();
 }
 
 frmCharge::~frmCharge() = default;
@@ -186,7 +187,8 @@ void frmCharge::Command1_Click(int index)
     modGlobals::Trap([&] {
         switch (index) {
         case 0:
-            break;  // the save posts the slip
+            SaveChargeSlip();
+            break;
         case 1:
             ViewERPackage();
             break;

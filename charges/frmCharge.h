@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QWidget>
 #include <array>
 
@@ -15,6 +16,11 @@ class QTableWidget;
 class QTreeWidget;
 
 namespace charges {
+
+struct SlipPostingInput;
+struct SlipPostingResult;
+struct ChargeSlipPrint;
+enum class SlipPaper;
 
 // "Post Charges": the lines of one charge slip typed into the item entry grid for the visit whose header
 // the chart copied in, beside the departments the ER charges and the charges already posted. One
@@ -79,6 +85,25 @@ public:
     itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+
+    // Posting the slip ("&Save"), and the posted list's reprint and single-line revocation.
+    QString ApprovalNumber;  // typed at the last save that asked for it
+    void SaveChargeSlip();
+    bool CheckSlipBeforeSave();
+    bool ValidateSlipSaver();
+    bool AskSlipRequestingDoctor();
+    bool ConfirmSlipApproval();
+    bool DosageIdsComplete();
+    SlipPostingInput SlipInput() const;
+    void FinishSlipSave(const SlipPostingResult& result);
+    void PrintPostedSlip(const QString& slipNumber, const QDateTime& when);
+    ChargeSlipPrint SlipOfHeader(const QString& slipNumber, SlipPaper paper) const;
+    void ConnectPostedList();
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    void cmdOption_Click(int index);
+    void ReprintChargeSlip();
+    void RevokeCharge();
 
     // Posted charges (the revocation lines painted red, the revocation of ticked lines) and the item tests.
     void MarkRevokedRows();

@@ -7,6 +7,7 @@
 
 #include "charges/LineRevocation.h"
 #include "charges/PostedChargesModel.h"
+#include "charges/RevocationApproval.h"
 #include "charges/RevocationData.h"
 #include "charges/frmCharge.h"
 #include "platform/ui/MsgBox.h"
@@ -42,23 +43,6 @@ bool ValidateRevoker()
         if (!dialogs.ValidatedEmployeeCode.isEmpty())
             return true;
         if (!AskYes(QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?")))
-            return false;
-    }
-}
-
-// The supervisor's approval where the hospital asks for one; false when the user gives up.
-bool SupervisorApproves()
-{
-    auto& dialogs = session::App().dialogs;
-    if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges) {
-        dialogs.SupervisorEmployeeCode.clear();
-        return true;
-    }
-    for (;;) {
-        frmSupervisorAccessCode::Instance().Show();
-        if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
-            return true;
-        if (!AskYes(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?")))
             return false;
     }
 }
@@ -157,21 +141,15 @@ void frmCharge::RevokeCheckedLines()
     if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true); }) || closed)
         return;
     cmdOption[0]->setEnabled(false);
-    // An earlier revocation's signatures never stand in for this one's.
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
+    ForgetRevocationSignatures();
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
         if (!ValidateRevoker())
             return;
-        if (!modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, dialogs.ValidatedEmployeeCode)) {
-            ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right to revoke charges."));
+        if (!SignerMayRevokeCharges())
             return;
-        }
-        if (!SupervisorApproves())
+        if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?")))
             return;
     }
 

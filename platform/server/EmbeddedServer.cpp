@@ -156,8 +156,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChartStationProcedures(*all);
         AddHemodialysisProcedures(*all);
         AddLabRequestFormProcedures(*all);
+        AddChargePostingProcedures(*all);
         AddChargeRevocationProcedures(*all);
-        AddERCardioProcedures(*all);
         return all;
     }();
     return registry;

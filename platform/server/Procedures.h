@@ -105,11 +105,11 @@ void AddChartStationProcedures(db::ProcedureRegistry& registry);
 void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
 // The cytology and surgical pathology request forms.
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
+// A charge slip's print buffer, its oxygen readings and heart-station records.
+void AddChargePostingProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
 
 namespace server {
 // The revocation of posted charges: what is left of a line, and the reversal of a service or fee.
 void AddChargeRevocationProcedures(db::ProcedureRegistry& registry);
-// The heart station's record of the ER procedures Post Charges posts.
-void AddERCardioProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

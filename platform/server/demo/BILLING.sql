@@ -39,3 +39,9 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2600002B', 'C1006T', 'ER', 'E002', -1, -300, DATEADD(mi, -30, GETDATE()), 'ERNURSE');
 INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES
     ('MD', 'ERM', '1', '1201-MD'), ('MD', 'ERM', '2', '1202-MD'), ('HS', 'ERM', '1', '1201-HS'), ('HS', 'ERM', '2', '1202-HS');
+-- A slip posted to the ER visit 2600011B: a procedure, oxygen by the hour and the doctor's fee, beside the
+-- IV package and the medicine of the same slip on the stock card.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, PackageID, DoctorID, MarkUp) VALUES
+    ('2600011B', 'C1007T', 'ER', 'E001', 1, 800, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'SUTURING, SIMPLE', '', 'D001', 0),
+    ('2600011B', 'C1007T', 'OX', 'OX01', 2, 240, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)', '', 'D001', 0),
+    ('2600011B', 'C1007T', 'MD', 'D001', 1, 500, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER CONSULTATION', '', 'D001', 0);

@@ -95,3 +95,11 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
     ('100003', '2600002B', 'M0001', '20', 'PH', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
     ('100003', '2600002B', 'S0001', '21', 'CS', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE');
+-- The stock lines of slip C1007T of the ER visit 2600011B: an IV package and a medicine, the medicine
+-- revoked afterwards (its reversal under the same slip).
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, PackageID) VALUES
+    ('100059', '2600011B', 'S0001', '21', 'CS', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'S0007', '21', 'CS', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 140, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0009', '20', 'PH', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 115, NULL, 'OD', 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE', NULL),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1007T', DATEADD(mi, -45, GETDATE()), 'D', -1, -440, NULL, 'BID', 'ERNURSE', NULL);

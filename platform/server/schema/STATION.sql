@@ -458,10 +458,26 @@ CREATE TABLE STATION..tbNurseDischargeList (
     DcrDate     DATETIME
 );
 CREATE INDEX ixNurseDischargeList ON STATION..tbNurseDischargeList (StationID, ListDate);
--- The ER procedures of the heart station charged in Post Charges, one row per charged line, which the
--- heart station takes up in its own records. PatientType is "O" for an ER or out-patient visit, "I" for
--- an admission.
-CREATE TABLE STATION..tbERCardioMasterfile (
+-- Oxygen tank readings of the oxygen lines Post Charges posts: the slip, the item, the tank's initial and
+-- last pressure, the quantity and amount charged, the tank.
+CREATE TABLE STATION..tbOxygenMonitoring (
+    OxygenID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum          VARCHAR(20),
+    ChargeSlip     VARCHAR(20),
+    ItemID         VARCHAR(20),
+    InitialReading FLOAT,
+    LastReading    FLOAT,
+    Quantity       DECIMAL(12,4),
+    Amount         MONEY,
+    TankNo         VARCHAR(20),
+    UserID         VARCHAR(20),
+    StationID      VARCHAR(10),
+    TransDate      DATETIME
+);
+CREATE INDEX ixOxygenMonitoringVisit ON STATION..tbOxygenMonitoring (IDNum, ChargeSlip);
+-- Heart-station procedures charged from the ER, for the heart station's own worklist.
+CREATE TABLE STATION..tbCardioMasterfile (
+    CardioID    INTEGER PRIMARY KEY AUTOINCREMENT,
     HospNum     VARCHAR(20),
     IDNum       VARCHAR(20),
     ItemID      VARCHAR(20),
@@ -469,8 +485,8 @@ CREATE TABLE STATION..tbERCardioMasterfile (
     TransDate   DATETIME,
     DoctorID    VARCHAR(10),
     UserID      VARCHAR(20),
-    RefNum      VARCHAR(20),
+    ChargeSlip  VARCHAR(20),
     Quantity    DECIMAL(12,4),
     PatientType VARCHAR(1)
 );
-CREATE INDEX ixERCardioMasterfileVisit ON STATION..tbERCardioMasterfile (IDNum);
+CREATE INDEX ixCardioMasterfileVisit ON STATION..tbCardioMasterfile (IDNum, ChargeSlip);

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// What every revocation of posted charges asks before it writes: fresh signatures, a signer who may
+// revoke, and a supervisor where the hospital wants one.
+//
+// The supervisor's approval of a revocation, asked where the hospital asks for one: the supervisor window
+// again and again until a supervisor signs, or until the user answers No to the question. Without the
+// setting, no supervisor stands behind the revocation. False when the user gives up.
+namespace charges {
+
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion);
+
+// An earlier validation's signatures and reason never stand in for a new revocation's.
+void ForgetRevocationSignatures();
+// The validated signer holds the right to revoke charges; otherwise the signer is told so.
+bool SignerMayRevokeCharges();
+
+}  // namespace charges
