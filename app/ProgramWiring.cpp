@@ -21,6 +21,7 @@
 #include "requests/cytology/frmCytology.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "requests/frmReprintLabFormBRLO.h"
+#include "charges/ChargeDialogCommands.h"
 
 namespace app {
 
@@ -46,6 +47,7 @@ void WireProgram()
     };
     TissueOrders::clsHistopathRequest::SetFormOpener(
         [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
+    charges::WireChargeDialogCommands();
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -21,7 +22,6 @@ namespace charges {
 frmMarkUp::frmMarkUp()
 {
     setObjectName(QStringLiteral("frmMarkUp"));
-    setWindowTitle(QStringLiteral("Mark-Up Entry"));
     chkMarkUp = new QCheckBox(QStringLiteral("With Additional Mark-Up?"), this);
     grdMarkUp = NewChoiceTable(this, QStringLiteral("grdMarkUp"),
                                {QStringLiteral("Mark-Up Type"), QStringLiteral("MarkUp"), QStringLiteral("Operation")}, 0);
@@ -35,10 +35,27 @@ frmMarkUp::frmMarkUp()
     layout->addWidget(chkMarkUp);
     layout->addWidget(grdMarkUp);
     layout->addLayout(buttons);
+    heading_ = new QLabel(QStringLiteral("Mark-Up Entry"), this);
+    QFont big = heading_->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    heading_->setFont(big);
+    layout->insertWidget(0, heading_);
+    grdMarkUp->setColumnHidden(1, true);
+    grdMarkUp->setColumnHidden(2, true);
+    grdMarkUp->setColumnWidth(0, 3800 / 15);
+    // The list and OK wait for "With Additional Mark-Up?".
+    grdMarkUp->setEnabled(false);
+    cmdOK->setEnabled(false);
+    connect(chkMarkUp, &QCheckBox::toggled, this, [this](bool ticked) {
+        grdMarkUp->setEnabled(ticked);
+        cmdOK->setEnabled(ticked);
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     Charges().MarkUpOperation = 0;
+    Charges().MarkUpValue = 0;
     if (session::Switches().UseNewERMarkUp()) {
         const QList<data::ERMarkUpRow> rows = data::ERMarkUps();
         grdMarkUp->setRowCount(int(rows.size()));
@@ -47,6 +64,8 @@ frmMarkUp::frmMarkUp()
             grdMarkUp->setItem(row, 1, new QTableWidgetItem(modGlobals::checks::PlainNumberText(rows[row].MarkUp)));
             grdMarkUp->setItem(row, 2, new QTableWidgetItem(rows[row].Operation));
         }
+        if (!rows.isEmpty())
+            grdMarkUp->setCurrentCell(0, 0);
     }
 }
 

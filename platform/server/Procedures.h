@@ -105,4 +105,6 @@ void AddChartStationProcedures(db::ProcedureRegistry& registry);
 void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
 // The cytology and surgical pathology request forms.
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
+// The charge-line dialogs: ER packages, mark-up types, pipe-in oxygen.
+void AddChargeDialogProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

@@ -91,3 +91,12 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
     ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
     ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
     ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);
+
+-- The wound care package also holds the branded multivitamins, which the pharmacy has run out of.
+INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount, DosageID) VALUES
+    ('IPK02', 'PH', 'M0006', 'MULTIVITAMINS + IRON (BRANDED)', 7, 154, 'OD');
+
+-- Readings of the oxygen tanks: tank T-101 is partly used, T-102 was read empty, T-103 has never been read.
+INSERT INTO INVENTORY..tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR) VALUES
+    ('OX02', 'T-101', DATEADD(dd, -2, GETDATE()), 2000, 1650), ('OX02', 'T-101', DATEADD(hh, -5, GETDATE()), 1650, 1200),
+    ('OX02', 'T-102', DATEADD(dd, -1, GETDATE()), 2000, 0);
