@@ -12,6 +12,7 @@
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
+#include "session/shared/GridBinding.h"
 
 namespace charges {
 
@@ -26,16 +27,11 @@ frmDoctorsFee::frmDoctorsFee()
     QFont bold = lblDoctor->font();
     bold.setBold(true);
     lblDoctor->setFont(bold);
-    mshFlexDoctorsFee = new QTableWidget(0, 3, this);
-    mshFlexDoctorsFee->setObjectName(QStringLiteral("mshFlexDoctorsFee"));
-    mshFlexDoctorsFee->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mshFlexDoctorsFee->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mshFlexDoctorsFee->setSelectionMode(QAbstractItemView::SingleSelection);
-    mshFlexDoctorsFee->verticalHeader()->hide();
+    mshFlexDoctorsFee = modGlobals::NewListGrid(this, QStringLiteral("mshFlexDoctorsFee"));
+    mshFlexDoctorsFee->setColumnCount(3);
     mshFlexDoctorsFee->setHorizontalHeaderLabels({QString(), QStringLiteral("Description"), QStringLiteral("Amount")});
+    modGlobals::SetColumnWidthsInTwips(*mshFlexDoctorsFee, {0, 4000, 1000});
     mshFlexDoctorsFee->setColumnHidden(0, true);
-    mshFlexDoctorsFee->setColumnWidth(1, 4000 / kTwipsPerPixel);
-    mshFlexDoctorsFee->setColumnWidth(2, 1000 / kTwipsPerPixel);
     auto* message = new QGroupBox(QStringLiteral("Important Message"), this);
     auto* text = new QLabel(QStringLiteral("Double click the list to select the professional fee of the doctor or Use the arrow keys "
                                            "Up/Down to choose then press Enter Key....."),

@@ -10,8 +10,10 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "charges/ChargeDialogData.h"
+#include "charges/DialogHeading.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/CheckValues.h"
@@ -20,6 +22,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/ItemGridModel.h"
+#include "session/shared/GridBinding.h"
 
 namespace charges {
 
@@ -52,22 +55,28 @@ QPixmap MarkPicture(bool taken)
 
 QTableWidget* NewList(QWidget* parent, const QString& name, int columns)
 {
-    auto* list = new QTableWidget(0, columns, parent);
-    list->setObjectName(name);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->verticalHeader()->hide();
+    QTableWidget* list = modGlobals::NewListGrid(parent, name);
+    list->setColumnCount(columns);
     return list;
 }
 
-void SetWidths(QTableWidget* list, std::initializer_list<int> twips)
+// A column of width 0 is hidden, as the grid hides it.
+void SetWidths(QTableWidget* list, const QList<int>& twips)
 {
-    int column = 0;
-    for (const int width : twips) {
-        list->setColumnWidth(column, width / kTwipsPerPixel);
-        list->setColumnHidden(column, width == 0);
-        ++column;
+    modGlobals::SetColumnWidthsInTwips(*list, twips);
+    for (int column = 0; column < twips.size(); ++column)
+        list->setColumnHidden(column, twips[column] == 0);
+}
+
+// The twips widths were set for the old screen font: a visible column still shows its whole codes.
+void FitShownColumns(QTableWidget* list)
+{
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (list->isColumnHidden(column))
+            continue;
+        const int set = list->columnWidth(column);
+        list->resizeColumnToContents(column);
+        list->setColumnWidth(column, std::max(set, list->columnWidth(column)));
     }
 }
 
@@ -93,11 +102,7 @@ frmListPackage::frmListPackage()
 {
     setObjectName(QStringLiteral("frmListPackage"));
     switches_ = CurrentPackageSwitches();
-    lblPSI = new QLabel(QStringLiteral("EMERGENCY ROOM PACKAGE"), this);
-    QFont heading = lblPSI->font();
-    heading.setBold(true);
-    heading.setPointSize(heading.pointSize() + 4);
-    lblPSI->setFont(heading);
+    lblPSI = NewDialogHeading(this, QStringLiteral("EMERGENCY ROOM PACKAGE"));
     lblInfo[0] = new QLabel(QStringLiteral("LIST OF PACKAGES"), this);
     lblInfo[1] = new QLabel(this);
     lblInfo[2] = new QLabel(this);
@@ -186,6 +191,7 @@ void frmListPackage::LoadPackages()
         }
     });
     mshflexPackage->setEnabled(mshflexPackage->rowCount() > 0);
+    FitShownColumns(mshflexPackage);
 }
 
 void frmListPackage::mshflexPackage_Click(int row)
@@ -230,6 +236,7 @@ void frmListPackage::ListPackageItems(const QString& packageCode)
         SetCell(list, row, ItemQuantity, NumberText(Cell(list, row, ItemQuantity)));
         SetCell(list, row, ItemAmount, NumberText(Cell(list, row, ItemAmount)));
     }
+    FitShownColumns(list);
     const bool hasItems = list->rowCount() > 0;
     list->setEnabled(hasItems);
     // A package without items has nothing to add, whatever the stock switch says below.

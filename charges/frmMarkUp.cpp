@@ -11,9 +11,11 @@
 #include "charges/ChargeData.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/ChoiceTable.h"
+#include "charges/DialogHeading.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
+#include "session/shared/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 
@@ -35,15 +37,11 @@ frmMarkUp::frmMarkUp()
     layout->addWidget(chkMarkUp);
     layout->addWidget(grdMarkUp);
     layout->addLayout(buttons);
-    heading_ = new QLabel(QStringLiteral("Mark-Up Entry"), this);
-    QFont big = heading_->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading_->setFont(big);
+    heading_ = NewDialogHeading(this, QStringLiteral("Mark-Up Entry"));
     layout->insertWidget(0, heading_);
     grdMarkUp->setColumnHidden(1, true);
     grdMarkUp->setColumnHidden(2, true);
-    grdMarkUp->setColumnWidth(0, 3800 / 15);
+    modGlobals::SetColumnWidthsInTwips(*grdMarkUp, {3800});
     // The list and OK wait for "With Additional Mark-Up?".
     grdMarkUp->setEnabled(false);
     cmdOK->setEnabled(false);

@@ -20,6 +20,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/GridBinding.h"
 #include "session/shared/UserRights.h"
 
 namespace charges {
@@ -27,7 +28,6 @@ namespace charges {
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-constexpr int kTwipsPerPixel = 15;
 
 void UpperCaseKeys(QLineEdit* box)
 {
@@ -59,17 +59,11 @@ frmMarkupSettings::frmMarkupSettings()
     chkActive->setChecked(true);
     optMarkup[0] = new QRadioButton(QStringLiteral("*"), this);
     optMarkup[1] = new QRadioButton(QStringLiteral("+"), this);
-    grdListing = new QTableWidget(0, 3, this);
-    grdListing->setObjectName(QStringLiteral("grdListing"));
+    grdListing = modGlobals::NewListGrid(this, QStringLiteral("grdListing"));
+    grdListing->setColumnCount(3);
     grdListing->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("MarkUp"), QStringLiteral("Description")});
-    grdListing->setColumnWidth(0, 800 / kTwipsPerPixel);
-    grdListing->setColumnWidth(1, 1000 / kTwipsPerPixel);
-    grdListing->setColumnWidth(2, 3000 / kTwipsPerPixel);
+    modGlobals::SetColumnWidthsInTwips(*grdListing, {800, 1000, 3000});
     grdListing->horizontalHeader()->setStretchLastSection(true);
-    grdListing->verticalHeader()->hide();
-    grdListing->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdListing->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdListing->setSelectionMode(QAbstractItemView::SingleSelection);
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     tlbbtnSearch = new QToolButton(this);

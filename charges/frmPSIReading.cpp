@@ -12,6 +12,7 @@
 #include "charges/ChargeDialogData.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/ChargeLineRules.h"
+#include "charges/DialogHeading.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/ValueConversions.h"
@@ -38,11 +39,7 @@ void TakeInput(QLineEdit* box, bool take)
 frmPSIReading::frmPSIReading()
 {
     setObjectName(QStringLiteral("frmPSIReading"));
-    auto* heading = new QLabel(QStringLiteral("PSI READING"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
+    QLabel* heading = NewDialogHeading(this, QStringLiteral("PSI READING"));
     imgClose = new QLabel(this);
     imgClose->setObjectName(QStringLiteral("imgClose"));
     imgClose->setPixmap(style()->standardIcon(QStyle::SP_DialogCloseButton).pixmap(16, 16));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "charges/ChargeDialogData.h"
+#include "charges/DialogHeading.h"
 #include "components/CurrentUser.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/ValueConversions.h"
@@ -29,11 +30,7 @@ qint64 HourBoundaries(const QDateTime& from, const QDateTime& to)
 frmPipe::frmPipe()
 {
     setObjectName(QStringLiteral("frmPipe"));
-    auto* heading = new QLabel(QStringLiteral("PIPE IN"), this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 4);
-    heading->setFont(big);
+    QLabel* heading = NewDialogHeading(this, QStringLiteral("PIPE IN"));
     lblCode = new QLabel(this);
     lblDescription = new QLabel(this);
     lblRate = new QLabel(this);

@@ -126,11 +126,13 @@ protected:
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK01"}, {"Description", "IV THERAPY STARTER PACKAGE"}});
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK02"}, {"Description", "WOUND CARE PACKAGE"}});
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK03"}, {"Description", "EMPTY PACKAGE"}});
+        InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "IPK04"}, {"Description", "MISKEPT PACKAGE"}});
         const struct {
             const char *package, *dept, *item, *name;
             double quantity, amount;
         } items[] = {{"IPK01", "PH", "M0001", "PARACETAMOL", 4, 22},     {"IPK01", "ER", "E002", "WOUND DRESSING", 1, 300},
-                     {"IPK02", "CS", "S0001", "IV CANNULA", 4, 380},      {"IPK02", "PH", "M0001", "PARACETAMOL", 2, 11}};
+                     {"IPK02", "CS", "S0001", "IV CANNULA", 4, 380},      {"IPK02", "PH", "M0001", "PARACETAMOL", 2, 11},
+                     {"IPK04", "ER", "E001", "SUTURING, SIMPLE", 0, 800},  {"IPK04", "ER", "E002", "WOUND DRESSING", 1, 300}};
         for (const auto& i : items)
             InsertRow("INVENTORY..tbInvPackageItems", {{"PackageID", i.package}, {"RevenueID", i.dept}, {"ItemID", i.item},
                                                        {"Description", i.name}, {"Quantity", i.quantity}, {"Amount", i.amount}});
@@ -163,7 +165,7 @@ TEST_F(PackageWindowTest, AnItemShortOfStockIsLeftOutAndNamed)
     const QString noStock = QStringLiteral("There is no stock left for IV CANNULA. The item will not be included in the request.");
     InPackageWindow([&](charges::frmListPackage& form) {
         EXPECT_FALSE(form.cmdOption[1]->isEnabled());
-        EXPECT_EQ(form.mshflexPackage->rowCount(), 3);
+        EXPECT_EQ(form.mshflexPackage->rowCount(), 4);
         Ui().Answer(ui::Button::Ok);
         form.mshflexPackage_Click(Row(form, "IPK02"));
         EXPECT_EQ(Ui().Boxes().last().text, noStock);
@@ -186,6 +188,20 @@ TEST_F(PackageWindowTest, AnItemShortOfStockIsLeftOutAndNamed)
         form.cmdOption_Click(0);
     });
     EXPECT_EQ(Line(1), "|||||");
+}
+
+// An item the package keeps with quantity 0 has no unit price: it is named as the catalogue's error at
+// listing and never becomes a line.
+TEST_F(PackageWindowTest, AnItemOfQuantityZeroIsNamedAndNotCopied)
+{
+    InPackageWindow([&](charges::frmListPackage& form) {
+        Ui().Answer(ui::Button::Ok);
+        form.mshflexPackage_Click(Row(form, "IPK04"));
+        EXPECT_EQ(Ui().Boxes().last().text, charges::ZeroQuantityMessage("SUTURING, SIMPLE"));
+        form.cmdOption_Click(1);
+    });
+    EXPECT_EQ(Line(1), "ER|E002|WOUND DRESSING|1|300|300");
+    EXPECT_EQ(Grid().Grid().Rows(), 2);
 }
 
 TEST_F(PackageWindowTest, ItemsAreLeftOutOnlyWhereTheSwitchesAllow)
