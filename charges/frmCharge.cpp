@@ -182,7 +182,8 @@ void frmCharge::Command1_Click(int index)
     modGlobals::Trap([&] {
         switch (index) {
         case 0:
-            break;  // the save posts the slip
+            SaveChargeSlip();
+            break;
         case 1:
             ViewERPackage();
             break;

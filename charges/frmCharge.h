@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QWidget>
 #include <array>
 
@@ -19,6 +20,9 @@ class Connection;
 }
 
 namespace charges {
+
+struct SlipPostingInput;
+struct SlipPostingResult;
 
 // "Post Charges": the lines of one charge slip typed into the item entry grid for the visit whose header
 // the chart copied in, beside the departments the ER charges and the charges already posted. One
@@ -90,7 +94,25 @@ public:
     void HidePackageItemPrices();
     bool IsPackageRow(int row) const;
     bool GridHasPackageItems() const;
-    void SaveUnusedPackageItems(db::Connection& conn, const QString& slipNumber, const QString& validatedEmployee);
+    void SaveUnusedPackageItems(db::Connection& conn, const QString& slipNumber, const QString& validatedEmployee) const;
+
+    // Posting the slip ("&Save"), and the posted list's reprint and single-line revocation.
+    QString ApprovalNumber;  // typed at the last save that asked for it
+    void SaveChargeSlip();
+    bool CheckSlipBeforeSave();
+    bool ValidateSlipSaver();
+    bool AskSlipRequestingDoctor();
+    bool ConfirmSlipApproval();
+    bool DosageIdsComplete();
+    SlipPostingInput SlipInput() const;
+    void FinishSlipSave(const SlipPostingResult& result);
+    void PrintPostedSlip(const QString& slipNumber, const QDateTime& when);
+    void ConnectPostedList();
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    void cmdOption_Click(int index);
+    void ReprintChargeSlip();
+    void RevokeCharge();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -64,7 +64,7 @@ void frmCharge::HidePackageItemPrices()
     }
 }
 
-void frmCharge::SaveUnusedPackageItems(db::Connection& conn, const QString& slipNumber, const QString& validatedEmployee)
+void frmCharge::SaveUnusedPackageItems(db::Connection& conn, const QString& slipNumber, const QString& validatedEmployee) const
 {
     // The package-items grid holds the left-out items of every package viewed since it was last emptied;
     // only those of packages still on the slip are recorded.

@@ -157,6 +157,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddHemodialysisProcedures(*all);
         AddLabRequestFormProcedures(*all);
         AddChargeDialogProcedures(*all);
+        AddChargePostingProcedures(*all);
         return all;
     }();
     return registry;

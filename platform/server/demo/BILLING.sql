@@ -32,3 +32,9 @@ INSERT INTO BILLING..tbOldAccountBalance (IDNum, HospNum, Balance) VALUES ('2600
 INSERT INTO BILLING..tbParsCDFTransaction (HospNum, IDNum, TransType, Amount, TransDate) VALUES
     ('100003', NULL, 'F', 5000, DATEADD(dd, -90, GETDATE())),
     ('100003', '2600002B', 'U', 1200, DATEADD(mi, -30, GETDATE()));
+-- A slip posted to the ER visit 2600011B: a procedure, oxygen by the hour and the doctor's fee, beside the
+-- IV package and the medicine of the same slip on the stock card.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, PackageID, DoctorID, MarkUp) VALUES
+    ('2600011B', 'C1006T', 'ER', 'E001', 1, 800, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'SUTURING, SIMPLE', '', 'D001', 0),
+    ('2600011B', 'C1006T', 'OX', 'OX01', 2, 240, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)', '', 'D001', 0),
+    ('2600011B', 'C1006T', 'MD', 'D001', 1, 500, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER CONSULTATION', '', 'D001', 0);

@@ -100,3 +100,12 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
 INSERT INTO INVENTORY..tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR) VALUES
     ('OX02', 'T-101', DATEADD(dd, -2, GETDATE()), 2000, 1650), ('OX02', 'T-101', DATEADD(hh, -5, GETDATE()), 1650, 1200),
     ('OX02', 'T-102', DATEADD(dd, -1, GETDATE()), 2000, 0);
+
+-- The stock lines of slip C1006T of the ER visit 2600011B: an IV package and a medicine, the medicine
+-- revoked afterwards (its reversal under the same slip).
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, PackageID) VALUES
+    ('100059', '2600011B', 'S0001', '21', 'CS', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'S0007', '21', 'CS', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 140, NULL, NULL, 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0009', '20', 'PH', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 115, NULL, 'OD', 'ERNURSE', 'IPK01'),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1006T', DATEADD(mi, -90, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE', NULL),
+    ('100059', '2600011B', 'M0004', '20', 'PH', 'C1006T', DATEADD(mi, -45, GETDATE()), 'D', -1, -440, NULL, 'BID', 'ERNURSE', NULL);

@@ -246,3 +246,9 @@ INSERT INTO STATION..tbNurse_SOP (SOPCode, QPNumber, SOPTitle, SOPDescription, D
 
 -- Post Charges tests the stock of a package's drugs and supplies.
 UPDATE STATION..tbNursing_Settings SET ERShowZeroOnHand = 1;
+
+-- The tank reading of the oxygen charged on slip C1006T, and the billing adjustment of its revoked medicine.
+INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES
+    ('2600011B', 'C1006T', 'OX01', 1800, 1500, 2, 240, 'T-12', 'ERNURSE', 'ER', DATEADD(mi, -90, GETDATE()));
+INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName) VALUES
+    ('2600011B', 'PH', 'M0004', -440, '', -1, 'C1006T', 'ORDERED FOR ANOTHER PATIENT', DATEADD(mi, -45, GETDATE()), 'ER-STATION-1');

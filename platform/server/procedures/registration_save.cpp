@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -130,15 +131,24 @@ void AppendCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
     const auto insert = [](const char* table) {
-        return QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        return QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, "
+                              "PackageID, DoctorID, MarkUp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(QLatin1String(table));
     };
     static const QString visitLine = insert("BILLING..tbBillOPDailyOut");
     static const QString admissionLine = insert("BILLING..tbBillDailyBill");
+    // The registration's ER fee sends 17 values; Post Charges sends 21, with the package and mark-up.
+    const bool slipLine = ctx.args.size() > 17;
     ctx.conn.Execute(idNum.endsWith(u'B', Qt::CaseInsensitive) ? visitLine : admissionLine,
                      {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), ctx.Number(4), ctx.Number(3),
-                      DateArg(ctx, 5), TextArg(ctx, 8)});
+                      DateArg(ctx, 5), TextArg(ctx, 8), ctx.Text(9).trimmed(), slipLine ? TextArg(ctx, 18) : QString(),
+                      TextArg(ctx, 14), slipLine ? ctx.Number(20) : 0.0});
+    // A charge line of a slip prints with it: the client adds only its stock lines to the buffer.
+    if (slipLine)
+        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip, IDNum, RevenueID, ItemID, "
+                                        "Description, Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {db::WorkstationName(), TextArg(ctx, 15), idNum, TextArg(ctx, 6), TextArg(ctx, 2), ctx.Text(9).trimmed(),
+                          ctx.Number(4), ctx.Number(3)});
 }
 
 // (IdNum, reference, item, supervisor, user, remarks, quantity, amount): a transaction a supervisor allowed.
@@ -161,11 +171,11 @@ void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
     registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},
                              SaveMasterDependent);
     registry.AddOneStatement(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {"@IDNum"}, AutoDischargeOPD);
-    registry.AddOneStatement(QStringLiteral("STATION..Nurse_AppendCharging"),
-                             {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType",
-                              "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID",
-                              "@RefNum", "@Remarks"},
-                             AppendCharging);
+    registry.Add(QStringLiteral("STATION..Nurse_AppendCharging"),
+                 {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType", "@UserID",
+                  "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID", "@RefNum", "@ARCode",
+                  "@DoctorName", "@PackageID", "@Reserved", "@MarkUp"},
+                 AppendCharging);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
                              {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
                              SaveSupervisorTransaction);

@@ -77,3 +77,13 @@ CREATE TABLE BILLING..tbParsCDFTransaction (
     TransDate DATETIME
 );
 CREATE INDEX ixParsCDFHospNum ON BILLING..tbParsCDFTransaction (HospNum);
+-- What a charge line of Post Charges carries besides the amount: its description as the catalogue gave
+-- it, the package it came from, the requesting doctor and the mark-up applied.
+ALTER TABLE BILLING..tbBillOPDailyOut ADD Description VARCHAR(100);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD PackageID VARCHAR(10);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD DoctorID VARCHAR(10);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD MarkUp MONEY;
+ALTER TABLE BILLING..tbBillDailyBill ADD Description VARCHAR(100);
+ALTER TABLE BILLING..tbBillDailyBill ADD PackageID VARCHAR(10);
+ALTER TABLE BILLING..tbBillDailyBill ADD DoctorID VARCHAR(10);
+ALTER TABLE BILLING..tbBillDailyBill ADD MarkUp MONEY;

@@ -489,3 +489,36 @@ CREATE TABLE STATION..tbopenclosetank (
     ClosedBy    VARCHAR(20)
 );
 CREATE INDEX ixopenclosetank ON STATION..tbopenclosetank (IDNum, Status);
+
+-- Oxygen tank readings of the oxygen lines Post Charges posts: the slip, the item, the tank's initial and
+-- last pressure, the quantity and amount charged, the tank.
+CREATE TABLE STATION..tbOxygenMonitoring (
+    OxygenID       INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum          VARCHAR(20),
+    ChargeSlip     VARCHAR(20),
+    ItemID         VARCHAR(20),
+    InitialReading FLOAT,
+    LastReading    FLOAT,
+    Quantity       DECIMAL(12,4),
+    Amount         MONEY,
+    TankNo         VARCHAR(20),
+    UserID         VARCHAR(20),
+    StationID      VARCHAR(10),
+    TransDate      DATETIME
+);
+CREATE INDEX ixOxygenMonitoringVisit ON STATION..tbOxygenMonitoring (IDNum, ChargeSlip);
+-- Heart-station procedures charged from the ER, for the heart station's own worklist.
+CREATE TABLE STATION..tbCardioMasterfile (
+    CardioID    INTEGER PRIMARY KEY AUTOINCREMENT,
+    HospNum     VARCHAR(20),
+    IDNum       VARCHAR(20),
+    ItemID      VARCHAR(20),
+    Amount      MONEY,
+    TransDate   DATETIME,
+    DoctorID    VARCHAR(10),
+    UserID      VARCHAR(20),
+    ChargeSlip  VARCHAR(20),
+    Quantity    DECIMAL(12,4),
+    PatientType VARCHAR(1)
+);
+CREATE INDEX ixCardioMasterfileVisit ON STATION..tbCardioMasterfile (IDNum, ChargeSlip);

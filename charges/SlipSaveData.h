@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+// The statements of a charge slip's posting and reprint, each on the connection of the caller's
+// transaction, every value bound.
+namespace charges::data {
+
+// One charge line of an item that is not a drug or supply (STATION..Nurse_AppendCharging, 21 values).
+void AppendChargingLine(db::Connection& conn, const QVariantList& values);
+
+// The stock-card line the posting just wrote for the visit, item and slip that no package claims yet.
+std::optional<qint64> UntaggedStockLine(db::Connection& conn, const QString& IdNum, const QString& itemCode, const QString& slip);
+// Tags the stock-card line with its package.
+void TagStockLine(db::Connection& conn, const QString& packageId, qint64 sequenceNumber);
+
+// One stock line of the slip into this workstation's print buffer (PATIENT_DATA..sp_ER_SaveChargePrint).
+void SaveChargePrint(db::Connection& conn, const QString& itemCode, const QString& amount, const QString& quantity,
+                     const QString& department, const QString& description);
+// Fills this workstation's print buffer with the lines the slip holds (PATIENT_DATA..sp_ER_ReprintChargeSlip).
+void ReprintChargeSlip(db::Connection& conn, const QString& slip);
+
+// The tank reading of an oxygen line (STATION..sp_Save_Oxygen_Monitoring, 10 values).
+void SaveOxygenMonitoring(db::Connection& conn, const QVariantList& values);
+// The heart station's record of a procedure (Station..sp_ER_InsertCardioMasterfile, 10 values).
+void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values);
+
+// The visit's HMO approval number, with its station-log line under the user.
+void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user);
+
+// Whether the item is an ER procedure of the heart station (section "HS" of the ER's other revenue).
+bool IsHeartStationProcedure(db::Connection& conn, const QString& itemCode);
+
+}  // namespace charges::data
