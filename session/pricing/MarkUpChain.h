@@ -22,8 +22,6 @@ struct MarkUpSwitches {
 };
 MarkUpSwitches CurrentMarkUpSwitches();
 
-inline constexpr double kFlatMarkUp = 50;
-
 enum class ChargeLineKind {
     Stock,            // a drug or supply: its department has an inventory location
     Service,          // any other line but oxygen
