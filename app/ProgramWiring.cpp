@@ -22,6 +22,7 @@
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "requests/frmReprintLabFormBRLO.h"
 #include "charges/ChargeCommands.h"
+#include "charges/ChargeDialogCommands.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ void WireProgram()
     TissueOrders::clsHistopathRequest::SetFormOpener(
         [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
     charges::WireChargeCommands();
+    charges::WireChargeDialogCommands();
 }
 
 }  // namespace app

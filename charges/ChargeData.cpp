@@ -43,16 +43,12 @@ QList<DoctorFee> DoctorFees(const QString& doctorCode)
     return fees;
 }
 
-db::Recordset ERPackages()
+bool DoctorHasFees(const QString& doctorCode)
 {
-    return session::Db().Open(QStringLiteral("SELECT PackageID, Description FROM INVENTORY..tbInvPackage ORDER BY PackageID"));
-}
-
-db::Recordset PackageItems(const QString& packageId)
-{
-    return session::Db().Open(QStringLiteral("SELECT RevenueID, ItemID, Description, Quantity, Amount "
-                                             "FROM INVENTORY..tbInvPackageItems WHERE PackageID = ?"),
-                              {packageId});
+    return !session::Db()
+                .Open(QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0"),
+                      {doctorCode.trimmed()})
+                .Eof();
 }
 
 QList<ERMarkUpRow> ERMarkUps()

@@ -16,10 +16,6 @@ struct Department {
     QString RevenueID;
     QString ItemName;
 };
-// The ER packages offered by the package list, by package code.
-db::Recordset ERPackages();
-// What one package holds: RevenueID, ItemID, Description, Quantity and Amount of each item.
-db::Recordset PackageItems(const QString& packageId);
 // The departments the ER charges (PATIENT_DATA..sp_ER_ChargingCodes), in the server's order.
 QList<Department> ChargingCodes();
 
@@ -36,6 +32,8 @@ struct DoctorFee {
 };
 // The doctor's active fees above 0 (BUILD_FILE..tbCoDoctorBill), by description.
 QList<DoctorFee> DoctorFees(const QString& doctorCode);
+// Whether the doctor has any of them.
+bool DoctorHasFees(const QString& doctorCode);
 
 struct ERMarkUpRow {
     QString Description;

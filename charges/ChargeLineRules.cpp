@@ -1,5 +1,7 @@
 #include "charges/ChargeLineRules.h"
 
+#include <cmath>
+
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -12,49 +14,11 @@ LineSwitches CurrentLineSwitches()
     const auto& s = session::SiteSettings();
     const auto& p = session::Switches();
     LineSwitches sw;
-    sw.IsListCost = s.IsListCost;
-    sw.isMarkUp = s.isMarkUp;
-    sw.isstat = s.isstat;
-    sw.CashStatRate = s.CashStatRate;
-    sw.PSIOxygenComputationType = s.PSIOxygenComputationType;
-    sw.ERInputMarkUpPostCharge = p.ERInputMarkUpPostCharge();
+    static_cast<pricing::MarkUpSwitches&>(sw) = pricing::CurrentMarkUpSwitches();
     sw.AllowZeroAmountORProcedure = p.AllowZeroAmountORProcedure();
     sw.ERShowZeroOnHand = s.AllowZeroOnHand;
     sw.ERAllowDecimalQty = p.ERAllowDecimalQty();
     return sw;
-}
-
-double QuantityAmount(const LineSwitches& sw, const pricing::AdmissionTypeMarkUp& admissionType, bool stockLine,
-                      double quantity, double price)
-{
-    if (sw.IsListCost && !stockLine && sw.isMarkUp)
-        return quantity * (price + kFlatMarkUp);
-    pricing::PriceSwitches priceSwitches;
-    priceSwitches.IsListCost = sw.IsListCost;
-    return pricing::QuantityAmount(priceSwitches, admissionType, stockLine, quantity, price);
-}
-
-double OxygenReadingAmount(const LineSwitches& sw, double quantity, double price, int reading)
-{
-    if (sw.PSIOxygenComputationType == 1)
-        return quantity * price;
-    if (reading >= 100)
-        return price * reading / 100;
-    if (reading >= 1)
-        return price;
-    return price * quantity;
-}
-
-double OxygenPlainAmount(const LineSwitches& sw, double typed, double price)
-{
-    return sw.isMarkUp ? typed * (price + kFlatMarkUp) : typed * price;
-}
-
-double StatAmount(const LineSwitches& sw, bool stat, double typed, double quantity, double price)
-{
-    if (stat)
-        return quantity * price + price * sw.CashStatRate / 100;
-    return sw.isMarkUp ? typed * (price + kFlatMarkUp) : quantity * price;
 }
 
 QString QuantityRefusal(const LineSwitches& sw, const QString& typedText)
@@ -67,6 +31,34 @@ QString QuantityRefusal(const LineSwitches& sw, const QString& typedText)
                 return QStringLiteral("You are only allowed to enter whole number for quantity.");
     }
     return {};
+}
+
+QString InitialReadingRefusal(double initial, double last)
+{
+    if (initial <= 0)
+        return QStringLiteral("INVALID Initial Reading! It should be > 0");
+    if (last > initial)
+        return QStringLiteral("INVALID Initial Reading! It should be > Last Reading");
+    return {};
+}
+
+QString LastReadingRefusal(double initial, double last)
+{
+    if (last < 0)
+        return QStringLiteral("INVALID Last Reading! It should be >= 0");
+    if (last > initial)
+        return QStringLiteral("INVALID Last Reading! It should be <= Initial Reading");
+    return {};
+}
+
+double PSIConsumed(double initial, double last)
+{
+    return initial - last;
+}
+
+int PSIQuantity(double consumed)
+{
+    return int(std::nearbyint(consumed));  // the default rounding mode: halves to the even number
 }
 
 }  // namespace charges

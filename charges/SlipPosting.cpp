@@ -114,6 +114,8 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
             throw SlipLineError(line, modGlobals::ErrorDescription(error));
         }
     }
+    if (in.saveUnusedPackageItems && !result.slipNumber.isEmpty())
+        in.saveUnusedPackageItems(conn, result.slipNumber);
     if (in.writeApprovalNumber)
         data::WriteApprovalNumber(conn, in.idNum, in.approvalNumber, in.user);
     if (in.onlyShowPackageCSlip)

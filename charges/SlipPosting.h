@@ -43,6 +43,8 @@ struct SlipPostingInput {
     std::vector<SlipLine> lines;
     // Posts one stock-card movement (the drug component's AppendStockCard) on the same connection.
     std::function<void(const QVariantList&)> appendStockCard;
+    // Records the items left out of the slip's packages under the slip's number, on the same connection.
+    std::function<void(db::Connection&, const QString& slipNumber)> saveUnusedPackageItems;
 };
 
 struct SlipPostingResult {

@@ -252,7 +252,12 @@ void frmCharge::ViewERPackage()
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, no package was tagged for this patient.\n\nPlease call the Admitting Department."));
     } else {
+        // Left-out items of packages no longer on the slip are not kept for its save.
+        if (!GridHasPackageItems())
+            mshflexPackageItems->setRowCount(0);
+        mshflexPackageItems->setColumnCount(8);
         frmListPackage::Show(entry->Grid(), *mshflexPackageItems);
+        ShadePackageRows();
         entry->Renumber();
         const int last = entry->Grid().Rows() - 1;
         entry->SetCurrentCell(last, col::Department);

@@ -15,6 +15,10 @@ class QTableView;
 class QTableWidget;
 class QTreeWidget;
 
+namespace db {
+class Connection;
+}
+
 namespace charges {
 
 struct SlipPostingInput;
@@ -85,6 +89,14 @@ public:
     itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+
+    // ER packages on the entry grid: their lines shaded (and their prices hidden by switch), the tests on
+    // them, and the record of the items left out of them, which the save writes with its slip number.
+    void ShadePackageRows();
+    void HidePackageItemPrices();
+    bool IsPackageRow(int row) const;
+    bool GridHasPackageItems() const;
+    void SaveUnusedPackageItems(db::Connection& conn, const QString& slipNumber, const QString& validatedEmployee) const;
 
     // Posting the slip ("&Save"), and the posted list's reprint and single-line revocation.
     QString ApprovalNumber;  // typed at the last save that asked for it

@@ -278,7 +278,11 @@ Entry frmCharge::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
             ClearRowFrom(grid, row, col::Department);
             return Entry::Stop;
         }
-        item.pickDoctorFee = [] { return frmDoctorsFee::Pick(); };
+        // Closed without a pick: the line keeps what it held and the cursor stays on the doctor.
+        const std::optional<double> fee = frmDoctorsFee::Pick();
+        if (!fee)
+            return Entry::Stop;
+        item.pickDoctorFee = [fee] { return *fee; };
     }
     const pricing::ChargeLinePrice price =
         pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);

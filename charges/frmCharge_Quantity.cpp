@@ -25,8 +25,8 @@ namespace {
 namespace col = itemgrid::postcharges;
 using itemgrid::Entry;
 
-// The mark-up typed after a quantity, kept on the line so that entering the quantity again starts from
-// the price before it instead of adding it a second time.
+// The unit price's share of the amount typed after a quantity, kept on the line so that entering the
+// quantity again starts from the price before it instead of adding it a second time.
 constexpr int kTypedMarkUp = col::Unused;
 
 QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
@@ -62,7 +62,9 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         return Entry::Stop;
     };
 
-    double amount = 0;
+    pricing::ChargeLineToMark line;
+    line.unitPrice = price;
+    line.admissionType = admissionType_;
     if (dept != QLatin1String("OX")) {
         if (const QString refusal = QuantityRefusal(sw, typedText); !refusal.isEmpty())
             return refuse(refusal);
@@ -76,7 +78,7 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
                 return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
             }
         }
-        amount = QuantityAmount(sw, admissionType_, stockLine, typed, price);
+        line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
         m.SetTextMatrix(row, col::Quantity, typedText);
     } else if (Asked(QStringLiteral("Is this a PSI Oxygen?"))) {
         psiOxygenFlag_ = true;
@@ -87,31 +89,30 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         m.SetTextMatrix(row, col::Quantity, reading > 0 ? QString::number(reading) : QStringLiteral("1"));
         if (reading <= 0 && sw.PSIOxygenComputationType != 1)
             ClearTankReading(m, row, QStringLiteral("0"));
-        amount = OxygenReadingAmount(sw, NumberIn(m.TextMatrix(row, col::Quantity)), price, reading);
+        line.kind = pricing::ChargeLineKind::OxygenByReading;
+        line.psiReading = reading;
     } else {
         // An oxygen quantity typed by hand is held to the same rules as any other.
         if (const QString refusal = QuantityRefusal(sw, typedText); !refusal.isEmpty())
             return refuse(refusal);
         ClearTankReading(m, row, QStringLiteral("0"));
         psiOxygenFlag_ = false;
-        amount = OxygenPlainAmount(sw, typed, price);
+        line.kind = pricing::ChargeLineKind::OxygenByHand;
         m.SetTextMatrix(row, col::Quantity, typedText);
     }
+    line.quantity = NumberIn(m.TextMatrix(row, col::Quantity));
 
-    const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
-    if (sw.isstat)
-        amount = StatAmount(sw, Asked(QStringLiteral("Is it Stat/Holiday?")), typed, quantity, price);
-    double markUp = 0;
-    if (sw.ERInputMarkUpPostCharge) {
+    pricing::MarkUpQuestions questions;
+    questions.statHoliday = [] { return Asked(QStringLiteral("Is it Stat/Holiday?")); };
+    questions.inputAmount = [] {
         Charges().InputMarkUpAmount = 0;
         frmInputMarkUp::Show();
-        markUp = Charges().InputMarkUpAmount;
-        price += markUp;
-        amount += markUp;
-    }
-    m.SetTextMatrix(row, kTypedMarkUp, markUp != 0 ? Number(markUp) : QString());
-    m.SetTextMatrix(row, col::UnitPrice, Number(price));
-    m.SetTextMatrix(row, col::Amount, Number(amount));
+        return Charges().InputMarkUpAmount;
+    };
+    const pricing::MarkedChargeLine marked = pricing::PostChargesMarkUps(sw, line, questions);
+    m.SetTextMatrix(row, kTypedMarkUp, marked.inputShare != 0 ? Number(marked.inputShare) : QString());
+    m.SetTextMatrix(row, col::UnitPrice, Number(marked.unitPrice));
+    m.SetTextMatrix(row, col::Amount, Number(marked.amount));
     return Entry::MoveOn;
 }
 

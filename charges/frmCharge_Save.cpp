@@ -183,6 +183,9 @@ SlipPostingInput frmCharge::SlipInput() const
     in.writeApprovalNumber = !params.ERCheckLOAandApproval() && IsVisit(in.idNum) && params.ShowApprovalNo();
     in.approvalNumber = ApprovalNumber;
     in.appendStockCard = [](const QVariantList& values) { session::App().components.DrugItem->Drug.AppendStockCard(values); };
+    in.saveUnusedPackageItems = [this, user = in.user](db::Connection& conn, const QString& slipNumber) {
+        SaveUnusedPackageItems(conn, slipNumber, user);
+    };
     const itemgrid::ItemGridModel& grid = entry->Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
         if (!entry->CompleteRow(row))

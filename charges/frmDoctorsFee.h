@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
+class QLabel;
 class QTableWidget;
 
 namespace charges {
@@ -14,18 +16,24 @@ public:
 
     QString DoctorCode;
     QString DoctorName;
-    QTableWidget* lstFees;
+    QLabel* lblDoctor;
+    QTableWidget* mshFlexDoctorsFee;  // 0 (hidden), 1 Description, 2 Amount
 
     // Whether the doctor has any active fee above 0.
     bool SearchRecord();
-    // Shows the list; the fee picked, or 0 when it was closed without a pick (the earlier pick is not
-    // kept: a line must never take another doctor's fee).
-    static double Pick();
+    // Lists the doctor's fees afresh.
+    void ListDoctorFees();
+    // Shows the list; the fee picked, or none when it was closed without a pick, so a line never takes an
+    // earlier line's or patient's fee (SelectedDoctorFee starts at 0 at each showing).
+    static std::optional<double> Pick();
 
-    void lstFees_DblClick();
+    void mshFlexDoctorsFee_DblClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool picked_ = false;
 };
 
 }  // namespace charges

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "charges/ChargeGlobals.h"
+#include "platform/ui/KeyFilters.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
 
@@ -19,12 +20,20 @@ frmInputMarkUp::frmInputMarkUp()
     txtMarkup->setObjectName(QStringLiteral("txtMarkup"));
     txtMarkup->selectAll();
     txtMarkup->installEventFilter(this);
+    txtMarkup->setContextMenuPolicy(Qt::NoContextMenu);  // nothing pasted through the mouse either
+    modGlobals::OnKeyPress(*txtMarkup, [this](int& key) {
+        if (key == 13) {
+            key = 0;
+            cmdOK_Click();
+            return;
+        }
+        modGlobals::FilterDigitKey(key);
+    });
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(txtMarkup);
     layout->addWidget(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(txtMarkup, &QLineEdit::returnPressed, this, [this] { cmdOK_Click(); });
 }
 
 void frmInputMarkUp::cmdOK_Click()

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,9 +11,11 @@
 #include "charges/ChargeData.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/ChoiceTable.h"
+#include "charges/DialogHeading.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
+#include "session/shared/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 
@@ -21,7 +24,6 @@ namespace charges {
 frmMarkUp::frmMarkUp()
 {
     setObjectName(QStringLiteral("frmMarkUp"));
-    setWindowTitle(QStringLiteral("Mark-Up Entry"));
     chkMarkUp = new QCheckBox(QStringLiteral("With Additional Mark-Up?"), this);
     grdMarkUp = NewChoiceTable(this, QStringLiteral("grdMarkUp"),
                                {QStringLiteral("Mark-Up Type"), QStringLiteral("MarkUp"), QStringLiteral("Operation")}, 0);
@@ -35,10 +37,23 @@ frmMarkUp::frmMarkUp()
     layout->addWidget(chkMarkUp);
     layout->addWidget(grdMarkUp);
     layout->addLayout(buttons);
+    heading_ = NewDialogHeading(this, QStringLiteral("Mark-Up Entry"));
+    layout->insertWidget(0, heading_);
+    grdMarkUp->setColumnHidden(1, true);
+    grdMarkUp->setColumnHidden(2, true);
+    modGlobals::SetColumnWidthsInTwips(*grdMarkUp, {3800});
+    // The list and OK wait for "With Additional Mark-Up?".
+    grdMarkUp->setEnabled(false);
+    cmdOK->setEnabled(false);
+    connect(chkMarkUp, &QCheckBox::toggled, this, [this](bool ticked) {
+        grdMarkUp->setEnabled(ticked);
+        cmdOK->setEnabled(ticked);
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     Charges().MarkUpOperation = 0;
+    Charges().MarkUpValue = 0;
     if (session::Switches().UseNewERMarkUp()) {
         const QList<data::ERMarkUpRow> rows = data::ERMarkUps();
         grdMarkUp->setRowCount(int(rows.size()));
@@ -47,6 +62,8 @@ frmMarkUp::frmMarkUp()
             grdMarkUp->setItem(row, 1, new QTableWidgetItem(modGlobals::checks::PlainNumberText(rows[row].MarkUp)));
             grdMarkUp->setItem(row, 2, new QTableWidgetItem(rows[row].Operation));
         }
+        if (!rows.isEmpty())
+            grdMarkUp->setCurrentCell(0, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "session/pricing/RateRules.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -26,6 +27,9 @@ public:
     // Shows the dialog afresh and answers MarkUpValue and MarkUpOperation; the value is emptied first,
     // so a dialog closed without an answer adds nothing.
     static pricing::MarkUpAnswer Ask();
+
+private:
+    QLabel* heading_;
 };
 
 }  // namespace charges

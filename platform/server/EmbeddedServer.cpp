@@ -156,6 +156,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChartStationProcedures(*all);
         AddHemodialysisProcedures(*all);
         AddLabRequestFormProcedures(*all);
+        AddChargeDialogProcedures(*all);
         AddChargePostingProcedures(*all);
         AddChargeRevocationProcedures(*all);
         return all;

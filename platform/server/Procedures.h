@@ -105,6 +105,9 @@ void AddChartStationProcedures(db::ProcedureRegistry& registry);
 void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
 // The cytology and surgical pathology request forms.
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
+// The charge-line dialogs: ER packages, mark-up types, pipe-in oxygen.
+void AddChargeDialogProcedures(db::ProcedureRegistry& registry);
+
 // A charge slip's print buffer, its oxygen readings and heart-station records.
 void AddChargePostingProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

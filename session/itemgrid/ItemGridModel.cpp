@@ -27,6 +27,7 @@ void ItemGridModel::Reset(const QString& formatString, int columns)
     headings_.resize(columns);
     leftAligned_.resize(columns);
     lines_ = {QStringList(columns)};
+    colours_ = {CellColours{QList<QColor>(columns), QList<QColor>(columns)}};
     endResetModel();
 }
 
@@ -54,8 +55,12 @@ void ItemGridModel::BlankLine(int row, int first, int last)
         return;
     if (last < 0 || last >= Cols())
         last = Cols() - 1;
-    for (int column = qMax(0, first); column <= last; ++column)
+    // An emptied cell keeps no colour of the line it held.
+    for (int column = qMax(0, first); column <= last; ++column) {
         lines_[row - 1][column].clear();
+        colours_[row - 1].back[column] = QColor();
+        colours_[row - 1].fore[column] = QColor();
+    }
     Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, Cols() - 1));
 }
 
@@ -63,6 +68,7 @@ void ItemGridModel::AddItem()
 {
     beginInsertRows({}, int(lines_.size()), int(lines_.size()));
     lines_.append(QStringList(Cols()));
+    colours_.append(CellColours{QList<QColor>(Cols()), QList<QColor>(Cols())});
     endInsertRows();
 }
 
@@ -72,6 +78,7 @@ void ItemGridModel::RemoveItem(int row)
         return;
     beginRemoveRows({}, row - 1, row - 1);
     lines_.removeAt(row - 1);
+    colours_.removeAt(row - 1);
     endRemoveRows();
 }
 
@@ -93,7 +100,39 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
         return lines_[index.row()][index.column()];
     if (role == Qt::TextAlignmentRole && leftAligned_[index.column()])
         return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::BackgroundRole && colours_[index.row()].back[index.column()].isValid())
+        return colours_[index.row()].back[index.column()];
+    if (role == Qt::ForegroundRole && colours_[index.row()].fore[index.column()].isValid())
+        return colours_[index.row()].fore[index.column()];
     return {};
+}
+
+void ItemGridModel::SetCellBackColor(int row, int column, const QColor& colour)
+{
+    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
+        return;
+    colours_[row - 1].back[column] = colour;
+    const QModelIndex cell = index(row - 1, column);
+    Q_EMIT dataChanged(cell, cell, {Qt::BackgroundRole});
+}
+
+void ItemGridModel::SetCellForeColor(int row, int column, const QColor& colour)
+{
+    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
+        return;
+    colours_[row - 1].fore[column] = colour;
+    const QModelIndex cell = index(row - 1, column);
+    Q_EMIT dataChanged(cell, cell, {Qt::ForegroundRole});
+}
+
+QColor ItemGridModel::CellBackColor(int row, int column) const
+{
+    return row >= 1 && row < Rows() && column >= 0 && column < Cols() ? colours_[row - 1].back[column] : QColor();
+}
+
+QColor ItemGridModel::CellForeColor(int row, int column) const
+{
+    return row >= 1 && row < Rows() && column >= 0 && column < Cols() ? colours_[row - 1].fore[column] : QColor();
 }
 
 QVariant ItemGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ public:
     // A cell's text; row 0 gives the headings, a cell outside the grid an empty text.
     QString TextMatrix(int row, int column) const;
     void SetTextMatrix(int row, int column, const QString& text);
-    // Empties columns first to last of the line (last -1: to the last column).
+    // Empties columns first to last of the line (last -1: to the last column), colours included.
     void BlankLine(int row, int first, int last = -1);
     void AddItem();             // a blank line at the bottom
     void RemoveItem(int row);   // never the only data row
@@ -31,7 +32,18 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // A cell's back and text colours (invalid: the grid's own); they go with the line when lines are
+    // added or removed, and a reset drops them.
+    void SetCellBackColor(int row, int column, const QColor& colour);
+    void SetCellForeColor(int row, int column, const QColor& colour);
+    QColor CellBackColor(int row, int column) const;
+    QColor CellForeColor(int row, int column) const;
+
 private:
+    struct CellColours {
+        QList<QColor> back, fore;
+    };
+    QList<CellColours> colours_;  // one per line, beside lines_
     QStringList headings_;
     QList<bool> leftAligned_;
     QList<QStringList> lines_;

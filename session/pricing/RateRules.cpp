@@ -99,7 +99,7 @@ double DoctorRate(const PriceLookups& lookups, const QString& doctorCode, const 
 
 double FlatMarkUpAmount(const PriceSwitches& switches, double quantity, double unitPrice)
 {
-    return quantity * unitPrice + (switches.isMarkUp ? 50 : 0);
+    return quantity * unitPrice + (switches.isMarkUp ? kFlatMarkUp : 0);
 }
 
 MarkedUpLine ERMarkUp(const MarkUpAnswer& answer, double quantity, double unitPrice, double amount)

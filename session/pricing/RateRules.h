@@ -69,6 +69,8 @@ double VAMarkUp(const PriceLookups& lookups, const QString& patientType, const Q
 // its room's class (admission).
 double DoctorRate(const PriceLookups& lookups, const QString& doctorCode, const QString& IdNum, const QString& roomCode);
 
+inline constexpr double kFlatMarkUp = 50;
+
 // The amount of a new service line: quantity x price, and 50 more with isMarkUp (the flat mark-up goes
 // on the amount, not on the unit price).
 double FlatMarkUpAmount(const PriceSwitches& switches, double quantity, double unitPrice);

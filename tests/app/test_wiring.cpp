@@ -40,7 +40,6 @@ const QStringList kNotBuiltYet = {
     "mnuLogs",
     "mnuProgramSettings",
     "mnuBuild",
-    "mnuMarkUp",
     // Reports.
     "mnu24HourCensus",
     "mnuSubAbsconded(0)",

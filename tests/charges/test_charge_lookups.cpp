@@ -129,14 +129,13 @@ TEST_F(ChargeLookupTest, TheSameItemTwiceIsRefusedExceptDoctors)
 TEST_F(ChargeLookupTest, DoctorsFees)
 {
     const QString noFees = QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance.");
-    const QString zero = QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! \r\nPlease contact EDP for further assistance.");
     const auto pickFee = [this](int feeRow) {
         Ui().OnModal("frmDoctorsFee", [feeRow](QDialog& dialog) {
             auto& list = static_cast<charges::frmDoctorsFee&>(dialog);
             if (feeRow < 0)
                 return list.reject();
-            list.lstFees->selectRow(feeRow);
-            list.lstFees_DblClick();
+            list.mshFlexDoctorsFee->selectRow(feeRow);
+            list.mshFlexDoctorsFee_DblClick();
         });
     };
     pickFee(1);  // by description: ER CONSULTATION, then SUTURING, PROFESSIONAL FEE
@@ -145,13 +144,15 @@ TEST_F(ChargeLookupTest, DoctorsFees)
     EXPECT_EQ(Grid().Grid().TextMatrix(1, col::BasePrice), "1000");
     EXPECT_EQ(Form().findChild<QDialog*>("frmDoctorsFee"), nullptr);
 
+    // Closed without a pick: no earlier fee, no zero-amount refusal; the line waits on its doctor.
     pickFee(-1);
-    Ui().Answer(ui::Button::Ok);
+    const auto boxes = Ui().Boxes().size();
     Item(2, "SN", "D001");
-    EXPECT_EQ(Ui().Boxes().last().text, zero);
-    EXPECT_EQ(Grid().Grid().TextMatrix(2, col::Number), "");
-    EXPECT_EQ(Line(2), "|||||");
+    EXPECT_EQ(Ui().Boxes().size(), boxes);
+    EXPECT_EQ(Line(2), "SN|D001|VILLAREAL, ANTONIO|1||");
+    EXPECT_EQ(Grid().Col(), col::ItemCode);
 
+    Ui().Answer(ui::Button::Yes);  // the doctor waiting on the line gives way
     Ui().Answer(ui::Button::Ok);
     Item(2, "MD", "D003");
     EXPECT_EQ(Ui().Boxes().last().text, noFees);
@@ -221,7 +222,7 @@ TEST_F(ChargeLookupTest, ATypedMarkUpIsNotCompoundedByAnotherQuantity)
             box.cmdOK_Click();
         });
         Enter(1, col::Quantity, "2");
-        EXPECT_EQ(Line(1), "ER|E002|WOUND DRESSING|2|325|625") << entry;
+        EXPECT_EQ(Line(1), "ER|E002|WOUND DRESSING|2|312.5|625") << entry;  // 25 once, its half on the unit price
     }
 }
 
@@ -339,19 +340,21 @@ TEST_F(ChargeDialogsTest, APackageAddsItsLinesAfterTheTypedOnes)
     Item(1, "ER", "E001");
     Ui().OnModal("frmListPackage", [](QDialog& dialog) {
         auto& list = static_cast<charges::frmListPackage&>(dialog);
-        list.lstPackages->selectRow(0);
-        list.cmdOK_Click();
+        list.mshflexPackage_Click(0);
+        list.cmdOption_Click(1);
     });
     Form().Command1_Click(1);
-    EXPECT_EQ(Line(2), "CS|S0001|IV CANNULA|2|95|190");
-    EXPECT_EQ(Line(3), "PH|M0001|PARACETAMOL|4|5.5|22");
-    EXPECT_EQ(Grid().Grid().TextMatrix(3, col::PackageId), "IPK01");
-    EXPECT_EQ(Grid().Grid().TextMatrix(3, col::BasePrice), "5.5");
+    // After the last line, the empty one the typed line left included.
+    EXPECT_EQ(Line(2), "|||||");
+    EXPECT_EQ(Line(3), "CS|S0001|IV CANNULA|2|95|190");
+    EXPECT_EQ(Line(4), "PH|M0001|PARACETAMOL|4|5.5|22");
+    EXPECT_EQ(Grid().Grid().TextMatrix(4, col::PackageId), "IPK01");
+    EXPECT_EQ(Grid().Grid().TextMatrix(4, col::BasePrice), "5.5");
     QStringList numbers;
     for (int row = 1; row < Grid().Grid().Rows(); ++row)
         numbers << Grid().Grid().TextMatrix(row, col::Number);
-    EXPECT_EQ(numbers, QStringList({"1", "2", "3"}));
-    EXPECT_EQ(Grid().RowCounter(), 3);
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(Grid().RowCounter(), 4);
 }
 
 TEST_F(ChargeDialogsTest, TheERMarkUpOfAnERService)

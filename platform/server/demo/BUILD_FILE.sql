@@ -326,3 +326,7 @@ UPDATE BUILD_FILE..tbCoRevenueCode SET ERCharging = 1 WHERE RevenueID IN ('ER', 
 -- Ordering from the chart: CK-MB and the contrast CT scan are restricted for cash-basis patients.
 UPDATE BUILD_FILE..tbCoLabExam SET Unrestricted = 0 WHERE LabExamID = 'L061';
 UPDATE BUILD_FILE..tbCoCTExam SET Unrestricted = 0 WHERE CTExamID = 'CT002';
+
+-- Oxygen from a tank, priced per 100 PSI used.
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('OX02', 'OXYGEN, TANK (PER 100 PSI)', 'OX', 'OXY', 1, 'Y', '0', 80, 85, 90, 95, 105, 70, 80, 80, 75, 90);

@@ -95,6 +95,16 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
     ('100003', '2600002B', 'M0001', '20', 'PH', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
     ('100003', '2600002B', 'S0001', '21', 'CS', 'C1006T', DATEADD(mi, -34, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE');
+
+-- The wound care package also holds the branded multivitamins, which the pharmacy has run out of.
+INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount, DosageID) VALUES
+    ('IPK02', 'PH', 'M0006', 'MULTIVITAMINS + IRON (BRANDED)', 7, 154, 'OD');
+
+-- Readings of the oxygen tanks: tank T-101 is partly used, T-102 was read empty, T-103 has never been read.
+INSERT INTO INVENTORY..tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR) VALUES
+    ('OX02', 'T-101', DATEADD(dd, -2, GETDATE()), 2000, 1650), ('OX02', 'T-101', DATEADD(hh, -5, GETDATE()), 1650, 1200),
+    ('OX02', 'T-102', DATEADD(dd, -1, GETDATE()), 2000, 0);
+
 -- The stock lines of slip C1007T of the ER visit 2600011B: an IV package and a medicine, the medicine
 -- revoked afterwards (its reversal under the same slip).
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, PackageID) VALUES

@@ -243,6 +243,10 @@ INSERT INTO STATION..tbNurse_SOP (SOPCode, QPNumber, SOPTitle, SOPDescription, D
     ('ER-SOP-006', 'QP-ER-06', 'HANDLING OF MEDICO-LEGAL CASES', 'Medico-legal cases are logged in the medico-legal logbook and the police blotter number is recorded on the ER record.', 'EMERGENCY ROOM', 1),
     ('ER-SOP-007', 'QP-ER-07', 'INFECTION CONTROL AND ISOLATION', 'Patients with a suspected airborne infection are placed in the isolation room. Staff wear N95 masks.', 'EMERGENCY ROOM', 1),
     ('ER-SOP-099', 'QP-ER-99', 'OLD TRIAGE FORM (RETIRED)', 'Replaced by ER-SOP-001.', 'EMERGENCY ROOM', 0);
+
+-- Post Charges tests the stock of a package's drugs and supplies.
+UPDATE STATION..tbNursing_Settings SET ERShowZeroOnHand = 1;
+
 -- The tank reading of the oxygen charged on slip C1007T, and the billing adjustment of its revoked medicine.
 INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES
     ('2600011B', 'C1007T', 'OX01', 1800, 1500, 2, 240, 'T-12', 'ERNURSE', 'ER', DATEADD(mi, -90, GETDATE()));

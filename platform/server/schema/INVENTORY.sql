@@ -159,6 +159,17 @@ CREATE TABLE INVENTORY..tbInvPackageItems (
     ItemID      VARCHAR(20),
     Description VARCHAR(100),
     Quantity    DECIMAL(12,4),
-    Amount      MONEY
+    Amount      MONEY,
+    DosageID    VARCHAR(10)
 );
 CREATE INDEX ixInvPackageItems ON INVENTORY..tbInvPackageItems (PackageID);
+
+-- The central supply's oxygen tank readings: one row per reading of a tank of an oxygen item.
+CREATE TABLE INVENTORY..tbCSROxygen (
+    ItemID    VARCHAR(20),
+    TankNum   VARCHAR(20),
+    TransDate DATETIME,
+    InitialR  DECIMAL(12,2),
+    LastR     DECIMAL(12,2)
+);
+CREATE INDEX ixCSROxygenTank ON INVENTORY..tbCSROxygen (ItemID, TankNum, TransDate);

@@ -254,6 +254,7 @@ CREATE TABLE STATION..tbCoMarkUp (
 -- The mark-ups the charge entry's mark-up dialog offers: Operation '*' multiplies by (1 + MarkUp), '+'
 -- adds MarkUp; only rows of Status 'A' are offered.
 CREATE TABLE STATION..tbERMarkUp (
+    MarkupID    INTEGER PRIMARY KEY AUTOINCREMENT,  -- the type's code, given when Mark Up Settings adds it
     Description VARCHAR(50),
     MarkUp      FLOAT,
     Operation   VARCHAR(1),
@@ -458,6 +459,37 @@ CREATE TABLE STATION..tbNurseDischargeList (
     DcrDate     DATETIME
 );
 CREATE INDEX ixNurseDischargeList ON STATION..tbNurseDischargeList (StationID, ListDate);
+
+-- Items left out of an ER package, recorded with the charge slip the package was posted on.
+CREATE TABLE STATION..tbERPackageItemsUnused (
+    IDNum      VARCHAR(20),
+    LocationID VARCHAR(5),
+    RevenueID  VARCHAR(5),
+    ItemID     VARCHAR(20),
+    Quantity   DECIMAL(12,4),
+    UnitPrice  MONEY,
+    Amount     MONEY,
+    UserID     VARCHAR(20),
+    ChargeSlip VARCHAR(20),
+    TransDate  DATETIME
+);
+CREATE INDEX ixERPackageItemsUnused ON STATION..tbERPackageItemsUnused (IDNum, ChargeSlip);
+
+-- Pipe-in oxygen periods of a visit: Status 1 while the period is open.
+CREATE TABLE STATION..tbopenclosetank (
+    IDNum       VARCHAR(20),
+    HospNum     VARCHAR(20),
+    StationID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Status      BIT,
+    openingtime DATETIME,
+    closingtime DATETIME,
+    Amount      MONEY,
+    UserID      VARCHAR(20),
+    ClosedBy    VARCHAR(20)
+);
+CREATE INDEX ixopenclosetank ON STATION..tbopenclosetank (IDNum, Status);
+
 -- Oxygen tank readings of the oxygen lines Post Charges posts: the slip, the item, the tank's initial and
 -- last pressure, the quantity and amount charged, the tank.
 CREATE TABLE STATION..tbOxygenMonitoring (

@@ -1,0 +1,101 @@
+// STATION procedures of the charge-line dialogs: the ER packages and their items, the items left out of a
+// package, the mark-up types, and the pipe-in oxygen periods.
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// (kind): the packages, with the gross amount of their items. The kind (3, the ER's) is taken as given:
+// the embedded hospital keeps the ER's packages only.
+void GetAdmPackages(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral(
+        "SELECT P.PackageID, P.Description, COALESCE((SELECT SUM(I.Amount) FROM INVENTORY..tbInvPackageItems I"
+        " WHERE I.PackageID = P.PackageID), 0) AS Gross FROM INVENTORY..tbInvPackage P ORDER BY P.PackageID"));
+}
+
+// (package, kind): the package's items by position as the package window lists them: blank, item,
+// department, description, quantity, amount, inventory location, starting mark ("1": taken), blank,
+// dosage.
+void GetAdmPackageItems(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT '' AS Mark, I.ItemID, I.RevenueID, I.Description, I.Quantity, I.Amount,"
+                       " COALESCE(R.LocationID, '') AS LocationID, '1' AS Taken, '' AS Spare, COALESCE(I.DosageID, '') AS DosageID"
+                       " FROM INVENTORY..tbInvPackageItems I LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = I.RevenueID"
+                       " WHERE I.PackageID = ?"),
+        {TextArg(ctx, 0)});
+}
+
+// (IdNum, location, department, item, quantity, unit price, amount, user, charge slip): one item left out
+// of a package posted on the slip.
+void SavePackageItemsUnused(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbERPackageItemsUnused (IDNum, LocationID, RevenueID, ItemID, Quantity,"
+                                    " UnitPrice, Amount, UserID, ChargeSlip, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), ctx.Number(4), ctx.Number(5),
+                      ctx.Number(6), TextArg(ctx, 7), TextArg(ctx, 8)});
+}
+
+// (code): the mark-up type's five fields.
+void SearchERMarkup(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM STATION..tbERMarkUp"
+                                                   " WHERE MarkupID = ?"),
+                                    {TextArg(ctx, 0)});
+}
+
+// (code, mark-up, description, status, operation): "NEW" creates a row under the next code; any other code
+// updates its row.
+void SaveERMarkupValues(db::ProcContext& ctx)
+{
+    const QString code = TextArg(ctx, 0);
+    const QVariantList values = {ctx.Number(1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)};
+    if (code.compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbERMarkUp (Markup, Description, Status, Operation) VALUES (?, ?, ?, ?)"),
+                         values);
+        return;
+    }
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbERMarkUp SET Markup = ?, Description = ?, Status = ?, Operation = ? "
+                                    "WHERE MarkupID = ?"),
+                     values + QVariantList{code});
+}
+
+// (station, HospNum, IdNum, item, starting time, user, stopping time, total amount, flag): flag "0" opens a
+// pipe-in period for the visit from the starting time; any other flag closes the visit's open period at the
+// stopping time (the server's time when none is sent) with its total amount.
+void OpenCloseTank(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 2);
+    if (TextArg(ctx, 8) == QLatin1String("0")) {
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbopenclosetank (IDNum, HospNum, StationID, ItemID, Status, openingtime,"
+                                        " UserID) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                         {idNum, TextArg(ctx, 1), TextArg(ctx, 0), TextArg(ctx, 3), DateArg(ctx, 4), TextArg(ctx, 5)});
+        return;
+    }
+    const QVariant stopped = DateArg(ctx, 6);
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET Status = 0, closingtime = COALESCE(?, GETDATE()), Amount = ?,"
+                                    " ClosedBy = ? WHERE IDNum = ? AND Status = 1"),
+                     {stopped, ctx.Number(7), TextArg(ctx, 5), idNum});
+}
+
+}  // namespace
+
+void AddChargeDialogProcedures(db::ProcedureRegistry& registry)
+{
+    registry.AddReader(QStringLiteral("STATION..sp_Get_AdmPackages"), Params({"@Type"}), GetAdmPackages);
+    registry.AddReader(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), Params({"@PackageID", "@Type"}), GetAdmPackageItems);
+    registry.Add(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
+                 Params({"@IDNum", "@LocationID", "@RevenueID", "@ItemID", "@Quantity", "@UnitPrice", "@Amount", "@UserID",
+                         "@ChargeSlip"}),
+                 SavePackageItemsUnused);
+    registry.AddReader(QStringLiteral("STATION..SearchERMarkup"), Params({"@MarkupID"}), SearchERMarkup);
+    registry.Add(QStringLiteral("STATION..SaveERMarkupValues"),
+                 Params({"@MarkupID", "@Markup", "@Description", "@Status", "@Operation"}), SaveERMarkupValues);
+    registry.Add(QStringLiteral("STATION..sp_OpenCloseTank"),
+                 Params({"@StationID", "@HospNum", "@IDNum", "@ItemID", "@StartTime", "@UserID", "@StopTime", "@Amount", "@Flag"}),
+                 OpenCloseTank);
+}
+
+}  // namespace server
