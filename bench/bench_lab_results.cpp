@@ -93,8 +93,9 @@ int main(int argc, char** argv)
     QTableView table;
     list.resize(1000, 600);
     table.resize(1000, 600);
+    // The sub-tab shows the list or the table, never both: the list (its first view) is painted, the table
+    // is built behind it as the chart builds it.
     list.show();
-    table.show();
     bool holdsExam = false;
     const auto load = [&] {
         holdsExam = results::FillLaboratoryGrids(list, table, component.GetResults(kConnectionString, kVisit, QStringLiteral("4")),
