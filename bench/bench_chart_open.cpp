@@ -4,11 +4,12 @@
 // already there is used as it is): 100,000 visits, 2,000 laboratory exams and 300 exams in each other
 // catalogue, all of them listed. For one ER visit it times, over five rounds of ten runs each: the chart
 // opened as the Patient List opens it (offscreen) until its header is loaded and every catalogue list is
-// filled (not painted), then unloaded; and the raw reads: the same rows (the catalogues, the settings and
-// switch rows, the station's reports and the visit's header rows)
-// prepared and stepped on a SQLite handle of its own, every column read. It prints the medians and the
+// filled (not painted), its unloading afterwards left out of the time; and the raw reads: the same rows (the
+// catalogues, the settings and switch rows, the station's reports, the visit's header rows and tab 1's
+// lists) prepared and stepped on a SQLite handle of its own, every column read. It prints the medians and the
 // ratio. Build it in Release.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <functional>
 #include <vector>
@@ -38,11 +39,6 @@ constexpr int kOtherExams = 300;
 
 using bench::Median;
 using bench::Out;
-
-double Milliseconds(const std::function<void()>& run)
-{
-    return bench::MeanMilliseconds(kRepeats, run);
-}
 
 struct Catalogue {
     const char* table;
@@ -142,13 +138,24 @@ int main(int argc, char** argv)
         if (chart.txtPatient->text().isEmpty())
             qFatal("the header was not loaded");
         listed = chart.LaboratoryList().Count();
+    };
+    // Closing the chart is the user's next step, not part of the wait for it to open: it is left out of the time.
+    auto openThenClose = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        open();
+        const qint64 nsecs = timer.nsecsElapsed();
         session::FormInstance<chart::frmFinal>::Unload();
+        return nsecs;
     };
     std::vector<double> chartTimes, rawTimes;
     int rawRows = 0;
     for (int round = 0; round < kRounds; ++round) {
-        chartTimes.push_back(Milliseconds(open));
-        rawTimes.push_back(Milliseconds([&] { rawRows = ReadRaw(raw, idNum, hospNum); }));
+        qint64 nsecs = 0;
+        for (int i = 0; i < kRepeats; ++i)
+            nsecs += openThenClose();
+        chartTimes.push_back(double(nsecs) / 1e6 / kRepeats);
+        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum); }));
     }
     // The demo hospital's own catalogue comes with the file, beside the benchmark's exams.
     if (listed < kLaboratoryExams)
