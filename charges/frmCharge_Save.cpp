@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSet>
 #include <QTableView>
 
 #include "charges/ApprovalNumbers.h"
@@ -44,24 +43,6 @@ bool IsVisit(const QString& idNum)
     return idNum.trimmed().endsWith(QLatin1Char('B'));
 }
 
-// Two lines of one department and item are one item twice, whatever their descriptions say: the second
-// would otherwise be left out of the slip without a word.
-bool RepeatsAnItem(const itemgrid::ItemGridModel& grid)
-{
-    QSet<QString> seen;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString dept = grid.TextMatrix(row, col::Department).trimmed();
-        const QString item = grid.TextMatrix(row, col::ItemCode).trimmed();
-        if (dept.isEmpty() && item.isEmpty())
-            continue;
-        const QString key = dept + QChar(0x1f) + item;
-        if (seen.contains(key))
-            return true;
-        seen.insert(key);
-    }
-    return false;
-}
-
 }  // namespace
 
 bool frmCharge::CheckSlipBeforeSave()
@@ -88,7 +69,7 @@ bool frmCharge::CheckSlipBeforeSave()
         entry->mshflexEntry->setFocus();
         return false;
     }
-    if (RepeatsAnItem(grid)) {
+    if (itemgrid::HasDuplicateItems(grid)) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please double-check list for duplicate items."));
         return false;
     }

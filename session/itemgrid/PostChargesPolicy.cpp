@@ -69,12 +69,12 @@ bool HasDuplicateItems(const ItemGridModel& grid)
 {
     QSet<QString> seen;
     for (int row = 1; row < grid.Rows(); ++row) {
-        const QStringList key = {grid.TextMatrix(row, Department).trimmed(), grid.TextMatrix(row, ItemCode).trimmed(),
-                                 grid.TextMatrix(row, Description).trimmed()};
-        if (key.join(QString()).isEmpty())
+        const QString dept = grid.TextMatrix(row, Department).trimmed();
+        const QString item = grid.TextMatrix(row, ItemCode).trimmed();
+        if (dept.isEmpty() && item.isEmpty())
             continue;
-        // Joined with a separator no cell holds, so ("LB", "001", "X") and ("LB", "001", "XY") stay apart.
-        const QString whole = key.join(QChar(u'\x1f'));
+        // Joined with a separator no cell holds, so ("LB", "1") and ("L", "B1") stay apart.
+        const QString whole = dept + QChar(u'\x1f') + item;
         if (seen.contains(whole))
             return true;
         seen.insert(whole);

@@ -60,8 +60,9 @@ Policy PostChargesPolicy(const PostChargesOptions& options, const PostChargesWor
 
 // The line came from a package.
 bool IsPackageRow(const ItemGridModel& grid, int row);
-// Two lines hold the same item: the same department, item code and description (each trimmed, compared
-// whole and exactly). A line with all three empty holds no item.
+// Two lines hold the same item: the same department and item code (each trimmed, compared whole and
+// exactly), whatever their descriptions say, since the posting keeps one line per item of a slip and would
+// drop the second without a word. A line with neither holds no item.
 bool HasDuplicateItems(const ItemGridModel& grid);
 // The unit price of the line may be typed: a doctor's fee ("MD"), a line without a fixed rate, or any
 // line when amounts may be edited.

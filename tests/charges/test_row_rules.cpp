@@ -19,19 +19,21 @@ void Fill(itemgrid::ItemGridModel& grid, const QList<Line>& lines)
 }
 
 // Whole keys are compared: an item whose key only begins another's, or that the join of two neighbouring
-// keys would spell, is a different item.
+// keys would spell, is a different item; one item under two descriptions is one item twice.
 TEST(PostChargesRowRules, DuplicateItemsCompareWholeKeys)
 {
     const struct {
         QList<Line> lines;
         bool duplicate;
     } cases[] = {
-        {{{"LB", "001", "X"}, {"LB", "001", "XY"}}, false},
+        {{{"LB", "001", "X"}, {"LB", "001", "XY"}}, true},
+        {{{"LB", "001", "X"}, {"LB", "0011", "X"}}, false},
         {{{"LB", "001", "X"}, {"LB", "002", "X"}}, false},
         {{{"LB", "001", "X"}, {"LB", "001", "X"}}, true},
         {{{"LB", "001", "X"}, {"PH", "M1", "Y"}, {" LB", "001 ", "X "}}, true},
         {{{"LB", "001", "X"}, {"lb", "001", "X"}}, false},
         {{{"A", "B", "C"}, {"AB", "", "C"}}, false},
+        {{{"LB", "", "X"}, {"L", "B", "X"}}, false},
         {{{"LB", "1", "X"}, {"L", "B1", "X"}}, false},
         {{{"", "", ""}, {"", " ", ""}}, false},
     };
