@@ -41,7 +41,7 @@ inline void PrintRatio(const QString& what, double programMs, const QString& flo
                  .arg(floorWhat)
                  .arg(floorMs, 0, 'f', 3)
                  .arg(programMs / floorMs, 0, 'f', 2)
-                 .arg(ceiling, 0, 'f', 0);
+                 .arg(ceiling, 0, 'g');
     Out().flush();
 }
 

@@ -17,6 +17,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "charges/SlipPosting.h"
 #include "components/DrugCatalog.h"
 #include "components/SharedConnection.h"
@@ -153,21 +154,19 @@ int main(int argc, char** argv)
     const charges::SlipPostingInput slip = Slip(visit, drug);
 
     RawPost raw(path);
-    for (const char* sync : {"FULL", "OFF"}) {
-        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
-        conn->Execute(pragma);
-        raw.Pragma(pragma);
-        std::vector<double> program, floor;
-        for (int round = 0; round < kRounds; ++round) {
-            program.push_back(bench::MeanMilliseconds(kSlips, [&] {
+    bench::SyncPasses{
+        .what = QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits").arg(kLines),
+        .ceiling = 3,
+        .rounds = kRounds,
+        .setFloorSync = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSlips, [&] {
                 if (charges::PostChargeSlip(*conn, slip).slipNumber.isEmpty())
                     qFatal("the slip drew no number");
-            }));
-            floor.push_back(bench::MeanMilliseconds(kSlips, [&] { raw.Post(slip); }));
-        }
-        bench::PrintRatio(QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits, synchronous=%2").arg(kLines).arg(QLatin1String(sync)),
-                          Median(program), QStringLiteral("raw SQLite"), Median(floor), 3);
-    }
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSlips, [&] { raw.Post(slip); }); },
+    }.Run(*conn);
     components::WithdrawConnection(&drug);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RegistrationWindowSave.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -199,23 +200,15 @@ int main(int argc, char** argv)
     auto conn = server::Open(path);
     RawSave raw(path);
     int next = 0;
-    // With the disk's sync, as the program saves; then without it on both sides, which leaves the work of
-    // the processor alone (the sync dominates on a slow disk).
-    for (const char* sync : {"FULL", "OFF"}) {
-        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
-        conn->Execute(pragma);
-        raw.Pragma(pragma);
-        std::vector<double> program, floor;
-        for (int round = 0; round < kRounds; ++round) {
-            program.push_back(MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next));
-            floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
-        }
-        PrintRatio(QStringLiteral("registration save, 100,000 visits, synchronous=%1").arg(QLatin1String(sync)), program, floor);
-    }
+    bench::SyncPasses{
+        .what = QStringLiteral("registration save, 100,000 visits"),
+        .ceiling = 1.5,
+        .rounds = kRounds,
+        .setFloorSync = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] { return MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next); },
+        .floorRound = [&] { return MillisecondsPerSave([&](int n) { raw.Save(n); }, next); },
+    }.Run(*conn);
 
-    const QString pragma = QStringLiteral("PRAGMA synchronous=FULL");
-    conn->Execute(pragma);
-    raw.Pragma(pragma);
     bench::RegistrationWindowSave window(*conn, folder.Path());
     std::vector<double> program, floor;
     for (int round = 0; round < kRounds; ++round) {

@@ -22,6 +22,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "bench/RequestListsRaw.h"
 #include "chart/RequestSave.h"
 #include "chart/frmFinal.h"
@@ -212,22 +213,19 @@ int main(int argc, char** argv)
     // The save: with the disk's sync, as the program saves; then without it on both sides.
     const chart::RequestSaveInput basket = Basket(saved);
     RawSave rawSave(path);
-    for (const char* sync : {"FULL", "OFF"}) {
-        const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
-        conn->Execute(pragma);
-        rawSave.Pragma(pragma);
-        std::vector<double> program, floor;
-        for (int round = 0; round < kRounds; ++round) {
-            program.push_back(bench::MeanMilliseconds(kSaves, [&] {
+    bench::SyncPasses{
+        .what = QStringLiteral("request save of %1 rows, 100,000 visits").arg(kBasketRows),
+        .ceiling = 3,
+        .rounds = kRounds,
+        .setFloorSync = [&](const QString& pragma) { rawSave.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSaves, [&] {
                 if (chart::SaveRequestTransaction(*conn, basket).requestNums.size() != std::size_t(kBasketRows))
                     qFatal("the save did not send every row");
-            }));
-            floor.push_back(bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(basket); }));
-        }
-        bench::PrintRatio(QStringLiteral("request save of %1 rows, 100,000 visits, synchronous=%2").arg(kBasketRows).arg(QLatin1String(sync)),
-                   Median(program), QStringLiteral("raw SQLite"), Median(floor), 3);
-    }
-    conn->Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(basket); }); },
+    }.Run(*conn);
 
     // The request lists of tab 1.
     chart::frmFinal& chart = chart::frmFinal::Instance();

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "platform/db/Connection.h"
+
+namespace bench {
+
+// A save and its floor, timed over the rounds twice: with the disk's sync, as the program saves, then
+// without it on both sides, which leaves the processor's work alone (the sync dominates on a slow disk).
+// Each pass prints its ratio with "synchronous=FULL" or "=OFF" after `what`; the program's connection is
+// left at FULL. `round` times one round of the program's save or of the floor's, in milliseconds per save.
+struct SyncPasses {
+    QString what;
+    double ceiling = 3;
+    int rounds = 5;
+    std::function<void(const QString& pragma)> setFloorSync;
+    std::function<double()> programRound;
+    std::function<double()> floorRound;
+
+    void Run(db::Connection& conn) const
+    {
+        for (const char* sync : {"FULL", "OFF"}) {
+            const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
+            conn.Execute(pragma);
+            setFloorSync(pragma);
+            std::vector<double> program, floor;
+            for (int round = 0; round < rounds; ++round) {
+                program.push_back(programRound());
+                floor.push_back(floorRound());
+            }
+            PrintRatio(what + QStringLiteral(", synchronous=") + QLatin1String(sync), Median(program), QStringLiteral("raw SQLite"),
+                       Median(floor), ceiling);
+        }
+        conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+        setFloorSync(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+};
+
+}  // namespace bench
