@@ -21,6 +21,7 @@
 #include "requests/cytology/frmCytology.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "requests/frmReprintLabFormBRLO.h"
+#include "medication/WardRequestOpeners.h"
 
 namespace app {
 
@@ -46,6 +47,15 @@ void WireProgram()
     };
     TissueOrders::clsHistopathRequest::SetFormOpener(
         [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
+    // The request windows take the chart's header as it stands; the chart reloads its request lists after.
+    const auto chartHeader = [] {
+        const chart::frmFinal& chart = chart::frmFinal::Instance();
+        return medication::ChartHeaderValues{chart.PatientHeaderValues(), chart.txtAccount->text()};
+    };
+    chart::Links().PharmacyEntry = [chartHeader](bool vaPatient, const QString& idNum, const QString& hospNum) {
+        medication::OpenPharmacyRequestEntry(vaPatient, idNum, hospNum, chartHeader());
+    };
+    chart::Links().SupplyEntry = [chartHeader](bool vaPatient) { medication::OpenSupplyRequestEntry(vaPatient, chartHeader()); };
 }
 
 }  // namespace app

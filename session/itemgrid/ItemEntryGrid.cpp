@@ -214,7 +214,8 @@ void ItemEntryGrid::Renumber()
 bool ItemEntryGrid::Check_Code(const QString& code) const
 {
     const int current = Row();
-    for (int row = 1; row <= model_->Rows() - 2; ++row) {
+    const int last = model_->Rows() - (policy_.checkCodeCoversLastLine ? 1 : 2);
+    for (int row = 1; row <= last; ++row) {
         if (row == current || model_->TextMatrix(row, policy_.codeColumn).trimmed() != code.trimmed())
             continue;
         bool same = true;

@@ -88,6 +88,8 @@ struct Policy {
     // share with the current one (e.g. the department).
     int codeColumn = 1;
     QList<int> codeSharesColumns;
+    // The last line is compared too (a window whose last line may hold an entered item).
+    bool checkCodeCoversLastLine = false;
 
     // The department column of the charge windows (-1: none). Enter there is the engine's own work.
     int departmentColumn = -1;

@@ -91,3 +91,6 @@ INSERT INTO INVENTORY..tbInvPackageItems (PackageID, RevenueID, ItemID, Descript
     ('IPK01', 'PH', 'M0009', 'PLAIN NSS', 1, 115),
     ('IPK02', 'CS', 'S0003', 'STERILE GAUZE', 2, 140), ('IPK02', 'PH', 'M0002', 'AMOXICILLIN', 21, 294),
     ('IPK02', 'ER', 'E002', 'WOUND DRESSING', 1, 816.5);
+
+-- A generic requested by its number from the pharmacy window (with drug look-ups by generic name).
+INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationCode) VALUES ('7001', 'IBUPROFEN', 'AN');

@@ -353,3 +353,7 @@ INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Conditi
 -- The diets of the ER visits on the station's diet list.
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2600001B', '100004', 'DT01'), ('2600002B', '100003', 'DT02'),
     ('2600003B', '100010', 'DT03');
+
+-- Company accounts pay the company prices of medicines and supplies where the inventory keeps one, and the
+-- pharmacy window takes requests by generic name.
+UPDATE PATIENT_DATA..tbHospitalInfo SET isCompanyPrice = 1, Bygeneric = 1;

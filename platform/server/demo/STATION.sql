@@ -243,3 +243,10 @@ INSERT INTO STATION..tbNurse_SOP (SOPCode, QPNumber, SOPTitle, SOPDescription, D
     ('ER-SOP-006', 'QP-ER-06', 'HANDLING OF MEDICO-LEGAL CASES', 'Medico-legal cases are logged in the medico-legal logbook and the police blotter number is recorded on the ER record.', 'EMERGENCY ROOM', 1),
     ('ER-SOP-007', 'QP-ER-07', 'INFECTION CONTROL AND ISOLATION', 'Patients with a suspected airborne infection are placed in the isolation room. Staff wear N95 masks.', 'EMERGENCY ROOM', 1),
     ('ER-SOP-099', 'QP-ER-99', 'OLD TRIAGE FORM (RETIRED)', 'Replaced by ER-SOP-001.', 'EMERGENCY ROOM', 0);
+
+-- Ward medicine and supply requests: the request form prints after each save, items without stock are
+-- refused, the Z-benefit notice is on, and the HMO visit has an open pharmacy request of salbutamol.
+UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1, ERShowZeroOnHand = 1;
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseCheckZPDFirstPackage', '1', '1');
+INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName) VALUES
+    ('2600003B', '100010', 'PH', 'M0005', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 2, 'Q6', DATEADD(mi, -12, GETDATE()), 'ERNURSE', 'ER', 'N', '', 'FOR WHEEZING', 'D001', 'GARCIA, MARIA');
