@@ -1,5 +1,8 @@
 #pragma once
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "medication/frmCSREntry.h"
@@ -125,6 +128,12 @@ protected:
             dialog.accept();
         });
         ScriptValidation(signIn);
+    }
+    // The next boxes are answered OK.
+    void Ok(int boxes = 1)
+    {
+        for (int box = 0; box < boxes; ++box)
+            Ui().Answer(ui::Button::Ok);
     }
     QStringList BoxTexts()
     {

@@ -58,6 +58,7 @@ TEST_F(WardRequestTest, ACodeIsRefusedWhenUnknownInactiveOutOfStockOrOffTheFormu
         frmPHEntry::Unload();
         const int before = int(Ui().Boxes().size());
         frmPHEntry& w = OpenPH();
+        Ok();
         Enter(w, c.typed);
         EXPECT_EQ(BoxTexts().mid(before), QStringList{c.message});
         EXPECT_EQ(Line(w, 1), "||||||||");
@@ -78,6 +79,7 @@ TEST_F(WardRequestTest, TheStockChecksOfALineReadItsOwnItemAfterAnotherLinesLook
     Enter(w, "10001");  // 100 in stock, looked up last
 
     Click(w, 1, kQuantity);
+    Ok(3);
     Enter(w, "5");
     EXPECT_EQ(BoxTexts().value(0), "Stock is not enough for the quantity entered. Remaining stock is: 2");
     EXPECT_EQ(w.Grid().TextMatrix(1, kQuantity), "");
@@ -87,7 +89,7 @@ TEST_F(WardRequestTest, TheStockChecksOfALineReadItsOwnItemAfterAnotherLinesLook
     Enter(w, "Q2");  // twelve a day
     EXPECT_EQ(BoxTexts().value(1),
               "There is no enough stock left for AMOXICILLIN. Remaining stock is 2. The system can't process the specified item.");
-    EXPECT_EQ(Line(w, 1), "10002|AMOXICILLIN||||||14|N");
+    EXPECT_EQ(Line(w, 1), "10002|AMOXICILLIN|||14|||14|N");
     EXPECT_EQ(Cell(w), Point(1, kDosage));
 
     // Within the stock the same line takes them.
@@ -103,6 +105,7 @@ TEST_F(WardRequestTest, AQuantityMustBeAWholeNumberAboveZeroUnlessDecimalsAreAll
 {
     frmPHEntry& w = OpenPH();
     Enter(w, "10001");
+    Ok(3);
     for (const char* typed : {"0", "", "1.5"}) {
         Click(w, 1, kQuantity);
         Enter(w, typed);
@@ -143,6 +146,7 @@ TEST_F(WardRequestTest, TheSameMedicineIsRefusedWhicheverLineHoldsIt)
     Enter(w, "10002");
     w.Grid().RemoveItem(3);  // the line below it was never added: the last line holds amoxicillin
     Click(w, 1, kCode);
+    Ok();
     Enter(w, "10002");
     EXPECT_EQ(BoxTexts(), QStringList{"Can't request the same medicine. Please check previous requests."});
     SetHospital("Bygeneric", 1);
@@ -150,6 +154,7 @@ TEST_F(WardRequestTest, TheSameMedicineIsRefusedWhicheverLineHoldsIt)
     frmPHEntry& again = OpenPH();
     Enter(again, "10001");
     Click(again, 2, kCode);
+    Ok();
     Enter(again, "10001");
     EXPECT_EQ(BoxTexts().value(1), "Can't request the same medicine! Please check previous requests.");
     EXPECT_EQ(again.Grid().Rows(), 3);
@@ -186,6 +191,7 @@ TEST_F(WardRequestTest, AStatOtherThanYOrNIsRefusedAndTheCellGoesBackToItsPreset
     frmPHEntry& w = OpenPH();
     Enter(w, "10001");
     Click(w, 1, 9);
+    Ok();
     Enter(w, "X");
     EXPECT_EQ(BoxTexts(), QStringList{"Invalid entry. Please enter <Y> STAT and <N> Non STAT."});
     EXPECT_EQ(w.Grid().TextMatrix(1, 9), "N");
@@ -195,7 +201,7 @@ TEST_F(WardRequestTest, AStatOtherThanYOrNIsRefusedAndTheCellGoesBackToItsPreset
 TEST_F(WardRequestTest, DeleteBlanksTheOnlyLineAndRemovesAnotherAfterNamingIt)
 {
     frmPHEntry& w = OpenPH();
-    Ui().Answer(ui::Button::Yes);
+    Ok();
     w.cmdMedOption_Click(2);
     EXPECT_EQ(BoxTexts(), QStringList{"Row cannot be deleted because there are no entries yet."});
     Enter(w, "10001");

@@ -14,22 +14,22 @@ TEST_F(WardRequestTest, TheTwoWindowsDifferWhereTheirPoliciesSay)
 {
     frmPHEntry& ph = OpenPH();
     frmCSREntry& cs = OpenCS();
-    struct Point {
+    struct Difference {
         const char* what;
         QVariant pharmacy;
         QVariant supply;
         std::function<QVariant(WardRequestWindow&)> read;
     };
-    const Point points[] = {
-        {"caption", "Pharmacy Request Entry", "Central Supply Request Entry", [](auto& w) { return w.windowTitle(); }},
-        {"columns", 10, 9, [](auto& w) { return w.Grid().Cols(); }},
-        {"number column shown", false, true, [](auto& w) { return !w.mshflexEntry->isColumnHidden(kNumber); }},
-        {"dosage column shown", true, false, [](auto& w) { return !w.mshflexEntry->isColumnHidden(kDosage); }},
-        {"STAT heading", "STAT", "STAT", [](auto& w) { return w.Grid().TextMatrix(0, w.Kind().statColumn); }},
+    const Difference points[] = {
+        {"caption", "Pharmacy Request Entry", "Central Supply Request Entry", [](WardRequestWindow& w) -> QVariant { return w.windowTitle(); }},
+        {"columns", 10, 9, [](WardRequestWindow& w) -> QVariant { return w.Grid().Cols(); }},
+        {"number column shown", false, true, [](WardRequestWindow& w) -> QVariant { return !w.mshflexEntry->isColumnHidden(kNumber); }},
+        {"dosage column shown", true, false, [](WardRequestWindow& w) -> QVariant { return !w.mshflexEntry->isColumnHidden(kDosage); }},
+        {"STAT heading", "STAT", "STAT", [](WardRequestWindow& w) -> QVariant { return w.Grid().TextMatrix(0, w.Kind().statColumn); }},
         {"prompt", "Type Item Code or first four(4) letters of Item Name then press <Enter>.",
-         "Type Item Code or first four letters of Item Name then Press <Enter>.", [](auto& w) { return w.lblMessage->text(); }},
+         "Type Item Code or first four letters of Item Name then Press <Enter>.", [](WardRequestWindow& w) -> QVariant { return w.lblMessage->text(); }},
     };
-    for (const Point& p : points) {
+    for (const Difference& p : points) {
         SCOPED_TRACE(p.what);
         EXPECT_EQ(p.read(ph), p.pharmacy);
         EXPECT_EQ(p.read(cs), p.supply);
@@ -38,6 +38,7 @@ TEST_F(WardRequestTest, TheTwoWindowsDifferWhereTheirPoliciesSay)
     EXPECT_TRUE(cs.Label1->text().contains("and Central Supplies department will be notified."));
 
     // Each looks up at its own location; a supply line is complete without a dosage and ends at STAT.
+    Ok();
     Enter(ph, "20001");
     EXPECT_EQ(BoxTexts(), QStringList{"Code does not exist."});
     Enter(cs, "20001");
@@ -64,6 +65,7 @@ TEST_F(WardRequestTest, ASupplyLineIsPricedByQuantityAndItsStockIsItsOwn)
     Click(w, 2, kCode);
     Enter(w, "20001");  // 50 in stock, looked up last
     Click(w, 1, kQuantity);
+    Ok();
     Enter(w, "4");
     EXPECT_EQ(BoxTexts(), QStringList{"Stock is not enough for the quantity entered. Remaining stock is: 3"});
     Click(w, 1, kQuantity);
@@ -93,11 +95,13 @@ TEST_F(WardRequestTest, ACompanyAccountVisitGetsTheCompanyPriceOfSuppliesOnly)
 
 TEST_F(WardRequestTest, AFailureWhileAKeyIsHandledIsToldAndTheSupplyWindowKeepsItsLines)
 {
+    SetHospital("isCompanyPrice", 1);
     frmCSREntry& w = OpenCS();
     Enter(w, "20001");
     Click(w, 2, kCode);
     {
-        FailingStatements fault(Db(), QStringLiteral("tbInvent"));
+        FailingStatements fault(Db(), QStringLiteral("tboutpatient"));
+        Ok();
         Enter(w, "20002");
     }
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Error While Selecting Supply.  ") + FailingStatements::Text()});
@@ -112,6 +116,7 @@ TEST_F(WardRequestTest, AnInactiveSupplyIsToldApartByHowItWasFound)
 {
     item("20009", "OLD SYRINGE", "3 ML", "21", 10, 5, 6, 1);
     frmCSREntry& w = OpenCS();
+    Ok();
     Enter(w, "20009");
     Ui().OnModal(QStringLiteral("frmDrugList"), [](QDialog& dialog) {
         auto& list = static_cast<components::frmPickList&>(dialog);

@@ -67,6 +67,7 @@ TEST_F(WardRequestTest, ASaveSendsEveryCompleteLineInGridOrderWithItsOwnStatAndP
     Click(w, 3, 9);
     Enter(w, "Y");
     AnswerSaveDialogs();
+    Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
     w.cmdMedOption_Click(0);
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
     EXPECT_EQ(RequestRows(), (QStringList{"PH 10001 2 N", "PH 901 3 N 1", "PH 10002 1 Y"}));
@@ -116,6 +117,7 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
             {
                 FailingStatements fault(Db(), QLatin1String(failing), FailingStatements::Transactions::Pass);
                 fault.PassFirst(1);
+                Ok();
                 w.cmdMedOption_Click(0);
                 EXPECT_EQ(fault.Failures(), 1);
             }
@@ -144,24 +146,28 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
 // it, even with an older open request of the same item; the approval is spent by the save.
 TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhileAnApprovalIsHeld)
 {
-    Db().Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-              {hospNum, idNum, "O", "10001", "6", "1", "PRN", " ", "12/14/2026 08:00:00 AM", "PH", "D001", " ", "ERNURSE", "", "PARACETAMOL",
-               "ER", "N", "", "0", "0", "0", 0, "GARCIA, MARIA"});
     struct Case {
         const char* window;
+        const char* code;
         const char* supervisor;
         const char* remarks;
         bool adjusted;
     };
+    item("20003", "SUTURE", "3-0", "21", 10, 150, 175);
     const Case cases[] = {
-        {"PH", "SUP1", "Allowed ", true},  {"PH", "SUP1", "", true},  {"PH", "", "Allowed ", false},
-        {"CS", "SUP1", "Allowed ", true},  {"CS", "SUP1", "", false}, {"CS", "", "", false},
+        {"PH", "10001", "SUP1", "Allowed ", true}, {"PH", "10002", "SUP1", "", true},  {"PH", "10005", "", "Allowed ", false},
+        {"CS", "20001", "SUP1", "Allowed ", true}, {"CS", "20002", "SUP1", "", false}, {"CS", "20003", "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.window, c.supervisor, c.remarks).toStdString());
         const bool pharmacy = QLatin1String(c.window) == QLatin1String("PH");
         WardRequestWindow& w = pharmacy ? static_cast<WardRequestWindow&>(OpenPH()) : OpenCS();
-        Enter(w, pharmacy ? "10001" : "20001");
+        const QString code = QLatin1String(c.code);
+        Enter(w, code);
+        // Another workstation sends the same item meanwhile: an open request older than this save's.
+        Db().Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
+                  {hospNum, idNum, "O", code, "6", "1", "", " ", "12/14/2026 08:00:00 AM", c.window, "D001", " ", "WARDNURSE", "", "OTHER",
+                   "ER", "N", "", "0", "0", "0", 0, "GARCIA, MARIA"});
         session::App().dialogs.SupervisorEmployeeCode = QLatin1String(c.supervisor);
         session::App().dialogs.ValidationRemarks = QLatin1String(c.remarks);
         const int adjustments = CountRows(QStringLiteral("STATION..tbBillAdjustInfo"));
@@ -171,12 +177,13 @@ TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhile
         EXPECT_EQ(CountRows(QStringLiteral("STATION..tbBillAdjustInfo")), adjustments + (c.adjusted ? 1 : 0));
         if (c.adjusted) {
             db::Recordset rs = Db().Open(QStringLiteral("SELECT A.RefNum, A.SupervisorID, A.Remarks, A.Amount, A.Quantity, "
-                                                        "(SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile) FROM "
-                                                        "STATION..tbBillAdjustInfo A ORDER BY A.RefNum DESC"));
+                                                        "(SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile WHERE "
+                                                        "RequestBy = ?) FROM STATION..tbBillAdjustInfo A ORDER BY A.AdjustID DESC"),
+                                         {TestUser()});
             EXPECT_EQ(rs.Text(0), rs.Text(5));
             EXPECT_EQ(rs.Text(1), "SUP1");
-            EXPECT_EQ(rs.Text(2), QString(QLatin1String(c.remarks).trimmed() + " Note: By pass Cash Basis Condition For STAT Request."));
-            EXPECT_EQ(rs.Number(3), pharmacy ? 6 : 95);
+            EXPECT_EQ(rs.Text(2), QString(QLatin1String(c.remarks).trimmed() + " Note: By pass Cash Basis Condition For STAT Request.").trimmed());
+            EXPECT_EQ(rs.Number(3), w.Grid().TextMatrix(1, kAmount).toDouble());
             EXPECT_EQ(rs.Number(4), 1);
         }
         EXPECT_EQ(session::App().dialogs.SupervisorEmployeeCode, "");
@@ -233,6 +240,7 @@ TEST_F(WardRequestTest, ASaveIsRefusedBeforeAnythingIsWrittenAndTheLinesStay)
         frmPHEntry& w = OpenPH();
         c.lines(*this, w);
         const QString first = Line(w, 1);
+        Ok();
         w.cmdMedOption_Click(0);
         EXPECT_EQ(BoxTexts().mid(before), c.boxes);
         EXPECT_TRUE(Ui().ModalsRun().isEmpty()) << "no dialog before the lines pass";
