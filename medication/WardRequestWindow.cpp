@@ -63,6 +63,14 @@ void WardRequestWindow::Form_Load()
     lblMessage->setText(kind_.loadPrompt);
 }
 
+void WardRequestWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    if (!txtEntry->isHidden())
+        txtEntry->setFocus();
+}
+
 bool WardRequestWindow::CompleteRow(int row) const
 {
     return Entry->CompleteRow(row);

@@ -77,6 +77,8 @@ public:
 
 protected:
     explicit WardRequestWindow(const WardRequestKind& kind);
+    // The nurse types at once: the window opens with the edit box on the first line's code.
+    void showEvent(QShowEvent* event) override;
 
     // Enter in the Code and Dosage columns; the window's own look-ups.
     virtual itemgrid::Entry CodeEntered() = 0;
