@@ -1,7 +1,7 @@
 #pragma once
 #include "medication/WardRequestWindow.h"
 
-// "Central Supply Request Entry": the supplies the ward asks central supply to issue for the chart's
+// "Central Supply Request Entry": the supplies the ward asks central supply to hand out for the chart's
 // stay, one per line, typed by code or picked from the supply list, each checked against the catalogue,
 // the earlier requests and the stock, and priced. It takes the stay from the chart's header as the opener
 // hands it. One program-wide instance, unloaded when it closes, so every opening starts with one empty line.

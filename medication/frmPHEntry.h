@@ -1,7 +1,7 @@
 #pragma once
 #include "medication/WardRequestWindow.h"
 
-// "Pharmacy Request Entry": the medicines the ward asks the pharmacy to issue for the chart's stay, one
+// "Pharmacy Request Entry": the medicines the ward asks the pharmacy to dispense for the chart's stay, one
 // per line, typed by code, picked from the drug list or asked for by generic name, each checked against
 // the catalogue, the earlier requests, the formulary and the stock, and priced. One program-wide
 // instance, unloaded when it closes, so every opening starts with one empty line.

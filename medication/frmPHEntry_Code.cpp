@@ -77,7 +77,7 @@ itemgrid::Entry frmPHEntry::GenericRequest(int row, const QString& code)
     grid.SetTextMatrix(row, Kind().unitPriceColumn, QStringLiteral("0"));
     grid.SetTextMatrix(row, Kind().genericColumn, QStringLiteral("1"));
     WriteStatPresets(row);
-    // A generic name is no catalogue item: the pharmacy chooses the item, and its stock, when it issues.
+    // A generic name is no catalogue item: the pharmacy chooses the item, and its stock, when it dispenses.
     return itemgrid::Entry::MoveOn;
 }
 
