@@ -23,6 +23,7 @@
 #include "requests/frmReprintLabFormBRLO.h"
 #include "charges/ChargeCommands.h"
 #include "charges/ChargeDialogCommands.h"
+#include "medication/WardRequestOpeners.h"
 
 namespace app {
 
@@ -50,6 +51,15 @@ void WireProgram()
         [](const QString& idNum, bool editMode, const QString& /*employeeName*/) { requests::frmCytology::Open(idNum, editMode); });
     charges::WireChargeCommands();
     charges::WireChargeDialogCommands();
+    // The request windows take the chart's header as it stands; the chart reloads its request lists after.
+    const auto chartHeader = [] {
+        const chart::frmFinal& chart = chart::frmFinal::Instance();
+        return medication::ChartHeaderValues{chart.PatientHeaderValues(), chart.txtAccount->text()};
+    };
+    chart::Links().PharmacyEntry = [chartHeader](bool vaPatient, const QString& idNum, const QString& hospNum) {
+        medication::OpenPharmacyRequestEntry(vaPatient, idNum, hospNum, chartHeader());
+    };
+    chart::Links().SupplyEntry = [chartHeader](bool vaPatient) { medication::OpenSupplyRequestEntry(vaPatient, chartHeader()); };
 }
 
 }  // namespace app

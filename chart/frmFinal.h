@@ -355,6 +355,7 @@ private:
     bool SendDischargeOrder();
     bool HasPendingRequests();
     bool DepartmentRequestRefused(const QString& department, bool checkCashBasis);
+    void ForgetSupervisorApproval();
     void ShowStatementOfAccount();
     void ShowStatementComponent();
     QWidget* CreateScheduleTab();

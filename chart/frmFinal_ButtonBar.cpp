@@ -163,8 +163,16 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
     return true;
 }
 
+// A supervisor's approval counts for the request window only when this opening's checks asked for it.
+void frmFinal::ForgetSupervisorApproval()
+{
+    session::App().dialogs.SupervisorEmployeeCode.clear();
+    session::App().dialogs.ValidationRemarks.clear();
+}
+
 void frmFinal::OpenPharmacyRequestEntry()
 {
+    ForgetSupervisorApproval();
     if (DepartmentRequestRefused(QStringLiteral("PH"), true))
         return;
     if (OpenLinked(Links().PharmacyEntry, QStringLiteral("Medicine Request Entry"), IsVAPatient, txtID->text(), txtPno->text()))
@@ -173,6 +181,7 @@ void frmFinal::OpenPharmacyRequestEntry()
 
 void frmFinal::CSR()
 {
+    ForgetSupervisorApproval();
     modGlobals::Trap([this] {
         if (DepartmentRequestRefused(QStringLiteral("CS"), true))
             return;

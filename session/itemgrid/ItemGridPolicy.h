@@ -88,6 +88,8 @@ struct Policy {
     // share with the current one (e.g. the department).
     int codeColumn = 1;
     QList<int> codeSharesColumns;
+    // The last line is compared too (a window whose last line may hold an item, as a package's).
+    bool codeCheckSeesLastRow = false;
 
     // The department column of the charge windows (-1: none). Enter there is the engine's own work.
     int departmentColumn = -1;
@@ -101,9 +103,6 @@ struct Policy {
     QHash<int, std::function<Entry(ItemEntryGrid& grid)>> enterWork;
 
     const ColumnRule& Rule(int column) const;
-
-    // Check_Code also looks at the last line (a window whose last line may hold an item, as a package's).
-    bool codeCheckSeesLastRow = false;
 };
 
 }  // namespace itemgrid

@@ -235,8 +235,6 @@ const QStringList kNotBuiltYet = {
     // The chart's links to the windows of later subsystems.
     "ChartLinks.HeightAndWeight",
     "ChartLinks.PharmacyRequest",
-    "ChartLinks.PharmacyEntry",
-    "ChartLinks.SupplyEntry",
     "ChartLinks.PostDiet",
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",

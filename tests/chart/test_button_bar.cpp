@@ -207,6 +207,28 @@ TEST_F(ButtonBarTest, FunctionKeysOpenTheirWindowsAfterTheirChecks)
     EXPECT_FALSE(Open(hospNum_, idNum_).Form_KeyDown(Qt::Key_F8));
 }
 
+// An approval a supervisor gave before the request window was opened (for another action) is not one the
+// window's bill adjustments may carry: each opening starts without one.
+TEST_F(ButtonBarTest, RequestWindowsOpenWithoutAnEarlierSupervisorApproval)
+{
+    QStringList seen;
+    const auto record = [&seen] {
+        const session::DialogResults& dialogs = session::App().dialogs;
+        seen << dialogs.SupervisorEmployeeCode + QLatin1Char('/') + dialogs.ValidationRemarks;
+    };
+    chart::Links().PharmacyEntry = [&](bool, const QString&, const QString&) { record(); };
+    chart::Links().SupplyEntry = [&](bool) { record(); };
+    SetRights(QStringLiteral("|1"));
+    ListShows(false);
+    chart::frmFinal& chart = Open(hospNum_, idNum_);
+    for (int key : {Qt::Key_F6, Qt::Key_F7}) {
+        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
+        session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
+        chart.Form_KeyDown(key);
+    }
+    EXPECT_EQ(seen, (QStringList{"/", "/"}));
+}
+
 // An in-patient whose pharmacy account is under cash basis: F6 refuses, button 1 opens the request menu.
 TEST_F(ButtonBarTest, PharmacyCashBasisStopsTheKeyButNotTheMenu)
 {

@@ -24,6 +24,8 @@ public:
     static QString Text() { return QStringLiteral("The hospital server is not answering."); }
     // How many statements it has failed.
     int Failures() const { return failures_; }
+    // The first `count` statements naming the fragment still reach the hospital: a failure half-way.
+    void PassFirst(int count) { passFirst_ = count; }
 
     db::Recordset Open(const QString& sql, const db::Params& params) override
     {
@@ -63,6 +65,10 @@ private:
     void FailOn(const QString& text)
     {
         if (text.contains(fragment_, Qt::CaseInsensitive)) {
+            if (passFirst_ > 0) {
+                --passFirst_;
+                return;
+            }
             ++failures_;
             throw db::DbError(Text(), text);
         }
@@ -73,4 +79,5 @@ private:
     bool pass_;
     db::Connection* previous_;
     int failures_ = 0;
+    int passFirst_ = 0;
 };

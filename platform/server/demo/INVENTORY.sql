@@ -113,3 +113,6 @@ INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, Reven
     ('100059', '2600011B', 'M0009', '20', 'PH', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 115, NULL, 'OD', 'ERNURSE', 'IPK01'),
     ('100059', '2600011B', 'M0004', '20', 'PH', 'C1007T', DATEADD(mi, -90, GETDATE()), NULL, 1, 440, NULL, 'BID', 'ERNURSE', NULL),
     ('100059', '2600011B', 'M0004', '20', 'PH', 'C1007T', DATEADD(mi, -45, GETDATE()), 'D', -1, -440, NULL, 'BID', 'ERNURSE', NULL);
+
+-- A generic requested by its number from the pharmacy window (with drug look-ups by generic name).
+INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationCode) VALUES ('7001', 'IBUPROFEN', 'AN');

@@ -355,3 +355,7 @@ INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2600001B'
     ('2600003B', '100010', 'DT03');
 -- Billing keeps 2600002B open for ER charges, so its posted lines can be charged to and revoked in Post Charges.
 UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 1 WHERE IDNum = '2600002B';
+
+-- Company accounts pay the company prices of medicines and supplies where the inventory keeps one, and the
+-- pharmacy window takes requests by generic name.
+UPDATE PATIENT_DATA..tbHospitalInfo SET isCompanyPrice = 1, Bygeneric = 1;

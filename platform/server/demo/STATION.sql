@@ -252,3 +252,9 @@ INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReadi
     ('2600011B', 'C1007T', 'OX01', 1800, 1500, 2, 240, 'T-12', 'ERNURSE', 'ER', DATEADD(mi, -90, GETDATE()));
 INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName) VALUES
     ('2600011B', 'PH', 'M0004', -440, '', -1, 'C1007T', 'ORDERED FOR ANOTHER PATIENT', DATEADD(mi, -45, GETDATE()), 'ER-STATION-1');
+-- Ward medicine and supply requests: the request form prints after each save, items without stock are
+-- refused, the Z-benefit notice is on, and the HMO visit has an open pharmacy request of salbutamol.
+UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1, ERShowZeroOnHand = 1;
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseCheckZPDFirstPackage', '1', '1');
+INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName) VALUES
+    ('2600003B', '100010', 'PH', 'M0005', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 2, 'Q6', DATEADD(mi, -12, GETDATE()), 'ERNURSE', 'ER', 'N', '', 'FOR WHEEZING', 'D001', 'GARCIA, MARIA');

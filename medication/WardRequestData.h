@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// The statements of the request windows, apart from what the family's components and the shared
+// look-ups ask.
+namespace medication::data {
+
+// Whether the stay is billed to an account other than the patient's own: the account number of its row
+// (an admission's in PATIENT_DATA..tbPatient, or with `visitsToo` a visit's, IdNum ending "B", in
+// tbOutPatient) differs from its hospital number; false without a row.
+bool IsCompanyAccount(const QString& IdNum, bool visitsToo);
+
+}  // namespace medication::data

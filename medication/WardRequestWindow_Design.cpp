@@ -1,0 +1,134 @@
+// The request windows' controls and the policy of their item entry grid.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "medication/WardRequestWindow.h"
+#include "requests/RequestKeys.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+
+namespace medication {
+
+namespace {
+
+bool AmountShown()
+{
+    return session::SiteSettings().IsShowAmount && !session::Switches().HideCSPHRequestAmt();
+}
+
+}  // namespace
+
+itemgrid::Policy WardRequestWindow::EntryPolicy()
+{
+    const WardRequestKind& kind = kind_;
+    itemgrid::Policy policy;
+    policy.formatString = kind.formatString;
+    policy.columnCount = kind.columnCount;
+    QList<itemgrid::ColumnRule> columns(kind.columnCount);
+    columns[kCode] = {800, 5};
+    columns[kDescription] = {4900, 35};
+    columns[kDosage] = {kind.dosageEntered ? 800 : 1, 8};
+    columns[kQuantity] = {1000, 3, true};
+    columns[kAmount] = {800, 3, true};
+    columns[kRemarks] = {2200, 30};
+    columns[kind.unitPriceColumn].twips = 1;
+    if (kind.genericColumn >= 0)
+        columns[kind.genericColumn].twips = 1;
+    columns[kind.statColumn] = {600, kind.statLimit};
+    policy.columns = columns;
+    // The amount and STAT columns follow the settings read as the window loads.
+    policy.adjustWidths = [&kind](QList<int>& twips, const itemgrid::Policy::WidthBasis& basis) {
+        if (kind.numbersShown) {
+            // Central supply's widths follow the grid's: the number column is shown.
+            twips[kQuantity] = basis.gridTwips / 11;
+            twips[kNumber] = basis.headingTwips(kDosage) / 3 + 50;
+            twips[kCode] = twips[kNumber] + 500;
+            twips[kDescription] = twips[kCode] * 4;
+            twips[kAmount] = twips[kQuantity];
+            twips[kRemarks] = twips[kQuantity] * 4 - 200;
+        }
+        if (!AmountShown())
+            twips[kAmount] = 0;
+        twips[kind.statColumn] = session::Switches().HidePHCSSTATCol() ? 1 : 600;
+    };
+    policy.prompts = {{kCode, kind.codePrompt},
+                      {kQuantity, QStringLiteral("Type Quantity to request then Press <Enter>.")},
+                      {kRemarks, kind.remarksPrompt},
+                      {kind.statColumn, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.")}};
+    if (kind.dosageEntered)
+        policy.prompts.insert(kDosage, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>."));
+    // No column past the code takes input before the item was looked up.
+    policy.needs = {{kDescription, kCode}};
+    policy.lineEndColumn = [this](const itemgrid::ItemGridModel&, int) { return statLocked_ ? int(kRemarks) : kind_.statColumn; };
+    policy.lastEntryColumn = kind.statColumn;
+    policy.addRowOnEnterBelow = kind.columnCount;
+    policy.addRowOnLeaveBelow = 7;
+    policy.blockedVerticalMoveEntersAgain = true;
+    policy.homeEndJump = kind.cursorKeys;
+    policy.completeRow = [&kind](const itemgrid::ItemGridModel& grid, int row) {
+        for (int column : {int(kCode), int(kDosage), int(kQuantity), int(kAmount)})
+            if ((column != kDosage || kind.dosageEntered) && grid.TextMatrix(row, column).isEmpty())
+                return false;
+        return true;
+    };
+    policy.codeColumn = kCode;
+    policy.codeCheckSeesLastRow = true;
+    policy.keptLine = itemgrid::KeptLine::Last;
+    policy.f3 = [this](itemgrid::ItemEntryGrid&) { cmdMedOption_Click(2); };
+    const auto guarded = [this](std::function<itemgrid::Entry()> work) {
+        return [this, work](itemgrid::ItemEntryGrid&) { return KeyWork(work); };
+    };
+    policy.enterWork = {
+        {kCode, guarded([this] { return CodeEntered(); })},
+        {kQuantity, guarded([this] { return QuantityEntered(); })},
+        {kRemarks, guarded([this] { return RemarksEntered(); })},
+        {kind.statColumn, guarded([this] { return StatEntered(); })},
+    };
+    if (kind.dosageEntered)
+        policy.enterWork.insert(kDosage, guarded([this] { return DosageEntered(); }));
+    return policy;
+}
+
+void WardRequestWindow::CreateControls()
+{
+    setWindowTitle(kind_.caption);
+    Entry = new itemgrid::ItemEntryGrid(EntryPolicy(), *this);
+    mshflexEntry = Entry->mshflexEntry;
+    txtEntry = Entry->txtEntry;
+    lblMessage = Entry->lblMessage;
+    mshflexEntry->setMinimumSize(880, 260);
+
+    Label1 = new QLabel(kind_.note, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const char* captions[] = {"&Save", "&Close", "&Delete"};
+    for (std::size_t index = 0; index < cmdMedOption.size(); ++index) {
+        QPushButton* button = new QPushButton(QString::fromLatin1(captions[index]), this);
+        button->setObjectName(QStringLiteral("cmdMedOption_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdMedOption_Click(int(index)); });
+        cmdMedOption[index] = button;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mshflexEntry, 1);
+    layout->addWidget(lblMessage);
+    layout->addWidget(Label1);
+    layout->addLayout(buttons);
+    resize(940, 460);
+    // An apostrophe typed anywhere in the window is dropped; the grid's box upper-cases through its own filter.
+    requests::FilterRequestKeys(*this, {});
+}
+
+}  // namespace medication

@@ -1,0 +1,162 @@
+// The save of the request windows: the checks, the requesting doctor and the user, one transaction of
+// request rows, then the request form.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "medication/WardRequestWindow.h"
+#include "platform/db/Connection.h"
+#include "requests/PHCSRequestForm.h"
+#include "requests/RequestGlobals.h"
+#include "requests/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace medication {
+
+bool WardRequestWindow::ChecksPass()
+{
+    const QString idNum = IdNum();
+    if (modGlobals::IsAccountClosed(true))
+        return false;
+    if (modGlobals::IsDepartmentCleared(idNum, kind_.revenueId)) {
+        Refuse(ui::Icon::Information, QStringLiteral("Patient is already cleared by ") + kind_.clearedDepartment + QStringLiteral(". ") +
+                                          QStringLiteral("If you have requests to make, notify the Billing staff") +
+                                          QStringLiteral(" immediately for further instructions."));
+        return false;
+    }
+    if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(idNum)) {
+        Refuse(ui::Icon::Critical, QStringLiteral("Final discharge order was already sent for ") + Chart.header.txtPatient +
+                                       QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
+                                       QStringLiteral("You have to revoke the discharge order to send additional requests."));
+        return false;
+    }
+    if (Grid().TextMatrix(1, kDescription).trimmed().isEmpty()) {
+        Refuse(ui::Icon::Information, kind_.nothingToRequest);
+        return false;
+    }
+    return LinesPass();
+}
+
+bool WardRequestWindow::LinesPass()
+{
+    const auto& grid = Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString description = grid.TextMatrix(row, kDescription);
+        if (kind_.dosageEntered && grid.TextMatrix(row, kDosage).trimmed().isEmpty() && !description.isEmpty()) {
+            Refuse(ui::Icon::Information, QStringLiteral("Please provide dosage for ") + description + QStringLiteral("."));
+            return false;
+        }
+        if (!description.isEmpty() && grid.TextMatrix(row, kQuantity).isEmpty()) {
+            Refuse(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+            txtEntry->hide();
+            txtEntry->clear();
+            return false;
+        }
+    }
+    // A line begun and left incomplete would otherwise be dropped without a word.
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (QualifiedRow(row) && !CompleteRow(row)) {
+            Refuse(ui::Icon::Information, QStringLiteral("Line %1 is not complete. Please complete or delete it before saving.").arg(row));
+            return false;
+        }
+    }
+    if (FirstRepeatedLine() > 0) {
+        Refuse(ui::Icon::Information, DuplicateMessage());
+        return false;
+    }
+    return true;
+}
+
+// The first complete line whose item an earlier complete line already requests; generic-name requests
+// are not compared, as at entry. 0 when none is.
+int WardRequestWindow::FirstRepeatedLine() const
+{
+    const auto& grid = Grid();
+    QStringList seen;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!CompleteRow(row) || (kind_.genericColumn >= 0 && grid.TextMatrix(row, kind_.genericColumn).trimmed() == QLatin1String("1")))
+            continue;
+        const QString code = grid.TextMatrix(row, kCode).trimmed();
+        if (seen.contains(code))
+            return row;
+        seen << code;
+    }
+    return 0;
+}
+
+bool WardRequestWindow::DoctorAndUserGiven()
+{
+    requests::RequestValues& values = requests::Requests();
+    // Only the doctor named for this save goes with it.
+    values.RequestingDoctorCode.clear();
+    values.RequestingDoctorName.clear();
+    frmRequestingDoctor::Show();
+    if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
+        return false;
+    const session::DialogResults& dialogs = session::App().dialogs;
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(kind_.notValidatedIcon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), kind_.notValidatedQuestion) !=
+            ui::Button::Yes)
+            return false;
+    }
+}
+
+void WardRequestWindow::Save()
+{
+    bool go = false;
+    modGlobals::Trap([&] { go = ChecksPass(); });
+    if (!go || !DoctorAndUserGiven())
+        return;
+
+    session::ProgramState& app = session::App();
+    const requests::RequestValues& values = requests::Requests();
+    WardRequestInput in;
+    in.hospNum = HospNum();
+    in.idNum = IdNum();
+    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.revenueId = kind_.revenueId;
+    in.doctorCode = values.RequestingDoctorCode;
+    in.doctorName = values.RequestingDoctorName;
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.stationCode = app.session.StationCode;
+    in.supervisor = app.dialogs.SupervisorEmployeeCode;
+    in.validationRemarks = app.dialogs.ValidationRemarks;
+    in.adjustmentNeedsRemarks = kind_.adjustmentNeedsRemarks;
+    in.lines = CompleteLines();
+    try {
+        app.session.ServerNow = SaveWardRequests(session::Db(), in).now;
+    } catch (const std::exception& error) {
+        // Rolled back before the box shows; the lines stay for another try.
+        const QString title = kind_.saveErrorTitle.isEmpty() ? QApplication::applicationName() : kind_.saveErrorTitle;
+        ui::Notify(kind_.saveErrorIcon, title, kind_.saveErrorPrefix + modGlobals::ErrorDescription(error));
+        return;
+    }
+    // An approval is spent on the save it was given for.
+    app.dialogs.SupervisorEmployeeCode.clear();
+    app.dialogs.ValidationRemarks.clear();
+    if (session::SiteSettings().PrintPHCSRequest)
+        PrintRequestForm();
+    close();
+}
+
+void WardRequestWindow::PrintRequestForm()
+{
+    requests::PHCSRequestForm form;
+    form.revenueId = kind_.revenueId;
+    form.header = Chart.header;
+    form.header.txtID = IdNum();
+    form.header.txtPno = HospNum();
+    form.account = Chart.account;
+    requests::PrintPHCSRequest(form, kind_.printCaption);
+}
+
+}  // namespace medication

@@ -1,0 +1,128 @@
+// Enter in the pharmacy window's Code column: the drug list, generic-name requests and item requests with
+// their checks, prices and stock.
+#include <QLineEdit>
+
+#include "components/DrugCatalog.h"
+#include "components/DrugLists.h"
+#include "medication/frmPHEntry.h"
+#include "session/checks/InventoryLookups.h"
+#include "session/checks/RequestChecks.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/pricing/WardRequestPrice.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+
+using namespace medication;
+
+
+itemgrid::Entry frmPHEntry::CodeEntered()
+{
+    const int row = Entry->Row();
+    if (txtEntry->text().trimmed() == QLatin1String("00")) {
+        txtEntry->clear();
+        return itemgrid::Entry::MoveOn;
+    }
+    if (modGlobals::checks::LeadingNumber(txtEntry->text()) < 1) {
+        const QString picked = session::App().components.DrugListPicker->ShowList(*txtEntry, false);
+        txtEntry->setText(picked);
+        if (picked.isEmpty())
+            return itemgrid::Entry::Stop;
+    }
+    const QString code = txtEntry->text();
+    if (session::SiteSettings().Bygeneric && FoundItem().Generic.Search(code))
+        return GenericRequest(row, code);
+    return ItemRequest(row, code);
+}
+
+bool frmPHEntry::RequestChecksPass(const QString& code)
+{
+    const session::clsParameters& switches = session::Switches();
+    if (modGlobals::WarnPendingExamRequest(IdNumber, code, Kind().revenueId) ||
+        modGlobals::ConfirmExamPostedToday(IdNumber, code, Kind().revenueId)) {
+        DeleteRow();
+        return false;
+    }
+    if (ZPackagePatient && modGlobals::IsZPackageCaseRateItem(code))
+        ShowZPackageNotice();
+    if (switches.NurseCheckPNF() && !modGlobals::GetItemPNF(code)) {
+        Refuse(ui::Icon::Information, QStringLiteral("Item cannot be requested because it is tagged as Non-PNDF."));
+        DeleteRow();
+        return false;
+    }
+    if (switches.CheckPNF() && !txtEntry->text().isEmpty() && !modGlobals::IsPNFItem(code) && modGlobals::IsCF4Required(IdNumber)) {
+        if (switches.NoPNFByPass()) {
+            Refuse(ui::Icon::Information, QStringLiteral("Item is not under PNF list."));
+            return false;
+        }
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Item is not under PNF list. Would you like to continue?")) != ui::Button::Yes)
+            return false;
+    }
+    return true;
+}
+
+itemgrid::Entry frmPHEntry::GenericRequest(int row, const QString& code)
+{
+    if (!RequestChecksPass(code))
+        return itemgrid::Entry::Stop;
+    auto& grid = Grid();
+    const DrugCatalog::GenericItem& generic = FoundItem().Generic;
+    grid.SetTextMatrix(row, kCode, txtEntry->text());
+    grid.SetTextMatrix(row, kDescription, generic.GenericName + QStringLiteral("(") + generic.ClassificationName + QStringLiteral(")"));
+    grid.SetTextMatrix(row, kAmount, QStringLiteral("0"));
+    grid.SetTextMatrix(row, Kind().unitPriceColumn, QStringLiteral("0"));
+    grid.SetTextMatrix(row, Kind().genericColumn, QStringLiteral("1"));
+    WriteStatPresets(row);
+    // A generic name is no catalogue item: the pharmacy chooses the item, and its stock, when it dispenses.
+    return itemgrid::Entry::MoveOn;
+}
+
+itemgrid::Entry frmPHEntry::ItemRequest(int row, const QString& code)
+{
+    DrugCatalog::DrugRecord& drug = FoundItem();
+    const bool byVisit = pricing::PriceDrugByVisit(pricing::CurrentPriceSwitches(), InventorySwitch89);
+    if (!drug.SearchDrug(code, Kind().location, byVisit ? IdNumber : QString())) {
+        Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
+        return itemgrid::Entry::Stop;
+    }
+    if (drug.Status) {
+        Refuse(ui::Icon::Warning, QStringLiteral("Item is inactive. Please check build file of items."));
+        DeleteRow();
+        return itemgrid::Entry::Stop;
+    }
+    txtEntry->setText(drug.DrugCode);
+    if (Check_Code(txtEntry->text())) {
+        Refuse(ui::Icon::Information, DuplicateMessage());
+        DeleteRow();
+        return itemgrid::Entry::Stop;
+    }
+    if (!RequestChecksPass(drug.DrugCode))
+        return itemgrid::Entry::Stop;
+    auto& grid = Grid();
+    grid.SetTextMatrix(row, kCode, txtEntry->text());
+    grid.SetTextMatrix(row, kDescription,
+                       session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
+    grid.SetTextMatrix(row, kDosage, session::Switches().DefaultDosage());
+    grid.SetTextMatrix(row, kQuantity, QStringLiteral("1"));
+    WriteStatPresets(row);
+    const QString amount = modGlobals::checks::PlainNumberText(PriceOfFoundItem(drug.DrugCode));
+    grid.SetTextMatrix(row, kAmount, amount);
+    grid.SetTextMatrix(row, Kind().unitPriceColumn, amount);
+    return StockRefused() ? itemgrid::Entry::Stop : itemgrid::Entry::MoveOn;
+}
+
+// The item just found, which the drug component still holds, has no stock left.
+bool frmPHEntry::StockRefused()
+{
+    const DrugCatalog::DrugRecord& drug = FoundItem();
+    if (!StockCheckOn() || drug.Invent.StockOnHand > 0)
+        return false;
+    Refuse(ui::Icon::Critical, QStringLiteral("There is no stock left for ") + drug.DrugName +
+                                   QStringLiteral(". The system can't process the specified item."));
+    DeleteRow();
+    return true;
+}
