@@ -82,8 +82,9 @@ LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QStr
 void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user)
 {
     conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET HMOApprovalNum = ? WHERE IDNum = ?"), {approvalNumber, IdNum});
+    // Logged under the ER station, whichever station saves, as the LOA window logs it.
     modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + approvalNumber, user.trimmed(),
-                                   session::App().session.StationCode);
+                                   QStringLiteral("ER"));
 }
 
 }  // namespace charges

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "charges/ApprovalNumbers.h"
 #include "charges/SlipSaveData.h"
 #include "platform/db/Connection.h"
 #include "session/checks/ValueConversions.h"
@@ -117,7 +118,7 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
     if (in.saveUnusedPackageItems && !result.slipNumber.isEmpty())
         in.saveUnusedPackageItems(conn, result.slipNumber);
     if (in.writeApprovalNumber)
-        data::WriteApprovalNumber(conn, in.idNum, in.approvalNumber, in.user);
+        WriteApprovalNumber(conn, in.idNum, in.approvalNumber, in.user);
     if (in.onlyShowPackageCSlip)
         data::ReprintChargeSlip(conn, result.slipNumber);
     transaction.Commit();

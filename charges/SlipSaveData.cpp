@@ -47,11 +47,4 @@ void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values)
     conn.Call(QStringLiteral("Station..sp_ER_InsertCardioMasterfile"), values);
 }
 
-void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user)
-{
-    conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET HMOApprovalNum = ? WHERE IDNum = ?"), {approvalNumber, IdNum});
-    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + approvalNumber, user.trimmed(),
-                                   QStringLiteral("ER"));
-}
-
 }  // namespace charges::data

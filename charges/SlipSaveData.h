@@ -30,7 +30,4 @@ void SaveOxygenMonitoring(db::Connection& conn, const QVariantList& values);
 // The heart station's record of a procedure (Station..sp_ER_InsertCardioMasterfile, 10 values).
 void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values);
 
-// The visit's HMO approval number, with its station-log line under the user.
-void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user);
-
 }  // namespace charges::data

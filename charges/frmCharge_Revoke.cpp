@@ -13,7 +13,6 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"

@@ -116,16 +116,7 @@ bool frmCharge::AskSlipRequestingDoctor()
 
 bool frmCharge::ConfirmSlipApproval()
 {
-    if (!IsVisit(txtId->text()) || !session::Switches().ShowApprovalNo())
-        return true;
-    if (session::Switches().ERCheckLOAandApproval()) {
-        if (modGlobals::HasLOAAndApprovalNo(txtPno->text(), txtId->text()))
-            return true;
-        frmConfirmLOAandApprovalNo::Show(txtPno->text(), txtId->text());
-        Command1[0]->setEnabled(true);
-        return modGlobals::HasLOAAndApprovalNo(txtPno->text(), txtId->text());
-    }
-    return AskApprovalNumber(txtId->text(), ApprovalNumber);
+    return ERCheckLOAandApproval(txtPno->text(), txtId->text(), ApprovalNumber) != LoaStep::Stopped;
 }
 
 // Every medicine line needs its dosage before anything of the slip is written.

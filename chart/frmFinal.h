@@ -273,7 +273,6 @@ public:
     bool CountUserStatRequests(const QString& user);
     void SaveLabRequestForms();
     void PrintLabRequestForm(const QString& stat, const QString& section);
-    bool AskApprovalNumber();
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;
 

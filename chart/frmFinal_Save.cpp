@@ -198,11 +198,6 @@ bool frmFinal::CountUserStatRequests(const QString& user)
     return data::CountUserStatRequests(user);
 }
 
-bool frmFinal::AskApprovalNumber()
-{
-    return charges::AskApprovalNumber(txtID->text(), ApprovalNumber);
-}
-
 QString frmFinal::GetApprovalNumber(const QString& idNum)
 {
     return charges::GetApprovalNumber(idNum);
