@@ -67,6 +67,23 @@ QList<QPair<QString, QVariant>> WrittenColumns(const PersonData& p)
     };
 }
 
+// The statement that writes the person's row: the columns never change, so it is built once and not on
+// every save. The insert takes the number first, the update last.
+QString MasterStatement(bool update)
+{
+    QStringList names;
+    for (const auto& column : WrittenColumns(PersonData{}))
+        names.append(column.first);
+    if (update) {
+        for (QString& name : names)
+            name += QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET %1 WHERE HospNum = ?").arg(names.join(QStringLiteral(", ")));
+    }
+    names.prepend(QStringLiteral("HospNum"));
+    return QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (%1) VALUES (%2)")
+        .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
 void Fill(PersonData& p, const db::Recordset& rs, const QDate& today)
 {
     const auto t = [&rs](const char* column) { return rs.Text(QLatin1String(column)); };
@@ -138,25 +155,19 @@ void PersonRecord::Update()
         number = HospitalNumber;
     }
     const auto columns = WrittenColumns(*this);
-    QStringList names;
     db::Params values;
-    for (const auto& [name, value] : columns) {
-        names.append(name);
-        values.append(value);
-    }
-    if (onFile) {
-        QStringList assignments;
-        for (const QString& name : names)
-            assignments.append(name + QStringLiteral(" = ?"));
+    values.reserve(columns.size() + 1);
+    if (!onFile)
         values.append(number);
-        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET %1 WHERE HospNum = ?").arg(assignments.join(QStringLiteral(", "))),
-                     values);
+    for (const auto& column : columns)
+        values.append(column.second);
+    if (onFile) {
+        values.append(number);
+        static const QString update = MasterStatement(true);
+        conn.Execute(update, values);
     } else {
-        names.prepend(QStringLiteral("HospNum"));
-        values.prepend(number);
-        conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (%1) VALUES (%2)")
-                         .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                     values);
+        static const QString insert = MasterStatement(false);
+        conn.Execute(insert, values);
     }
     HospitalNumber = number;
     loaded_ = number;

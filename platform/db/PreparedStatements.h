@@ -91,7 +91,17 @@ private:
         QString database;
         bool operator==(const Key& other) const { return batch == other.batch && database == other.database; }
     };
-    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.batch, key.database); }
+    // Every statement a save runs is looked up here, and hashing the whole of a long statement's text
+    // cost more than SQLite's own work on some of them. Its length and both ends tell the statements
+    // apart well enough; two that share them only share a bucket, and equality still compares all.
+    friend size_t qHash(const Key& key, size_t seed)
+    {
+        constexpr qsizetype kEnd = 48;
+        const QStringView batch(key.batch);
+        if (batch.size() <= 2 * kEnd)
+            return qHashMulti(seed, batch, key.database);
+        return qHashMulti(seed, batch.size(), batch.first(kEnd), batch.last(kEnd), key.database);
+    }
 
     LruCache<Key, std::shared_ptr<PreparedBatch>> batches_{256};
     QHash<QString, std::shared_ptr<KeptStatement>> fixed_;

@@ -24,6 +24,11 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
             sqlite3_bind_null(statement, index);
             return;
         }
+        // Most of a save's values are empty boxes: bound as they are, with no text made for them.
+        if (string->isEmpty()) {
+            sqlite3_bind_text(statement, index, "", 0, SQLITE_STATIC);
+            return;
+        }
         text = string->toUtf8();
         sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
         return;
