@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <QStringList>
@@ -357,13 +358,22 @@ private:
     void ForgetSupervisorApproval();
     void ShowStatementOfAccount();
     void ShowStatementComponent();
-    QWidget* CreateScheduleTab();
+    void BuildScheduleTab(QWidget& page);
     void ConnectBarKeysAndSchedule();
     void SaveScheduleRequest();
-    void LookUpDoctor(QLineEdit* code, QLineEdit* name);
+    void LookUpDoctor(int button);
 
     // The chart's opening time: whether the header load has just read the stay's record itself.
     bool stayReadByThisLoad_ = false;
+
+    // The chart's opening time: pages a user may never open are built when their tab is first shown.
+public:
+    // Builds the tab's page if it waits for its first showing; every path that reaches its controls calls it first.
+    void EnsureTabPage(int tab);
+
+private:
+    std::array<bool, kChartTabCount> pageWaits_{};
+    QDateTime scheduleOffered_;
 };
 
 }  // namespace chart
