@@ -4,10 +4,12 @@
 #include <QWidget>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartHooks.h"
 #include "chart/OrderingRules.h"
+#include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 
@@ -300,10 +302,12 @@ public:
 
 private:
     void CreateRequestStatusArea(QWidget& page, QGridLayout& layout);
+    void ConnectRequestStatus();
+    void BuildRequestStatusPage(QWidget& page);
     void LoadRequestStatus();
-    void LoadPendingRequests();
-    void LoadRequestGrid(int index, const QString& kind);
-    void LoadAssessmentList();
+    void LoadPendingRequests(db::Recordset* held = nullptr);
+    void LoadRequestGrid(int index, const QString& kind, db::Recordset* held = nullptr);
+    void LoadAssessmentList(db::Recordset* held = nullptr);
     void FinishRequestSave(bool sent);
     bool CheckBeforeSave();
     bool ValidateSaver();
@@ -374,6 +378,11 @@ public:
 private:
     std::array<bool, kChartTabCount> pageWaits_{};
     QDateTime scheduleOffered_;
+    // Tab 1's lists as a load read them before the page was built; the page shows them when it is.
+    struct RequestLists {
+        db::Recordset pending, processed, results, assessments;
+    };
+    std::optional<RequestLists> heldLists_;
 };
 
 }  // namespace chart

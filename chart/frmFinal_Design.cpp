@@ -238,7 +238,8 @@ QWidget* frmFinal::CreateRequestStatusTab()
     layout->addWidget(cmdViewSOP, 1, 1, Qt::AlignRight);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    CreateRequestStatusArea(*page, *layout);
+    ConnectRequestStatus();
+    pageWaits_[kTabRequestStatus] = true;
     return page;
 }
 
@@ -274,8 +275,12 @@ void frmFinal::EnsureTabPage(int tab)
     if (tab < 0 || tab >= kChartTabCount || !pageWaits_[std::size_t(tab)])
         return;
     pageWaits_[std::size_t(tab)] = false;
-    if (tab == kTabScheduleOperation)
-        BuildScheduleTab(*pages_[std::size_t(tab)]);
+    QWidget& page = *pages_[std::size_t(tab)];
+    if (tab == kTabScheduleOperation) {
+        BuildScheduleTab(page);
+    } else if (tab == kTabRequestStatus) {
+        BuildRequestStatusPage(page);
+    }
 }
 
 void frmFinal::CreateControls()

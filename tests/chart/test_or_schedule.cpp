@@ -45,8 +45,7 @@ public:
     chart::frmFinal& OpenOnSchedule()
     {
         chart::frmFinal& chart = Open(hospNum_, idNum_);
-        chart.tabSSTab1->setCurrentIndex(chart::kTabScheduleOperation);
-        EXPECT_EQ(chart.tabSSTab1->currentIndex(), chart::kTabScheduleOperation);
+        ShowTab(chart, chart::kTabScheduleOperation);
         return chart;
     }
 
