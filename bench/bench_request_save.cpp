@@ -231,6 +231,8 @@ int main(int argc, char** argv)
     chart::frmFinal& chart = chart::frmFinal::Instance();
     chart.SetChartPatient(listed.hospNum, listed.idNum);
     chart.LoadPatientHeader();
+    // The lists live on tab 1's page, built when the nurse first turns to it.
+    chart.EnsureTabPage(chart::kTabRequestStatus);
     bench::RawSqlite raw(path);
     std::vector<double> loads, raws;
     int rawRows = 0;

@@ -1,12 +1,15 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartHooks.h"
 #include "chart/OrderingRules.h"
+#include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 
@@ -299,10 +302,12 @@ public:
 
 private:
     void CreateRequestStatusArea(QWidget& page, QGridLayout& layout);
+    void ConnectRequestStatus();
+    void BuildRequestStatusPage(QWidget& page);
     void LoadRequestStatus();
-    void LoadPendingRequests();
-    void LoadRequestGrid(int index, const QString& kind);
-    void LoadAssessmentList();
+    void LoadPendingRequests(db::Recordset* held = nullptr);
+    void LoadRequestGrid(int index, const QString& kind, db::Recordset* held = nullptr);
+    void LoadAssessmentList(db::Recordset* held = nullptr);
     void FinishRequestSave(bool sent);
     bool CheckBeforeSave();
     bool ValidateSaver();
@@ -357,13 +362,27 @@ private:
     void ForgetSupervisorApproval();
     void ShowStatementOfAccount();
     void ShowStatementComponent();
-    QWidget* CreateScheduleTab();
+    void BuildScheduleTab(QWidget& page);
     void ConnectBarKeysAndSchedule();
     void SaveScheduleRequest();
-    void LookUpDoctor(QLineEdit* code, QLineEdit* name);
+    void LookUpDoctor(int button);
 
     // The chart's opening time: whether the header load has just read the stay's record itself.
     bool stayReadByThisLoad_ = false;
+
+    // The chart's opening time: pages a user may never open are built when their tab is first shown.
+public:
+    // Builds the tab's page if it waits for its first showing; every path that reaches its controls calls it first.
+    void EnsureTabPage(int tab);
+
+private:
+    std::array<bool, kChartTabCount> pageWaits_{};
+    QDateTime scheduleOffered_;
+    // Tab 1's lists as a load read them before the page was built; the page shows them when it is.
+    struct RequestLists {
+        db::Recordset pending, processed, results, assessments;
+    };
+    std::optional<RequestLists> heldLists_;
 };
 
 }  // namespace chart

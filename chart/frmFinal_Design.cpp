@@ -21,6 +21,7 @@
 #include "chart/frmFinal.h"
 #include "platform/ui/BackColour.h"
 #include "platform/ui/Named.h"
+#include "session/core/ProgramState.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/orders/OrderBasket.h"
 
@@ -237,7 +238,8 @@ QWidget* frmFinal::CreateRequestStatusTab()
     layout->addWidget(cmdViewSOP, 1, 1, Qt::AlignRight);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    CreateRequestStatusArea(*page, *layout);
+    ConnectRequestStatus();
+    pageWaits_[kTabRequestStatus] = true;
     return page;
 }
 
@@ -251,7 +253,7 @@ void frmFinal::CreateTabs()
         else if (tab == kTabRequestStatus)
             page = CreateRequestStatusTab();
         else if (tab == kTabScheduleOperation)
-            page = CreateScheduleTab();
+            pageWaits_[std::size_t(tab)] = true;
         else if (tab != kTabScheduleOperation && Hooks().Pages[std::size_t(tab)])
             page = Hooks().Pages[std::size_t(tab)](*this);
         if (!page)
@@ -261,8 +263,24 @@ void frmFinal::CreateTabs()
         tabSSTab1->addTab(page, TabCaption(tab, QString()));
     }
     tabSSTab1->setTabVisible(kTabScheduleOperation, false);
+    // The schedule offers the server's day of the chart's opening, whenever its page is built.
+    scheduleOffered_ = session::App().session.ServerNow;
+    txtDoctor2->installEventFilter(this);
     // Until the header has loaded, no tab can be chosen.
     tabSSTab1->setEnabled(false);
+}
+
+void frmFinal::EnsureTabPage(int tab)
+{
+    if (tab < 0 || tab >= kChartTabCount || !pageWaits_[std::size_t(tab)])
+        return;
+    pageWaits_[std::size_t(tab)] = false;
+    QWidget& page = *pages_[std::size_t(tab)];
+    if (tab == kTabScheduleOperation) {
+        BuildScheduleTab(page);
+    } else if (tab == kTabRequestStatus) {
+        BuildRequestStatusPage(page);
+    }
 }
 
 void frmFinal::CreateControls()
@@ -306,6 +324,7 @@ void frmFinal::ConnectControls()
     connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {
         const int previous = shownTab_;
         shownTab_ = tabSSTab1->currentIndex();
+        EnsureTabPage(shownTab_);
         tabSSTab1_Click(previous);
     });
     ConnectOrdering();

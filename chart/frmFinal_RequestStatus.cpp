@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "chart/RequestStatusData.h"
 #include "chart/frmFinal.h"
@@ -135,6 +136,24 @@ private:
 
 }  // namespace
 
+void frmFinal::ConnectRequestStatus()
+{
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    // Tab 0's Save sends what tab 1 then shows.
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    ProgressBarMeter = new QProgressBar(pctMeter);
+    ProgressBarMeter->setObjectName(QStringLiteral("ProgressBarMeter"));
+}
+
+void frmFinal::BuildRequestStatusPage(QWidget& page)
+{
+    CreateRequestStatusArea(page, *static_cast<QGridLayout*>(page.layout()));
+    // The lists the load read, or, before any load, those of the stay on show.
+    pctMeter->show();
+    modGlobals::Trap([this] { LoadRequestStatus(); });
+    pctMeter->hide();
+}
+
 void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
 {
     const char* const titles[] = {"List of Processed Requests", "List of Pending Requests", "List of Exams with Results"};
@@ -160,11 +179,6 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
     cmdView[0] = new QPushButton(QStringLiteral("Refresh"), &page);
     cmdView[0]->setObjectName(QStringLiteral("cmdView_0"));
     connect(cmdView[0], &QPushButton::clicked, this, [this] { cmdView_Click(0); });
-    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
-    // Tab 0's Save sends what tab 1 then shows.
-    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    ProgressBarMeter = new QProgressBar(pctMeter);
-    ProgressBarMeter->setObjectName(QStringLiteral("ProgressBarMeter"));
 
     // Left: processed, results, assessments. Right: pending over the station reports.
     auto* left = new QVBoxLayout;
@@ -190,24 +204,41 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
 
 void frmFinal::cmdView_Click(int index)
 {
+    EnsureTabPage(kTabRequestStatus);
     if (index == 0)
         modGlobals::Trap([this] { LoadRequestStatus(); });
 }
 
 void frmFinal::LoadRequestStatus()
 {
-    LoadPendingRequests();
-    LoadRequestGrid(kProcessedGrid, data::kProcessedRequests);
-    LoadRequestGrid(kResultsGrid, data::kRequestsWithResults);
-    LoadAssessmentList();
+    if (pageWaits_[kTabRequestStatus]) {
+        // The page is built when its tab is first shown; until then the lists wait here.
+        heldLists_.reset();
+        const QString idNum = txtID->text();
+        db::Recordset pending = data::Requests(idNum, data::kPendingRequests);
+        db::Recordset processed = data::Requests(idNum, data::kProcessedRequests);
+        db::Recordset results = data::Requests(idNum, data::kRequestsWithResults);
+        heldLists_ = RequestLists{std::move(pending), std::move(processed), std::move(results), data::AssessmentStatus(idNum)};
+        return;
+    }
+    std::optional<RequestLists> held = std::exchange(heldLists_, std::nullopt);
+    LoadPendingRequests(held ? &held->pending : nullptr);
+    LoadRequestGrid(kProcessedGrid, data::kProcessedRequests, held ? &held->processed : nullptr);
+    LoadRequestGrid(kResultsGrid, data::kRequestsWithResults, held ? &held->results : nullptr);
+    LoadAssessmentList(held ? &held->assessments : nullptr);
 }
 
 void frmFinal::Reload_PendingRequests()
 {
+    // A page not built yet reads every list afresh when it is.
+    if (pageWaits_[kTabRequestStatus]) {
+        heldLists_.reset();
+        return;
+    }
     LoadPendingRequests();
 }
 
-void frmFinal::LoadPendingRequests()
+void frmFinal::LoadPendingRequests(db::Recordset* held)
 {
     QTableWidget& grid = *mshflexProcessed[kPendingGrid];
     const bool bulk = session::Switches().MultiRevokePending();
@@ -222,7 +253,7 @@ void frmFinal::LoadPendingRequests()
     grid.setColumnHidden(0, !bulk);
     cmdRevoke->setVisible(bulk && !ViewOnly());
 
-    db::Recordset pending = data::Requests(txtID->text(), data::kPendingRequests);
+    db::Recordset pending = held ? std::move(*held) : data::Requests(txtID->text(), data::kPendingRequests);
     if (!pending.IsEmpty()) {
         QList<int> everyField;
         for (int field = 0; field < pending.FieldCount(); ++field)
@@ -238,10 +269,10 @@ void frmFinal::LoadPendingRequests()
         SetRevokeMarkColumn();
 }
 
-void frmFinal::LoadRequestGrid(int index, const QString& kind)
+void frmFinal::LoadRequestGrid(int index, const QString& kind, db::Recordset* held)
 {
     QTableWidget& grid = *mshflexProcessed[std::size_t(index)];
-    db::Recordset requests = data::Requests(txtID->text(), kind);
+    db::Recordset requests = held ? std::move(*held) : data::Requests(txtID->text(), kind);
     if (requests.IsEmpty()) {
         modGlobals::ClearGrid(grid, 1, Texts(kEmptyHeaders, 6));
         grid.setColumnCount(6);
@@ -257,7 +288,7 @@ void frmFinal::LoadRequestGrid(int index, const QString& kind)
     FillRequestCells(grid, requests, FieldPositions(requests, kFields, kRequestColumns - 1), ProgressBarMeter);
 }
 
-void frmFinal::LoadAssessmentList()
+void frmFinal::LoadAssessmentList(db::Recordset* held)
 {
     QTableWidget& grid = *mshflexList;
     modGlobals::ClearGrid(grid, 1, {});
@@ -265,7 +296,7 @@ void frmFinal::LoadAssessmentList()
     const int amount = session::SiteSettings().IsShowAmount ? 3000 : 0;
     const QList<int> widths{1, 0, 0, 1000, 0, amount, 0, 0, 2500, 1000, 0, 1000};
     modGlobals::SetColumnWidthsInTwips(grid, widths);
-    const db::Recordset assessments = data::AssessmentStatus(txtID->text());
+    const db::Recordset assessments = held ? std::move(*held) : data::AssessmentStatus(txtID->text());
     modGlobals::BindGrid(grid, assessments, 0, 1);
     for (int column = 0; column < widths.size(); ++column)
         grid.setColumnHidden(column, widths[column] <= 1);
@@ -275,6 +306,7 @@ void frmFinal::LoadAssessmentList()
 
 void frmFinal::ShowRequestGrids(bool visible)
 {
+    EnsureTabPage(kTabRequestStatus);
     for (std::size_t i = 1; i < imgRequest.size(); ++i)
         imgRequest[i]->setVisible(visible);
     if (imgRequest[0])
@@ -287,6 +319,7 @@ void frmFinal::ShowRequestGrids(bool visible)
 
 void frmFinal::imgRequest_Click(int index)
 {
+    EnsureTabPage(kTabRequestStatus);
     if (index < 1 || index > 3)
         return;
     if (!RequestAreaZoomed) {
@@ -304,6 +337,7 @@ void frmFinal::imgRequest_Click(int index)
 
 void frmFinal::fraList_DblClick()
 {
+    EnsureTabPage(kTabRequestStatus);
     if (!RequestAreaZoomed) {
         ShowRequestGrids(false);
         fraList->setVisible(true);

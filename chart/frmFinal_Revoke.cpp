@@ -90,6 +90,7 @@ void frmFinal::SetRevokeMarkColumn()
 
 void frmFinal::ToggleRevokeMark(int row)
 {
+    EnsureTabPage(kTabRequestStatus);
     QTableWidgetItem* mark = mshflexProcessed[kPendingGrid]->item(row, 0);
     if (!mark || !(mark->flags() & Qt::ItemIsUserCheckable))
         return;
@@ -98,6 +99,8 @@ void frmFinal::ToggleRevokeMark(int row)
 
 bool frmFinal::NoRevokeMarked() const
 {
+    if (pageWaits_[kTabRequestStatus])
+        return true;
     const QTableWidget& grid = *mshflexProcessed[kPendingGrid];
     for (int row = 0; row < grid.rowCount(); ++row)
         if (grid.item(row, 0) && grid.item(row, 0)->checkState() == Qt::Checked)
@@ -107,6 +110,7 @@ bool frmFinal::NoRevokeMarked() const
 
 void frmFinal::cmdRevoke_Click()
 {
+    EnsureTabPage(kTabRequestStatus);
     QTableWidget& grid = *mshflexProcessed[kPendingGrid];
     if (NoRevokeMarked()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select items to revoke."));
@@ -148,6 +152,7 @@ void frmFinal::cmdRevoke_Click()
 
 void frmFinal::mshflexProcessed_DblClick(int index, int row)
 {
+    EnsureTabPage(kTabRequestStatus);
     if (session::Switches().MultiRevokePending())
         return;
     if (index != kPendingGrid) {

@@ -57,11 +57,10 @@ QHBoxLayout* LookUpRow(QLineEdit* code, QLineEdit* name, QPushButton* button)
 
 }  // namespace
 
-QWidget* frmFinal::CreateScheduleTab()
+void frmFinal::BuildScheduleTab(QWidget& page)
 {
-    auto* page = new QWidget;
-    auto* pageLayout = new QVBoxLayout(page);
-    fraSchedule = Named(new QGroupBox(QStringLiteral("Request for Operation Schedule"), page), QStringLiteral("fraSchedule"));
+    auto* pageLayout = new QVBoxLayout(&page);
+    fraSchedule = Named(new QGroupBox(QStringLiteral("Request for Operation Schedule"), &page), QStringLiteral("fraSchedule"));
     auto* grid = new QGridLayout(fraSchedule);
     dtpSchedule = Named(new QDateTimeEdit(fraSchedule), QStringLiteral("dtpSchedule(0)"));
     dtpSchedule->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
@@ -85,7 +84,7 @@ QWidget* frmFinal::CreateScheduleTab()
     txtScheduleRemarks = Named(new QLineEdit(fraSchedule), QStringLiteral("txtScheduleRemarks"));
     chkClearance = Named(new QCheckBox(QStringLiteral("Clearance Details"), fraSchedule), QStringLiteral("chkClearance"));
     cmdSaveSchedule[0] = Named(new QPushButton(QStringLiteral("Save"), fraSchedule), QStringLiteral("cmdSaveSchedule(0)"));
-    cmdSaveSchedule[3] = Named(new QPushButton(QStringLiteral("List of OR Schedule Requests"), page), QStringLiteral("cmdSaveSchedule(3)"));
+    cmdSaveSchedule[3] = Named(new QPushButton(QStringLiteral("List of OR Schedule Requests"), &page), QStringLiteral("cmdSaveSchedule(3)"));
 
     int row = 0;
     const auto addRow = [&](const QString& caption, auto* content) {
@@ -129,16 +128,13 @@ QWidget* frmFinal::CreateScheduleTab()
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    txtDoctor2->installEventFilter(this);
 
-    // The load offers the server's day.
-    const QDateTime now = session::App().session.ServerNow;
-    dtpSchedule->setDateTime(now);
-    return page;
+    dtpSchedule->setDateTime(scheduleOffered_);
 }
 
 void frmFinal::cmdSaveSchedule_Click(int index)
 {
+    EnsureTabPage(kTabScheduleOperation);
     modGlobals::Trap([&] {
         if (modGlobals::IsDepartmentCleared(txtID->text(), QStringLiteral("OR"))) {
             ui::Notify(ui::Icon::Information, kNotification, ClearanceRefusal(QStringLiteral("OR")));
@@ -212,6 +208,7 @@ void frmFinal::SaveScheduleRequest()
 
 void frmFinal::ResetScheduleRequest()
 {
+    EnsureTabPage(kTabScheduleOperation);
     const QDateTime now = session::App().session.ServerNow;
     dtpSchedule->setMinimumDateTime(now);
     dtpSchedule->setDateTime(now);
@@ -228,6 +225,7 @@ void frmFinal::ResetScheduleRequest()
 
 void frmFinal::cmdProcedure_Click()
 {
+    EnsureTabPage(kTabScheduleOperation);
     modGlobals::Trap([this] {
         CodeFinder::clsCodeSearch& search = CodeSearch();
         search.OtherSectionID = QStringLiteral("OR");
@@ -238,8 +236,16 @@ void frmFinal::cmdProcedure_Click()
     });
 }
 
-void frmFinal::LookUpDoctor(QLineEdit* code, QLineEdit* name)
+// The look-up buttons Command1 to Command5, each filling a code box and its name box.
+void frmFinal::LookUpDoctor(int button)
 {
+    EnsureTabPage(kTabScheduleOperation);
+    const std::array<std::pair<QLineEdit*, QLineEdit*>, 5> boxes = {{{txtSurgeon[0], txtSurgeon[1]},
+                                                                     {txtAnesthesiologist[0], txtAnesthesiologist[1]},
+                                                                     {txtSurgeon[2], txtSurgeon[3]},
+                                                                     {txtSurgeon[4], txtSurgeon[5]},
+                                                                     {txtSurgeon[6], txtSurgeon[7]}}};
+    const auto [code, name] = boxes[std::size_t(button - 1)];
     modGlobals::Trap([&] {
         CodeFinder::clsCodeSearch& search = CodeSearch();
         if (!search.SearchListing(name->text(), CodeFinder::kDoctors))
@@ -249,11 +255,11 @@ void frmFinal::LookUpDoctor(QLineEdit* code, QLineEdit* name)
     });
 }
 
-void frmFinal::Command1_Click() { LookUpDoctor(txtSurgeon[0], txtSurgeon[1]); }
-void frmFinal::Command2_Click() { LookUpDoctor(txtAnesthesiologist[0], txtAnesthesiologist[1]); }
-void frmFinal::Command3_Click() { LookUpDoctor(txtSurgeon[2], txtSurgeon[3]); }
-void frmFinal::Command4_Click() { LookUpDoctor(txtSurgeon[4], txtSurgeon[5]); }
-void frmFinal::Command5_Click() { LookUpDoctor(txtSurgeon[6], txtSurgeon[7]); }
+void frmFinal::Command1_Click() { LookUpDoctor(1); }
+void frmFinal::Command2_Click() { LookUpDoctor(2); }
+void frmFinal::Command3_Click() { LookUpDoctor(3); }
+void frmFinal::Command4_Click() { LookUpDoctor(4); }
+void frmFinal::Command5_Click() { LookUpDoctor(5); }
 
 void frmFinal::txtDoctor2_KeyDown(int /*keyCode*/)
 {

@@ -51,6 +51,13 @@ protected:
         return chart;
     }
 
+    // The nurse turns to the tab; a page that waits for its first showing is built then.
+    static void ShowTab(chart::frmFinal& chart, int tab)
+    {
+        chart.tabSSTab1->setCurrentIndex(tab);
+        EXPECT_EQ(chart.tabSSTab1->currentIndex(), tab);
+    }
+
     // The test user's rights, replacing what they had.
     void SetRights(const QString& rightsText)
     {

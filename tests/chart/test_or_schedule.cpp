@@ -30,7 +30,7 @@ public:
 
     chart::frmFinal& OpenWithEntries()
     {
-        chart::frmFinal& chart = Open(hospNum_, idNum_);
+        chart::frmFinal& chart = OpenOnSchedule();
         chart.dtpSchedule->setDate(FixedNow().date());
         chart.cboStartTime->setEditText(QStringLiteral("2:00:00 PM"));
         chart.txtOperation[0]->setText(QStringLiteral("O003"));
@@ -38,6 +38,14 @@ public:
         chart.txtSurgeon[0]->setText(surgeon_);
         chart.txtSurgeon[1]->setText(QStringLiteral("GARCIA, MARIA"));
         chart.txtScheduleRemarks->setText(QStringLiteral("patient's consent signed"));
+        return chart;
+    }
+
+    // The nurse reaches the schedule's boxes through its tab.
+    chart::frmFinal& OpenOnSchedule()
+    {
+        chart::frmFinal& chart = Open(hospNum_, idNum_);
+        ShowTab(chart, chart::kTabScheduleOperation);
         return chart;
     }
 
@@ -191,7 +199,7 @@ TEST_F(ORScheduleTest, LookUpsFillTheCodeAndNameBoxes)
     QStringList opened;
     chart::Links().ScheduleRequestStatus = [&] { opened << "frmScheduleRequestStatus"; };
     chart::Links().Doctors = [&](bool sms, const QString& idNum, const QString&) { opened << QStringLiteral("frmDoctors %1 %2").arg(sms).arg(idNum); };
-    chart::frmFinal& chart = Open(hospNum_, idNum_);
+    chart::frmFinal& chart = OpenOnSchedule();
     chart.txtSurgeon[7]->setText(surgeon_);
     chart.Command5_Click();
     EXPECT_EQ(chart.txtSurgeon[6]->text(), surgeon_);

@@ -104,6 +104,7 @@ TEST_F(RequestSaveTest, EveryBasketRowIsSentWithWhatItsDepartmentNeeds)
     // Sent: the basket is empty again and tab 1 lists the four as pending.
     EXPECT_TRUE(chart.Basket().IsEmpty());
     EXPECT_TRUE(chart.cmdSave->isEnabled());
+    ShowTab(chart, chart::kTabRequestStatus);
     EXPECT_EQ(chart.mshflexProcessed[1]->rowCount(), 4);
     EXPECT_EQ(Cell(*chart.mshflexProcessed[1], 0, 1).isEmpty(), false);
 }

@@ -28,6 +28,13 @@ protected:
         in.rows = rows;
         return chart::SaveRequestTransaction(Db(), in).requestNums;
     }
+    // The chart of the visit, turned to its request lists.
+    chart::frmFinal& OpenOnRequestStatus()
+    {
+        chart::frmFinal& chart = OpenVisit();
+        ShowTab(chart, chart::kTabRequestStatus);
+        return chart;
+    }
     void Process(const QString& requestNum)
     {
         Db().Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X', ProcessBy = 'LABTECH', "
@@ -69,7 +76,7 @@ TEST_F(RequestStatusTest, TheListsShowEachRequestWhereItStands)
 {
     const QStringList sent = Send({LabRow("L001", "COMPLETE BLOOD COUNT"), Row("XR", "X001", "CHEST PA", "300", "lstListXray")});
     Process(sent[1]);
-    chart::frmFinal& chart = OpenVisit();
+    chart::frmFinal& chart = OpenOnRequestStatus();
     QTableWidget& processed = *chart.mshflexProcessed[0];
     QTableWidget& pending = *chart.mshflexProcessed[1];
     QTableWidget& results = *chart.mshflexProcessed[2];
@@ -102,7 +109,7 @@ TEST_F(RequestStatusTest, TheListsShowEachRequestWhereItStands)
 TEST_F(RequestStatusTest, ADoubleClickCancelsOnePendingRequestAfterConfirmationAndSigning)
 {
     const QStringList sent = Send({LabRow("L001", "COMPLETE BLOOD COUNT"), LabRow("L002", "PLATELET COUNT")});
-    chart::frmFinal& chart = OpenVisit();
+    chart::frmFinal& chart = OpenOnRequestStatus();
     session::SiteSettings().IsAllowEntryOfReasonForCancellation = true;  // the chart's load reads the settings afresh
 
     // No: nothing is cancelled.
@@ -150,7 +157,7 @@ TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
     SetSwitch(QStringLiteral("ERMultiRevokePending"), "1");
     const QStringList sent = Send({Row("XR", "X001", "CHEST PA", "300", "lstListXray"), Row("XR", "X002", "SKULL AP", "300", "lstListXray"),
                                    Row("US", "U001", "WHOLE ABDOMEN", "900", "lstListUltra"), LabRow("L001", "COMPLETE BLOOD COUNT")});
-    chart::frmFinal& chart = OpenVisit();
+    chart::frmFinal& chart = OpenOnRequestStatus();
     EXPECT_FALSE(chart.cmdRevoke->isHidden());
 
     Ui().Answer(ui::Button::Ok);
@@ -213,6 +220,7 @@ TEST_F(InPatientChartTest, AViewOnlyChartStaysViewOnlyAfterEveryRefresh)
     idNum = admission;
     Send({LabRow("L001", "COMPLETE BLOOD COUNT")});
     chart::frmFinal& chart = OpenAdmission(admission);
+    ShowTab(chart, chart::kTabRequestStatus);
     chart.cmdView_Click(0);
     EXPECT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
     EXPECT_FALSE(chart.mshflexProcessed[1]->isEnabled());
