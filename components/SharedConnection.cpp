@@ -15,10 +15,12 @@ struct Offer {
     db::Connection* connection;
 };
 
+// Never destroyed: components held by program-wide objects withdraw their offers from their destructors,
+// which run at exit after a function-local list would already be gone.
 QList<Offer>& Offers()
 {
-    static QList<Offer> offers;
-    return offers;
+    static auto* offers = new QList<Offer>;
+    return *offers;
 }
 
 }  // namespace
