@@ -50,7 +50,8 @@ public:
 };
 
 // The line as list cells are read back: the cells of a row by list column (0 the tick, 1 department ...).
-// Columns past the list's own count read empty, as the Part's "when the list has more than N columns".
+// Columns past the list's own count read empty, so a list of fewer columns gives a line without location,
+// package or dosage.
 template <class CellText>
 RevocationLine RevocationLineOf(CellText&& cell)
 {
