@@ -79,6 +79,13 @@ public:
             sqlite3_finalize(statement);
         sqlite3_close(handle_);
     }
+    // With a floor's whole statement table prepared, numbered in the table's order.
+    template <std::size_t N>
+    RawWriter(const QString& path, const char* const (&statements)[N]) : RawWriter(path)
+    {
+        for (const char* sql : statements)
+            Prepare(QString::fromLatin1(sql));
+    }
     RawWriter(const RawWriter&) = delete;
     RawWriter& operator=(const RawWriter&) = delete;
 
@@ -112,6 +119,7 @@ public:
     }
     qint64 LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
     void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
+    void Exec(const QString& sql) { Exec(sql.toUtf8().constData()); }
 
 private:
     void Bind(int index, const QStringList& values)

@@ -86,11 +86,7 @@ charges::SlipPostingInput Slip(const Visit& visit, DrugCatalog::clsDrug& drug)
 // The same rows by hand.
 class RawPost {
 public:
-    explicit RawPost(const QString& path) : writer_(path)
-    {
-        for (const char* sql : kStatements)
-            writer_.Prepare(QString::fromLatin1(sql));
-    }
+    explicit RawPost(const QString& path) : writer_(path, kStatements) {}
 
     void Post(const charges::SlipPostingInput& in)
     {
@@ -113,7 +109,7 @@ public:
         writer_.Exec("COMMIT");
     }
 
-    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
     enum { kMoveCounter, kReadCounter, kEmptyBuffer, kStockLine, kChargeLine, kBufferLine };

@@ -67,11 +67,7 @@ void SaveThroughTheProgram(db::Connection& conn, int n)
 // The same rows by hand: each T-SQL statement translated once and prepared on a handle of its own.
 class RawSave {
 public:
-    explicit RawSave(const QString& path) : writer_(path)
-    {
-        for (const char* sql : kStatements)
-            writer_.Prepare(QString::fromLatin1(sql));
-    }
+    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
 
     void Save(int n)
     {
@@ -107,7 +103,7 @@ public:
         writer_.Exec("COMMIT");
     }
 
-    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
     enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,

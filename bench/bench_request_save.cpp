@@ -137,11 +137,7 @@ chart::RequestSaveInput Basket(const Visit& visit)
 // The same rows by hand; the request number is the row's own, as the request procedure answers it.
 class RawSave {
 public:
-    explicit RawSave(const QString& path) : writer_(path)
-    {
-        for (const char* sql : kStatements)
-            writer_.Prepare(QString::fromLatin1(sql));
-    }
+    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
 
     void Save(const chart::RequestSaveInput& in)
     {
@@ -164,7 +160,7 @@ public:
         writer_.Exec("COMMIT");
     }
 
-    void Pragma(const QString& pragma) { writer_.Exec(pragma.toUtf8().constData()); }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
     enum { kDeleteStaging, kDeleteCharging, kInsertRequest, kInsertLog, kInsertStaging };
