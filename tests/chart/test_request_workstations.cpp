@@ -1,8 +1,6 @@
 // One nurse saving laboratory requests at two workstations at the same moment, each a process of its own
 // on one hospital file: every request gets its own number, and each workstation's staging rows and form
 // lines hold its own exams only.
-#include <cstdio>
-
 #include "chart/RequestSave.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
@@ -28,9 +26,7 @@ int SendLabRequests(const QStringList& args)
     in.stationCode = QStringLiteral("ER");
     for (const QString& code : args.mid(5))
         in.rows.push_back(RequestSaveTest::LabRow(code, QStringLiteral("EXAM ") + code));
-    Say(QStringLiteral("ready"));
-    char go[8];
-    if (!std::fgets(go, sizeof go, stdin))
+    if (!SayReadyAndWaitForGo())
         return 2;
     const chart::RequestSaveResult result = chart::SaveRequestTransaction(*conn, in);
     db::Recordset staged =
@@ -53,13 +49,7 @@ TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsStagingAndForm
     const QString secondVisit = build::AddErVisit(Db(), {});
     auto first = StartChild("send-lab-requests", {HospitalPath(), "STATION-A", TestUser(), idNum, hospNum, "L001", "L002"});
     auto second = StartChild("send-lab-requests", {HospitalPath(), "STATION-B", TestUser(), secondVisit, hospNum, "L003"});
-    for (QProcess* child : {first.get(), second.get()}) {
-        while (!child->canReadLine() && child->state() == QProcess::Running)
-            child->waitForReadyRead(1000);
-        ASSERT_EQ(child->readLine().trimmed(), "ready");
-    }
-    first->write("go\n");
-    second->write("go\n");
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
     const QStringList saidByFirst = FinishChild(*first);
     const QStringList saidBySecond = FinishChild(*second);
     ASSERT_EQ(saidByFirst.size(), 1);

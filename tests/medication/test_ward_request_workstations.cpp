@@ -1,7 +1,5 @@
 // Two workstations sending ward requests for one visit at the same moment, each a process of its own on
 // one hospital file: every request gets its own number, and each bill adjustment names its own request.
-#include <cstdio>
-
 #include "medication/WardRequestSave.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
@@ -29,9 +27,7 @@ int SendWardRequests(const QStringList& args)
     in.validationRemarks = QStringLiteral("Allowed ");
     for (const QString& code : args.mid(5))
         in.lines.push_back({code, QStringLiteral("10"), QStringLiteral("1"), QString(), QString(), code, QStringLiteral("N"), QString()});
-    Say(QStringLiteral("ready"));
-    char go[8];
-    if (!std::fgets(go, sizeof go, stdin))
+    if (!SayReadyAndWaitForGo())
         return 2;
     Say(QStringLiteral("sent ") + medication::SaveWardRequests(*conn, in).requestNums.join(QLatin1Char(',')));
     return 0;
@@ -42,13 +38,7 @@ TEST_F(WardRequestTest, TwoWorkstationsSendingAtOnceEachTieTheirAdjustmentsToThe
 {
     auto first = StartChild("send-ward-requests", {HospitalPath(), "STATION-A", idNum, hospNum, "PH", "10001", "10002"});
     auto second = StartChild("send-ward-requests", {HospitalPath(), "STATION-B", idNum, hospNum, "PH", "10001", "10005"});
-    for (QProcess* child : {first.get(), second.get()}) {
-        while (!child->canReadLine() && child->state() == QProcess::Running)
-            child->waitForReadyRead(1000);
-        ASSERT_EQ(child->readLine().trimmed(), "ready");
-    }
-    first->write("go\n");
-    second->write("go\n");
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
     const QStringList saidByFirst = FinishChild(*first);
     const QStringList saidBySecond = FinishChild(*second);
     ASSERT_EQ(saidByFirst.size(), 1);

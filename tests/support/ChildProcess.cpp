@@ -43,6 +43,27 @@ void Say(const QString& line)
     std::fflush(stdout);
 }
 
+bool SayReadyAndWaitForGo()
+{
+    Say(QStringLiteral("ready"));
+    char go[8];
+    return std::fgets(go, sizeof go, stdin) != nullptr;
+}
+
+bool GoTogether(std::initializer_list<QProcess*> children)
+{
+    bool allReady = true;
+    for (QProcess* child : children) {
+        while (!child->canReadLine() && child->state() == QProcess::Running)
+            child->waitForReadyRead(1000);
+        if (child->readLine().trimmed() != "ready")
+            allReady = false;
+    }
+    for (QProcess* child : children)
+        child->write("go\n");
+    return allReady;
+}
+
 bool RunChildRoutine(int argc, char** argv, int& exitCode)
 {
     if (argc < 3 || QLatin1String(argv[1]) != QLatin1String(kChildFlag))

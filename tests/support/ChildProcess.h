@@ -1,6 +1,7 @@
 #pragma once
 #include <QProcess>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 // A test program runs some of its routines in processes of their own, as real workstations sharing one file
@@ -20,6 +21,12 @@ std::unique_ptr<QProcess> StartChild(const QString& name, const QStringList& arg
 QStringList FinishChild(QProcess& child, int timeoutMs = 60000);
 // For the routine: one line to its parent, at once.
 void Say(const QString& line);
+
+// Two workstations acting at the same moment: each routine says "ready" when set and waits for its
+// parent's go (false when its input ended first); the parent waits until every child has said "ready"
+// and then lets them all go at once (false when one ended or said anything else first).
+bool SayReadyAndWaitForGo();
+bool GoTogether(std::initializer_list<QProcess*> children);
 
 // For main(): runs the routine the command line names. False for an ordinary test run.
 bool RunChildRoutine(int argc, char** argv, int& exitCode);

@@ -1,8 +1,6 @@
 // Two workstations saving one visit's profile at the same moment: each save lands whole, one after the
 // other, so the tables hold one allergy row and one nurse profile, both from the same save. When both
 // had loaded the profile before either saved, the second to write finds the first's save and is refused.
-#include <cstdio>
-
 #include "nursing/profile/ProfileData.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/nursing/profile/ProfileFixture.h"
@@ -36,9 +34,7 @@ int SaveTaggedProfile(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false);
     const ProfileSave save = TaggedProfile(args);
-    Say(QStringLiteral("ready"));
-    char go[8];
-    if (!std::fgets(go, sizeof go, stdin))
+    if (!SayReadyAndWaitForGo())
         return 2;
     nursing::profile::data::SaveProfile(*conn, save);
     Say(QStringLiteral("saved"));
@@ -53,9 +49,7 @@ int SaveLoadedProfile(const QStringList& args)
     auto conn = server::Open(args.value(0), false);
     const ProfileSave save = TaggedProfile(args);
     const auto loaded = nursing::profile::data::ReadStoredProfile(*conn, save.hospNum, save.idNum, false, true);
-    Say(QStringLiteral("ready"));
-    char go[8];
-    if (!std::fgets(go, sizeof go, stdin))
+    if (!SayReadyAndWaitForGo())
         return 2;
     try {
         nursing::profile::data::SaveProfile(*conn, save, loaded);
@@ -81,13 +75,7 @@ protected:
     {
         auto first = StartChild(routine, {HospitalPath(), hospNum, idNum, "FIRST"});
         auto second = StartChild(routine, {HospitalPath(), hospNum, idNum, "SECOND"});
-        for (QProcess* child : {first.get(), second.get()}) {
-            while (!child->canReadLine() && child->state() == QProcess::Running)
-                child->waitForReadyRead(1000);
-            EXPECT_EQ(child->readLine().trimmed(), "ready");
-        }
-        first->write("go\n");
-        second->write("go\n");
+        EXPECT_TRUE(GoTogether({first.get(), second.get()}));
         QStringList said = FinishChild(*first) + FinishChild(*second);
         said.sort();
         return said;
