@@ -12,7 +12,6 @@
 //    update, log row), against the same statements for the same kind of rows of visit B written by
 //    prepared statements on a handle of its own in one transaction.
 // Build it in Release.
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,8 +29,6 @@
 #include "components/DrugCatalog.h"
 #include "components/SharedConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/charges.h"
 #include "session/core/ProgramState.h"
@@ -58,70 +55,37 @@ QString DrugSlip(int line) { return QStringLiteral("C%1S").arg(line); }
 QString ServiceItem(int line) { return QStringLiteral("E00%1").arg(1 + line % 5); }
 QString DrugItem(int line) { return QStringLiteral("M000%1").arg(1 + line % 5); }
 
-void Exec(sqlite3* handle, const QString& tsql)
-{
-    const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
-    char* error = nullptr;
-    if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK)
-        qFatal("%s: %s", sql.constData(), error);
-}
-
 // The posted lines, written through a handle of their own in one transaction.
 void Fill(const QString& path)
 {
     server::Open(path);  // the schema
-    sqlite3* handle = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &handle);
-    QString database;
-    db::RegisterTsqlFunctions(handle, &database);
-    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    const auto prepare = [&](const QString& tsql) {
-        const QByteArray sql = db::tsql::Translate(tsql).first().sql.toUtf8();
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(handle));
-        return statement;
-    };
-    sqlite3_stmt* bill = prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, "
-                                                "Amount, TransDate, UserID) VALUES (?, ?, 'ER', ?, 1, 100, ?, 'ERNURSE')"));
-    sqlite3_stmt* card = prepare(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, "
-                                                "RefNum, TransDate, Quantity, Amount, DosageID, UserID) "
-                                                "VALUES ('100001', ?, ?, '20', 'PH', ?, ?, 2, 12, 'TID', 'ERNURSE')"));
-    const auto text = [](sqlite3_stmt* statement, int index, const QString& value) {
-        const QByteArray bytes = value.toUtf8();
-        sqlite3_bind_text(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-    };
+    bench::RawWriter writer(path);
+    writer.Exec("BEGIN");
+    const int bill = writer.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, "
+                                                   "Amount, TransDate, UserID) VALUES (?, ?, 'ER', ?, 1, 100, ?, 'ERNURSE')"));
+    const int card = writer.Prepare(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, "
+                                                   "RefNum, TransDate, Quantity, Amount, DosageID, UserID) "
+                                                   "VALUES ('100001', ?, ?, '20', 'PH', ?, ?, 2, 12, 'TID', 'ERNURSE')"));
     for (int line = 0; line < kLinesPerKind; ++line) {
         const QString when = QStringLiteral("2026-12-%1 %2:%3:00").arg(1 + line % 13, 2, 10, QLatin1Char('0'))
                                  .arg(line % 24, 2, 10, QLatin1Char('0')).arg(line % 60, 2, 10, QLatin1Char('0'));
         for (int visit = 0; visit < kVisits; ++visit) {  // visits interleaved, as days of posting mix them
-            text(bill, 1, Visit(visit));
-            text(bill, 2, ServiceSlip(line));
-            text(bill, 3, ServiceItem(line));
-            text(bill, 4, when);
-            sqlite3_step(bill);
-            sqlite3_reset(bill);
-            text(card, 1, Visit(visit));
-            text(card, 2, DrugItem(line));
-            text(card, 3, DrugSlip(line));
-            text(card, 4, when);
-            sqlite3_step(card);
-            sqlite3_reset(card);
+            writer.Run(bill, {Visit(visit), ServiceSlip(line), ServiceItem(line), when});
+            writer.Run(card, {Visit(visit), DrugItem(line), DrugSlip(line), when});
         }
     }
-    sqlite3_finalize(bill);
-    sqlite3_finalize(card);
-    Exec(handle, QStringLiteral("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA) VALUES "
-                                "('E001', 'SUTURING, SIMPLE', 'ER', 800), ('E002', 'WOUND DRESSING', 'ER', 300), "
-                                "('E003', 'NEBULIZATION', 'ER', 250), ('E004', 'ECG READING', 'ER', 300), "
-                                "('E005', 'MEDICAL CERTIFICATE', 'ER', 100)"));
-    Exec(handle, QStringLiteral("INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName) VALUES ('M0001', 'PARACETAMOL'), "
-                                "('M0002', 'AMOXICILLIN'), ('M0003', 'OMEPRAZOLE'), ('M0004', 'CEFTRIAXONE'), ('M0005', 'SALBUTAMOL')"));
-    Exec(handle, QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('20', 'PHARMACY', 'P')"));
-    Exec(handle, QStringLiteral("INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES ('ER', 'ERM', '2', '1202-ER')"));
-    Exec(handle, QStringLiteral("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERMultiCancelChargeAssess', '1', '1')"));
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
+    for (const char* tsql :
+         {"INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, RateA) VALUES "
+          "('E001', 'SUTURING, SIMPLE', 'ER', 800), ('E002', 'WOUND DRESSING', 'ER', 300), "
+          "('E003', 'NEBULIZATION', 'ER', 250), ('E004', 'ECG READING', 'ER', 300), "
+          "('E005', 'MEDICAL CERTIFICATE', 'ER', 100)",
+          "INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName) VALUES ('M0001', 'PARACETAMOL'), "
+          "('M0002', 'AMOXICILLIN'), ('M0003', 'OMEPRAZOLE'), ('M0004', 'CEFTRIAXONE'), ('M0005', 'SALBUTAMOL')",
+          "INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('20', 'PHARMACY', 'P')",
+          "INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES ('ER', 'ERM', '2', '1202-ER')",
+          "INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERMultiCancelChargeAssess', '1', '1')"})
+        writer.Run(writer.Prepare(QString::fromLatin1(tsql)), {});
+    writer.Exec("COMMIT");
 }
 
 // Lines first..first+count-1 of each kind of a visit, as the list shows them.
