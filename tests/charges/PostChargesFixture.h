@@ -124,13 +124,6 @@ protected:
             cells << Grid().Grid().TextMatrix(row, column);
         return cells.join(QLatin1Char('|'));
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : const_cast<PostChargesTest*>(this)->Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
     // The next pick list of that name takes the line whose first column holds the text (none: closed).
     void Pick(const QString& window, const QString& firstColumn)
     {

@@ -21,13 +21,6 @@ protected:
     }
     void UseSlip(const QString& slip) { InsertRow("BILLING..tbBillDailyBill", {{"IDNum", "2600001"}, {"RefNum", slip}}); }
     qint64 Counter() { return qint64(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Number(0)); }
-    QStringList BoxTexts()
-    {
-        QStringList texts;
-        for (const auto& box : Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
     // Opens the window and lets `steps` work in it; answers whether it closed by Save.
     bool RunWindow(const std::function<void(frmChargeSlipVerification&)>& steps)
     {

@@ -135,13 +135,6 @@ protected:
         for (int box = 0; box < boxes; ++box)
             Ui().Answer(ui::Button::Ok);
     }
-    QStringList BoxTexts()
-    {
-        QStringList texts;
-        for (const ui::BoxRecord& box : Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
     // The request rows of the visit, in the order they were made: "RevenueID ItemID Quantity Stat Generic".
     QStringList RequestRows()
     {

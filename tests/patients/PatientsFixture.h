@@ -39,14 +39,6 @@ protected:
     QString Text(const QString& sql, const QVariantList& params = {}) { return Db().Open(sql, params).Text(0); }
     int Number(const QString& sql, const QVariantList& params = {}) { return Db().Open(sql, params).Int(0); }
 
-    QStringList BoxTexts()
-    {
-        QStringList texts;
-        for (const ui::BoxRecord& box : Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
-
 private:
     QList<int> levelsUnderBoxes_;
 };

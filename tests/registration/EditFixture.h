@@ -52,6 +52,5 @@ protected:
     }
     QString hospNum, idNum;
 
-    QStringList BoxTexts() const { return BoxTitles(const_cast<EditRegistrationTest*>(this)->Ui().Boxes()); }
     QString Text(const QString& sql, const QVariantList& params = {}) { return Db().Open(sql, params).Text(0); }
 };

@@ -109,13 +109,6 @@ protected:
         picture << "slip=" + Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Text(0);
         return picture;
     }
-    QStringList BoxTexts()
-    {
-        QStringList texts;
-        for (const ui::BoxRecord& box : Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
 };
 
 TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetShown)

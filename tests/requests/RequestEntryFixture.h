@@ -102,13 +102,6 @@ protected:
         return codes;
     }
     std::pair<int, int> Cell() { return {W().Entry->Row(), W().Entry->Col()}; }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const ui::BoxRecord& box : const_cast<RequestEntryTest*>(this)->Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
 
     QString idNum;
     orders::OrderBasketModel basket;

@@ -51,12 +51,4 @@ protected:
         for (int i = 0; i < count; ++i)
             Ui().Answer(ui::Button::Ok);
     }
-
-    QStringList BoxTexts()
-    {
-        QStringList texts;
-        for (const ui::BoxRecord& box : Ui().Boxes())
-            texts << box.text;
-        return texts;
-    }
 };

@@ -164,6 +164,14 @@ QString PdfText(const QString& pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QStringList ErTest::BoxTexts() const
+{
+    QStringList texts;
+    for (const ui::BoxRecord& box : ui_->Boxes())
+        texts << box.text;
+    return texts;
+}
+
 void ErTest::ScriptValidation(bool signIn)
 {
     Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {

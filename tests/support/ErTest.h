@@ -58,6 +58,8 @@ protected:
     int CountRows(const QString& table);
     // The next user validation window signs the test user in, or is closed without signing in.
     void ScriptValidation(bool signIn);
+    // The texts of the message boxes shown so far, in order.
+    QStringList BoxTexts() const;
     // Sets one switch row of STATION..tbNurseSetup (active) and reloads the switch table.
     void SetSwitch(const QString& key, const QString& value);
 
