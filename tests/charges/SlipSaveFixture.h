@@ -5,6 +5,7 @@
 #include "requests/RequestGlobals.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/charges/PostChargesFixture.h"
+#include "tests/requests/RequestingDoctorScript.h"
 
 // Post Charges ready to save: a nurse holding the rights to post and revoke, the printing and mark-up
 // settings, a package, an ER procedure of the heart station, and the lines of a slip typed straight into
@@ -90,11 +91,7 @@ protected:
         Ui().Answer(ui::Button::Yes);
         ScriptValidation(true);
         if (askedForDoctor)
-            Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) {
-                requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-                requests::Requests().RequestingDoctorName = QStringLiteral("VILLAREAL, ANTONIO");
-                dialog.accept();
-            });
+            ScriptRequestingDoctor(Ui(), QStringLiteral("VILLAREAL, ANTONIO"));
         if (paper)
             Ui().Answer(*paper);
     }

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "requests/RequestGlobals.h"
+#include "tests/requests/RequestingDoctorScript.h"
 #include "session/orders/OrderBasket.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
@@ -34,11 +35,7 @@ protected:
     // The save's two dialogs: the requesting doctor and the user who signs.
     void AnswerSaveDialogs(bool signIn = true)
     {
-        Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) {
-            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-            dialog.accept();
-        });
+        ScriptRequestingDoctor(Ui());
         ScriptValidation(signIn);
     }
 

@@ -199,11 +199,7 @@ TEST_F(RequestSaveTest, TheChecksThatStopASaveWriteNothing)
 
     // A user who signs without the right to request.
     AddUser(QStringLiteral("AIDE01"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("aide-code"));
-    Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) {
-        requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-        requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-        dialog.accept();
-    });
+    ScriptRequestingDoctor(Ui());
     Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
         auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
         window.txtUserID->setText(QStringLiteral("AIDE01"));

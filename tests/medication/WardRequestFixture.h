@@ -8,6 +8,7 @@
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
 #include "requests/RequestGlobals.h"
+#include "tests/requests/RequestingDoctorScript.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
@@ -122,11 +123,7 @@ protected:
     // The requesting doctor D001 and the test user sign the save (or the validation is closed).
     void AnswerSaveDialogs(bool signIn = true)
     {
-        Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) {
-            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-            dialog.accept();
-        });
+        ScriptRequestingDoctor(Ui());
         ScriptValidation(signIn);
     }
     // The next boxes are answered OK.
