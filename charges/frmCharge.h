@@ -100,6 +100,7 @@ public:
 
     // Posting the slip ("&Save"), and the posted list's reprint and single-line revocation.
     QString ApprovalNumber;  // typed at the last save that asked for it
+    bool ApprovalEntered = false;  // this save's LOA step asked for it: the posting writes it
     void SaveChargeSlip();
     bool CheckSlipBeforeSave();
     bool ValidateSlipSaver();

@@ -38,11 +38,6 @@ namespace col = itemgrid::postcharges;
 
 const QString kNotification = QStringLiteral("Notification");
 
-bool IsVisit(const QString& idNum)
-{
-    return idNum.trimmed().endsWith(QLatin1Char('B'));
-}
-
 }  // namespace
 
 bool frmCharge::CheckSlipBeforeSave()
@@ -116,7 +111,9 @@ bool frmCharge::AskSlipRequestingDoctor()
 
 bool frmCharge::ConfirmSlipApproval()
 {
-    return ERCheckLOAandApproval(txtPno->text(), txtId->text(), ApprovalNumber) != LoaStep::Stopped;
+    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), ApprovalNumber);
+    ApprovalEntered = step == LoaStep::ApprovalEntered;
+    return step != LoaStep::Stopped;
 }
 
 // Every medicine line needs its dosage before anything of the slip is written.
@@ -152,7 +149,7 @@ SlipPostingInput frmCharge::SlipInput() const
     in.formats = modGlobals::CurrentSlipFormats();
     in.isMarkUp = session::SiteSettings().isMarkUp;
     in.onlyShowPackageCSlip = params.OnlyShowPackageCSlip();
-    in.writeApprovalNumber = !params.ERCheckLOAandApproval() && IsVisit(in.idNum) && params.ShowApprovalNo();
+    in.writeApprovalNumber = ApprovalEntered;
     in.approvalNumber = ApprovalNumber;
     in.appendStockCard = [](const QVariantList& values) { session::App().components.DrugItem->Drug.AppendStockCard(values); };
     in.saveUnusedPackageItems = [this, user = in.user](db::Connection& conn, const QString& slipNumber) {

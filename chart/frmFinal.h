@@ -278,6 +278,7 @@ public:
     void PrintLabRequestForm(const QString& stat, const QString& section);
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;
+    bool ApprovalEntered = false;  // this save's LOA step asked for it: the save writes it
 
     void Reload_PendingRequests();
     void SetRevokeMarkColumn();

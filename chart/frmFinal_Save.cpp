@@ -32,11 +32,6 @@ namespace chart {
 
 namespace {
 
-bool IsVisit(const QString& idNum)
-{
-    return idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
-}
-
 bool IsNumeric(const QString& idNum)
 {
     bool ok = false;
@@ -115,10 +110,12 @@ void frmFinal::cmdSave_Click()
         return;
 
     cmdSave->setEnabled(false);
-    if (charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), ApprovalNumber) == charges::LoaStep::Stopped) {
+    const charges::LoaStep step = charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), ApprovalNumber);
+    if (step == charges::LoaStep::Stopped) {
         cmdSave->setEnabled(true);
         return;
     }
+    ApprovalEntered = step == charges::LoaStep::ApprovalEntered;
     FinishRequestSave(SaveRequests());
 }
 
@@ -156,7 +153,7 @@ bool frmFinal::SaveRequests()
     const auto& site = session::SiteSettings();
     in.direct = {site.IsLBDirectCharging, site.IsXRDirectCharging, site.IsUSDirectCharging, site.IsCTDirectCharging,
                  site.IsHSDirectCharging};
-    in.writeApprovalNumber = !session::Switches().ERCheckLOAandApproval() && IsVisit(in.idNum) && session::Switches().ShowApprovalNo();
+    in.writeApprovalNumber = ApprovalEntered;
     in.approvalNumber = ApprovalNumber;
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
