@@ -213,12 +213,10 @@ void frmFinal::LoadRequestStatus()
 {
     if (pageWaits_[kTabRequestStatus]) {
         // The page is built when its tab is first shown; until then the lists wait here.
-        heldLists_.reset();
+        // Read in the order the page reads them (a braced list is evaluated left to right).
         const QString idNum = txtID->text();
-        db::Recordset pending = data::Requests(idNum, data::kPendingRequests);
-        db::Recordset processed = data::Requests(idNum, data::kProcessedRequests);
-        db::Recordset results = data::Requests(idNum, data::kRequestsWithResults);
-        heldLists_ = RequestLists{std::move(pending), std::move(processed), std::move(results), data::AssessmentStatus(idNum)};
+        heldLists_ = RequestLists{data::Requests(idNum, data::kPendingRequests), data::Requests(idNum, data::kProcessedRequests),
+                                  data::Requests(idNum, data::kRequestsWithResults), data::AssessmentStatus(idNum)};
         return;
     }
     std::optional<RequestLists> held = std::exchange(heldLists_, std::nullopt);
