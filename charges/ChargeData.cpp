@@ -1,9 +1,7 @@
 #include "charges/ChargeData.h"
 
-#include "charges/ChargeGlobals.h"
 #include "platform/db/Connection.h"
 #include "session/checks/CatalogueLookups.h"
-#include "session/shared/ChargeSlipNumbers.h"
 #include "session/core/ProgramState.h"
 
 namespace charges::data {
@@ -19,17 +17,6 @@ QList<Department> ChargingCodes()
 db::Recordset ListAllERCharges(const QString& HospNum, const QString& IdNum, const QString& station)
 {
     return session::Db().Call(QStringLiteral("PATIENT_DATA..List_All_ERCharges"), {HospNum, IdNum, station}).rows;
-}
-
-QString ChargeSlipNumber(db::Connection& conn, const QString& IdNum, const QString& windowSlip, const QString& workstation)
-{
-    ChargeValues& values = Charges();
-    if (values.SlipNumberTaken && !windowSlip.trimmed().isEmpty())
-        return windowSlip;
-    const QString number = modGlobals::DrawSlipNumber(conn, modGlobals::SlipCaller::PostCharges,
-                                                      modGlobals::CurrentSlipFormats(), IdNum, workstation);
-    values.SlipNumberTaken = true;
-    return number;
 }
 
 QList<DoctorFee> DoctorFees(const QString& doctorCode)

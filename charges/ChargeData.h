@@ -5,10 +5,6 @@
 
 #include "platform/db/Recordset.h"
 
-namespace db {
-class Connection;
-}
-
 // Every statement of Post Charges, so a test can run them without the window.
 namespace charges::data {
 
@@ -21,10 +17,6 @@ QList<Department> ChargingCodes();
 
 // The charges posted to the visit (PATIENT_DATA..List_All_ERCharges), columns as the posted list shows them.
 db::Recordset ListAllERCharges(const QString& HospNum, const QString& IdNum, const QString& station);
-
-// The Post Charges save's slip number: the window's own while SlipNumberTaken holds it, otherwise a new
-// draw on the connection (in the form the switches choose), after which SlipNumberTaken holds.
-QString ChargeSlipNumber(db::Connection& conn, const QString& IdNum, const QString& windowSlip, const QString& workstation);
 
 struct DoctorFee {
     QString Description;

@@ -1,14 +1,10 @@
 #pragma once
 
-// The program-wide values of charge posting: the slip a save has drawn, and what the Post Charges
-// dialogs hand back to the grid. A flow that reads one empties it first, so a dialog closed without an
+// The program-wide values of charge posting: what the Post Charges dialogs hand back to the grid. A flow that reads one empties it first, so a dialog closed without an
 // answer never leaves an earlier line's value behind.
 namespace charges {
 
 struct ChargeValues {
-    // True from a save's first draw until the window reloads after the save: the save's later lines
-    // reuse the number.
-    bool SlipNumberTaken = false;
     double SelectedDoctorFee = 0;  // frmDoctorsFee: the fee picked
     double MarkUpValue = 0;        // frmMarkUp: the mark-up chosen
     int MarkUpOperation = 0;       // 1 multiply, 2 add, 0 none

@@ -10,7 +10,6 @@
 #include <QTreeWidget>
 
 #include "charges/ChargeData.h"
-#include "charges/ChargeGlobals.h"
 #include "charges/PostedChargesModel.h"
 #include "charges/frmListPackage.h"
 #include "platform/ui/MsgBox.h"
@@ -120,7 +119,6 @@ bool frmCharge::HasTypedLines() const
 
 void frmCharge::Form_Load()
 {
-    Charges().SlipNumberTaken = false;
     entry->txtEntry->clear();
     InventorySwitch89 = modGlobals::IsInventorySwitch89On();
     LoadHospitalSettings();

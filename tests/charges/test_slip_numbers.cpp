@@ -1,8 +1,6 @@
 // The slip numbers every saving window draws from the one counter row: the form per caller and switch,
 // the numbers billing already holds skipped, the print buffer emptied of the drawing workstation's rows
 // only, a failure midway giving everything back, and two workstations drawing at once.
-#include "charges/ChargeData.h"
-#include "charges/ChargeGlobals.h"
 #include "platform/db/DbError.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/shared/ChargeSlipNumbers.h"
@@ -151,19 +149,6 @@ TEST_F(SlipNumberTest, AFailureMidwayLeavesNothingBehind)
         EXPECT_TRUE(error.ServerText().contains("tbERChargeSlip"));
     }
     EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS1"), 1);
-}
-
-// All lines of one save carry one number; the next save, after the window's reload, draws anew.
-TEST_F(SlipNumberTest, OneSaveOneNumber)
-{
-    charges::Charges().SlipNumberTaken = false;
-    const QString first = charges::data::ChargeSlipNumber(Db(), "2600001B", {}, "WS1");
-    EXPECT_EQ(first, "C1234T");
-    EXPECT_EQ(charges::data::ChargeSlipNumber(Db(), "2600001B", first, "WS1"), "C1234T");
-    // Taken but the window holds no number (a save that stopped before keeping it): never reuse blindly.
-    EXPECT_EQ(charges::data::ChargeSlipNumber(Db(), "2600001B", " ", "WS1"), "C1235T");
-    charges::Charges().SlipNumberTaken = false;  // the reload after the save
-    EXPECT_EQ(charges::data::ChargeSlipNumber(Db(), "2600001B", first, "WS1"), "C1236T");
 }
 
 // (file, workstation, count): draws count Post Charges numbers on its own connection, one line each,
