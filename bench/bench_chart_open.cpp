@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
