@@ -28,7 +28,9 @@ struct SyncPasses {
             setFloorSync(pragma);
             std::vector<double> program, floor;
             for (int round = 0; round < rounds; ++round) {
+                StartFromAnEmptyLog(conn);
                 program.push_back(programRound());
+                StartFromAnEmptyLog(conn);
                 floor.push_back(floorRound());
             }
             PrintRatio(what + QStringLiteral(", synchronous=") + QLatin1String(sync), Median(program), QStringLiteral("raw SQLite"),
@@ -37,6 +39,12 @@ struct SyncPasses {
         conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
         setFloorSync(QStringLiteral("PRAGMA synchronous=FULL"));
     }
+
+private:
+    // Copies the write-ahead log into the file, untimed, before each round. A round of twenty saves writes
+    // about as many pages as the log takes before SQLite copies it back, so without this the copy fell in
+    // the same side's rounds run after run and that side paid for the other's pages too.
+    static void StartFromAnEmptyLog(db::Connection& conn) { conn.Execute(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")); }
 };
 
 }  // namespace bench
