@@ -44,8 +44,8 @@ public:
     int CommandTimeout() const { return commandTimeout_; }
     virtual void SetCommandTimeout(int seconds) { commandTimeout_ = seconds; }
 
-    // The server's own date and time (GETDATE()).
-    QDateTime ServerNow();
+    // The server's own date and time (GETDATE()), to the second.
+    virtual QDateTime ServerNow();
 
 protected:
     // Runs one statement for a back-end: refused while the transaction is ended; a failure inside a

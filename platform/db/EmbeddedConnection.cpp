@@ -16,6 +16,7 @@
 #include "platform/db/PreparedStatements.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/ServerClock.h"
 #include "platform/db/SqliteRows.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/WriteTurns.h"
@@ -70,6 +71,9 @@ public:
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
             // A committed number (an admission number already printed) must survive a power cut.
             Raw(QStringLiteral("PRAGMA synchronous=FULL"));
+            // A savepoint's copies of the pages it changes, and the rows a RETURNING clause collects, stay in
+            // memory instead of spilling into files of the system's temporary folder.
+            Raw(QStringLiteral("PRAGMA temp_store=MEMORY"));
         } catch (...) {
             Close();
             throw;
@@ -113,10 +117,11 @@ public:
         } else {
             RefuseWriteWhileReading(QStringLiteral("EXEC ") + name);
             const ProcedureDef* outer = oneStatement_;
-            oneStatement_ = def->oneStatement ? def : nullptr;
+            const bool oneStatement = def->OneStatementFor(args.size());
+            oneStatement_ = oneStatement ? def : nullptr;
             statementsOfOne_ = 0;
             auto restore = qScopeGuard([&] { oneStatement_ = outer; });
-            if (def->oneStatement && TransactionLevel() > 0) {
+            if (oneStatement && TransactionLevel() > 0) {
                 // One statement stands or falls whole by itself, so the caller's transaction needs no
                 // savepoint around it: a failure leaves that transaction as it was before the call.
                 def->body(context);
@@ -131,6 +136,17 @@ public:
             if (!context.result.Output(output).isValid())
                 context.result.outputs.insert(output, QVariant());
         return context.result;
+    }
+
+    // The embedded server's clock is this program's, which GETDATE() reads: no statement needed to ask it.
+    QDateTime ServerNow() override
+    {
+        RefuseWhileEnded(QStringLiteral("SELECT GETDATE()"));
+        const QDateTime now = ServerClock::Now();
+        if (now.timeSpec() == Qt::LocalTime && now.time().msec() == 0)
+            return now;
+        const QTime time = now.time();
+        return QDateTime(now.date(), QTime(time.hour(), time.minute(), time.second()));
     }
 
     QString CurrentDatabase() const override { return currentDatabase_; }

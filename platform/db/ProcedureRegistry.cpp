@@ -79,6 +79,13 @@ void ProcedureRegistry::AddOneStatement(const QString& name, const QStringList& 
     byName_[NormalName(name)].oneStatement = true;
 }
 
+void ProcedureRegistry::AddOneStatementUpTo(const QString& name, const QStringList& params, qsizetype maxArgs,
+                                            ProcedureBody body)
+{
+    Add(name, params, std::move(body));
+    byName_[NormalName(name)].oneStatementUpToArgs = maxArgs;
+}
+
 const ProcedureDef* ProcedureRegistry::Find(const QString& name) const
 {
     auto it = byName_.constFind(NormalName(name));

@@ -52,6 +52,11 @@ struct ProcedureDef {
     // Its whole work is one statement, which the server undoes on its own when it fails: inside the
     // caller's transaction it needs no savepoint of its own, since a failure leaves nothing of it behind.
     bool oneStatement = false;
+    // With at most this many arguments (a shorter form of the call) its work is one statement, as above;
+    // a longer call runs more than one.
+    qsizetype oneStatementUpToArgs = -1;
+
+    bool OneStatementFor(qsizetype argCount) const { return oneStatement || argCount <= oneStatementUpToArgs; }
 };
 
 // A registry's definitions in the order of their names.
@@ -73,6 +78,8 @@ public:
     void AddReader(const QString& name, const QStringList& params, ProcedureBody body);
     // A procedure that runs one statement and nothing after it; one that runs a second is refused when it tries.
     void AddOneStatement(const QString& name, const QStringList& params, ProcedureBody body);
+    // One that runs one statement when called with at most maxArgs arguments, and more with more.
+    void AddOneStatementUpTo(const QString& name, const QStringList& params, qsizetype maxArgs, ProcedureBody body);
     const ProcedureDef* Find(const QString& name) const;
     // A name without a database runs in the connection's current database; when that has no procedure
     // of the name (a connection moved to another database by a USE), the one database that has it.

@@ -28,8 +28,9 @@ QDateTime ServerClock::Now()
     QMutexLocker lock(&Lock());
     if (Fixed().isValid())
         return Fixed();
-    QDateTime now = QDateTime::currentDateTime();
-    return now.addMSecs(-now.time().msec());
+    // To the second, as the server keeps it; from the epoch so that the local time is worked out once.
+    const qint64 msecs = QDateTime::currentMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(msecs - msecs % 1000);
 }
 
 void ServerClock::Fix(const QDateTime& moment)

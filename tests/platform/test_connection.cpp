@@ -9,6 +9,7 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
 
@@ -337,6 +338,59 @@ TEST_F(ConnectionTest, AProcedureMarkedAsOneStatementThatRunsMoreIsRefused)
     }
     conn->Call(QStringLiteral("STATION..sp_One"));
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 1) << "the connection runs such procedures afterwards";
+}
+
+// A procedure whose short form is one statement runs that form as one (a second statement is refused);
+// its longer form may run more and keeps its savepoint, so a failure after its first statement leaves
+// nothing of that call inside the caller's save.
+TEST_F(ConnectionTest, AProcedureWhoseShortFormIsOneStatement)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    registry->AddOneStatementUpTo(QStringLiteral("STATION..sp_Lines"), {"@First", "@Second"}, 1, [](db::ProcContext& ctx) {
+        const auto log = [&](const QString& remark) {
+            ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', ?)"), {remark});
+        };
+        log(ctx.Text(0));
+        if (ctx.Text(0) == QLatin1String("again"))
+            log(ctx.Text(0));
+        if (ctx.args.size() > 1)
+            log(ctx.Text(1));
+        if (ctx.Text(1) == QLatin1String("fail"))
+            throw db::DbError(QStringLiteral("The line is refused."));
+    });
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+
+    try {
+        conn->Call(QStringLiteral("STATION..sp_Lines"), {QStringLiteral("again")});
+        ADD_FAILURE() << "ran";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.ServerText().contains(QLatin1String("registered as one statement"))) << e.what();
+    }
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+
+    db::Transaction save(*conn);
+    conn->Call(QStringLiteral("STATION..sp_Lines"), {QStringLiteral("one")});
+    conn->Call(QStringLiteral("STATION..sp_Lines"), {QStringLiteral("two"), QStringLiteral("three")});
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Lines"), {QStringLiteral("four"), QStringLiteral("fail")}), db::DbError);
+    save.Commit();
+    QStringList logged;
+    for (db::Recordset rs = conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs ORDER BY Remarks")); !rs.Eof();
+         rs.MoveNext())
+        logged.append(rs.Text(0));
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("one"), QStringLiteral("three"), QStringLiteral("two")}));
+}
+
+// The embedded server's clock is read without a statement, to the second as GETDATE() answers it.
+TEST_F(ConnectionTest, TheServersTimeIsGetdatesToTheSecond)
+{
+    db::ServerClock::Fix(QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5, 870)));
+    EXPECT_EQ(Db().ServerNow(), QDateTime(QDate(2026, 12, 14), QTime(9, 30, 5)));
+    EXPECT_EQ(Db().ServerNow(), Db().Open(QStringLiteral("SELECT GETDATE() AS Now")).Date(QStringLiteral("Now")));
+    db::ServerClock::Release();
+    const QDateTime running = Db().ServerNow();
+    EXPECT_EQ(running.time().msec(), 0);
+    EXPECT_LE(qAbs(running.secsTo(QDateTime::currentDateTime())), 2);
+    db::ServerClock::Fix(FixedNow());
 }
 
 TEST_F(ConnectionTest, ServerFunctionsAnswerInsideStatementsOnEveryConnection)

@@ -124,6 +124,9 @@ void AutoDischargeOPD(db::ProcContext& ctx)
                      {TextArg(ctx, 0)});
 }
 
+// The values of the registration's ER fee, whose call writes its bill line and nothing else.
+constexpr qsizetype kBillLineOnlyArgs = 17;
+
 // One charge line of a visit (number ending in "B") or an admission: hospital number, admission number,
 // item, amount, quantity, charge date and time, department, then the poster's and the line's further
 // values, of which the user (9th) and the charge slip (16th) are kept.
@@ -138,7 +141,7 @@ void AppendCharging(db::ProcContext& ctx)
     static const QString visitLine = insert("BILLING..tbBillOPDailyOut");
     static const QString admissionLine = insert("BILLING..tbBillDailyBill");
     // The registration's ER fee sends 17 values; Post Charges sends 21, with the package and mark-up.
-    const bool slipLine = ctx.args.size() > 17;
+    const bool slipLine = ctx.args.size() > kBillLineOnlyArgs;
     ctx.conn.Execute(idNum.endsWith(u'B', Qt::CaseInsensitive) ? visitLine : admissionLine,
                      {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), ctx.Number(4), ctx.Number(3),
                       DateArg(ctx, 5), TextArg(ctx, 8), ctx.Text(9).trimmed(), slipLine ? TextArg(ctx, 18) : QString(),
@@ -171,11 +174,12 @@ void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
     registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},
                              SaveMasterDependent);
     registry.AddOneStatement(QStringLiteral("Patient_Data..AutoDischargeOPDUponERRegistration"), {"@IDNum"}, AutoDischargeOPD);
-    registry.Add(QStringLiteral("STATION..Nurse_AppendCharging"),
-                 {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID", "@ChargeType", "@UserID",
-                  "@Description", "@PatientType", "@LineType", "@RoomID", "@Department", "@DoctorID", "@RefNum", "@ARCode",
-                  "@DoctorName", "@PackageID", "@Reserved", "@MarkUp"},
-                 AppendCharging);
+    registry.AddOneStatementUpTo(QStringLiteral("STATION..Nurse_AppendCharging"),
+                                 {"@HospNum", "@IDNum", "@ItemID", "@Amount", "@Quantity", "@TransDate", "@RevenueID",
+                                  "@ChargeType", "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID",
+                                  "@Department", "@DoctorID", "@RefNum", "@ARCode", "@DoctorName", "@PackageID", "@Reserved",
+                                  "@MarkUp"},
+                                 kBillLineOnlyArgs, AppendCharging);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
                              {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
                              SaveSupervisorTransaction);
