@@ -116,6 +116,7 @@ void PersonRecord::Clear()
 {
     static_cast<PersonData&>(*this) = {};
     loaded_.clear();
+    drawnNotWritten_.clear();
 }
 
 bool PersonRecord::LoadPatient(const QString& hospNum)
@@ -148,7 +149,8 @@ void PersonRecord::Update()
         }
     }
     QString number = HospitalNumber.trimmed();
-    const bool onFile = !number.isEmpty() &&
+    const bool drawnHere = !number.isEmpty() && number == drawnNotWritten_;
+    const bool onFile = !number.isEmpty() && !drawnHere &&
                         !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {number}).Eof();
     if (number.isEmpty()) {
         DrawNumberIfNone();
@@ -171,6 +173,7 @@ void PersonRecord::Update()
     }
     HospitalNumber = number;
     loaded_ = number;
+    drawnNotWritten_.clear();
 }
 
 void PersonRecord::DrawNumberIfNone()
@@ -182,6 +185,7 @@ void PersonRecord::DrawNumberIfNone()
     if (number.isEmpty())
         throw db::DbError(QStringLiteral("The hospital server gave no new hospital number."));
     HospitalNumber = number;
+    drawnNotWritten_ = number;
 }
 
 }  // namespace PersonFinder

@@ -64,6 +64,11 @@ public:
     void DrawNumberIfNone();
 
     void Clear();
+
+private:
+    // The number DrawNumberIfNone drew and no row holds yet: Update adds the person under it without
+    // asking the master file first.
+    QString drawnNotWritten_;
 };
 
 }  // namespace PersonFinder
