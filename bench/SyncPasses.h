@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 
 namespace bench {
@@ -14,37 +15,40 @@ namespace bench {
 // left at FULL. `round` times one round of the program's save or of the floor's, in milliseconds per save.
 struct SyncPasses {
     QString what;
+    QString file;  // the database both sides write
     double ceiling = 3;
     int rounds = 5;
-    std::function<void(const QString& pragma)> setFloorSync;
+    std::function<void(const QString& pragma)> floorPragma;
     std::function<double()> programRound;
     std::function<double()> floorRound;
 
     void Run(db::Connection& conn) const
     {
+        RawWriter logKeeper(file);
         for (const char* sync : {"FULL", "OFF"}) {
             const QString pragma = QStringLiteral("PRAGMA synchronous=") + QLatin1String(sync);
             conn.Execute(pragma);
-            setFloorSync(pragma);
+            floorPragma(pragma);
             std::vector<double> program, floor;
             for (int round = 0; round < rounds; ++round) {
-                StartFromAnEmptyLog(conn);
+                StartFromAnEmptyLog(logKeeper);
                 program.push_back(programRound());
-                StartFromAnEmptyLog(conn);
+                StartFromAnEmptyLog(logKeeper);
                 floor.push_back(floorRound());
             }
             PrintRatio(what + QStringLiteral(", synchronous=") + QLatin1String(sync), Median(program), QStringLiteral("raw SQLite"),
                        Median(floor), ceiling);
         }
         conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
-        setFloorSync(QStringLiteral("PRAGMA synchronous=FULL"));
+        floorPragma(QStringLiteral("PRAGMA synchronous=FULL"));
     }
 
 private:
     // Copies the write-ahead log into the file, untimed, before each round. A round of twenty saves writes
     // about as many pages as the log takes before SQLite copies it back, so without this the copy fell in
-    // the same side's rounds run after run and that side paid for the other's pages too.
-    static void StartFromAnEmptyLog(db::Connection& conn) { conn.Execute(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")); }
+    // the same side's rounds run after run and that side paid for the other's pages too. Run on a handle of
+    // its own, so that neither side's connection does any of it.
+    static void StartFromAnEmptyLog(RawWriter& logKeeper) { logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)"); }
 };
 
 }  // namespace bench

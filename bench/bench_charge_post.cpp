@@ -152,9 +152,10 @@ int main(int argc, char** argv)
     RawPost raw(path);
     bench::SyncPasses{
         .what = QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits").arg(kLines),
+        .file = path,
         .ceiling = 3,
         .rounds = kRounds,
-        .setFloorSync = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = [&] {
             return bench::MeanMilliseconds(kSlips, [&] {
                 if (charges::PostChargeSlip(*conn, slip).slipNumber.isEmpty())

@@ -198,9 +198,10 @@ int main(int argc, char** argv)
     int next = 0;
     bench::SyncPasses{
         .what = QStringLiteral("registration save, 100,000 visits"),
+        .file = path,
         .ceiling = 1.5,
         .rounds = kRounds,
-        .setFloorSync = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = [&] { return MillisecondsPerSave([&](int n) { SaveThroughTheProgram(*conn, n); }, next); },
         .floorRound = [&] { return MillisecondsPerSave([&](int n) { raw.Save(n); }, next); },
     }.Run(*conn);

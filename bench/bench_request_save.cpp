@@ -211,9 +211,10 @@ int main(int argc, char** argv)
     RawSave rawSave(path);
     bench::SyncPasses{
         .what = QStringLiteral("request save of %1 rows, 100,000 visits").arg(kBasketRows),
+        .file = path,
         .ceiling = 3,
         .rounds = kRounds,
-        .setFloorSync = [&](const QString& pragma) { rawSave.Pragma(pragma); },
+        .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
         .programRound = [&] {
             return bench::MeanMilliseconds(kSaves, [&] {
                 if (chart::SaveRequestTransaction(*conn, basket).requestNums.size() != std::size_t(kBasketRows))
