@@ -72,7 +72,15 @@ QString Recordset::FieldName(int index) const
 
 int Recordset::FieldIndex(const QString& name) const
 {
-    return fields_ ? fields_->IndexOf(name) : -1;
+    if (!fields_)
+        return -1;
+    for (const FoundName& found : found_)
+        if (found.text == name.constData() && name == fields_->Names()[found.index])
+            return found.index;
+    const int index = fields_->IndexOf(name);
+    if (index >= 0)
+        found_[nextFound_++ % found_.size()] = {name.constData(), index};
+    return index;
 }
 
 const QStringList& Recordset::Columns() const

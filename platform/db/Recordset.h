@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,15 @@ private:
     std::shared_ptr<const RowValues> values_;
     int rowCount_ = 0;
     int position_ = 0;
+    // The names last found, by where their text lies: a list asks for the same few names row after row,
+    // most often written as literals. A hit still compares the text, so another name that came to lie
+    // where an earlier one did is never taken for it.
+    struct FoundName {
+        const QChar* text = nullptr;
+        int index = -1;
+    };
+    mutable std::array<FoundName, 8> found_{};
+    mutable unsigned nextFound_ = 0;
 };
 
 }  // namespace db

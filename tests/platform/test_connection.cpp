@@ -45,6 +45,29 @@ TEST_F(ConnectionTest, RecordsetReadsByNameAnyCaseAndPositionWithNullAsEmpty)
     EXPECT_THROW(rs.Text(0), db::DbError);
 }
 
+// A name is found again quickly by where its text lies, but a name whose text was changed where it lies
+// (or another that came to lie there) is looked up by what it says.
+TEST_F(ConnectionTest, ARecordsetFindsANameByWhatItSaysNotWhereItLies)
+{
+    const db::Recordset rs({QStringLiteral("IdNum"), QStringLiteral("Email"), QStringLiteral("IDNUM")},
+                           {{QStringLiteral("7B"), QStringLiteral("a@b.c"), QStringLiteral("later")}});
+    QString name = QString::fromLatin1("IdNum");
+    const QChar* lies = name.constData();
+    EXPECT_EQ(rs.Text(name), "7B");
+    const struct {
+        const char* text;
+        int index;
+    } others[] = {{"Email", 1}, {"idnum", 0}, {"Notes", -1}};
+    for (const auto& other : others) {
+        SCOPED_TRACE(other.text);
+        for (int i = 0; i < 5; ++i)
+            name[i] = QLatin1Char(other.text[i]);
+        ASSERT_EQ(name.constData(), lies) << "the text must be changed where it lies";
+        EXPECT_EQ(rs.FieldIndex(name), other.index);
+    }
+    EXPECT_EQ(rs.FieldIndex(QStringLiteral("IDNUM")), 0) << "a repeated name answers its first column";
+}
+
 // A value keeps its kind on its way to the server and back: an empty text is no NULL, a flag is 0/1, a date
 // is the store's text, a number keeps its size and its fraction.
 TEST_F(ConnectionTest, BoundValuesComeBackAsTheKindTheServerKeptThemAs)
