@@ -71,9 +71,6 @@ public:
             Raw(QStringLiteral("PRAGMA journal_mode=WAL"));
             // A committed number (an admission number already printed) must survive a power cut.
             Raw(QStringLiteral("PRAGMA synchronous=FULL"));
-            // A savepoint's copies of the pages it changes, and the rows a RETURNING clause collects, stay in
-            // memory instead of spilling into files of the system's temporary folder.
-            Raw(QStringLiteral("PRAGMA temp_store=MEMORY"));
         } catch (...) {
             Close();
             throw;
