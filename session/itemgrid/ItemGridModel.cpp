@@ -107,32 +107,38 @@ QVariant ItemGridModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+bool ItemGridModel::HasCell(int row, int column) const
+{
+    return row >= 1 && row < Rows() && column >= 0 && column < Cols();
+}
+
+void ItemGridModel::SetCellColour(int row, int column, const QColor& colour, QList<QColor> CellColours::*part, int role)
+{
+    if (!HasCell(row, column))
+        return;
+    (colours_[row - 1].*part)[column] = colour;
+    const QModelIndex cell = index(row - 1, column);
+    Q_EMIT dataChanged(cell, cell, {role});
+}
+
 void ItemGridModel::SetCellBackColor(int row, int column, const QColor& colour)
 {
-    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
-        return;
-    colours_[row - 1].back[column] = colour;
-    const QModelIndex cell = index(row - 1, column);
-    Q_EMIT dataChanged(cell, cell, {Qt::BackgroundRole});
+    SetCellColour(row, column, colour, &CellColours::back, Qt::BackgroundRole);
 }
 
 void ItemGridModel::SetCellForeColor(int row, int column, const QColor& colour)
 {
-    if (row < 1 || row >= Rows() || column < 0 || column >= Cols())
-        return;
-    colours_[row - 1].fore[column] = colour;
-    const QModelIndex cell = index(row - 1, column);
-    Q_EMIT dataChanged(cell, cell, {Qt::ForegroundRole});
+    SetCellColour(row, column, colour, &CellColours::fore, Qt::ForegroundRole);
 }
 
 QColor ItemGridModel::CellBackColor(int row, int column) const
 {
-    return row >= 1 && row < Rows() && column >= 0 && column < Cols() ? colours_[row - 1].back[column] : QColor();
+    return HasCell(row, column) ? colours_[row - 1].back[column] : QColor();
 }
 
 QColor ItemGridModel::CellForeColor(int row, int column) const
 {
-    return row >= 1 && row < Rows() && column >= 0 && column < Cols() ? colours_[row - 1].fore[column] : QColor();
+    return HasCell(row, column) ? colours_[row - 1].fore[column] : QColor();
 }
 
 QVariant ItemGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -43,6 +43,10 @@ private:
     struct CellColours {
         QList<QColor> back, fore;
     };
+    // A cell of the grid's numbering: lines from 1 (0 is the headings), columns from 0.
+    bool HasCell(int row, int column) const;
+    void SetCellColour(int row, int column, const QColor& colour, QList<QColor> CellColours::*part, int role);
+
     QList<CellColours> colours_;  // one per line, beside lines_
     QStringList headings_;
     QList<bool> leftAligned_;
