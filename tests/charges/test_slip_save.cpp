@@ -269,12 +269,7 @@ TEST_F(SlipSave, TheChecksThatStopASaveWriteNothing)
         {"a signer without the right to post", service,
          [this] {
              Ui().Answer(ui::Button::Yes);
-             Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
-                 auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-                 window.txtUserID->setText(QStringLiteral("AIDE01"));
-                 window.txtAccessCode->setText(QStringLiteral("aide-code"));
-                 window.cmdOK_Click();
-             });
+             ScriptValidationAs(QStringLiteral("AIDE01"), QStringLiteral("aide-code"));
              Ui().Answer(ui::Button::Ok);
          },
          "Sorry, you don't have access right to Post Charges."},

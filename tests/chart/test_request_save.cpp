@@ -200,12 +200,7 @@ TEST_F(RequestSaveTest, TheChecksThatStopASaveWriteNothing)
     // A user who signs without the right to request.
     AddUser(QStringLiteral("AIDE01"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("aide-code"));
     ScriptRequestingDoctor(Ui());
-    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
-        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-        window.txtUserID->setText(QStringLiteral("AIDE01"));
-        window.txtAccessCode->setText(QStringLiteral("aide-code"));
-        window.cmdOK_Click();
-    });
+    ScriptValidationAs(QStringLiteral("AIDE01"), QStringLiteral("aide-code"));
     Ui().Answer(ui::Button::Ok);
     chart.cmdSave_Click();
     EXPECT_EQ(Ui().Boxes().last().text, "Sorry, you don't have access right to request Laboratory Exams.");

@@ -46,17 +46,8 @@ protected:
         ChartTest::TearDown();
     }
 
-    // The next user validation window signs this user in.
-    void ValidateAs(const QString& user, const QString& code)
-    {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [user, code](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(user);
-            window.txtAccessCode->setText(code);
-            window.cmdOK_Click();
-        });
-    }
-    void ValidateAsOther() { ValidateAs(OtherNurse(), OtherCode()); }
+    // The next user validation window signs the other nurse in.
+    void ValidateAsOther() { ScriptValidationAs(OtherNurse(), OtherCode()); }
 
     // A new ER visit's chart, opened from a Patient List whose "In Patient" option is as given: that option,
     // not the stay's number, sets the chart's mode.

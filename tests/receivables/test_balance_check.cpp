@@ -46,16 +46,10 @@ protected:
     // The next user validation signs that user in, or is closed without signing in.
     void ScriptValidation(const QString& userId, const QString& accessCode)
     {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [=](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            if (userId.isEmpty()) {
-                window.Form_Escape();
-                return;
-            }
-            window.txtUserID->setText(userId);
-            window.txtAccessCode->setText(accessCode);
-            window.cmdOK_Click();
-        });
+        if (userId.isEmpty())
+            ErTest::ScriptValidation(false);
+        else
+            ScriptValidationAs(userId, accessCode);
     }
     QStringList LogRows()
     {

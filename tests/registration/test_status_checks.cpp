@@ -202,12 +202,7 @@ TEST_F(StatusCheckTest, TheUnpaidBillWindowLetsTheRegistrationOnOnlyOnceAnApprov
         auto& window = static_cast<frmBalanceCheck&>(dialog);
         EXPECT_EQ(window.lblPatientname->text(), Name());
         Ui().Answer(ui::Button::Yes);
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& validation) {
-            auto& sign = static_cast<frmTransaction_UserValidation&>(validation);
-            sign.txtUserID->setText(TestUser());
-            sign.txtAccessCode->setText(TestAccessCode());
-            sign.cmdOK_Click();
-        });
+        ScriptValidation(true);
         window.Command1->click();
     });
     frmRegister& window = SearchPerson();

@@ -174,14 +174,20 @@ QStringList ErTest::BoxTexts() const
 
 void ErTest::ScriptValidation(bool signIn)
 {
-    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [signIn](QDialog& dialog) {
+    if (signIn) {
+        ScriptValidationAs(TestUser(), TestAccessCode());
+        return;
+    }
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"),
+                 [](QDialog& dialog) { static_cast<frmTransaction_UserValidation&>(dialog).Form_Escape(); });
+}
+
+void ErTest::ScriptValidationAs(const QString& userId, const QString& accessCode)
+{
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [userId, accessCode](QDialog& dialog) {
         auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-        if (!signIn) {
-            window.Form_Escape();
-            return;
-        }
-        window.txtUserID->setText(TestUser());
-        window.txtAccessCode->setText(TestAccessCode());
+        window.txtUserID->setText(userId);
+        window.txtAccessCode->setText(accessCode);
         window.cmdOK_Click();
     });
 }

@@ -58,6 +58,8 @@ protected:
     int CountRows(const QString& table);
     // The next user validation window signs the test user in, or is closed without signing in.
     void ScriptValidation(bool signIn);
+    // The next user validation window signs in the user of that employee code and access code.
+    void ScriptValidationAs(const QString& userId, const QString& accessCode);
     // The texts of the message boxes shown so far, in order.
     QStringList BoxTexts() const;
     // Sets one switch row of STATION..tbNurseSetup (active) and reloads the switch table.
