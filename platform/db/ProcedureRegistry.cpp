@@ -76,7 +76,8 @@ void ProcedureRegistry::AddReader(const QString& name, const QStringList& params
 void ProcedureRegistry::AddOneStatement(const QString& name, const QStringList& params, ProcedureBody body)
 {
     Add(name, params, std::move(body));
-    byName_[NormalName(name)].oneStatement = true;
+    // A call with more arguments than parameters is refused before it runs.
+    byName_[NormalName(name)].oneStatementUpToArgs = params.size();
 }
 
 void ProcedureRegistry::AddOneStatementUpTo(const QString& name, const QStringList& params, qsizetype maxArgs,

@@ -49,14 +49,13 @@ struct ProcedureDef {
     // Only reads: runs without a transaction of its own, so it never waits for another workstation's
     // write turn (the polls every workstation runs would otherwise queue behind every save).
     bool reads = false;
-    // Its whole work is one statement, which the server undoes on its own when it fails: inside the
-    // caller's transaction it needs no savepoint of its own, since a failure leaves nothing of it behind.
-    bool oneStatement = false;
-    // With at most this many arguments (a shorter form of the call) its work is one statement, as above;
-    // a longer call runs more than one.
+    // Called with at most this many arguments, its whole work is one statement, which the server undoes on
+    // its own when it fails: inside the caller's transaction it needs no savepoint of its own, since a
+    // failure leaves nothing of it behind. All its parameters when every call is one statement; fewer when
+    // only a shorter form of the call is; -1 when none is.
     qsizetype oneStatementUpToArgs = -1;
 
-    bool OneStatementFor(qsizetype argCount) const { return oneStatement || argCount <= oneStatementUpToArgs; }
+    bool OneStatementFor(qsizetype argCount) const { return argCount <= oneStatementUpToArgs; }
 };
 
 // A registry's definitions in the order of their names.
