@@ -149,8 +149,7 @@ void PersonRecord::Update()
         }
     }
     QString number = HospitalNumber.trimmed();
-    const bool drawnHere = !number.isEmpty() && number == drawnNotWritten_;
-    const bool onFile = !number.isEmpty() && !drawnHere &&
+    const bool onFile = !number.isEmpty() && number != drawnNotWritten_ &&
                         !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"), {number}).Eof();
     if (number.isEmpty()) {
         DrawNumberIfNone();
