@@ -17,6 +17,7 @@
 #include "patients/PatientListDelegate.h"
 #include "patients/PatientListModel.h"
 #include "patients/frmSearch.h"
+#include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/Named.h"
 
 using ui::Named;
@@ -210,6 +211,7 @@ void frmSearch::CreateGrid()
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshflexList->setContextMenuPolicy(Qt::CustomContextMenu);
     mshflexList->setWordWrap(false);
+    ui::KeepScrollBarDrawings(*mshflexList);
     // The delegate draws each cell's grid lines as filled edges: the table's own lines are stroked, which
     // costs as much as the text of the cells.
     mshflexList->setShowGrid(false);

@@ -12,8 +12,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <functional>
 
 #include "platform/ui/GridHelpers.h"
+#include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/WindowHelpers.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "platform/ui/modMouseWheel.h"
@@ -216,3 +218,64 @@ TEST(GridHelpers, ClearGridRowsByCodeRemovesTheCodesRowsAndKeepsOneRow)
 }
 
 }  // namespace
+
+// ---- scroll bars that keep their drawing ----
+
+struct ScrollBarChange {
+    const char* what;
+    std::function<void(QScrollBar&)> apply;
+};
+
+// Both bars in the same state; the kept one must look exactly as the plain one.
+void ExpectSamePicture(QScrollBar& kept, QScrollBar& plain, const char* what)
+{
+    EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage()) << what;
+}
+
+TEST(KeptScrollBar, LooksAsAPlainBarAndDrawsAnewOnlyWhenSomethingChanged)
+{
+    QWidget window;
+    auto& kept = *new ui::KeptScrollBar(Qt::Vertical, &window);
+    auto& plain = *new QScrollBar(Qt::Vertical, &window);
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&kept), &plain}) {
+        bar->setGeometry(bar == &kept ? 100 : 120, 100, 16, 300);  // away from the pointer, at the corner
+        bar->setRange(0, 200);
+        bar->setPageStep(20);
+    }
+    window.show();
+    QApplication::processEvents();
+    ExpectSamePicture(kept, plain, "first drawing");
+    int drawings = kept.Drawings();
+    ExpectSamePicture(kept, plain, "nothing changed");
+    EXPECT_EQ(kept.Drawings(), drawings) << "a painting with nothing changed draws the bar anew";
+
+    QPalette other = plain.palette();
+    other.setColor(QPalette::Button, Qt::red);
+    const ScrollBarChange changes[] = {
+        {"value", [](QScrollBar& bar) { bar.setValue(150); }},
+        {"range", [](QScrollBar& bar) { bar.setRange(0, 20); }},
+        {"page step", [](QScrollBar& bar) { bar.setPageStep(5); }},
+        {"size", [](QScrollBar& bar) { bar.resize(16, 120); }},
+        {"enabled", [](QScrollBar& bar) { bar.setEnabled(false); }},
+        {"palette", [&](QScrollBar& bar) { bar.setPalette(other); }},
+    };
+    for (const ScrollBarChange& change : changes) {
+        change.apply(kept);
+        change.apply(plain);
+        ExpectSamePicture(kept, plain, change.what);
+        EXPECT_EQ(kept.Drawings(), drawings + 1) << change.what;
+        drawings = kept.Drawings();
+    }
+
+    // With the pointer over it the bar draws itself (a part may be lit); once it leaves, the bar at rest
+    // is drawn anew, not shown as it was before.
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    kept.setAttribute(Qt::WA_UnderMouse, true);
+    QApplication::sendEvent(&kept, &enter);
+    kept.grab();
+    EXPECT_EQ(kept.Drawings(), drawings);
+    kept.setAttribute(Qt::WA_UnderMouse, false);
+    QApplication::sendEvent(&kept, &leave);
+    ExpectSamePicture(kept, plain, "after the pointer left");
+    EXPECT_EQ(kept.Drawings(), drawings + 1);
+}
