@@ -1,4 +1,4 @@
-// The window and grid helpers, the vital-signs date and time control, and wheel scrolling of grids.
+// The window and grid helpers, the vital-signs date and time control, wheel scrolling of grids, and scroll bars that keep their drawing.
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
