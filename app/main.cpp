@@ -2,10 +2,12 @@
 
 #include "app/BackEnd.h"
 #include "app/ProgramWiring.h"
+#include "platform/db/FreedMemory.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Emergency Room"));
 

@@ -22,6 +22,7 @@
 #include "components/DrugCatalog.h"
 #include "components/SharedConnection.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
@@ -133,6 +134,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

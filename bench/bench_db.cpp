@@ -15,6 +15,7 @@
 
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FreedMemory.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -365,6 +366,7 @@ void Report(const Figure& figure)
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();  // as the program starts
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     if (!folder.isValid())

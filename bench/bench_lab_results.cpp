@@ -18,6 +18,7 @@
 #include "components/SharedConnection.h"
 #include "components/WardTasks.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
 #include "platform/server/EmbeddedServer.h"
 #include "results/LaboratoryGrids.h"
 
@@ -79,6 +80,7 @@ int ReadRaw(bench::RawSqlite& raw)
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/FreedMemory.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -138,6 +139,7 @@ void Print(const char* what, const Waits& waits, const Waits& floor)
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();  // as the program starts
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--saver"))

@@ -23,6 +23,7 @@
 #include "charges/PostedChargesModel.h"
 #include "charges/frmCharge.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -129,6 +130,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    db::KeepFreedMemoryForReuse();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
