@@ -1,4 +1,4 @@
-// bench_registration_save [FOLDER]: a registration save against the same inserts written directly in SQLite.
+// bench_registration_save [FOLDER [program|floor]]: a registration save against the same inserts written directly in SQLite.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
 // already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
@@ -198,6 +198,16 @@ int main(int argc, char** argv)
     auto conn = server::Open(path);
     RawSave raw(path);
     int next = 0;
+    // A second argument "program" or "floor" runs 500 saves of that side alone, without the disk's sync
+    // (for a profile of the processor's work).
+    const QLatin1String side(argc > 2 ? argv[2] : "");
+    if (side == QLatin1String("program") || side == QLatin1String("floor")) {
+        conn->Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+        raw.Pragma(QStringLiteral("PRAGMA synchronous=OFF"));
+        for (int i = 0; i < 500; ++i)
+            side == QLatin1String("program") ? SaveThroughTheProgram(*conn, next++) : raw.Save(next++);
+        return 0;
+    }
     bench::SyncPasses{
         .what = QStringLiteral("registration save, 100,000 visits"),
         .file = path,
