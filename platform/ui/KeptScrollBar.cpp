@@ -2,9 +2,9 @@
 
 #include <QAbstractScrollArea>
 #include <QGuiApplication>
-#include <QStyleOptionSlider>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 namespace ui {
 
