@@ -37,17 +37,22 @@ void KeptScrollBar::paintEvent(QPaintEvent* event)
         QScrollBar::paintEvent(event);
         return;
     }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    // A slider moved while not tracking, and a turned appearance, only ask for a painting: no event and no
+    // change of the slider comes with either.
     const qreal ratio = devicePixelRatioF();
-    if (!kept_ || drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
+    if (!kept_ || option.sliderPosition != drawnPosition_ || option.upsideDown != drawnUpsideDown_ ||
+        drawing_.size() != size() * ratio || drawing_.devicePixelRatio() != ratio) {
         drawing_ = QPixmap(size() * ratio);
         drawing_.setDevicePixelRatio(ratio);
         drawing_.fill(Qt::transparent);
         QPainter painter(&drawing_);
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        option.subControls = QStyle::SC_All;
-        option.activeSubControls = QStyle::SC_None;
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        drawnPosition_ = option.sliderPosition;
+        drawnUpsideDown_ = option.upsideDown;
         kept_ = true;
         ++drawings_;
     }

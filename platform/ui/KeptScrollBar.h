@@ -27,6 +27,8 @@ private:
 
     QPixmap drawing_;
     bool kept_ = false;
+    int drawnPosition_ = 0;
+    bool drawnUpsideDown_ = false;
     int drawings_ = 0;
 };
 

@@ -255,6 +255,11 @@ TEST(KeptScrollBar, LooksAsAPlainBarAndDrawsAnewOnlyWhenSomethingChanged)
         {"value", [](QScrollBar& bar) { bar.setValue(150); }},
         {"range", [](QScrollBar& bar) { bar.setRange(0, 20); }},
         {"page step", [](QScrollBar& bar) { bar.setPageStep(5); }},
+        {"slider moved, not tracking", [](QScrollBar& bar) {
+             bar.setTracking(false);
+             bar.setSliderPosition(12);
+         }},
+        {"turned", [](QScrollBar& bar) { bar.setInvertedAppearance(true); }},
         {"size", [](QScrollBar& bar) { bar.resize(16, 120); }},
         {"enabled", [](QScrollBar& bar) { bar.setEnabled(false); }},
         {"palette", [&](QScrollBar& bar) { bar.setPalette(other); }},
