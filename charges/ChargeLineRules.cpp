@@ -1,11 +1,13 @@
 #include "charges/ChargeLineRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
+#include "session/shared/TextHelpers.h"
 
 namespace charges {
 
@@ -25,11 +27,14 @@ QString QuantityRefusal(const LineSwitches& sw, const QString& typedText)
 {
     if (modGlobals::checks::LeadingNumber(typedText) <= 0)
         return QStringLiteral("Quantity should be greater than zero(0).");
-    if (!sw.ERAllowDecimalQty) {
-        for (const QChar c : typedText)
-            if (c < u'0' || c > u'9')
-                return QStringLiteral("You are only allowed to enter whole number for quantity.");
-    }
+    // Decimals allowed, the quantity is still one number ("2/3" passes the key filter but is none).
+    bool taken = true;
+    if (sw.ERAllowDecimalQty)
+        taken = modGlobals::PlainNumber(typedText).has_value();
+    else
+        taken = std::all_of(typedText.begin(), typedText.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!taken)
+        return QStringLiteral("You are only allowed to enter whole number for quantity.");
     return {};
 }
 

@@ -26,7 +26,7 @@ void TagStockLine(db::Connection& conn, const QString& packageId, qint64 sequenc
                  {packageId, sequenceNumber});
 }
 
-void SaveChargePrint(db::Connection& conn, const QString& itemCode, const QString& amount, const QString& quantity,
+void SaveChargePrint(db::Connection& conn, const QString& itemCode, double amount, double quantity,
                      const QString& department, const QString& description)
 {
     conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_SaveChargePrint"), {itemCode, amount, quantity, department, description});

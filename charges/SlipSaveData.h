@@ -20,7 +20,7 @@ std::optional<qint64> UntaggedStockLine(db::Connection& conn, const QString& IdN
 void TagStockLine(db::Connection& conn, const QString& packageId, qint64 sequenceNumber);
 
 // One stock line of the slip into this workstation's print buffer (PATIENT_DATA..sp_ER_SaveChargePrint).
-void SaveChargePrint(db::Connection& conn, const QString& itemCode, const QString& amount, const QString& quantity,
+void SaveChargePrint(db::Connection& conn, const QString& itemCode, double amount, double quantity,
                      const QString& department, const QString& description);
 // Fills this workstation's print buffer with the lines the slip holds (PATIENT_DATA..sp_ER_ReprintChargeSlip).
 void ReprintChargeSlip(db::Connection& conn, const QString& slip);

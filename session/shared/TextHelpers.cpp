@@ -1,5 +1,8 @@
 #include "session/shared/TextHelpers.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include "platform/db/Recordset.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -63,10 +66,24 @@ bool IsBlankVariant(const QVariant& value)
     return db::Recordset::ToText(value).trimmed().isEmpty();
 }
 
+std::optional<double> PlainNumber(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!decimal.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double number = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 bool IsValidQuantityText(const QString& text)
 {
+    // With decimals allowed the key filter lets "/" and a second point through: "2/3" is still no quantity.
     if (session::Switches().ERAllowDecimalQty())
-        return true;
+        return PlainNumber(text).has_value();
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // Text helpers of the shared procedures: Null-safe text, filling to a width, names typed with commas,
 // the birth-date search key and quantity checks. None keeps state; none traps errors.
@@ -24,11 +25,16 @@ QString TextValue(const QString& text);
 // 0 when it starts with none.
 double LeadingNumber(const QString& text);
 
+// The number a text holds when it is one decimal number and nothing else (sign, digits, one point as the
+// decimal separator, blanks around it allowed); none for "", "1,250.50", "2/3", "nan", "inf" or a number
+// beyond a double. A quantity or amount that is stored is read this way, never by its leading number.
+std::optional<double> PlainNumber(const QString& text);
+
 // Whether the value's text, trimmed, is empty (a Null value counts as blank).
 bool IsBlankVariant(const QVariant& value);
 
-// Whether a quantity cell's text is acceptable: any text while switch ERAllowDecimalQty is on, otherwise
-// digits only (an empty text too).
+// Whether a quantity cell's text is acceptable: one decimal number while switch ERAllowDecimalQty is on
+// ("2/3" is not), otherwise digits only (an empty text too).
 bool IsValidQuantityText(const QString& text);
 
 // Splits "last, first, middle" at the first two commas, each part trimmed; a missing part is empty and a

@@ -16,7 +16,9 @@ TEST(ChargeLineRulesTest, QuantityRefusals)
         bool decimals;
         QString refusal;
     } cases[] = {{"0", false, notAbove0}, {"", false, notAbove0}, {"2.5", false, notWhole}, {"2.5", true, {}},
-                 {"3", false, {}},         {"1/2", false, notWhole}, {".", true, notAbove0}};
+                 {"3", false, {}},         {"1/2", false, notWhole}, {".", true, notAbove0},
+                 // Decimals allowed, a quantity is still one number: the key filter lets "/" and "," through.
+                 {"2/3", true, notWhole},  {"1.2.5", true, notWhole}, {"1,5", true, notWhole}, {"0.5", true, {}}};
     for (const auto& c : cases) {
         LineSwitches sw;
         sw.ERAllowDecimalQty = c.decimals;

@@ -87,19 +87,22 @@ TEST(TextHelpers, NullSafeTextAndBlankTests)
 
 using QuantityTest = ErTest;
 
+// Decimals allowed, the text must still be one number: "2/3" or "1,5" passes the key filter but is none.
 TEST_F(QuantityTest, DigitsOnlyUnlessDecimalQuantitiesAreSwitchedOn)
 {
     const struct {
         QString text;
-        bool digitsOnly;
-    } cases[] = {{"", true}, {"12", true}, {"1.5", false}, {"-1", false}, {"1 ", false}, {"abc", false}};
+        bool digitsOnly, decimal;
+    } cases[] = {{"", true, false},     {"12", true, true},    {"1.5", false, true}, {"-1", false, true},
+                 {"1 ", false, true},   {"abc", false, false}, {"2/3", false, false}, {"1,5", false, false},
+                 {"1.2.3", false, false}, {"nan", false, false}, {"inf", false, false}, {".5", false, true}};
     for (const auto& c : cases)
         EXPECT_EQ(IsValidQuantityText(c.text), c.digitsOnly) << '"' << c.text.toStdString() << '"';
 
     InsertRow(QStringLiteral("STATION..tbNurseSetup"), {{"Field", "ERAllowDecimalQty"}, {"value", "1"}, {"status", "1"}});
     session::Switches().LoadParameters();
     for (const auto& c : cases)
-        EXPECT_TRUE(IsValidQuantityText(c.text)) << '"' << c.text.toStdString() << "\" with decimals allowed";
+        EXPECT_EQ(IsValidQuantityText(c.text), c.decimal) << '"' << c.text.toStdString() << "\" with decimals allowed";
 }
 
 }  // namespace
