@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
@@ -15,6 +16,18 @@ namespace {
 // The hospital server's datetime holds these days and no others.
 const QDate kFirstServerDay(1753, 1, 1);
 const QDate kLastServerDay(9999, 12, 31);
+
+// The text of a text argument, trimmed, when it has the form the server converts; none for an empty text
+// (0 to the server); any other text is refused with the server's error.
+std::optional<QString> ConvertibleText(const QString& text, const QRegularExpression& form, const QString& refusal)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    if (!form.match(trimmed).hasMatch())
+        throw db::DbError(refusal);
+    return trimmed;
+}
 
 }  // namespace
 
@@ -62,17 +75,55 @@ int IntArg(const db::CallContext& ctx, int index)
     // Text converts only when it is an optional sign and digits, blanks around them allowed; an empty
     // text is 0.
     const QString text = value.toString();
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!whole.match(trimmed).hasMatch())
-        throw db::DbError(QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text));
+    const std::optional<QString> trimmed =
+        ConvertibleText(text, whole, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text));
+    if (!trimmed)
+        return 0;
     bool ok = false;
-    const qlonglong number = trimmed.toLongLong(&ok);
+    const qlonglong number = trimmed->toLongLong(&ok);
     if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         throw db::DbError(QStringLiteral("The conversion of the varchar value '%1' overflowed an int column.").arg(text));
     return int(number);
+}
+
+double NumberArg(const db::CallContext& ctx, int index)
+{
+    const QVariant value = ctx.Arg(index);
+    if (value.isNull() || !value.isValid())
+        return 0;
+    double number = 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = value.toDouble();
+        // The server's numbers have no NaN or infinity: such a float is refused, not stored as NULL or inf.
+        if (!std::isfinite(number))
+            throw db::DbError(QStringLiteral("Arithmetic overflow error converting float to data type numeric."));
+        return number;
+    default:
+        break;
+    }
+    // Text converts only when it is one decimal number (sign, digits, one point, an exponent), blanks
+    // around it allowed; an empty text is 0. "1,250.50", "2/3", "nan" and "inf" are no numbers to the server.
+    const QString text = value.toString();
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const std::optional<QString> trimmed = ConvertibleText(text, decimal, QStringLiteral("Error converting data type varchar to numeric."));
+    if (!trimmed)
+        return 0;
+    bool ok = false;
+    number = trimmed->toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        throw db::DbError(QStringLiteral("Arithmetic overflow error converting varchar to data type numeric."), text);
+    return number;
 }
 
 }  // namespace server

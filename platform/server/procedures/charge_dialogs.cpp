@@ -34,8 +34,8 @@ void SavePackageItemsUnused(db::ProcContext& ctx)
 {
     ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbERPackageItemsUnused (IDNum, LocationID, RevenueID, ItemID, Quantity,"
                                     " UnitPrice, Amount, UserID, ChargeSlip, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), ctx.Number(4), ctx.Number(5),
-                      ctx.Number(6), TextArg(ctx, 7), TextArg(ctx, 8)});
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), NumberArg(ctx, 4), NumberArg(ctx, 5),
+                      NumberArg(ctx, 6), TextArg(ctx, 7), TextArg(ctx, 8)});
 }
 
 // (code): the mark-up type's five fields.
@@ -51,7 +51,7 @@ void SearchERMarkup(db::ProcContext& ctx)
 void SaveERMarkupValues(db::ProcContext& ctx)
 {
     const QString code = TextArg(ctx, 0);
-    const QVariantList values = {ctx.Number(1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)};
+    const QVariantList values = {NumberArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)};
     if (code.compare(QLatin1String("NEW"), Qt::CaseInsensitive) == 0) {
         ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbERMarkUp (Markup, Description, Status, Operation) VALUES (?, ?, ?, ?)"),
                          values);
@@ -77,7 +77,7 @@ void OpenCloseTank(db::ProcContext& ctx)
     const QVariant stopped = DateArg(ctx, 6);
     ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET Status = 0, closingtime = COALESCE(?, GETDATE()), Amount = ?,"
                                     " ClosedBy = ? WHERE IDNum = ? AND Status = 1"),
-                     {stopped, ctx.Number(7), TextArg(ctx, 5), idNum});
+                     {stopped, NumberArg(ctx, 7), TextArg(ctx, 5), idNum});
 }
 
 }  // namespace

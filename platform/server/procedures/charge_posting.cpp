@@ -14,7 +14,7 @@ void SaveChargePrint(db::ProcContext& ctx)
 {
     ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, RevenueID, ItemID, Description, "
                                     "Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {db::WorkstationName(), TextArg(ctx, 3), TextArg(ctx, 0), ctx.Text(4).trimmed(), ctx.Number(2), ctx.Number(1)});
+                     {db::WorkstationName(), TextArg(ctx, 3), TextArg(ctx, 0), ctx.Text(4).trimmed(), NumberArg(ctx, 2), NumberArg(ctx, 1)});
 }
 
 // Whether the hospital's switch table has the switch on, as the program reads it.
@@ -71,7 +71,7 @@ void SaveOxygenMonitoring(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, "
                                     "Quantity, Amount, TankNo, UserID, StationID, TransDate) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), ctx.Number(3), ctx.Number(4), ctx.Number(5), ctx.Number(6),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), NumberArg(ctx, 3), NumberArg(ctx, 4), NumberArg(ctx, 5), NumberArg(ctx, 6),
                       TextArg(ctx, 7), TextArg(ctx, 8), TextArg(ctx, 9)});
 }
 
@@ -80,8 +80,8 @@ void InsertCardioMasterfile(db::ProcContext& ctx)
 {
     ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbCardioMasterfile (HospNum, IDNum, ItemID, Amount, TransDate, DoctorID, "
                                     "UserID, ChargeSlip, Quantity, PatientType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), ctx.Number(3), DateArg(ctx, 4), TextArg(ctx, 5),
-                      TextArg(ctx, 6), TextArg(ctx, 7), ctx.Number(8), TextArg(ctx, 9)});
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), NumberArg(ctx, 3), DateArg(ctx, 4), TextArg(ctx, 5),
+                      TextArg(ctx, 6), TextArg(ctx, 7), NumberArg(ctx, 8), TextArg(ctx, 9)});
 }
 
 }  // namespace

@@ -15,17 +15,14 @@ QString BillTableOf(const QString& idNum)
                                                       : QStringLiteral("BILLING..tbBillDailyBill");
 }
 
-// A quantity or amount sent as the list shows it ("1,250.00" too); a text that is no number is refused as
-// the server refuses converting it.
+// A quantity or amount sent as the list shows it ("1,250.00" too, as a money value takes its thousands
+// separators); otherwise a number as any numeric argument is: "nan" or "2/3" is refused.
 double NumberTextArg(const db::ProcContext& ctx, int index)
 {
     QString text = TextArg(ctx, index);
     text.remove(u',');
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok)
-        throw db::DbError(QStringLiteral("Error converting data type varchar to numeric."), text);
-    return value;
+    const QVariantList plain{text};
+    return NumberArg(db::CallContext{ctx.conn, plain}, 0);
 }
 
 // (IdNum, item, slip, department): one row with Amount, what is left of the posted line, while any of
@@ -56,11 +53,11 @@ void VerifyERCharges(db::ProcContext& ctx)
 void NurseUpdateCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
+                                    "HospNum, PatientType, StationID, ARCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                          .arg(BillTableOf(idNum)),
                      {idNum, TextArg(ctx, 11), TextArg(ctx, 6), TextArg(ctx, 2), -NumberTextArg(ctx, 4), -NumberTextArg(ctx, 3),
-                      DateArg(ctx, 5), TextArg(ctx, 7)});
+                      DateArg(ctx, 5), TextArg(ctx, 7), TextArg(ctx, 0), TextArg(ctx, 8), TextArg(ctx, 10), TextArg(ctx, 12)});
 }
 
 }  // namespace

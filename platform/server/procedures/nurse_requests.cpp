@@ -53,7 +53,7 @@ void AppendNurseLogBook(db::ProcContext& ctx)
                        "HostName) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
         {TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kPatientType), TextArg(ctx, kItemID),
-         TextArg(ctx, kAmount), ctx.Number(kQuantity), ctx.Text(kItemText).trimmed(), TextArg(ctx, kSection),
+         TextArg(ctx, kAmount), NumberArg(ctx, kQuantity), ctx.Text(kItemText).trimmed(), TextArg(ctx, kSection),
          requestDate, TextArg(ctx, kRevenueID), ctx.Text(kDoctorCode).trimmed(), TextArg(ctx, kUser),
          ctx.Text(kRemarks).trimmed(), ctx.Text(kDescription).trimmed(), TextArg(ctx, kStation), TextArg(ctx, kStat),
          fixed18 == QLatin1String("1") ? QStringLiteral("1") : QString(), TextArg(ctx, kSpecimen),
@@ -66,7 +66,7 @@ void AppendNurseLogBook(db::ProcContext& ctx)
                                     "Quantity, Frequency, RequestDate, RequestBy, StationID) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {requestNum, TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kRevenueID),
-                      TextArg(ctx, kItemID), ctx.Number(kQuantity), ctx.Text(kItemText).trimmed(), requestDate,
+                      TextArg(ctx, kItemID), NumberArg(ctx, kQuantity), ctx.Text(kItemText).trimmed(), requestDate,
                       TextArg(ctx, kUser), TextArg(ctx, kStation)});
     ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{requestNum.toLongLong()}});
 }
@@ -77,7 +77,7 @@ void AppendBillAdjustInfo(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, "
                                     "Quantity, RefNum, Remarks, TransDate, HostName) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), ctx.Number(3), TextArg(ctx, 4), ctx.Number(5),
+                     {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), NumberArg(ctx, 3), TextArg(ctx, 4), NumberArg(ctx, 5),
                       TextArg(ctx, 6), ctx.Text(7).trimmed(), Host()});
 }
 

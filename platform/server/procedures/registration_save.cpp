@@ -128,14 +128,16 @@ void AutoDischargeOPD(db::ProcContext& ctx)
 constexpr qsizetype kBillLineOnlyArgs = 17;
 
 // One charge line of a visit (number ending in "B") or an admission: hospital number, admission number,
-// item, amount, quantity, charge date and time, department, then the poster's and the line's further
-// values, of which the user (9th) and the charge slip (16th) are kept.
+// item, amount, quantity, charge date and time, department, "X", user, description, patient type, "D",
+// room, station, doctor, charge slip, AR code, then (Post Charges) the doctor's name, the package, a
+// reserved NULL and the mark-up.
 void AppendCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
     const auto insert = [](const char* table) {
         return QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, "
-                              "PackageID, DoctorID, MarkUp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                              "PackageID, DoctorID, MarkUp, HospNum, PatientType, RoomID, StationID, ARCode) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .arg(QLatin1String(table));
     };
     static const QString visitLine = insert("BILLING..tbBillOPDailyOut");
@@ -143,15 +145,16 @@ void AppendCharging(db::ProcContext& ctx)
     // The registration's ER fee sends 17 values; Post Charges sends 21, with the package and mark-up.
     const bool slipLine = ctx.args.size() > kBillLineOnlyArgs;
     ctx.conn.Execute(idNum.endsWith(u'B', Qt::CaseInsensitive) ? visitLine : admissionLine,
-                     {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), ctx.Number(4), ctx.Number(3),
+                     {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), NumberArg(ctx, 4), NumberArg(ctx, 3),
                       DateArg(ctx, 5), TextArg(ctx, 8), ctx.Text(9).trimmed(), slipLine ? TextArg(ctx, 18) : QString(),
-                      TextArg(ctx, 14), slipLine ? ctx.Number(20) : 0.0});
+                      TextArg(ctx, 14), slipLine ? NumberArg(ctx, 20) : 0.0, TextArg(ctx, 0), TextArg(ctx, 10),
+                      TextArg(ctx, 12), TextArg(ctx, 13), TextArg(ctx, 16)});
     // A charge line of a slip prints with it: the client adds only its stock lines to the buffer.
     if (slipLine)
         ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip, IDNum, RevenueID, ItemID, "
                                         "Description, Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                          {db::WorkstationName(), TextArg(ctx, 15), idNum, TextArg(ctx, 6), TextArg(ctx, 2), ctx.Text(9).trimmed(),
-                          ctx.Number(4), ctx.Number(3)});
+                          NumberArg(ctx, 4), NumberArg(ctx, 3)});
 }
 
 // (IdNum, reference, item, supervisor, user, remarks, quantity, amount): a transaction a supervisor allowed.
@@ -161,7 +164,7 @@ void SaveSupervisorTransaction(db::ProcContext& ctx)
                                     "(IDNum, RefNum, ItemID, SupervisorID, UserID, Remarks, Quantity, Amount, TransDate) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
                      {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4),
-                      ctx.Text(5), ctx.Number(6), ctx.Number(7)});
+                      ctx.Text(5), NumberArg(ctx, 6), NumberArg(ctx, 7)});
 }
 
 }  // namespace

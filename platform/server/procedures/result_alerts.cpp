@@ -59,12 +59,20 @@ void LabResultsForRelease(db::ProcContext& ctx)
 }
 
 // (IdNum, HospNum, LabExamID, RevenueID, RequestNum, user): the station has received the result. A result
-// received already stays as it was received first.
+// received already stays as it was received first. Answers one row: Received 1 when this call received it,
+// 0 when someone had before; ReleasedBy, who holds the receipt (empty for a result the server does not know).
 void SaveLabResultAcknowledgement(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = ?, ReleaseDate = GETDATE() "
-                                    "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ? AND ReleaseDate IS NULL"),
-                     {TextArg(ctx, 5), TextArg(ctx, 4), TextArg(ctx, 0), TextArg(ctx, 2)});
+    const QVariantList key{TextArg(ctx, 4), TextArg(ctx, 0), TextArg(ctx, 2)};
+    const int received =
+        ctx.conn.Execute(QStringLiteral("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = ?, ReleaseDate = GETDATE() "
+                                        "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ? AND ReleaseDate IS NULL"),
+                         QVariantList{TextArg(ctx, 5)} + key);
+    const db::Recordset holder = ctx.conn.Open(QStringLiteral("SELECT ISNULL(ReleasedBy, '') FROM LABORATORY..tbLabResultRelease "
+                                                              "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ?"),
+                                               key);
+    ctx.result.rows = db::Recordset({QStringLiteral("Received"), QStringLiteral("ReleasedBy")},
+                                    {{received > 0 ? 1 : 0, holder.Eof() ? QString() : holder.Text(0)}});
 }
 
 // (station code): the station's verified laboratory results not printed yet: patient, exam, result date
@@ -92,7 +100,7 @@ const Section& kUltrasound = kUltrasoundSection;
 // printed yet, with what the print needs of the patient.
 void RadiologyAutoPrint(db::ProcContext& ctx)
 {
-    const int kind = int(ctx.Number(1));
+    const int kind = int(NumberArg(ctx, 1));
     const Section* section = kind == 1 ? &kXray : kind == 2 ? &kCT : kind == 3 ? &kUltrasound : nullptr;
     if (!section)
         return;

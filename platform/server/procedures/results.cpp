@@ -27,7 +27,7 @@ QString DoctorJoin(const char* alias, const char* column)
 // (RequestNum, Kind): the result record the standard print reads; kinds 1 x-ray, 2 CT, 3 ultrasound.
 void GetRadiologyResults(db::ProcContext& ctx)
 {
-    const int kind = int(ctx.Number(1));
+    const int kind = int(NumberArg(ctx, 1));
     const RadiologySection* section = kind == 1 ? &kXray : kind == 2 ? &kCT : kind == 3 ? &kUltrasound : nullptr;
     if (!section)
         return;

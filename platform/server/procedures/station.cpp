@@ -29,7 +29,7 @@ void GetCMRemarks(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT Category, Code, Remarks FROM STATION..tbNurseCMRemarks "
                                                    "WHERE Category = ? ORDER BY Code"),
-                                    {ctx.Number(0)});
+                                    {NumberArg(ctx, 0)});
 }
 
 // The age from which a patient is a senior citizen.

@@ -87,3 +87,16 @@ ALTER TABLE BILLING..tbBillDailyBill ADD Description VARCHAR(100);
 ALTER TABLE BILLING..tbBillDailyBill ADD PackageID VARCHAR(10);
 ALTER TABLE BILLING..tbBillDailyBill ADD DoctorID VARCHAR(10);
 ALTER TABLE BILLING..tbBillDailyBill ADD MarkUp MONEY;
+-- Who and where a charge line or its reversal belongs to: the patient and the patient's type, the room
+-- and the posting station (for an admission the room, which billing bills by), and the line's
+-- accounts-receivable code.
+ALTER TABLE BILLING..tbBillOPDailyOut ADD HospNum VARCHAR(20);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD PatientType VARCHAR(2);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD RoomID VARCHAR(10);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD StationID VARCHAR(10);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD ARCode VARCHAR(20);
+ALTER TABLE BILLING..tbBillDailyBill ADD HospNum VARCHAR(20);
+ALTER TABLE BILLING..tbBillDailyBill ADD PatientType VARCHAR(2);
+ALTER TABLE BILLING..tbBillDailyBill ADD RoomID VARCHAR(10);
+ALTER TABLE BILLING..tbBillDailyBill ADD StationID VARCHAR(10);
+ALTER TABLE BILLING..tbBillDailyBill ADD ARCode VARCHAR(20);
