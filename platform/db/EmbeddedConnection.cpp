@@ -87,6 +87,9 @@ public:
     int Execute(const QString& sql, const Params& params) override
     {
         RefuseWriteWhileReading(sql);
+        // A plain statement's values are checked as a procedure's arguments are (the person record is
+        // written by plain statements).
+        RefuseUnstorableText(QStringLiteral("the statement"), params, sql);
         return Statement(sql, true,
                          [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).affected; });
     }

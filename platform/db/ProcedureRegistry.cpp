@@ -9,6 +9,11 @@ namespace db {
 
 void RefuseUnstorableText(const QString& procedure, const QVariantList& args)
 {
+    RefuseUnstorableText(procedure, args, QStringLiteral("EXEC ") + procedure);
+}
+
+void RefuseUnstorableText(const QString& where, const QVariantList& args, const QString& statement)
+{
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i].typeId() != QMetaType::QString)
             continue;
@@ -21,8 +26,8 @@ void RefuseUnstorableText(const QString& procedure, const QVariantList& args)
                 throw DbError(QStringLiteral("Argument %1 of %2 holds an invalid character (a lone UTF-16 surrogate) "
                                              "and cannot be stored.")
                                   .arg(i + 1)
-                                  .arg(procedure),
-                              QStringLiteral("EXEC ") + procedure);
+                                  .arg(where),
+                              statement);
             }
         }
     }

@@ -345,6 +345,29 @@ TEST_F(RegistrationSaveTest, EveryCheckBoxTheSaveWritesIsStoredAsOneOrZero)
     }
 }
 
+// A name holding half of a surrogate pair is no text the store can keep (it would become "?"): the person
+// record's plain statements refuse it as a procedure's arguments are refused, and nothing is registered.
+TEST_F(RegistrationSaveTest, ANameWithALoneSurrogateIsRefusedWhole)
+{
+    for (const QString& name : {QStringLiteral("DELA CRUZ") + QChar(0xD83D), QString(QChar(0xDE00)) + QStringLiteral("SANTOS")}) {
+        PersonFinder::PersonRecord master(session::App().session.connection);
+        master.LastName = name;
+        master.FirstName = QStringLiteral("JUAN");
+        registration::RegistrationRecord record;
+        record.registered = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+        record.user = QStringLiteral("ERTEST");
+        try {
+            registration::WriteRegistration(Db(), master, record, {});
+            ADD_FAILURE() << "registered";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains("holds an invalid character (a lone UTF-16 surrogate) and cannot be stored."))
+                << error.what();
+        }
+        for (const char* table : {"PATIENT_DATA..tbMaster", "PATIENT_DATA..tbOutPatient"})
+            EXPECT_EQ(CountRows(table), 0) << table;
+    }
+}
+
 // Two workstations, each its own connection in its own thread, register at the same time: every number
 // is drawn once, and every registration lands with its fee.
 TEST_F(RegistrationSaveTest, TwoWorkstationsSavingAtOnceGetDistinctNumbersAndBothLand)
