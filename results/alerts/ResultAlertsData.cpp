@@ -25,15 +25,24 @@ db::Recordset LabResultsOfState(const QString& state)
     return session::Db().Call(QStringLiteral("STATION..Nurse_Get_LabResult"), {Station(), state}).rows;
 }
 
-void AcknowledgeLabResults(db::Connection& conn, const QList<Acknowledgement>& rows, const QString& user, const QString& station)
+QList<ReceivedBefore> AcknowledgeLabResults(db::Connection& conn, const QList<Acknowledgement>& rows, const QString& user,
+                                            const QString& station)
 {
+    QList<ReceivedBefore> before;
     db::Transaction transaction(conn);
     for (const Acknowledgement& row : rows) {
-        conn.Call(QStringLiteral("STATION..SaveLabResultAcknowledgement"),
-                  {row.idNum, row.hospNum, row.labExamId, QStringLiteral("LB"), row.passedOn, user});
+        const db::Recordset answer = conn.Call(QStringLiteral("STATION..SaveLabResultAcknowledgement"),
+                                               {row.idNum, row.hospNum, row.labExamId, QStringLiteral("LB"), row.passedOn, user})
+                                         .rows;
+        // A server whose procedure answers nothing is taken at its word: the row is received.
+        if (answer.HasField(QStringLiteral("Received")) && !answer.Eof() && answer.Number(QStringLiteral("Received")) == 0) {
+            before.append({row, answer.HasField(QStringLiteral("ReleasedBy")) ? answer.Text(QStringLiteral("ReleasedBy")).trimmed() : QString()});
+            continue;
+        }
         modGlobals::WriteStationLogRow(conn, row.idNum, QStringLiteral("PX Lab Results Received."), user, station);
     }
     transaction.Commit();
+    return before;
 }
 
 db::Recordset LabResultsToPrint()

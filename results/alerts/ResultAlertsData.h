@@ -25,11 +25,20 @@ struct Acknowledgement {
     QString hospNum;
     QString labExamId;
     QString passedOn;  // the row's last (hidden) column
+    bool operator==(const Acknowledgement&) const = default;
+};
+
+// A row another station (or another window) had received before: who holds its receipt.
+struct ReceivedBefore {
+    Acknowledgement row;
+    QString by;
 };
 
 // Acknowledges the rows as received by the user, each with its own station-log line, all in one
-// transaction: either every row is received and logged or, on any failure (thrown), none is.
-void AcknowledgeLabResults(db::Connection& conn, const QList<Acknowledgement>& rows, const QString& user, const QString& station);
+// transaction: either every row is received and logged or, on any failure (thrown), none is. A row
+// received before, by whoever, is left to its first receipt, writes no log line and is answered here.
+QList<ReceivedBefore> AcknowledgeLabResults(db::Connection& conn, const QList<Acknowledgement>& rows, const QString& user,
+                                            const QString& station);
 
 // The station's verified results waiting to be printed: the laboratory's, and a radiology section's
 // (kind 1 x-ray, 2 CT, 3 ultrasound).

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum Column { Tag = 0, HospNum = 1, IdNum = 2, LabId = 4, PassedOn = 9 };
+enum Column { Tag = 0, HospNum = 1, IdNum = 2, PatientName = 3, LabId = 4, LabExam = 5, PassedOn = 9 };
 
 const results::LabListDesign kDesign{
     "frmForLabRelease",
@@ -101,9 +101,23 @@ void frmForLabRelease::cmdAcknowledge_Click()
     }
     const QString station = session::App().session.StationCode;
     // Every tagged row with its log line, or none: a failure says so and keeps the tags for another try.
-    if (!modGlobals::Trap([&] { results::alerts_data::AcknowledgeLabResults(session::Db(), rows, user, station); }))
+    QList<results::alerts_data::ReceivedBefore> before;
+    if (!modGlobals::Trap([&] { before = results::alerts_data::AcknowledgeLabResults(session::Db(), rows, user, station); }))
         return;
-    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-               QStringLiteral("Results received  by ") + station + QStringLiteral(" station ."));
+    if (before.size() < rows.size())
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("Results received  by ") + station + QStringLiteral(" station ."));
+    // Another station received these first: its receipt stands, and this user is told whose it is.
+    if (!before.isEmpty()) {
+        QStringList lines;
+        for (const auto& received : before) {
+            const int row = int(rows.indexOf(received.row));
+            const QString exam = list->Text(tagged.value(row), LabExam).trimmed();
+            lines << (exam.isEmpty() ? received.row.labExamId.trimmed() : exam) + QStringLiteral(" of ") +
+                         list->Text(tagged.value(row), PatientName).trimmed() + QStringLiteral(" was already received by ") +
+                         (received.by.isEmpty() ? QStringLiteral("another station") : received.by) + QStringLiteral(".");
+        }
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), lines.join(u'\n'));
+    }
     Refresh();
 }

@@ -1,5 +1,6 @@
 // Laboratory results to release and received: tagging, the acknowledgement as one transaction with a log
-// line per row, the window that closes itself when nothing is left, and the printed list.
+// line per row received, a result received elsewhere first told as such, the window that closes itself
+// when nothing is left, and the printed list.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiSubWindow>
@@ -8,9 +9,11 @@
 #include <QTableView>
 
 #include "platform/reports/Report.h"
+#include "platform/server/EmbeddedServer.h"
 #include "results/alerts/frmForLabRelease.h"
 #include "results/alerts/frmPatientLabResultReceived.h"
 #include "tests/results/ResultAlertsFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -147,9 +150,9 @@ TEST_F(LabReleaseTest, AFailureAtTheSecondOfThreeTaggedRowsAcknowledgesNone)
     EXPECT_TRUE(frmForLabRelease::Loaded());
 }
 
-// Another station received the last results while this window was open: the next refresh says so and
-// the window closes; "L" then finds nothing and leaves no window open.
-TEST_F(LabReleaseTest, TheWindowClosesItselfWhenAnotherStationReceivedTheLastRow)
+// Another station received the results while this window was open: each keeps its first receipt, this
+// user is told by whom, nothing is logged here; the refresh then closes the window, and "L" finds nothing.
+TEST_F(LabReleaseTest, ResultsAnotherStationReceivedAreToldAsSuchAndTheWindowCloses)
 {
     ExpectBoxes(3);
     frmForLabRelease& window = Open();
@@ -162,7 +165,11 @@ TEST_F(LabReleaseTest, TheWindowClosesItselfWhenAnotherStationReceivedTheLastRow
     ScriptValidation(true);
     window.cmdAcknowledge->click();
     const QString none = QStringLiteral("There are no new patients as of this moment. \n\nThis window will be closed.");
-    EXPECT_EQ(BoxTexts(), QStringList({"Results received  by ER station .", none}));
+    EXPECT_EQ(BoxTexts(), QStringList({"POTASSIUM of O'NEIL, MARIA SY was already received by OTHER.\n"
+                                       "CREATININE of O'NEIL, MARIA SY was already received by OTHER.\n"
+                                       "CBC of O'NEIL, MARIA SY was already received by OTHER.",
+                                       none}));
+    EXPECT_TRUE(LoggedAdmissions().isEmpty());
     Unloaded();
     EXPECT_FALSE(frmForLabRelease::Loaded());
     EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM LABORATORY..tbLabResultRelease WHERE ReleasedBy = 'OTHER'").Int(0), 3)
@@ -172,6 +179,53 @@ TEST_F(LabReleaseTest, TheWindowClosesItselfWhenAnotherStationReceivedTheLastRow
     Unloaded();
     EXPECT_FALSE(frmForLabRelease::Loaded());
     EXPECT_EQ(BoxTexts().last(), none);
+}
+
+// Of two tagged rows, one was received elsewhere meanwhile: this station receives and logs the other,
+// says so, and names who received the first.
+TEST_F(LabReleaseTest, OneOfTwoReceivedElsewhereIsToldApart)
+{
+    ExpectBoxes(2);
+    frmForLabRelease& window = Open();
+    DoubleClick(window, 0);
+    DoubleClick(window, 1);
+    OpenSecondWorkstation()->Call("STATION..SaveLabResultAcknowledgement", {idNum_, hospNum_, "L014", "LB", "LB-1", "OTHER"});
+    ScriptValidation(true);
+    window.cmdAcknowledge->click();
+    EXPECT_EQ(BoxTexts(), QStringList({"Results received  by ER station .",
+                                       "POTASSIUM of O'NEIL, MARIA SY was already received by OTHER."}));
+    EXPECT_EQ(LoggedAdmissions(), QStringList({idNum_ + u'/' + TestUser() + QStringLiteral("/ER")}));
+    EXPECT_EQ(NotReleased(), QStringList({"LB-3"}));
+}
+
+// (file, IdNum, HospNum, user): one workstation acknowledging LB-1 at the moment its parent says go;
+// says "received" or "before <who>".
+int AcknowledgeFirstResult(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    if (!SayReadyAndWaitForGo())
+        return 1;
+    const QList<results::alerts_data::ReceivedBefore> before = results::alerts_data::AcknowledgeLabResults(
+        *conn, {{args.value(1), args.value(2), QStringLiteral("L014"), QStringLiteral("LB-1")}}, args.value(3), QStringLiteral("ER"));
+    Say(before.isEmpty() ? QStringLiteral("received") : QStringLiteral("before ") + before[0].by);
+    return 0;
+}
+const ChildRoutineRegistration kAcknowledgeFirstResult("acknowledge-first-lab-result", AcknowledgeFirstResult);
+
+// Two workstations acknowledging one result at once: one receives it, the other is told who did; one log line.
+TEST_F(LabReleaseTest, TwoWorkstationsAcknowledgingOneResultReceiveItOnce)
+{
+    auto first = StartChild(QStringLiteral("acknowledge-first-lab-result"), {HospitalPath(), idNum_, hospNum_, "NURSE-A"});
+    auto second = StartChild(QStringLiteral("acknowledge-first-lab-result"), {HospitalPath(), idNum_, hospNum_, "NURSE-B"});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    QStringList said = FinishChild(*first) + FinishChild(*second);
+    said.removeAll(QStringLiteral("ready"));
+    said.sort();
+    const QString receiver = Db().Open("SELECT ReleasedBy FROM LABORATORY..tbLabResultRelease WHERE RequestNum = 'LB-1'").Text(0);
+    ASSERT_TRUE(receiver == "NURSE-A" || receiver == "NURSE-B") << qPrintable(receiver);
+    EXPECT_EQ(said, QStringList({"before " + receiver, "received"}));
+    ASSERT_EQ(LoggedAdmissions().size(), 1);
+    EXPECT_TRUE(LoggedAdmissions()[0].contains(receiver));
 }
 
 TEST_F(LabReleaseTest, TheReceivedListStaysOpenWhenEmptyAndBothListsPrintTheirState)
