@@ -183,8 +183,12 @@ void frmLevelCare::cmdSave_Click()
         Inform(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose level of care."));
         return;
     }
-    // An entry belongs to a shift: one without would never match the history's date-and-shift key.
-    if (cboShift->currentText().trimmed().isEmpty()) {
+    // A new entry belongs to a shift whenever there is one to pick; with no active shift on file the box
+    // offers none and cannot be typed into, so the entry is saved without one.
+    bool shiftOffered = false;
+    for (int i = 0; i < cboShift->count(); ++i)
+        shiftOffered = shiftOffered || !cboShift->itemText(i).trimmed().isEmpty();
+    if (!edit && shiftOffered && cboShift->currentText().trimmed().isEmpty()) {
         Inform(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose nurse shift."));
         return;
     }

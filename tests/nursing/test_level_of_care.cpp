@@ -162,6 +162,22 @@ TEST_F(LevelOfCareTest, RefusedEntries)
     EXPECT_EQ(AdmissionLevel(admission), "2");
 }
 
+// With no active shift on file the shift box offers none and takes no typing: the entry is saved without a
+// shift rather than never.
+TEST_F(LevelOfCareTest, WithoutAnyActiveShiftTheEntryIsSavedWithoutOne)
+{
+    Db().Execute(QStringLiteral("UPDATE STATION..tbNurseShifts SET Status = '0'"));
+    const QString admission = build::AddAdmission(Db());
+    frmLevelCare& window = OpenFor(admission);
+    ASSERT_EQ(window.cboShift->count(), 0);
+    SaveEntry(window, FixedNow().date(), QString(), 3);
+    db::Recordset entry = Entries();
+    ASSERT_EQ(entry.RecordCount(), 1);
+    EXPECT_EQ(entry.Text("Shift"), "");
+    EXPECT_EQ(entry.Text("LevelOfCare"), "3");
+    EXPECT_EQ(AdmissionLevel(admission), "3");
+}
+
 // A fault in the second statement of a save or a delete leaves nothing written: the entry, the admission's
 // level and the log line commit together.
 TEST_F(LevelOfCareTest, SaveAndDeleteStandOrFallWhole)
