@@ -42,7 +42,6 @@ MarkedChargeLine PostChargesMarkUps(const MarkUpSwitches& switches, const Charge
 {
     const double quantity = line.quantity;
     MarkedChargeLine marked{line.unitPrice, quantity * line.unitPrice, {}, 0};
-    bool flatTaken = false;  // the flat mark-up goes on a line once, whichever step adds it
     for (const MarkUpStep step : PostChargesMarkUpOrder()) {
         switch (step) {
         case MarkUpStep::MarkUpType:
@@ -62,11 +61,12 @@ MarkedChargeLine PostChargesMarkUps(const MarkUpSwitches& switches, const Charge
                 break;
             }
             case ChargeLineKind::Service:
-            case ChargeLineKind::OxygenByHand:
+            case ChargeLineKind::OxygenByHand: {
                 // Oxygen typed by hand takes the flat mark-up whatever the list-cost setting says.
-                flatTaken = switches.isMarkUp && (switches.IsListCost || line.kind == ChargeLineKind::OxygenByHand);
-                marked.amount = quantity * (marked.unitPrice + (flatTaken ? kFlatMarkUp : 0));
+                const bool flat = switches.isMarkUp && (switches.IsListCost || line.kind == ChargeLineKind::OxygenByHand);
+                marked.amount = quantity * (marked.unitPrice + (flat ? kFlatMarkUp : 0));
                 break;
+            }
             case ChargeLineKind::OxygenByReading:
                 marked.amount = OxygenReadingAmount(switches.PSIOxygenComputationType, quantity, marked.unitPrice, line.psiReading);
                 break;
@@ -75,10 +75,17 @@ MarkedChargeLine PostChargesMarkUps(const MarkUpSwitches& switches, const Charge
         case MarkUpStep::StatHoliday:
             if (!switches.isstat || !questions.statHoliday)
                 break;
-            if (questions.statHoliday())
-                marked.amount += marked.unitPrice * switches.CashStatRate / 100;  // once per line, not per unit
-            else if (switches.isMarkUp && !flatTaken && line.kind != ChargeLineKind::OxygenByReading)
-                marked.amount += kFlatMarkUp * quantity;
+            if (line.kind == ChargeLineKind::OxygenByReading) {
+                // The reading's amount stands for the tank's use: the surcharge goes on it, and a No leaves
+                // it (the per-unit answer would bill every PSI of the reading as a unit).
+                if (questions.statHoliday())
+                    marked.amount += marked.unitPrice * switches.CashStatRate / 100;
+            } else if (questions.statHoliday()) {
+                // The answer replaces what the list-cost and admission-type steps made of the amount.
+                marked.amount = quantity * marked.unitPrice + marked.unitPrice * switches.CashStatRate / 100;  // once per line
+            } else {
+                marked.amount = quantity * (marked.unitPrice + (switches.isMarkUp ? kFlatMarkUp : 0));
+            }
             break;
         case MarkUpStep::InputAmount:
             if (!switches.ERInputMarkUpPostCharge || !questions.inputAmount)

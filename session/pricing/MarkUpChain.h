@@ -8,7 +8,8 @@
 // The mark-ups of a Post Charges line, in the order the billing office applies them: the mark-up type
 // of an "ER" line, the list-cost or admission-type mark-up (or the oxygen reading's price), the stat or
 // holiday surcharge, and the amount typed last. Each step works on the line as the step before left it,
-// so one function decides the line's unit price and amount.
+// so one function decides the line's unit price and amount; the stat or holiday answer, though, replaces
+// the amount the list-cost step made (an oxygen reading's amount excepted), as billing prices it.
 namespace pricing {
 
 // The settings and switches the mark-ups read.

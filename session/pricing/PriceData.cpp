@@ -31,16 +31,17 @@ Price CompanyPrice(const QString& itemCode, const QString& locationId)
 
 bool IsCompanyAccount(const QString& IdNum)
 {
-    if (IdNum.endsWith(QLatin1Char('B')))
-        return !session::Db()
-                    .Open(QStringLiteral("SELECT 1 FROM Patient_data..tboutpatient WHERE IdNum = ? AND AccountNum <> HospNum"),
-                          {IdNum})
-                    .Eof();
-    return !session::Db()
-                .Open(QStringLiteral("SELECT 1 FROM Patient_data..tbpatient WHERE IdNum = ? "
-                                     "AND (AccountNum <> HospNum OR ISNULL(MedicareType, '') <> 'NN')"),
-                      {IdNum})
-                .Eof();
+    // An empty (NULL) account is not the patient's own number: such a visit takes the company price. The
+    // values are compared here as exact texts, not by the server's collation.
+    const bool visit = IdNum.trimmed().endsWith(QLatin1Char('B'));
+    const db::Recordset rs = session::Db().Open(
+        visit ? QStringLiteral("SELECT ISNULL(HospNum, '') AS HospNum, ISNULL(AccountNum, '') AS AccountNum, 'NN' AS MedicareType "
+                               "FROM Patient_data..tboutpatient WHERE IdNum = ?")
+              : QStringLiteral("SELECT ISNULL(HospNum, '') AS HospNum, ISNULL(AccountNum, '') AS AccountNum, "
+                               "ISNULL(MedicareType, '') AS MedicareType FROM Patient_data..tbpatient WHERE IdNum = ?"),
+        {IdNum});
+    return !rs.Eof() && (rs.Text(QStringLiteral("AccountNum")) != rs.Text(QStringLiteral("HospNum")) ||
+                         rs.Text(QStringLiteral("MedicareType")) != QLatin1String("NN"));
 }
 
 std::optional<QString> AdmissionTypeOf(const QString& IdNum)

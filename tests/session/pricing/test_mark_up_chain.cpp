@@ -1,5 +1,6 @@
 // The mark-ups of a Post Charges line run as one chain, each step on the line the step before left: the
-// worked numbers of the billing office, and the lines the older order overcharged.
+// worked numbers of the billing office, and the lines the older order overcharged. The stat or holiday
+// answer replaces whatever the list-cost and admission-type steps made of the amount.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -74,10 +75,12 @@ TEST(MarkUpChainTest, EachStepOnTheLineTheStepBeforeLeft)
         {"stat No with the flat mark-up",             Service, 2, 100, none,    false, true,  false, No,       0, 0, 0, 100, 300, ""},
         {"stat Yes on a marked-up type",              Service, 2, 100, times30, false, false, false, Yes,      0, 0, 0, 130, 299, " 30%"},
         {"list cost: flat once, stat No keeps it",    Service, 2, 100, none,    true,  true,  false, No,       0, 0, 0, 100, 300, ""},
-        {"list cost flat, stat Yes adds to it",       Service, 2, 100, none,    true,  true,  false, Yes,      0, 0, 0, 100, 330, ""},
+        {"list cost flat, stat Yes replaces it",      Service, 2, 100, none,    true,  true,  false, Yes,      0, 0, 0, 100, 230, ""},
         {"admission type 9 stock",                    Stock,   2, 100, none,    true,  false, true,  NotAsked, 0, 0, 0, 100, 220, ""},
-        {"admission type 9 kept by stat Yes",         Stock,   2, 100, none,    true,  false, true,  Yes,      0, 0, 0, 100, 250, ""},
-        {"admission type 9 kept by stat No + flat",   Stock,   2, 100, none,    true,  true,  true,  No,       0, 0, 0, 100, 320, ""},
+        {"admission type 9 replaced by stat Yes",     Stock,   2, 100, none,    true,  false, true,  Yes,      0, 0, 0, 100, 230, ""},
+        {"admission type 9 replaced by stat No",      Stock,   2, 100, none,    true,  false, true,  No,       0, 0, 0, 100, 200, ""},
+        {"admission type 9 replaced by No + flat",    Stock,   2, 100, none,    true,  true,  true,  No,       0, 0, 0, 100, 300, ""},
+        {"stock at list cost, stat Yes",              Stock,   2, 100, none,    true,  true,  false, Yes,      0, 0, 0, 100, 230, ""},
         {"stock: no flat mark-up at list cost",       Stock,   2, 100, none,    true,  true,  false, NotAsked, 0, 0, 0, 100, 200, ""},
         {"service: no flat without list cost",        Service, 2, 100, none,    false, true,  false, NotAsked, 0, 0, 0, 100, 200, ""},
         {"admission type 9 needs list cost",          Stock,   2, 100, none,    false, false, true,  NotAsked, 0, 0, 0, 100, 200, ""},

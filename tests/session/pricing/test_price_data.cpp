@@ -56,11 +56,24 @@ TEST_F(PriceDataTest, CompanyPricesAndAccounts)
     const QString company = build::AddErVisit(Db(), {.visit = {.AccountNum = "CO0001"}});
     const QString ownAdmission = build::AddAdmission(Db(), {.patient = {{"MedicareType", "NN"}}});
     const QString medicare = build::AddAdmission(Db(), {.patient = {{"MedicareType", "IP"}}});
-    EXPECT_FALSE(data::IsCompanyAccount(own));
-    EXPECT_TRUE(data::IsCompanyAccount(company));
-    EXPECT_FALSE(data::IsCompanyAccount(ownAdmission));
-    EXPECT_TRUE(data::IsCompanyAccount(medicare));
-    EXPECT_FALSE(data::IsCompanyAccount("2699999B"));
+    // An account left NULL is not the patient's own number: it takes the company price too.
+    const QString noAccount = build::AddErVisit(Db());
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = NULL WHERE IDNum = ?"), {noAccount});
+    const QString noAccountAdmission = build::AddAdmission(Db(), {.patient = {{"MedicareType", "NN"}}});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET AccountNum = NULL WHERE IDNum = ?"), {noAccountAdmission});
+    const struct {
+        const char* what;
+        QString idNum;
+        bool company;
+    } cases[] = {{"own account", own, false},
+                 {"company account", company, true},
+                 {"own admission, NN", ownAdmission, false},
+                 {"admission of another medicare type", medicare, true},
+                 {"visit without an account", noAccount, true},
+                 {"admission without an account", noAccountAdmission, true},
+                 {"no such visit", "2699999B", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(data::IsCompanyAccount(c.idNum), c.company) << c.what;
 }
 
 TEST_F(PriceDataTest, AdmissionTypeAndItsMarkUp)
