@@ -8,7 +8,7 @@
 
 namespace charges {
 
-bool SupervisorApprovesRevocation(const QString& notRevokedQuestion)
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon)
 {
     auto& dialogs = session::App().dialogs;
     if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges) {
@@ -19,7 +19,7 @@ bool SupervisorApprovesRevocation(const QString& notRevokedQuestion)
         frmSupervisorAccessCode::Instance().Show();
         if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
             return true;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
+        if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
             return false;
     }
 }

@@ -1,15 +1,18 @@
 #pragma once
 #include <QString>
 
+#include "platform/ui/MsgBox.h"
+
 // What every revocation of posted charges asks before it writes: fresh signatures, a signer who may
 // revoke, and a supervisor where the hospital wants one.
 //
 // The supervisor's approval of a revocation, asked where the hospital asks for one: the supervisor window
 // again and again until a supervisor signs, or until the user answers No to the question. Without the
-// setting, no supervisor stands behind the revocation. False when the user gives up.
+// setting, no supervisor stands behind the revocation. False when the user gives up. The single line's
+// question carries the information icon, the bulk revocation's the question icon.
 namespace charges {
 
-bool SupervisorApprovesRevocation(const QString& notRevokedQuestion);
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon = ui::Icon::Information);
 
 // An earlier validation's signatures and reason never stand in for a new revocation's.
 void ForgetRevocationSignatures();

@@ -148,7 +148,8 @@ void frmCharge::RevokeCheckedLines()
             return;
         if (!SignerMayRevokeCharges())
             return;
-        if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?")))
+        if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"),
+                                          ui::Icon::Question))
             return;
     }
 

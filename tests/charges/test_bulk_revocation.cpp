@@ -280,10 +280,13 @@ TEST_F(BulkRevocationTest, AbandonedOrRefusedRevocationWritesNothing)
         const char* rights;
         bool supervisor;
         const char* lastBox;
+        ui::Icon icon;
     } cases[] = {
-        {"validation left", false, "|22", false, "Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?"},
-        {"no right", true, "|1", false, "Sorry, you don't have access right to revoke charges."},
-        {"supervisor left", true, "|22", true, "Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"},
+        {"validation left", false, "|22", false, "Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?",
+         ui::Icon::Question},
+        {"no right", true, "|1", false, "Sorry, you don't have access right to revoke charges.", ui::Icon::Information},
+        {"supervisor left", true, "|22", true, "Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?",
+         ui::Icon::Question},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,6 +300,7 @@ TEST_F(BulkRevocationTest, AbandonedOrRefusedRevocationWritesNothing)
         Ui().Answer(c.signIn && !c.supervisor ? ui::Button::Ok : ui::Button::No);
         Form().RevokeCheckedLines();
         EXPECT_EQ(BoxTexts().last(), c.lastBox);
+        EXPECT_EQ(Ui().Boxes().last().icon, c.icon);
         EXPECT_EQ(MarkOf("E001"), kTicked);
         EXPECT_EQ(Reversals(), 0);
         charges::frmCharge::Unload();
