@@ -12,6 +12,7 @@
 #include "charges/SlipCounterData.h"
 #include "components/CodeFinder.h"
 #include "components/CurrentUser.h"
+#include "platform/ui/HoverPictures.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -76,9 +77,17 @@ frmChargeSlipVerification::frmChargeSlipVerification()
     fields->addWidget(imgSearch, 0, 3);
     fields->addWidget(new QLabel(QStringLiteral("Charge Slip #"), this), 1, 0);
     fields->addWidget(txtChargeSlip, 1, 1, 1, 2);
+    ImageList1 = new ui::HoverPictures(this);
+    for (int i = 0; i < 2; ++i) {
+        imgOption[i] = new QLabel(this);
+        imgOption[i]->setObjectName(QStringLiteral("imgOption_%1").arg(i));
+        ImageList1->Add(lblExit[i], imgOption[i]);
+    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(imgOption[1]);
     buttons->addWidget(lblExit[1]);
+    buttons->addWidget(imgOption[0]);
     buttons->addWidget(lblExit[0]);
     auto* root = new QVBoxLayout(this);
     root->addLayout(heading);

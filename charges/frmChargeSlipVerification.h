@@ -6,6 +6,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+namespace ui {
+class HoverPictures;
+}
 
 // "Charge Slip Sequence Number": an authorized user looks at the one charge-slip counter and sets it to
 // the first free number from the one typed. Opened modally from "Charge Slip Setting" (mnuChargeSlip).
@@ -24,6 +27,8 @@ public:
     QToolButton* imgSearch;                // station look-up
     std::array<QPushButton*, 2> lblExit{};  // 0 "Close", 1 "Save"
     QToolButton* imgLegend;                // the close picture
+    std::array<QLabel*, 2> imgOption{};    // the pictures beside "Close" and "Save"
+    ui::HoverPictures* ImageList1;         // lights the picture of the button under the pointer
 
     void Form_Activate();
     void imgSearch_Click();

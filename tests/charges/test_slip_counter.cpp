@@ -1,8 +1,12 @@
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "charges/frmChargeSlipVerification.h"
 #include "platform/server/EmbeddedServer.h"
+#include "platform/ui/HoverPictures.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/ChargeSlipNumbers.h"
 #include "tests/support/ChildProcess.h"
@@ -158,6 +162,30 @@ TEST_F(SlipCounterTest, CounterSetWhileAnotherStationDraws)
     drawn.removeDuplicates();
     EXPECT_EQ(drawn.size(), count);
     EXPECT_EQ(Counter(), 3001 + afterSet);
+}
+
+// The pointer over "Save" or "Close" lights that button's picture (image 5) and leaves the other plain
+// (image 4); anywhere else in the window both are plain.
+TEST_F(SlipCounterTest, ThePictureOfTheButtonUnderThePointerLightsUp)
+{
+    RunWindow([](frmChargeSlipVerification& window) {
+        const auto shown = [&] { return std::pair{window.ImageList1->Shown(0), window.ImageList1->Shown(1)}; };
+        EXPECT_EQ(shown(), std::pair(4, 4));
+        const auto send = [](QWidget* widget, QEvent::Type type) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(widget, &event);
+        };
+        send(window.lblExit[1], QEvent::Enter);
+        EXPECT_EQ(shown(), std::pair(4, 5)) << "over Save";
+        EXPECT_EQ(window.imgOption[1]->pixmap().toImage(), ui::HoverPictures::Image(5).toImage());
+        send(window.lblExit[1], QEvent::Leave);
+        send(window.lblExit[0], QEvent::Enter);
+        EXPECT_EQ(shown(), std::pair(5, 4)) << "over Close";
+        send(&window, QEvent::Enter);
+        EXPECT_EQ(shown(), std::pair(4, 4)) << "over the window";
+        EXPECT_EQ(window.imgOption[0]->pixmap().toImage(), ui::HoverPictures::Image(4).toImage());
+        window.reject();
+    });
 }
 
 }  // namespace
