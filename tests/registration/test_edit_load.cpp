@@ -27,7 +27,7 @@ TEST_F(EditLoadTest, EachDemoVisitKindFillsTheWindowFromItsStoredRows)
         int classOption;  // from tbERMaster.PatientClassification
         int howAdmitted;  // from tbOutPatientHistory.HowAdm
     };
-    const Case cases[] = {{"2600001B", 0, 0}, {"2600002B", 1, 3}, {"2600003B", 2, 0}};
+    const Case cases[] = {{"2600007B", 0, 2}, {"2600001B", 1, 0}, {"2600002B", 1, 3}, {"2600003B", 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.idNum);
         const QString idNum = QString::fromLatin1(c.idNum);

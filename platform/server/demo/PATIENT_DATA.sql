@@ -355,6 +355,13 @@ INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2600001B'
     ('2600003B', '100010', 'DT03');
 -- Billing keeps 2600002B open for ER charges, so its posted lines can be charged to and revoked in Post Charges.
 UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 1 WHERE IDNum = '2600002B';
+-- Most visits of the shift are charged to their accounts: billing has cleared the visits whose rows it
+-- keeps (a row without OkeyER would be cash basis), and most walk-ins pay through billing like any patient.
+-- A few stay cash, to show the refusals: 2600008B under cash basis, 2600007B, 2600016B and 2600038B as
+-- OPD cash (walk-ins on their own account, sent to the cash assessment).
+UPDATE PATIENT_DATA..tbPatient2 SET OkeyER = 1 WHERE IDNum IN ('2600001B', '2600003B');
+UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = 'P'
+    WHERE IDNum IN ('2600001B', '2600006B', '2600009B', '2600010B', '2600017B');
 
 -- Company accounts pay the company prices of medicines and supplies where the inventory keeps one, and the
 -- pharmacy window takes requests by generic name.
