@@ -40,6 +40,42 @@ TEST_F(LineRevocationTest, ServiceLineIsReversedOnTheVisitsBillAndLogged)
     EXPECT_TRUE(log.Text("Remarks").contains("C1001T"));
 }
 
+// The reversal names the station the charge belongs to: an in-patient's own room, read from the
+// admission; "ER/OPD" for an ER visit. It carries the patient, the patient type and the line's AR code.
+TEST_F(LineRevocationTest, ReversalNamesTheAdmissionsRoomOrTheER)
+{
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum, .patient = {{"RoomID", "301"}}});
+    InsertRow("BILLING..tbBillDailyBill", {{"IDNum", admission}, {"RefNum", "C6001T"}, {"RevenueID", "ER"}, {"ItemID", "E001"},
+                                           {"Quantity", 1}, {"Amount", 800}, {"TransDate", NextPostingTime()}, {"UserID", "ERTEST"}});
+    const RevocationLine inPatientLine{"ER", "E001", "SUTURING, SIMPLE", "1", "800", "C6001T", {}, {}, {}};
+    const RevocationLine visitLine = PostService("C6002T", "E001", 1, 800);
+    const struct {
+        const char* what;
+        QString idNum, patientType, table, slip;
+        RevocationLine line;
+        const char* station;
+    } cases[] = {{"in-patient", admission, "I", "BILLING..tbBillDailyBill", "C6001T", inPatientLine, "301"},
+                 {"ER visit", idNum, "O", "BILLING..tbBillOPDailyOut", "C6002T", visitLine, "ER/OPD"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        charges::RevocationContext context = Context();
+        context.IdNum = c.idNum;
+        context.PatientType = c.patientType;
+        context.ChargingStation = charges::ChargingStationOf(c.patientType, c.idNum);
+        db::Transaction transaction(Db());
+        charges::RevokeLineOn(Db(), c.line, context);
+        transaction.Commit();
+        db::Recordset reversal = Db().Open(QStringLiteral("SELECT StationID, HospNum, PatientType, ARCode FROM %1 "
+                                                          "WHERE RefNum = ? AND Quantity < 0").arg(c.table),
+                                           {c.slip});
+        ASSERT_EQ(reversal.RecordCount(), 1);
+        EXPECT_EQ(reversal.Text("StationID"), c.station);
+        EXPECT_EQ(reversal.Text("HospNum"), hospNum);
+        EXPECT_EQ(reversal.Text("PatientType"), c.patientType);
+        EXPECT_EQ(reversal.Text("ARCode"), "1120-ER");
+    }
+}
+
 // A drug and a supply: the stock card gets the reversal with the stock department of the location, and
 // the billing adjustment records the negated amounts with the supervisor and the remarks trimmed.
 TEST_F(LineRevocationTest, StockLineGetsItsStockCardReversalAndBillingAdjustment)
