@@ -18,6 +18,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/TextHelpers.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "platform/db/Dates.h"
@@ -202,7 +203,7 @@ void frmLevelCare::cmdSave_Click()
         LevelOfCareEntry entry;
         entry.idNum = idNum_;
         entry.date = dtpTransdate->date();
-        entry.shift = cboShift->currentText();
+        entry.shift = modGlobals::TextValue(cboShift->currentText());  // no shift is stored as '', not NULL
         entry.level = level;
         entry.nurse = user;
         entry.roomId = roomId_;

@@ -51,7 +51,7 @@ TEST_F(DemoPostingTest, MostOpenVisitsCanBeChargedAndAFewShowTheCashRefusals)
         charges::OpenChargePosting(header);
         if (Ui().Boxes().size() > boxes) {
             EXPECT_EQ(Ui().Boxes().size(), boxes + 1);
-            refusals << Ui().Boxes().last().text.left(40);
+            refusals << Ui().Boxes().last().text;
         } else {
             ASSERT_TRUE(charges::frmCharge::Loaded()) << visit.Text(0).toStdString();
             EXPECT_EQ(charges::frmCharge::Instance().txtId->text(), visit.Text(0));
@@ -63,8 +63,8 @@ TEST_F(DemoPostingTest, MostOpenVisitsCanBeChargedAndAFewShowTheCashRefusals)
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("done"));
     EXPECT_GE(opened.size(), 3 * refusals.size()) << qPrintable(refusals.join('\n'));
     EXPECT_TRUE(opened.contains("2600001B")) << "the shift's first patient";
-    EXPECT_TRUE(refusals.contains("The patient's account has been placed u"));
-    EXPECT_TRUE(refusals.contains("The patient's OPD registration is tag as"));
+    for (const char* refusal : {"The patient's account has been placed under cash basis", "The patient's OPD registration is tag as OPD Cash"})
+        EXPECT_EQ(refusals.filter(QLatin1String(refusal)).size() > 0, true) << refusal;
 }
 
 }  // namespace

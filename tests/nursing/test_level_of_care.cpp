@@ -175,7 +175,13 @@ TEST_F(LevelOfCareTest, WithoutAnyActiveShiftTheEntryIsSavedWithoutOne)
     ASSERT_EQ(entry.RecordCount(), 1);
     EXPECT_EQ(entry.Text("Shift"), "");
     EXPECT_EQ(entry.Text("LevelOfCare"), "3");
+    EXPECT_FALSE(entry.IsNull("Shift"));
     EXPECT_EQ(AdmissionLevel(admission), "3");
+    // A second entry of the day without a shift is the same date and shift.
+    Ui().Answer(ui::Button::Ok);
+    SaveEntry(window, FixedNow().date(), QString(), 2, false);
+    EXPECT_EQ(Ui().Boxes().back().title, "Notification");
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..TBNURSELOC")), 1);
 }
 
 // A fault in the second statement of a save or a delete leaves nothing written: the entry, the admission's
