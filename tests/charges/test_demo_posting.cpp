@@ -64,7 +64,7 @@ TEST_F(DemoPostingTest, MostOpenVisitsCanBeChargedAndAFewShowTheCashRefusals)
     EXPECT_GE(opened.size(), 3 * refusals.size()) << qPrintable(refusals.join('\n'));
     EXPECT_TRUE(opened.contains("2600001B")) << "the shift's first patient";
     for (const char* refusal : {"The patient's account has been placed under cash basis", "The patient's OPD registration is tag as OPD Cash"})
-        EXPECT_EQ(refusals.filter(QLatin1String(refusal)).size() > 0, true) << refusal;
+        EXPECT_FALSE(refusals.filter(QString::fromLatin1(refusal)).isEmpty()) << refusal;
 }
 
 }  // namespace
