@@ -14,6 +14,7 @@
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PreparedStatements.h"
+#include "platform/db/UnstorableText.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/ServerClock.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/db/DbError.h"
+#include "platform/db/UnstorableText.h"
 
 namespace db {
 

@@ -39,11 +39,8 @@ struct ProcContext : CallContext {
 using ProcedureBody = std::function<void(ProcContext&)>;
 
 // Refuses (DbError) a text argument holding half of a surrogate pair: it is no character, and the store
-// would keep it altered (as "?"). Every procedure call passes its arguments through it before the body
-// runs, and every statement run for its changes its bound values.
+// would keep it altered. Every procedure call passes its arguments through it before the body runs.
 void RefuseUnstorableText(const QString& procedure, const QVariantList& args);
-// The same for the values bound to a statement that writes, named where in the message.
-void RefuseUnstorableText(const QString& where, const QVariantList& args, const QString& statement);
 
 struct ProcedureDef {
     QString name;        // DATABASE..name

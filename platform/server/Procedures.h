@@ -29,10 +29,6 @@ QVariant DateArg(const db::CallContext& ctx, int index);
 // A procedure's int argument: NULL or an empty text is 0, a number loses its fraction; a text that is not
 // whole digits ("2.9", "1e10", "nan") or a value beyond an int is refused with the server's error.
 int IntArg(const db::CallContext& ctx, int index);
-// A procedure's numeric (decimal, money, float) argument: NULL or an empty text is 0; a text that is not
-// one decimal number ("1,250.50", "2/3", "nan") and a NaN or infinite float are refused with the server's
-// error, as the hospital's server refuses to convert them.
-double NumberArg(const db::CallContext& ctx, int index);
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry);
 void AddStationProcedures(db::ProcedureRegistry& registry);

@@ -7,6 +7,7 @@
 
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

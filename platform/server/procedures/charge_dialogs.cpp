@@ -1,5 +1,6 @@
 // STATION procedures of the charge-line dialogs: the ER packages and their items, the items left out of a
 // package, the mark-up types, and the pipe-in oxygen periods.
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

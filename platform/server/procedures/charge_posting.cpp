@@ -3,6 +3,7 @@
 // station's record of a procedure charged from the ER. The buffer is kept per workstation (the name the
 // server sees), so two stations posting at once each print their own lines.
 #include "platform/db/ServerClock.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

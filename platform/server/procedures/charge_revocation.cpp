@@ -1,6 +1,7 @@
 // The procedures behind the revocation of posted charges: how much of a posted line is left, and the
 // reversal of a line that is no drug or supply (a negative line on the visit's billing table).
 #include "platform/db/DbError.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

@@ -3,6 +3,7 @@
 // laboratory request-form lines, billing adjustments, revocation, and the listings the reprints read.
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {

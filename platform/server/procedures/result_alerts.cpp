@@ -1,6 +1,7 @@
 // The lists behind the result alerts of the main window, in the embedded hospital server: the panic
 // values, the laboratory results the station releases and has received, the verified results waiting to
 // be printed with the marking of a printed one, and the radiology examinations of a patient by section.
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 #include "platform/server/procedures/RadiologySections.h"

@@ -2,6 +2,7 @@
 // store what the report prints: RADIOLOGY result records by request, the departments' results of a visit.
 #include <iterator>
 
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/RadiologySections.h"
 

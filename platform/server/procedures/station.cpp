@@ -1,5 +1,6 @@
 // STATION procedures of the embedded hospital server.
 #include "platform/server/AccessCodes.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/VisitRows.h"
 
