@@ -111,6 +111,8 @@ private:
     void CreateControls();
     itemgrid::Entry QuantityEntered();
     itemgrid::Entry RemarksEntered();
+    itemgrid::Entry DescriptionEntered();
+    itemgrid::Entry TypedDosageEntered();
     itemgrid::Entry StatEntered();
     void ReenterQuantity();
     void Save();

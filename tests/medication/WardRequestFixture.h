@@ -7,6 +7,7 @@
 
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
+#include "medication/frmPHEntryVariants.h"
 #include "requests/RequestGlobals.h"
 #include "tests/requests/RequestingDoctorScript.h"
 #include "session/core/ProgramState.h"
@@ -49,6 +50,8 @@ protected:
     void TearDown() override
     {
         frmPHEntry::Unload();
+        frmPHEntrywithDosage::Unload();
+        frmPHEntrywithRouting::Unload();
         frmCSREntry::Unload();
         RequestsTest::TearDown();
     }
@@ -80,6 +83,19 @@ protected:
     frmPHEntry& OpenPH(bool vaPatient = false)
     {
         frmPHEntry& w = frmPHEntry::Instance();
+        w.VAPatient = vaPatient;
+        w.IdNumber = idNum;
+        w.HospNumber = hospNum;
+        w.Chart = {header, QStringLiteral("ACC-1")};
+        w.Form_Load();
+        w.show();
+        return w;
+    }
+    // The pharmacy window with a typed dosage (frmPHEntrywithDosage) or with the route (frmPHEntrywithRouting).
+    template <class Window>
+    Window& OpenVariant(bool vaPatient = false)
+    {
+        Window& w = Window::Instance();
         w.VAPatient = vaPatient;
         w.IdNumber = idNum;
         w.HospNumber = hospNum;
