@@ -23,6 +23,7 @@
 #include "requests/frmReprintLabFormBRLO.h"
 #include "charges/ChargeCommands.h"
 #include "charges/ChargeDialogCommands.h"
+#include "medication/PharmacyMenu.h"
 #include "medication/WardRequestOpeners.h"
 
 namespace app {
@@ -60,6 +61,11 @@ void WireProgram()
         medication::OpenPharmacyRequestEntry(vaPatient, idNum, hospNum, chartHeader());
     };
     chart::Links().SupplyEntry = [chartHeader](bool vaPatient) { medication::OpenSupplyRequestEntry(vaPatient, chartHeader()); };
+    chart::Links().PharmacyRequest = [chartHeader](bool vaPatient, const QString& idNum, const QString& hospNum, const QString& revenue) {
+        medication::OpenPharmacyMenu(vaPatient, idNum, hospNum, revenue, chartHeader());
+    };
+    medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().OpenPharmacyRequestEntry(); };
+    medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
 }
 
 }  // namespace app

@@ -272,7 +272,8 @@ std::vector<WardRequestLine> WardRequestWindow::CompleteLines() const
         // Each line carries its own STAT mark.
         lines.push_back({grid.TextMatrix(row, kCode), grid.TextMatrix(row, kind_.amountColumn), grid.TextMatrix(row, kind_.quantityColumn),
                          grid.TextMatrix(row, kDosage), grid.TextMatrix(row, kind_.remarksColumn), grid.TextMatrix(row, kDescription),
-                         grid.TextMatrix(row, kind_.statColumn), Flag18(row)});
+                         grid.TextMatrix(row, kind_.statColumn), Flag18(row),
+                         kind_.detail == ItemDetail::Dosage ? grid.TextMatrix(row, kDosage + 1) : QString()});
     }
     return lines;
 }

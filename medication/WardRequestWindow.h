@@ -119,6 +119,9 @@ private:
     void CloseWindow();
     void DeleteRequest();
     bool ChecksPass();
+    QString ClearedRefusal() const;
+    QString FinalNoticeRefusal() const;
+    void ShowRefusal(const WardRequestRefused& refused);
     bool DoctorAndUserGiven();
     int FirstRepeatedLine() const;
 
