@@ -26,7 +26,7 @@ struct WardRequestLine {
     QString description;
     QString stat;    // "Y" or "N"
     QString flag18;  // the pharmacy's generic mark ("1" or empty); "0" for central supply
-    QString typedDosage;  // the dosage as the nurse typed it, where the window takes one
+    QString typedDosage = {};  // the dosage as the nurse typed it, where the window takes one
 };
 
 struct WardRequestInput {

@@ -33,8 +33,11 @@ itemgrid::Entry frmPHEntry::CodeEntered()
         return itemgrid::Entry::MoveOn;
     }
     // Once a code was typed, the description is the look-up's, for the rest of the window's life.
-    if (Kind().descriptionOpenUntilCode && !Entry->SkipColumns().contains(kDescription))
-        Entry->SetSkipColumns(Entry->SkipColumns() << kDescription);
+    if (Kind().descriptionOpenUntilCode && !Entry->SkipColumns().contains(kDescription)) {
+        QList<int> skipped = Entry->SkipColumns();
+        skipped << kDescription;
+        Entry->SetSkipColumns(skipped);
+    }
     if (modGlobals::checks::LeadingNumber(txtEntry->text()) < 1) {
         const QString picked = session::App().components.DrugListPicker->ShowList(*txtEntry, false);
         txtEntry->setText(picked);

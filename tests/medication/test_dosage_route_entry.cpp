@@ -1,9 +1,6 @@
 // The pharmacy windows with a frequency code and a typed dosage or the item's route: how they differ from
 // the plain window, the look-up's refusals in order, the stock of a line's own item, the STAT preset and
 // the notice of high-alert and refrigerated items.
-#include <QHeaderView>
-
-#include "platform/ui/KeyFilters.h"
 #include "session/alerts/frmMessageAlert.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"

@@ -1,6 +1,9 @@
 // Sending the lines of the windows with a typed dosage or the route: what each request carries and where
 // the typed dosage goes, the refusals before anything is written, the visit's state checked again inside
 // the transaction, a fault at each step, and an approval that belongs to another window.
+#include <memory>
+#include <vector>
+
 #include "medication/WardRequestOpeners.h"
 #include "platform/db/DbError.h"
 #include "tests/medication/WardRequestFixture.h"
