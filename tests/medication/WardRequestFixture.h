@@ -80,19 +80,9 @@ protected:
         InsertRow(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), hospital_);
     }
 
-    frmPHEntry& OpenPH(bool vaPatient = false)
-    {
-        frmPHEntry& w = frmPHEntry::Instance();
-        w.VAPatient = vaPatient;
-        w.IdNumber = idNum;
-        w.HospNumber = hospNum;
-        w.Chart = {header, QStringLiteral("ACC-1")};
-        w.Form_Load();
-        w.show();
-        return w;
-    }
-    // The pharmacy window with a typed dosage (frmPHEntrywithDosage) or with the route (frmPHEntrywithRouting).
-    template <class Window>
+    // The pharmacy window: the plain one (frmPHEntry), with a typed dosage (frmPHEntrywithDosage) or with
+    // the route (frmPHEntrywithRouting).
+    template <class Window = frmPHEntry>
     Window& OpenVariant(bool vaPatient = false)
     {
         Window& w = Window::Instance();
@@ -104,6 +94,7 @@ protected:
         w.show();
         return w;
     }
+    frmPHEntry& OpenPH(bool vaPatient = false) { return OpenVariant<frmPHEntry>(vaPatient); }
     frmCSREntry& OpenCS(bool vaPatient = false)
     {
         frmCSREntry& w = frmCSREntry::Instance();
