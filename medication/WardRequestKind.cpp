@@ -78,8 +78,8 @@ WardRequestKind PharmacyWithDetail(ItemDetail detail)
     kind.refusedQuantityBecomesOne = dosage;
     kind.f3InEditBox = false;
     kind.apostropheAsBackquote = true;
-    kind.formatString = dosage ? QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Dosage |<Quantity|<Amount |<Remarks    |||")
-                               : QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Route |<Quantity|<Amount |<Remarks    |||");
+    kind.formatString = dosage ? QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Dosage |<Quantity|<Amount |<Remarks    |||<STAT")
+                               : QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Route |<Quantity|<Amount |<Remarks    |||<STAT");
     return kind;
 }
 

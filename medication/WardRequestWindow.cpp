@@ -62,8 +62,6 @@ void WardRequestWindow::Form_Load()
     // The grid takes its size before the widths that follow it are set.
     layout()->activate();
     Entry->SetUpEntryGrid();
-    if (kind_.detail != ItemDetail::None && !session::Switches().HidePHCSSTATCol())
-        Grid().SetTextMatrix(0, kind_.statColumn, QStringLiteral("STAT"));
     lblMessage->setText(kind_.loadPrompt);
 }
 

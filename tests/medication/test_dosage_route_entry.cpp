@@ -255,7 +255,7 @@ TEST_F(DosageRouteTest, TheStatPresetFollowsTheSiteThePatientTypeAndTheHiddenCol
         SetSwitch("ERHidePHCSSTATCol", c.hidden ? "1" : "0");
         session::App().patient.CurrentPatient.PatientType = QString::fromLatin1(c.patientType);
         frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
-        EXPECT_EQ(Heading(w, kStat), c.hidden ? "" : "STAT");
+        EXPECT_EQ(w.mshflexEntry->isColumnHidden(kStat), c.hidden);
         Enter(w, "10001");
         EXPECT_EQ(w.Grid().TextMatrix(1, kRem), c.remarks);
         EXPECT_EQ(w.Grid().TextMatrix(1, kStat), c.stat);
