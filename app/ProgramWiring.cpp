@@ -64,7 +64,10 @@ void WireProgram()
     chart::Links().PharmacyRequest = [chartHeader](bool vaPatient, const QString& idNum, const QString& hospNum, const QString& revenue) {
         medication::OpenPharmacyMenu(vaPatient, idNum, hospNum, revenue, chartHeader());
     };
-    medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().OpenPharmacyRequestEntry(); };
+    // The menu's request entry is the chart's own medicine request entry, which its F6 key opens: the right,
+    // the account, the clearances, the final order and the cash basis are checked there, then the window
+    // the switches choose opens and the chart reloads its requests.
+    medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().Form_KeyDown(Qt::Key_F6); };
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
 }
 

@@ -323,8 +323,6 @@ public:
     bool Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift = {});
     // Central-supply request entry for the chart's stay (key F7 and the supply request menu).
     void CSR();
-    // Medicine request entry for the chart's stay, after the pharmacy's refusals (the pharmacy menu).
-    void OpenPharmacyRequestEntry();
     void mshflexReports_DblClick();
     void cmdSaveSchedule_Click(int index);
     void ResetScheduleRequest();
@@ -356,6 +354,7 @@ private:
     void RunBarButton(int index);
     bool OpenBarWindow(int index);
     void AfterBarWindow(int index);
+    void OpenPharmacyRequestEntry();
     void OpenChargePosting();
     void OpenCashAssessmentEntry();
     bool SendDischargeOrder();

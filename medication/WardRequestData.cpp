@@ -24,6 +24,14 @@ QString GetRoute(const QString& itemCode)
     return rs.Eof() ? QString() : rs.Text(QStringLiteral("Route"));
 }
 
+bool HighAlertNoticeOn()
+{
+    const db::Recordset rs = session::Db().Open(
+        QStringLiteral("SELECT TOP 1 1 FROM STATION..tbNurseSetup WHERE Field = ? AND value = '1' AND status = '1'"),
+        {QStringLiteral("ERHighAlertRefrigeratedNotice")});
+    return !rs.Eof();
+}
+
 HighAlertTags GetHighAlertTags(const QString& itemCode)
 {
     const db::Recordset rs = session::Db().Call(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {itemCode}).rows;

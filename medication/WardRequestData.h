@@ -15,6 +15,10 @@ bool IsCompanyAccount(const QString& IdNum, bool visitsToo);
 // The route of an inventory item as its master row keeps it; empty without a row or a route.
 QString GetRoute(const QString& itemCode);
 
+// Whether the site has the notice of high-alert and refrigerated items shown: the switch row
+// ERHighAlertRefrigeratedNotice of STATION..tbNurseSetup, active and "1"; off without it.
+bool HighAlertNoticeOn();
+
 // The item's high-alert and refrigerated tags (INVENTORY..CheckHAlertRefrigerated); none without a row.
 HighAlertTags GetHighAlertTags(const QString& itemCode);
 

@@ -155,7 +155,7 @@ bool frmPHEntry::OffTheFormulary(const QString& code) const
 // The inventory's tags that ask for care in handling, told once the item is taken, where the site asks.
 void frmPHEntry::ShowHighAlertNotice(const QString& code)
 {
-    if (Kind().detail == ItemDetail::None || !session::Switches().HighAlertNotice())
+    if (Kind().detail == ItemDetail::None || !data::HighAlertNoticeOn())
         return;
     const QString text = HighAlertNoticeText(data::GetHighAlertTags(code));
     if (text.isEmpty())
