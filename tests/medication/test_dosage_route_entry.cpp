@@ -224,8 +224,9 @@ TEST_F(DosageRouteTest, AnItemTheLastLineHoldsIsRefusedOnAnEarlierLine)
     Ok();
     Enter(w, "10002");
     EXPECT_EQ(BoxTexts(), QStringList{"Can't request the same medicine. Please check previous requests."});
-    EXPECT_EQ(w.Grid().Rows(), 2) << "the line re-entered goes, as every refused line";
+    // The line re-entered goes, as every refused line does; amoxicillin's line stays, now the first.
     EXPECT_EQ(w.Grid().TextMatrix(1, kCode), "10002");
+    EXPECT_EQ(w.Grid().TextMatrix(2, kCode), "");
 }
 
 struct StatCase {

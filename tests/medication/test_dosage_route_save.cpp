@@ -102,7 +102,7 @@ TEST_F(DosageRouteSaveTest, AnItemNameWithAnApostropheIsSentAsItReads)
     item("10009", "RINGER'S LACTATE", "1 L", "20", 30, 100, 120);
     frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
     Enter(w, "10009");
-    Enter(w, "PRN");
+    Enter(w, "TID");
     Enter(w, "1 bottle");
     AnswerSaveDialogs();
     w.cmdMedOption_Click(0);
@@ -229,8 +229,9 @@ TEST_F(DosageRouteSaveTest, AFaultAtAnyStepWritesNothingAndKeepsTheLines)
                            : std::make_unique<FailingStatements>(Db(), QLatin1String(c.fragment), FailingStatements::Transactions::Pass);
             fault->PassFirst(c.passFirst);
             w.cmdMedOption_Click(0);
-            if (!c.atCommit)
+            if (!c.atCommit) {
                 EXPECT_EQ(fault->Failures(), 1);
+            }
         }
         EXPECT_EQ(Ui().Boxes().last().text, "Error While Saving Pharmacy Requests  " + FailingStatements::Text());
         EXPECT_EQ(Written(), 0);
