@@ -23,6 +23,7 @@
 #include "requests/frmReprintLabFormBRLO.h"
 #include "charges/ChargeCommands.h"
 #include "charges/ChargeDialogCommands.h"
+#include "medication/PharmacyMenu.h"
 #include "medication/WardRequestOpeners.h"
 
 namespace app {
@@ -60,6 +61,14 @@ void WireProgram()
         medication::OpenPharmacyRequestEntry(vaPatient, idNum, hospNum, chartHeader());
     };
     chart::Links().SupplyEntry = [chartHeader](bool vaPatient) { medication::OpenSupplyRequestEntry(vaPatient, chartHeader()); };
+    chart::Links().PharmacyRequest = [chartHeader](bool vaPatient, const QString& idNum, const QString& hospNum, const QString& revenue) {
+        medication::OpenPharmacyMenu(vaPatient, idNum, hospNum, revenue, chartHeader());
+    };
+    // The menu's request entry is the chart's own medicine request entry, which its F6 key opens: the right,
+    // the account, the clearances, the final order and the cash basis are checked there, then the window
+    // the switches choose opens and the chart reloads its requests.
+    medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().Form_KeyDown(Qt::Key_F6); };
+    medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
 }
 
 }  // namespace app

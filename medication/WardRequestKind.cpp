@@ -9,11 +9,9 @@ const QString kNoteStart = QStringLiteral(
 const QString kNoteEnd = QStringLiteral(
     " department will be notified. Once processed, requests will be transferred to list of processed requests.");
 
-}  // namespace
-
-const WardRequestKind& PharmacyRequests()
+WardRequestKind PlainPharmacy()
 {
-    static const WardRequestKind kind{
+    return WardRequestKind{
         .revenueId = QStringLiteral("PH"),
         .location = QStringLiteral("20"),
         .caption = QStringLiteral("Pharmacy Request Entry"),
@@ -21,6 +19,12 @@ const WardRequestKind& PharmacyRequests()
         .note = kNoteStart + QStringLiteral("Pharmacy") + kNoteEnd,
         .price = pricing::PharmacyRequestPrice,
         .columnCount = 10,
+        .quantityColumn = kQuantity,
+        .amountColumn = kAmount,
+        .remarksColumn = kRemarks,
+        .remarksLimit = 30,
+        .detail = ItemDetail::None,
+        .detailLimit = 0,
         .genericColumn = 7,
         .unitPriceColumn = 8,
         .statColumn = 9,
@@ -30,6 +34,12 @@ const WardRequestKind& PharmacyRequests()
         .cursorKeys = false,
         .adjustmentNeedsRemarks = false,
         .deleteNamesItem = true,
+        .descriptionOpenUntilCode = false,
+        .nonPndfRefusal = true,
+        .formularyErrorStops = false,
+        .refusedQuantityBecomesOne = false,
+        .f3InEditBox = true,
+        .apostropheAsBackquote = false,
         .formatString = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |||<STAT"),
         .loadPrompt = QStringLiteral("Type Item Code or first four(4) letters of Item Name then press <Enter>."),
         .codePrompt = QStringLiteral("Type Item Code or first 4 letters of Item Name then Press <Enter>."),
@@ -44,6 +54,52 @@ const WardRequestKind& PharmacyRequests()
         .saveErrorTitle = QString(),
         .saveErrorPrefix = QStringLiteral("Error While Saving Pharmacy Requests  "),
     };
+}
+
+// The windows with a frequency code and a fourth column differ from the plain one in these only.
+WardRequestKind PharmacyWithDetail(ItemDetail detail)
+{
+    WardRequestKind kind = PlainPharmacy();
+    const bool dosage = detail == ItemDetail::Dosage;
+    kind.price = pricing::DosageRouteRequestPrice;
+    kind.columnCount = 11;
+    kind.quantityColumn = 5;
+    kind.amountColumn = 6;
+    kind.remarksColumn = 7;
+    kind.remarksLimit = dosage ? 500 : 30;
+    kind.detail = detail;
+    kind.detailLimit = dosage ? 20 : 0;
+    kind.genericColumn = 8;
+    kind.unitPriceColumn = 9;
+    kind.statColumn = 10;
+    kind.descriptionOpenUntilCode = true;
+    kind.nonPndfRefusal = false;
+    kind.formularyErrorStops = true;
+    kind.refusedQuantityBecomesOne = dosage;
+    kind.f3InEditBox = false;
+    kind.apostropheAsBackquote = true;
+    kind.formatString = dosage ? QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Dosage |<Quantity|<Amount |<Remarks    |||<STAT")
+                               : QStringLiteral("<# |<Code |<Item Description    |<Freq.  |<Route |<Quantity|<Amount |<Remarks    |||<STAT");
+    return kind;
+}
+
+}  // namespace
+
+const WardRequestKind& PharmacyRequests()
+{
+    static const WardRequestKind kind = PlainPharmacy();
+    return kind;
+}
+
+const WardRequestKind& PharmacyDosageRequests()
+{
+    static const WardRequestKind kind = PharmacyWithDetail(ItemDetail::Dosage);
+    return kind;
+}
+
+const WardRequestKind& PharmacyRouteRequests()
+{
+    static const WardRequestKind kind = PharmacyWithDetail(ItemDetail::Route);
     return kind;
 }
 
@@ -57,6 +113,12 @@ const WardRequestKind& SupplyRequests()
         .note = kNoteStart + QStringLiteral("Central Supplies") + kNoteEnd,
         .price = pricing::SupplyRequestPrice,
         .columnCount = 9,
+        .quantityColumn = kQuantity,
+        .amountColumn = kAmount,
+        .remarksColumn = kRemarks,
+        .remarksLimit = 30,
+        .detail = ItemDetail::None,
+        .detailLimit = 0,
         .genericColumn = -1,
         .unitPriceColumn = 7,
         .statColumn = 8,
@@ -66,6 +128,12 @@ const WardRequestKind& SupplyRequests()
         .cursorKeys = true,
         .adjustmentNeedsRemarks = true,
         .deleteNamesItem = false,
+        .descriptionOpenUntilCode = false,
+        .nonPndfRefusal = false,
+        .formularyErrorStops = false,
+        .refusedQuantityBecomesOne = false,
+        .f3InEditBox = true,
+        .apostropheAsBackquote = false,
         .formatString = QStringLiteral("<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks ||<STAT"),
         .loadPrompt = QStringLiteral("Type Item Code or first four letters of Item Name then Press <Enter>."),
         .codePrompt = QStringLiteral("Type Item Code or first four letters of Item Name then Press <Enter>."),

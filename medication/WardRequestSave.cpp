@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
 
 namespace medication {
@@ -39,6 +40,50 @@ QVariantList BillAdjustValues(const WardRequestInput& in, const WardRequestLine&
             in.validationRemarks.trimmed() + QStringLiteral(" Note: By pass Cash Basis Condition For STAT Request.")};
 }
 
+QString FrequencyText(const QString& typedDosage)
+{
+    QString text = typedDosage;
+    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
+}
+
+namespace {
+
+// The visit's account is closed once billing has dated it; a visit without its row is not closed here.
+bool AccountClosedNow(db::Connection& conn, const QString& idNum)
+{
+    const QString sql = idNum.endsWith(QLatin1Char('B'))
+                            ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?")
+                            : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?");
+    const db::Recordset rs = conn.Open(sql, {idNum});
+    return !rs.Eof() && rs.Date(QStringLiteral("BillingDate")).isValid();
+}
+
+void CheckVisitStillTakesRequests(db::Connection& conn, const WardRequestInput& in)
+{
+    using modGlobals::checks::FindCheck;
+    using Reason = WardRequestRefused::Reason;
+    const QString idNum = in.idNum.trimmed();
+    if (AccountClosedNow(conn, idNum))
+        throw WardRequestRefused(Reason::AccountClosed);
+    const db::Recordset cleared = modGlobals::checks::Read(conn, FindCheck("IsDepartmentCleared"), {idNum, in.revenueId.trimmed()});
+    if (!cleared.Eof() && !cleared.Text(QStringLiteral("ClearDate")).isEmpty())
+        throw WardRequestRefused(Reason::DepartmentCleared);
+    if (in.noRequestingAfterFinalNotice && modGlobals::checks::Exists(conn, FindCheck("HasPendingDischargeNotice"), {idNum}))
+        throw WardRequestRefused(Reason::FinalNotice);
+}
+
+// The typed dosage of the request just written, on its request and its log-book row.
+void WriteFrequency(db::Connection& conn, const WardRequestInput& in, const WardRequestLine& line, const QString& requestNum)
+{
+    const db::Params params{FrequencyText(line.typedDosage), requestNum, in.idNum.trimmed(), line.code.trimmed()};
+    conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET Frequency = ? WHERE RequestNum = ? AND IDNum = ? AND ItemID = ?"),
+                 params);
+    conn.Execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET Frequency = ? WHERE RequestNum = ? AND IDNum = ? AND ItemID = ?"),
+                 params);
+}
+
+}  // namespace
+
 bool TakesBillAdjustment(const WardRequestInput& in)
 {
     if (in.supervisor.trimmed().isEmpty())
@@ -50,6 +95,7 @@ WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput&
 {
     WardRequestResult result;
     db::Transaction transaction(conn);
+    CheckVisitStillTakesRequests(conn, in);
     result.now = conn.ServerNow();
     for (const WardRequestLine& line : in.lines) {
         // The adjustment goes with the request this call made, never with an older open one of the same item.
@@ -58,6 +104,8 @@ WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput&
         if (requestNum.isEmpty())
             throw db::DbError(QStringLiteral("The server gave the request of %1 no number.").arg(line.code.trimmed()));
         result.requestNums << requestNum;
+        if (in.typedDosageAsFrequency)
+            WriteFrequency(conn, in, line, requestNum);
         if (TakesBillAdjustment(in))
             conn.Call(QStringLiteral("Station..sp_Nurse_Append_tbBillAdjustInfo"), BillAdjustValues(in, line, requestNum));
     }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <stdexcept>
 #include <vector>
 
 namespace db {
@@ -25,6 +26,7 @@ struct WardRequestLine {
     QString description;
     QString stat;    // "Y" or "N"
     QString flag18;  // the pharmacy's generic mark ("1" or empty); "0" for central supply
+    QString typedDosage = {};  // the dosage as the nurse typed it, where the window takes one
 };
 
 struct WardRequestInput {
@@ -41,7 +43,19 @@ struct WardRequestInput {
     QString supervisor;
     QString validationRemarks;
     bool adjustmentNeedsRemarks = false;
+    // The typed dosage goes into the Frequency of each request and of its log-book row.
+    bool typedDosageAsFrequency = false;
+    // The nursing setting NoRequestingAfterFinalNotice: a discharge order sent refuses the save.
+    bool noRequestingAfterFinalNotice = false;
     std::vector<WardRequestLine> lines;
+};
+
+// The visit's state changed at another workstation after the window's checks: nothing was written.
+class WardRequestRefused : public std::runtime_error {
+public:
+    enum class Reason { AccountClosed, DepartmentCleared, FinalNotice };
+    explicit WardRequestRefused(Reason reason) : std::runtime_error("ward request refused"), reason(reason) {}
+    Reason reason;
 };
 
 struct WardRequestResult {
@@ -55,7 +69,12 @@ QVariantList LogBookValues(const WardRequestInput& in, const WardRequestLine& li
 QVariantList BillAdjustValues(const WardRequestInput& in, const WardRequestLine& line, const QString& requestNum);
 bool TakesBillAdjustment(const WardRequestInput& in);
 
-// Writes the lines; throws (after rolling back) on any failure.
+// The Frequency text of a typed dosage: the server reads an apostrophe as the end of a text.
+QString FrequencyText(const QString& typedDosage);
+
+// Writes the lines after checking again, inside the transaction, that the visit's account is open, that
+// the department has not cleared it and (as the setting asks) that no discharge order was sent: a
+// WardRequestRefused then. Throws (after rolling back) on any failure.
 WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput& in);
 
 }  // namespace medication

@@ -48,7 +48,9 @@ void WardRequestWindow::Form_Load()
     statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
     // STAT is typed only while it is shown and not preset: then it is the line's last column.
     statLocked_ = session::Switches().HidePHCSSTATCol() || statPreset_;
-    QList<int> skipped{kNumber, kDescription, kAmount, kind_.unitPriceColumn};
+    QList<int> skipped{kNumber, kind_.amountColumn, kind_.unitPriceColumn};
+    if (!kind_.descriptionOpenUntilCode)
+        skipped << kDescription;
     if (kind_.genericColumn >= 0)
         skipped << kind_.genericColumn;
     if (!kind_.dosageEntered)
@@ -99,7 +101,7 @@ void WardRequestWindow::Refuse(ui::Icon icon, const QString& text)
 
 void WardRequestWindow::WriteStatPresets(int row)
 {
-    Grid().SetTextMatrix(row, kRemarks, statPreset_ ? session::SiteSettings().ERAutoRemarks : QString());
+    Grid().SetTextMatrix(row, kind_.remarksColumn, statPreset_ ? session::SiteSettings().ERAutoRemarks : QString());
     Grid().SetTextMatrix(row, kind_.statColumn, statPreset_ ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
@@ -143,7 +145,7 @@ void WardRequestWindow::ReenterQuantity()
 {
     txtEntry->clear();
     txtEntry->hide();
-    Entry->SetCurrentCell(Entry->Row(), kQuantity);
+    Entry->SetCurrentCell(Entry->Row(), kind_.quantityColumn);
     Entry->mshflexEntry_EnterCell();
 }
 
@@ -156,15 +158,17 @@ itemgrid::Entry WardRequestWindow::QuantityEntered()
     double stock = 0;
     if (quantity <= 0) {
         Refuse(ui::Icon::Information, QStringLiteral("Quantity should be greater than zero(0)."));
+        if (kind_.refusedQuantityBecomesOne)
+            Grid().SetTextMatrix(row, kind_.quantityColumn, QStringLiteral("1"));
     } else if (!modGlobals::IsValidQuantityText(typed)) {
         Refuse(ui::Icon::Information, QStringLiteral("You are only allowed to enter whole number for quantity."));
     } else if (StockCheckOn() && LineStock(row, name, stock) && quantity > stock) {
         Refuse(ui::Icon::Information,
                QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(stock));
-        Grid().SetTextMatrix(row, kQuantity, QString());
+        Grid().SetTextMatrix(row, kind_.quantityColumn, QString());
     } else {
-        Grid().SetTextMatrix(row, kQuantity, typed);
-        Grid().SetTextMatrix(row, kAmount, PlainNumberText(quantity * LeadingNumber(Grid().TextMatrix(row, kind_.unitPriceColumn))));
+        Grid().SetTextMatrix(row, kind_.quantityColumn, typed);
+        Grid().SetTextMatrix(row, kind_.amountColumn, PlainNumberText(quantity * LeadingNumber(Grid().TextMatrix(row, kind_.unitPriceColumn))));
         return itemgrid::Entry::MoveOn;
     }
     ReenterQuantity();
@@ -173,7 +177,23 @@ itemgrid::Entry WardRequestWindow::QuantityEntered()
 
 itemgrid::Entry WardRequestWindow::RemarksEntered()
 {
-    Grid().SetTextMatrix(Entry->Row(), kRemarks, txtEntry->text());
+    Grid().SetTextMatrix(Entry->Row(), kind_.remarksColumn, txtEntry->text());
+    return itemgrid::Entry::MoveOn;
+}
+
+itemgrid::Entry WardRequestWindow::DescriptionEntered()
+{
+    Grid().SetTextMatrix(Entry->Row(), kDescription, txtEntry->text());
+    return itemgrid::Entry::MoveOn;
+}
+
+// The dosage is required, yet an empty one is kept and the cursor moves on: the save names the line.
+itemgrid::Entry WardRequestWindow::TypedDosageEntered()
+{
+    const QString typed = txtEntry->text();
+    if (typed.isEmpty())
+        Refuse(ui::Icon::Information, QStringLiteral("Dosage is required."));
+    Grid().SetTextMatrix(Entry->Row(), kDosage + 1, typed);
     return itemgrid::Entry::MoveOn;
 }
 
@@ -248,9 +268,10 @@ std::vector<WardRequestLine> WardRequestWindow::CompleteLines() const
         if (!CompleteRow(row))
             continue;
         // Each line carries its own STAT mark.
-        lines.push_back({grid.TextMatrix(row, kCode), grid.TextMatrix(row, kAmount), grid.TextMatrix(row, kQuantity),
-                         grid.TextMatrix(row, kDosage), grid.TextMatrix(row, kRemarks), grid.TextMatrix(row, kDescription),
-                         grid.TextMatrix(row, kind_.statColumn), Flag18(row)});
+        lines.push_back({grid.TextMatrix(row, kCode), grid.TextMatrix(row, kind_.amountColumn), grid.TextMatrix(row, kind_.quantityColumn),
+                         grid.TextMatrix(row, kDosage), grid.TextMatrix(row, kind_.remarksColumn), grid.TextMatrix(row, kDescription),
+                         grid.TextMatrix(row, kind_.statColumn), Flag18(row),
+                         kind_.detail == ItemDetail::Dosage ? grid.TextMatrix(row, kDosage + 1) : QString()});
     }
     return lines;
 }

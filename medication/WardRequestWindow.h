@@ -111,12 +111,17 @@ private:
     void CreateControls();
     itemgrid::Entry QuantityEntered();
     itemgrid::Entry RemarksEntered();
+    itemgrid::Entry DescriptionEntered();
+    itemgrid::Entry TypedDosageEntered();
     itemgrid::Entry StatEntered();
     void ReenterQuantity();
     void Save();
     void CloseWindow();
     void DeleteRequest();
     bool ChecksPass();
+    QString ClearedRefusal() const;
+    QString FinalNoticeRefusal() const;
+    void ShowRefusal(const WardRequestRefused& refused);
     bool DoctorAndUserGiven();
     int FirstRepeatedLine() const;
 

@@ -27,6 +27,9 @@ bool AmountShown()
 itemgrid::Policy WardRequestWindow::EntryPolicy()
 {
     const WardRequestKind& kind = kind_;
+    const int quantity = kind.quantityColumn;
+    const int amount = kind.amountColumn;
+    const int remarks = kind.remarksColumn;
     itemgrid::Policy policy;
     policy.formatString = kind.formatString;
     policy.columnCount = kind.columnCount;
@@ -34,45 +37,48 @@ itemgrid::Policy WardRequestWindow::EntryPolicy()
     columns[kCode] = {800, 5};
     columns[kDescription] = {4900, 35};
     columns[kDosage] = {kind.dosageEntered ? 800 : 1, 8};
-    columns[kQuantity] = {1000, 3, true};
-    columns[kAmount] = {800, 3, true};
-    columns[kRemarks] = {2200, 30};
+    if (kind.detail != ItemDetail::None)
+        columns[kDosage + 1] = {800, kind.detailLimit, false, kind.detail == ItemDetail::Dosage};
+    columns[quantity] = {1000, 3, true};
+    columns[amount] = {800, 3, true};
+    columns[remarks] = {2200, kind.remarksLimit};
     columns[kind.unitPriceColumn].twips = 1;
     if (kind.genericColumn >= 0)
         columns[kind.genericColumn].twips = 1;
     columns[kind.statColumn] = {600, kind.statLimit};
     policy.columns = columns;
     // The amount and STAT columns follow the settings read as the window loads.
-    policy.adjustWidths = [&kind](QList<int>& twips, const itemgrid::Policy::WidthBasis& basis) {
+    policy.adjustWidths = [&kind, quantity, amount, remarks](QList<int>& twips, const itemgrid::Policy::WidthBasis& basis) {
         if (kind.numbersShown) {
             // Central supply's widths follow the grid's: the number column is shown.
-            twips[kQuantity] = basis.gridTwips / 11;
+            twips[quantity] = basis.gridTwips / 11;
             twips[kNumber] = basis.headingTwips(kDosage) / 3 + 50;
             twips[kCode] = twips[kNumber] + 500;
             twips[kDescription] = twips[kCode] * 4;
-            twips[kAmount] = twips[kQuantity];
-            twips[kRemarks] = twips[kQuantity] * 4 - 200;
+            twips[amount] = twips[quantity];
+            twips[remarks] = twips[quantity] * 4 - 200;
         }
         if (!AmountShown())
-            twips[kAmount] = 0;
+            twips[amount] = 0;
         twips[kind.statColumn] = session::Switches().HidePHCSSTATCol() ? 1 : 600;
     };
     policy.prompts = {{kCode, kind.codePrompt},
-                      {kQuantity, QStringLiteral("Type Quantity to request then Press <Enter>.")},
-                      {kRemarks, kind.remarksPrompt},
+                      {quantity, QStringLiteral("Type Quantity to request then Press <Enter>.")},
+                      {remarks, kind.remarksPrompt},
                       {kind.statColumn, QStringLiteral("Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.")}};
     if (kind.dosageEntered)
         policy.prompts.insert(kDosage, QStringLiteral("Type Dosage Code or first letters of Dosage Name then Press <Enter>."));
-    // No column past the code takes input before the item was looked up.
-    policy.needs = {{kDescription, kCode}};
-    policy.lineEndColumn = [this](const itemgrid::ItemGridModel&, int) { return statLocked_ ? int(kRemarks) : kind_.statColumn; };
+    // No column past the code (or, while it is open, the description) takes input before the line has a
+    // description.
+    policy.needs = {{kDescription, kind.descriptionOpenUntilCode ? int(kDescription) : int(kCode)}};
+    policy.lineEndColumn = [this](const itemgrid::ItemGridModel&, int) { return statLocked_ ? kind_.remarksColumn : kind_.statColumn; };
     policy.lastEntryColumn = kind.statColumn;
     policy.addRowOnEnterBelow = kind.columnCount;
-    policy.addRowOnLeaveBelow = 7;
+    policy.addRowOnLeaveBelow = kind.genericColumn >= 0 ? kind.genericColumn : 7;
     policy.blockedVerticalMoveEntersAgain = true;
     policy.homeEndJump = kind.cursorKeys;
     policy.completeRow = [&kind](const itemgrid::ItemGridModel& grid, int row) {
-        for (int column : {int(kCode), int(kDosage), int(kQuantity), int(kAmount)})
+        for (int column : {int(kCode), int(kDosage), kind.quantityColumn, kind.amountColumn})
             if ((column != kDosage || kind.dosageEntered) && grid.TextMatrix(row, column).isEmpty())
                 return false;
         return true;
@@ -80,18 +86,26 @@ itemgrid::Policy WardRequestWindow::EntryPolicy()
     policy.codeColumn = kCode;
     policy.codeCheckSeesLastRow = true;
     policy.keptLine = itemgrid::KeptLine::Last;
+    policy.apostropheAsBackquote = kind.apostropheAsBackquote;
+    policy.f3InEditBox = kind.f3InEditBox;
     policy.f3 = [this](itemgrid::ItemEntryGrid&) { cmdMedOption_Click(2); };
     const auto guarded = [this](std::function<itemgrid::Entry()> work) {
         return [this, work](itemgrid::ItemEntryGrid&) { return KeyWork(work); };
     };
     policy.enterWork = {
         {kCode, guarded([this] { return CodeEntered(); })},
-        {kQuantity, guarded([this] { return QuantityEntered(); })},
-        {kRemarks, guarded([this] { return RemarksEntered(); })},
+        {quantity, guarded([this] { return QuantityEntered(); })},
+        {remarks, guarded([this] { return RemarksEntered(); })},
         {kind.statColumn, guarded([this] { return StatEntered(); })},
     };
     if (kind.dosageEntered)
         policy.enterWork.insert(kDosage, guarded([this] { return DosageEntered(); }));
+    if (kind.descriptionOpenUntilCode)
+        policy.enterWork.insert(kDescription, guarded([this] { return DescriptionEntered(); }));
+    if (kind.detail == ItemDetail::Dosage) {
+        policy.enterWork.insert(kDosage + 1, guarded([this] { return TypedDosageEntered(); }));
+        policy.boxLeft.insert(kDosage + 1, [this](itemgrid::ItemEntryGrid&, int row) { Grid().SetTextMatrix(row, kDosage + 1, txtEntry->text()); });
+    }
     return policy;
 }
 
@@ -127,8 +141,10 @@ void WardRequestWindow::CreateControls()
     layout->addWidget(Label1);
     layout->addLayout(buttons);
     resize(940, 460);
-    // An apostrophe typed anywhere in the window is dropped; the grid's box upper-cases through its own filter.
-    requests::FilterRequestKeys(*this, {});
+    // An apostrophe typed anywhere in the window is dropped; the grid's box upper-cases through its own
+    // filter. Where the box turns it into a backquote the window leaves the box's keys to it.
+    if (!kind_.apostropheAsBackquote)
+        requests::FilterRequestKeys(*this, {});
 }
 
 }  // namespace medication

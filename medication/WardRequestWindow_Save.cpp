@@ -19,21 +19,29 @@
 
 namespace medication {
 
+QString WardRequestWindow::ClearedRefusal() const
+{
+    return QStringLiteral("Patient is already cleared by ") + kind_.clearedDepartment + QStringLiteral(". ") +
+           QStringLiteral("If you have requests to make, notify the Billing staff") + QStringLiteral(" immediately for further instructions.");
+}
+
+QString WardRequestWindow::FinalNoticeRefusal() const
+{
+    return QStringLiteral("Final discharge order was already sent for ") + Chart.header.txtPatient + QStringLiteral(".") +
+           QStringLiteral("\r\n\r\n") + QStringLiteral("You have to revoke the discharge order to send additional requests.");
+}
+
 bool WardRequestWindow::ChecksPass()
 {
     const QString idNum = IdNum();
     if (modGlobals::IsAccountClosed(true))
         return false;
     if (modGlobals::IsDepartmentCleared(idNum, kind_.revenueId)) {
-        Refuse(ui::Icon::Information, QStringLiteral("Patient is already cleared by ") + kind_.clearedDepartment + QStringLiteral(". ") +
-                                          QStringLiteral("If you have requests to make, notify the Billing staff") +
-                                          QStringLiteral(" immediately for further instructions."));
+        Refuse(ui::Icon::Information, ClearedRefusal());
         return false;
     }
     if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(idNum)) {
-        Refuse(ui::Icon::Critical, QStringLiteral("Final discharge order was already sent for ") + Chart.header.txtPatient +
-                                       QStringLiteral(".") + QStringLiteral("\r\n\r\n") +
-                                       QStringLiteral("You have to revoke the discharge order to send additional requests."));
+        Refuse(ui::Icon::Critical, FinalNoticeRefusal());
         return false;
     }
     if (Grid().TextMatrix(1, kDescription).trimmed().isEmpty()) {
@@ -41,6 +49,23 @@ bool WardRequestWindow::ChecksPass()
         return false;
     }
     return LinesPass();
+}
+
+// What changed at another workstation since the checks is told as they would have told it.
+void WardRequestWindow::ShowRefusal(const WardRequestRefused& refused)
+{
+    switch (refused.reason) {
+    case WardRequestRefused::Reason::AccountClosed:
+        // The check reads the account afresh and tells its own message.
+        modGlobals::IsAccountClosed(true);
+        break;
+    case WardRequestRefused::Reason::DepartmentCleared:
+        Refuse(ui::Icon::Information, ClearedRefusal());
+        break;
+    case WardRequestRefused::Reason::FinalNotice:
+        Refuse(ui::Icon::Critical, FinalNoticeRefusal());
+        break;
+    }
 }
 
 bool WardRequestWindow::LinesPass()
@@ -52,10 +77,16 @@ bool WardRequestWindow::LinesPass()
             Refuse(ui::Icon::Information, QStringLiteral("Please provide dosage for ") + description + QStringLiteral("."));
             return false;
         }
-        if (!description.isEmpty() && grid.TextMatrix(row, kQuantity).isEmpty()) {
+        if (!description.isEmpty() && grid.TextMatrix(row, kind_.quantityColumn).isEmpty()) {
             Refuse(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
             txtEntry->hide();
             txtEntry->clear();
+            return false;
+        }
+        if (kind_.detail == ItemDetail::Dosage && !description.isEmpty() && grid.TextMatrix(row, kDosage + 1).isEmpty()) {
+            Refuse(ui::Icon::Critical, QStringLiteral("Dosage cannot be empty!"));
+            if (!txtEntry->isHidden())
+                txtEntry->setFocus();
             return false;
         }
     }
@@ -131,9 +162,14 @@ void WardRequestWindow::Save()
     in.supervisor = app.dialogs.SupervisorEmployeeCode;
     in.validationRemarks = app.dialogs.ValidationRemarks;
     in.adjustmentNeedsRemarks = kind_.adjustmentNeedsRemarks;
+    in.typedDosageAsFrequency = kind_.detail == ItemDetail::Dosage;
+    in.noRequestingAfterFinalNotice = session::SiteSettings().NoRequestingAfterFinalNotice;
     in.lines = CompleteLines();
     try {
         app.session.ServerNow = SaveWardRequests(session::Db(), in).now;
+    } catch (const WardRequestRefused& refused) {
+        ShowRefusal(refused);
+        return;
     } catch (const std::exception& error) {
         // Rolled back before the box shows; the lines stay for another try.
         const QString title = kind_.saveErrorTitle.isEmpty() ? QApplication::applicationName() : kind_.saveErrorTitle;

@@ -21,9 +21,16 @@ using Instance = session::FormInstance<frmPHEntry>;
 
 }  // namespace
 
-frmPHEntry::frmPHEntry() : WardRequestWindow(PharmacyRequests())
+frmPHEntry::frmPHEntry() : frmPHEntry(PharmacyRequests())
 {
     setObjectName(QStringLiteral("frmPHEntry"));
+}
+
+frmPHEntry::frmPHEntry(const WardRequestKind& kind) : WardRequestWindow(kind) {}
+
+QString frmPHEntry::ResolvedDetail(const QString&) const
+{
+    return QString();
 }
 
 frmPHEntry& frmPHEntry::Instance()
@@ -82,7 +89,7 @@ itemgrid::Entry frmPHEntry::DosageEntered()
         return itemgrid::Entry::Stop;
     }
     grid.SetTextMatrix(row, kDosage, search.DosageRecord.ResultCode);
-    grid.SetTextMatrix(row, kQuantity, modGlobals::checks::PlainNumberText(search.DosageRecord.Frequency));
+    grid.SetTextMatrix(row, Kind().quantityColumn, modGlobals::checks::PlainNumberText(search.DosageRecord.Frequency));
     QString name;
     double stock = 0;
     if (StockCheckOn() && LineStock(row, name, stock) && search.DosageRecord.Frequency > stock) {
@@ -90,7 +97,7 @@ itemgrid::Entry frmPHEntry::DosageEntered()
                                        modGlobals::checks::PlainNumberText(stock) +
                                        QStringLiteral(". The system can't process the specified item."));
         grid.SetTextMatrix(row, kDosage, QString());
-        grid.SetTextMatrix(row, kQuantity, QString());
+        grid.SetTextMatrix(row, Kind().quantityColumn, QString());
         txtEntry->clear();
         txtEntry->hide();
         Entry->SetCurrentCell(row, kDosage);

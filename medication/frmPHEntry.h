@@ -28,6 +28,13 @@ public:
     void ShowZPackageNotice();
 
 protected:
+    // The windows with a frequency code and a typed dosage or the item's route run this window's look-ups
+    // with their own kind.
+    explicit frmPHEntry(const medication::WardRequestKind& kind);
+    // What the window writes into the line's detail column as an item or a generic is resolved; asked
+    // before any cell of the line is written.
+    virtual QString ResolvedDetail(const QString& code) const;
+
     itemgrid::Entry CodeEntered() override;
     itemgrid::Entry DosageEntered() override;
     QString Flag18(int row) const override;
@@ -40,4 +47,7 @@ private:
     // The pending, posted-today, Z-package and formulary checks of a generic or an item; false stops.
     bool RequestChecksPass(const QString& code);
     bool StockRefused();
+    bool OffTheFormulary(const QString& code) const;
+    void WriteDetail(int row, const QString& detail);
+    void ShowHighAlertNotice(const QString& code);
 };

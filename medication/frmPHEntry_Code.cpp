@@ -1,13 +1,19 @@
 // Enter in the pharmacy window's Code column: the drug list, generic-name requests and item requests with
 // their checks, prices and stock.
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "components/DrugCatalog.h"
 #include "components/DrugLists.h"
+#include "medication/WardRequestData.h"
 #include "medication/frmPHEntry.h"
+#include "session/alerts/frmMessageAlert.h"
+#include "session/checks/CheckRules.h"
 #include "session/checks/InventoryLookups.h"
 #include "session/checks/RequestChecks.h"
 #include "session/checks/ValueConversions.h"
+#include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
@@ -25,6 +31,12 @@ itemgrid::Entry frmPHEntry::CodeEntered()
     if (txtEntry->text().trimmed() == QLatin1String("00")) {
         txtEntry->clear();
         return itemgrid::Entry::MoveOn;
+    }
+    // Once a code was typed, the description is the look-up's, for the rest of the window's life.
+    if (Kind().descriptionOpenUntilCode && !Entry->SkipColumns().contains(kDescription)) {
+        QList<int> skipped = Entry->SkipColumns();
+        skipped << kDescription;
+        Entry->SetSkipColumns(skipped);
     }
     if (modGlobals::checks::LeadingNumber(txtEntry->text()) < 1) {
         const QString picked = session::App().components.DrugListPicker->ShowList(*txtEntry, false);
@@ -48,12 +60,12 @@ bool frmPHEntry::RequestChecksPass(const QString& code)
     }
     if (ZPackagePatient && modGlobals::IsZPackageCaseRateItem(code))
         ShowZPackageNotice();
-    if (switches.NurseCheckPNF() && !modGlobals::GetItemPNF(code)) {
+    if (Kind().nonPndfRefusal && switches.NurseCheckPNF() && !modGlobals::GetItemPNF(code)) {
         Refuse(ui::Icon::Information, QStringLiteral("Item cannot be requested because it is tagged as Non-PNDF."));
         DeleteRow();
         return false;
     }
-    if (switches.CheckPNF() && !txtEntry->text().isEmpty() && !modGlobals::IsPNFItem(code) && modGlobals::IsCF4Required(IdNumber)) {
+    if (switches.CheckPNF() && !txtEntry->text().isEmpty() && OffTheFormulary(code) && modGlobals::IsCF4Required(IdNumber)) {
         if (switches.NoPNFByPass()) {
             Refuse(ui::Icon::Information, QStringLiteral("Item is not under PNF list."));
             return false;
@@ -71,9 +83,11 @@ itemgrid::Entry frmPHEntry::GenericRequest(int row, const QString& code)
         return itemgrid::Entry::Stop;
     auto& grid = Grid();
     const DrugCatalog::GenericItem& generic = FoundItem().Generic;
+    const QString detail = ResolvedDetail(txtEntry->text());
     grid.SetTextMatrix(row, kCode, txtEntry->text());
     grid.SetTextMatrix(row, kDescription, generic.GenericName + QStringLiteral("(") + generic.ClassificationName + QStringLiteral(")"));
-    grid.SetTextMatrix(row, kAmount, QStringLiteral("0"));
+    WriteDetail(row, detail);
+    grid.SetTextMatrix(row, Kind().amountColumn, QStringLiteral("0"));
     grid.SetTextMatrix(row, Kind().unitPriceColumn, QStringLiteral("0"));
     grid.SetTextMatrix(row, Kind().genericColumn, QStringLiteral("1"));
     WriteStatPresets(row);
@@ -102,17 +116,55 @@ itemgrid::Entry frmPHEntry::ItemRequest(int row, const QString& code)
     }
     if (!RequestChecksPass(drug.DrugCode))
         return itemgrid::Entry::Stop;
+    // The look-ups that may fail are made before the line is written, so that a failure leaves it as it was.
+    const QString detail = ResolvedDetail(txtEntry->text());
+    const QString amount = modGlobals::checks::PlainNumberText(PriceOfFoundItem(drug.DrugCode));
     auto& grid = Grid();
     grid.SetTextMatrix(row, kCode, txtEntry->text());
     grid.SetTextMatrix(row, kDescription,
                        session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
+    WriteDetail(row, detail);
     grid.SetTextMatrix(row, kDosage, session::Switches().DefaultDosage());
-    grid.SetTextMatrix(row, kQuantity, QStringLiteral("1"));
+    grid.SetTextMatrix(row, Kind().quantityColumn, QStringLiteral("1"));
     WriteStatPresets(row);
-    const QString amount = modGlobals::checks::PlainNumberText(PriceOfFoundItem(drug.DrugCode));
-    grid.SetTextMatrix(row, kAmount, amount);
+    grid.SetTextMatrix(row, Kind().amountColumn, amount);
     grid.SetTextMatrix(row, Kind().unitPriceColumn, amount);
-    return StockRefused() ? itemgrid::Entry::Stop : itemgrid::Entry::MoveOn;
+    if (StockRefused())
+        return itemgrid::Entry::Stop;
+    ShowHighAlertNotice(grid.TextMatrix(row, kCode));
+    return itemgrid::Entry::MoveOn;
+}
+
+// Only the route is written as the item is resolved; a typed dosage waits for the nurse.
+void frmPHEntry::WriteDetail(int row, const QString& detail)
+{
+    if (Kind().detail == ItemDetail::Route)
+        Grid().SetTextMatrix(row, kDosage + 1, detail);
+}
+
+// Whether the item is outside the national formulary. Where a failed look-up must not pass for an answer,
+// its error reaches the key's handler, which shows it and stops the line.
+bool frmPHEntry::OffTheFormulary(const QString& code) const
+{
+    if (!Kind().formularyErrorStops)
+        return !modGlobals::IsPNFItem(code);
+    using namespace modGlobals::checks;
+    return !Exists(FindCheck("IsPNFItem"), {code});
+}
+
+// The inventory's tags that ask for care in handling, told once the item is taken, where the site asks.
+void frmPHEntry::ShowHighAlertNotice(const QString& code)
+{
+    if (Kind().detail == ItemDetail::None || !data::HighAlertNoticeOn())
+        return;
+    const QString text = HighAlertNoticeText(data::GetHighAlertTags(code));
+    if (text.isEmpty())
+        return;
+    session::FormInstance<session::frmMessageAlert>::ShowModal([&text](session::frmMessageAlert& alert) {
+        alert.cmdOption[0]->hide();
+        alert.cmdOption[1]->setText(QStringLiteral("OK"));
+        alert.lblMessage->setText(text);
+    });
 }
 
 // The item just found, which the drug component still holds, has no stock left.

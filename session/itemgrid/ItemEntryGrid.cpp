@@ -267,8 +267,17 @@ void ItemEntryGrid::mshflexEntry_LeaveCell()
     LeaveCell(Row(), Col());
 }
 
+void ItemEntryGrid::BoxLeft(int row, int column)
+{
+    if (txtEntry->isHidden())
+        return;
+    if (const auto keep = policy_.boxLeft.value(column))
+        keep(*this, row);
+}
+
 void ItemEntryGrid::LeaveCell(int row, int column)
 {
+    BoxLeft(row, column);
     txtEntry->hide();
     txtEntry->clear();
     if (column < policy_.addRowOnLeaveBelow && CompleteRow(row))

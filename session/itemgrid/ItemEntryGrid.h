@@ -78,6 +78,7 @@ private:
     bool LacksNeededCell(int row, int column) const;
     void PlaceTextBox(int column, int row);
     void LeaveCell(int row, int column);
+    void BoxLeft(int row, int column);
     void Enter(int row, int column);
     Entry DepartmentEntered(int row);
     void MoveOn(int row, int column);

@@ -33,6 +33,8 @@ bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtEntry && event->type() == QEvent::FocusIn)
         txtEntry_GotFocus();
+    if (watched == txtEntry && event->type() == QEvent::FocusOut)
+        BoxLeft(Row(), Col());
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -56,6 +58,8 @@ bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right:
         return txtEntry_KeyDown(key);
+    case Qt::Key_F3:
+        return !policy_.f3InEditBox;
     default:
         return false;
     }
@@ -65,16 +69,19 @@ void ItemEntryGrid::txtEntry_KeyPress(int& keyAscii) const
 {
     if (keyAscii == 127)  // Delete types nothing
         return;
-    // The windows of the grid drop an apostrophe before any control sees it.
-    if (keyAscii == '\'') {
-        keyAscii = 0;
-        return;
-    }
-    if (policy_.Rule(Col()).numeric) {
+    const ColumnRule& rule = policy_.Rule(Col());
+    if (rule.numeric) {
         if (!IsNumericKey(keyAscii))
             keyAscii = 0;
         return;
     }
+    // An apostrophe would end a text the server reads as quoted: the windows drop it or type a backquote.
+    if (keyAscii == '\'') {
+        keyAscii = policy_.apostropheAsBackquote ? '`' : 0;
+        return;
+    }
+    if (rule.keepsCase)
+        return;
     qint16 code = qint16(keyAscii);
     keyAscii = KeyPressFilter().AllUppers(code);
 }

@@ -18,6 +18,7 @@ struct ColumnRule {
     int twips = 0;         // width; 0 hides the column, -1 leaves the grid's own width
     int maxLength = 0;     // longest text the edit box takes; 0 is no limit
     bool numeric = false;  // only digits, ".", "/" and Backspace may be typed
+    bool keepsCase = false;  // typed text is not upper-cased
 };
 
 // What a column's Enter work tells the engine.
@@ -94,6 +95,14 @@ struct Policy {
     // The department column of the charge windows (-1: none). Enter there is the engine's own work.
     int departmentColumn = -1;
     int descriptionColumn = -1;  // what a change of department asks about
+
+    // An apostrophe typed in a text column is entered as a backquote; otherwise it is dropped.
+    bool apostropheAsBackquote = false;
+    // F3 typed in the edit box reaches the window (deleting a line); otherwise only F3 typed while the
+    // window itself holds the focus does.
+    bool f3InEditBox = true;
+    // What leaving the visible edit box (its focus lost, or another cell clicked) keeps of its text, by column.
+    QHash<int, std::function<void(ItemEntryGrid& grid, int row)>> boxLeft;
 
     KeptLine keptLine = KeptLine::First;
     // What F3 does when the window gives it other work than deleting the current line.

@@ -4,11 +4,15 @@ namespace pricing {
 
 namespace {
 
-double SellingPriceStep(const PriceSwitches& switches, const PriceLookups& lookups, const RequestedItem& item)
+double VisitSellingPrice(const PriceSwitches& switches, const RequestedItem& item)
 {
     const QString idNum = item.visit.IdNum.trimmed();
-    double price = idNum.endsWith(QLatin1Char('B')) && !switches.ERSuppliesSellingPriceIn ? item.sellingPriceOut
-                                                                                           : item.sellingPriceIn;
+    return idNum.endsWith(QLatin1Char('B')) && !switches.ERSuppliesSellingPriceIn ? item.sellingPriceOut : item.sellingPriceIn;
+}
+
+double SellingPriceStep(const PriceSwitches& switches, const PriceLookups& lookups, const RequestedItem& item)
+{
+    double price = VisitSellingPrice(switches, item);
     if (switches.ERRateAUrgentCare && lookups.IsEmergencyCase(item.visit.IdNum))
         price = item.sellingPriceOut;
     return price;
@@ -41,6 +45,12 @@ double SupplyRequestPrice(const PriceSwitches& switches, const PriceLookups& loo
 {
     return CompanyAndVAStep(switches, lookups, item, companyAccount, QStringLiteral("21"),
                             SellingPriceStep(switches, lookups, item));
+}
+
+double DosageRouteRequestPrice(const PriceSwitches& switches, const PriceLookups& lookups, const RequestedItem& item,
+                               const CompanyAccountTest& companyAccount)
+{
+    return CompanyAndVAStep(switches, lookups, item, companyAccount, QStringLiteral("20"), VisitSellingPrice(switches, item));
 }
 
 }  // namespace pricing

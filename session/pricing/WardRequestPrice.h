@@ -29,4 +29,11 @@ double PharmacyRequestPrice(const PriceSwitches& switches, const PriceLookups& l
 double SupplyRequestPrice(const PriceSwitches& switches, const PriceLookups& lookups, const RequestedItem& item,
                           const CompanyAccountTest& companyAccount);
 
+// The pharmacy windows with a typed dosage or the item's route (location "20"): the selling price "out"
+// for an ER visit unless ERSuppliesSellingPriceIn, else "in"; the company price for a company account
+// when the item has one; x (1 + the VA mark-up of the item) for a VA patient. No rate type and no
+// urgent-care rule enter it.
+double DosageRouteRequestPrice(const PriceSwitches& switches, const PriceLookups& lookups, const RequestedItem& item,
+                               const CompanyAccountTest& companyAccount);
+
 }  // namespace pricing

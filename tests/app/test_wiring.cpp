@@ -234,7 +234,6 @@ const QStringList kNotBuiltYet = {
     "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
     "ChartLinks.HeightAndWeight",
-    "ChartLinks.PharmacyRequest",
     "ChartLinks.PostDiet",
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",

@@ -7,6 +7,7 @@
 
 #include "medication/frmCSREntry.h"
 #include "medication/frmPHEntry.h"
+#include "medication/frmPHEntryVariants.h"
 #include "requests/RequestGlobals.h"
 #include "tests/requests/RequestingDoctorScript.h"
 #include "session/core/ProgramState.h"
@@ -49,6 +50,8 @@ protected:
     void TearDown() override
     {
         frmPHEntry::Unload();
+        frmPHEntrywithDosage::Unload();
+        frmPHEntrywithRouting::Unload();
         frmCSREntry::Unload();
         RequestsTest::TearDown();
     }
@@ -77,9 +80,12 @@ protected:
         InsertRow(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), hospital_);
     }
 
-    frmPHEntry& OpenPH(bool vaPatient = false)
+    // The pharmacy window: the plain one (frmPHEntry), with a typed dosage (frmPHEntrywithDosage) or with
+    // the route (frmPHEntrywithRouting).
+    template <class Window = frmPHEntry>
+    Window& OpenVariant(bool vaPatient = false)
     {
-        frmPHEntry& w = frmPHEntry::Instance();
+        Window& w = Window::Instance();
         w.VAPatient = vaPatient;
         w.IdNumber = idNum;
         w.HospNumber = hospNum;
@@ -88,6 +94,7 @@ protected:
         w.show();
         return w;
     }
+    frmPHEntry& OpenPH(bool vaPatient = false) { return OpenVariant<frmPHEntry>(vaPatient); }
     frmCSREntry& OpenCS(bool vaPatient = false)
     {
         frmCSREntry& w = frmCSREntry::Instance();

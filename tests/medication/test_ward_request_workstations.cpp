@@ -25,8 +25,11 @@ int SendWardRequests(const QStringList& args)
     in.stationCode = QStringLiteral("ER");
     in.supervisor = QStringLiteral("SUP1");
     in.validationRemarks = QStringLiteral("Allowed ");
+    // A workstation named "...-DOSAGE" sends a typed dosage naming itself and the item with each line.
+    in.typedDosageAsFrequency = args.value(1).endsWith(QLatin1String("-DOSAGE"));
     for (const QString& code : args.mid(5))
-        in.lines.push_back({code, QStringLiteral("10"), QStringLiteral("1"), QString(), QString(), code, QStringLiteral("N"), QString()});
+        in.lines.push_back({code, QStringLiteral("10"), QStringLiteral("1"), QString(), QString(), code, QStringLiteral("N"), QString(),
+                            in.typedDosageAsFrequency ? args.value(1) + u' ' + code : QString()});
     if (!SayReadyAndWaitForGo())
         return 2;
     Say(QStringLiteral("sent ") + medication::SaveWardRequests(*conn, in).requestNums.join(QLatin1Char(',')));
@@ -57,6 +60,25 @@ TEST_F(WardRequestTest, TwoWorkstationsSendingAtOnceEachTieTheirAdjustmentsToThe
     }
     EXPECT_EQ(adjustments, 4);
     EXPECT_EQ(QString(saidByFirst[0].mid(5) + "," + saidBySecond[0].mid(5)).split(u',').size(), 4);
+}
+
+// Two workstations sending typed dosages for the same items at once: each request, and its log-book row,
+// carries the dosage of the workstation that made it, never the other's.
+TEST_F(WardRequestTest, TwoWorkstationsSendingTypedDosagesEachWriteTheirOwnOnTheirOwnRequests)
+{
+    auto first = StartChild("send-ward-requests", {HospitalPath(), "A-DOSAGE", idNum, hospNum, "PH", "10001", "10002"});
+    auto second = StartChild("send-ward-requests", {HospitalPath(), "B-DOSAGE", idNum, hospNum, "PH", "10001", "10002"});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    ASSERT_TRUE(FinishChild(*first).value(0).startsWith("sent "));
+    ASSERT_TRUE(FinishChild(*second).value(0).startsWith("sent "));
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT C.HostName, C.ItemID, C.Frequency, L.Frequency FROM STATION..tbNurseCommunicationFile C "
+                                                "JOIN STATION..tbNurseLogBook L ON L.RequestNum = C.RequestNum"));
+    int requests = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++requests) {
+        EXPECT_EQ(rs.Text(2), rs.Text(0) + u' ' + rs.Text(1));
+        EXPECT_EQ(rs.Text(3), rs.Text(2));
+    }
+    EXPECT_EQ(requests, 4);
 }
 
 }  // namespace

@@ -44,13 +44,20 @@ INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericID, Ro
     ('S0009', 'NYLON SUTURE 3-0', 'WITH CUTTING NEEDLE', NULL, NULL, '0', 1, 180, 210, 0),
     ('S0010', 'PD SOLUTION', 'PERITONEAL DIALYSIS SOLUTION 1.5%, 2 L', NULL, NULL, '1', 1, 650, 720, 0);
 
+-- Items the pharmacy handles with care: the injectable analgesic is high-alert, the proton-pump vial and the
+-- antibiotic vial are kept refrigerated, and the potassium ampule is both.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericID, Route, PNF, Unrestricted, SellingPriceIn, SellingPriceOut, Status, HighAlert, Refrigerated) VALUES
+    ('M0013', 'POTASSIUM CHLORIDE', '40 MEQ/20 ML AMPULE', NULL, 'IV', '1', 1, 75, 90, 0, 1, 1);
+UPDATE INVENTORY..tbInvMaster SET HighAlert = 1 WHERE ItemID = 'M0007';
+UPDATE INVENTORY..tbInvMaster SET Refrigerated = 1 WHERE ItemID IN ('M0003', 'M0004');
+
 -- Stock on hand and prices at both locations; the central supply has an opened box of IV fluid, and the
 -- pharmacy has run out of the branded multivitamins.
 INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand, SellingPriceIn, SellingPriceOut) VALUES
     ('20', 'M0001', 1200, 5, 6), ('20', 'M0002', 640, 12, 14), ('20', 'M0003', 35, 450, 520), ('20', 'M0004', 48, 380, 440),
     ('20', 'M0005', 180, 35, 40), ('20', 'M0006', 0, 18, 22), ('20', 'M0007', 60, 95, 110), ('20', 'M0008', 600, 18, 20),
     ('20', 'M0009', 220, 95, 110), ('20', 'M0010', 180, 105, 120), ('20', 'M0011', 180, 85, 95), ('20', 'M0012', 40, 3, 3),
-    ('20', 'S0004', 40, 120, 140), ('20', 'S0010', 24, 650, 720),
+    ('20', 'S0004', 40, 120, 140), ('20', 'S0010', 24, 650, 720), ('20', 'M0013', 30, 75, 90),
     ('21', 'S0001', 150, 85, 95), ('21', 'S0002', 900, 8, 10), ('21', 'S0003', 75, 60, 70), ('21', 'S0004', 12.5, 120, 140),
     ('21', 'S0005', 40, 150, 175), ('21', 'S0006', 300, 85, 95), ('21', 'S0007', 210, 120, 140), ('21', 'S0008', 2000, 12, 15),
     ('21', 'S0009', 120, 180, 210), ('21', 'M0001', 200, 5, 6);

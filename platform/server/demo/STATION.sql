@@ -16,6 +16,8 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERHeightUnit',
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('DefaultDosage', 'PRN', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('SystolicMax', '250', '1');
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERAllowDecimalQty', '0', '1');
+-- The pharmacy menu's request entry takes a frequency code and the dosage as the nurse types it.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseShowDosage', '1', '1');
 
 -- The demo ER nurse holds every right the program tests, supervision (29) included.
 INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights)

@@ -30,6 +30,14 @@ void GetCompanyPrice(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
+// (item): the item's HighAlert and Refrigerated tags, 1 or 0; no row for an item the master does not keep.
+void CheckHAlertRefrigerated(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT ISNULL(HighAlert, 0) AS HighAlert, ISNULL(Refrigerated, 0) AS Refrigerated "
+                                                   "FROM INVENTORY..tbInvMaster WHERE ItemID = ?"),
+                                    {TextArg(ctx, 0)});
+}
+
 // (user, IdNum, credit memo): clears the user's staged lines of the credit memo.
 void EraseCreditMemo(db::ProcContext& ctx)
 {
@@ -54,6 +62,7 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..CheckIfPNF"), {QStringLiteral("@ItemID")}, CheckIfPNF);
     registry.AddReader(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
                        GetCompanyPrice);
+    registry.AddReader(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {QStringLiteral("@ItemID")}, CheckHAlertRefrigerated);
     registry.Add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
                  {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
     registry.Add(QStringLiteral("INVENTORY..Pharma_AppendCM"),

@@ -18,7 +18,9 @@ CREATE TABLE INVENTORY..tbInvMaster (
     Unrestricted    INT,
     SellingPriceIn  MONEY,
     SellingPriceOut MONEY,
-    Status          INT DEFAULT 0
+    Status          INT DEFAULT 0,
+    HighAlert       INT DEFAULT 0,
+    Refrigerated    INT DEFAULT 0
 );
 CREATE INDEX ixInvMasterName ON INVENTORY..tbInvMaster (ItemName);
 

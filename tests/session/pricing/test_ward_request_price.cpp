@@ -79,4 +79,44 @@ TEST_F(WardRequestPriceTest, TheAccountIsAskedOnlyWithCompanyPricesOnAndAnItemWi
     EXPECT_EQ(asked, 1);
 }
 
+// The windows with a typed dosage or the route: no urgent-care rule, the company price only where the item
+// has one (never another item's), the VA mark-up last. 2600001B is an emergency here.
+struct DosageRoutePriceCase {
+    const char* IdNum;
+    bool sellingPriceIn;  // ERSuppliesSellingPriceIn
+    bool companyAccount;
+    const char* item;  // 10001 has a company price at the pharmacy, 10002 none
+    bool va;
+    double price;
+};
+
+TEST_F(WardRequestPriceTest, TheDosageAndRouteWindowsPriceByTheKindOfStayTheCompanyPriceAndTheVAMarkUp)
+{
+    lookups.emergencyCases = {"2600001B"};
+    lookups.vaMarkUps.insert(FakePriceLookups::Key("O", "INV", "10002"), 0.1);
+    const DosageRoutePriceCase cases[] = {
+        {"2600001B", false, false, "10001", false, 120},  // an ER visit pays out, the urgent-care rule aside
+        {"2600001B", true, false, "10001", false, 100},
+        {"2600001B", false, true, "10001", false, 90},
+        {"2600001B", false, true, "10002", false, 120},  // no company price: the selling price stays
+        {"2600001B", false, false, "10002", true, 132},
+        {"2600001B", true, true, "10001", true, 99},
+        {"2650001", false, false, "10002", false, 100},  // an admission pays in
+        {"2650001", true, false, "10002", false, 100},
+        {"2650001", false, true, "10001", true, 108},
+        {"2650001", false, true, "10002", true, 100},  // no mark-up kept for the item
+    };
+    for (const DosageRoutePriceCase& c : cases) {
+        SCOPED_TRACE(std::string(c.IdNum) + (c.sellingPriceIn ? " in " : " out ") + (c.companyAccount ? "company " : "") + c.item +
+                     (c.va ? " VA" : ""));
+        PriceSwitches switches;
+        switches.isCompanyPrice = true;
+        switches.ERRateAUrgentCare = true;
+        switches.ERSuppliesSellingPriceIn = c.sellingPriceIn;
+        const QString type = QString::fromLatin1(c.IdNum).endsWith(u'B') ? QStringLiteral("O") : QStringLiteral("I");
+        const RequestedItem item{{QString::fromLatin1(c.IdNum), QString(), type, c.va}, QString::fromLatin1(c.item), 100, 120};
+        EXPECT_DOUBLE_EQ(DosageRouteRequestPrice(switches, lookups, item, [&c] { return c.companyAccount; }), c.price);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,128 @@
+// bench_medicine_request_save [FOLDER]: a 30-line medicine request with typed dosages sent as the dosage
+// window sends it, against the same rows written directly in SQLite.
+//
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
+// already there is used as it is): 100,000 visits. Then, over five rounds of ten saves each, the save of
+// 30 lines for one visit through the request transaction (the visit's state checked again, each request
+// and its log-book entry written by the request procedure, the typed dosage written into both), and the
+// floor: the same request and log-book rows inserted and the two Frequency columns updated by prepared
+// statements on a SQLite handle of its own in one transaction; both with the program's durability
+// (synchronous=FULL), then both without the disk's sync. It prints the medians and each ratio beside its
+// ceiling. Build it in Release.
+#include <QCoreApplication>
+#include <QFile>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
+#include "medication/WardRequestSave.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kSaves = 10;
+constexpr int kVisits = 100000;
+constexpr int kLines = 30;
+
+medication::WardRequestInput Request(db::Connection& conn)
+{
+    db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visits.Move(kVisits / 3);
+    medication::WardRequestInput in;
+    in.idNum = visits.Text(0);
+    in.hospNum = visits.Text(1);
+    in.patientType = QStringLiteral("O");
+    in.revenueId = QStringLiteral("PH");
+    in.doctorCode = QStringLiteral("1001");
+    in.doctorName = QStringLiteral("REYES, JOSE");
+    in.user = QStringLiteral("ERNURSE");
+    in.stationCode = QStringLiteral("ER");
+    in.typedDosageAsFrequency = true;
+    in.noRequestingAfterFinalNotice = true;
+    for (int i = 0; i < kLines; ++i)
+        in.lines.push_back({QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("%1").arg(6 + i), QStringLiteral("3"),
+                            QStringLiteral("TID"), QStringLiteral("AFTER MEALS"), QStringLiteral("BENCH MEDICINE NUMBER %1").arg(i),
+                            i % 5 == 0 ? QStringLiteral("Y") : QStringLiteral("N"), QString(), QStringLiteral("1 tab at 8 o'clock")});
+    return in;
+}
+
+// The same rows by hand; the request number is the row's own, as the request procedure answers it.
+class RawSave {
+public:
+    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
+
+    void Save(const medication::WardRequestInput& in)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const QString host = db::WorkstationName();
+        for (const medication::WardRequestLine& line : in.lines) {
+            writer_.Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, line.code, line.amount, line.quantity, line.dosage,
+                                         QStringLiteral(" "), now, in.revenueId, in.doctorCode, in.user, line.remarks,
+                                         line.description, in.stationCode, line.stat, line.flag18, in.doctorName, host});
+            const QString requestNum = QString::number(writer_.LastRowId());
+            writer_.Run(kInsertLog, {requestNum, in.idNum, in.hospNum, in.revenueId, line.code, line.quantity, line.dosage, now,
+                                     in.user, in.stationCode});
+            const QString frequency = medication::FrequencyText(line.typedDosage);
+            writer_.Run(kUpdateRequest, {frequency, requestNum, in.idNum, line.code});
+            writer_.Run(kUpdateLog, {frequency, requestNum, in.idNum, line.code});
+        }
+        writer_.Exec("COMMIT");
+    }
+
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    enum { kInsertRequest, kInsertLog, kUpdateRequest, kUpdateLog };
+    static constexpr const char* kStatements[] = {
+        "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Amount, Quantity, ItemText, SectionID, "
+        "RequestDate, RevenueID, DoctorCode, RequestBy, Remarks, Description, StationID, Stat, Generic, DoctorName, RecordStatus, "
+        "HostName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)",
+        "INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Frequency, RequestDate, "
+        "RequestBy, StationID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE STATION..tbNurseCommunicationFile SET Frequency = ? WHERE RequestNum = ? AND IDNum = ? AND ItemID = ?",
+        "UPDATE STATION..tbNurseLogBook SET Frequency = ? WHERE RequestNum = ? AND IDNum = ? AND ItemID = ?",
+    };
+
+    bench::RawWriter writer_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    QCoreApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("visits_100k.sqlite"));
+    if (!QFile::exists(path)) {
+        bench::Out() << "Filling " << path << " with 100,000 visits...\n";
+        bench::Out().flush();
+        fill::FillHospital(path, kVisits);
+    }
+    auto conn = server::Open(path);
+    const medication::WardRequestInput request = Request(*conn);
+    RawSave rawSave(path);
+    bench::SyncPasses{
+        .what = QStringLiteral("medicine request save of %1 lines with typed dosages, 100,000 visits").arg(kLines),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSaves, [&] {
+                if (medication::SaveWardRequests(*conn, request).requestNums.size() != std::size_t(kLines))
+                    qFatal("the save did not send every line");
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(request); }); },
+    }.Run(*conn);
+    return 0;
+}
