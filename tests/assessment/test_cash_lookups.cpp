@@ -63,7 +63,7 @@ TEST_F(CashLookupTest, EachKindFoundOrRefused)
          }, "PH", "MULTI", "MULTIVITAMINS has no stocks left. The system can't process the specified item.", "PH|||||", col::ItemCode},
         {"no stock, not checked", [this] { Pick("frmDrugList", "M0006"); }, "PH", "MULTI", {},
          "PH|M0006|MULTIVITAMINS|1|22|22", col::Quantity},
-        {"the same supply twice", firstLine("CS", "S0001"), "CS", "S0001", "Can't charge the same Medicine/Supply.", "CS|||||",
+        {"the same drug twice", firstLine("PH", "1208"), "PH", "1208", "Can't charge the same Medicine/Supply.", "PH|||||",
          col::ItemCode},
         {"a heart-station exam", nullptr, "HS", "H001", {}, "HS|H001|ECG, 12 LEADS|1|400|400", col::Quantity},
         {"an exam posted today, not repeated", [this] {

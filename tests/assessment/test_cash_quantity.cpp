@@ -1,6 +1,9 @@
 // Enter in the quantity and unit-price columns of the cash assessment, and where the cursor goes after
 // it: the tests of a typed quantity, oxygen by tank reading, the stat question, the price floor.
+#include <QTableWidget>
+
 #include "assessment/AssessmentGlobals.h"
+#include "charges/frmDoctorsFee.h"
 #include "charges/frmPSIReading.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
@@ -67,14 +70,16 @@ TEST_F(CashQuantityTest, TypedQuantitiesAreTestedAndPriced)
         if (c.arrange)
             c.arrange();
         Item(1, "PH", "1208");
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             Ui().Answer(ui::Button::Ok);
+        }
         const auto boxes = Ui().Boxes().size();
         Enter(1, col::Quantity, QLatin1String(c.typed));
         const auto shown = Ui().Boxes().mid(boxes);
         ASSERT_EQ(shown.size(), c.message.isEmpty() ? 0 : 1);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(shown[0].text, c.message);
+        }
         EXPECT_EQ(Line(1), c.line);
         EXPECT_EQ(Grid().Col(), c.column);
     }
@@ -85,7 +90,8 @@ TEST_F(CashQuantityTest, StockIsThatOfTheLinesOwnItem)
 {
     Settings([](session::HospitalSettings& s) { s.AllowZeroOnHand = true; });
     Item(1, "PH", "1208");  // 5 in stock
-    Item(2, "PH", "M0001"); // 100 in stock
+    Pick("frmDrugList", "M0001");
+    Item(2, "PH", "PARA");  // 100 in stock
     Ui().Answer(ui::Button::Ok);
     Enter(1, col::Quantity, "6");
     EXPECT_EQ(Ui().Boxes().last().text, "Stock is not enough for the quantity entered. Remaining stock is: 5");
@@ -134,6 +140,7 @@ TEST_F(CashQuantityTest, OxygenByTankReadingAndByHand)
 TEST_F(CashQuantityTest, UnitPriceAndItsFloor)
 {
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
+    SetSwitch("ERUseBFileFixRate", "1");
     Item(1, "ER", "E002");
     Enter(1, col::Quantity, "2");
     EXPECT_EQ(Grid().Col(), col::UnitPrice);
@@ -153,6 +160,7 @@ TEST_F(CashQuantityTest, UnitPriceAndItsFloor)
 // editable amounts setting and the doctor's line: the next line's department, or the unit price.
 TEST_F(CashQuantityTest, TheLineEndsAtTheQuantityOrAtTheUnitPrice)
 {
+    SetSwitch("ERUseBFileFixRate", "1");
     struct Case {
         bool showAmount, editAmount;
         const char* dept;
@@ -170,7 +178,7 @@ TEST_F(CashQuantityTest, TheLineEndsAtTheQuantityOrAtTheUnitPrice)
             s.IsShowAmount = c.showAmount;
             s.isAllowEditAmount = c.editAmount;
         });
-        Form().Form_Load();
+        Grid().SetUpEntryGrid();
         if (QLatin1String(c.dept) == QLatin1String("MD"))
             Ui().OnModal("frmDoctorsFee", [](QDialog& dialog) {
                 auto& list = static_cast<charges::frmDoctorsFee&>(dialog);

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "assessment/AssessmentHeader.h"
 #include "receivables/frmCashCM.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
