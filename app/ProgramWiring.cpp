@@ -25,6 +25,7 @@
 #include "charges/ChargeDialogCommands.h"
 #include "medication/PharmacyMenu.h"
 #include "medication/WardRequestOpeners.h"
+#include "assessment/OpenCashAssessment.h"
 
 namespace app {
 
@@ -69,6 +70,7 @@ void WireProgram()
     // the switches choose opens and the chart reloads its requests.
     medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().Form_KeyDown(Qt::Key_F6); };
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
+    assessment::WireAssessmentLinks();
 }
 
 }  // namespace app

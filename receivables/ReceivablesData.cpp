@@ -18,4 +18,9 @@ void SaveAdmitWithBalanceLog(const QString& hospNum, const QString& employeeCode
     session::Db().Call(QStringLiteral("Patient_data..sp_Adm_SaveAdmitWithBalanceLogs"), {hospNum, employeeCode});
 }
 
+db::Recordset PatientCashCM(const QString& IdNum, const QString& station, const QString& ORNumber)
+{
+    return session::Db().Call(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), {IdNum, station, ORNumber}).rows;
+}
+
 }  // namespace receivables::data

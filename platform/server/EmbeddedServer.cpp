@@ -159,6 +159,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChargeDialogProcedures(*all);
         AddChargePostingProcedures(*all);
         AddChargeRevocationProcedures(*all);
+        AddAssessmentProcedures(*all);
         return all;
     }();
     return registry;

@@ -75,6 +75,8 @@ void AddNursingProcedures(db::ProcedureRegistry& registry);
 void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
 // Post Charges: the departments it charges and the posted list.
 void AddChargeProcedures(db::ProcedureRegistry& registry);
+// The cash assessments: the lines paid under a receipt.
+void AddAssessmentProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
 

@@ -280,8 +280,14 @@ void ItemEntryGrid::LeaveCell(int row, int column)
     BoxLeft(row, column);
     txtEntry->hide();
     txtEntry->clear();
-    if (column < policy_.addRowOnLeaveBelow && CompleteRow(row))
+    if (column < policy_.addRowOnLeaveBelow && CompleteRow(row) && RoomForLine())
         AddRow(row);
+}
+
+bool ItemEntryGrid::RoomForLine() const
+{
+    const int most = policy_.maxLines ? policy_.maxLines() : 0;
+    return most <= 0 || model_->Rows() <= most;
 }
 
 void ItemEntryGrid::OnCurrentChanged(const QModelIndex& current, const QModelIndex& previous)

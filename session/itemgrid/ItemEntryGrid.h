@@ -75,6 +75,7 @@ public:
 
 private:
     bool Skipped(int column, int row) const;
+    bool RoomForLine() const;
     bool LacksNeededCell(int row, int column) const;
     void PlaceTextBox(int column, int row);
     void LeaveCell(int row, int column);

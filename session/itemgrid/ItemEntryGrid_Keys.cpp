@@ -143,11 +143,10 @@ Entry ItemEntryGrid::DepartmentEntered(int row)
 {
     const int column = policy_.departmentColumn;
     const QString previous = model_->TextMatrix(row, column);
-    const QString typed = txtEntry->text();
+    const QString typed = policy_.departmentStoredTrimmed ? txtEntry->text().trimmed() : txtEntry->text();
     model_->SetTextMatrix(row, column, typed);
     if (!IsDepartmentCode(typed.trimmed())) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("Department code does not exist. Please refer to the list of department codes."));
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), policy_.departmentRefusal);
         model_->SetTextMatrix(row, column, previous);
         return Entry::Stop;
     }
@@ -168,7 +167,7 @@ Entry ItemEntryGrid::DepartmentEntered(int row)
 
 void ItemEntryGrid::MoveOn(int row, int column)
 {
-    if (column < policy_.addRowOnEnterBelow && CompleteRow(row))
+    if (column < policy_.addRowOnEnterBelow && CompleteRow(row) && RoomForLine())
         AddRow(row);
     int nextRow = row;
     int nextColumn = column;

@@ -73,6 +73,8 @@ struct Policy {
     // A line completed by an Enter, or by leaving a cell, before these columns gets its next blank line.
     int addRowOnEnterBelow = 8;
     int addRowOnLeaveBelow = 8;
+    // The most lines the grid takes (the heading row not counted); none given or 0: no limit.
+    std::function<int()> maxLines;
 
     // Up and Down may not go to a line whose cell in the current column is not ready to be typed in.
     bool verticalMoveNeedsCell = false;
@@ -95,6 +97,9 @@ struct Policy {
     // The department column of the charge windows (-1: none). Enter there is the engine's own work.
     int departmentColumn = -1;
     int descriptionColumn = -1;  // what a change of department asks about
+    QString departmentRefusal = QStringLiteral("Department code does not exist. Please refer to the list of department codes.");
+    // The department is kept without the blanks typed around it, so the item look-up finds it in the list.
+    bool departmentStoredTrimmed = false;
 
     // An apostrophe typed in a text column is entered as a backquote; otherwise it is dropped.
     bool apostropheAsBackquote = false;

@@ -82,6 +82,7 @@ PriceSwitches CurrentPriceSwitches()
     switches.InventoryRoomClassRate = p.InventoryRoomClassRate();
     switches.UseBFileFixRate = p.UseBFileFixRate();
     switches.UseNewERMarkUp = p.UseNewERMarkUp();
+    switches.ERExcludeCashInRateI = p.ERExcludeCashInRateI();
     switches.IsERPhicCharge = session::Checks().IsERPhicCharge;
     return switches;
 }

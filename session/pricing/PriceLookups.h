@@ -28,6 +28,7 @@ struct PriceSwitches {
     bool InventoryRoomClassRate = false;
     bool UseBFileFixRate = false;
     bool UseNewERMarkUp = false;
+    bool ERExcludeCashInRateI = false;  // the assessments price cash patients as if ERRateI were off
     // Whether the chart visit's ER charges go to PhilHealth (set by the chart's header load).
     bool IsERPhicCharge = false;
 };

@@ -45,3 +45,6 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2600011B', 'C1007T', 'ER', 'E001', 1, 800, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'SUTURING, SIMPLE', '', 'D001', 0),
     ('2600011B', 'C1007T', 'OX', 'OX01', 2, 240, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)', '', 'D001', 0),
     ('2600011B', 'C1007T', 'MD', 'D001', 1, 500, DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'ER CONSULTATION', '', 'D001', 0);
+
+-- The paid assessment's line has a credit-memo advice waiting for the cashier.
+INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES ('ER12', 'OR-558201', 'LB', 'L001', '2');

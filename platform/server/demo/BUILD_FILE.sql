@@ -330,3 +330,7 @@ UPDATE BUILD_FILE..tbCoCTExam SET Unrestricted = 0 WHERE CTExamID = 'CT002';
 -- Oxygen from a tank, priced per 100 PSI used.
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
     ('OX02', 'OXYGEN, TANK (PER 100 PSI)', 'OX', 'OXY', 1, 'Y', '0', 80, 85, 90, 95, 105, 70, 80, 80, 75, 90);
+
+-- An ER service without a fixed rate: with ERUseBFileFixRate its unit price may be raised on an assessment.
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('E008', 'SPLINT APPLICATION', 'ER', 'PRC', 1, 'N', NULL, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400);

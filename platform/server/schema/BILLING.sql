@@ -51,6 +51,17 @@ CREATE TABLE BILLING..tbCashAssessment (
 );
 CREATE INDEX ixCashAssessmentIDNum ON BILLING..tbCashAssessment (IDNum);
 
+-- The credit-memo advices of paid cash-assessment lines, one row per line advised: Status '2' while the
+-- cashier has not processed it, '1' once processed.
+CREATE TABLE BILLING..tbCashCMAdvise (
+    CMAdviseNum VARCHAR(20),
+    ORNumber    VARCHAR(20),
+    RevenueID   VARCHAR(5),
+    ItemID      VARCHAR(20),
+    Status      VARCHAR(1)
+);
+CREATE INDEX ixCashCMAdviseOR ON BILLING..tbCashCMAdvise (ORNumber);
+
 -- The accounts-receivable code of a department's transactions of one kind in one module.
 CREATE TABLE BILLING..tbBillARCodes (
     RevenueID  VARCHAR(5),

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// The program-wide values of the assessment windows: the last stat or holiday answer and the amount it
+// gave, which outlive the window that wrote them.
+namespace assessment {
+
+struct AssessmentValues {
+    QString StatHolidayAnswer;  // "Y" or "N", the last answer to "Is it Stat/Holiday?"
+    QString StatLineAmount;     // the amount of the last line answered "Y"
+};
+
+// The values, started afresh by session::ResetProgramState.
+AssessmentValues& Assessments();
+
+}  // namespace assessment

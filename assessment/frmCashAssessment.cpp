@@ -1,0 +1,202 @@
+#include "assessment/frmCashAssessment.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "assessment/AssessmentHeader.h"
+#include "platform/ui/MsgBox.h"
+#include "receivables/frmCashCM.h"
+#include "requests/RequestGlobals.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace assessment {
+
+namespace {
+
+using Form = session::FormInstance<frmCashAssessment>;
+
+constexpr int kListStatusColumn = 11;  // the list's status: the receipt number of a paid line
+
+bool Yes(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+frmCashAssessment::frmCashAssessment()
+{
+    itemgrid::CashAssessmentWork work;
+    work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
+    work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };
+    work.unitPrice = [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); };
+    entry = new itemgrid::ItemEntryGrid(itemgrid::CashAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), *this);
+    BuildLayout();
+    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
+}
+
+frmCashAssessment::~frmCashAssessment() = default;
+
+frmCashAssessment& frmCashAssessment::Instance()
+{
+    const bool fresh = !Form::Loaded();
+    frmCashAssessment& form = Form::Get();
+    if (fresh)
+        form.Form_Load();
+    return form;
+}
+
+bool frmCashAssessment::Loaded() { return Form::Loaded(); }
+void frmCashAssessment::Unload() { Form::Unload(); }
+
+void frmCashAssessment::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
+session::PatientHeader frmCashAssessment::Header() const { return frame3->Header(); }
+
+bool frmCashAssessment::HasTypedLines() const
+{
+    for (int row = 1; row < entry->Grid().Rows(); ++row)
+        if (entry->QualifiedRow(row))
+            return true;
+    return false;
+}
+
+void frmCashAssessment::Form_Load()
+{
+    modGlobals::Trap([this] {
+        SlipNumberTaken = false;
+        entry->txtEntry->clear();
+        requests::Requests().RequestingDoctorCode.clear();
+        requests::Requests().RequestingDoctorName.clear();
+        // The settings first: the grid's price columns show or hide by them.
+        LoadHospitalSettings();
+        entry->SetUpEntryGrid();
+        mshflexList->setEnabled(false);
+        if (session::App().site.SiteCode == QLatin1String("BRLO"))
+            frame3->LayOutBRLO();
+    });
+}
+
+void frmCashAssessment::Form_Activate()
+{
+    modGlobals::Trap([this] { LoadAssessmentStatus(); });
+}
+
+void frmCashAssessment::LoadAssessmentStatus()
+{
+    // The list of assessments entered comes with the save; until then the window says there is none.
+    mshflexList->setRowCount(0);
+    mshflexList->setEnabled(false);
+    txtMessage->setVisible(true);
+}
+
+void frmCashAssessment::lvwDepartments_DblClick()
+{
+    QTreeWidgetItem* item = lvwDepartments->currentItem();
+    if (entry->Col() != itemgrid::cashassessment::Department || !item)
+        return;
+    entry->txtEntry->setText(item->text(0));
+    entry->txtEntry->setFocus();
+}
+
+void frmCashAssessment::Command1_Click(int index)
+{
+    modGlobals::Trap([&] {
+        switch (index) {
+        case 1:
+            // The grid starts again as loaded: one blank line numbered 1.
+            entry->SetUpEntryGrid();
+            entry->txtEntry->setFocus();
+            break;
+        case 2:
+            if (ConfirmLeave()) {
+                leaving_ = true;
+                close();
+            }
+            break;
+        case 3:
+            LoadAssessmentStatus();
+            break;
+        case 4:
+            DeleteLine();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmCashAssessment::cmdCashCM_Click()
+{
+    const int row = mshflexList->currentRow();
+    const QTableWidgetItem* status = row >= 0 ? mshflexList->item(row, kListStatusColumn) : nullptr;
+    receivables::frmCashCM::Show(frame3->txtId->text(), frame3->txtPatient->text(),
+                                 status ? status->text().trimmed() : QString());
+}
+
+bool frmCashAssessment::ConfirmLeave()
+{
+    return Yes(QStringLiteral("Are you sure you want to leave Cash Assessment?"));
+}
+
+// The close box asks as "Close" does: typed lines are never lost without the question.
+void frmCashAssessment::closeEvent(QCloseEvent* event)
+{
+    if (!leaving_ && !ConfirmLeave()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = false;
+    event->accept();
+    Form::UnloadLater();
+}
+
+bool frmCashAssessment::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+// No apostrophe reaches any box of the window.
+void frmCashAssessment::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text() == QLatin1String("'"))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void frmCashAssessment::DeleteLine()
+{
+    const int row = entry->Row();
+    if (!entry->QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (!Yes(QStringLiteral("Are you sure to delete the request?")))
+        return;
+    if (entry->Grid().Rows() < 3) {
+        entry->txtEntry->clear();
+        entry->Grid().BlankLine(row, 1);
+    } else {
+        entry->RemoveLine(row);
+        const int current = std::min(row, entry->Grid().Rows() - 1);
+        entry->SetCurrentCell(current, entry->Col());
+        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
+    }
+    entry->txtEntry->hide();
+}
+
+}  // namespace assessment

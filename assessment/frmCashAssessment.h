@@ -1,0 +1,95 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/pricing/RateRules.h"
+#include "session/shared/PatientHeader.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+
+namespace assessment {
+
+class AssessmentHeader;
+
+// "Cash Assessment Entry": the items and services a cash-basis patient is to pay at the cashier, typed into
+// the item entry grid for the visit whose header the chart copied in, beside the departments the ER
+// charges and the assessments already entered. One program-wide instance, modeless (an MDI child of the
+// main window).
+class frmCashAssessment : public QWidget {
+    Q_OBJECT
+public:
+    frmCashAssessment();
+    ~frmCashAssessment() override;
+
+    static frmCashAssessment& Instance();  // loads the window on first touch
+    static bool Loaded();
+    static void Unload();
+
+    // Controls.
+    QGroupBox* Frame1;
+    QTreeWidget* lvwDepartments;  // "Code", "Department"
+    QLabel* lblDeptCode;
+    QGroupBox* fraMessage;
+    AssessmentHeader* frame3;  // the chart's sixteen header boxes
+    itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
+    QGroupBox* fraList;
+    QTableWidget* mshflexList;
+    QLineEdit* txtMessage;
+    std::array<QPushButton*, 5> Command1{};  // Save, Ignore All, Close, Refresh, Delete
+    std::array<QPushButton*, 2> cmdOption{};  // Reprint, Revoke
+    QPushButton* cmdCashCM;
+    QLabel* lblNote;
+
+    // What the window keeps while it is loaded.
+    bool SlipNumberTaken = false;
+    int LastRowNumber() const { return entry->RowCounter(); }
+
+    // The header as the chart handed it, and the visit whose lines the grid holds.
+    void SetHeader(const session::PatientHeader& header);
+    session::PatientHeader Header() const;
+    bool HasTypedLines() const;
+
+    // Handlers.
+    void Form_Load();
+    void Form_Activate();
+    void LoadAssessmentStatus();
+    void lvwDepartments_DblClick();
+    void Command1_Click(int index);
+    void cmdCashCM_Click();
+    // "Close" and the close box: true when the user agreed to leave.
+    bool ConfirmLeave();
+
+    // Enter's work in the grid's item, quantity and unit-price columns.
+    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildLayout();
+    void DeleteLine();
+
+    // The look-ups of the item column, by kind; each answers what the grid does next.
+    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
+    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation);
+    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
+    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    // A refusal that empties the whole line, its number too, and puts the cursor on its department.
+    void ClearLine(itemgrid::ItemEntryGrid& grid, int row);
+    pricing::PricedVisit Visit() const;
+
+    pricing::AdmissionTypeMarkUp admissionType_;
+    bool leaving_ = false;  // Close already asked: the close box does not ask again
+};
+
+}  // namespace assessment

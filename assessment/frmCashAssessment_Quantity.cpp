@@ -1,0 +1,150 @@
+// Enter in the quantity and unit-price columns of the cash assessment: the typed value is checked, the
+// stock held against it, an oxygen line takes its tank reading, and the cash assessment's rules make the
+// line's amount.
+#include <QApplication>
+#include <QLineEdit>
+#include <stdexcept>
+
+#include "assessment/AssessmentGlobals.h"
+#include "assessment/frmCashAssessment.h"
+#include "charges/ChargeGlobals.h"
+#include "charges/frmPSIReading.h"
+#include "platform/ui/MsgBox.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/checks/InventoryLookups.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/pricing/CashAssessmentPrice.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/shared/TextHelpers.h"
+
+namespace assessment {
+
+namespace {
+
+namespace col = itemgrid::cashassessment;
+using itemgrid::Entry;
+
+QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
+double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+
+// A text the amount is worked from must be a number as a whole; anything else is refused before a cell
+// changes, as the standard error box tells it.
+void RequireNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error("Type mismatch");
+}
+
+bool Asked(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text, ui::DefaultButton::Second) ==
+           ui::Button::Yes;
+}
+
+void MarkTankReading(itemgrid::ItemGridModel& m, int row, const QString& flag)
+{
+    m.SetTextMatrix(row, col::OxygenFlag, flag);
+    m.BlankLine(row, col::InitialReading, col::TankNumber);
+}
+
+}  // namespace
+
+Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
+{
+    const int row = grid.Row();
+    auto& m = grid.Grid();
+    const pricing::MarkUpSwitches sw = pricing::CurrentMarkUpSwitches();
+    const QString dept = m.TextMatrix(row, col::Department).trimmed();
+    const QString typed = grid.txtEntry->text();
+    const QString priceText = m.TextMatrix(row, col::UnitPrice);
+    const auto refuse = [&](const QString& text) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
+        grid.txtEntry->clear();
+        grid.txtEntry->hide();
+        grid.SetCurrentCell(row, col::Quantity);
+        grid.mshflexEntry_EnterCell();
+        return Entry::Stop;
+    };
+    RequireNumber(priceText);
+
+    pricing::ChargeLineToMark line;
+    line.unitPrice = NumberIn(priceText);
+    line.admissionType = admissionType_;
+    if (dept != QLatin1String("OX")) {
+        if (NumberIn(typed) <= 0)
+            return refuse(QStringLiteral("Quantity should be greater than zero(0)."));
+        if (!modGlobals::IsValidQuantityText(typed))
+            return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
+        if (sw.isstat)
+            RequireNumber(typed);
+        const bool stockLine = modGlobals::GetRevenueLocation(dept);
+        if (stockLine && session::SiteSettings().AllowZeroOnHand) {
+            // The stock of the line's own item, not of whatever item was looked up last.
+            const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, col::Location).trimmed(),
+                                                            m.TextMatrix(row, col::ItemCode).trimmed());
+            if (NumberIn(typed) > onHand) {
+                m.SetTextMatrix(row, col::Quantity, {});
+                return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
+            }
+        }
+        line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
+        m.SetTextMatrix(row, col::Quantity, typed);
+    } else if (Asked(QStringLiteral("Is this a PSI Oxygen?"))) {
+        charges::Charges().PSIReadingResult = 0;
+        MarkTankReading(m, row, QStringLiteral("1"));
+        charges::frmPSIReading::Show(m.TextMatrix(row, col::ItemCode), m.TextMatrix(row, col::Description), m, row);
+        const int reading = charges::Charges().PSIReadingResult;
+        m.SetTextMatrix(row, col::Quantity, reading > 0 ? QString::number(reading) : QStringLiteral("1"));
+        if (reading <= 0 && sw.PSIOxygenComputationType != 1)
+            MarkTankReading(m, row, QStringLiteral("0"));
+        line.kind = pricing::ChargeLineKind::OxygenByReading;
+        line.psiReading = reading;
+    } else {
+        // An oxygen quantity typed by hand takes no test, but the stat amount is worked from it as a number.
+        if (sw.isstat)
+            RequireNumber(typed);
+        MarkTankReading(m, row, QStringLiteral("0"));
+        line.kind = pricing::ChargeLineKind::OxygenByHand;
+        m.SetTextMatrix(row, col::Quantity, typed);
+    }
+    line.quantity = NumberIn(m.TextMatrix(row, col::Quantity));
+
+    const pricing::CashQuantityPrice priced =
+        pricing::CashAssessmentQuantityPrice(sw, line, [] { return Asked(QStringLiteral("Is it Stat/Holiday?")); });
+    m.SetTextMatrix(row, col::Amount, Number(priced.amount));
+    if (priced.statHoliday) {
+        Assessments().StatHolidayAnswer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");
+        if (*priced.statHoliday)
+            Assessments().StatLineAmount = m.TextMatrix(row, col::Amount);
+    }
+    return Entry::MoveOn;
+}
+
+Entry frmCashAssessment::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
+{
+    const int row = grid.Row();
+    auto& m = grid.Grid();
+    if (m.TextMatrix(row, col::Department).trimmed() == QLatin1String("OX"))
+        return Entry::MoveOn;
+    const QString typed = grid.txtEntry->text();
+    const QString base = m.TextMatrix(row, col::BasePrice);
+    RequireNumber(base);
+    const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
+    if (NumberIn(base) > NumberIn(typed)) {
+        ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
+                   QStringLiteral("Unit Price should be greater >= ") + base);
+        m.SetTextMatrix(row, col::UnitPrice, base);
+        m.SetTextMatrix(row, col::Amount, Number(NumberIn(base) * quantity));
+        grid.txtEntry->setText(base);
+        return Entry::Stop;
+    }
+    m.SetTextMatrix(row, col::UnitPrice, typed);
+    m.SetTextMatrix(row, col::Amount, Number(NumberIn(typed) * quantity));
+    return Entry::MoveOn;
+}
+
+}  // namespace assessment
