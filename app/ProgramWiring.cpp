@@ -24,6 +24,7 @@
 #include "charges/ChargeCommands.h"
 #include "charges/ChargeDialogCommands.h"
 #include "medication/WardRequestOpeners.h"
+#include "menu_reports/ReportCommands.h"
 
 namespace app {
 
@@ -60,6 +61,7 @@ void WireProgram()
         medication::OpenPharmacyRequestEntry(vaPatient, idNum, hospNum, chartHeader());
     };
     chart::Links().SupplyEntry = [chartHeader](bool vaPatient) { medication::OpenSupplyRequestEntry(vaPatient, chartHeader()); };
+    menu_reports::WireReportCommands();
 }
 
 }  // namespace app
