@@ -26,6 +26,7 @@
 #include "medication/PharmacyMenu.h"
 #include "medication/WardRequestOpeners.h"
 #include "assessment/OpenCashAssessment.h"
+#include "menu_reports/ReportCommands.h"
 
 namespace app {
 
@@ -71,6 +72,7 @@ void WireProgram()
     medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().Form_KeyDown(Qt::Key_F6); };
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
     assessment::WireAssessmentLinks();
+    menu_reports::WireReportCommands();
 }
 
 }  // namespace app

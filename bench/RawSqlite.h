@@ -39,7 +39,13 @@ public:
         std::vector<QByteArray> bound;
         bound.reserve(std::size_t(step.params.size()));
         for (int k = 0; k < step.params.size(); ++k) {
-            bound.push_back(db::ToBound(params[step.params[k]]).toString().toUtf8());
+            const QVariant value = db::ToBound(params[step.params[k]]);
+            // Whole numbers bind as numbers, as the program's driver binds them; everything else as text.
+            if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+                sqlite3_bind_int64(query, k + 1, value.toLongLong());
+                continue;
+            }
+            bound.push_back(value.toString().toUtf8());
             sqlite3_bind_text(query, k + 1, bound.back().constData(), int(bound.back().size()), SQLITE_TRANSIENT);
         }
         int rows = 0;

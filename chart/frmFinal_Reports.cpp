@@ -7,7 +7,7 @@
 #include "chart/frmFinal.h"
 #include "chart/reports/StationReports.h"
 #include "chart/reports/StationReportData.h"
-#include "menu_reports/frmReport.h"
+#include "menu_reports/pickers/frmReport.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -34,11 +34,11 @@ void frmFinal::mshflexReports_DblClick()
         QString to;
         if (!report->pickerCaption.isEmpty()) {
             // A period left from an earlier report is never taken for this one.
-            frmReport& picker = frmReport::Instance();
-            if (!picker.Show(report->pickerCaption))
+            frmReport::Show(report->pickerCaption);
+            from = menu_reports::Answers().ReportDateFrom;
+            to = menu_reports::Answers().ReportDateTo;
+            if (from.isEmpty() && to.isEmpty())
                 return;
-            from = picker.ReportDateFrom;
-            to = picker.ReportDateTo;
         }
         const QDateTime now = app.session.ServerNow;
         if (report->staging == Staging::CensusByStation)

@@ -12,7 +12,7 @@
 #include "results/LabTabular.h"
 #include "results/LabTabularPrint.h"
 #include "results/frmSelectLabExam.h"
-#include "menu_reports/frmReport.h"
+#include "menu_reports/pickers/frmReport.h"
 #include "results/ReportRoutes.h"
 #include "results/ResultTabPage.h"
 #include "results/alerts/ViewerPatient.h"
@@ -99,15 +99,16 @@ void ResultTabPage::cmdPrintTab_Click()
             OpenRoute(PlainTabularRoute(patient));
             return;
         }
-        frmReport& picker = frmReport::Instance();
-        if (!picker.Show(QStringLiteral("Enter Report Date for Historical Laboratory Result")))
+        frmReport::Show(QStringLiteral("Enter Report Date for Historical Laboratory Result"));
+        const menu_reports::ReportAnswers& picked = menu_reports::Answers();
+        if (picked.ReportDateFrom.isEmpty() && picked.ReportDateTo.isEmpty())
             return;
         if (session::Switches().LabTabularSelection()) {
             frmSelectLabExam::ShowFor(patient.hospNum, patient.name, patient.sex, patient.age, patient.doctor, patient.bloodType,
-                                      picker.ReportDateFrom, picker.ReportDateTo);
+                                      picked.ReportDateFrom, picked.ReportDateTo);
             return;
         }
-        OpenRoute(HistoricalTabularRoute(patient, picker.ReportDateFrom, picker.ReportDateTo, QString(), false));
+        OpenRoute(HistoricalTabularRoute(patient, picked.ReportDateFrom, picked.ReportDateTo, QString(), false));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/reports/Report.h"
+#include "platform/reports/TemplateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +44,7 @@ Report::Report(QString path, Template definition, db::Connection& connection)
 
 Report::~Report() = default;
 
-std::shared_ptr<Report> Report::Open(const QString& path, db::Connection& connection)
+Template ReadTemplateFile(const QString& path)
 {
     // Callers write the program folder's path with either separator.
     QString normalized = path;
@@ -57,8 +58,14 @@ std::shared_ptr<Report> Report::Open(const QString& path, db::Connection& connec
     QString text = QString::fromUtf8(input.readAll());
     if (text.startsWith(QChar(0xFEFF)))  // editors on Windows start UTF-8 files with a byte-order mark
         text.remove(0, 1);
-    input.close();
-    std::shared_ptr<Report> report(new Report(normalized, ParseTemplate(text, QFileInfo(normalized).fileName()), connection));
+    return ParseTemplate(text, QFileInfo(normalized).fileName());
+}
+
+std::shared_ptr<Report> Report::Open(const QString& path, db::Connection& connection)
+{
+    QString normalized = path;
+    normalized.replace(u'\\', u'/');
+    std::shared_ptr<Report> report(new Report(normalized, ReadTemplateFile(path), connection));
     Recording::NoteOpened(report);
     return report;
 }

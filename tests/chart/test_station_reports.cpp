@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "menu_reports/frmReport.h"
+#include "menu_reports/pickers/frmReport.h"
 #include "platform/reports/Report.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
@@ -39,12 +39,12 @@ protected:
             if (caption)
                 *caption = picker.windowTitle();
             if (from.isEmpty()) {
-                picker.cmdCancel_Click();
+                picker.cmdOption_Click(1);
                 return;
             }
             picker.dtpFrom->setDate(QDate::fromString(from, QStringLiteral("MM/dd/yyyy")));
             picker.dtpTo->setDate(QDate::fromString(to, QStringLiteral("MM/dd/yyyy")));
-            picker.cmdOK_Click();
+            picker.cmdOption_Click(0);
         });
     }
 

@@ -7,7 +7,7 @@
 
 #include <QTextDocument>
 
-#include "menu_reports/frmReport.h"
+#include "menu_reports/pickers/frmReport.h"
 #include "platform/reports/Report.h"
 #include "results/LabTabular.h"
 #include "results/frmSelectLabExam.h"
@@ -175,7 +175,7 @@ TEST_F(TabularViewTest, PrintTakesTheRouteOfTheSwitches)
                 auto& picker = static_cast<frmReport&>(window);
                 EXPECT_EQ(picker.windowTitle(), "Enter Report Date for Historical Laboratory Result");
                 picker.dtpFrom->setDate(QDate(2026, 12, 1));
-                (c.pickDates ? picker.cmdOK : picker.cmdCancel)->click();
+                picker.cmdOption[c.pickDates ? 0 : 1]->click();
             });
         if (c.pickDates && c.selection == QLatin1String("1")) {
             Ui().OnModal("frmSelectLabExam", [](QDialog& window) {

@@ -1,0 +1,52 @@
+#include "menu_reports/ReportCommands.h"
+
+#include <QSet>
+
+#include "menu_reports/rows/ReportRows.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/MenuCommands.h"
+
+namespace menu_reports {
+
+const QList<ReportCommand>& ReportCommands()
+{
+    static const QList<ReportCommand> commands = [] {
+        QList<ReportCommand> all;
+        return all;
+    }();
+    return commands;
+}
+
+const ReportCommand* ReportCommandFor(const QList<ReportCommand>& rows, const QString& control, const QString& siteCode)
+{
+    const ReportCommand* elsewhere = nullptr;
+    for (const ReportCommand& command : rows) {
+        if (command.control != control)
+            continue;
+        if (command.sites.contains(siteCode))
+            return &command;
+        if (command.sites.isEmpty())
+            elsewhere = &command;
+    }
+    return elsewhere;
+}
+
+void RunReportCommandFor(const QString& control, QWidget* holder, const QVariantList& given)
+{
+    if (const ReportCommand* command = ReportCommandFor(ReportCommands(), control, session::App().site.SiteCode))
+        RunReportCommand(*command, holder, given);
+}
+
+void WireReportCommands()
+{
+    QSet<QString> wired;
+    for (const ReportCommand& command : ReportCommands()) {
+        // A window's own controls run their rows from the window.
+        if (command.control.contains(u'.') || wired.contains(command.control))
+            continue;
+        wired.insert(command.control);
+        session::WireCommand(command.control, [control = command.control] { RunReportCommandFor(control); });
+    }
+}
+
+}  // namespace menu_reports
