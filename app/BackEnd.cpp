@@ -1,6 +1,6 @@
 #include "app/BackEnd.h"
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "components/LoginSettings.h"
+#include "components/login/LoginSettings.h"
 
 namespace db {
 class Connection;

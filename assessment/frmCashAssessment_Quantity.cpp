@@ -8,7 +8,7 @@
 #include "assessment/AssessmentGlobals.h"
 #include "assessment/frmCashAssessment.h"
 #include "charges/ChargeGlobals.h"
-#include "charges/frmPSIReading.h"
+#include "charges/dialogs/frmPSIReading.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/InventoryLookups.h"

@@ -2,9 +2,9 @@
 #include <QString>
 #include <memory>
 
-#include "components/CurrentUser.h"
-#include "components/PersonFinder.h"
-#include "components/WardTasks.h"
+#include "components/login/CurrentUser.h"
+#include "components/personfinder/PersonFinder.h"
+#include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"

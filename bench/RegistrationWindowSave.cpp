@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTextStream>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Script.h"
 #include "registration/window/frmRegister.h"

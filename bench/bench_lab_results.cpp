@@ -15,12 +15,12 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
-#include "components/SharedConnection.h"
-#include "components/WardTasks.h"
+#include "components/login/SharedConnection.h"
+#include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FreedMemory.h"
 #include "platform/server/EmbeddedServer.h"
-#include "results/LaboratoryGrids.h"
+#include "results/laboratory/LaboratoryGrids.h"
 
 namespace {
 

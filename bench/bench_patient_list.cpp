@@ -19,9 +19,9 @@
 #include <functional>
 #include <vector>
 
-#include "patients/PatientListCommands.h"
-#include "patients/PatientListData.h"
-#include "patients/frmSearch.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientListData.h"
+#include "patients/list/frmSearch.h"
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"

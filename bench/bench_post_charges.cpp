@@ -19,9 +19,9 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
-#include "charges/ChargeData.h"
-#include "charges/PostedChargesModel.h"
-#include "charges/frmCharge.h"
+#include "charges/window/ChargeData.h"
+#include "charges/window/PostedChargesModel.h"
+#include "charges/window/frmCharge.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FreedMemory.h"
 #include "platform/db/SqliteFunctions.h"

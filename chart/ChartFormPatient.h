@@ -1,5 +1,5 @@
 #pragma once
-#include "requests/ChartFormPatient.h"
+#include "requests/forms/ChartFormPatient.h"
 
 namespace chart {
 

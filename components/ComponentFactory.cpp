@@ -2,22 +2,22 @@
 
 #include <QHash>
 
-#include "components/CodeFinder.h"
-#include "components/CurrentUser.h"
-#include "components/DiseaseCodes.h"
-#include "components/DrugCatalog.h"
-#include "components/DrugLists.h"
-#include "components/InformantKit.h"
-#include "components/IssuedItems.h"
+#include "components/codes/CodeFinder.h"
+#include "components/login/CurrentUser.h"
+#include "components/codes/DiseaseCodes.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/drugs/DrugLists.h"
+#include "components/visits/InformantKit.h"
+#include "components/drugs/IssuedItems.h"
 #include "components/KeyFilter.h"
-#include "components/PersonFinder.h"
-#include "components/PersonRecords.h"
-#include "components/RVSQuorix.h"
-#include "components/ResultBrowser.h"
-#include "components/SlipLister.h"
-#include "components/StatementKit.h"
-#include "components/TissueOrders.h"
-#include "components/WardTasks.h"
+#include "components/personfinder/PersonFinder.h"
+#include "components/personfinder/PersonRecords.h"
+#include "components/codes/RVSQuorix.h"
+#include "components/visits/ResultBrowser.h"
+#include "components/visits/SlipLister.h"
+#include "components/visits/StatementKit.h"
+#include "components/visits/TissueOrders.h"
+#include "components/visits/WardTasks.h"
 
 namespace components {
 

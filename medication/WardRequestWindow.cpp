@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "components/DrugCatalog.h"
+#include "components/drugs/DrugCatalog.h"
 #include "session/checks/ExamChecks.h"
 #include "session/checks/InventoryLookups.h"
 #include "session/checks/ValueConversions.h"

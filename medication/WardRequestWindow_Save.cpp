@@ -5,9 +5,9 @@
 
 #include "medication/WardRequestWindow.h"
 #include "platform/db/Connection.h"
-#include "requests/PHCSRequestForm.h"
+#include "requests/forms/PHCSRequestForm.h"
 #include "requests/RequestGlobals.h"
-#include "requests/frmRequestingDoctor.h"
+#include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"

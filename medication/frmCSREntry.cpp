@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "components/DrugCatalog.h"
-#include "components/DrugLists.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/drugs/DrugLists.h"
 #include "medication/WardRequestData.h"
 #include "session/checks/RequestChecks.h"
 #include "session/checks/ValueConversions.h"

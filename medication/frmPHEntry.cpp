@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "medication/WardRequestData.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"

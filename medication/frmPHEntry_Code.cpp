@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "components/DrugCatalog.h"
-#include "components/DrugLists.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/drugs/DrugLists.h"
 #include "medication/WardRequestData.h"
 #include "medication/frmPHEntry.h"
 #include "session/alerts/frmMessageAlert.h"

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "medication/PharmacyMenu.h"
-#include "requests/frmRequestReprint.h"
+#include "requests/forms/frmRequestReprint.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"

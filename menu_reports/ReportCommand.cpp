@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QWidget>
 
-#include "components/CodeFinder.h"
-#include "components/CurrentUser.h"
+#include "components/codes/CodeFinder.h"
+#include "components/login/CurrentUser.h"
 #include "menu_reports/ReportAnswers.h"
 #include "menu_reports/pickers/frmReport.h"
 #include "menu_reports/pickers/frmReportDate.h"
@@ -12,7 +12,7 @@
 #include "menu_reports/pickers/frmReportRange.h"
 #include "menu_reports/pickers/frmReportYear.h"
 #include "menu_reports/pickers/frmReportwithTime.h"
-#include "patients/frmSearch.h"
+#include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportError.h"
 #include "platform/ui/MsgBox.h"

@@ -1,7 +1,7 @@
 #include "nursing/NursingPages.h"
 
 #include "chart/ChartHooks.h"
-#include "chart/frmFinal.h"
+#include "chart/window/frmFinal.h"
 #include "nursing/levelcare/frmLevelCare.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"

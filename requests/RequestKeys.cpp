@@ -1,6 +1,6 @@
 #include "requests/RequestKeys.h"
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"

@@ -1,7 +1,7 @@
 #include "results/ResultsData.h"
 
-#include "components/CurrentUser.h"
-#include "components/WardTasks.h"
+#include "components/login/CurrentUser.h"
+#include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "chart/frmFinal.h"
-#include "components/CurrentUser.h"
+#include "chart/window/frmFinal.h"
+#include "components/login/CurrentUser.h"
 #include "nursing/notes/NotesRules.h"
 #include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"

@@ -13,10 +13,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "chart/frmFinal.h"
-#include "components/CurrentUser.h"
-#include "components/PersonFinder.h"
-#include "components/WardTasks.h"
+#include "chart/window/frmFinal.h"
+#include "components/login/CurrentUser.h"
+#include "components/personfinder/PersonFinder.h"
+#include "components/visits/WardTasks.h"
 #include "nursing/profile/ProfileRules.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/WindowHelpers.h"

@@ -14,8 +14,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "chart/frmFinal.h"
-#include "components/CodeFinder.h"
+#include "chart/window/frmFinal.h"
+#include "components/codes/CodeFinder.h"
 #include "nursing/profile/ProfileData.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"

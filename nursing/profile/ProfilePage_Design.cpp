@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "chart/frmFinal.h"
+#include "chart/window/frmFinal.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"

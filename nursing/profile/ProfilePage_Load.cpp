@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "chart/frmFinal.h"
+#include "chart/window/frmFinal.h"
 #include "nursing/profile/ProfileData.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "chart/frmFinal.h"
+#include "chart/window/frmFinal.h"
 #include "nursing/profile/ProfileData.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"

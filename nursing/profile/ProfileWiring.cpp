@@ -1,7 +1,7 @@
 #include "nursing/profile/ProfileWiring.h"
 
 #include "chart/ChartHooks.h"
-#include "chart/frmFinal.h"
+#include "chart/window/frmFinal.h"
 #include "nursing/profile/ClinicalSummaryPage.h"
 #include "nursing/profile/ProfilePage.h"
 

@@ -1,6 +1,6 @@
 #include "nursing/shared/NursingTexts.h"
 
-#include "patients/frmSearch.h"
+#include "patients/list/frmSearch.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"

@@ -1,7 +1,7 @@
 #include "nursing/vitals/VitalSignsData.h"
 
-#include "components/CurrentUser.h"
-#include "components/WardTasks.h"
+#include "components/login/CurrentUser.h"
+#include "components/visits/WardTasks.h"
 #include "session/shared/StationLog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"

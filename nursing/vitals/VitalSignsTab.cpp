@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "chart/frmFinal.h"
-#include "components/CurrentUser.h"
+#include "chart/window/frmFinal.h"
+#include "components/login/CurrentUser.h"
 #include "nursing/shared/ListGrid.h"
 #include "nursing/shared/NursingTexts.h"
 #include "platform/db/Dates.h"

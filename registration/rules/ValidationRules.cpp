@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "registration/rules/DateRules.h"
 #include "registration/rules/RuleConditions.h"
 #include "registration/rules/VitalSignRules.h"

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "patients/frmSearch.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/data/CodeLookup.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/data/AdmissionHistoryData.h"

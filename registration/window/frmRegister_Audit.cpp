@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <QRadioButton>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "registration/rules/DateRules.h"
 #include "registration/window/frmRegister.h"
 #include "session/core/ProgramState.h"

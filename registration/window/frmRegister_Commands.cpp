@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QAction>
 
-#include "patients/frmRegisteredERPatient.h"
+#include "patients/lookups/frmRegisteredERPatient.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/window/frmRegister.h"
 #include "session/core/Errors.h"

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/data/EditLoadData.h"

@@ -16,7 +16,7 @@
 #include <QtDebug>
 #include <stdexcept>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/ui/CheckBoxValue.h"
 #include "platform/ui/OptionButtons.h"
 #include "platform/ui/WindowHelpers.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "components/InformantKit.h"
-#include "components/PersonFinder.h"
+#include "components/visits/InformantKit.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/ui/CaptionColour.h"
 #include "registration/data/EditLoadData.h"
 #include "registration/rules/DateRules.h"

@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"

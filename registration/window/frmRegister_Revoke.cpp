@@ -3,7 +3,7 @@
 // only then is the user told how it went, so that no transaction waits under a message box.
 #include <QApplication>
 
-#include "patients/frmSearch.h"
+#include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"

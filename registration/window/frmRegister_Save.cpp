@@ -15,9 +15,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "components/CurrentUser.h"
-#include "components/PersonFinder.h"
-#include "patients/frmSearch.h"
+#include "components/login/CurrentUser.h"
+#include "components/personfinder/PersonFinder.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/CheckBoxValue.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "components/PersonFinder.h"
-#include "patients/frmMasterSearch.h"
+#include "components/personfinder/PersonFinder.h"
+#include "patients/search/frmMasterSearch.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"

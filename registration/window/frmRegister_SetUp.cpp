@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/rules/DateRules.h"

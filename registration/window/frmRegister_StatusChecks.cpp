@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <functional>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/ReceivablesGlobals.h"

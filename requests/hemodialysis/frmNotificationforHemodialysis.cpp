@@ -12,9 +12,9 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
-#include "components/CodeFinder.h"
-#include "components/PersonFinder.h"
-#include "patients/frmSearch.h"
+#include "components/codes/CodeFinder.h"
+#include "components/personfinder/PersonFinder.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "requests/RequestEntry.h"
+#include "requests/entry/RequestEntry.h"
 #include "session/orders/DepartmentLists.h"
 #include "session/pricing/Price.h"
 

@@ -9,9 +9,9 @@
 
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
-#include "requests/ListOrderRow.h"
+#include "requests/details/ListOrderRow.h"
 #include "requests/RequestData.h"
-#include "requests/frmRemarks.h"
+#include "requests/details/frmRemarks.h"
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "results/alerts/ViewerPatient.h"
 
-#include "components/ResultBrowser.h"
+#include "components/visits/ResultBrowser.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 

@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "components/CurrentUser.h"
-#include "components/ResultBrowser.h"
-#include "results/RadiologyPrint.h"
+#include "components/login/CurrentUser.h"
+#include "components/visits/ResultBrowser.h"
+#include "results/prints/RadiologyPrint.h"
 #include "results/alerts/AutoPrintRules.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "results/alerts/ViewerPatient.h"

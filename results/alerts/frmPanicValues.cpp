@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "components/CurrentUser.h"
-#include "components/ResultBrowser.h"
+#include "components/login/CurrentUser.h"
+#include "components/visits/ResultBrowser.h"
 #include "results/alerts/AlertGrids.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "results/alerts/ViewerPatient.h"

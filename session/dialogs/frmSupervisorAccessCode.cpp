@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"

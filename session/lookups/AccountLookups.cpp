@@ -1,7 +1,7 @@
 // Identity, names and numbers; visit and account state.
 #include <stdexcept>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/settings/HospitalSettings.h"

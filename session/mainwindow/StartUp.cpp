@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/ui/MsgBox.h"
 #include "session/mainwindow/ProgramEnd.h"
 #include "session/mainwindow/mdiERMenu.h"

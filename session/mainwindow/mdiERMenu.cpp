@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QMenu>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/devices/AgentCharacter.h"
 #include "platform/ui/Modal.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "session/core/ProgramState.h"
 
 namespace orders {

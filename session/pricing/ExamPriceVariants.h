@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "session/pricing/RateRules.h"
 
 // The price of one requested exam, one variant per window that adds exams to the chart's order list.

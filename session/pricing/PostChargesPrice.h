@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "session/pricing/RateRules.h"
 
 // The price of a Post Charges line when its item is resolved: the rules applied in the order of the

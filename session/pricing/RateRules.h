@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "components/CodeFinder.h"
+#include "components/codes/CodeFinder.h"
 #include "session/pricing/PriceLookups.h"
 
 // The rate class and price rules of charge posting, each a function of its inputs. The exam request

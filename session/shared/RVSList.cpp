@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "components/RVSQuorix.h"
+#include "components/codes/RVSQuorix.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 

@@ -6,7 +6,7 @@
 #include <QtDebug>
 #include <stdexcept>
 
-#include "components/AnsiText.h"
+#include "components/login/AnsiText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "session/shared/UserRights.h"
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"

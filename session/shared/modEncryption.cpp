@@ -1,6 +1,6 @@
 #include "session/shared/modEncryption.h"
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "session/core/ProgramState.h"
 
 namespace modEncryption {

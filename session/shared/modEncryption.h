@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "components/AccessCodeCipher.h"
+#include "components/login/AccessCodeCipher.h"
 
 // The access-code cipher of the sign-in windows.
 namespace modEncryption {

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "app/ProgramWiring.h"
-#include "patients/LinkedWindows.h"
-#include "patients/PatientListCommands.h"
+#include "patients/lookups/LinkedWindows.h"
+#include "patients/list/PatientListCommands.h"
 #include "registration/data/CodeLookup.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/shared/MenuCommands.h"

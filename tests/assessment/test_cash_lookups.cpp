@@ -1,7 +1,7 @@
 // Enter on the item column of the cash assessment, by department kind: what each look-up finds or
 // refuses, and the line it leaves.
-#include "charges/frmDoctorsFee.h"
-#include "charges/frmMarkUp.h"
+#include "charges/dialogs/frmDoctorsFee.h"
+#include "charges/dialogs/frmMarkUp.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
 #include <QCheckBox>

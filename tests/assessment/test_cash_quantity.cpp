@@ -3,8 +3,8 @@
 #include <QTableWidget>
 
 #include "assessment/AssessmentGlobals.h"
-#include "charges/frmDoctorsFee.h"
-#include "charges/frmPSIReading.h"
+#include "charges/dialogs/frmDoctorsFee.h"
+#include "charges/dialogs/frmPSIReading.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
 namespace {

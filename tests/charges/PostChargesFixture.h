@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "charges/OpenChargePosting.h"
-#include "charges/frmCharge.h"
+#include "charges/window/OpenChargePosting.h"
+#include "charges/window/frmCharge.h"
 #include "components/frmPickList.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "charges/LineRevocation.h"
-#include "charges/RevocationData.h"
+#include "charges/posting/LineRevocation.h"
+#include "charges/posting/RevocationData.h"
 #include "tests/charges/PostChargesFixture.h"
 
 // Lines posted straight into the visit's billing table and stock card, as a save leaves them, so the

@@ -2,8 +2,8 @@
 // few show each cash refusal.
 #include <QLineEdit>
 
-#include "charges/OpenChargePosting.h"
-#include "charges/frmCharge.h"
+#include "charges/window/OpenChargePosting.h"
+#include "charges/window/frmCharge.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "charges/SlipPosting.h"
-#include "charges/frmCharge.h"
+#include "charges/posting/SlipPosting.h"
+#include "charges/window/frmCharge.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "tests/charges/SlipSaveFixture.h"

@@ -3,12 +3,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "chart/ChartCommands.h"
-#include "components/PersonFinder.h"
+#include "chart/window/ChartCommands.h"
+#include "components/personfinder/PersonFinder.h"
 #include "chart/ChartHooks.h"
-#include "chart/frmFinal.h"
-#include "patients/PatientListCommands.h"
-#include "patients/frmSearch.h"
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"

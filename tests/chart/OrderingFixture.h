@@ -6,7 +6,7 @@
 #include <QTableWidget>
 
 #include "platform/ui/GridHelpers.h"
-#include "requests/frmRemarks.h"
+#include "requests/details/frmRemarks.h"
 #include "session/checks/CheckValues.h"
 #include "session/orders/CatalogueLine.h"
 #include "session/orders/CatalogueListModel.h"

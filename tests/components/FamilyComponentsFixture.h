@@ -1,7 +1,7 @@
 #pragma once
-#include "components/CodeFinder.h"
-#include "components/DiseaseCodes.h"
-#include "components/PersonFinder.h"
+#include "components/codes/CodeFinder.h"
+#include "components/codes/DiseaseCodes.h"
+#include "components/personfinder/PersonFinder.h"
 #include <QTableWidget>
 
 #include "components/KeyFilter.h"

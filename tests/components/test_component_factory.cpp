@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "components/ComponentFactory.h"
-#include "components/CurrentUser.h"
-#include "components/DrugLists.h"
-#include "components/WardTasks.h"
+#include "components/login/CurrentUser.h"
+#include "components/drugs/DrugLists.h"
+#include "components/visits/WardTasks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The family's components over the demo hospital: its visits open with every code named by a catalogue,
 // and its catalogues answer the look-ups the windows make.
-#include "components/DrugCatalog.h"
-#include "components/WardTasks.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/components/FamilyComponentsFixture.h"

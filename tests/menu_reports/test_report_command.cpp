@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "menu_reports/ReportCommand.h"
 #include "menu_reports/ReportCommands.h"
 #include "menu_reports/pickers/frmReport.h"

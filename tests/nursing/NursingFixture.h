@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "session/settings/HospitalSettings.h"
-#include "components/WardTasks.h"
+#include "components/visits/WardTasks.h"
 #include "nursing/NursingPages.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"

@@ -7,8 +7,8 @@
 #include <QTableView>
 #include <memory>
 
-#include "patients/PatientListCommands.h"
-#include "patients/frmSearch.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "session/shared/MenuCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/settings/HospitalSettings.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "patients/LinkedWindows.h"
+#include "patients/lookups/LinkedWindows.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/GridBinding.h"
 #include "tests/support/ErTest.h"

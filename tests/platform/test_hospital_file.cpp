@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/DbError.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"

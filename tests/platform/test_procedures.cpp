@@ -1,6 +1,6 @@
 // The embedded server publishes the parameters of its procedures as the hospital server does, and checks
 // access codes at one cost whoever asks, and reads their arguments as the hospital server converts them.
-#include "components/AccessCodeCipher.h"
+#include "components/login/AccessCodeCipher.h"
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

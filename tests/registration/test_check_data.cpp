@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteTurns.h"
 #include "registration/data/AdmissionHistoryData.h"

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/DbError.h"
 #include "registration/data/ExtrasData.h"
 #include "registration/rules/SitePanelRule.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "components/PersonFinder.h"
-#include "patients/frmMasterSearch.h"
+#include "components/personfinder/PersonFinder.h"
+#include "patients/search/frmMasterSearch.h"
 #include "registration/window/RegistrationCommands.h"
 #include "registration/window/frmPatientRegType.h"
 #include "session/mainwindow/FamilyComponents.h"

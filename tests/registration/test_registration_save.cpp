@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/server/EmbeddedServer.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/window/frmRegConfirm.h"

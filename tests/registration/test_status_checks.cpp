@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/server/EmbeddedServer.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "receivables/frmBalanceCheck.h"

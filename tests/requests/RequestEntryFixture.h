@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/ui/GridHelpers.h"
-#include "requests/RequestEntryRules.h"
-#include "requests/frmRemarks.h"
-#include "requests/frmRequest.h"
+#include "requests/entry/RequestEntryRules.h"
+#include "requests/details/frmRemarks.h"
+#include "requests/entry/frmRequest.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/orders/OrderBasket.h"

@@ -5,11 +5,11 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include "components/ResultBrowser.h"
-#include "components/WardTasks.h"
-#include "results/ResultCommands.h"
-#include "results/ResultLists.h"
-#include "results/ResultTabPage.h"
+#include "components/visits/ResultBrowser.h"
+#include "components/visits/WardTasks.h"
+#include "results/tab/ResultCommands.h"
+#include "results/tab/ResultLists.h"
+#include "results/tab/ResultTabPage.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/support/FailingStatements.h"

@@ -6,8 +6,8 @@
 #include <QVariantMap>
 #include <memory>
 
-#include "components/AccessCodeCipher.h"
-#include "components/CurrentUser.h"
+#include "components/login/AccessCodeCipher.h"
+#include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/Recording.h"
 #include "platform/ui/Script.h"

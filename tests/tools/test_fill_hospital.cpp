@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QTemporaryDir>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
 #include "tools/fill_hospital/HospitalFiller.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "components/CodeFinder.h"
-#include "components/WardTasks.h"
+#include "components/codes/CodeFinder.h"
+#include "components/visits/WardTasks.h"
 #include "nursing/profile/ClinicalSummaryPage.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/ProfileWiring.h"

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "tests/nursing/profile/ProfileFixture.h"
 #include "tests/support/FailingStatements.h"
 

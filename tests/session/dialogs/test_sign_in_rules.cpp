@@ -1,5 +1,5 @@
 // One rule for the access code wherever a user signs in: the log-in and the two sign-in windows' check.
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "session/shared/SignInCheck.h"
 #include "tests/session/dialogs/SignInFixture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "components/frmLogin.h"
+#include "components/login/frmLogin.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"

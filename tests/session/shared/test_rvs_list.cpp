@@ -1,5 +1,5 @@
 // The RVS pick list.
-#include "components/RVSQuorix.h"
+#include "components/codes/RVSQuorix.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/RVSList.h"
 #include "tests/support/ErTest.h"

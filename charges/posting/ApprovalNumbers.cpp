@@ -1,0 +1,90 @@
+#include "charges/posting/ApprovalNumbers.h"
+
+#include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/StationLog.h"
+
+namespace charges {
+
+VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum)
+{
+    db::Recordset rs = session::Db().Open(
+        QStringLiteral("select isnull(LOANum, '') as LOA, isnull(HMOApprovalNum, '') as HMOApprovalNum "
+                       "from PATIENT_DATA..tbOutPatient WHERE hospnum = ? and idnum = ?"),
+        {HospNum, IdNum});
+    if (rs.Eof())
+        return {};
+    return {rs.Text(QStringLiteral("LOA")), rs.Text(QStringLiteral("HMOApprovalNum"))};
+}
+
+void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user)
+{
+    db::Connection& conn = session::Db();
+    db::Transaction transaction(conn);
+    conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET LOANum = ?, HMOApprovalNum = ? "
+                                "WHERE HospNum = ? AND IDNum = ?"),
+                 {loa.LOANum, loa.HMOApprovalNum, HospNum, IdNum});
+    const QString station = session::App().session.StationCode;
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + loa.HMOApprovalNum, user.trimmed(), station);
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO LOA Num:") + loa.LOANum, user.trimmed(), station);
+    transaction.Commit();
+}
+
+namespace {
+
+QString StoredApprovalNumber(const QString& IdNum)
+{
+    db::Recordset rs = session::Db().Open(
+        QStringLiteral(" select isnull(HMOApprovalNum,'') as ApprovalNo from Patient_Data..tbOutPatient Where IDNum = ?"), {IdNum});
+    return rs.Eof() ? QString() : rs.Text(QStringLiteral("ApprovalNo"));
+}
+
+}  // namespace
+
+QString GetApprovalNumber(const QString& IdNum)
+{
+    QString number;
+    modGlobals::Trap([&] { number = StoredApprovalNumber(IdNum); });
+    return number;
+}
+
+bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
+{
+    if (!modGlobals::Trap([&] { approvalNumber = StoredApprovalNumber(IdNum); }))
+        return false;
+    approvalNumber = ui::InputBox(nullptr, QString(), QStringLiteral("Approval Number"), approvalNumber);
+    if (!approvalNumber.trimmed().isEmpty())
+        return true;
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+               QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
+    return false;
+}
+
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QString& approvalNumber)
+{
+    if (!IdNum.trimmed().endsWith(u'B') || !session::Switches().ShowApprovalNo())
+        return LoaStep::NotAsked;
+    if (!session::Switches().ERCheckLOAandApproval())
+        return AskApprovalNumber(IdNum, approvalNumber) ? LoaStep::ApprovalEntered : LoaStep::Stopped;
+    if (modGlobals::HasLOAAndApprovalNo(HospNum, IdNum))
+        return LoaStep::Confirmed;
+    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum);
+    return modGlobals::HasLOAAndApprovalNo(HospNum, IdNum) ? LoaStep::Confirmed : LoaStep::Stopped;
+}
+
+void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user)
+{
+    conn.Execute(QStringLiteral("UPDATE Patient_Data..tbOutPatient SET HMOApprovalNum = ? WHERE IDNum = ?"), {approvalNumber, IdNum});
+    // Logged under the ER station, whichever station saves, as the LOA window logs it.
+    modGlobals::WriteStationLogRow(conn, IdNum, QStringLiteral("Update HMO ApprovalNum:") + approvalNumber, user.trimmed(),
+                                   QStringLiteral("ER"));
+}
+
+}  // namespace charges

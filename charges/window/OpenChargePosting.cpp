@@ -1,0 +1,86 @@
+#include "charges/window/OpenChargePosting.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "charges/window/ChargeData.h"
+#include "charges/window/frmCharge.h"
+#include "platform/ui/MsgBox.h"
+#include "session/checks/RequestChecks.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/shared/MdiHost.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace charges {
+
+namespace {
+
+bool Refused(const QString& idNum)
+{
+    const QString notification = QStringLiteral("Notification");
+    if (modGlobals::IsDepartmentCleared(idNum, QStringLiteral("ER"))) {
+        ui::Notify(ui::Icon::Information, notification,
+                   QStringLiteral("Patient is already cleared by (ER Department). If you have charges to make, notify the "
+                                  "Billing staff immediately for further instructions."));
+        return true;
+    }
+    if (modGlobals::IsAccountClosed(true))
+        return true;
+    if (session::SiteSettings().DisableERCash)
+        return false;
+    if (modGlobals::IsERCashBasis(idNum)) {
+        ui::Notify(ui::Icon::Warning, notification,
+                   QStringLiteral("The patient's account has been placed under cash basis for ( ER Charges ) by the Billing "
+                                  "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
+                                  "instructions."));
+        return true;
+    }
+    if (idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) &&
+        modGlobals::GetOPDClassificationRateType(idNum.trimmed()) == QLatin1String("A") &&
+        !session::SiteSettings().isAllowERPostChargesIfCashBasis) {
+        ui::Notify(ui::Icon::Warning, notification,
+                   QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry "
+                                  "option to enter charges."));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void OpenChargePosting(const session::PatientHeader& header)
+{
+    modGlobals::Trap([&] {
+        if (Refused(header.txtID))
+            return;
+        // Lines typed for one visit must never be posted under another's header.
+        if (frmCharge::Loaded()) {
+            frmCharge& open = frmCharge::Instance();
+            if (open.txtId->text().trimmed() != header.txtID.trimmed() && open.HasTypedLines()) {
+                if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                               QStringLiteral("Entered data will be cleared. Do you want to continue?")) != ui::Button::Yes)
+                    return;
+                open.entry->SetUpEntryGrid();
+            }
+        }
+        frmCharge& form = frmCharge::Instance();
+        form.lvwDepartments->clear();
+        QStringList codes;
+        for (const data::Department& department : data::ChargingCodes()) {
+            form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({department.RevenueID, department.ItemName}));
+            codes.append(department.RevenueID);
+        }
+        form.entry->SetDepartmentCodes(codes);
+        form.lblDeptCode->setText(session::App().session.StationCode);
+        form.setWindowTitle(QStringLiteral("POST CHARGES"));
+        form.SetHeader(header);
+        form.FollowVisit();
+        session::ShowMdiChild(&form);
+        form.Form_Activate();
+    });
+}
+
+}  // namespace charges

@@ -1,0 +1,300 @@
+#include "charges/window/frmCharge.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "charges/window/ChargeData.h"
+#include "charges/window/PostedChargesModel.h"
+#include "charges/dialogs/frmListPackage.h"
+#include "platform/ui/MsgBox.h"
+#include "receivables/CdfFund.h"
+#include "session/checks/InventoryLookups.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/UserRights.h"
+#include "session/settings/clsParameters.h"
+
+namespace charges {
+
+namespace {
+
+using Form = session::FormInstance<frmCharge>;
+namespace col = itemgrid::postcharges;
+
+const QString kConfirmation = QStringLiteral("Confirmation");
+const QString kNotification = QStringLiteral("Notification");
+
+bool Yes(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, kConfirmation, text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+frmCharge::frmCharge()
+{
+    itemgrid::PostChargesWork work;
+    work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
+    work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };
+    work.unitPrice = [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); };
+    // The amount column stays in the skip list: amounts always follow from quantity and unit price.
+    entry = new itemgrid::ItemEntryGrid(itemgrid::PostChargesPolicy(itemgrid::CurrentPostChargesOptions(), work), *this);
+    BuildLayout();
+    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
+    connect(cmdCDF, &QPushButton::clicked, this, [this] { cmdCDF_Click(); });
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(entry->mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { entry->mshflexEntry_EnterCell(); }); });
+    ConnectPostedList();
+}
+
+frmCharge::~frmCharge() = default;
+
+frmCharge& frmCharge::Instance()
+{
+    const bool fresh = !Form::Loaded();
+    frmCharge& form = Form::Get();
+    if (fresh)
+        form.Form_Load();
+    return form;
+}
+
+bool frmCharge::Loaded() { return Form::Loaded(); }
+void frmCharge::Unload() { Form::Unload(); }
+
+void frmCharge::SetHeader(const session::PatientHeader& h)
+{
+    txtPatient->setText(h.txtPatient);
+    txtDoctor1->setText(h.txtDoctor1);
+    txtDoctor2->setText(h.txtDoctor2);
+    txtDoctor3->setText(h.txtDoctor3);
+    txtId->setText(h.txtID);
+    txtPno->setText(h.txtPno);
+    txtDateAdmitted->setText(h.txtDateAdmitted);
+    txtDateDischarged->setText(h.txtDateDischarged);
+    txtDob->setText(h.txtDob);
+    txtRoom->setText(h.txtRoom);
+    txtAge->setText(h.txtAge);
+    txtSex->setText(h.txtSex);
+    txtBloodType->setText(h.txtBloodType);
+    txtStatus->setText(h.txtStatus);
+    txtAdiet->setText(h.txtAdiet);
+    txtDiagnosis->setText(h.txtDiagnosis);
+}
+
+session::PatientHeader frmCharge::Header() const
+{
+    return {txtPatient->text(),      txtId->text(),  txtPno->text(),          txtDoctor1->text(), txtDoctor2->text(),
+            txtDoctor3->text(),      txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(),
+            txtRoom->text(),         txtAge->text(), txtSex->text(),          txtBloodType->text(), txtStatus->text(),
+            txtAdiet->text(),        txtDiagnosis->text()};
+}
+
+// The VA flag prices this window's lines and the CDF button shows this window's patient's fund, so both
+// follow the visit the header names, whatever the Patient List picked last.
+void frmCharge::FollowVisit()
+{
+    const QString idNum = txtId->text().trimmed();
+    VAPatient = session::Switches().EnableVAMarkUp() && !idNum.isEmpty() && modGlobals::IsVAAccount(idNum);
+    cmdCDF->setVisible(!idNum.isEmpty() && receivables::ComputeCDF(idNum, txtPno->text().trimmed()));
+}
+
+bool frmCharge::HasTypedLines() const
+{
+    for (int row = 1; row < entry->Grid().Rows(); ++row)
+        if (entry->QualifiedRow(row))
+            return true;
+    return false;
+}
+
+void frmCharge::Form_Load()
+{
+    entry->txtEntry->clear();
+    InventorySwitch89 = modGlobals::IsInventorySwitch89On();
+    LoadHospitalSettings();
+    entry->SetUpEntryGrid();
+    mshflexList->setEnabled(false);
+    Command1[1]->setVisible(!session::SiteSettings().HideERPackage);
+    if (session::App().site.SiteCode == QLatin1String("BRLO"))
+        LayOutBRLOHeader();
+    psiOxygenFlag_ = false;
+    SlipNumber.clear();
+    // A reload after a save keeps the header: its visit's flags are worked out again.
+    if (!txtId->text().trimmed().isEmpty())
+        FollowVisit();
+    else
+        cmdCDF->hide();
+}
+
+void frmCharge::Form_Activate()
+{
+    if (revoking_)
+        return;  // a refill would clear the ticks the revocation is about to read
+    modGlobals::Trap([this] { Get_Charges(); });
+}
+
+void frmCharge::Get_Charges()
+{
+    // The list is refilled in one reset of its model: it never shows half a list, so it is not hidden meanwhile.
+    const auto& params = session::Switches();
+    const bool multiLine = BulkRevocation();
+    const db::Recordset posted =
+        data::ListAllERCharges(txtPno->text().trimmed(), txtId->text().trimmed(), session::App().session.StationCode);
+    postedCharges->Reset(posted, 2);
+    constexpr int kTwipsPerPixel = 15;
+    const int listTwips = mshflexList->width() * kTwipsPerPixel;
+    const int c1 = listTwips / 15;
+    const QList<int> twips = {multiLine ? 300 : 0, c1, listTwips / 13, int(7.5 * c1), listTwips / 20,
+                              session::SiteSettings().IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
+    for (int column = 0; column < twips.size(); ++column)
+        mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+    const bool empty = posted.RecordCount() == 0;
+    mshflexList->setEnabled(!empty);
+    txtMessage->setVisible(empty);
+    MarkRevokedRows();
+    if (params.MultiCancelChargeAssess())
+        DrawCheckColumn();
+}
+
+void frmCharge::lvwDepartments_DblClick()
+{
+    QTreeWidgetItem* item = lvwDepartments->currentItem();
+    if (entry->Col() != col::Department || !item)
+        return;
+    entry->txtEntry->setText(item->text(0));
+    entry->txtEntry->setFocus();
+}
+
+void frmCharge::cmdCDF_Click()
+{
+    receivables::frmCdfViewing::ShowValues();
+}
+
+void frmCharge::Command1_Click(int index)
+{
+    modGlobals::Trap([&] {
+        switch (index) {
+        case 0:
+            SaveChargeSlip();
+            break;
+        case 1:
+            ViewERPackage();
+            break;
+        case 2:
+            if (ConfirmLeave()) {
+                leaving_ = true;
+                close();
+            }
+            break;
+        case 3:
+            Get_Charges();
+            break;
+        case 4:
+            DeleteLine();
+            break;
+        case 5:
+            IgnoreAll();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmCharge::ConfirmLeave()
+{
+    return Yes(QStringLiteral("Are you sure you want to leave Post Charges?"));
+}
+
+// The close box asks as "Close" does: typed lines are never lost without the question.
+void frmCharge::closeEvent(QCloseEvent* event)
+{
+    if (!leaving_ && !ConfirmLeave()) {
+        event->ignore();
+        return;
+    }
+    leaving_ = false;
+    event->accept();
+    Form::UnloadLater();
+}
+
+bool frmCharge::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+// No apostrophe reaches any box of the window.
+void frmCharge::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text() == QLatin1String("'"))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void frmCharge::ViewERPackage()
+{
+    if (session::App().patient.CurrentPatient.PatientType == QLatin1String("I") &&
+        session::Switches().DisablePackageIfNotTagged() && !modGlobals::HasPackage(txtId->text().trimmed())) {
+        ui::Notify(ui::Icon::Information, kNotification,
+                   QStringLiteral("Sorry, no package was tagged for this patient.\n\nPlease call the Admitting Department."));
+    } else {
+        // Left-out items of packages no longer on the slip are not kept for its save.
+        if (!GridHasPackageItems())
+            mshflexPackageItems->setRowCount(0);
+        mshflexPackageItems->setColumnCount(8);
+        frmListPackage::Show(entry->Grid(), *mshflexPackageItems);
+        ShadePackageRows();
+        entry->Renumber();
+        const int last = entry->Grid().Rows() - 1;
+        entry->SetCurrentCell(last, col::Department);
+        entry->mshflexEntry_EnterCell();
+    }
+    entry->txtEntry->hide();
+}
+
+void frmCharge::DeleteLine()
+{
+    const int row = entry->Row();
+    if (session::Switches().NoPackageItemExclude() && itemgrid::IsPackageRow(entry->Grid(), row)) {
+        ui::Notify(ui::Icon::Information, kNotification,
+                   QStringLiteral("Sorry, you are not allowed to exclude package items.\n\n"
+                                  "If you want to clear the grid, please use Ignore All button."));
+        return;
+    }
+    if (!entry->QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (!Yes(QStringLiteral("Are you sure to delete the request?")))
+        return;
+    if (entry->Grid().Rows() < 3) {
+        entry->txtEntry->clear();
+        entry->Grid().BlankLine(row, 1);
+    } else {
+        entry->RemoveLine(row);
+        const int current = std::min(row, entry->Grid().Rows() - 1);
+        entry->SetCurrentCell(current, entry->Col());
+        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
+    }
+    entry->txtEntry->hide();
+}
+
+void frmCharge::IgnoreAll()
+{
+    if (Yes(QStringLiteral("Entered data will be cleared. Do you want to continue?")))
+        entry->SetUpEntryGrid();
+}
+
+}  // namespace charges

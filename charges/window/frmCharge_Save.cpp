@@ -1,0 +1,293 @@
+// "&Save" of Post Charges: the checks on the grid, the user who signs, the requesting doctor, the HMO
+// approval or LOA numbers, the dosage of every medicine line, then the slip in one transaction, and after
+// its commit the reload, the printed slip and the posted list.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "charges/posting/ApprovalNumbers.h"
+#include "charges/dialogs/ApprovalStep.h"
+#include "charges/posting/ChargeSlipPrint.h"
+#include "charges/posting/SlipPosting.h"
+#include "charges/window/frmCharge.h"
+#include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "components/drugs/DrugCatalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
+#include "platform/ui/MsgBox.h"
+#include "requests/RequestGlobals.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/checks/InventoryLookups.h"
+#include "session/checks/RequestChecks.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/mainwindow/ShowCurrentChargeSlip.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/UserRights.h"
+
+namespace charges {
+
+namespace {
+
+namespace col = itemgrid::postcharges;
+
+const QString kNotification = QStringLiteral("Notification");
+
+}  // namespace
+
+bool frmCharge::CheckSlipBeforeSave()
+{
+    if (modGlobals::IsAccountClosed(true))
+        return false;
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    QString descriptions;
+    if (grid.Rows() != 2) {
+        for (int row = 1; row < grid.Rows(); ++row) {
+            const QString description = grid.TextMatrix(row, col::Description);
+            if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
+                ui::Notify(ui::Icon::Information, kNotification,
+                           QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+                entry->txtEntry->hide();
+                entry->txtEntry->clear();
+                return false;
+            }
+            descriptions += description.trimmed();
+        }
+    }
+    if (descriptions.isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
+    if (itemgrid::HasDuplicateItems(grid)) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please double-check list for duplicate items."));
+        return false;
+    }
+    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
+                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
+                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these "
+                                     "charges?")) == ui::Button::Yes;
+}
+
+// The person who signs the slip, asked again until someone signs or the user gives up; that person, not
+// whoever is logged in, must hold the right to post charges.
+bool frmCharge::ValidateSlipSaver()
+{
+    auto& dialogs = session::App().dialogs;
+    dialogs.ValidationRemarks.clear();
+    dialogs.SupervisorEmployeeCode.clear();
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            break;
+        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")) !=
+            ui::Button::Yes)
+            return false;
+    }
+    if (!modGlobals::HasUserRight(modGlobals::Rights::PostCharges, dialogs.ValidatedEmployeeCode)) {
+        ui::Notify(ui::Icon::Information, kNotification, modGlobals::FindUserRight(modGlobals::Rights::PostCharges)->refusals.value(0));
+        return false;
+    }
+    return true;
+}
+
+// The requesting doctor of lines that need one; a dialog closed without a doctor stops the save.
+bool frmCharge::AskSlipRequestingDoctor()
+{
+    requests::RequestValues& values = requests::Requests();
+    values.RequestingDoctorName.clear();
+    values.RequestingDoctorCode.clear();
+    if (session::App().site.SiteCode == QLatin1String("BRLO") || !modGlobals::GridHasRequestingDoctorRevenue(entry->Grid()))
+        return true;
+    frmRequestingDoctor::Show();
+    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+}
+
+bool frmCharge::ConfirmSlipApproval()
+{
+    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), ApprovalNumber);
+    ApprovalEntered = step == LoaStep::ApprovalEntered;
+    return step != LoaStep::Stopped;
+}
+
+// Every medicine line needs its dosage before anything of the slip is written.
+bool frmCharge::DosageIdsComplete()
+{
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
+            grid.TextMatrix(row, col::DosageId).isEmpty()) {
+            ui::Notify(ui::Icon::Critical, kNotification,
+                       QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
+                           QStringLiteral(" is empty. The system can't process the specified item."));
+            return false;
+        }
+    }
+    return true;
+}
+
+SlipPostingInput frmCharge::SlipInput() const
+{
+    const session::ProgramState& app = session::App();
+    const auto& params = session::Switches();
+    SlipPostingInput in;
+    in.hospNum = txtPno->text();
+    in.idNum = txtId->text();
+    in.room = txtRoom->text();
+    in.station = lblDeptCode->text();
+    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.doctorCode = requests::Requests().RequestingDoctorCode;
+    in.doctorName = requests::Requests().RequestingDoctorName;
+    in.workstation = db::WorkstationName();
+    in.formats = modGlobals::CurrentSlipFormats();
+    in.isMarkUp = session::SiteSettings().isMarkUp;
+    in.onlyShowPackageCSlip = params.OnlyShowPackageCSlip();
+    in.writeApprovalNumber = ApprovalEntered;
+    in.approvalNumber = ApprovalNumber;
+    in.appendStockCard = [](const QVariantList& values) { session::App().components.DrugItem->Drug.AppendStockCard(values); };
+    in.saveUnusedPackageItems = [this, user = in.user](db::Connection& conn, const QString& slipNumber) {
+        SaveUnusedPackageItems(conn, slipNumber, user);
+    };
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!entry->CompleteRow(row))
+            continue;
+        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
+        SlipLine line;
+        line.row = row;
+        line.department = cell(col::Department);
+        line.itemCode = cell(col::ItemCode);
+        line.description = cell(col::Description);
+        line.quantity = cell(col::Quantity);
+        line.amount = cell(col::Amount);
+        line.location = cell(col::Location);
+        line.arCode = cell(col::ARCode);
+        line.oxygenFlag = cell(col::OxygenFlag);
+        line.initialReading = cell(col::InitialReading);
+        line.lastReading = cell(col::LastReading);
+        line.tankNumber = cell(col::TankNumber);
+        line.packageId = cell(col::PackageId);
+        line.markUp = cell(col::MarkUp);
+        line.dosageId = cell(col::DosageId);
+        if (!line.location.trimmed().isEmpty())
+            line.stockRevenue = modGlobals::GetLocationInventoryType(line.location) == QLatin1String("C") ? QStringLiteral("CS")
+                                                                                                         : QStringLiteral("PH");
+        line.heartStationProcedure = in.isMarkUp && IsProcedure(line.itemCode, row);
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+void frmCharge::SaveChargeSlip()
+{
+    bool go = false;
+    modGlobals::Trap([&] { go = CheckSlipBeforeSave() && ValidateSlipSaver(); });
+    if (!go)
+        return;
+    Command1[0]->setEnabled(false);
+    SlipPostingInput in;
+    bool ready = false;
+    modGlobals::Trap([&] {
+        ready = AskSlipRequestingDoctor() && ConfirmSlipApproval() && DosageIdsComplete();
+        if (ready)
+            in = SlipInput();
+    });
+    if (!ready) {
+        Command1[0]->setEnabled(true);
+        return;
+    }
+    if (in.lines.empty()) {
+        // Nothing complete: no number is drawn, nothing is written or printed.
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        Command1[0]->setEnabled(true);
+        return;
+    }
+    SlipPostingResult result;
+    try {
+        result = PostChargeSlip(session::Db(), in);
+    } catch (const SlipLineError& error) {
+        // Rolled back: the grid keeps what was typed for another try, and the number went back to the counter.
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving charges. Line %1 (%2) could not be posted: ").arg(error.row).arg(error.description) +
+                       QString::fromStdString(error.what()));
+        Command1[0]->setEnabled(true);
+        return;
+    } catch (const std::exception& error) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving charges. ") + modGlobals::ErrorDescription(error));
+        Command1[0]->setEnabled(true);
+        return;
+    }
+    FinishSlipSave(result);
+}
+
+void frmCharge::FinishSlipSave(const SlipPostingResult& result)
+{
+    session::App().session.ServerNow = result.now;
+    Form_Load();
+    SlipNumber = result.slipNumber;
+    entry->txtEntry->setFocus();
+    Command1[0]->setEnabled(true);
+    if (session::SiteSettings().IsPrintChargeSlip) {
+        try {
+            PrintPostedSlip(result.slipNumber, result.now);
+        } catch (const std::exception& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                       QStringLiteral("The charges were posted under slip ") + result.slipNumber +
+                           QStringLiteral(", but the slip could not be printed. ") + modGlobals::ErrorDescription(error));
+        }
+    }
+    modGlobals::Trap([this] {
+        Get_Charges();
+        session::ShowCurrentChargeSlip();
+    });
+}
+
+// The header of the slip as this window shows it; blank paper adds the patient's class and old number.
+ChargeSlipPrint frmCharge::SlipOfHeader(const QString& slipNumber, SlipPaper paper) const
+{
+    const auto& patient = session::App().patient.CurrentPatient;
+    ChargeSlipPrint slip;
+    slip.slipNumber = slipNumber;
+    slip.patientName = txtPatient->text();
+    slip.hospNum = txtPno->text();
+    slip.ageSex = txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed();
+    slip.membership = patient.Membership;
+    slip.company = patient.Company;
+    slip.room = txtRoom->text();
+    slip.idNum = txtId->text();
+    slip.doctor = txtDoctor2->text();
+    slip.admType = patient.AdmType;
+    if (paper == SlipPaper::Blank) {
+        slip.patientClass = modGlobals::GetPatientClass(txtId->text());
+        slip.oldHospNum = modGlobals::GetOldHospNum(txtPno->text());
+    }
+    return slip;
+}
+
+void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when)
+{
+    const auto& dialogs = session::App().dialogs;
+    const SlipPaper paper = AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
+                                         QStringLiteral("Confirmation"));
+    ChargeSlipPrint slip = SlipOfHeader(slipNumber, paper);
+    slip.dateText = SlipDateText(when);
+    slip.userName = dialogs.ValidatedEmployeeName;
+    slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
+    slip.signedBy = dialogs.ValidatedEmployeeName;
+    slip.copy = QStringLiteral("ORIGINAL COPY");
+    // Blank paper printed without the question names the requesting doctor.
+    if (session::SiteSettings().HideERPreprinted)
+        slip.doctor = requests::Requests().RequestingDoctorName;
+    PrintChargeSlip(slip, paper, QStringLiteral("Print ChargeSlip"));
+}
+
+}  // namespace charges

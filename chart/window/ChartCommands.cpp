@@ -1,0 +1,54 @@
+#include "chart/window/ChartCommands.h"
+
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/shared/MdiHost.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+
+#include <QLabel>
+
+namespace chart {
+
+namespace {
+
+void OpenChart(patients::ChartTab tab)
+{
+    const session::ChartPatientValues stay = session::App().patient.ChartPatient;
+    if (frmFinal::Loaded()) {
+        frmFinal& open = frmFinal::Instance();
+        if (open.ChartIdNum() == stay.IdNum && open.ChartHospNum() == stay.HospNum) {
+            open.tabSSTab1->setCurrentIndex(int(tab));
+            session::ShowMdiChild(&open);
+            return;
+        }
+        // Another stay: the open chart is left as its own exit leaves it, or stays when the nurse says No.
+        if (!open.cmdExit_Click())
+            return;
+    }
+    // A fresh window: its load runs before it knows the stay, which the header load reads later.
+    frmFinal& chart = frmFinal::Instance();
+    chart.SetChartPatient(stay.HospNum, stay.IdNum);
+    if (session::Switches().ShowCovidPatients())
+        modGlobals::Trap([&] { chart.Label2[1]->setText(modGlobals::GetPatientProblemText(stay.IdNum)); });
+    chart.tabSSTab1->setCurrentIndex(int(tab));
+    session::ShowMdiChild(&chart);
+    // The chart fills the main window, as the Patient List does.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(chart.parentWidget()))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+}
+
+}  // namespace
+
+void WireChartCommands()
+{
+    patients::SetChartOpener(OpenChart);
+}
+
+}  // namespace chart

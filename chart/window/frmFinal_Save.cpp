@@ -1,0 +1,204 @@
+// The Save button of tab 0: its checks, the requesting doctor and the user who signs the save, the
+// approval number of an HMO visit, the transaction, and what follows it.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "chart/ordering/BasketPricing.h"
+#include "chart/ChartFormPatient.h"
+#include "chart/ordering/RequestSave.h"
+#include "chart/ordering/RequestStatusData.h"
+#include "chart/window/frmFinal.h"
+#include "charges/posting/ApprovalNumbers.h"
+#include "charges/dialogs/ApprovalStep.h"
+#include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "patients/list/frmSearch.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "requests/RequestGlobals.h"
+#include "requests/forms/frmPrintRequestForm.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/UserRights.h"
+
+namespace chart {
+
+namespace {
+
+bool IsNumeric(const QString& idNum)
+{
+    bool ok = false;
+    idNum.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+bool frmFinal::CheckBeforeSave()
+{
+    const session::ProgramState& app = session::App();
+    if (modGlobals::IsAccountClosed(true))
+        return false;
+    if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(txtID->text())) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
+               QStringLiteral("Final discharge order was already sent for ") + txtPatient->text() +
+                   QStringLiteral(".\r\n\r\nYou have to revoke the discharge order to send additional requests."));
+        return false;
+    }
+    if (basket_->IsEmpty()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No data to save. Please enter requests for this patient."));
+        return false;
+    }
+    CheckPatientRoom();
+    if (app.site.SiteCode == QLatin1String("ZELT") && IsNumeric(txtID->text())) {
+        // An admission without its history row has no admitting diagnosis either.
+        if (data::AdmittingDiagnosis(txtID->text()).value_or(QString()).trimmed().isEmpty()) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Information"), QStringLiteral("Can't save request with blank admitting diagnosis."));
+            return false;
+        }
+    }
+    if (RoomTransferFound) {
+        // The rows stay: priced again for the new room's class, they wait for the nurse to save again.
+        LoadPatientHeader();
+        PriceBasketAgain();
+        return false;
+    }
+    return true;
+}
+
+bool frmFinal::ValidateSaver()
+{
+    auto& dialogs = session::App().dialogs;
+    dialogs.ValidationRemarks.clear();
+    frmTransaction_UserValidation::Instance().Show();
+    if (dialogs.ValidatedEmployeeCode.isEmpty())
+        return false;
+    // The user who signs the save is the one whose right counts, not whoever is logged in.
+    if (!modGlobals::HasUserRight(modGlobals::Rights::RequestOrders, dialogs.ValidatedEmployeeCode)) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+               modGlobals::FindUserRight(modGlobals::Rights::RequestOrders)->refusals.value(0));
+        return false;
+    }
+    return true;
+}
+
+void frmFinal::cmdSave_Click()
+{
+    session::ProgramState& app = session::App();
+    requests::RequestValues& requestValues = requests::Requests();
+    app.dialogs.SupervisorEmployeeCode.clear();
+    requestValues.LabRequestNumber.clear();
+    requestValues.RequestReferenceNum.clear();
+
+    bool go = false;
+    modGlobals::Trap([&] { go = CheckBeforeSave(); });
+    if (!go)
+        return;
+    frmRequestingDoctor::Show();
+    if (requestValues.RequestingDoctorCode.trimmed().isEmpty() || requestValues.RequestingDoctorName.trimmed().isEmpty())
+        return;
+    bool validated = false;
+    modGlobals::Trap([&] { validated = ValidateSaver(); });
+    if (!validated)
+        return;
+
+    cmdSave->setEnabled(false);
+    const charges::LoaStep step = charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), ApprovalNumber);
+    if (step == charges::LoaStep::Stopped) {
+        cmdSave->setEnabled(true);
+        return;
+    }
+    ApprovalEntered = step == charges::LoaStep::ApprovalEntered;
+    FinishRequestSave(SaveRequests());
+}
+
+void frmFinal::FinishRequestSave(bool sent)
+{
+    modGlobals::Trap([this] { Get_CanPenProc(); });
+    if (sent) {
+        if (Hooks().UnloadExamPickers)
+            modGlobals::Trap([] { Hooks().UnloadExamPickers(); });
+        Form_Initialize();
+        requests::Requests().details.TransplantCode.clear();
+        requests::Requests().details.DialysisCode.clear();
+    }
+    cmdSave->setEnabled(true);
+}
+
+bool frmFinal::SaveRequests()
+{
+    session::ProgramState& app = session::App();
+    requests::RequestValues& requestValues = requests::Requests();
+    RequestSaveInput in;
+    in.hospNum = txtPno->text();
+    in.idNum = txtID->text();
+    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.doctorCode = requestValues.RequestingDoctorCode;
+    in.doctorName = requestValues.RequestingDoctorName;
+    in.stationCode = app.session.StationCode;
+    in.brlo = app.site.SiteCode == QLatin1String("BRLO");
+    in.scheduledRequests = session::Switches().ShowSchedExamReq();
+    in.scheduledTestDateTime = db::dates::FromVariant(requestValues.details.ScheduledTestDateTime);
+    in.dontPrintToInclude = session::Switches().DontPrintToInclude();
+    in.supervisor = app.dialogs.SupervisorEmployeeCode;
+    in.validationRemarks = app.dialogs.ValidationRemarks;
+    const auto& site = session::SiteSettings();
+    in.direct = {site.IsLBDirectCharging, site.IsXRDirectCharging, site.IsUSDirectCharging, site.IsCTDirectCharging,
+                 site.IsHSDirectCharging};
+    in.writeApprovalNumber = ApprovalEntered;
+    in.approvalNumber = ApprovalNumber;
+    in.transplantCode = requestValues.details.TransplantCode;
+    in.dialysisCode = requestValues.details.DialysisCode;
+    for (int row = 0; row < basket_->Count(); ++row)
+        in.rows.push_back(basket_->Row(row));
+
+    RequestSaveResult result;
+    try {
+        result = SaveRequestTransaction(session::Db(), in);
+    } catch (const std::exception& error) {
+        // Rolled back before the box shows: nothing a timer writes meanwhile joins the failed save.
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+               QStringLiteral("Error while saving request. ") + modGlobals::ErrorDescription(error));
+        return false;
+    }
+    app.session.ServerNow = result.now;
+    if (!result.labRequestNumber.isEmpty())
+        requestValues.LabRequestNumber = result.labRequestNumber;
+    if (!result.referenceNum.isEmpty())
+        requestValues.RequestReferenceNum = result.referenceNum;
+
+    if (result.labStaged) {
+        try {
+            SaveLabRequestForms();
+            if (in.brlo && CountUserStatRequests(in.user))
+                frmPrintRequestForm::Show(ChartFormPatientOf(*this), in.user);
+        } catch (const std::exception& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("The requests were sent, but their laboratory request form could not be made. ") +
+                       modGlobals::ErrorDescription(error));
+        }
+    }
+    requestValues.details.ScheduledTestDateTime.clear();
+    return true;
+}
+
+bool frmFinal::CountUserStatRequests(const QString& user)
+{
+    return data::CountUserStatRequests(user);
+}
+
+QString frmFinal::GetApprovalNumber(const QString& idNum)
+{
+    return charges::GetApprovalNumber(idNum);
+}
+
+}  // namespace chart

@@ -1,0 +1,192 @@
+#include "components/drugs/DrugCatalog.h"
+
+#include <QLocale>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+
+namespace DrugCatalog {
+
+namespace {
+
+const QString kPharmacy = QStringLiteral("20");
+
+// The number kept under a counter of the drug component; a counter never advanced is at 1.
+qint64 Counter(db::Connection& conn, const QString& name)
+{
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT LastNumber FROM INVENTORY..tbInvCounter WHERE CounterName = ?"), {name});
+    return rs.Eof() ? 1 : qint64(rs.Number(0));
+}
+
+QString SlipNumber(const char* prefix, qint64 number)
+{
+    return QLatin1String(prefix) + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+}
+
+QString TransactionName(const QString& transType)
+{
+    const QString kind = transType.trimmed().toUpper();
+    if (kind == QLatin1String("C"))
+        return QStringLiteral("Returned");
+    if (kind == QLatin1String("D"))
+        return QStringLiteral("Adjusted");
+    return QStringLiteral("Issued");
+}
+
+}  // namespace
+
+bool GenericItem::Search(const QString& text)
+{
+    GenericName.clear();
+    ClassificationName.clear();
+    if (text.trimmed().isEmpty())
+        return false;
+    db::Recordset rs = owner_.Connection().Open(
+        QStringLiteral("SELECT g.GenericName, c.Classification FROM INVENTORY..tbInvGeneric g "
+                       "LEFT JOIN INVENTORY..tbInvClassification c ON c.ClassificationCode = g.ClassificationCode "
+                       "WHERE g.GenericName = ? OR g.GenericID = ?"),
+        {text.trimmed(), text.trimmed()});
+    if (rs.Eof())
+        return false;
+    GenericName = rs.Text(QStringLiteral("GenericName"));
+    ClassificationName = rs.Text(QStringLiteral("Classification"));
+    return true;
+}
+
+QString SlipCounters::CurrentCreditMemo() const
+{
+    return SlipNumber("CM", Counter(owner_.Connection(), QStringLiteral("CREDITMEMO")));
+}
+
+QString SlipCounters::CurrentAdjustmentSlip() const
+{
+    return SlipNumber("AS", Counter(owner_.Connection(), QStringLiteral("ADJUSTMENT")));
+}
+
+void SlipCounters::UpdateCreditMemo()
+{
+    db::Connection& conn = owner_.Connection();
+    const QString name = QStringLiteral("CREDITMEMO");
+    if (conn.Execute(QStringLiteral("UPDATE INVENTORY..tbInvCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ?"), {name}) == 0)
+        conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCounter (CounterName, LastNumber) VALUES (?, 2)"), {name});
+}
+
+bool DrugRecord::SearchDrug(const QString& itemCode, const QString& locationID, const QString& idNum)
+{
+    Q_UNUSED(idNum);
+    return Load(itemCode, locationID.trimmed().isEmpty() ? kPharmacy : locationID.trimmed());
+}
+
+bool DrugRecord::Load(const QString& itemCode, const QString& locationID)
+{
+    DrugCode.clear();
+    DrugName.clear();
+    Description.clear();
+    GenericName.clear();
+    Status = false;
+    Generic.GenericName.clear();
+    Generic.ClassificationName.clear();
+    Classification = {};
+    Invent = {};
+    if (itemCode.trimmed().isEmpty())
+        return false;
+    db::Recordset rs = owner_.Connection().Open(
+        QStringLiteral("SELECT m.ItemID, m.ItemName, m.Description, m.Status, g.GenericName, c.Classification, "
+                       "c.ClassificationCode, s.OnHand, s.SellingPriceIn, s.SellingPriceOut "
+                       "FROM INVENTORY..tbInvMaster m "
+                       "JOIN INVENTORY..tbInvent s ON s.ItemID = m.ItemID AND s.LocationID = ? "
+                       "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                       "LEFT JOIN INVENTORY..tbInvClassification c ON c.ClassificationCode = g.ClassificationCode "
+                       "WHERE m.ItemID = ?"),
+        {locationID, itemCode.trimmed()});
+    if (rs.Eof())
+        return false;
+    DrugCode = rs.Text(QStringLiteral("ItemID")).trimmed();
+    DrugName = rs.Text(QStringLiteral("ItemName"));
+    Description = rs.Text(QStringLiteral("Description"));
+    GenericName = rs.Text(QStringLiteral("GenericName"));
+    Status = rs.Number(QStringLiteral("Status")) != 0;
+    Generic.GenericName = GenericName;
+    Generic.ClassificationName = rs.Text(QStringLiteral("Classification"));
+    Classification = {rs.Text(QStringLiteral("Classification")), rs.Text(QStringLiteral("ClassificationCode"))};
+    Invent = {rs.Number(QStringLiteral("OnHand")), rs.Number(QStringLiteral("SellingPriceIn")),
+              rs.Number(QStringLiteral("SellingPriceOut"))};
+    return true;
+}
+
+double DrugRecord::QuantityIssued(const QString& idNum, const QString& itemCode) const
+{
+    if (itemCode.trimmed().isEmpty())
+        return 0;
+    db::Recordset rs = owner_.Connection().Open(
+        QStringLiteral("SELECT SUM(CASE WHEN ISNULL(TransType, '') = 'C' THEN -ABS(Quantity) ELSE Quantity END) AS Issued "
+                       "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemId = ?"),
+        {idNum.trimmed(), itemCode.trimmed()});
+    return rs.Eof() ? 0 : rs.Number(QStringLiteral("Issued"));
+}
+
+db::Recordset DrugRecord::ListPostedDrugs(const QString& idNum, int kind) const
+{
+    Q_UNUSED(kind);
+    return Posted(idNum, false);
+}
+
+db::Recordset DrugRecord::ListPostedCSR(const QString& idNum, int kind) const
+{
+    Q_UNUSED(kind);
+    return Posted(idNum, true);
+}
+
+db::Recordset DrugRecord::Posted(const QString& idNum, bool supplies) const
+{
+    db::Recordset rs = owner_.Connection().Open(
+        QStringLiteral("SELECT sc.RefNum, sc.CreditMemoNum, sc.TransDate, sc.ItemId, m.ItemName, m.Description, sc.TransType, "
+                       "sc.Quantity, sc.Amount, sc.RevenueID, sc.LocationID, sc.DosageID, sc.UserID, sc.Remarks "
+                       "FROM INVENTORY..tbInvStockcard sc "
+                       "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = sc.ItemId "
+                       "LEFT JOIN INVENTORY..tbInvLocation l ON l.LocationID = sc.LocationID "
+                       "WHERE sc.IDNum = ? AND CASE WHEN ISNULL(l.InventoryType, '') = 'C' THEN 1 ELSE 0 END = ? "
+                       "ORDER BY sc.SequenceNumber"),
+        {idNum.trimmed(), supplies ? 1 : 0});
+    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
+    QList<QVariantList> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = TransactionName(rs.Text(QStringLiteral("TransType")));
+        const QString slip = rs.Text(QStringLiteral("RefNum"));
+        rows.append({kind == QLatin1String("Returned") ? rs.Text(QStringLiteral("CreditMemoNum")) : slip,
+                     rs.Value(QStringLiteral("TransDate")), rs.Text(QStringLiteral("ItemId")),
+                     (rs.Text(QStringLiteral("ItemName")).trimmed() + QLatin1Char(' ') +
+                      rs.Text(QStringLiteral("Description")).trimmed()).trimmed(),
+                     kind, rs.Number(QStringLiteral("Quantity")), numbers.toString(rs.Number(QStringLiteral("Amount")), 'f', 2),
+                     rs.Text(QStringLiteral("RevenueID")), rs.Text(QStringLiteral("LocationID")),
+                     rs.Text(QStringLiteral("DosageID")), rs.Text(QStringLiteral("UserID")), slip,
+                     rs.Text(QStringLiteral("Remarks"))});
+    }
+    return db::Recordset({QStringLiteral("Reference"), QStringLiteral("Date"), QStringLiteral("Code"), QStringLiteral("Item"),
+                          QStringLiteral("Transaction"), QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("Dept"),
+                          QStringLiteral("Location"), QStringLiteral("Dosage"), QStringLiteral("Encoded By"),
+                          QStringLiteral("Slip"), QStringLiteral("Remarks")},
+                         rows);
+}
+
+void DrugRecord::AppendStockCard(const QVariantList& positional)
+{
+    db::Connection& conn = owner_.Connection();
+    const auto at = [&positional](int position) { return positional.value(position - 1); };
+    const auto text = [&at](int position) {
+        const QVariant value = at(position);
+        return value.isValid() && !value.isNull() ? QVariant(db::Recordset::ToText(value).trimmed()) : QVariant();
+    };
+    QDateTime when = db::dates::FromVariant(at(4));
+    if (!when.isValid())
+        when = conn.ServerNow();
+    conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, "
+                                "QuantityIssued, Amount, UserID, DosageID, DoctorID, LocationID, RoomID, RevenueID, DepartmentID, "
+                                "TransType, PatientType, CreditMemoNum, ValidatedBy) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {text(1), text(2), text(3), when, text(5), db::Recordset::ToNumber(at(6)), db::Recordset::ToNumber(at(7)),
+                  db::Recordset::ToNumber(at(8)), text(9), text(10), text(11), text(12), text(14), text(16), text(17), text(19),
+                  text(22), text(25), text(28)});
+}
+
+}  // namespace DrugCatalog

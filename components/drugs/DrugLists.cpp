@@ -1,0 +1,70 @@
+#include "components/drugs/DrugLists.h"
+
+#include <QLineEdit>
+
+#include "components/login/SharedConnection.h"
+#include "components/frmPickList.h"
+#include "platform/db/Connection.h"
+
+namespace components {
+
+namespace {
+
+// The list stops here; the user types more of the name.
+constexpr int kMostListed = 1000;
+
+}  // namespace
+
+bool ItemPickList::InitConnection(const QString& connectionString)
+{
+    ModuleConnection() = connectionString;
+    return Connect(connectionString);
+}
+
+QString ItemPickList::ShowList(const QLineEdit& box, const QVariant& flag, const QString& locationID)
+{
+    return ShowList(box.text(), flag, locationID);
+}
+
+QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, const QString& locationID)
+{
+    QString location = locationID.trimmed();
+    if (location.isEmpty() && flag.typeId() == QMetaType::QString)
+        location = flag.toString().trimmed();
+    const QString text = searchText.trimmed();
+    const QString connectionString = ConnectionString().isEmpty() ? ModuleConnection() : ConnectionString();
+    db::Recordset rs = SharedConnection(connectionString).Open(
+        QStringLiteral("SELECT TOP %1 m.ItemID, m.ItemName, m.Description, g.GenericName, s.OnHand, s.SellingPriceOut "
+                       "FROM INVENTORY..tbInvMaster m "
+                       "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
+                       "LEFT JOIN INVENTORY..tbInvent s ON s.ItemID = m.ItemID AND s.LocationID = ? "
+                       "WHERE ISNULL(m.Status, 0) = 0 AND (ISNULL(?, '') = '' OR s.ItemID IS NOT NULL) "
+                       "AND (m.ItemID LIKE ISNULL(?, '') + '%' OR m.ItemName LIKE '%' + ISNULL(?, '') + '%' "
+                       "OR m.Description LIKE '%' + ISNULL(?, '') + '%' OR g.GenericName LIKE '%' + ISNULL(?, '') + '%') "
+                       "ORDER BY %2")
+            .arg(kMostListed)
+            .arg(ByGeneric() ? QStringLiteral("g.GenericName, m.ItemName") : QStringLiteral("m.ItemName, m.Description")),
+        {location, location, text, text, text, text});
+    if (rs.Eof())
+        return {};
+    QList<QStringList> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString item = rs.Text(QStringLiteral("ItemName")).trimmed();
+        const QString description = rs.Text(QStringLiteral("Description")).trimmed();
+        const QString generic = rs.Text(QStringLiteral("GenericName")).trimmed();
+        const QString onHand = QString::number(rs.Number(QStringLiteral("OnHand")));
+        const QString price = QString::number(rs.Number(QStringLiteral("SellingPriceOut")), 'f', 2);
+        const QString code = rs.Text(QStringLiteral("ItemID")).trimmed();
+        rows.append(ByGeneric() ? QStringList{code, generic, item, description, onHand, price}
+                                : QStringList{code, item, description, generic, onHand, price});
+    }
+    const QStringList headers = ByGeneric()
+                                    ? QStringList{QStringLiteral("Code"), QStringLiteral("Generic Name"), QStringLiteral("Brand"),
+                                                  QStringLiteral("Description"), QStringLiteral("On Hand"), QStringLiteral("Price")}
+                                    : QStringList{QStringLiteral("Code"), QStringLiteral("Item"), QStringLiteral("Description"),
+                                                  QStringLiteral("Generic Name"), QStringLiteral("On Hand"), QStringLiteral("Price")};
+    const int chosen = PickRow(WindowName(), ByGeneric() ? QStringLiteral("Generic Names") : QStringLiteral("Items"), headers, rows);
+    return chosen < 0 ? QString() : rows[chosen][0];
+}
+
+}  // namespace components

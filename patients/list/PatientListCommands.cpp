@@ -1,0 +1,62 @@
+#include "patients/list/PatientListCommands.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "patients/list/frmSearch.h"
+#include "platform/ui/MsgBox.h"
+#include "session/shared/MdiHost.h"
+#include "session/shared/MenuCommands.h"
+#include "session/core/ProgramReset.h"
+
+namespace patients {
+
+namespace {
+
+ChartOpener& Opener()
+{
+    static ChartOpener opener;
+    static ChartOpener& kept = session::ResetWithProgramState(opener);
+    return kept;
+}
+
+}  // namespace
+
+void ShowPatientList()
+{
+    const bool loaded = frmSearch::Loaded();
+    frmSearch& list = frmSearch::Instance();  // a new one loads its list
+    if (!loaded) {
+        session::ShowMdiChild(&list);
+        // The load maximised nothing yet: the list was not in its frame.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
+            frame->showMaximized();
+        return;
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
+        frame->mdiArea()->setActiveSubWindow(frame);
+    else
+        list.activateWindow();
+}
+
+void WirePatientListCommands()
+{
+    session::WireCommand(QStringLiteral("mnuPatientList"), ShowPatientList);
+    session::WireCommand(QStringLiteral("Toolbar1.Open"), ShowPatientList);
+}
+
+void SetChartOpener(ChartOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OpenChart(ChartTab tab)
+{
+    if (Opener()) {
+        Opener()(tab);
+        return;
+    }
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("The patient's chart is not available yet."));
+}
+
+}  // namespace patients

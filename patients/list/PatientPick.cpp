@@ -1,0 +1,110 @@
+#include "patients/list/PatientPick.h"
+
+#include "patients/list/PatientListData.h"
+#include "patients/list/PatientMenus.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/ProgramState.h"
+
+namespace patients {
+
+namespace {
+
+QString DateText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString();
+}
+
+// The guarantor: the patient's own account (an empty one too) is "PERSONAL".
+void SetAccount(session::CurrentPatientValues& patient, const StayRecord& stay)
+{
+    const QString hospNum = patient.HospNum.trimmed();
+    patient.AccountNumber = stay.AccountNum.trimmed().isEmpty() ? hospNum : stay.AccountNum.trimmed();
+    patient.Company = patient.AccountNumber == hospNum ? QStringLiteral("PERSONAL") : stay.Company;
+}
+
+PickResult NotFound()
+{
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No records found."));
+    // Nothing may act on a visit that is not loaded.
+    ClearPick();
+    EnablePatientMenus(false);
+    DisableMenusOfPick();
+    return PickResult::NotFound;
+}
+
+}  // namespace
+
+void ClearPick()
+{
+    session::PatientValues& values = session::App().patient;
+    session::CurrentPatientValues& patient = values.CurrentPatient;
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+    patient.PatientType.clear();
+    patient.PatientName.clear();
+    patient.Address.clear();
+    patient.RoomClassID.clear();
+    patient.RoomID.clear();
+    patient.RoomRate.clear();
+    patient.AdmissionDate.clear();
+    patient.DischargeDate.clear();
+    patient.AccountNumber.clear();
+    patient.Company.clear();
+    patient.ListRow = 0;
+    values.PatientListPosition = 0;
+}
+
+namespace {
+
+PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool inPatients)
+{
+    session::PatientValues& values = session::App().patient;
+    session::CurrentPatientValues& patient = values.CurrentPatient;
+    ClearPick();
+    patient.HospNum = hospNum;
+    patient.IdNum = idNum;
+    patient.ListRow = qint16(row);
+    if (hospNum.isEmpty() || idNum.isEmpty())
+        return PickResult::EmptyRow;
+    values.PatientListPosition = qint16(row);
+
+    if (const std::optional<PersonRecord> person = FindPerson(hospNum.trimmed())) {
+        patient.PatientName = person->LastName.trimmed() + QStringLiteral(", ") + person->FirstName.trimmed() + QLatin1Char(' ') +
+                              person->MiddleName.trimmed();
+        patient.Address = person->CompleteAddress;
+    }
+
+    EnablePatientMenus(!inPatients);
+    const std::optional<StayRecord> stay = inPatients ? FindAdmission(idNum) : FindVisit(idNum, hospNum);
+    if (!stay)
+        return NotFound();
+    patient.AdmissionDate = DateText(stay->AdmissionDate);
+    patient.DischargeDate = DateText(stay->DischargeDate);
+    SetAccount(patient, *stay);
+    if (inPatients) {
+        patient.RoomClassID = stay->RoomClassID;
+        patient.RoomID = stay->RoomID;
+        patient.RoomRate = stay->RoomRate;
+        patient.PatientType = QStringLiteral("I");
+    } else {
+        patient.RoomClassID = QStringLiteral("A");
+        patient.RoomID = QStringLiteral("OPD");
+        patient.PatientType = QStringLiteral("O");
+    }
+    EnableMenusAfterPick(!inPatients);
+    return PickResult::Picked;
+}
+
+}  // namespace
+
+PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients)
+{
+    try {
+        return LoadPick(row, hospNum, idNum, inPatients);
+    } catch (...) {
+        ClearPick();
+        throw;
+    }
+}
+
+}  // namespace patients

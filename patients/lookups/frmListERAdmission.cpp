@@ -1,0 +1,106 @@
+#include "patients/lookups/frmListERAdmission.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "patients/lookups/ERAdmissionData.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/shared/GridBinding.h"
+#include "session/core/ProgramState.h"
+
+namespace {
+
+constexpr int kHospNumColumn = 2;
+constexpr int kIdNumColumn = 3;
+constexpr int kStatusColumn = 12;
+const QList<int> kTwips = {1, 2500, 1000, 1000, 1000, 1000, 2000, 900, 2000, 900, 2000, 900, 1000};
+
+}  // namespace
+
+frmListERAdmission::frmListERAdmission()
+{
+    setObjectName(QStringLiteral("frmListERAdmission"));
+    setWindowTitle(QStringLiteral("List of ER Patients for Admission"));
+    auto* frame = new QGroupBox(this);
+    mshflexList = modGlobals::NewListGrid(frame, QStringLiteral("mshflexList"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(mshflexList);
+    cmdOption[0] = modGlobals::CommandButton(QStringLiteral("Revoke"), QStringLiteral("cmdOption(0)"), this);
+    cmdOption[1] = modGlobals::CommandButton(QStringLiteral("Exit"), QStringLiteral("cmdOption(1)"), this);
+    cmdOption[0]->setEnabled(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(modGlobals::ButtonRow({cmdOption[0], cmdOption[1]}));
+    connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
+    connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
+    resize(1120, 460);
+    connect(mshflexList, &QTableWidget::cellClicked, this, [this] { mshflexList_Click(); });
+}
+
+frmListERAdmission& frmListERAdmission::Instance()
+{
+    return session::FormInstance<frmListERAdmission>::Get();
+}
+
+int frmListERAdmission::Show()
+{
+    return session::FormInstance<frmListERAdmission>::ShowModal([](frmListERAdmission& form) { form.LoadList(); });
+}
+
+void frmListERAdmission::LoadList()
+{
+    mshflexList->setEnabled(modGlobals::LoadMarkedList(*mshflexList, int(kTwips.size()), kTwips, &patients::AdmissionRequests));
+}
+
+void frmListERAdmission::mshflexList_Click()
+{
+    const int row = mshflexList->currentRow();
+    cmdOption[0]->setEnabled(row >= 0 &&
+                             modGlobals::CellText(*mshflexList, row, kStatusColumn).trimmed() == QLatin1String("Pending"));
+}
+
+void frmListERAdmission::cmdOption_Click(int index)
+{
+    if (index == 0)
+        Revoke();
+    else
+        reject();
+}
+
+void frmListERAdmission::Revoke()
+{
+    const int row = mshflexList->currentRow();
+    if (row < 0)
+        return;
+    const QString hospNum = modGlobals::CellText(*mshflexList, row, kHospNumColumn).trimmed();
+    const QString idNum = modGlobals::CellText(*mshflexList, row, kIdNumColumn).trimmed();
+    std::optional<QString> state;
+    if (!modGlobals::Trap([&] { state = patients::AdmissionRequestState(idNum); }))
+        return;
+    if (state && *state == QLatin1String("A")) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("Can't revoke this record. Patient is already been admitted."));
+    } else if (state && state->isEmpty()) {
+        const ui::Button answer = ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                                             QStringLiteral("Are you sure you want to revoke this ER Admission record?"));
+        if (answer == ui::Button::Yes) {
+            frmTransaction_UserValidation::Instance().Show();
+            const QString user = session::App().dialogs.ValidatedEmployeeCode;
+            if (user.isEmpty())
+                return;
+            // The revocation is committed, or rolled back, before any message is shown.
+            if (modGlobals::Trap([&] { patients::RevokeAdmissionRequest(hospNum, idNum, user); }))
+                ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                           QStringLiteral("Admission request successfully revoked."));
+        }
+    }
+    LoadList();
+}

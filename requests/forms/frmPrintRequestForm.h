@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+#include "requests/forms/ChartFormPatient.h"
+
+class QLabel;
+class QPushButton;
+
+// "Printing of Request Form": after a BRLO request save has printed its laboratory form, the nurse says
+// whether it came out; REPRINT builds the form of the save's laboratory charge again and prints it.
+class frmPrintRequestForm : public QDialog {
+    Q_OBJECT
+public:
+    frmPrintRequestForm();
+
+    static frmPrintRequestForm& Instance();
+    // Shows the window modally for the chart's patient and the user who signed the save (whose lines the
+    // form prints), then unloads it.
+    static void Show(const requests::ChartFormPatient& patient, const QString& owner);
+
+    requests::ChartFormPatient Patient;
+    QString Owner;
+
+    std::array<QLabel*, 4> lblMessage{};
+    std::array<QPushButton*, 2> cmdOption{};
+
+    void cmdOption_Click(int index);
+
+private:
+    // False when the reference has no posted laboratory exams (nothing printed).
+    bool PrintLabRequestForm();
+};

@@ -1,0 +1,245 @@
+// Tab 1 of the chart: the request lists after a save, taking one pending request back by double click,
+// and taking back every ticked row with "Revoke".
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "chart/ordering/RequestSave.h"
+#include "chart/window/frmFinal.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "tests/chart/RequestSaveFixture.h"
+
+namespace {
+
+class RequestStatusTest : public RequestSaveTest {
+protected:
+    // Sends the rows as the chart's save does; answers their request numbers.
+    QStringList Send(const std::vector<orders::OrderRow>& rows)
+    {
+        chart::RequestSaveInput in;
+        in.hospNum = hospNum;
+        in.idNum = idNum;
+        in.patientType = QStringLiteral("O");
+        in.user = TestUser();
+        in.doctorCode = QStringLiteral("D001");
+        in.doctorName = QStringLiteral("GARCIA, MARIA");
+        in.stationCode = QStringLiteral("ER");
+        in.rows = rows;
+        return chart::SaveRequestTransaction(Db(), in).requestNums;
+    }
+    // The chart of the visit, turned to its request lists.
+    chart::frmFinal& OpenOnRequestStatus()
+    {
+        chart::frmFinal& chart = OpenVisit();
+        ShowTab(chart, chart::kTabRequestStatus);
+        return chart;
+    }
+    void Process(const QString& requestNum)
+    {
+        Db().Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X', ProcessBy = 'LABTECH', "
+                                    "ProcessDate = GETDATE() WHERE RequestNum = ?"),
+                     {requestNum});
+    }
+    QString Status(const QString& requestNum)
+    {
+        return Db().Open(QStringLiteral("SELECT ISNULL(RecordStatus, '') FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                         {requestNum})
+            .Text(0);
+    }
+    // The pending grid's row of the request.
+    static int PendingRow(chart::frmFinal& chart, const QString& requestNum)
+    {
+        QTableWidget& grid = *chart.mshflexProcessed[1];
+        for (int row = 0; row < grid.rowCount(); ++row)
+            if (Cell(grid, row, 12).trimmed() == requestNum)
+                return row;
+        return -1;
+    }
+    static void Tick(chart::frmFinal& chart, int row)
+    {
+        chart.ToggleRevokeMark(row);
+    }
+    void SignAsCanceller(const QString& reason)
+    {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+            window.txtUserID->setText(TestUser());
+            window.txtAccessCode->setText(TestAccessCode());
+            window.txtRemarks->setPlainText(reason);
+            window.cmdOK_Click();
+        });
+    }
+};
+
+TEST_F(RequestStatusTest, TheListsShowEachRequestWhereItStands)
+{
+    const QStringList sent = Send({LabRow("L001", "COMPLETE BLOOD COUNT"), Row("XR", "X001", "CHEST PA", "300", "lstListXray")});
+    Process(sent[1]);
+    chart::frmFinal& chart = OpenOnRequestStatus();
+    QTableWidget& processed = *chart.mshflexProcessed[0];
+    QTableWidget& pending = *chart.mshflexProcessed[1];
+    QTableWidget& results = *chart.mshflexProcessed[2];
+    ASSERT_EQ(pending.rowCount(), 1);
+    EXPECT_EQ(Cell(pending, 0, 1), "COMPLETE BLOOD COUNT");
+    EXPECT_EQ(Cell(pending, 0, 3), "LB");
+    EXPECT_EQ(Cell(pending, 0, 12), sent[0]);
+    EXPECT_TRUE(pending.isEnabled());
+    ASSERT_EQ(processed.rowCount(), 1);
+    EXPECT_EQ(Cell(processed, 0, 1), "CHEST PA");
+    EXPECT_TRUE(processed.isEnabled());
+    // Nothing with a result: the short header over one empty row, and no clicks taken.
+    EXPECT_EQ(results.columnCount(), 6);
+    EXPECT_EQ(results.rowCount(), 1);
+    EXPECT_FALSE(results.isEnabled());
+
+    // The zoom shows one list over the area, and the same title restores all of them.
+    chart.show();
+    chart.tabSSTab1->setCurrentIndex(chart::kTabRequestStatus);
+    chart.imgRequest_Click(2);
+    EXPECT_TRUE(pending.isVisible());
+    EXPECT_FALSE(processed.isVisible());
+    EXPECT_FALSE(chart.fraList->isVisible());
+    chart.imgRequest_Click(2);
+    EXPECT_TRUE(processed.isVisible());
+    EXPECT_TRUE(chart.fraList->isVisible());
+    EXPECT_FALSE(chart.RequestAreaZoomed);
+}
+
+TEST_F(RequestStatusTest, ADoubleClickCancelsOnePendingRequestAfterConfirmationAndSigning)
+{
+    const QStringList sent = Send({LabRow("L001", "COMPLETE BLOOD COUNT"), LabRow("L002", "PLATELET COUNT")});
+    chart::frmFinal& chart = OpenOnRequestStatus();
+    session::SiteSettings().IsAllowEntryOfReasonForCancellation = true;  // the chart's load reads the settings afresh
+
+    // No: nothing is cancelled.
+    Ui().Answer(ui::Button::No);
+    chart.mshflexProcessed_DblClick(1, PendingRow(chart, sent[0]));
+    EXPECT_EQ(Ui().Boxes().last().text, "Are you sure you want to cancel COMPLETE BLOOD COUNT?");
+    EXPECT_EQ(Status(sent[0]), "");
+
+    // Yes and a signed reason with an apostrophe: that request alone is revoked, and the lists follow.
+    Ui().Answer(ui::Button::Yes);
+    SignAsCanceller(QStringLiteral("PATIENT'S REQUEST"));
+    chart.mshflexProcessed_DblClick(1, PendingRow(chart, sent[0]));
+    EXPECT_EQ(Status(sent[0]), "R");
+    EXPECT_EQ(Status(sent[1]), "");
+    db::Recordset revoked = Db().Open(QStringLiteral("SELECT RevokeBy, RevokeReason FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                                      {sent[0]});
+    EXPECT_EQ(revoked.Text(0), TestUser());
+    EXPECT_EQ(revoked.Text(1), "PATIENT'S REQUEST");
+    EXPECT_EQ(PendingRow(chart, sent[0]), -1);
+    EXPECT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
+
+    // Laboratory cancellation switched off; then a signer without the right to cancel.
+    SetSwitch(QStringLiteral("DisableLBCancellation"), "1");
+    Ui().Answer(ui::Button::Ok);
+    chart.mshflexProcessed_DblClick(1, PendingRow(chart, sent[1]));
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith("Sorry, cancellation of laboratory requests was disabled"));
+    SetSwitch(QStringLiteral("DisableLBCancellation"), "0");
+    AddUser(QStringLiteral("AIDE01"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("aide-code"));
+    Ui().Answer(ui::Button::Yes);
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(QStringLiteral("AIDE01"));
+        window.txtAccessCode->setText(QStringLiteral("aide-code"));
+        window.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
+        window.cmdOK_Click();
+    });
+    Ui().Answer(ui::Button::Ok);
+    chart.mshflexProcessed_DblClick(1, PendingRow(chart, sent[1]));
+    EXPECT_EQ(Ui().Boxes().last().text, "Sorry, you don't have access right to cancel requests.");
+    EXPECT_EQ(Status(sent[1]), "");
+}
+
+TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
+{
+    SetSwitch(QStringLiteral("ERMultiRevokePending"), "1");
+    const QStringList sent = Send({Row("XR", "X001", "CHEST PA", "300", "lstListXray"), Row("XR", "X002", "SKULL AP", "300", "lstListXray"),
+                                   Row("US", "U001", "WHOLE ABDOMEN", "900", "lstListUltra"), LabRow("L001", "COMPLETE BLOOD COUNT")});
+    chart::frmFinal& chart = OpenOnRequestStatus();
+    EXPECT_FALSE(chart.cmdRevoke->isHidden());
+
+    Ui().Answer(ui::Button::Ok);
+    chart.cmdRevoke_Click();
+    EXPECT_EQ(Ui().Boxes().last().text, "Please select items to revoke.");
+
+    // A ticked laboratory row is refused with the switch on, whichever row was clicked last.
+    SetSwitch(QStringLiteral("DisableLBCancellation"), "1");
+    Tick(chart, PendingRow(chart, sent[3]));
+    Tick(chart, PendingRow(chart, sent[0]));
+    Ui().Answer(ui::Button::Ok);
+    chart.cmdRevoke_Click();
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith("Sorry, cancellation of laboratory requests was disabled"));
+    EXPECT_EQ(Status(sent[3]), "");
+    Tick(chart, PendingRow(chart, sent[3]));  // unticked again
+
+    // Leaving the signing revokes nothing and ends the revocation.
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(false);
+    chart.cmdRevoke_Click();
+    EXPECT_EQ(Status(sent[0]), "");
+
+    // Three ticked, one of them processed meanwhile: it is told and skipped, the other two are revoked.
+    Tick(chart, PendingRow(chart, sent[1]));
+    Tick(chart, PendingRow(chart, sent[2]));
+    Process(sent[1]);
+    Ui().Answer(ui::Button::Yes);
+    SignAsCanceller(QStringLiteral("DUPLICATE"));
+    Ui().Answer(ui::Button::Ok);
+    chart.cmdRevoke_Click();
+    EXPECT_EQ(Status(sent[0]), "R");
+    EXPECT_EQ(Status(sent[1]), "X");
+    EXPECT_EQ(Status(sent[2]), "R");
+    EXPECT_EQ(Status(sent[3]), "");
+    // Refreshed: only the laboratory request is pending, unticked.
+    ASSERT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
+    EXPECT_TRUE(chart.NoRevokeMarked());
+}
+
+}  // namespace
+
+namespace {
+
+class InPatientChartTest : public RequestStatusTest {
+protected:
+    chart::frmFinal& OpenAdmission(const QString& admission)
+    {
+        ListShows(true);
+        return Open(hospNum, admission, patients::ChartTab::Orders);
+    }
+};
+
+// A view-only in-patient chart stays so whatever the refresh finds: its pending list takes no double
+// click and no tick.
+TEST_F(InPatientChartTest, AViewOnlyChartStaysViewOnlyAfterEveryRefresh)
+{
+    SetSwitch(QStringLiteral("ERInpatientViewOnly"), "1");
+    SetSwitch(QStringLiteral("ERMultiRevokePending"), "1");
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    idNum = admission;
+    Send({LabRow("L001", "COMPLETE BLOOD COUNT")});
+    chart::frmFinal& chart = OpenAdmission(admission);
+    ShowTab(chart, chart::kTabRequestStatus);
+    chart.cmdView_Click(0);
+    EXPECT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
+    EXPECT_FALSE(chart.mshflexProcessed[1]->isEnabled());
+    EXPECT_TRUE(chart.cmdRevoke->isHidden());
+}
+
+// At ZELT an admission without its history row has no admitting diagnosis: the save is refused, not broken.
+TEST_F(InPatientChartTest, AZeltAdmissionWithoutHistoryIsRefusedWithItsMessage)
+{
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"), {admission});
+    chart::frmFinal& chart = OpenAdmission(admission);
+    session::App().site.SiteCode = QStringLiteral("ZELT");
+    chart.Basket().Add(LabRow("L001", "COMPLETE BLOOD COUNT"));
+    Ui().Answer(ui::Button::Ok);
+    chart.cmdSave_Click();
+    EXPECT_EQ(Ui().Boxes().last().text, "Can't save request with blank admitting diagnosis.");
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 0);
+    EXPECT_EQ(chart.Basket().Count(), 1);
+}
+
+}  // namespace

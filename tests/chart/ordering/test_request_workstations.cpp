@@ -1,0 +1,78 @@
+// One nurse saving laboratory requests at two workstations at the same moment, each a process of its own
+// on one hospital file: every request gets its own number, and each workstation's staging rows and form
+// lines hold its own exams only.
+#include "chart/ordering/RequestSave.h"
+#include "platform/db/ServerClock.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/chart/RequestSaveFixture.h"
+#include "tests/support/ChildProcess.h"
+
+namespace {
+
+// (file, workstation, user, visit, hospital number, exam codes...): says "ready", waits for a line on its
+// input, then sends the exams in one save, writes their form lines as the chart does, and says "sent" and
+// the request numbers.
+int SendLabRequests(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    db::SetWorkstationName(args.value(1));
+    chart::RequestSaveInput in;
+    in.user = args.value(2);
+    in.idNum = args.value(3);
+    in.hospNum = args.value(4);
+    in.patientType = QStringLiteral("O");
+    in.doctorCode = QStringLiteral("D001");
+    in.doctorName = QStringLiteral("GARCIA, MARIA");
+    in.stationCode = QStringLiteral("ER");
+    for (const QString& code : args.mid(5))
+        in.rows.push_back(RequestSaveTest::LabRow(code, QStringLiteral("EXAM ") + code));
+    if (!SayReadyAndWaitForGo())
+        return 2;
+    const chart::RequestSaveResult result = chart::SaveRequestTransaction(*conn, in);
+    db::Recordset staged =
+        conn->Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"), {in.idNum, in.user, QString()}).rows;
+    db::Transaction lines(*conn);
+    conn->Call(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {in.user});
+    for (; !staged.Eof(); staged.MoveNext())
+        conn->Call(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
+                   {QStringLiteral("NS"), staged.Text(QStringLiteral("ExamID")), QStringLiteral("S01"), in.user, QStringLiteral("HE"),
+                    in.user, QStringLiteral("N"), in.hospNum, staged.Text(QStringLiteral("RequestNum")), QStringLiteral("D001"),
+                    QStringLiteral("12/14/2026 09:30:00 AM"), in.user});
+    lines.Commit();
+    Say(QStringLiteral("sent ") + result.requestNums.join(QLatin1Char(',')));
+    return 0;
+}
+const ChildRoutineRegistration kSendLabRequests("send-lab-requests", SendLabRequests);
+
+TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsStagingAndFormApart)
+{
+    const QString secondVisit = build::AddErVisit(Db(), {});
+    auto first = StartChild("send-lab-requests", {HospitalPath(), "STATION-A", TestUser(), idNum, hospNum, "L001", "L002"});
+    auto second = StartChild("send-lab-requests", {HospitalPath(), "STATION-B", TestUser(), secondVisit, hospNum, "L003"});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    const QStringList saidByFirst = FinishChild(*first);
+    const QStringList saidBySecond = FinishChild(*second);
+    ASSERT_EQ(saidByFirst.size(), 1);
+    ASSERT_EQ(saidBySecond.size(), 1);
+    ASSERT_TRUE(saidByFirst[0].startsWith("sent "));
+    ASSERT_TRUE(saidBySecond[0].startsWith("sent "));
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 3);
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(DISTINCT RequestNum) FROM STATION..tbNurseCommunicationFile")).Number(0), 3);
+
+    const auto exams = [this](const QString& table, const QString& column, const QString& host) {
+        QStringList codes;
+        for (db::Recordset rs = Db().Open(QStringLiteral("SELECT %1 FROM %2 WHERE HostName = ? ORDER BY %1").arg(column, table), {host});
+             !rs.Eof(); rs.MoveNext())
+            codes << rs.Text(0);
+        return codes;
+    };
+    EXPECT_EQ(exams("STATION..tbNurse_StatRequest", "ItemID", "STATION-A"), (QStringList{"L001", "L002"}));
+    EXPECT_EQ(exams("STATION..tbNurse_StatRequest", "ItemID", "STATION-B"), (QStringList{"L003"}));
+    EXPECT_EQ(exams("LABORATORY..tbLabRequestForm", "ExamID", "STATION-A"), (QStringList{"L001", "L002"}));
+    EXPECT_EQ(exams("LABORATORY..tbLabRequestForm", "ExamID", "STATION-B"), (QStringList{"L003"}));
+    // Each form line carries its own workstation's request.
+    EXPECT_EQ(saidBySecond[0].mid(5),
+              Db().Open(QStringLiteral("SELECT RequestNum FROM LABORATORY..tbLabRequestForm WHERE HostName = 'STATION-B'")).Text(0));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The list of registered ER patients and the list of past consultations: what they list and what a pick
+// hands back.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "patients/lookups/frmPastConsultation.h"
+#include "patients/lookups/frmRegisteredERPatient.h"
+#include "session/core/ProgramState.h"
+#include "tests/patients/PatientsFixture.h"
+
+namespace {
+
+class RegisteredPatientsTest : public PatientsTest {
+protected:
+    void SetUp() override
+    {
+        PatientsTest::SetUp();
+        cruz = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "ANA"});
+        lopez = build::AddPatient(Db(), {.LastName = "LOPEZ", .FirstName = "BEN"});
+        cruzOpen = build::AddErVisit(Db(), {.visit = {.HospNum = cruz}});
+        cruzPast = build::AddErVisit(Db(), {.visit = {.HospNum = cruz, .AdmDate = FixedNow().addDays(-9),
+                                                      .DcrDate = FixedNow().addDays(-9).addSecs(3600)}});
+        lopezOpen = build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .AdmDate = FixedNow().addSecs(-600)}});
+        build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .RecordStatus = "R"}});
+        build::AddOutPatientVisit(Db(), {.HospNum = lopez});
+        session::App().patient.CurrentPatient.HospNum = QStringLiteral("STALE");
+    }
+
+    static QStringList Visits(const frmRegisteredERPatient& window) { return Column(*window.mshflexList, 2); }
+
+    QString cruz, lopez, cruzOpen, cruzPast, lopezOpen;
+};
+
+TEST_F(RegisteredPatientsTest, ListsCurrentOrPreviousERRegistrationsNarrowedByOneBox)
+{
+    frmRegisteredERPatient window;
+    window.Form_Load();
+    EXPECT_EQ(Visits(window), QStringList({lopezOpen, cruzOpen}));
+    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty()) << "loading empties the current patient";
+    EXPECT_EQ(window.lblRecNum->text(), "1  out of  2");
+
+    window.optView[1]->setChecked(true);
+    EXPECT_EQ(Visits(window), QStringList{cruzPast});
+
+    window.optView[0]->setChecked(true);
+    window.txtSearch[0]->setText(QStringLiteral("LOP"));
+    Press(*window.txtSearch[0], Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Visits(window), QStringList{lopezOpen});
+    window.txtSearch[0]->clear();
+    window.txtSearch[1]->setText(cruz);
+    Press(*window.txtSearch[1], Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Visits(window), QStringList{cruzOpen});
+    window.txtSearch[1]->clear();
+    window.txtSearch[2]->setText(lopezOpen);
+    window.Command1->click();
+    EXPECT_EQ(Visits(window), QStringList{lopezOpen});
+
+    window.txtSearch[2]->setText(QStringLiteral("X' OR '1'='1"));
+    window.Command1->click();
+    EXPECT_EQ(Visits(window), QStringList{QString()}) << "one empty row";
+    EXPECT_FALSE(window.mshflexList->isEnabled());
+}
+
+TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNothing)
+{
+    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [this](QDialog& dialog) {
+        auto& window = static_cast<frmRegisteredERPatient&>(dialog);
+        window.mshflexList->setCurrentCell(RowOf(*window.mshflexList, 2, cruzOpen), 1);
+        EXPECT_EQ(window.lblRecNum->text(), "2  out of  2");
+        Press(*window.mshflexList, Qt::Key_Return, QStringLiteral("\r"));
+    });
+    frmRegisteredERPatient::Show();
+    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, cruz);
+    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, cruzOpen);
+
+    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [](QDialog& dialog) { dialog.reject(); });
+    frmRegisteredERPatient::Show();
+    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty());
+    EXPECT_TRUE(session::App().patient.CurrentPatient.IdNum.isEmpty());
+}
+
+TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndRefuseApostrophes)
+{
+    frmRegisteredERPatient window;
+    window.show();
+    Type(*window.txtSearch[0], QStringLiteral("o'c1ruz"));
+    EXPECT_EQ(window.txtSearch[0]->text(), "OCRUZ") << "no digits, no apostrophe, capitals";
+    EXPECT_TRUE(window.Command1->isEnabled());
+    Type(*window.txtSearch[2], QStringLiteral("26'1"));
+    EXPECT_EQ(window.txtSearch[2]->text(), "261");
+    window.txtSearch[1]->setFocus();
+    QEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(window.txtSearch[1], &focusIn);
+    EXPECT_TRUE(window.txtSearch[0]->text().isEmpty());
+    EXPECT_TRUE(window.txtSearch[2]->text().isEmpty());
+}
+
+// The list is of the person whose ER record the caller has open; "&Cancel" picks nothing.
+TEST_F(RegisteredPatientsTest, PastConsultationsAreThoseOfTheRecordBeingEditedAndCancelPicksNothing)
+{
+    auto& current = session::App().patient.CurrentPatient;
+    current.HospNum = cruz;
+    current.IdNum = cruzOpen;
+    Ui().OnModal(QStringLiteral("frmPastConsultation"), [this](QDialog& dialog) {
+        auto& window = static_cast<frmPastConsultation&>(dialog);
+        EXPECT_EQ(Column(*window.mshflexPast, 1), QStringList({cruzOpen, cruzPast}));
+        window.mshflexPast->setCurrentCell(1, 1);
+        window.cmdOption[1]->click();
+    });
+    frmPastConsultation::Show();
+    EXPECT_EQ(current.IdNum, cruzOpen) << "Cancel keeps the record being edited";
+
+    Ui().OnModal(QStringLiteral("frmPastConsultation"), [](QDialog& dialog) {
+        auto& window = static_cast<frmPastConsultation&>(dialog);
+        window.mshflexPast->setCurrentCell(1, 1);
+        window.cmdOption[0]->click();
+    });
+    frmPastConsultation::Show();
+    EXPECT_EQ(current.IdNum, cruzPast);
+    EXPECT_EQ(current.HospNum, cruz);
+}
+
+}  // namespace
