@@ -1,14 +1,8 @@
 #include "charges/posting/ApprovalNumbers.h"
 
-#include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
-
 #include "platform/db/Connection.h"
-#include "platform/ui/InputBox.h"
-#include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/lookups/PatientLookups.h"
-#include "session/settings/clsParameters.h"
 #include "session/shared/StationLog.h"
 
 namespace charges {
@@ -37,8 +31,6 @@ void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& 
     transaction.Commit();
 }
 
-namespace {
-
 QString StoredApprovalNumber(const QString& IdNum)
 {
     db::Recordset rs = session::Db().Open(
@@ -46,37 +38,11 @@ QString StoredApprovalNumber(const QString& IdNum)
     return rs.Eof() ? QString() : rs.Text(QStringLiteral("ApprovalNo"));
 }
 
-}  // namespace
-
 QString GetApprovalNumber(const QString& IdNum)
 {
     QString number;
     modGlobals::Trap([&] { number = StoredApprovalNumber(IdNum); });
     return number;
-}
-
-bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
-{
-    if (!modGlobals::Trap([&] { approvalNumber = StoredApprovalNumber(IdNum); }))
-        return false;
-    approvalNumber = ui::InputBox(nullptr, QString(), QStringLiteral("Approval Number"), approvalNumber);
-    if (!approvalNumber.trimmed().isEmpty())
-        return true;
-    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-               QStringLiteral("Please enter 'Approval Number' and click ok for verification."));
-    return false;
-}
-
-LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QString& approvalNumber)
-{
-    if (!IdNum.trimmed().endsWith(u'B') || !session::Switches().ShowApprovalNo())
-        return LoaStep::NotAsked;
-    if (!session::Switches().ERCheckLOAandApproval())
-        return AskApprovalNumber(IdNum, approvalNumber) ? LoaStep::ApprovalEntered : LoaStep::Stopped;
-    if (modGlobals::HasLOAAndApprovalNo(HospNum, IdNum))
-        return LoaStep::Confirmed;
-    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum);
-    return modGlobals::HasLOAAndApprovalNo(HospNum, IdNum) ? LoaStep::Confirmed : LoaStep::Stopped;
 }
 
 void WriteApprovalNumber(db::Connection& conn, const QString& IdNum, const QString& approvalNumber, const QString& user)
