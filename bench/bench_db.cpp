@@ -6,13 +6,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FreedMemory.h"
@@ -368,8 +368,8 @@ int main(int argc, char** argv)
 {
     db::KeepFreedMemoryForReuse();  // as the program starts
     QCoreApplication app(argc, argv);
-    QTemporaryDir folder;
-    if (!folder.isValid())
+    const bench::BenchFolder folder;
+    if (folder.Path().isEmpty())
         return 2;
     try {
         std::printf("Medians of %d rounds; each floor is the same work through SQLite's C interface on the same file\n"
@@ -383,7 +383,7 @@ int main(int argc, char** argv)
         for (int rows : {10000, 100000}) {
             if (listsOnly && rows != 10000)
                 break;
-            const QString path = MakeVisitsFile(folder.path(), rows);
+            const QString path = MakeVisitsFile(folder.Path(), rows);
             auto conn = server::Open(path, false);
             Floor floor(path);
             const QByteArray work = QStringLiteral("visit list of %L1 rows").arg(rows).toUtf8();
@@ -402,7 +402,7 @@ int main(int argc, char** argv)
         }
         if (listsOnly)
             return 0;
-        const QString demo = folder.filePath(QStringLiteral("demo.sqlite"));
+        const QString demo = folder.File(QStringLiteral("demo.sqlite"));
         server::Open(demo, true);
         Report({"opening the demo file", "ms", kOpens, kOpens, 0, 2, [&](Slice) { return OpenOurs(demo); },
                 [&](Slice) { return OpenFloor(demo); }});

@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FreedMemory.h"
 #include "platform/server/EmbeddedServer.h"
@@ -94,8 +94,8 @@ int main(int argc, char** argv)
         return Workstation(args.value(2), args.value(3).toInt(), args.value(4).toInt());
 
     const int draws = args.size() > 1 ? std::max(8, args.value(1).toInt()) : 1000;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    const bench::BenchFolder dir;
+    const QString path = dir.File(QStringLiteral("hospital.sqlite"));
     server::Open(path, false);
 
     for (int workstations : {1, 4, 8}) {

@@ -11,11 +11,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "chart/window/frmFinal.h"
 #include "components/login/CurrentUser.h"
@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     db::KeepFreedMemoryForReuse();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    const bench::BenchFolder dir;
+    const QString path = dir.File(QStringLiteral("hospital.sqlite"));
     auto conn = server::Open(path, true);
     AddRecords(*conn);
     session::ResetProgramState();

@@ -11,13 +11,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FreedMemory.h"
 #include "platform/server/EmbeddedServer.h"
@@ -148,15 +148,15 @@ int main(int argc, char** argv)
         return Poller(args.value(2), args.value(3), args.value(4) == QLatin1String("1"), args.value(5).toInt());
 
     const int saves = args.size() > 1 ? std::max(10, args.value(1).toInt()) : 100;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    const bench::BenchFolder dir;
+    const QString path = dir.File(QStringLiteral("hospital.sqlite"));
     server::Open(path, true);
 
-    const Waits floor = Run(path, dir.path(), saves, Polls::None);
+    const Waits floor = Run(path, dir.Path(), saves, Polls::None);
     Print("2 saving, no polling workstation (floor)", floor, floor);
-    Print("8 polling every 100 ms, reads take no turn", Run(path, dir.path(), saves, Polls::AsReaders, 100), floor);
-    Print("8 polling every 100 ms, each taking a turn", Run(path, dir.path(), saves, Polls::TakingTheWriteTurn, 100), floor);
-    Print("8 polling back to back, reads take no turn", Run(path, dir.path(), saves, Polls::AsReaders), floor);
-    Print("8 polling back to back, each taking a turn", Run(path, dir.path(), saves, Polls::TakingTheWriteTurn), floor);
+    Print("8 polling every 100 ms, reads take no turn", Run(path, dir.Path(), saves, Polls::AsReaders, 100), floor);
+    Print("8 polling every 100 ms, each taking a turn", Run(path, dir.Path(), saves, Polls::TakingTheWriteTurn, 100), floor);
+    Print("8 polling back to back, reads take no turn", Run(path, dir.Path(), saves, Polls::AsReaders), floor);
+    Print("8 polling back to back, each taking a turn", Run(path, dir.Path(), saves, Polls::TakingTheWriteTurn), floor);
     return 0;
 }

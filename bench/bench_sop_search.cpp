@@ -8,11 +8,11 @@
 // and stepped on a SQLite handle of its own, every column read. It prints the medians, then the ratios.
 // Build it in Release.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
 #include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "chart/sop/SOPData.h"
 #include "chart/sop/frmSOP.h"
@@ -53,8 +53,8 @@ int main(int argc, char** argv)
     db::KeepFreedMemoryForReuse();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    const QString path = QDir(folder).filePath(QStringLiteral("bench_sop_search.sqlite"));
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_sop_search.sqlite"));
     auto conn = server::Open(path);
     MakeProcedures(*conn);
     session::App().session.connection = conn.get();
