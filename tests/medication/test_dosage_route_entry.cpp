@@ -2,6 +2,7 @@
 // the plain window, the look-up's refusals in order, the stock of a line's own item, the STAT preset and
 // the notice of high-alert and refrigerated items.
 #include "session/alerts/frmMessageAlert.h"
+#include "tests/medication/DosageRouteColumns.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -9,13 +10,6 @@ namespace {
 
 using namespace medication;
 using Point = std::pair<int, int>;
-
-// The columns of the two windows past the dosage code.
-constexpr int kDetail = 4;
-constexpr int kQty = 5;
-constexpr int kAmt = 6;
-constexpr int kRem = 7;
-constexpr int kStat = 10;
 
 class DosageRouteTest : public WardRequestTest {
 protected:

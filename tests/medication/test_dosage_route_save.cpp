@@ -6,16 +6,13 @@
 
 #include "medication/WardRequestOpeners.h"
 #include "platform/db/DbError.h"
+#include "tests/medication/DosageRouteColumns.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
 
 namespace {
 
 using namespace medication;
-
-constexpr int kDetail = 4;
-constexpr int kQty = 5;
-constexpr int kStat = 10;
 
 // Three lines: paracetamol by code, ibuprofen by its generic name, and amoxicillin marked STAT, each with
 // a dosage code and, in the dosage window, the dosage as typed.

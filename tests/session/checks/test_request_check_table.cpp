@@ -15,12 +15,12 @@ using build::InsertRow;
 
 namespace {
 
-const QString kVisit = QStringLiteral("2612345B");
+const QString kTableVisit = QStringLiteral("2612345B");
 const QDateTime kNow = QDateTime(QDate(2026, 12, 14), QTime(9, 30, 0));  // the fixture's server clock
 
 void Request(db::Connection& conn, const QVariantMap& values)
 {
-    QVariantMap row{{"IDNum", kVisit}, {"RevenueID", "LB"}, {"ItemID", "L001"}, {"RequestDate", kNow.addSecs(-600)},
+    QVariantMap row{{"IDNum", kTableVisit}, {"RevenueID", "LB"}, {"ItemID", "L001"}, {"RequestDate", kNow.addSecs(-600)},
                     {"StationID", "ER"}, {"RecordStatus", ""}};
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         row.insert(it.key(), it.value());
@@ -56,14 +56,14 @@ QVariant StatButtonsAfterPreset(const QString& examCode)
 const QList<CheckCase>& RequestCheckCases()
 {
     static const QList<CheckCase> cases = {
-        {"WarnPendingExamRequest", RequestRow({}), [] { return QVariant(WarnPendingExamRequest(kVisit, "L001", "LB")); },
+        {"WarnPendingExamRequest", RequestRow({}), [] { return QVariant(WarnPendingExamRequest(kTableVisit, "L001", "LB")); },
          "True", {ui::Button::Ok}},
         {"ConfirmExamPostedToday", RequestRow({{"RecordStatus", "X"}, {"ProcessDate", kNow.addSecs(-300)}}),
-         [] { return QVariant(ConfirmExamPostedToday(kVisit, "L001", "LB")); }, "True", {ui::Button::No}},
+         [] { return QVariant(ConfirmExamPostedToday(kTableVisit, "L001", "LB")); }, "True", {ui::Button::No}},
         {"ConfirmItemPostedToday",
          Rows("BILLING..tbBillOPDailyOut",
-              {{{"IDNum", kVisit}, {"RefNum", "C1001T"}, {"RevenueID", "CS"}, {"ItemID", "S0002"}, {"TransDate", kNow.addSecs(-60)}}}),
-         [] { return QVariant(ConfirmItemPostedToday(kVisit, "S0002", "CS")); }, "True", {ui::Button::No}},
+              {{{"IDNum", kTableVisit}, {"RefNum", "C1001T"}, {"RevenueID", "CS"}, {"ItemID", "S0002"}, {"TransDate", kNow.addSecs(-60)}}}),
+         [] { return QVariant(ConfirmItemPostedToday(kTableVisit, "S0002", "CS")); }, "True", {ui::Button::No}},
         {"GetExamProfileList",
          Rows("BUILD_FILE..tbCoLabProfile", {{{"ProfileID", "P001"}, {"LabExamID", "L013"}}, {{"ProfileID", "P001"}, {"LabExamID", "L014"}}}),
          [] {
@@ -99,21 +99,21 @@ const QList<CheckCase>& RequestCheckCases()
          },
          "True", {ui::Button::Ok}},
         {"IsDepartmentCleared",
-         Rows("STATION..tbNurseDepartmentClearance", {{{"IDNum", kVisit}, {"RevenueID", "PH"}, {"ClearDate", kNow}}}),
-         [] { return QVariant(IsDepartmentCleared(kVisit, "PH")); }, "True"},
-        {"HasOpenNurseRequest", RequestRow({{"RecordStatus", " "}}), [] { return QVariant(HasOpenNurseRequest(kVisit)); },
+         Rows("STATION..tbNurseDepartmentClearance", {{{"IDNum", kTableVisit}, {"RevenueID", "PH"}, {"ClearDate", kNow}}}),
+         [] { return QVariant(IsDepartmentCleared(kTableVisit, "PH")); }, "True"},
+        {"HasOpenNurseRequest", RequestRow({{"RecordStatus", " "}}), [] { return QVariant(HasOpenNurseRequest(kTableVisit)); },
          "True"},
-        {"HasPendingDischargeNotice", Rows("STATION..tbNurseDischargeNotice", {{{"IDNUM", kVisit}, {"RECORDSTATUS", "P"}}}),
-         [] { return QVariant(HasPendingDischargeNotice(" " + kVisit)); }, "True"},
-        {"HasActiveCashAssessment", Rows("BILLING..tbCashAssessment", {{{"IDNum", kVisit}, {"AssessNum", "ER1001"}}}),
-         [] { return QVariant(HasActiveCashAssessment(kVisit)); }, "True"},
+        {"HasPendingDischargeNotice", Rows("STATION..tbNurseDischargeNotice", {{{"IDNUM", kTableVisit}, {"RECORDSTATUS", "P"}}}),
+         [] { return QVariant(HasPendingDischargeNotice(" " + kTableVisit)); }, "True"},
+        {"HasActiveCashAssessment", Rows("BILLING..tbCashAssessment", {{{"IDNum", kTableVisit}, {"AssessNum", "ER1001"}}}),
+         [] { return QVariant(HasActiveCashAssessment(kTableVisit)); }, "True"},
         {"HasUnpaidAssessments",
-         Rows("BILLING..tbCashAssessment", {{{"IDNum", kVisit}, {"AssessNum", "ER1001"}, {"StationID", "ER"}, {"RecordStatus", ""}}}),
-         [] { return QVariant(HasUnpaidAssessments(kVisit, "ER")); }, "True"},
+         Rows("BILLING..tbCashAssessment", {{{"IDNum", kTableVisit}, {"AssessNum", "ER1001"}, {"StationID", "ER"}, {"RecordStatus", ""}}}),
+         [] { return QVariant(HasUnpaidAssessments(kTableVisit, "ER")); }, "True"},
         {"HasPendingReturnRequests",
-         Rows("INVENTORY..TBPHARMACOMMUNICATION", {{{"IDNum", kVisit}, {"RevenueID", "PC"}, {"ItemID", "M0004"}, {"RecordStatus", ""}}}),
+         Rows("INVENTORY..TBPHARMACOMMUNICATION", {{{"IDNum", kTableVisit}, {"RevenueID", "PC"}, {"ItemID", "M0004"}, {"RecordStatus", ""}}}),
          [] {
-             session::App().patient.ChartPatient.IdNum = kVisit;
+             session::App().patient.ChartPatient.IdNum = kTableVisit;
              return QVariant(HasPendingReturnRequests());
          },
          "True", {ui::Button::Ok}},
@@ -122,7 +122,7 @@ const QList<CheckCase>& RequestCheckCases()
         {"HasNotAdministeredMeds",
          RequestRow({{"RevenueID", "PH"}, {"ItemID", "M0004"}, {"Quantity", 2}, {"RecordStatus", "X"},
                      {"ProcessDate", kNow.addSecs(-3600)}, {"Administered", 0}}),
-         [] { return QVariant(HasNotAdministeredMeds(kVisit, "M0004", 2)); }, "True"},
+         [] { return QVariant(HasNotAdministeredMeds(kTableVisit, "M0004", 2)); }, "True"},
     };
     return cases;
 }
