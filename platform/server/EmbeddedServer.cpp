@@ -160,6 +160,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChargePostingProcedures(*all);
         AddChargeRevocationProcedures(*all);
         AddAssessmentProcedures(*all);
+        AddDischargeOrderProcedures(*all);
         return all;
     }();
     return registry;

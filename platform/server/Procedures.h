@@ -77,6 +77,8 @@ void AddNurseProfileProcedures(db::ProcedureRegistry& registry);
 void AddChargeProcedures(db::ProcedureRegistry& registry);
 // The cash assessments: the lines paid under a receipt.
 void AddAssessmentProcedures(db::ProcedureRegistry& registry);
+// The discharge order: its notice, coded rows, checklist, additional fee and time rules.
+void AddDischargeOrderProcedures(db::ProcedureRegistry& registry);
 
 }  // namespace server
 

@@ -14,3 +14,10 @@ INSERT INTO PASSWORD..tbPasswordMain
     (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash)
 VALUES
     ('ERNURSE2', 'DIZON', 'CARLA', 'LOPEZ', 'CLD', '33', 'ER', NULL);
+
+-- A doctor who codes discharge orders' diagnoses (access code demo2026, as ERNURSE's).
+INSERT INTO PASSWORD..tbPasswordMain
+    (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash, DoctorID)
+VALUES
+    ('ERDOCTOR', 'SANTIAGO', 'MARIA LUISA', 'CRUZ', 'MCS', '33', 'ER',
+     'PBKDF2-SHA256$20000$6d1f0c2a9b4e7d3185a2c4e6f8091b2d$632d31aed1c22ea4edfd37447161ec781441e4da96cb1d617aa3d0e250962c12', 'D002');

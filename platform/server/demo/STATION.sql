@@ -260,3 +260,41 @@ UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1, ERShowZeroOnHand = 
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseCheckZPDFirstPackage', '1', '1');
 INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName) VALUES
     ('2600003B', '100010', 'PH', 'M0005', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 2, 'Q6', DATEADD(mi, -12, GETDATE()), 'ERNURSE', 'ER', 'N', '', 'FOR WHEEZING', 'D001', 'GARCIA, MARIA');
+
+-- Discharge orders: 2600006B saved with its coded diagnoses (pneumonia first case rate, dengue second), its
+-- doctors' fees and a checked checklist item; 2600016B forwarded to billing. The sent (2600021B),
+-- processed (2600014B) and revoked (2600015B) notices are above.
+UPDATE STATION..tbNursing_Settings SET ERDOrderCaseRate = 1, ERSaveButtonDischargeOrder = 1, PHICOneDay = 1;
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, FinalDiagnosis, Procedures, MedicalFees, Remarks, PatientName, PatientType) VALUES
+    ('2600006B', '100005', DATEADD(mi, -30, GETDATE()), 'ERNURSE', 'S', DATEADD(mi, -35, GETDATE()), DATEADD(mi, -30, GETDATE()),
+     'PNEUMONIA, UNSPECIFIED ORGANISM; DENGUE HAEMORRHAGIC FEVER', '', 'SANTIAGO, MARIA LUISA               4,500', 'FOR HOME MEDICATION', '', 'O'),
+    ('2600016B', '100044', DATEADD(mi, -300, GETDATE()), 'ERNURSE', 'Y', DATEADD(mi, -310, GETDATE()), DATEADD(mi, -300, GETDATE()),
+     'ESSENTIAL (PRIMARY) HYPERTENSION', 'NONE', '', '', '', 'O');
+INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDEScRIPTION, RVSDESCRIPTION) VALUES
+    ('2600006B', '1', '', 'J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', ''),
+    ('2600006B', '2', '', 'A91', 'DENGUE HAEMORRHAGIC FEVER', ''),
+    ('2600006B', '', '', 'A09', 'DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', ''),
+    ('2600006B', '', '', 'R50.9', 'FEVER, UNSPECIFIED', '');
+INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES
+    ('2600006B', 'J18.9', 1, 'Y'), ('2600006B', 'A91', 2, 'N'), ('2600006B', 'A09', 3, 'N'), ('2600006B', 'R50.9', 4, 'N');
+INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
+    ('2600006B', 'D002', 'SANTIAGO, MARIA LUISA', 4500, 1, '1', NULL),
+    ('2600006B', 'D003', 'DE GUZMAN, ROSALINDA', 1440, 1, '2', NULL),
+    ('2600006B', 'D001', 'GARCIA, MARIA', 1500, 1, '', NULL),
+    ('2600006B', '0', 'DR. PEDRO DELA PAZ', 800, 2, '', NULL);
+INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemID, Description, DefaultStatus, Status) VALUES
+    (1, 'Medicines returned to pharmacy', '0', '1'), (2, 'Supplies returned to central supply', '0', '1'),
+    (3, 'Laboratory results released', '0', '1'), (4, 'PhilHealth forms completed', '1', '1'),
+    (5, 'Clinical abstract signed by the doctor', '1', '1'), (6, 'Discharge instructions explained', '0', '1'),
+    (7, 'Take-home medicines issued', '0', '1'), (8, 'Old checklist item', '0', '0');
+INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemID, UserID, TransDate) VALUES ('2600006B', 1, 'ERNURSE', DATEADD(mi, -30, GETDATE()));
+INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES
+    ('1', 'Attending', '16711680', 'Y'), ('2', 'Surgeon', '255', 'Y'), ('3', 'Anesthesiologist', '&H8000', 'Y'),
+    ('4', 'Co-management', '8388736', 'Y'), ('5', 'Assistant', '32896', 'Y'), ('6', 'Referral', '4210752', 'Y'),
+    ('7', 'Resident', '12632256', 'N');
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications) VALUES
+    ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER'),
+    ('2600007B', 'WOUND CARE DAILY.', '');
+INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150);
+-- The hospital codes its final diagnoses, tags case rates and keeps the billing checklist.
+UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1, RequireCaseRateTag = 1, ERClearFinalDiag = 1;

@@ -10,5 +10,6 @@ CREATE TABLE PASSWORD..tbPasswordMain (
     Initial            VARCHAR(10),
     OriginalDepartment VARCHAR(10),
     Station            VARCHAR(10),
-    AccessCodeHash     VARCHAR(200)
+    AccessCodeHash     VARCHAR(200),
+    DoctorID           VARCHAR(10)    -- the user's doctor code when the user is a doctor
 );

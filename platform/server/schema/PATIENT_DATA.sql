@@ -377,6 +377,15 @@ CREATE TABLE PATIENT_DATA..tbPatientHistory (
     Precautions         VARCHAR(500)
 );
 
+-- A visit's final diagnoses coded by the discharge order, the primary one 'Y'.
+CREATE TABLE PATIENT_DATA..tbPatientDiagnosis (
+    IDNUM            VARCHAR(20),
+    DIAGNOSISID      VARCHAR(20),
+    ORDERNUMBER      INT,
+    PRIMARYDIAGNOSIS VARCHAR(1)
+);
+CREATE INDEX ixPatientDiagnosisIDNum ON PATIENT_DATA..tbPatientDiagnosis (IDNUM);
+
 -- The ER's requests to the admitting section to admit a patient of an ER visit.
 CREATE TABLE PATIENT_DATA..tbER_Admitting_Communication (
     RequestID    INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -48,7 +48,8 @@ CREATE TABLE STATION..tbNursing_Settings (
     ORCategoryAuto                                 BIT,
     ERDOrderCaseRate                               BIT,
     PHICOneDay                                     BIT,
-    ERSaveButtonDischargeOrder                     BIT
+    ERSaveButtonDischargeOrder                     BIT,
+    RequireDcrInstructionsBeforeClearance          BIT
 );
 
 -- The switch table: one row per switch a site sets. Field is the switch's key (the program compares it
@@ -130,9 +131,82 @@ CREATE TABLE STATION..tbNurseDischargeNotice (
     HOSPNUM      VARCHAR(20),
     NoticeDate   DATETIME,
     UserID       VARCHAR(20),
-    RECORDSTATUS VARCHAR(1)
+    RECORDSTATUS VARCHAR(1),
+    -- The order as the discharge order window sends it: 'S' saved, 'F' sent final.
+    OrderedDate    DATETIME,
+    BillUpTo       DATETIME,
+    OperationDate  DATETIME,
+    FinalDiagnosis VARCHAR(4000),
+    Procedures     VARCHAR(4000),
+    MedicalFees    VARCHAR(4000),
+    Remarks        VARCHAR(1000),
+    PatientName    VARCHAR(150),
+    PatientType    VARCHAR(1),
+    AutoDateTime   BIT
 );
 CREATE INDEX ixDischargeNoticeIDNum ON STATION..tbNurseDischargeNotice (IDNUM);
+
+-- The discharge order's professional fees: CASETYPE '1' and '2' the case-rate doctors, '' the others.
+CREATE TABLE STATION..tbNurseProfFees (
+    IDNUM       VARCHAR(20),
+    DOCTORID    VARCHAR(10),
+    DOCTORNAME  VARCHAR(150),
+    PF          MONEY,
+    ORDERNUMBER INT,
+    CASETYPE    VARCHAR(1),
+    RoleID      VARCHAR(5)
+);
+CREATE INDEX ixNurseProfFeesIDNum ON STATION..tbNurseProfFees (IDNUM);
+
+-- The discharge order's coded diagnoses and procedures with their case-rate tag ('1', '2' or '').
+CREATE TABLE STATION..tbPxICDRVS (
+    RowID          INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNUM          VARCHAR(20),
+    CASETYPE       VARCHAR(1),
+    RVS            VARCHAR(20),
+    ICD            VARCHAR(20),
+    ICDDEScRIPTION VARCHAR(1000),
+    RVSDESCRIPTION VARCHAR(1000)
+);
+CREATE INDEX ixPxICDRVSIDNum ON STATION..tbPxICDRVS (IDNUM);
+
+-- The billing checklist: its items, and the items a nurse checked for a visit when the order was sent.
+-- DefaultStatus is what an unchecked item shows: '0' nothing, '1' pending.
+CREATE TABLE STATION..tbNurse_BillingCheckListItem (
+    ItemID        INT PRIMARY KEY,
+    Description   VARCHAR(200),
+    DefaultStatus VARCHAR(1) DEFAULT '0',
+    Status        VARCHAR(1) DEFAULT '1'
+);
+CREATE TABLE STATION..tbNurse_BillingCheckList (
+    IDNum     VARCHAR(20),
+    ItemID    INT,
+    UserID    VARCHAR(20),
+    TransDate DATETIME
+);
+CREATE INDEX ixBillingCheckListIDNum ON STATION..tbNurse_BillingCheckList (IDNum);
+
+-- PhilHealth doctor roles; RoleColor a Windows colour (0x00BBGGRR) as text, decimal or "&H" hexadecimal.
+CREATE TABLE STATION..tbPHICDxRole (
+    RoleID    VARCHAR(5) PRIMARY KEY,
+    Role      VARCHAR(50),
+    RoleColor VARCHAR(20),
+    Status    VARCHAR(1) DEFAULT 'Y'
+);
+
+-- The discharge instructions and home medications written for a visit.
+CREATE TABLE STATION..tbNurseDischargeInstructions (
+    IDNum        VARCHAR(20),
+    Instructions VARCHAR(4000),
+    Medications  VARCHAR(4000)
+);
+CREATE INDEX ixDischargeInstructionsIDNum ON STATION..tbNurseDischargeInstructions (IDNum);
+
+-- The fee the ER adds to a visit's bill when its discharge order is sent (one row; none: no fee).
+CREATE TABLE STATION..tbERAdditionalFee (
+    ItemID VARCHAR(20),
+    Amount MONEY
+);
 -- Patients sent from the outpatient department: the referrals the outpatient module writes, and the
 -- transfer records the ER writes when it registers, un-registers or revokes one.
 -- ---------------------------------------------------------------------------------------------------

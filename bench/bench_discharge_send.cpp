@@ -1,0 +1,197 @@
+// bench_discharge_send [FOLDER]: a discharge order's Send Final transaction on a 100,000-visit hospital,
+// against the same writes by prepared statements through SQLite's C interface.
+//
+// Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits, the
+// case-rate catalogue and the checklist's items. Each round sends the order of visit A as the window's
+// save core writes it (the guards, 30 doctors' fees in three grids, 9 coded diagnoses with their rows of
+// STATION..tbPxICDRVS, the notice, 20 checklist items of which 10 checked, the ER fee) and the same
+// statements for visit B on a handle of its own in one transaction, both with the program's durability.
+// Build it in Release.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/DischargeOrderSave.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+using namespace discharge_order;
+using bench::Median;
+using bench::Out;
+
+constexpr int kRounds = 5;
+constexpr int kVisits = 100000;
+constexpr int kDoctorsPerGrid = 10;
+constexpr int kDiagnoses = 9;
+constexpr int kCheckList = 20;
+
+const char* const kCodes[kDiagnoses] = {"J18.9", "A91", "A09", "I10", "R50.9", "K35.8", "N39.0", "J45.9", "S01.8"};
+
+// Two visits of the filled hospital, taken by their order.
+QStringList TwoVisits(db::Connection& conn)
+{
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 2 IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    QStringList visits;
+    for (; !rs.Eof(); rs.MoveNext())
+        visits << rs.Text(0);
+    if (visits.size() < 2)
+        qFatal("the hospital has fewer than two visits");
+    return visits;
+}
+
+void AddCatalogue(db::Connection& conn)
+{
+    db::Transaction transaction(conn);
+    conn.Execute(QStringLiteral("INSERT INTO MEDICARE..tbMedPackage (PackageID, Package, Amount, PF, CaseRatePercentage, isAllowSecondCR) "
+                                "VALUES ('MCR-PNEU', 'PNEUMONIA', 15000, 4500, 100, 1)"));
+    for (const char* code : kCodes) {
+        conn.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) SELECT ?, ? WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM BUILD_FILE..tbicddiagmain WHERE code = ?)"),
+                     {QString::fromLatin1(code), QStringLiteral("DIAGNOSIS ") + QString::fromLatin1(code), QString::fromLatin1(code)});
+        conn.Execute(QStringLiteral("INSERT INTO MEDICARE..tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES (?, 'CASE RATE', 'MCR-PNEU')"),
+                     {QString::fromLatin1(code)});
+    }
+    for (int item = 1; item <= kCheckList; ++item)
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemID, Description, DefaultStatus, Status) VALUES (?, ?, '1', '1')"),
+                     {item, QStringLiteral("CHECKLIST ITEM %1").arg(item)});
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150)"));
+    transaction.Commit();
+}
+
+DischargeOrderRecord Order(const QString& idNum, int round)
+{
+    DischargeOrderRecord record;
+    NoticeInputs& in = record.Notice;
+    in.IdNum = idNum;
+    in.ValidatedEmployeeCode = QStringLiteral("ERNURSE");
+    in.PName = QStringLiteral("SANTOS, JUAN REYES");
+    in.PatientType = QStringLiteral("O");
+    in.Ordered = in.BillUpTo = in.Operation = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    in.Remarks = QStringLiteral("ROUND %1").arg(round);
+    in.Mode = QStringLiteral("F");
+    in.UseICDNurseDischarge = true;
+    for (QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2, &in.Fees.Others})
+        for (int row = 1; row <= kDoctorsPerGrid; ++row)
+            grid->append({row, QStringLiteral("D%1").arg(row, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR %1").arg(row),
+                          QStringLiteral("1,500"), QString()});
+    for (int i = 0; i < kDiagnoses; ++i)
+        in.Coded.append({QString(), QString::fromLatin1(kCodes[i]), QString(), QStringLiteral("DIAGNOSIS ") + QString::fromLatin1(kCodes[i]),
+                         QString(), QStringLiteral("PNEUMONIA"), QStringLiteral("10,500"), QStringLiteral("4,500"), QString(),
+                         i == 0 ? CaseRateTag::First : i == 1 ? CaseRateTag::Second : CaseRateTag::None});
+    for (int item = 1; item <= kCheckList; ++item)
+        record.CheckList.append({QString::number(item), item % 2 == 0 ? QStringLiteral("2") : QStringLiteral("1")});
+    record.WriteCheckList = true;
+    record.AddERFee = true;
+    record.RefuseWhenRequestsPending = true;
+    return record;
+}
+
+// The same statements on a handle of its own, with the values the core binds.
+class RawSend {
+public:
+    explicit RawSend(const QString& path) : writer_(path)
+    {
+        notice_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"));
+        pending_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..TBNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"));
+        deleteFees_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurseProfFees WHERE IDNUM = ? AND ISNULL(CASETYPE, '') = ?"));
+        fee_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurseProfFees (IDNUM,DOCTORID,DOCTORNAME,PF,ORDERNUMBER,CASETYPE) VALUES (?, ?, ?, ?, ?, ?)"));
+        deleteDiagnoses_ = writer_.Prepare(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?"));
+        diagnosis_ = writer_.Prepare(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM,DIAGNOSISID,ORDERNUMBER,PRIMARYDIAGNOSIS) VALUES (?, ?, ?, ?)"));
+        deleteCoded_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"));
+        coded_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM,CASETYPE,RVS,ICD,ICDDEScRIPTION,RVSDESCRIPTION) VALUES (?, ?, ?, ?, ?, ?)"));
+        updateNotice_ = writer_.Prepare(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET UserID = ?, NoticeDate = GETDATE(), OrderedDate = ?, "
+                                                       "BillUpTo = ?, OperationDate = ?, FinalDiagnosis = ?, Procedures = ?, MedicalFees = ?, "
+                                                       "Remarks = ?, RECORDSTATUS = 'F', PatientName = ?, PatientType = 'O', AutoDateTime = 0 WHERE IDNUM = ?"));
+        insertNotice_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, RECORDSTATUS) VALUES (?, 'F')"));
+        deleteChecks_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"));
+        check_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemID, UserID, TransDate) VALUES (?, ?, 'ERNURSE', GETDATE())"));
+        fee150_ = writer_.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                                 "SELECT ?, 'DCR', 'ER', 'E009', 1, 150, GETDATE(), 'DCR' WHERE NOT EXISTS (SELECT 1 FROM "
+                                                 "BILLING..tbBillOPDailyOut B WHERE B.IDNum = ? AND B.RefNum = 'DCR')"));
+    }
+    void Run(const DischargeOrderRecord& record)
+    {
+        const NoticeInputs& in = record.Notice;
+        const QString id = in.IdNum;
+        writer_.Exec("BEGIN IMMEDIATE");
+        const bool exists = writer_.Single(notice_, {id}) > 0;
+        writer_.Single(pending_, {id});
+        writer_.Run(deleteDiagnoses_, {id});
+        int written = 0;
+        for (const CodedRow& row : in.Coded) {
+            ++written;
+            writer_.Run(diagnosis_, {id, row.ICD, QString::number(written), written == 1 ? "Y" : "N"});
+        }
+        writer_.Run(deleteCoded_, {id});
+        for (const CodedRow& row : in.Coded)
+            writer_.Run(coded_, {id, CaseTypeOf(row.Tag), "", row.ICD, row.Description, ""});
+        const std::pair<const QList<FeeRow>*, QString> grids[] = {{&in.Fees.CaseRate1, "1"}, {&in.Fees.CaseRate2, "2"}, {&in.Fees.Others, ""}};
+        for (const auto& [rows, type] : grids) {
+            writer_.Run(deleteFees_, {id, type});
+            for (const FeeRow& row : *rows)
+                writer_.Run(fee_, {id, row.DoctorID, row.DoctorName, "1500", QString::number(row.GridRow), type});
+        }
+        if (!exists)
+            writer_.Run(insertNotice_, {id});
+        const QString when = QStringLiteral("2026-12-14 09:00:00");
+        writer_.Run(updateNotice_, {"ERNURSE", when, when, when, FinalDiagnosisText(in), ProceduresText(in), MedicalFeesText(in), in.Remarks,
+                                    in.PName, id});
+        writer_.Run(deleteChecks_, {id});
+        for (const CheckListRow& row : record.CheckList)
+            if (row.State == QLatin1String("2"))
+                writer_.Run(check_, {id, row.ItemNo});
+        writer_.Run(fee150_, {id, id});
+        writer_.Exec("COMMIT");
+    }
+
+private:
+    bench::RawWriter writer_;
+    int notice_, pending_, deleteFees_, fee_, deleteDiagnoses_, diagnosis_, deleteCoded_, coded_, updateNotice_, insertNotice_,
+        deleteChecks_, check_, fee150_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();
+    QCoreApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("discharge-100000.sqlite"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    Out() << "Filling the hospital...\n" << Qt::flush;
+    fill::FillHospital(path, kVisits);
+    auto conn = server::Open(path);
+    session::App().session.connection = conn.get();
+    session::Switches().LoadParameters();
+    AddCatalogue(*conn);
+    const QStringList visits = TwoVisits(*conn);
+    RawSend raw(path);
+
+    std::vector<double> sendTimes, rawTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        DischargeOrderRecord record = Order(visits[0], round);
+        const data::Notice notice = data::CheckDcrNotice(*conn, visits[0]);
+        record.Loaded = {notice.Exists, notice.RecordStatus, notice.Noticedate};
+        sendTimes.push_back(bench::MeanMilliseconds(1, [&] { WriteDischargeOrder(*conn, record); }));
+        rawTimes.push_back(bench::MeanMilliseconds(1, [&] { raw.Run(Order(visits[1], round)); }));
+    }
+    const double send = Median(sendTimes), floor = Median(rawTimes);
+    Out() << QStringLiteral("\nSend Final of 30 doctors, 9 diagnoses, 20 checklist items on %1 visits (median of %2, ms):\n")
+                 .arg(kVisits).arg(kRounds);
+    Out() << QStringLiteral("save core %1, raw %2, ratio %3 (<= 2)\n").arg(send, 0, 'f', 2).arg(floor, 0, 'f', 2).arg(send / floor, 0, 'f', 2);
+    session::App().session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,284 @@
+#include "discharge_order/DischargeOrderData.h"
+
+#include "platform/db/Connection.h"
+#include "session/settings/clsParameters.h"
+
+namespace discharge_order::data {
+
+namespace {
+
+// The first column of the first row as text; empty when there is no row or it is Null.
+QString FirstText(db::Connection& conn, const QString& sql, const db::Params& params)
+{
+    const db::Recordset rs = conn.Open(sql, params);
+    return rs.Eof() ? QString() : rs.Text(0);
+}
+
+bool AnyRow(db::Connection& conn, const QString& sql, const db::Params& params)
+{
+    return !conn.Open(sql, params).Eof();
+}
+
+bool AnyProcedureRow(db::Connection& conn, const QString& procedure, const QString& idNum)
+{
+    return !conn.Call(procedure, {idNum}).rows.Eof();
+}
+
+// Descriptions and package names are shown upper-cased unless the site keeps their letter case.
+QString Shown(const QString& text)
+{
+    return session::Switches().DisableAutoUCaseHBPS() ? text : text.toUpper();
+}
+
+}  // namespace
+
+Notice CheckDcrNotice(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Call(QStringLiteral("STATION..Nurse_CheckDcrNotice"), {idNum}).rows;
+    Notice notice;
+    if (rs.Eof())
+        return notice;
+    notice.Exists = true;
+    notice.RecordStatus = rs.Text(QStringLiteral("RecordStatus")).trimmed();
+    notice.Noticedate = rs.Date(QStringLiteral("Noticedate"));
+    notice.OrderedDate = rs.Date(QStringLiteral("OrderedDate"));
+    notice.BillUpTo = rs.Date(QStringLiteral("BillUpTo"));
+    notice.OperationDate = rs.Date(QStringLiteral("OperationDate"));
+    notice.FinalDiagnosis = rs.Text(QStringLiteral("FinalDiagnosis"));
+    notice.Procedures = rs.Text(QStringLiteral("Procedures"));
+    notice.ProceduresNull = rs.IsNull(QStringLiteral("Procedures"));
+    notice.MedicalFees = rs.Text(QStringLiteral("MedicalFees"));
+    notice.Remarks = rs.Text(QStringLiteral("Remarks"));
+    return notice;
+}
+
+void SendDcrNotice(db::Connection& conn, const QVariantList& arguments)
+{
+    conn.Call(QStringLiteral("STATION..Nurse_SendDcrNotice"), arguments);
+}
+
+db::Recordset GetICDDiagnosis(db::Connection& conn, const QString& idNum)
+{
+    return conn.Call(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), {idNum}).rows;
+}
+
+std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString& idNum, const QString& icd, const QString& rvs)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVSDESCRIPTION, '') AS RVSDESCRIPTION "
+                                                      "FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ISNULL(ICD, '') = ? AND ISNULL(RVS, '') = ?"),
+                                       {idNum, icd, rvs});
+    if (rs.Eof())
+        return std::nullopt;
+    return SavedCodedRow{rs.Text(0), rs.Text(1)};
+}
+
+db::Recordset SavedFees(db::Connection& conn, const QString& idNum, const QString& caseType)
+{
+    return conn.Open(QStringLiteral("SELECT F.DOCTORID, F.DOCTORNAME, F.PF, F.ORDERNUMBER, ISNULL(R.Role, '') AS Role "
+                                    "FROM STATION..tbNurseProfFees F LEFT JOIN STATION..tbPHICDxRole R ON R.RoleID = F.RoleID "
+                                    "WHERE F.IDNUM = ? AND ISNULL(F.CASETYPE, '') = ? ORDER BY F.ORDERNUMBER"),
+                     {idNum, caseType});
+}
+
+db::Recordset BillingCheckList(db::Connection& conn, const QString& idNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), {idNum}).rows;
+}
+
+void DeleteFees(db::Connection& conn, const QString& idNum, const QString& caseType)
+{
+    conn.Execute(QStringLiteral("DELETE STATION..tbNurseProfFees WHERE IDNUM = ? and ISNULL(CASETYPE,'') = ?"), {idNum, caseType});
+}
+
+void InsertFee(db::Connection& conn, const QString& idNum, const FeeRow& fee, const QString& caseType, const std::optional<QString>& roleId)
+{
+    QString pf = fee.Amount;
+    pf.remove(u',');
+    const db::Params values{idNum, fee.DoctorID, fee.DoctorName, pf.trimmed().isEmpty() ? QVariant(0) : QVariant(pf.trimmed()),
+                            fee.GridRow, caseType};
+    if (roleId)
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseProfFees (IDNUM,DOCTORID,DOCTORNAME,PF,ORDERNUMBER,CASETYPE, RoleID) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     values + db::Params{*roleId});
+    else
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseProfFees (IDNUM,DOCTORID,DOCTORNAME,PF,ORDERNUMBER,CASETYPE) "
+                                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                     values);
+}
+
+void DeleteDiagnoses(db::Connection& conn, const QString& idNum)
+{
+    conn.Execute(QStringLiteral("DELETE PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?"), {idNum});
+}
+
+void InsertDiagnosis(db::Connection& conn, const QString& idNum, const QString& icd, int orderNumber, bool primary)
+{
+    conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBPATIENTDIAGNOSIS (IDNUM,DIAGNOSISID,ORDERNUMBER,PRIMARYDIAGNOSIS) VALUES (?, ?, ?, ?)"),
+                 {idNum, icd, orderNumber, primary ? QStringLiteral("Y") : QStringLiteral("N")});
+}
+
+void DeleteCodedRows(db::Connection& conn, const QString& idNum)
+{
+    conn.Execute(QStringLiteral("DELETE STATION..tbPxICDRVS WHERE IDNUM = ?"), {idNum});
+}
+
+void InsertCodedRow(db::Connection& conn, const QString& idNum, const QString& caseType, const QString& rvs, const QString& icd,
+                    const QString& icdDescription, const QString& rvsDescription)
+{
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM,CASETYPE,RVS,ICD, ICDDEScRIPTION, RVSDESCRIPTION) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {idNum, caseType, rvs, icd, icdDescription, rvsDescription});
+}
+
+void DeleteCheckList(db::Connection& conn, const QString& idNum)
+{
+    conn.Execute(QStringLiteral("DELETE STATION..tbNurse_BillingCheckList Where IDNum = ?"), {idNum});
+}
+
+void SaveCheckListItem(db::Connection& conn, const QString& idNum, int itemNo, const QString& employee)
+{
+    conn.Call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {idNum, itemNo, employee});
+}
+
+void AddAdditionalERFee(db::Connection& conn, const QString& idNum)
+{
+    conn.Call(QStringLiteral("STATION..AddAdditionalERFee"), {idNum});
+}
+
+bool IsValidICD(db::Connection& conn, const QString& code)
+{
+    return AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbicddiagmain WHERE code = ?"), {code}) ||
+           AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ?"), {code});
+}
+
+bool PhilHealthAlreadyComputed(db::Connection& conn, const QString& idNum)
+{
+    return AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM MEDICARE..TBMEDACTUAL WHERE IDNUM = ?"), {idNum});
+}
+
+bool IsDoctorUser(db::Connection& conn, const QString& employeeCode)
+{
+    // Only the user's code and doctor code are read from the password table.
+    return AnyRow(conn,
+                  QStringLiteral("SELECT TOP 1 EmployeeID FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ? AND LTRIM(RTRIM(ISNULL(DoctorID, ''))) <> ''"),
+                  {employeeCode});
+}
+
+bool StayedOneDay(db::Connection& conn, const QString& idNum)
+{
+    return AnyProcedureRow(conn, QStringLiteral("STATION..CheckIfStayedOneDay"), idNum);
+}
+
+bool PassedTimeLimit(db::Connection& conn, const QString& idNum)
+{
+    return AnyProcedureRow(conn, QStringLiteral("STATION..HBPSPassedTimeLimit"), idNum);
+}
+
+bool HasPendingRequests(db::Connection& conn, const QString& idNum)
+{
+    return AnyRow(conn,
+                  QStringLiteral("SELECT TOP 1 1 FROM STATION..TBNurseCommunicationFile WHERE IDNum = ? AND LTRIM(RTRIM(ISNULL(RecordStatus, ''))) = ''"),
+                  {idNum});
+}
+
+bool RequireDcrInstructions(db::Connection& conn)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("Select RequireDcrInstructionsBeforeClearance from STATION..tbnursing_settings"));
+    return !rs.Eof() && !rs.IsNull(QStringLiteral("RequireDcrInstructionsBeforeClearance")) && rs.Number(0) != 0;
+}
+
+bool HasDischargeInstructions(db::Connection& conn, const QString& idNum)
+{
+    return AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?"), {idNum});
+}
+
+bool DischargeInstructionsComplete(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT Instructions, Medications FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?"),
+                                       {idNum});
+    return !rs.Eof() && !rs.Text(0).isEmpty() && !rs.Text(1).isEmpty();
+}
+
+QString GetICDPackageID(db::Connection& conn, const QString& icd)
+{
+    return FirstText(conn, QStringLiteral("select PackageId from Medicare..tbMed_MedicalCaseRates where ICDCode = ?"), {icd});
+}
+
+QString GetRVSPackageID(db::Connection& conn, const QString& rvs)
+{
+    return FirstText(conn, QStringLiteral("select PackageID from Medicare..tbMed_Procedures where rvscode = ?"), {rvs});
+}
+
+QString GetPackageName(db::Connection& conn, const QString& packageId)
+{
+    return Shown(FirstText(conn, QStringLiteral("select Package from Medicare..tbmedpackage where packageid = ?"), {packageId}));
+}
+
+QString GetRVSPackageName(db::Connection& conn, const QString& rvs)
+{
+    return GetPackageName(conn, GetRVSPackageID(conn, rvs));
+}
+
+bool AllowsSecondCaseRate(db::Connection& conn, const QString& packageId)
+{
+    return AnyRow(conn, QStringLiteral("SELECT 1 FROM Medicare..tbMedPackage MP WHERE PACKAGEID = ? AND MP.isAllowSecondCR = 1"), {packageId});
+}
+
+std::optional<PackageFigures> ReadPackage(db::Connection& conn, const QString& packageId)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("select Amount, PF, HCIPercentage, PFPercentage, CaseRatePercentage "
+                                                      "from Medicare..tbmedpackage where packageid = ?"),
+                                       {packageId});
+    if (rs.Eof())
+        return std::nullopt;
+    return PackageFigures{rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4)};
+}
+
+QString GetHospitalFee(db::Connection& conn, const QString& packageId, int caseType)
+{
+    const std::optional<PackageFigures> package = ReadPackage(conn, packageId);
+    return SplitPackage(package ? &*package : nullptr, caseType).HospitalFee;
+}
+
+QString GetProfessionalFee(db::Connection& conn, const QString& packageId, int caseType)
+{
+    const std::optional<PackageFigures> package = ReadPackage(conn, packageId);
+    return SplitPackage(package ? &*package : nullptr, caseType).ProfessionalFee;
+}
+
+QString GetCaseRateDescription(db::Connection& conn, const QString& icd)
+{
+    return Shown(FirstText(conn, QStringLiteral("select Description from Medicare..tbMed_MedicalCaseRates where ICDCode = ?"), {icd}));
+}
+
+QString GetICDDescription(db::Connection& conn, const QString& icd)
+{
+    return Shown(FirstText(conn, QStringLiteral("select Description from BUILD_FILE..tbicddiagmain where code = ?"), {icd}));
+}
+
+QString GetSavedRVSDescription(db::Connection& conn, const QString& rvs, const QString& idNum)
+{
+    return Shown(FirstText(conn, QStringLiteral("select RVSDescription from STATION..tbPxICDRVS where IDNUM = ? AND RVS = ?"), {idNum, rvs}));
+}
+
+QString GetRVSDescription(db::Connection& conn, const QString& rvs)
+{
+    // The procedure's own description wins over the scale's; a code in either table alone is found too.
+    return Shown(FirstText(conn,
+                           QStringLiteral("select isnull(MP.Description, rvs.description) as Description from medicare..tbmedrvs rvs "
+                                          "left join medicare..tbmed_procedures mp on rvs.node_key = mp.rvscode where rvs.node_key = ? "
+                                          "union all select mp.Description from medicare..tbmed_procedures mp where mp.RVSCODE = ? "
+                                          "and not exists (select 1 from medicare..tbmedrvs r where r.node_key = ?)"),
+                           {rvs, rvs, rvs}));
+}
+
+QString GetRVSUnit(db::Connection& conn, const QString& rvs)
+{
+    return FirstText(conn, QStringLiteral("select Unit from medicare..tbmedrvs where node_key = ?"), {rvs});
+}
+
+QString GetRoleID(db::Connection& conn, const QString& role)
+{
+    return FirstText(conn, QStringLiteral("Select RoleID From STATION..tbPHICDxRole Where Role = ?"), {role});
+}
+
+}  // namespace discharge_order::data

@@ -1,0 +1,98 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+#include "discharge_order/CaseRateFigures.h"
+#include "discharge_order/OrderRows.h"
+#include "platform/db/Recordset.h"
+
+namespace db {
+class Connection;
+}
+
+// Every statement of the discharge order: the notice and its read-back, the order's rows, the checks of the
+// send and the PhilHealth case-rate look-ups. Each value is bound; errors of the server reach the caller.
+namespace discharge_order::data {
+
+// The visit's notice as STATION..Nurse_CheckDcrNotice reads it back; Exists is false when there is none.
+struct Notice {
+    bool Exists = false;
+    QString RecordStatus;  // trimmed
+    QDateTime Noticedate;
+    QDateTime OrderedDate;
+    QDateTime BillUpTo;
+    QDateTime OperationDate;
+    QString FinalDiagnosis;
+    QString Procedures;
+    bool ProceduresNull = false;
+    QString MedicalFees;
+    QString Remarks;
+};
+Notice CheckDcrNotice(db::Connection& conn, const QString& idNum);
+
+// The notice's fifteen (or thirteen) arguments, in order, to STATION..Nurse_SendDcrNotice.
+void SendDcrNotice(db::Connection& conn, const QVariantList& arguments);
+
+// The order's coded rows in the grid's nine columns (STATION..Nurse_GetICDDiagnosis).
+db::Recordset GetICDDiagnosis(db::Connection& conn, const QString& idNum);
+// The case type and RVS description saved for the visit's row of that ICD code (or, without one, RVS code).
+struct SavedCodedRow {
+    QString CaseType;
+    QString RVSDescription;
+};
+std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString& idNum, const QString& icd, const QString& rvs);
+
+// The visit's saved fee rows of one case type ("1", "2", ""), in their order: doctor, name, PF, order
+// number, role name (through STATION..tbPHICDxRole).
+db::Recordset SavedFees(db::Connection& conn, const QString& idNum, const QString& caseType);
+
+// The checklist of the visit (STATION..sp_Nurse_Get_Patient_BillingCheckList), in the grid's columns.
+db::Recordset BillingCheckList(db::Connection& conn, const QString& idNum);
+
+// The order's writes, each replacing the visit's rows of its kind.
+void DeleteFees(db::Connection& conn, const QString& idNum, const QString& caseType);
+void InsertFee(db::Connection& conn, const QString& idNum, const FeeRow& fee, const QString& caseType, const std::optional<QString>& roleId);
+void DeleteDiagnoses(db::Connection& conn, const QString& idNum);
+void InsertDiagnosis(db::Connection& conn, const QString& idNum, const QString& icd, int orderNumber, bool primary);
+void DeleteCodedRows(db::Connection& conn, const QString& idNum);
+void InsertCodedRow(db::Connection& conn, const QString& idNum, const QString& caseType, const QString& rvs, const QString& icd,
+                    const QString& icdDescription, const QString& rvsDescription);
+void DeleteCheckList(db::Connection& conn, const QString& idNum);
+void SaveCheckListItem(db::Connection& conn, const QString& idNum, int itemNo, const QString& employee);
+// STATION..AddAdditionalERFee for the visit.
+void AddAdditionalERFee(db::Connection& conn, const QString& idNum);
+
+// The checks of the order.
+bool IsValidICD(db::Connection& conn, const QString& code);
+bool PhilHealthAlreadyComputed(db::Connection& conn, const QString& idNum);
+bool IsDoctorUser(db::Connection& conn, const QString& employeeCode);
+bool StayedOneDay(db::Connection& conn, const QString& idNum);
+bool PassedTimeLimit(db::Connection& conn, const QString& idNum);
+bool HasPendingRequests(db::Connection& conn, const QString& idNum);
+// STATION..tbNursing_Settings' RequireDcrInstructionsBeforeClearance; no row or Null: false.
+bool RequireDcrInstructions(db::Connection& conn);
+bool HasDischargeInstructions(db::Connection& conn, const QString& idNum);
+bool DischargeInstructionsComplete(db::Connection& conn, const QString& idNum);
+
+// PhilHealth look-ups: empty text when nothing is found. Descriptions and package names are upper-cased
+// unless switch DisableAutoUCaseHBPS is on.
+QString GetICDPackageID(db::Connection& conn, const QString& icd);
+QString GetRVSPackageID(db::Connection& conn, const QString& rvs);
+QString GetPackageName(db::Connection& conn, const QString& packageId);
+QString GetRVSPackageName(db::Connection& conn, const QString& rvs);
+bool AllowsSecondCaseRate(db::Connection& conn, const QString& packageId);
+std::optional<PackageFigures> ReadPackage(db::Connection& conn, const QString& packageId);
+QString GetHospitalFee(db::Connection& conn, const QString& packageId, int caseType);
+QString GetProfessionalFee(db::Connection& conn, const QString& packageId, int caseType);
+QString GetCaseRateDescription(db::Connection& conn, const QString& icd);
+QString GetICDDescription(db::Connection& conn, const QString& icd);
+QString GetSavedRVSDescription(db::Connection& conn, const QString& rvs, const QString& idNum);
+QString GetRVSDescription(db::Connection& conn, const QString& rvs);
+QString GetRVSUnit(db::Connection& conn, const QString& rvs);
+// The role's identifier in STATION..tbPHICDxRole; empty when there is none.
+QString GetRoleID(db::Connection& conn, const QString& role);
+
+}  // namespace discharge_order::data

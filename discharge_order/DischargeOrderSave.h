@@ -1,0 +1,60 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+#include "discharge_order/DischargeNotice.h"
+#include "discharge_order/OrderRows.h"
+
+namespace db {
+class Connection;
+}
+
+// The one transaction of a discharge order's Save ("S") or Send Final ("F"): the doctors' fees, the coded
+// diagnoses and procedures, the notice, and for a send the checklist and the additional ER fee. All of it
+// commits together or none of it does.
+namespace discharge_order {
+
+// The notice as the window read it when it opened; the save goes on only while it is still so.
+struct LoadedNotice {
+    bool Exists = false;
+    QString RecordStatus;
+    QDateTime Noticedate;
+};
+
+struct DischargeOrderRecord {
+    NoticeInputs Notice;  // IdNum, mode, texts, grids and the switches that shape them (fee rows: FeesFromGrids)
+    LoadedNotice Loaded;
+
+    bool WriteCheckList = false;   // Send Final while the checklist is enabled and shown
+    bool AddERFee = false;         // Send Final with ERFeeOnDCRNotice
+    QList<CheckListRow> CheckList;
+
+    // Guards the window checked when it opened or before the click, asked again inside the transaction.
+    bool RefuseWhenPhilHealthComputed = false;  // Save of an order that may no longer change
+    bool RefuseWhenRequestsPending = false;     // Send Final
+};
+
+// A save refused by a guard; nothing was written. Text() is the message for the user.
+class OrderRefused : public std::runtime_error {
+public:
+    explicit OrderRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    QString Text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// The refusal of an order another workstation (or billing) changed since the window opened.
+QString ChangedElsewhereText();
+QString PhilHealthComputedText(const QString& pname);
+QString PendingRequestsText();
+
+// Writes the order in one transaction on the connection, in the mode's order (Save: fees, then coded rows;
+// Send Final: coded rows, then fees), the notice after all rows, then for a send the checklist and the
+// additional ER fee. A refused guard throws OrderRefused and a database error reaches the caller; either
+// leaves nothing of the attempt.
+void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record);
+
+}  // namespace discharge_order

@@ -1,0 +1,163 @@
+#pragma once
+#include <QDialog>
+#include <QList>
+#include <array>
+
+#include "discharge_order/DischargeOrderSave.h"
+#include "discharge_order/OrderRows.h"
+
+class QAction;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTableWidget;
+class QTimeEdit;
+class QTimer;
+
+// "Discharge Order" with case rates: the final diagnoses coded in ICD-10 and RVS with their PhilHealth
+// case-rate tags, the doctors' professional fees, the order's dates, the remarks and the billing checklist,
+// saved as preliminary data or sent final to billing. The chart opens it modally (Open) for its visit.
+class frmHBPSCaseRate : public QDialog {
+public:
+    frmHBPSCaseRate();
+    ~frmHBPSCaseRate() override;
+
+    // Sets the visit and name (trimmed), loads and runs the window modally, and unloads it.
+    static void Open(const QString& idNum, const QString& patientName);
+
+    void SetIdNum(const QString& value);
+    void SetPName(const QString& value);
+    QString IdNum() const { return idNum_; }
+    QString PName() const { return pname_; }
+
+    // Window state.
+    QString NoticeState;  // the notice's trimmed RecordStatus, empty without one
+    bool OrderExists = false;
+    bool DoctorEntryMode = false;
+    bool DoctorAmendmentOpen = false;
+    bool OneDayStayOverride = false;
+    bool RequireDcrInstructionsBeforeClearance = false;
+    qint64 CaseRate1MinimumPF = 0;
+    qint64 CaseRate2MinimumPF = 0;
+
+    // Controls.
+    QGroupBox* fraDcrInfo;
+    QDateEdit* dtpOrder;
+    QTimeEdit* dtpOrderTime;
+    QDateTimeEdit* dtpBill;
+    std::array<QRadioButton*, 2> optWithOperation;  // 0 "Yes", 1 "No"
+    QLineEdit* txtOperation;
+    QDateEdit* dtpOperation;
+    QTimeEdit* dtpOperTime;
+    QPlainTextEdit* txtMedDiagnosis;
+    QPlainTextEdit* txtRemarks;
+    QGroupBox* fraICD;
+    QTableWidget* mshflxICD;
+    QLineEdit* txtDiagEntry;
+    QMenu* mnuPop;
+    QAction* mnuFirstCaseRate;
+    QAction* mnuSecondCaseRate;
+    QAction* mnuUntag;
+    QLabel* lblHF;
+    QLabel* lblPF;
+    QGroupBox* fraOperation;
+    QTableWidget* flxRVS;
+    QGroupBox* fraGridPF;
+    QGroupBox* fraOldPF;
+    QPlainTextEdit* txtMedicalFees;
+    QLabel* lblCase1;
+    QLabel* lblcase2;
+    QLabel* Label13;
+    QLabel* Label5;
+    QTableWidget* flxCaseRate1Dr;
+    QTableWidget* flxCaseRate2Dr;
+    QTableWidget* mshflxPF;
+    QLineEdit* txtCase1Dr;
+    QLineEdit* txtCase2Dr;
+    QLineEdit* txtEntry;
+    QGroupBox* fraCheckList;
+    QTableWidget* mshFlexCheckList;
+    std::array<QPushButton*, 3> Command1;  // 0 "&Save", 1 Send Final, 2 "Close"
+    QPushButton* cmdRevoke;
+    QPushButton* cmdAdjustment;
+    QPushButton* cmdResetDoctors;
+    QStatusBar* StatusBar1;
+    std::array<QLabel*, 6> StatusPanels;
+    QTimer* Timer1;
+
+    // Loading.
+    void Form_Load();
+    bool Check_Notice();
+    void LoadFinalDiagnoses();
+    void LoadSavedFees();
+    void LoadBillingCheckList();
+    void ComputeCaseRateTotals();
+    void Timer1_Timer();
+
+    // The three buttons; F2 enters Send Final with the stay rule overridden.
+    void Command1_Click(int index);
+    void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
+
+    // The ICD grid: a row's tag, its colour drawn from it; the pop-up menu's choices on the current row.
+    discharge_order::CaseRateTag Tag(int row) const;
+    void SetTag(int row, discharge_order::CaseRateTag tag);
+    void TagCurrentRow(discharge_order::CaseRateTag choice);
+    void txtDiagEntry_KeyDown(int keyCode);
+    void mshFlexCheckList_Click(int row);
+
+    // The date limits of the three pickers.
+    void dtpOrder_Validate();
+    void dtpBill_Validate();
+    void dtpOperation_Validate();
+
+    // The order as the grids and boxes hold it now.
+    QList<discharge_order::CodedRow> CodedRows() const;
+    discharge_order::FeeGrids FeeRows() const;
+    QList<discharge_order::CheckListRow> CheckListRows() const;
+    static qint64 ComputeTotalPF(const QTableWidget& grid);
+    bool DoctorFeeMissing() const;
+
+    // The look-ups that show their own errors and answer False.
+    bool HasDischargeInstructions(const QString& idNum);
+    bool DischargeInstructionsComplete(const QString& idNum);
+    void LoadRequireDcrInstructions();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Design();
+    void Connect();
+    void LayOutFeeGrid(QTableWidget& grid, int columns);
+    void LayOutICDGrid();
+    void LayOutRVSGrid();
+    void StartNewOrder();
+    void ShowNotice(const QString& text);
+    void HideEditors();
+    void mshflxICD_MouseDown(const QPoint& position);
+    void WriteCaseRateFees(int row, int caseType);
+    void EnsureICDRow(int row);
+    void ShowCheckMark(int row);
+    QDate AdmissionDay() const;
+    bool SendFinalLocked() const;
+    // Save and Send Final.
+    void Save();
+    void SendFinal();
+    bool SendFinalChecksPass(bool& caseRatePresent);
+    bool ValidateUntilUser(const QString& question);
+    discharge_order::DischargeOrderRecord Record(const QString& mode) const;
+    bool Commit(const discharge_order::DischargeOrderRecord& record);
+
+    QString idNum_;
+    QString pname_;
+    discharge_order::LoadedNotice loaded_;
+    QList<discharge_order::CaseRateTag> tags_;
+};

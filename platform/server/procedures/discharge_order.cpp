@@ -1,0 +1,125 @@
+// STATION procedures of the discharge order: the notice billing reads, its read-back, the coded diagnoses
+// of the order, the billing checklist, the ER's additional fee and the two time rules of the order.
+#include "platform/server/Procedures.h"
+
+namespace server {
+
+namespace {
+
+// (IdNum, user, notice date, ordered, bill up to, operation date, final diagnosis, procedures, medical fees,
+// remarks, mode, patient name, patient type[, NULL, auto date]): the visit keeps one notice, replaced by
+// every save ('S') and send ('F').
+void SendDcrNotice(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    const db::Params values{TextArg(ctx, 1), DateArg(ctx, 2), DateArg(ctx, 3), DateArg(ctx, 4), DateArg(ctx, 5), ctx.Text(6),
+                            ctx.Text(7),     ctx.Text(8),     ctx.Text(9),     TextArg(ctx, 10), ctx.Text(11), TextArg(ctx, 12),
+                            ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)};
+    const QString columns = QStringLiteral("UserID = ?, NoticeDate = ?, OrderedDate = ?, BillUpTo = ?, OperationDate = ?, FinalDiagnosis = ?, "
+                                           "Procedures = ?, MedicalFees = ?, Remarks = ?, RECORDSTATUS = ?, PatientName = ?, "
+                                           "PatientType = ?, AutoDateTime = ?");
+    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + columns + QStringLiteral(" WHERE IDNUM = ?"),
+                         values + db::Params{idNum}) > 0)
+        return;
+    const QString hospNum =
+        ctx.conn
+            .Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                 "UNION ALL SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                  {idNum, idNum})
+            .Text(0);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (UserID, NoticeDate, OrderedDate, BillUpTo, OperationDate, "
+                                    "FinalDiagnosis, Procedures, MedicalFees, Remarks, RECORDSTATUS, PatientName, PatientType, "
+                                    "AutoDateTime, IDNUM, HOSPNUM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values + db::Params{idNum, hospNum});
+}
+
+// (IdNum): the visit's notice as the order window reads it back.
+void CheckDcrNotice(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, NoticeDate AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
+                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
+        {TextArg(ctx, 0)});
+}
+
+// (IdNum): the order's coded rows in the grid's nine columns: the hidden description, ICD, RVS, the saved
+// ICD description, the unit value, case rate, hospital and professional fee (the window fills these
+// three) and the operation date.
+void GetICDDiagnosis(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT '' AS Hidden, ISNULL(P.ICD, '') AS ICD, ISNULL(P.RVS, '') AS RVS, ISNULL(P.ICDDEScRIPTION, '') AS Description, "
+                       "ISNULL(R.Unit, '') AS RUV, '' AS CaseRate, '' AS HospFee, '' AS ProfFee, NULL AS OperationDate "
+                       "FROM STATION..tbPxICDRVS P LEFT JOIN MEDICARE..tbMedRVS R ON R.node_key = P.RVS "
+                       "WHERE P.IDNUM = ? ORDER BY P.RowID"),
+        {TextArg(ctx, 0)});
+}
+
+// (IdNum): the active checklist items in the grid's column order: two blank columns, the description,
+// the item number and its state, '2' when the visit's item was checked, else the item's own default.
+void GetBillingCheckList(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT '' AS Blank, '' AS Mark, I.Description AS Description, I.ItemID AS ItemNo, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM STATION..tbNurse_BillingCheckList C WHERE C.IDNum = ? AND C.ItemID = I.ItemID) "
+                       "THEN '2' ELSE ISNULL(I.DefaultStatus, '0') END AS Status "
+                       "FROM STATION..tbNurse_BillingCheckListItem I WHERE ISNULL(I.Status, '1') = '1' ORDER BY I.ItemID"),
+        {TextArg(ctx, 0)});
+}
+
+// (IdNum, item number, employee): the item stands checked for the visit by that employee.
+void SaveBillingCheckList(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemID, UserID, TransDate) VALUES (?, ?, ?, GETDATE())"),
+                     {TextArg(ctx, 0), IntArg(ctx, 1), TextArg(ctx, 2)});
+}
+
+// (IdNum): the ER's additional fee on the visit's bill, once; nothing when the hospital has no such fee.
+void AddAdditionalERFee(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                    "SELECT ?, 'DCR', 'ER', F.ItemID, 1, F.Amount, GETDATE(), 'DCR' FROM STATION..tbERAdditionalFee F "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut B WHERE B.IDNum = ? AND B.RefNum = 'DCR' "
+                                    "AND B.ItemID = F.ItemID)"),
+                     {idNum, idNum});
+}
+
+// (IdNum): a row once the visit or admission began 24 hours ago or more.
+void CheckIfStayedOneDay(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT 1 AS Stayed FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND DATEDIFF(minute, AdmDate, GETDATE()) >= 1440 "
+                       "UNION ALL SELECT 1 FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND DATEDIFF(minute, AdmDate, GETDATE()) >= 1440"),
+        {idNum, idNum});
+}
+
+// (IdNum): a row once the order was sent final 24 hours ago or more: a doctor may no longer amend it.
+void HBPSPassedTimeLimit(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT 1 AS Passed FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ? "
+                                                   "AND DATEDIFF(minute, NoticeDate, GETDATE()) >= 1440"),
+                                    {TextArg(ctx, 0)});
+}
+
+}  // namespace
+
+void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
+{
+    const QStringList idNum{QStringLiteral("@IdNum")};
+    registry.Add(QStringLiteral("STATION..Nurse_SendDcrNotice"),
+                 Params({"@IdNum", "@UserID", "@NoticeDate", "@OrderedDate", "@BillUpTo", "@OperationDate", "@FinalDiagnosis",
+                         "@Procedures", "@MedicalFees", "@Remarks", "@Mode", "@PatientName", "@PatientType", "@Reserved", "@AutoDateTime"}),
+                 SendDcrNotice);
+    registry.AddReader(QStringLiteral("STATION..Nurse_CheckDcrNotice"), idNum, CheckDcrNotice);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), idNum, GetICDDiagnosis);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), idNum, GetBillingCheckList);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), Params({"@IdNum", "@ItemID", "@UserID"}),
+                             SaveBillingCheckList);
+    registry.AddOneStatement(QStringLiteral("STATION..AddAdditionalERFee"), idNum, AddAdditionalERFee);
+    registry.AddReader(QStringLiteral("STATION..CheckIfStayedOneDay"), idNum, CheckIfStayedOneDay);
+    registry.AddReader(QStringLiteral("STATION..HBPSPassedTimeLimit"), idNum, HBPSPassedTimeLimit);
+}
+
+}  // namespace server
