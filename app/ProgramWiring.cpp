@@ -27,6 +27,7 @@
 #include "medication/WardRequestOpeners.h"
 #include "assessment/OpenCashAssessment.h"
 #include "menu_reports/ReportCommands.h"
+#include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 
 namespace app {
@@ -75,6 +76,10 @@ void WireProgram()
     assessment::WireAssessmentLinks();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
+    discharge_order::Links().ReloadPendingRequests = [] {
+        if (chart::frmFinal::Loaded())
+            chart::frmFinal::Instance().Reload_PendingRequests();
+    };
 }
 
 }  // namespace app

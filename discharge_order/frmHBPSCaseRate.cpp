@@ -353,8 +353,12 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
         txtDiagEntry_KeyDown(Qt::Key_Return);
         return true;
     }
-    if (watched == txtRemarks && SendFinalLocked() && !key->text().isEmpty())
+    if (watched == txtRemarks && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        // Remarks of an order that may no longer change take no typing; others are kept in capitals.
+        if (!SendFinalLocked() && !txtRemarks->isReadOnly())
+            txtRemarks->insertPlainText(key->text().toUpper().replace(u'\'', u'`'));
         return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

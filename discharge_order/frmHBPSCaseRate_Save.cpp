@@ -9,10 +9,10 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
-#include "chart/frmFinal.h"
 #include "components/CurrentUser.h"
 #include "components/PhilHealthCF4.h"
 #include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -195,8 +195,8 @@ bool frmHBPSCaseRate::SendFinalChecksPass(bool& caseRatePresent)
     db::Connection& conn = session::Db();
     const session::DischargeOrderSettings& settings = session::DischargeOrder();
     LoadRequireDcrInstructions();
-    if (chart::frmFinal::Loaded())
-        chart::frmFinal::Instance().Reload_PendingRequests();
+    if (Links().ReloadPendingRequests)
+        Links().ReloadPendingRequests();
     if (data::HasPendingRequests(conn, IdNum())) {
         ui::Notify(ui::Icon::Information, kNotification, PendingRequestsText());
         return false;
