@@ -15,17 +15,18 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "discharge_order/DischargeOrderData.h"
+#include "components/CurrentUser.h"
 #include "discharge_order/DischargeNotice.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/GridCells.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
-#include "session/dialogs/frmCustomMessage.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "components/CurrentUser.h"
+#include "session/dialogs/frmCustomMessage.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
 
@@ -34,26 +35,6 @@ using namespace discharge_order;
 namespace {
 
 using Instance = session::FormInstance<frmHBPSCaseRate>;
-
-bool Brlo()
-{
-    return session::App().site.SiteCode == QLatin1String("BRLO");
-}
-
-QTableWidgetItem& CellItem(QTableWidget& grid, int row, int column)
-{
-    QTableWidgetItem* item = grid.item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid.setItem(row, column, item);
-    }
-    return *item;
-}
-
-QString Cell(const QTableWidget& grid, int row, int column)
-{
-    return modGlobals::CellText(grid, row, column);
-}
 
 }  // namespace
 
@@ -126,7 +107,7 @@ void frmHBPSCaseRate::Form_Load()
     const session::DischargeOrderSettings& settings = session::DischargeOrder();
     session::clsParameters& switches = session::Switches();
     db::Connection& conn = session::Db();
-    const bool brlo = Brlo();
+    const bool brlo = AtBrlo();
 
     Command1[0]->setVisible(settings.ERSaveButtonDischargeOrder);
     cmdRevoke->setEnabled(false);

@@ -10,6 +10,7 @@
 
 #include "components/DiseaseCodes.h"
 #include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridHelpers.h"
@@ -25,31 +26,6 @@ namespace {
 
 // Ten rows at least: the header and nine coded rows.
 constexpr int kICDRows = 9;
-
-bool Brlo()
-{
-    return session::App().site.SiteCode == QLatin1String("BRLO");
-}
-
-QTableWidgetItem& CellItem(QTableWidget& grid, int row, int column)
-{
-    QTableWidgetItem* item = grid.item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid.setItem(row, column, item);
-    }
-    return *item;
-}
-
-void SetCell(QTableWidget& grid, int row, int column, const QString& text)
-{
-    CellItem(grid, row, column).setText(text);
-}
-
-QString Cell(const QTableWidget& grid, int row, int column)
-{
-    return modGlobals::CellText(grid, row, column);
-}
 
 QColor TagColour(CaseRateTag tag)
 {
@@ -92,7 +68,7 @@ void frmHBPSCaseRate::EnsureICDRow(int row)
 void frmHBPSCaseRate::LoadFinalDiagnoses()
 {
     db::Connection& conn = session::Db();
-    const bool brlo = Brlo();
+    const bool brlo = AtBrlo();
     const db::Recordset rows = data::GetICDDiagnosis(conn, IdNum());
     tags_.clear();
     mshflxICD->setRowCount(std::max(rows.RecordCount(), kICDRows));
@@ -249,7 +225,7 @@ void frmHBPSCaseRate::txtDiagEntry_KeyDown(int keyCode)
             description = session::Switches().DisableAutoUCaseHBPS() ? component->clsICD.Description : component->clsICD.Description.toUpper();
         SetCell(*mshflxICD, row, 1, code);
         SetCell(*mshflxICD, row, 0, description);
-        if (Cell(*mshflxICD, row, 2).trimmed().isEmpty() || Brlo())
+        if (Cell(*mshflxICD, row, 2).trimmed().isEmpty() || AtBrlo())
             SetCell(*mshflxICD, row, 3, description);
         SetCell(*mshflxICD, row, 5, name.isEmpty() ? QStringLiteral("No case rate.") : name);
         CellItem(*mshflxICD, row, 5).setForeground(name.isEmpty() ? QColor(Qt::red) : QColor(Qt::blue));
@@ -259,7 +235,7 @@ void frmHBPSCaseRate::txtDiagEntry_KeyDown(int keyCode)
             EnsureICDRow(row + 1);
         SetTag(mshflxICD->rowCount() - 1, Tag(mshflxICD->rowCount() - 1));
         txtDiagEntry->hide();
-        if (!Brlo())
+        if (!AtBrlo())
             ComputeCaseRateTotals();
     });
 }

@@ -12,6 +12,7 @@
 #include "components/CurrentUser.h"
 #include "components/PhilHealthCF4.h"
 #include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/GridCells.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
@@ -29,11 +30,6 @@ using namespace discharge_order;
 namespace {
 
 const QString kNotification = QStringLiteral("Notification");
-
-bool Brlo()
-{
-    return session::App().site.SiteCode == QLatin1String("BRLO");
-}
 
 QString Validated()
 {
@@ -130,7 +126,7 @@ DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode) const
     in.UseICDNurseDischarge = settings.UseICDNurseDischarge;
     in.FeesFromGrids = mode == QLatin1String("S") || settings.ERDOrderCaseRate;
     in.HideCaseRateOptions = session::Switches().HideCaseRateOptions();
-    in.Brlo = Brlo();
+    in.Brlo = AtBrlo();
     in.AutoSavingDateTime = settings.IsAutoSavingOfDischargeOrderDateTime;
     in.Fees = FeeRows();
     if (settings.UseICDNurseDischarge)
@@ -240,7 +236,7 @@ bool frmHBPSCaseRate::SendFinalChecksPass(bool& caseRatePresent)
         }
     }
     if (settings.RequireNurseMedicalFee && settings.ERDOrderCaseRate) {
-        if (!Brlo()) {
+        if (!AtBrlo()) {
             const qint64 first = ComputeTotalPF(*flxCaseRate1Dr), second = ComputeTotalPF(*flxCaseRate2Dr), others = ComputeTotalPF(*mshflxPF);
             const QString doctor = settings.MultipleDxNurseCaseRate ? QStringLiteral("Doctors") : QStringLiteral("Doctor");
             if (first + second + others == 0) {

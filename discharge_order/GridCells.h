@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QTableWidget>
+
+#include "platform/ui/GridHelpers.h"
+#include "session/core/ProgramState.h"
+
+// What the order window's files share: cells that exist once touched, and the site the order's texts and
+// columns depend on.
+namespace discharge_order {
+
+inline QTableWidgetItem& CellItem(QTableWidget& grid, int row, int column)
+{
+    QTableWidgetItem* item = grid.item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        grid.setItem(row, column, item);
+    }
+    return *item;
+}
+
+inline void SetCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    CellItem(grid, row, column).setText(text);
+}
+
+inline QString Cell(const QTableWidget& grid, int row, int column)
+{
+    return modGlobals::CellText(grid, row, column);
+}
+
+inline bool AtBrlo()
+{
+    return session::App().site.SiteCode == QLatin1String("BRLO");
+}
+
+}  // namespace discharge_order
