@@ -15,7 +15,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "components/CurrentUser.h"
+#include "components/login/CurrentUser.h"
 #include "discharge_order/DischargeNotice.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"

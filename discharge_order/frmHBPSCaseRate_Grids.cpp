@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "components/DiseaseCodes.h"
+#include "components/codes/DiseaseCodes.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"

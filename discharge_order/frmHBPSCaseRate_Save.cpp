@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 
-#include "components/CurrentUser.h"
-#include "components/PhilHealthCF4.h"
+#include "components/login/CurrentUser.h"
+#include "components/classes/PhilHealthCF4.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/OrderLinks.h"
