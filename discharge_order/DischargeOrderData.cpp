@@ -180,6 +180,14 @@ bool HasPendingRequests(db::Connection& conn, const QString& idNum)
                   {idNum});
 }
 
+QDateTime AdmissionDate(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                                      "UNION ALL SELECT AdmDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                       {idNum, idNum});
+    return rs.Eof() ? QDateTime() : rs.Date(0);
+}
+
 bool RequireDcrInstructions(db::Connection& conn)
 {
     const db::Recordset rs = conn.Open(QStringLiteral("Select RequireDcrInstructionsBeforeClearance from STATION..tbnursing_settings"));

@@ -72,6 +72,8 @@ bool IsDoctorUser(db::Connection& conn, const QString& employeeCode);
 bool StayedOneDay(db::Connection& conn, const QString& idNum);
 bool PassedTimeLimit(db::Connection& conn, const QString& idNum);
 bool HasPendingRequests(db::Connection& conn, const QString& idNum);
+// The visit's admission (or consultation) date from its out-patient or in-patient row; invalid when neither has one.
+QDateTime AdmissionDate(db::Connection& conn, const QString& idNum);
 // STATION..tbNursing_Settings' RequireDcrInstructionsBeforeClearance; no row or Null: false.
 bool RequireDcrInstructions(db::Connection& conn);
 bool HasDischargeInstructions(db::Connection& conn, const QString& idNum);

@@ -274,10 +274,7 @@ void frmHBPSCaseRate::Timer1_Timer()
 
 QDate frmHBPSCaseRate::AdmissionDay() const
 {
-    const db::Recordset rs = session::Db().Open(QStringLiteral("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
-                                                               "UNION ALL SELECT AdmDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
-                                                {idNum_, idNum_});
-    const QDateTime admitted = rs.Eof() ? QDateTime() : rs.Date(0);
+    const QDateTime admitted = data::AdmissionDate(session::Db(), idNum_);
     return admitted.isValid() ? admitted.date() : session::App().session.ServerNow.date();
 }
 
