@@ -185,7 +185,7 @@ QDateTime AdmissionDate(db::Connection& conn, const QString& idNum)
     const db::Recordset rs = conn.Open(QStringLiteral("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
                                                       "UNION ALL SELECT AdmDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                                        {idNum, idNum});
-    return rs.Eof() ? QDateTime() : rs.Date(0);
+    return rs.Eof() ? QDateTime() : rs.Date(QStringLiteral("AdmDate"));
 }
 
 bool RequireDcrInstructions(db::Connection& conn)
