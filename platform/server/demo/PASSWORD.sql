@@ -14,3 +14,12 @@ INSERT INTO PASSWORD..tbPasswordMain
     (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash)
 VALUES
     ('ERNURSE2', 'DIZON', 'CARLA', 'LOPEZ', 'CLD', '33', 'ER', NULL);
+
+-- The operating room's nurses, of the department the ER's users sign in under; none signs in here. One has
+-- no middle name on file.
+INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash) VALUES
+    ('ORN01', 'BAUTISTA', 'ROSARIO', 'CRUZ', 'RCB', '33', 'OR', NULL),
+    ('ORN02', 'VILLANUEVA', 'MARK', 'SANTOS', 'MSV', '33', 'OR', NULL),
+    ('ORN03', 'BAUTISTA', 'LEA', NULL, 'LB', '33', 'OR', NULL),
+    ('ORN04', 'GONZALES', 'PAOLO', 'DIAZ', 'PDG', '33', 'OR', NULL),
+    ('WARD01', 'MENDOZA', 'ELISA', 'RAMOS', 'ERM', '21', 'WARD', NULL);

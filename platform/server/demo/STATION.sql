@@ -260,3 +260,14 @@ UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1, ERShowZeroOnHand = 
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseCheckZPDFirstPackage', '1', '1');
 INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName) VALUES
     ('2600003B', '100010', 'PH', 'M0005', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 2, 'Q6', DATEADD(mi, -12, GETDATE()), 'ERNURSE', 'ER', 'N', '', 'FOR WHEEZING', 'D001', 'GARCIA, MARIA');
+
+-- A saved operation: the incision and drainage done on the visit the ER sent to the operating room.
+INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonID1, SnurseID1, CnurseID1, AnestheID, Anesthesia,
+    OperationDate, OperationTime1, OperationTime2, ProcedureID, Category, SC, prod, psod, PatientType, StationID, REFNUM,
+    AnesthesiaTime, Remarks, PHICCODE, PatientIn, PatientOut, ORNumber, Unit, Prophylaxis, OperationDateEnd, AnesthesiaDate,
+    CuttingDate, ClosingDate) VALUES
+    ('100009', '2600005B', CONVERT(VARCHAR(10), GETDATE(), 101), 'ERNURSE', 'D004', 'ORN01', 'ORN02', 'D001', 'SPINAL ANESTHESIA',
+     CONVERT(VARCHAR(10), GETDATE(), 101), '09:10:00 AM', '09:40:00 AM', 'O001', '2', 'Y', 'ABSCESS, LEFT THIGH', 'ABSCESS, DRAINED',
+     'O', 'ER', '', '09:00:00 AM', 'NO COMPLICATIONS', '10060', '08:50:00 AM ', '10:05:00 AM', 'OR 1', '20', 'CEFAZOLIN 1 G IV',
+     CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101),
+     CONVERT(VARCHAR(10), GETDATE(), 101));

@@ -15,3 +15,18 @@ CREATE TABLE MEDICARE..tbMedMember (
     MiddleName   VARCHAR(50)
 );
 CREATE INDEX ixMedMemberName ON MEDICARE..tbMedMember (LastName, FirstName);
+
+-- The relative value scale: procedure codes with their description and unit value.
+CREATE TABLE MEDICARE..tbMedRVS (
+    node_key    VARCHAR(20) PRIMARY KEY,
+    description VARCHAR(500),
+    Unit        VARCHAR(20)
+);
+-- PhilHealth's own descriptions of the RVS procedures, where it has one.
+CREATE TABLE MEDICARE..tbMed_Procedures (
+    RVSCode     VARCHAR(20),
+    Description VARCHAR(500),
+    PackageID   VARCHAR(20),
+    Status      VARCHAR(1) DEFAULT '1'
+);
+CREATE INDEX ixMedProceduresRVS ON MEDICARE..tbMed_Procedures (RVSCode);

@@ -12,3 +12,6 @@ CREATE TABLE PASSWORD..tbPasswordMain (
     Station            VARCHAR(10),
     AccessCodeHash     VARCHAR(200)
 );
+
+-- The employee master as the older statements name it: the same accounts.
+CREATE VIEW PASSWORD..tbPasswordMaster AS SELECT EmployeeID, LastName, FirstName, MiddleName, OriginalDepartment FROM PASSWORD..tbPasswordMain;
