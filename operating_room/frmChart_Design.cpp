@@ -389,7 +389,7 @@ void frmChart::Design()
     txtSystemReview = NoteBox(SSTab3, QStringLiteral("txtSystemReview"));
     SSTab3->addTab(txtSystemReview, QStringLiteral("System Review,PERT, PE"));
     txtPremedication = NoteBox(SSTab3, QStringLiteral("txtPremedication"));
-    SSTab3->addTab(txtPremedication, QStringLiteral("Premedication - Dose, Route, Time & Effects"));
+    SSTab3->addTab(txtPremedication, QStringLiteral("Premedication - Dose, Route, Time && Effects"));
     txtInductions = NoteBox(SSTab3, QStringLiteral("txtInductions"));
     SSTab3->addTab(txtInductions, QStringLiteral("Inductions"));
     txtMaintenance = NoteBox(SSTab3, QStringLiteral("txtMaintenance"));

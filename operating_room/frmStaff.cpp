@@ -131,6 +131,7 @@ void frmStaff::SetGridLayout()
     const int gridTwips = MSHFlexGrid1->width() * kTwipsPerPixel;
     const int codeTwips = int(std::lround(gridTwips / 13.0 + 500));
     modGlobals::SetColumnWidthsInTwips(*MSHFlexGrid1, {1, codeTwips, codeTwips + 3000});
+    MSHFlexGrid1->horizontalHeader()->setStretchLastSection(true);
 }
 
 void frmStaff::cmdConnect_Click()

@@ -131,12 +131,14 @@ TEST_F(ChartCommandTest, ResetDeletesTheRecordAndLogsTheValidatedUsersReason)
         if (c.goneElsewhere)
             OpenSecondWorkstation()->Execute(QStringLiteral("DELETE STATION..tbORMasterFile"));
         Ui().Answer(ui::Button::Yes);
+        for (int i = 0; i < c.boxes.size(); ++i)
+            Ui().Answer(ui::Button::Ok);
         if (c.signIn)
             ScriptReasonedValidation(QLatin1String(c.user), QLatin1String(c.accessCode), QStringLiteral("WRONG PATIENT"));
         else
             ScriptValidation(false);
         bool closedWithReset = false;
-        connect(&chart, &QDialog::finished, [&closedWithReset](int result) { closedWithReset = result == QDialog::Accepted; });
+        QObject::connect(&chart, &QDialog::finished, [&closedWithReset](int result) { closedWithReset = result == QDialog::Accepted; });
         chart.cmdReset->click();
         QStringList boxes = BoxTexts().mid(boxesBefore);
         ASSERT_FALSE(boxes.isEmpty());
@@ -160,6 +162,7 @@ TEST_F(ChartCommandTest, AResetWhoseLogRowFailsDeletesNothing)
 {
     frmChart& chart = Load();
     Ui().Answer(ui::Button::Yes);
+    Ui().Answer(ui::Button::Ok);
     ScriptReasonedValidation(QStringLiteral("SUPV"), QStringLiteral("supv-code"), QStringLiteral("DOUBLE ENTRY"));
     {
         FailingStatements failing(Db(), QStringLiteral("tbStationLogs"), FailingStatements::Transactions::Pass);

@@ -139,6 +139,7 @@ TEST_F(OperatingRoomTest, ANewOperationOpensWithTheServerTimeAndTheCallersProced
     EXPECT_EQ(rooms, QStringList({"OR 1", "MINOR OR", "OR 2"}));
     EXPECT_TRUE(chart.cmdReset->isHidden());
 
+    Ui().Answer(ui::Button::Ok);
     chart.cmdOption[2]->click();
     EXPECT_EQ(BoxTexts(), QStringList({"Sorry, no clinical operation record."}));
     EXPECT_TRUE(Reports().Openings().isEmpty());
@@ -150,6 +151,7 @@ TEST_F(OperatingRoomTest, ANewOperationOpensWithTheServerTimeAndTheCallersProced
 TEST_F(OperatingRoomTest, AVisitThatCannotBeLoadedClosesTheChartWithTheErrorBox)
 {
     session::App().patient.CurrentPatient.IdNum = QStringLiteral("9999999B");
+    Ui().Answer(ui::Button::Ok);
     operating_room::frmChart::Open();
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_TRUE(Ui().Boxes()[0].text.contains(QStringLiteral("Please notify your IT department.")));

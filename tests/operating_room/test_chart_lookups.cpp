@@ -65,8 +65,9 @@ TEST_F(ChartLookupTest, EnterInACodeBoxTakesWhatTheSearchFindsAndMovesOnOrKeepsT
         box.setText(QLatin1String(c.typed));
         Enter(box);
         EXPECT_EQ(box.text(), QLatin1String(c.boxAfter));
-        if (c.label >= 0)
+        if (c.label >= 0) {
             EXPECT_EQ(chart.lblInfo[std::size_t(c.label)]->text(), QLatin1String(c.labelAfter));
+        }
         EXPECT_EQ(chart.focusWidget() != &box, c.movesOn);
     }
     EXPECT_TRUE(BoxTexts().isEmpty());
@@ -139,6 +140,7 @@ TEST_F(ChartLookupTest, AFailingLookUpShowsTheErrorBoxAndKeepsTheBox)
     FailingStatements failing(Db(), QStringLiteral("tbCoDoctor"));
     session::App().components.CodeSearch->Connection = &failing;
     chart.txtSurgeon[0]->setText(QStringLiteral("D-SURG"));
+    Ui().Answer(ui::Button::Ok);
     Enter(*chart.txtSurgeon[0]);
     session::App().components.CodeSearch->Connection = &Db();
     EXPECT_EQ(chart.txtSurgeon[0]->text(), QStringLiteral("D-SURG"));
@@ -206,16 +208,19 @@ TEST_F(ChartLookupTest, TheRVSBoxUsesTheComponentsListAtGYFAndKLUAndTheCatalogue
         frmChart& chart = Shown();
         chart.txtRVSDescription->setText(QStringLiteral("OLD"));
         chart.txtPhicCode->setText(QLatin1String(c.typed));
+        if (*c.message)
+            Ui().Answer(ui::Button::Ok);
         Enter(*chart.txtPhicCode);
         EXPECT_EQ(rvs->shown, c.componentList ? 1 : 0);
         EXPECT_EQ(chart.txtPhicCode->text(), QLatin1String(c.code));
         EXPECT_EQ(chart.txtRVSDescription->text(), QLatin1String(c.description));
         EXPECT_EQ(chart.lblInfo[15]->text(), QLatin1String(c.points));
         EXPECT_EQ(searchWindows, c.searchWindows);
-        if (c.searchWindows > 0)
+        if (c.searchWindows > 0) {
             EXPECT_EQ(searchedFor, QLatin1String(c.typed));
+        }
         EXPECT_EQ(chart.focusWidget(), chart.txtPhicCode);
-        EXPECT_EQ(BoxTexts().mid(boxesBefore), QLatin1String(c.message)[0] ? QStringList{QLatin1String(c.message)} : QStringList{});
+        EXPECT_EQ(BoxTexts().mid(boxesBefore), (*c.message ? QStringList{QLatin1String(c.message)} : QStringList{}));
     }
 }
 

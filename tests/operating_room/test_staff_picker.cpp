@@ -98,6 +98,7 @@ TEST_F(StaffPickerTest, AFailingQueryKeepsTheListShown)
 {
     PickFor(QStringLiteral("BAU"), [this](frmStaff& picker) {
         FailingStatements failing(Db(), QStringLiteral("tbpasswordmain"));
+        Ui().Answer(ui::Button::Ok);
         picker.Text1->setText(QStringLiteral("VIL"));
         EXPECT_EQ(Codes(picker), QStringList({"ORN03", "ORN01"}));
         picker.cmdExit->click();
