@@ -3,8 +3,9 @@
 
 #include "components/Component.h"
 
-// The relative-value-scale code look-up: List shows its pick list, after which the choice is read from
-// RVSCode, RVSDescription and RVSPoints. Its catalogue and pick window come with the operating room.
+// The relative-value-scale code look-up: List shows its pick list "frmRVSList" over MEDICARE..tbMedRVS
+// (code, description, units), after which the choice is read from RVSCode, RVSDescription and RVSPoints;
+// a list closed without a choice empties the three. Errors of the server reach the caller as DbError.
 namespace RVSQuorix {
 
 class RVS : public components::ConnectedComponent {
@@ -13,8 +14,7 @@ public:
     RVS() : ConnectedComponent(QString::fromLatin1(ProgId)) {}
 
     virtual bool InitConnection(const QString& connectionString) { return Connect(connectionString); }
-    // Shows the pick list; nothing is picked until the list exists.
-    virtual void List() {}
+    virtual void List();
 
     QString RVSCode;
     QString RVSDescription;

@@ -58,7 +58,7 @@ QStringList Tables(db::Connection& conn)
 }
 
 // How CreateSchema brings a file up to date; a change to that must change this too.
-constexpr const char* kSchemaRules = "tables and columns added, text columns TSQL-collated: 1";
+constexpr const char* kSchemaRules = "tables, columns and views added, text columns TSQL-collated: 2";
 
 // The stamp of the schema as the schema files give it now, kept in the file's user_version. Any change to
 // a schema file changes it, and the next start brings the file up to date.
@@ -218,6 +218,12 @@ void CreateSchema(db::Connection& conn)
         sql.replace(QRegularExpression(QStringLiteral("^CREATE INDEX"), QRegularExpression::CaseInsensitiveOption),
                     QStringLiteral("CREATE INDEX IF NOT EXISTS"));
         conn.Execute(sql);
+    }
+    // Views (older names of a table) come last, over the tables they read.
+    db::Recordset views = reference->Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view'"));
+    for (; !views.Eof(); views.MoveNext()) {
+        if (conn.Open(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ?"), {views.Text(0)}).IsEmpty())
+            conn.Execute(views.Text(1));
     }
     transaction.Commit();
 }

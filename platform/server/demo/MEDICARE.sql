@@ -29,3 +29,6 @@ INSERT INTO MEDICARE..tbMed_Procedures (RVSCode, Description, PackageID, Status)
     ('44950', 'Appendectomy', 'PCR-APPX', '1'), ('11040', 'Debridement, skin', 'PCR-NULL', '1'), ('10060', 'Incision and drainage of abscess', NULL, '0');
 -- Billing has computed the benefits of the order it is processing.
 INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, Amount, TransDate) VALUES ('2600014B', 15000, DATEADD(mi, -200, GETDATE()));
+-- The operating room's minor and medium procedures beside them.
+INSERT INTO MEDICARE..tbMedRVS (node_key, description, Unit) VALUES
+    ('10060', 'INCISION AND DRAINAGE OF ABSCESS', '20'), ('11042', 'DEBRIDEMENT, SUBCUTANEOUS TISSUE', '45');

@@ -21,3 +21,11 @@ INSERT INTO PASSWORD..tbPasswordMain
 VALUES
     ('ERDOCTOR', 'SANTIAGO', 'MARIA LUISA', 'CRUZ', 'MCS', '33', 'ER',
      'PBKDF2-SHA256$20000$6d1f0c2a9b4e7d3185a2c4e6f8091b2d$632d31aed1c22ea4edfd37447161ec781441e4da96cb1d617aa3d0e250962c12', 'D002');
+-- The operating room's nurses, of the department the ER's users sign in under; none signs in here. One has
+-- no middle name on file.
+INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash) VALUES
+    ('ORN01', 'BAUTISTA', 'ROSARIO', 'CRUZ', 'RCB', '33', 'OR', NULL),
+    ('ORN02', 'VILLANUEVA', 'MARK', 'SANTOS', 'MSV', '33', 'OR', NULL),
+    ('ORN03', 'BAUTISTA', 'LEA', NULL, 'LB', '33', 'OR', NULL),
+    ('ORN04', 'GONZALES', 'PAOLO', 'DIAZ', 'PDG', '33', 'OR', NULL),
+    ('WARD01', 'MENDOZA', 'ELISA', 'RAMOS', 'ERM', '21', 'WARD', NULL);

@@ -13,3 +13,6 @@ CREATE TABLE PASSWORD..tbPasswordMain (
     AccessCodeHash     VARCHAR(200),
     DoctorID           VARCHAR(10)    -- the user's doctor code when the user is a doctor
 );
+
+-- The employee master as the older statements name it: the same accounts.
+CREATE VIEW PASSWORD..tbPasswordMaster AS SELECT EmployeeID, LastName, FirstName, MiddleName, OriginalDepartment FROM PASSWORD..tbPasswordMain;

@@ -34,3 +34,10 @@ CREATE TABLE SCHEDULE..tbORScheduleRequest (
     TransDate        DATETIME
 );
 CREATE INDEX ixORScheduleRequestVisit ON SCHEDULE..tbORScheduleRequest (IDNum);
+
+-- The operating rooms; a room is offered while its STATUS is 'Y' or Null, in SORTORDER.
+CREATE TABLE SCHEDULE..tbORRoom (
+    RoomName  VARCHAR(50),
+    STATUS    VARCHAR(1),
+    SORTORDER INT
+);

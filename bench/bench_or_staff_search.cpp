@@ -1,0 +1,87 @@
+// bench_or_staff_search [FOLDER]: one keystroke in the OR staff picker against the raw SQLite query of the same rows.
+//
+// Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
+// is) with 5,000 employees, nine in ten of them of department '33', then times, over five rounds of ten runs
+// each, for a search text that matches about one employee in twenty-six: the picker's statement through the
+// database layer (every row read), the whole keystroke in the window (the query and the list filled,
+// offscreen), and the raw query: the statement as the embedded server translates it, prepared and stepped
+// on a SQLite handle of its own, every column read. It prints the medians, then the ratios. Build it in Release.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "operating_room/OperatingRoomData.h"
+#include "operating_room/frmStaff.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 10;
+constexpr int kEmployees = 5000;
+
+using bench::Median;
+using bench::Out;
+
+void MakeEmployees(db::Connection& conn)
+{
+    if (conn.Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain")).Number(0) >= kEmployees)
+        return;
+    db::Transaction transaction(conn);
+    for (int i = 0; i < kEmployees; ++i) {
+        // Last names spread over the alphabet: "A..." to "Z...", so a letter finds about one in 26.
+        const QString lastName = QString(QLatin1Char(char('A' + i % 26))) + QStringLiteral("LASTNAME%1").arg(i);
+        conn.Execute(QStringLiteral("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, OriginalDepartment) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {QStringLiteral("E%1").arg(i, 5, 10, QLatin1Char('0')), lastName, QStringLiteral("FIRST%1").arg(i),
+                      i % 7 == 0 ? QVariant() : QVariant(QStringLiteral("MIDDLE")), i % 10 == 0 ? QStringLiteral("21") : QStringLiteral("33")});
+    }
+    transaction.Commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_or_staff_search.sqlite"));
+    auto conn = server::Open(path);
+    MakeEmployees(*conn);
+    session::App().session.connection = conn.get();
+    const QString search = QStringLiteral("M");
+    const QString statement = QStringLiteral(
+        "select DISTINCT employeeid AS CODE,isnull(lastname,'') + ', ' +isnull(firstname,'') + ' ' + isnull(middlename,'') AS [ER STAFF] "
+        "from PASSWORD..tbpasswordmain AS tbpasswordmain where originaldepartment = '33'  and (lastname like ? or employeeid = ?) "
+        "order by [ER STAFF]");
+    bench::RawSqlite raw(path);
+    operating_room::frmStaff window;
+    window.resize(560, 460);
+    std::vector<double> call, keystroke, floor;
+    int rows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        call.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            rows = operating_room::data::SearchORStaff(*conn, search).RecordCount();
+        }));
+        keystroke.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            // One character typed and taken back: the text changes twice, the list is asked again and filled each time.
+            window.Text1->setText(search + QLatin1Char('L'));
+            window.Text1->setText(search);
+        }) / 2);
+        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(statement, {search + QLatin1Char('%'), search}); }));
+    }
+    const double callMs = Median(call), keystrokeMs = Median(keystroke), floorMs = Median(floor);
+    Out() << "OR staff search over " << kEmployees << " employees, " << rows << " rows matching \"" << search << "\"\n";
+    Out() << "  picker's statement: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
+    Out() << "  keystroke in the picker (query and list): " << keystrokeMs << " ms   ratio to raw: " << keystrokeMs / floorMs << "\n";
+    Out().flush();
+    session::App().session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,143 @@
+#pragma once
+#include <QDialog>
+#include <array>
+
+#include "operating_room/ChartLayout.h"
+
+class QComboBox;
+class QDateEdit;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+
+namespace operating_room {
+
+// "Operation Procedures Entry": one operation of a visit, its surgical team, anesthesia, times, room,
+// category, RVS code, notes, counts and (at BRLO) its anesthesia record. The operation patient index
+// sets the current patient, CurrentOperatingNum and the procedure properties, then opens it modally.
+class frmChart : public QDialog {
+    Q_OBJECT
+public:
+    frmChart();
+    ~frmChart() override;
+    static frmChart& Instance();
+    // Loads the window (the properties set on Instance() before), shows it modally and unloads it. An
+    // error while loading shows the standard box and unloads it at once.
+    static void Open();
+
+    // Set by the caller before the window opens; the unload empties the first three.
+    QString RefNum;
+    QString ProcedureID;
+    QString ProcedureName;
+    qint16 OperatingNum = 0;
+    QString ClinicalRevenueID;
+
+    // "Patient Info"
+    QGroupBox* fraPatientInfo;
+    QLineEdit *txtPatient, *txtId, *txtPno, *txtSex, *txtDob, *txtAge, *txtRoom, *txtDateAdmitted, *txtDateDischarged, *txtDiagnosis,
+        *txtDoctor1, *txtDoctor2, *txtDoctor3;
+
+    QTabWidget* SSTab2;  // 0 "Operation Details", 1 "Others", 2 "Complete/Incomplete", 3 "Anesthesia Record Entry"
+
+    // "Operation Details"
+    QGroupBox *fraSurgeons, *fraAnesthesiologists, *fraScrubNurses, *fraCirculatingNurses, *fraProcedureRoom, *fraAROD, *fraRemarks,
+        *fraDateTime;
+    std::array<QLineEdit*, 3> txtSurgeon{};
+    QLineEdit* txtOtherSurgeons;
+    QLineEdit* txtAnesthesiologist;
+    std::array<QLineEdit*, 2> txtAnesth{};
+    QLineEdit* txtAnesthesia;
+    std::array<QLineEdit*, 3> txtSNurse{};  // 0, 1 the scrub nurses; 2 the nurse of "Procedure/Room"
+    QLineEdit* txtSOthers;
+    std::array<QLineEdit*, 2> txtCNurse{};
+    QLineEdit* txtCOthers;
+    QLineEdit* txtOPerformed;
+    QComboBox* cboORRoom;
+    QComboBox* cboCategory;
+    QLabel *lblProcedure, *lblRoom, *lblCategory, *lblNurse, *lblSponge, *lblAnesthesiaType;
+    std::array<QRadioButton*, 2> optSponge{};
+    QLineEdit* txtAROD;
+    QPushButton* cmdAROD;
+    QLineEdit* txtRemarks;
+    QLineEdit* txtProphylaxis;
+    std::array<QLabel*, 16> lblInfo{};  // the names beside the code boxes; 11 and 14 do not exist
+
+    // "Date/Time of Operation", and the two pickers that are never shown
+    QDateEdit *dtpOp, *dtpAnesDate, *dtpCutDate, *dtpCloseDate, *dtpAnesDoneDate, *dtpOut;
+    QTimeEdit *dtpTimeIn, *dtpAnesTime, *dtpCuttingTime, *dtpClosingTime, *dtpAnesDone, *dtpTimeOut;
+    QLabel *lblAnesDoneDate, *lblAnesDoneTime;
+    std::array<QDateTimeEdit*, 4> dtpOperation{};  // 0 a date, 3 a time
+
+    // "Others"
+    QLineEdit* txtPhicCode;
+    QLineEdit* txtRVSDescription;
+    QLabel *lblPhicCode, *lblRVSDescription, *lblRVSPoints;
+    QTabWidget* SSTab1;
+    std::array<QPlainTextEdit*, 10> txtEntry{};
+
+    // "Complete/Incomplete": option 0 "Complete", 1 "Incomplete"
+    std::array<QRadioButton*, 2> optSpongeCount{}, optInstruments{}, optSutures{};
+
+    // "Anesthesia Record Entry"
+    QTabWidget* SSTab3;
+    QLineEdit *txtProposed, *txtFoodIntake, *txtFluids, *txtBloodLoss, *txtBloodProd, *txtORNo, *txtStatus;
+    QTimeEdit *dtpTimeStart, *dtpTimeEnd;
+    std::array<QLineEdit*, 8> txtPreop{};
+    std::array<QRadioButton*, 3> optTO{};
+    QPlainTextEdit *txtSystemReview, *txtPremedication, *txtInductions, *txtMaintenance;
+
+    // 0 "&Save", 1 "&Close", 2 "&Print", 3 "&Anesthesia Record"
+    std::array<QPushButton*, 4> cmdOption{};
+    QPushButton* cmdReset;
+
+    // Loading; false when an error unloaded the window.
+    bool Form_Load();
+    void InitializeChartEntries();
+    void LoadChartPatientHeader();
+    void LoadORRooms();
+    // Fills the controls from the saved operation of CurrentOperatingNum.
+    void LoadSavedOperation();
+    // The checks, the validation, the right and the save; true when the record was written.
+    bool SaveOperationChart();
+    void Form_Unload();
+
+    void cmdOption_Click(int index);
+    void cmdReset_Click();
+    void cmdAROD_Click();
+    void lblInfo_MouseMove(int index);
+
+    // The code boxes' key handlers (Enter looks the code up); keyAscii is changed in place.
+    void CodeBox_KeyPress(QLineEdit& box, int& keyAscii);
+    void NurseBox_KeyPress(QLineEdit& box, int& keyAscii);
+    void txtPhicCode_KeyPress(int& keyAscii);
+
+    // Checks no command calls: whether a scrub (or circulating) nurse code is an employee's; whether an
+    // other-revenue item has a fixed rate.
+    enum class NursePair { Scrub, Circulating };
+    bool ValidateNurseCodes(NursePair pair);
+    bool WithClinicalOperationData(const QString& sectionCode, const QString& itemCode);
+
+    // The caption label or frame of a coloured caption (captions::).
+    QWidget* CaptionWidget(const QString& caption) const;
+    const ChartLayout& Layout() const { return layout_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Design();
+    void WireEvents();
+    void ApplyLayout();
+    bool Command(int index);
+    void PrintRecord(const QString& report, const QString& nothingMessage, bool logPrint);
+
+    ChartLayout layout_;
+};
+
+}  // namespace operating_room
