@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentListColumns.h"
+#include "charges/window/PostedChargesModel.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/frmCashCM.h"
 #include "requests/RequestGlobals.h"
@@ -23,8 +25,6 @@ namespace assessment {
 namespace {
 
 using Form = session::FormInstance<frmCashAssessment>;
-
-constexpr int kListStatusColumn = 11;  // the list's status: the receipt number of a paid line
 
 bool Yes(const QString& text)
 {
@@ -45,6 +45,7 @@ frmCashAssessment::frmCashAssessment()
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
+    ConnectList();
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
@@ -90,15 +91,10 @@ void frmCashAssessment::Form_Load()
 
 void frmCashAssessment::Form_Activate()
 {
+    // Ticks chosen for a revocation survive the validation windows it opens.
+    if (revoking_)
+        return;
     modGlobals::Trap([this] { LoadAssessmentStatus(); });
-}
-
-void frmCashAssessment::LoadAssessmentStatus()
-{
-    // The list of assessments entered comes with the save; until then the window says there is none.
-    mshflexList->setRowCount(0);
-    mshflexList->setEnabled(false);
-    txtMessage->setVisible(true);
 }
 
 void frmCashAssessment::lvwDepartments_DblClick()
@@ -114,6 +110,9 @@ void frmCashAssessment::Command1_Click(int index)
 {
     modGlobals::Trap([&] {
         switch (index) {
+        case 0:
+            SaveAssessment();
+            break;
         case 1:
             // The grid starts again as loaded: one blank line numbered 1.
             entry->SetUpEntryGrid();
@@ -139,10 +138,9 @@ void frmCashAssessment::Command1_Click(int index)
 
 void frmCashAssessment::cmdCashCM_Click()
 {
-    const int row = mshflexList->currentRow();
-    const QTableWidgetItem* status = row >= 0 ? mshflexList->item(row, kListStatusColumn) : nullptr;
+    const int row = mshflexList->currentIndex().row();
     receivables::frmCashCM::Show(frame3->txtId->text(), frame3->txtPatient->text(),
-                                 status ? status->text().trimmed() : QString());
+                                 row >= 0 ? ListText(row, list::Status).trimmed() : QString());
 }
 
 bool frmCashAssessment::ConfirmLeave()

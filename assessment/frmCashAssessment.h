@@ -10,12 +10,18 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTreeWidget;
+
+namespace charges {
+class PostedChargesModel;
+}
 
 namespace assessment {
 
 class AssessmentHeader;
+struct AssessmentSaveInput;
+struct AssessmentSlipPrint;
 
 // "Cash Assessment Entry": the items and services a cash-basis patient is to pay at the cashier, typed into
 // the item entry grid for the visit whose header the chart copied in, beside the departments the ER
@@ -39,7 +45,8 @@ public:
     AssessmentHeader* frame3;  // the chart's sixteen header boxes
     itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
     QGroupBox* fraList;
-    QTableWidget* mshflexList;
+    QTableView* mshflexList;
+    charges::PostedChargesModel* assessmentList;  // the list's rows and tick marks
     QLineEdit* txtMessage;
     std::array<QPushButton*, 5> Command1{};  // Save, Ignore All, Close, Refresh, Delete
     std::array<QPushButton*, 2> cmdOption{};  // Reprint, Revoke
@@ -61,9 +68,25 @@ public:
     void LoadAssessmentStatus();
     void lvwDepartments_DblClick();
     void Command1_Click(int index);
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    void cmdOption_Click(int index);
     void cmdCashCM_Click();
     // "Close" and the close box: true when the user agreed to leave.
     bool ConfirmLeave();
+
+    // "&Save": the checks, the signer, the requesting doctor, then the assessment in one transaction.
+    void SaveAssessment();
+
+    // The list of assessments entered and its revocation.
+    bool BulkRevocation() const;
+    void DrawCheckColumn();
+    void ToggleRevokeSelection();
+    bool CanRevokeLine();
+    bool NoLineChecked() const;
+    void RevokeCheckedLines();
+    void RevokeCurrentLine();
+    void ReprintAssessment();
 
     // Enter's work in the grid's item, quantity and unit-price columns.
     itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
@@ -88,8 +111,21 @@ private:
     void ClearLine(itemgrid::ItemEntryGrid& grid, int row);
     pricing::PricedVisit Visit() const;
 
+    // The save's steps; each false stops it with nothing written.
+    bool CheckAssessmentBeforeSave();
+    bool ValidateAssessmentSaver();
+    bool AskAssessmentRequestingDoctor();
+    bool LinesComplete();
+    AssessmentSaveInput AssessmentInput() const;
+    void FinishAssessmentSave(const QString& number, const QString& doctorName);
+    void ConnectList();
+    QString ListText(int row, int column) const;
+    // The slip's values that come from the header and the visit.
+    AssessmentSlipPrint SlipOfHeader(const QString& number) const;
+
     pricing::AdmissionTypeMarkUp admissionType_;
     bool leaving_ = false;  // Close already asked: the close box does not ask again
+    bool revoking_ = false;  // the validation windows are open: activation does not refill the list
 };
 
 }  // namespace assessment

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentListColumns.h"
 #include "assessment/frmCashAssessment.h"
+#include "charges/window/PostedChargesModel.h"
+#include "charges/window/TickMarkDelegate.h"
 
 namespace assessment {
 
@@ -38,8 +40,11 @@ void frmCashAssessment::BuildLayout()
     (new QVBoxLayout(fraMessage))->addWidget(entry->lblMessage);
 
     fraList = new QGroupBox(QStringLiteral("List of Cash Assessment Entered"), this);
-    mshflexList = new QTableWidget(fraList);
+    mshflexList = new QTableView(fraList);
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    assessmentList = new charges::PostedChargesModel(list::Count, list::Headings(), this);
+    mshflexList->setModel(assessmentList);
+    mshflexList->setItemDelegateForColumn(0, new charges::TickMarkDelegate(mshflexList));
     mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,0 +1,21 @@
+#include "assessment/core/AssessmentSlip.h"
+
+#include <QDir>
+
+#include "session/reports/Reports.h"
+
+namespace assessment {
+
+QVariantList AssessmentSlipValues(const AssessmentSlipPrint& s)
+{
+    return {s.number,   s.patientName, s.hospNum, s.ageSex,   s.membership, s.company,  s.room,     s.idNum,  s.dateText,
+            s.dateText, s.doctor,      s.admType, s.userName, s.postedBy,   s.signedBy, s.copy,     s.remarks};
+}
+
+void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption)
+{
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(kAssessmentSlip), AssessmentSlipValues(slip));
+    modGlobals::ShowReportViewer(false, caption, false, false, 125);
+}
+
+}  // namespace assessment

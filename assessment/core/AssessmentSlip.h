@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+// The assessment slip on blank paper, as printed after a save and again from a list of assessments
+// entered: 17 values in the slip's order over this workstation's slip lines.
+namespace assessment {
+
+struct AssessmentSlipPrint {
+    QString number, patientName, hospNum, ageSex, membership, company, room, idNum;
+    QString dateText;     // values 8 and 9
+    QString doctor, admType;
+    QString userName;     // value 12
+    QString postedBy, signedBy;  // values 13 and 14
+    QString copy;         // "ORIGINAL COPY" or "REPRINTED COPY"
+    QString remarks;      // value 16: the clinical departments' remark text, else empty
+};
+
+inline const QString kAssessmentSlip = QStringLiteral("Assessment_Slip_BlankForm.rpt");
+
+QVariantList AssessmentSlipValues(const AssessmentSlipPrint& slip);
+
+// Opens the slip's template with its values and shows it under the caption (zoom 125, no group tree).
+// Errors reach the caller.
+void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption);
+
+}  // namespace assessment

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// What a line's status in the lists of assessments entered allows. The status is the server's text:
+// "REVOKED", "GIVEN" (processed by the cashier), the receipt of a paid line ("OR..."), anything else
+// while the line is still open. Compared upper-cased and trimmed, so " or-1" and "Given" count too.
+namespace assessment {
+
+enum class AssessmentState { Open, Revoked, Processed };
+
+AssessmentState StateOfStatus(const QString& status);
+
+// The refusal shown for a line that may not be revoked ("Can't revoke " and the line's name, then why);
+// empty for an open line.
+QString RevocationRefusal(AssessmentState state, const QString& name);
+
+}  // namespace assessment

@@ -1,0 +1,234 @@
+// "&Save" of the cash assessment: the checks on the grid, the confirmation, the user who signs, the
+// requesting doctor, then the assessment in one transaction, and after its commit the reload, the slip
+// and the list of assessments entered.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/core/AssessmentData.h"
+#include "assessment/core/AssessmentSave.h"
+#include "assessment/core/AssessmentSlip.h"
+#include "assessment/frmCashAssessment.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
+#include "platform/ui/MsgBox.h"
+#include "requests/RequestGlobals.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/TextHelpers.h"
+
+namespace assessment {
+
+namespace {
+
+namespace col = itemgrid::cashassessment;
+
+const QString kNotification = QStringLiteral("Notification");
+
+bool AskYes(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+bool frmCashAssessment::CheckAssessmentBeforeSave()
+{
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    if (grid.Rows() == 2 && grid.TextMatrix(1, col::Department).trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank charge. Please enter a charge first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
+    QString descriptions;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString description = grid.TextMatrix(row, col::Description);
+        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
+            ui::Notify(ui::Icon::Information, kNotification,
+                       QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+            entry->txtEntry->hide();
+            entry->txtEntry->clear();
+            return false;
+        }
+        descriptions += description.trimmed();
+    }
+    if (descriptions.isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
+    return LinesComplete() &&
+           AskYes(QStringLiteral("Please verify that items entered are true and correct especially the Department Code and the Item "
+                                 "Code.\n\r\r\nDo you want to proceed in saving these charges?"));
+}
+
+// A line with an item but without its price or amount is never dropped silently: the save stops naming it.
+bool frmCashAssessment::LinesComplete()
+{
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, col::ItemCode).trimmed().isEmpty() || entry->CompleteRow(row))
+            continue;
+        ui::Notify(ui::Icon::Information, kNotification,
+                   QStringLiteral("Line %1 (%2) is not complete: it needs its quantity, unit price and amount before it can be saved.")
+                       .arg(row)
+                       .arg(grid.TextMatrix(row, col::Description).trimmed()));
+        return false;
+    }
+    return true;
+}
+
+// The person who signs the assessment, asked again until someone signs or the user gives up.
+bool frmCashAssessment::ValidateAssessmentSaver()
+{
+    auto& dialogs = session::App().dialogs;
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (!AskYes(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?")))
+            return false;
+    }
+}
+
+// The requesting doctor of ER lines and of the departments that need one (never at BRLO); a dialog closed
+// without a doctor stops the save.
+bool frmCashAssessment::AskAssessmentRequestingDoctor()
+{
+    requests::RequestValues& values = requests::Requests();
+    values.RequestingDoctorCode.clear();
+    values.RequestingDoctorName.clear();
+    if (session::App().site.SiteCode == QLatin1String("BRLO"))
+        return true;
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    bool asked = modGlobals::GridHasRequestingDoctorRevenue(grid);
+    for (int row = 1; row < grid.Rows() && !asked; ++row)
+        asked = grid.TextMatrix(row, col::Department).trimmed() == QLatin1String("ER");
+    if (!asked)
+        return true;
+    frmRequestingDoctor::Show();
+    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+}
+
+AssessmentSaveInput frmCashAssessment::AssessmentInput() const
+{
+    const session::ProgramState& app = session::App();
+    const auto& site = session::SiteSettings();
+    AssessmentSaveInput in;
+    in.hospNum = frame3->txtPno->text();
+    in.idNum = frame3->txtId->text();
+    in.name = frame3->txtPatient->text();
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.doctorCode = requests::Requests().RequestingDoctorCode;
+    in.doctorName = requests::Requests().RequestingDoctorName;
+    in.caller = modGlobals::SlipCaller::CashAssessment;
+    in.formats = modGlobals::CurrentSlipFormats();
+    in.workstation = db::WorkstationName();
+    in.now = app.session.ServerNow;
+    in.cashVisit = CashVisitCondition{site.isAllowERCashIfPostCharge, site.isAllowERPostChargesIfCashBasis};
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!entry->CompleteRow(row))
+            continue;
+        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
+        AssessmentLine line;
+        line.row = row;
+        line.department = cell(col::Department);
+        line.itemCode = cell(col::ItemCode);
+        line.description = cell(col::Description);
+        line.quantity = cell(col::Quantity);
+        line.amount = cell(col::Amount);
+        line.oxygenReading = line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
+        line.initialReading = cell(col::InitialReading);
+        line.lastReading = cell(col::LastReading);
+        line.tankNumber = cell(col::TankNumber);
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+void frmCashAssessment::SaveAssessment()
+{
+    bool go = false;
+    AssessmentSaveInput in;
+    modGlobals::Trap([&] {
+        go = CheckAssessmentBeforeSave() && ValidateAssessmentSaver() && AskAssessmentRequestingDoctor();
+        if (!go)
+            return;
+        modGlobals::RefreshServerDate();
+        in = AssessmentInput();
+    });
+    if (!go)
+        return;
+    QString number;
+    try {
+        number = assessment::SaveAssessment(session::Db(), in);
+    } catch (const AssessmentRefused& refused) {
+        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
+        return;
+    } catch (const AssessmentLineError& error) {
+        // Rolled back: the grid keeps what was typed, and the number went back to the counter.
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving the assessment. Line %1 (%2) could not be saved: ").arg(error.row).arg(error.description) +
+                       QString::fromStdString(error.what()));
+        return;
+    } catch (const std::exception& error) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving the assessment. ") + modGlobals::ErrorDescription(error));
+        return;
+    }
+    FinishAssessmentSave(number, in.doctorName);
+}
+
+AssessmentSlipPrint frmCashAssessment::SlipOfHeader(const QString& number) const
+{
+    const auto& patient = session::App().patient.CurrentPatient;
+    AssessmentSlipPrint slip;
+    slip.number = number;
+    slip.patientName = frame3->txtPatient->text();
+    slip.hospNum = frame3->txtPno->text();
+    slip.ageSex = frame3->txtAge->text().trimmed() + QStringLiteral(" / ") + frame3->txtSex->text().trimmed();
+    slip.membership = patient.Membership;
+    slip.company = patient.Company;
+    slip.room = frame3->txtRoom->text();
+    slip.idNum = frame3->txtId->text();
+    slip.doctor = frame3->txtDoctor2->text();
+    slip.admType = patient.AdmType;
+    return slip;
+}
+
+void frmCashAssessment::FinishAssessmentSave(const QString& number, const QString& doctorName)
+{
+    const auto& dialogs = session::App().dialogs;
+    const QDateTime now = session::App().session.ServerNow;
+    Form_Load();
+    entry->txtEntry->setFocus();
+    if (session::SiteSettings().IsPrintChargeSlip) {
+        try {
+            data::PrintAssessment(session::Db(), number);
+            AssessmentSlipPrint slip = SlipOfHeader(number);
+            slip.dateText = modGlobals::checks::UsDateTime(now);
+            slip.doctor = doctorName;
+            slip.userName = dialogs.ValidatedEmployeeName;
+            slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
+            slip.signedBy = dialogs.ValidatedEmployeeName;
+            slip.copy = QStringLiteral("ORIGINAL COPY");
+            PrintAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"));
+        } catch (const std::exception& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                       QStringLiteral("The assessment was saved under number ") + number +
+                           QStringLiteral(", but its slip could not be printed. ") + modGlobals::ErrorDescription(error));
+        }
+    }
+    modGlobals::Trap([this] { LoadAssessmentStatus(); });
+}
+
+}  // namespace assessment
