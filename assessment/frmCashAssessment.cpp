@@ -99,11 +99,7 @@ void frmCashAssessment::Form_Activate()
 
 void frmCashAssessment::lvwDepartments_DblClick()
 {
-    QTreeWidgetItem* item = lvwDepartments->currentItem();
-    if (entry->Col() != itemgrid::cashassessment::Department || !item)
-        return;
-    entry->txtEntry->setText(item->text(0));
-    entry->txtEntry->setFocus();
+    PickDepartment(*this, *entry, itemgrid::cashassessment::Department);
 }
 
 void frmCashAssessment::Command1_Click(int index)

@@ -2,24 +2,17 @@
 #include <QWidget>
 #include <array>
 
+#include "assessment/AssessmentLayout.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableView;
-class QTreeWidget;
-
-namespace charges {
-class PostedChargesModel;
-}
 
 namespace assessment {
 
 class AssessmentHeader;
+struct AssessmentRevocation;
 struct AssessmentSaveInput;
 struct AssessmentSlipPrint;
 
@@ -27,7 +20,7 @@ struct AssessmentSlipPrint;
 // the item entry grid for the visit whose header the chart copied in, beside the departments the ER
 // charges and the assessments already entered. One program-wide instance, modeless (an MDI child of the
 // main window).
-class frmCashAssessment : public QWidget {
+class frmCashAssessment : public QWidget, public AssessmentControls {
     Q_OBJECT
 public:
     frmCashAssessment();
@@ -37,21 +30,9 @@ public:
     static bool Loaded();
     static void Unload();
 
-    // Controls.
-    QGroupBox* Frame1;
-    QTreeWidget* lvwDepartments;  // "Code", "Department"
-    QLabel* lblDeptCode;
-    QGroupBox* fraMessage;
-    AssessmentHeader* frame3;  // the chart's sixteen header boxes
+    // Controls: the shared ones (AssessmentControls), the grid and the credit-memo button.
     itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
-    QGroupBox* fraList;
-    QTableView* mshflexList;
-    charges::PostedChargesModel* assessmentList;  // the list's rows and tick marks
-    QLineEdit* txtMessage;
-    std::array<QPushButton*, 5> Command1{};  // Save, Ignore All, Close, Refresh, Delete
-    std::array<QPushButton*, 2> cmdOption{};  // Reprint, Revoke
     QPushButton* cmdCashCM;
-    QLabel* lblNote;
 
     // What the window keeps while it is loaded.
     bool SlipNumberTaken = false;
@@ -120,6 +101,7 @@ private:
     void FinishAssessmentSave(const QString& number, const QString& doctorName);
     void ConnectList();
     QString ListText(int row, int column) const;
+    AssessmentRevocation Revocation(const QString& reason) const;
     // The slip's values that come from the header and the visit.
     AssessmentSlipPrint SlipOfHeader(const QString& number) const;
 

@@ -54,6 +54,18 @@ void frmCashAssessment::ConnectList()
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
 }
 
+// The revocation by the validated user, with the reason given.
+AssessmentRevocation frmCashAssessment::Revocation(const QString& reason) const
+{
+    AssessmentRevocation revocation;
+    revocation.account = frame3->txtId->text();
+    revocation.procedure = kRevocationProcedure;
+    revocation.user = session::App().dialogs.ValidatedEmployeeCode;
+    revocation.remarks = reason;
+    revocation.station = session::App().session.StationCode;
+    return revocation;
+}
+
 QString frmCashAssessment::ListText(int row, int column) const
 {
     return assessmentList->Text(row, column);
@@ -176,8 +188,8 @@ void frmCashAssessment::RevokeCurrentLine()
     const auto& dialogs = session::App().dialogs;
     if (dialogs.ValidatedEmployeeCode.isEmpty())
         return;
-    AssessmentRevocation revocation{frame3->txtId->text(), kRevocationProcedure, dialogs.ValidatedEmployeeCode,
-                                    dialogs.ValidationRemarks, {}, session::App().session.StationCode, {line}, {}};
+    AssessmentRevocation revocation = Revocation(dialogs.ValidationRemarks);
+    revocation.lines = {line};
     try {
         RevokeAssessmentLines(session::Db(), revocation);
     } catch (const AssessmentRefused& refused) {
@@ -215,8 +227,8 @@ void frmCashAssessment::RevokeCheckedLines()
             return;
     }
     const auto& dialogs = session::App().dialogs;
-    AssessmentRevocation revocation{frame3->txtId->text(), kRevocationProcedure, dialogs.ValidatedEmployeeCode, reason,
-                                    dialogs.SupervisorEmployeeCode, session::App().session.StationCode, {}, {}};
+    AssessmentRevocation revocation = Revocation(reason);
+    revocation.supervisor = dialogs.SupervisorEmployeeCode;
     for (int row = 0; row < assessmentList->PostedRows(); ++row)
         if (assessmentList->Mark(row) == charges::PostedChargesModel::kTicked)
             revocation.lines.append({ListText(row, list::Key), ListText(row, list::Description)});

@@ -66,7 +66,7 @@ assessment::AssessmentSaveInput Assessment(const Visit& visit)
     in.workstation = db::WorkstationName();
     in.now = QDateTime::currentDateTime();
     // The condition is read again as the window's save reads it; the hospital lets any visit pass it.
-    in.cashVisit = assessment::CashVisitCondition{.allowCashIfPostCharge = true};
+    in.cashVisit = assessment::CashVisitCondition{.allowCashIfPostCharge = true, .allowPostChargesIfCashBasis = false};
     for (int i = 0; i < kLines; ++i) {
         assessment::AssessmentLine line;
         line.row = i + 1;

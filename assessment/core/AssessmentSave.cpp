@@ -106,7 +106,9 @@ void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& r)
         if (status == statusOf.constEnd())
             throw AssessmentRefused(QStringLiteral("Can't revoke ") + line.name.trimmed() +
                                     QStringLiteral(". It is no longer in the list of assessments entered."));
-        if (const QString refusal = RevocationRefusal(StateOfStatus(*status), line.name.trimmed()); !refusal.isEmpty())
+        const QString refusal = r.refusalOf ? r.refusalOf(*status, line.name.trimmed())
+                                            : RevocationRefusal(StateOfStatus(*status), line.name.trimmed());
+        if (!refusal.isEmpty())
             throw AssessmentRefused(refusal);
         data::RevokeAssessmentLine(conn, r.procedure, {r.account.trimmed(), line.key.trimmed(), r.user.trimmed(), r.remarks});
         QString log = QStringLiteral("Revoke Assessment: %1 (line %2)").arg(line.name.trimmed(), line.key.trimmed());

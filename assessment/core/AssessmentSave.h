@@ -92,6 +92,8 @@ struct AssessmentRevocation {
     // The list the window shows, read again (key in field 0, name in 4, status in 10); none: the cash list
     // of the account.
     std::function<db::Recordset(db::Connection&)> statusList;
+    // The refusal a line's status gets (status, name); empty: the line is open. None: the cash list's rule.
+    std::function<QString(const QString& status, const QString& name)> refusalOf;
 };
 
 // Revokes every line or none: each line's status is read again inside the transaction, and a line

@@ -12,6 +12,14 @@ QVariantList AssessmentSlipValues(const AssessmentSlipPrint& s)
             s.dateText, s.doctor,      s.admType, s.userName, s.postedBy,   s.signedBy, s.copy,     s.remarks};
 }
 
+QString AssessmentRemarkText(const QList<std::pair<QString, QString>>& departmentAndRemarks)
+{
+    QString text;
+    for (const auto& [department, remarks] : departmentAndRemarks)
+        text += (text.trimmed().isEmpty() ? QStringLiteral("FOR ") : QStringLiteral(", FOR ")) + department + QStringLiteral(": ") + remarks;
+    return text;
+}
+
 void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption)
 {
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(kAssessmentSlip), AssessmentSlipValues(slip));

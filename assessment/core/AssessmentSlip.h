@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
+#include <QList>
 #include <QVariantList>
+#include <utility>
 
 // The assessment slip on blank paper, as printed after a save and again from a list of assessments
 // entered: 17 values in the slip's order over this workstation's slip lines.
@@ -19,6 +21,10 @@ struct AssessmentSlipPrint {
 inline const QString kAssessmentSlip = QStringLiteral("Assessment_Slip_BlankForm.rpt");
 
 QVariantList AssessmentSlipValues(const AssessmentSlipPrint& slip);
+
+// The clinical departments' remark text: "FOR " department ": " remarks for each line, joined by ", ".
+// Every line adds its part, also one without remarks.
+QString AssessmentRemarkText(const QList<std::pair<QString, QString>>& departmentAndRemarks);
 
 // Opens the slip's template with its values and shows it under the caption (zoom 125, no group tree).
 // Errors reach the caller.

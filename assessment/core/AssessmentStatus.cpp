@@ -25,4 +25,21 @@ QString RevocationRefusal(AssessmentState state, const QString& name)
     return {};
 }
 
+bool ClinicalStatusRevoked(const QString& status)
+{
+    return status.trimmed() == QLatin1String("REVOKED");
+}
+
+QString ClinicalRevocationRefusal(const QString& status)
+{
+    const QString upper = status.trimmed().toUpper();
+    const bool processed = upper == QLatin1String("GIVEN") || upper == QLatin1String("REVOKED") ||
+                           status.left(2).toUpper() == QLatin1String("OR");
+    if (!processed)
+        return {};
+    if (ClinicalStatusRevoked(status))
+        return QStringLiteral("Can't revoke this asssessment. It is already been REVOKED.");
+    return QStringLiteral("Can't revoke this assessment. It is already been PROCESSED BY the CASHIER.");
+}
+
 }  // namespace assessment

@@ -14,4 +14,10 @@ AssessmentState StateOfStatus(const QString& status);
 // empty for an open line.
 QString RevocationRefusal(AssessmentState state, const QString& name);
 
+// The clinical departments' list words its refusals otherwise and reads the status its own way: "GIVEN"
+// and "REVOKED" upper-cased and trimmed, "OR" from the untrimmed text, so a blank before "OR" leaves the
+// line open; only an exact "REVOKED" gets the revoked message. Empty for an open line.
+QString ClinicalRevocationRefusal(const QString& status);
+bool ClinicalStatusRevoked(const QString& status);
+
 }  // namespace assessment
