@@ -94,16 +94,12 @@ private:
 
     // The save's steps; each false stops it with nothing written.
     bool CheckAssessmentBeforeSave();
-    bool ValidateAssessmentSaver();
     bool AskAssessmentRequestingDoctor();
-    bool LinesComplete();
     AssessmentSaveInput AssessmentInput() const;
     void FinishAssessmentSave(const QString& number, const QString& doctorName);
     void ConnectList();
     QString ListText(int row, int column) const;
     AssessmentRevocation Revocation(const QString& reason) const;
-    // The slip's values that come from the header and the visit.
-    AssessmentSlipPrint SlipOfHeader(const QString& number) const;
 
     pricing::AdmissionTypeMarkUp admissionType_;
     bool leaving_ = false;  // Close already asked: the close box does not ask again

@@ -8,6 +8,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
+#include "assessment/AssessmentSaveSteps.h"
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
@@ -81,17 +82,9 @@ bool frmCashAssessment::BulkRevocation() const
 void frmCashAssessment::LoadAssessmentStatus()
 {
     modGlobals::Trap([this] {
-        assessmentList->Reset({}, 1);
-        txtMessage->setVisible(true);
-        mshflexList->setEnabled(false);
-        modGlobals::SetColumnWidthsInTwips(*mshflexList, list::WidthsInTwips(BulkRevocation(), session::SiteSettings().IsShowAmount));
-        assessmentList->Reset(data::AssessmentStatus(session::Db(), frame3->txtId->text()), 1);
-        if (assessmentList->PostedRows() > 0) {
-            txtMessage->setVisible(false);
-            mshflexList->setEnabled(true);
+        if (FillAssessmentList(*this, [this] { return data::AssessmentStatus(session::Db(), frame3->txtId->text()); },
+                               list::WidthsInTwips(BulkRevocation(), session::SiteSettings().IsShowAmount)))
             cmdOption[1]->setVisible(true);
-            mshflexList->setCurrentIndex(assessmentList->index(0, list::Key));
-        }
         if (session::Switches().MultiCancelChargeAssess())
             DrawCheckColumn();
     });
@@ -247,27 +240,14 @@ void frmCashAssessment::ReprintAssessment()
     const int row = mshflexList->currentIndex().row();
     if (row < 0 || row >= assessmentList->PostedRows())
         return;
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        if (session::Switches().NoValidationReprinting()) {
-            const auto& user = *session::App().session.CurrentUser;
-            dialogs.ValidatedEmployeeName = user.EmployeeName();
-            dialogs.ValidatedEmployeeCode = user.EmployeeCode();
-        } else {
-            frmTransaction_UserValidation::Instance().Show();
-        }
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Can't reprint this assessment. \r\nAre you sure you want to reprint this assessment?")) !=
-            ui::Button::Yes)
-            return;
-    }
+    if (!ValidateReprinter())
+        return;
     if (!session::SiteSettings().IsPrintChargeSlip)
         return;
     const QString number = ListText(row, list::Number).trimmed();
     data::PrintAssessment(session::Db(), number);
-    AssessmentSlipPrint slip = SlipOfHeader(number);
+    const auto& dialogs = session::App().dialogs;
+    AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
     slip.dateText = modGlobals::checks::UsDateTime(db::dates::Parse(ListText(row, list::Date).trimmed()));
     slip.userName = dialogs.ValidatedEmployeeName;
     slip.postedBy = slip.signedBy = ListText(row, list::User).trimmed();

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentSaveSteps.h"
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
@@ -49,54 +50,16 @@ bool frmCashAssessment::CheckAssessmentBeforeSave()
         return false;
     }
     QString descriptions;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString description = grid.TextMatrix(row, col::Description);
-        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-            ui::Notify(ui::Icon::Information, kNotification,
-                       QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-            entry->txtEntry->hide();
-            entry->txtEntry->clear();
-            return false;
-        }
-        descriptions += description.trimmed();
-    }
+    if (!EveryDescribedLineCounted(*entry, descriptions))
+        return false;
     if (descriptions.isEmpty()) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
         entry->mshflexEntry->setFocus();
         return false;
     }
-    return LinesComplete() &&
+    return NoIncompleteLine(*entry) &&
            AskYes(QStringLiteral("Please verify that items entered are true and correct especially the Department Code and the Item "
                                  "Code.\n\r\r\nDo you want to proceed in saving these charges?"));
-}
-
-// A line with an item but without its price or amount is never dropped silently: the save stops naming it.
-bool frmCashAssessment::LinesComplete()
-{
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (grid.TextMatrix(row, col::ItemCode).trimmed().isEmpty() || entry->CompleteRow(row))
-            continue;
-        ui::Notify(ui::Icon::Information, kNotification,
-                   QStringLiteral("Line %1 (%2) is not complete: it needs its quantity, unit price and amount before it can be saved.")
-                       .arg(row)
-                       .arg(grid.TextMatrix(row, col::Description).trimmed()));
-        return false;
-    }
-    return true;
-}
-
-// The person who signs the assessment, asked again until someone signs or the user gives up.
-bool frmCashAssessment::ValidateAssessmentSaver()
-{
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (!AskYes(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?")))
-            return false;
-    }
 }
 
 // The requesting doctor of ER lines and of the departments that need one (never at BRLO); a dialog closed
@@ -160,7 +123,10 @@ void frmCashAssessment::SaveAssessment()
     bool go = false;
     AssessmentSaveInput in;
     modGlobals::Trap([&] {
-        go = CheckAssessmentBeforeSave() && ValidateAssessmentSaver() && AskAssessmentRequestingDoctor();
+        go = CheckAssessmentBeforeSave() &&
+             ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
+                           ui::Icon::Question) &&
+             AskAssessmentRequestingDoctor();
         if (!go)
             return;
         modGlobals::RefreshServerDate();
@@ -168,41 +134,10 @@ void frmCashAssessment::SaveAssessment()
     });
     if (!go)
         return;
-    QString number;
-    try {
-        number = assessment::SaveAssessment(session::Db(), in);
-    } catch (const AssessmentRefused& refused) {
-        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
+    const QString number = SaveReported([&] { return assessment::SaveAssessment(session::Db(), in); });
+    if (number.isEmpty())
         return;
-    } catch (const AssessmentLineError& error) {
-        // Rolled back: the grid keeps what was typed, and the number went back to the counter.
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
-                   QStringLiteral("Error while saving the assessment. Line %1 (%2) could not be saved: ").arg(error.row).arg(error.description) +
-                       QString::fromStdString(error.what()));
-        return;
-    } catch (const std::exception& error) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
-                   QStringLiteral("Error while saving the assessment. ") + modGlobals::ErrorDescription(error));
-        return;
-    }
     FinishAssessmentSave(number, in.doctorName);
-}
-
-AssessmentSlipPrint frmCashAssessment::SlipOfHeader(const QString& number) const
-{
-    const auto& patient = session::App().patient.CurrentPatient;
-    AssessmentSlipPrint slip;
-    slip.number = number;
-    slip.patientName = frame3->txtPatient->text();
-    slip.hospNum = frame3->txtPno->text();
-    slip.ageSex = frame3->txtAge->text().trimmed() + QStringLiteral(" / ") + frame3->txtSex->text().trimmed();
-    slip.membership = patient.Membership;
-    slip.company = patient.Company;
-    slip.room = frame3->txtRoom->text();
-    slip.idNum = frame3->txtId->text();
-    slip.doctor = frame3->txtDoctor2->text();
-    slip.admType = patient.AdmType;
-    return slip;
 }
 
 void frmCashAssessment::FinishAssessmentSave(const QString& number, const QString& doctorName)
@@ -212,9 +147,9 @@ void frmCashAssessment::FinishAssessmentSave(const QString& number, const QStrin
     Form_Load();
     entry->txtEntry->setFocus();
     if (session::SiteSettings().IsPrintChargeSlip) {
-        try {
+        PrintSavedSlip(number, [&] {
             data::PrintAssessment(session::Db(), number);
-            AssessmentSlipPrint slip = SlipOfHeader(number);
+            AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
             slip.dateText = modGlobals::checks::UsDateTime(now);
             slip.doctor = doctorName;
             slip.userName = dialogs.ValidatedEmployeeName;
@@ -222,11 +157,7 @@ void frmCashAssessment::FinishAssessmentSave(const QString& number, const QStrin
             slip.signedBy = dialogs.ValidatedEmployeeName;
             slip.copy = QStringLiteral("ORIGINAL COPY");
             PrintAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"));
-        } catch (const std::exception& error) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
-                       QStringLiteral("The assessment was saved under number ") + number +
-                           QStringLiteral(", but its slip could not be printed. ") + modGlobals::ErrorDescription(error));
-        }
+        });
     }
     modGlobals::Trap([this] { LoadAssessmentStatus(); });
 }
