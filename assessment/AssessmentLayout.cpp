@@ -13,6 +13,8 @@
 #include "assessment/AssessmentHeader.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/window/TickMarkDelegate.h"
+#include "platform/ui/KeyFilters.h"
+#include "session/core/Errors.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 
 namespace assessment {
@@ -87,6 +89,16 @@ QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& ent
     root->addLayout(buttons);
     window.resize(1100, 760);
     return buttons;
+}
+
+void OnListEnter(AssessmentControls& c, std::function<void()> revoke)
+{
+    modGlobals::OnKeyPress(*c.mshflexList, [revoke = std::move(revoke)](int& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        modGlobals::Trap(revoke);
+    });
 }
 
 void PickDepartment(AssessmentControls& c, itemgrid::ItemEntryGrid& entry, int departmentColumn)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -55,6 +56,10 @@ struct AssessmentCaptions {
 // window adds buttons of its own.
 QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& entry, AssessmentControls& controls,
                                    const AssessmentCaptions& captions);
+
+// Enter on the list of assessments entered does what a double click does (revoking the current line),
+// as the note under the list tells the user; errors show the standard box.
+void OnListEnter(AssessmentControls& controls, std::function<void()> revoke);
 
 // The department picked in the list goes into the edit box while the department column is current.
 void PickDepartment(AssessmentControls& controls, itemgrid::ItemEntryGrid& entry, int departmentColumn);

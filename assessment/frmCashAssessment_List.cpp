@@ -19,7 +19,6 @@
 #include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
-#include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
@@ -44,13 +43,7 @@ void frmCashAssessment::ConnectList()
 {
     connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
     connect(mshflexList, &QTableView::doubleClicked, this, [this] { modGlobals::Trap([this] { mshflexList_DblClick(); }); });
-    // Enter revokes the current line, as the note under the list tells the user.
-    modGlobals::OnKeyPress(*mshflexList, [this](int& key) {
-        if (key != 13)
-            return;
-        key = 0;
-        modGlobals::Trap([this] { mshflexList_DblClick(); });
-    });
+    OnListEnter(*this, [this] { mshflexList_DblClick(); });
     for (int i = 0; i < int(cmdOption.size()); ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
 }

@@ -20,10 +20,10 @@ QString AssessmentRemarkText(const QList<std::pair<QString, QString>>& departmen
     return text;
 }
 
-void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption)
+void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption, bool modal)
 {
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(kAssessmentSlip), AssessmentSlipValues(slip));
-    modGlobals::ShowReportViewer(false, caption, false, false, 125);
+    modGlobals::ShowReportViewer(false, caption, false, modal, 125);
 }
 
 }  // namespace assessment

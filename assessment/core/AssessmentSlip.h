@@ -26,8 +26,8 @@ QVariantList AssessmentSlipValues(const AssessmentSlipPrint& slip);
 // Every line adds its part, also one without remarks.
 QString AssessmentRemarkText(const QList<std::pair<QString, QString>>& departmentAndRemarks);
 
-// Opens the slip's template with its values and shows it under the caption (zoom 125, no group tree).
-// Errors reach the caller.
-void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption);
+// Opens the slip's template with its values and shows it under the caption (zoom 125, no group tree), in
+// the modal report window when asked (the caller goes on once it is closed). Errors reach the caller.
+void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption, bool modal = false);
 
 }  // namespace assessment

@@ -1,0 +1,195 @@
+// The clinical departments' assessment window around its grid: opening for the chart's visit, the buttons
+// that change lines, the key filter and the close question. The save is in frmAssessmentClinical_Save.cpp,
+// the list in frmAssessmentClinical_List.cpp.
+#include "assessment/frmAssessmentClinical.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentListColumns.h"
+#include "platform/ui/MsgBox.h"
+#include "requests/RequestGlobals.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace assessment {
+
+namespace {
+
+using Form = session::FormInstance<frmAssessmentClinical>;
+namespace col = itemgrid::clinicalassessment;
+
+bool Yes(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+frmAssessmentClinical::frmAssessmentClinical()
+{
+    // Enter's work in the item, quantity and price columns comes with the clinical item entry.
+    entry = new itemgrid::ItemEntryGrid(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, {}), *this);
+    BuildLayout();
+    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
+    connect(mshflexList, &QTableView::doubleClicked, this, [this] { modGlobals::Trap([this] { mshflexList_DblClick(); }); });
+    OnListEnter(*this, [this] { mshflexList_DblClick(); });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
+}
+
+frmAssessmentClinical::~frmAssessmentClinical() = default;
+
+void frmAssessmentClinical::BuildLayout()
+{
+    setObjectName(QStringLiteral("frmAssessmentClinical"));
+    BuildAssessmentLayout(*this, *entry, *this,
+                          {QStringLiteral("Assessment Entry For Clinical Departments"), QStringLiteral("List of Assessments Entered"),
+                           QStringLiteral("Note: To revoke item, use arrow keys to select it then press Enter key or double-click on item."),
+                           {QStringLiteral("Re&print"), QStringLiteral("Re&voke")},
+                           list::ClinicalCount,
+                           list::ClinicalHeadings()});
+}
+
+frmAssessmentClinical& frmAssessmentClinical::Instance()
+{
+    const bool fresh = !Form::Loaded();
+    frmAssessmentClinical& form = Form::Get();
+    if (fresh)
+        form.Form_Load();
+    return form;
+}
+
+bool frmAssessmentClinical::Loaded() { return Form::Loaded(); }
+void frmAssessmentClinical::Unload() { Form::Unload(); }
+
+void frmAssessmentClinical::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
+
+void frmAssessmentClinical::Form_Load()
+{
+    modGlobals::Trap([this] {
+        entry->txtEntry->clear();
+        requests::Requests().RequestingDoctorCode.clear();
+        requests::Requests().RequestingDoctorName.clear();
+        // The settings first: the grid's price columns show or hide by them.
+        LoadHospitalSettings();
+        entry->SetUpEntryGrid();
+        mshflexList->setEnabled(false);
+        cmdOption[0]->setEnabled(false);
+        cmdOption[1]->setEnabled(false);
+    });
+}
+
+void frmAssessmentClinical::Form_Activate()
+{
+    if (!revoking_)
+        LoadAssessmentStatus();
+}
+
+void frmAssessmentClinical::lvwDepartments_DblClick()
+{
+    PickDepartment(*this, *entry, col::Department);
+}
+
+void frmAssessmentClinical::Command1_Click(int index)
+{
+    modGlobals::Trap([&] {
+        switch (index) {
+        case 0:
+            SaveAssessment();
+            break;
+        case 1:
+            entry->SetUpEntryGrid();
+            entry->txtEntry->setFocus();
+            break;
+        case 2:
+            if (Yes(QStringLiteral("Are you sure you want to leave Clinical Assessment?")))
+                accept();
+            break;
+        case 3:
+            LoadAssessmentStatus();
+            break;
+        case 4:
+            DeleteLine();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+bool frmAssessmentClinical::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(e);
+}
+
+// No apostrophe reaches any box of the window.
+void frmAssessmentClinical::keyPressEvent(QKeyEvent* e)
+{
+    if (e->text() == QLatin1String("'"))
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+// "&Delete": the current line, asked first; the lines are numbered again from 1.
+void frmAssessmentClinical::DeleteLine()
+{
+    const int row = entry->Row();
+    if (!entry->QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (!Yes(QStringLiteral("Are you sure to delete this item?")))
+        return;
+    itemgrid::ItemGridModel& grid = entry->Grid();
+    if (grid.Rows() < 3) {
+        entry->txtEntry->clear();
+        for (int column = col::Department; column < col::Count; ++column)
+            grid.SetTextMatrix(row, column, QString());
+    } else {
+        entry->RemoveLine(row);
+        const int current = std::min(row, grid.Rows() - 1);
+        entry->SetCurrentCell(current, entry->Col());
+        entry->txtEntry->setText(grid.TextMatrix(current, entry->Col()));
+    }
+    entry->txtEntry->hide();
+    for (int line = 1; line < grid.Rows(); ++line)
+        grid.SetTextMatrix(line, col::Number, QString::number(line));
+}
+
+void OpenClinicalAssessment(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header)
+{
+    modGlobals::Trap([&] {
+        Form::ShowModal([&](frmAssessmentClinical& form) {
+            form.Form_Load();
+            form.lvwDepartments->clear();
+            QStringList codes;
+            for (const auto& [revenueId, itemName] : departments) {
+                form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
+                codes.append(revenueId);
+            }
+            form.entry->SetDepartmentCodes(codes);
+            form.lblDeptCode->setText(station);
+            form.SetHeader(header);
+            form.LoadAssessmentStatus();
+        });
+    });
+}
+
+}  // namespace assessment
