@@ -24,6 +24,10 @@ INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, R
     ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E002', 'WOUND DRESSING', 2, 300, 600, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL),
     ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E003', 'NEBULIZATION', 1, 250, 250, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', 'G', NULL, NULL),
     ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E005', 'MEDICAL CERTIFICATE', 1, 100, 100, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -80, GETDATE()));
+-- A clinical departments' assessment of the same visit, with the laboratory's specimen and remarks.
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount, TransDate, StationID, UserID, RecordStatus, SpecimenID, Remarks) VALUES
+    ('ER1005', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 1, 350, 350, DATEADD(mi, -70, GETDATE()), 'ER', 'ERNURSE', '', 'S01', 'STAT, BEFORE ANTIBIOTICS'),
+    ('ER1005', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'US', 'U001', 'WHOLE ABDOMEN', 1, 2200, 2200, DATEADD(mi, -70, GETDATE()), 'ER', 'ERNURSE', 'R', '', 'RULE OUT APPENDICITIS');
 
 -- Accounts-receivable codes of the ER module: 1 charges and assessments, 2 revoked charges, 3 late charges.
 INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES

@@ -86,22 +86,33 @@ void PrintAssessment(db::ProcContext& ctx)
                      {host, TextArg(ctx, 0)});
 }
 
-// (IdNum, or 'CASH' for the walk-ins of the last 24 hours by the server's clock): one row per line in the
-// positions the lists rely on: 0 key, 1 name, 2 department, 3 item, 4 description, 5 number, 6 quantity,
-// 7 user, 8 date, 9 amount, 10 status (REVOKED, GIVEN, the receipt when paid, else UNPAID).
+// The lines of an account with their status, in the positions the lists rely on: 0 key, 1 name,
+// 2 department, 3 item, 4 description, 5 number, 6 quantity, 7 user, 8 date, 9 amount, 10 status
+// (REVOKED, GIVEN, the receipt when paid, else UNPAID), and for the clinical list 11 the line's remarks.
+QString StatusQuery(bool remarks, bool walkIns)
+{
+    return QStringLiteral("SELECT LineID, ISNULL(PatientName, '') AS PatientName, RevenueID, ItemID, ISNULL(Description, '') AS Description,"
+                          " AssessNum, Quantity, UserID, TransDate, Amount,"
+                          " CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber"
+                          " WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END AS Status") +
+           (remarks ? QStringLiteral(", ISNULL(Remarks, '') AS Remarks") : QString()) +
+           QStringLiteral(" FROM BILLING..tbCashAssessment WHERE IDNum = ?") +
+           (walkIns ? QStringLiteral(" AND TransDate >= DATEADD(hh, -24, GETDATE())") : QString()) +
+           QStringLiteral(" ORDER BY TransDate, LineID");
+}
+
+// (IdNum, or 'CASH' for the walk-ins of the last 24 hours by the server's clock).
 void AssessmentStatus(db::ProcContext& ctx)
 {
     const QString account = TextArg(ctx, 0);
     const bool walkIns = account.compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0;
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT LineID, ISNULL(PatientName, '') AS PatientName, RevenueID, ItemID, ISNULL(Description, '') AS Description,"
-                       " AssessNum, Quantity, UserID, TransDate, Amount,"
-                       " CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber"
-                       " WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END AS Status"
-                       " FROM BILLING..tbCashAssessment WHERE IDNum = ?") +
-            (walkIns ? QStringLiteral(" AND TransDate >= DATEADD(hh, -24, GETDATE())") : QString()) +
-            QStringLiteral(" ORDER BY TransDate, LineID"),
-        {account});
+    ctx.result.rows = ctx.conn.Open(StatusQuery(false, walkIns), {account});
+}
+
+// (IdNum, station): the visit's lines for the clinical departments' list and the chart, with remarks.
+void ClinicalAssessmentStatus(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(StatusQuery(true, false), {TextArg(ctx, 0)});
 }
 
 // (IdNum, key, user, reason): the line revoked, unless it was revoked or paid meanwhile.
@@ -125,6 +136,8 @@ void AddAssessmentProcedures(db::ProcedureRegistry& registry)
                              AssessmentEntry);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), Params({"@AssessNum"}), PrintAssessment);
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), Params({"@IdNum"}), AssessmentStatus);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), Params({"@IdNum", "@StationID"}),
+                       ClinicalAssessmentStatus);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),
                              Params({"@IdNum", "@LineID", "@UserID", "@Remarks"}), RevokeAssessment);
 }
