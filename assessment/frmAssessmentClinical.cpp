@@ -173,22 +173,26 @@ void frmAssessmentClinical::DeleteLine()
         grid.SetTextMatrix(line, col::Number, QString::number(line));
 }
 
+void frmAssessmentClinical::Prepare(const chart::DepartmentRows& departments, const QString& station,
+                                    const session::PatientHeader& header)
+{
+    Form_Load();
+    lvwDepartments->clear();
+    QStringList codes;
+    for (const auto& [revenueId, itemName] : departments) {
+        lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
+        codes.append(revenueId);
+    }
+    entry->SetDepartmentCodes(codes);
+    lblDeptCode->setText(station);
+    SetHeader(header);
+    LoadAssessmentStatus();
+}
+
 void OpenClinicalAssessment(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header)
 {
     modGlobals::Trap([&] {
-        Form::ShowModal([&](frmAssessmentClinical& form) {
-            form.Form_Load();
-            form.lvwDepartments->clear();
-            QStringList codes;
-            for (const auto& [revenueId, itemName] : departments) {
-                form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
-                codes.append(revenueId);
-            }
-            form.entry->SetDepartmentCodes(codes);
-            form.lblDeptCode->setText(station);
-            form.SetHeader(header);
-            form.LoadAssessmentStatus();
-        });
+        Form::ShowModal([&](frmAssessmentClinical& form) { form.Prepare(departments, station, header); });
     });
 }
 

@@ -27,6 +27,8 @@ public:
     itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
 
     void SetHeader(const session::PatientHeader& header);
+    // Loads the window for the chart's visit: its departments, station and header, and its list.
+    void Prepare(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header);
 
     // Handlers.
     void Form_Load();

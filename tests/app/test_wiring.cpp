@@ -238,7 +238,6 @@ const QStringList kNotBuiltYet = {
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
     "ChartLinks.DischargeOrderCaseRate",
-    "ChartLinks.ClinicalAssessment",
     "ChartLinks.DischargeInstructions",
     "ChartLinks.ScheduleRequestStatus",
     "ChartLinks.Doctors",

@@ -274,8 +274,9 @@ TEST_F(CashSave, AFailedPrintLeavesTheAssessmentSaved)
     EXPECT_EQ(List().PostedRows(), 1);
 }
 
-// (file, workstation, item, saves, HospNum, IdNum): saves that many two-line assessments on a workstation
-// of its own, each followed by its slip lines, saying the number and the items of its own slip lines.
+// (file, workstation, item, saves, HospNum, IdNum[, "clinical"]): saves that many two-line assessments
+// (cash, or the clinical departments' with remarks) on a workstation of its own, each followed by its slip
+// lines, saying the number and the items of its own slip lines.
 int SaveAssessments(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false);
@@ -290,7 +291,12 @@ int SaveAssessments(const QStringList& args)
         in.user = QStringLiteral("ERTEST");
         in.workstation = args.value(1);
         in.now = QDateTime::currentDateTime();
-        in.cashVisit = assessment::CashVisitCondition{};
+        if (args.value(6) == QLatin1String("clinical")) {
+            in.caller = modGlobals::SlipCaller::ClinicalAssessment;
+            in.withRemarks = true;
+        } else {
+            in.cashVisit = assessment::CashVisitCondition{};
+        }
         assessment::AssessmentLine service{.row = 1, .department = "ER", .itemCode = args.value(2), .description = "SERVICE",
                                            .quantity = "1", .amount = "100"};
         assessment::AssessmentLine oxygen{.row = 2, .department = "OX", .itemCode = "OX02", .description = "OXYGEN",
@@ -311,32 +317,40 @@ int SaveAssessments(const QStringList& args)
 }
 const ChildRoutineRegistration kSaveAssessments("save-cash-assessments", SaveAssessments);
 
-// Two workstations saving at the same moment get distinct numbers, and each one's slip lines are exactly
-// the lines of its own last assessment.
+// Two workstations saving at the same moment (cash on one, the clinical departments' on the other, or
+// cash on both) get distinct numbers, and each one's slip lines are exactly the lines of its own last
+// assessment.
 TEST_F(CashSave, TwoWorkstationsSavingAtOncePrintTheirOwnLines)
 {
-    const int each = 10;
-    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
-    auto first = StartChild("save-cash-assessments", {HospitalPath(), "WS-A", "E001", QString::number(each), hospNum, idNum});
-    auto second = StartChild("save-cash-assessments", {HospitalPath(), "WS-B", "E002", QString::number(each), hospNum, idNum});
-    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
-    const QStringList one = FinishChild(*first), two = FinishChild(*second);
-    ASSERT_EQ(one.size(), each) << qPrintable(one.join('\n'));
-    ASSERT_EQ(two.size(), each) << qPrintable(two.join('\n'));
-    QStringList numbers;
-    for (const QString& line : one + two)
-        numbers << line.section(' ', 0, 0);
-    numbers.removeDuplicates();
-    EXPECT_EQ(numbers.size(), 2 * each);
-    for (const auto& [lines, item] : {std::pair{one, QStringLiteral("E001")}, std::pair{two, QStringLiteral("E002")}}) {
-        for (const QString& line : lines) {
-            const QString number = line.section(' ', 0, 0);
-            EXPECT_EQ(line.section(' ', 1), QStringLiteral("%1:%2,%1:OX02").arg(number, item));
+    for (const char* secondKind : {"cash", "clinical"}) {
+        SCOPED_TRACE(secondKind);
+        Db().Execute("DELETE FROM BILLING..tbCashAssessment");
+        Db().Execute("DELETE FROM STATION..tbOxygenMonitoring");
+        Db().Execute("UPDATE PATIENT_DATA..tbERChargeSlip SET AssessNum = 501");
+        const int each = 10;
+        const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+        auto first = StartChild("save-cash-assessments", {HospitalPath(), "WS-A", "E001", QString::number(each), hospNum, idNum});
+        auto second =
+            StartChild("save-cash-assessments", {HospitalPath(), "WS-B", "E002", QString::number(each), hospNum, idNum, secondKind});
+        ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+        const QStringList one = FinishChild(*first), two = FinishChild(*second);
+        ASSERT_EQ(one.size(), each) << qPrintable(one.join('\n'));
+        ASSERT_EQ(two.size(), each) << qPrintable(two.join('\n'));
+        QStringList numbers;
+        for (const QString& line : one + two)
+            numbers << line.section(' ', 0, 0);
+        numbers.removeDuplicates();
+        EXPECT_EQ(numbers.size(), 2 * each);
+        for (const auto& [lines, item] : {std::pair{one, QStringLiteral("E001")}, std::pair{two, QStringLiteral("E002")}}) {
+            for (const QString& line : lines) {
+                const QString number = line.section(' ', 0, 0);
+                EXPECT_EQ(line.section(' ', 1), QStringLiteral("%1:%2,%1:OX02").arg(number, item));
+            }
         }
+        EXPECT_EQ(Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0), 501 + 2 * each);
+        EXPECT_EQ(CountRows("BILLING..tbCashAssessment"), 4 * each);
+        EXPECT_EQ(CountRows("STATION..tbOxygenMonitoring"), 2 * each);
     }
-    EXPECT_EQ(Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0), 501 + 2 * each);
-    EXPECT_EQ(CountRows("BILLING..tbCashAssessment"), 4 * each);
-    EXPECT_EQ(CountRows("STATION..tbOxygenMonitoring"), 2 * each);
 }
 
 }  // namespace
