@@ -7,6 +7,7 @@
 #include "charges/posting/SlipSaveData.h"
 #include "platform/db/Connection.h"
 #include "session/checks/ValueConversions.h"
+#include "session/core/Errors.h"
 #include "session/shared/StationLog.h"
 #include "session/shared/TextHelpers.h"
 
@@ -88,7 +89,7 @@ QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
             if (line.oxygenReading)
                 charges::data::SaveOxygenMonitoring(conn, OxygenValues(in, line, number));
         } catch (const std::exception& error) {
-            throw AssessmentLineError(line, QString::fromStdString(error.what()));
+            throw AssessmentLineError(line, modGlobals::ErrorDescription(error));
         }
     }
     transaction.Commit();

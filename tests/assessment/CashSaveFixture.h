@@ -84,7 +84,7 @@ protected:
         QList<int> counts;
         for (const char* table : {"BILLING..tbCashAssessment", "STATION..tbOxygenMonitoring", "PATIENT_DATA..tbERAssessPrint"})
             counts << CountRows(QLatin1String(table));
-        counts << Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0);
+        counts << Db().Open("SELECT ISNULL(MAX(AssessNum), 0) FROM PATIENT_DATA..tbERChargeSlip").Int(0);
         return counts;
     }
 

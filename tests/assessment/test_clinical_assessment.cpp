@@ -185,7 +185,7 @@ TEST_F(ClinicalAssessment, LinesWithRemarksAndSpecimensUnderOneNumberAndTheSlip)
     EXPECT_EQ(ClinicalList().Text(0, list::Remarks), "FASTING");
     EXPECT_EQ(ClinicalList().Text(0, list::Department), "LB");
 
-    SetSwitch("NewCSlipFormat", "0000000");
+    SetSwitch("CSlipFormat", "0000000");
     TypeLines({{"LB", "L001", "COMPLETE BLOOD COUNT", "1", "350", "", "S01"}});
     AnswerSave();
     Save();
@@ -327,6 +327,7 @@ TEST_F(ClinicalAssessment, RevocationAsksAndReadsTheStatusAgain)
     const QString open = AddClinicalLine("ER600", "LB", "L001", "COMPLETE BLOOD COUNT", "FASTING");
     const QString other = AddClinicalLine("ER600", "XR", "X001", "CHEST PA", "");
     const QString paid = AddClinicalLine("ER601", "ER", "E002", "SPLINT APPLICATION", "", "", "OR-77");
+    Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowEntryOfReasonForCancellation = 1");
     OpenClinical();
 
     Select(paid);
