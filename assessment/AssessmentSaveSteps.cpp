@@ -9,6 +9,10 @@
 #include "assessment/core/AssessmentSlip.h"
 #include "charges/window/PostedChargesModel.h"
 #include "components/login/CurrentUser.h"
+#include "platform/db/ServerClock.h"
+#include "requests/RequestGlobals.h"
+#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -134,6 +138,65 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
     c.mshflexList->setEnabled(true);
     c.mshflexList->setCurrentIndex(c.assessmentList->index(0, 1));
     return true;
+}
+
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
+{
+    const session::ProgramState& app = session::App();
+    AssessmentSaveInput in;
+    in.hospNum = header.txtPno->text();
+    in.idNum = header.txtId->text();
+    in.name = header.txtPatient->text();
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.doctorCode = requests::Requests().RequestingDoctorCode;
+    in.doctorName = requests::Requests().RequestingDoctorName;
+    in.formats = modGlobals::CurrentSlipFormats();
+    in.workstation = db::WorkstationName();
+    in.now = app.session.ServerNow;
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!entry.CompleteRow(row))
+            continue;
+        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
+        AssessmentLine line;
+        line.row = row;
+        line.department = cell(col::Department);
+        line.itemCode = cell(col::ItemCode);
+        line.description = cell(col::Description);
+        line.quantity = cell(col::Quantity);
+        line.amount = cell(col::Amount);
+        line.oxygenReading =
+            line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
+        line.initialReading = cell(col::InitialReading);
+        line.lastReading = cell(col::LastReading);
+        line.tankNumber = cell(col::TankNumber);
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber)
+{
+    const int row = entry.Row();
+    if (!entry.QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
+        return;
+    itemgrid::ItemGridModel& grid = entry.Grid();
+    if (grid.Rows() < 3) {
+        entry.txtEntry->clear();
+        grid.BlankLine(row, 1);
+    } else {
+        entry.RemoveLine(row);
+        const int current = std::min(row, grid.Rows() - 1);
+        entry.SetCurrentCell(current, entry.Col());
+        entry.txtEntry->setText(grid.TextMatrix(current, entry.Col()));
+    }
+    entry.txtEntry->hide();
+    for (int line = 1; renumber && line < grid.Rows(); ++line)
+        grid.SetTextMatrix(line, col::Number, QString::number(line));
 }
 
 AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number)

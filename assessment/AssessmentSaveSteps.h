@@ -15,6 +15,7 @@ class ItemEntryGrid;
 namespace assessment {
 
 struct AssessmentControls;
+struct AssessmentSaveInput;
 struct AssessmentSlipPrint;
 class AssessmentHeader;
 
@@ -40,6 +41,15 @@ void PrintSavedSlip(const QString& number, const std::function<void()>& print);
 // answers: the message instead of an empty list. Answers whether there are rows; an error of read reaches
 // the caller with the list left empty.
 bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Recordset()>& read, const QList<int>& twips);
+
+// The save's record from the window's header, the signer, the requesting doctor and the server's time,
+// with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
+// caller adds what its own grid holds past them).
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry);
+
+// "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
+// the lines are numbered again from 1.
+void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber);
 
 // The slip's values that come from the window's header and the visit.
 AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number);

@@ -14,6 +14,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
+#include "assessment/AssessmentSaveSteps.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/RequestGlobals.h"
 #include "session/core/Errors.h"
@@ -149,28 +150,7 @@ void frmAssessmentClinical::keyPressEvent(QKeyEvent* e)
 // "&Delete": the current line, asked first; the lines are numbered again from 1.
 void frmAssessmentClinical::DeleteLine()
 {
-    const int row = entry->Row();
-    if (!entry->QualifiedRow(row)) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("Row cannot be deleted because there are no entries yet."));
-        return;
-    }
-    if (!Yes(QStringLiteral("Are you sure to delete this item?")))
-        return;
-    itemgrid::ItemGridModel& grid = entry->Grid();
-    if (grid.Rows() < 3) {
-        entry->txtEntry->clear();
-        for (int column = col::Department; column < col::Count; ++column)
-            grid.SetTextMatrix(row, column, QString());
-    } else {
-        entry->RemoveLine(row);
-        const int current = std::min(row, grid.Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(grid.TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
-    for (int line = 1; line < grid.Rows(); ++line)
-        grid.SetTextMatrix(line, col::Number, QString::number(line));
+    DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete this item?"), true);
 }
 
 void frmAssessmentClinical::Prepare(const chart::DepartmentRows& departments, const QString& station,

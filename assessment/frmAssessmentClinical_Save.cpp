@@ -73,39 +73,13 @@ bool frmAssessmentClinical::AskRequestingDoctor()
 
 AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
 {
-    const session::ProgramState& app = session::App();
-    AssessmentSaveInput in;
-    in.hospNum = frame3->txtPno->text();
-    in.idNum = frame3->txtId->text();
-    in.name = frame3->txtPatient->text();
-    in.user = app.dialogs.ValidatedEmployeeCode;
-    in.doctorCode = requests::Requests().RequestingDoctorCode;
-    in.doctorName = requests::Requests().RequestingDoctorName;
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry);
     in.caller = modGlobals::SlipCaller::ClinicalAssessment;
-    in.formats = modGlobals::CurrentSlipFormats();
-    in.workstation = db::WorkstationName();
-    in.now = app.session.ServerNow;
     in.withRemarks = true;
     const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (!entry->CompleteRow(row))
-            continue;
-        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
-        AssessmentLine line;
-        line.row = row;
-        line.department = cell(col::Department);
-        line.itemCode = cell(col::ItemCode);
-        line.description = cell(col::Description);
-        line.quantity = cell(col::Quantity);
-        line.amount = cell(col::Amount);
-        line.oxygenReading =
-            line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
-        line.initialReading = cell(col::InitialReading);
-        line.lastReading = cell(col::LastReading);
-        line.tankNumber = cell(col::TankNumber);
-        line.remarks = cell(col::Remarks);
-        line.specimen = cell(col::Specimen);
-        in.lines.push_back(line);
+    for (AssessmentLine& line : in.lines) {
+        line.remarks = grid.TextMatrix(line.row, col::Remarks);
+        line.specimen = grid.TextMatrix(line.row, col::Specimen);
     }
     return in;
 }

@@ -10,6 +10,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
+#include "assessment/AssessmentSaveSteps.h"
 #include "charges/window/PostedChargesModel.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/frmCashCM.h"
@@ -173,24 +174,7 @@ void frmCashAssessment::keyPressEvent(QKeyEvent* e)
 
 void frmCashAssessment::DeleteLine()
 {
-    const int row = entry->Row();
-    if (!entry->QualifiedRow(row)) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("Row cannot be deleted because there are no entries yet."));
-        return;
-    }
-    if (!Yes(QStringLiteral("Are you sure to delete the request?")))
-        return;
-    if (entry->Grid().Rows() < 3) {
-        entry->txtEntry->clear();
-        entry->Grid().BlankLine(row, 1);
-    } else {
-        entry->RemoveLine(row);
-        const int current = std::min(row, entry->Grid().Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
+    DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete the request?"), false);
 }
 
 }  // namespace assessment

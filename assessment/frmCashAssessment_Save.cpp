@@ -83,38 +83,10 @@ bool frmCashAssessment::AskAssessmentRequestingDoctor()
 
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 {
-    const session::ProgramState& app = session::App();
     const auto& site = session::SiteSettings();
-    AssessmentSaveInput in;
-    in.hospNum = frame3->txtPno->text();
-    in.idNum = frame3->txtId->text();
-    in.name = frame3->txtPatient->text();
-    in.user = app.dialogs.ValidatedEmployeeCode;
-    in.doctorCode = requests::Requests().RequestingDoctorCode;
-    in.doctorName = requests::Requests().RequestingDoctorName;
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry);
     in.caller = modGlobals::SlipCaller::CashAssessment;
-    in.formats = modGlobals::CurrentSlipFormats();
-    in.workstation = db::WorkstationName();
-    in.now = app.session.ServerNow;
     in.cashVisit = CashVisitCondition{site.isAllowERCashIfPostCharge, site.isAllowERPostChargesIfCashBasis};
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (!entry->CompleteRow(row))
-            continue;
-        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
-        AssessmentLine line;
-        line.row = row;
-        line.department = cell(col::Department);
-        line.itemCode = cell(col::ItemCode);
-        line.description = cell(col::Description);
-        line.quantity = cell(col::Quantity);
-        line.amount = cell(col::Amount);
-        line.oxygenReading = line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
-        line.initialReading = cell(col::InitialReading);
-        line.lastReading = cell(col::LastReading);
-        line.tankNumber = cell(col::TankNumber);
-        in.lines.push_back(line);
-    }
     return in;
 }
 
