@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/frmAssessmentClinical.h"
 #include "assessment/frmCashAssessment.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -44,6 +45,7 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
 void WireAssessmentLinks()
 {
     chart::Links().CashAssessment = OpenCashAssessment;
+    chart::Links().ClinicalAssessment = OpenClinicalAssessment;
 }
 
 }  // namespace assessment

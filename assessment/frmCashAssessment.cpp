@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentListColumns.h"
+#include "assessment/AssessmentSaveSteps.h"
+#include "charges/window/PostedChargesModel.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/frmCashCM.h"
 #include "requests/RequestGlobals.h"
@@ -23,8 +26,6 @@ namespace assessment {
 namespace {
 
 using Form = session::FormInstance<frmCashAssessment>;
-
-constexpr int kListStatusColumn = 11;  // the list's status: the receipt number of a paid line
 
 bool Yes(const QString& text)
 {
@@ -45,6 +46,7 @@ frmCashAssessment::frmCashAssessment()
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
+    ConnectList();
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
@@ -90,30 +92,24 @@ void frmCashAssessment::Form_Load()
 
 void frmCashAssessment::Form_Activate()
 {
+    // Ticks chosen for a revocation survive the validation windows it opens.
+    if (revoking_)
+        return;
     modGlobals::Trap([this] { LoadAssessmentStatus(); });
-}
-
-void frmCashAssessment::LoadAssessmentStatus()
-{
-    // The list of assessments entered comes with the save; until then the window says there is none.
-    mshflexList->setRowCount(0);
-    mshflexList->setEnabled(false);
-    txtMessage->setVisible(true);
 }
 
 void frmCashAssessment::lvwDepartments_DblClick()
 {
-    QTreeWidgetItem* item = lvwDepartments->currentItem();
-    if (entry->Col() != itemgrid::cashassessment::Department || !item)
-        return;
-    entry->txtEntry->setText(item->text(0));
-    entry->txtEntry->setFocus();
+    PickDepartment(*this, *entry, itemgrid::cashassessment::Department);
 }
 
 void frmCashAssessment::Command1_Click(int index)
 {
     modGlobals::Trap([&] {
         switch (index) {
+        case 0:
+            SaveAssessment();
+            break;
         case 1:
             // The grid starts again as loaded: one blank line numbered 1.
             entry->SetUpEntryGrid();
@@ -139,10 +135,9 @@ void frmCashAssessment::Command1_Click(int index)
 
 void frmCashAssessment::cmdCashCM_Click()
 {
-    const int row = mshflexList->currentRow();
-    const QTableWidgetItem* status = row >= 0 ? mshflexList->item(row, kListStatusColumn) : nullptr;
+    const int row = mshflexList->currentIndex().row();
     receivables::frmCashCM::Show(frame3->txtId->text(), frame3->txtPatient->text(),
-                                 status ? status->text().trimmed() : QString());
+                                 row >= 0 ? ListText(row, list::Status).trimmed() : QString());
 }
 
 bool frmCashAssessment::ConfirmLeave()
@@ -179,24 +174,7 @@ void frmCashAssessment::keyPressEvent(QKeyEvent* e)
 
 void frmCashAssessment::DeleteLine()
 {
-    const int row = entry->Row();
-    if (!entry->QualifiedRow(row)) {
-        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                   QStringLiteral("Row cannot be deleted because there are no entries yet."));
-        return;
-    }
-    if (!Yes(QStringLiteral("Are you sure to delete the request?")))
-        return;
-    if (entry->Grid().Rows() < 3) {
-        entry->txtEntry->clear();
-        entry->Grid().BlankLine(row, 1);
-    } else {
-        entry->RemoveLine(row);
-        const int current = std::min(row, entry->Grid().Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
+    DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete the request?"), false);
 }
 
 }  // namespace assessment

@@ -2,26 +2,25 @@
 #include <QWidget>
 #include <array>
 
+#include "assessment/AssessmentLayout.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
-class QTreeWidget;
 
 namespace assessment {
 
 class AssessmentHeader;
+struct AssessmentRevocation;
+struct AssessmentSaveInput;
+struct AssessmentSlipPrint;
 
 // "Cash Assessment Entry": the items and services a cash-basis patient is to pay at the cashier, typed into
 // the item entry grid for the visit whose header the chart copied in, beside the departments the ER
 // charges and the assessments already entered. One program-wide instance, modeless (an MDI child of the
 // main window).
-class frmCashAssessment : public QWidget {
+class frmCashAssessment : public QWidget, public AssessmentControls {
     Q_OBJECT
 public:
     frmCashAssessment();
@@ -31,20 +30,9 @@ public:
     static bool Loaded();
     static void Unload();
 
-    // Controls.
-    QGroupBox* Frame1;
-    QTreeWidget* lvwDepartments;  // "Code", "Department"
-    QLabel* lblDeptCode;
-    QGroupBox* fraMessage;
-    AssessmentHeader* frame3;  // the chart's sixteen header boxes
+    // Controls: the shared ones (AssessmentControls), the grid and the credit-memo button.
     itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
-    QGroupBox* fraList;
-    QTableWidget* mshflexList;
-    QLineEdit* txtMessage;
-    std::array<QPushButton*, 5> Command1{};  // Save, Ignore All, Close, Refresh, Delete
-    std::array<QPushButton*, 2> cmdOption{};  // Reprint, Revoke
     QPushButton* cmdCashCM;
-    QLabel* lblNote;
 
     // What the window keeps while it is loaded.
     bool SlipNumberTaken = false;
@@ -61,9 +49,25 @@ public:
     void LoadAssessmentStatus();
     void lvwDepartments_DblClick();
     void Command1_Click(int index);
+    void mshflexList_Click();
+    void mshflexList_DblClick();
+    void cmdOption_Click(int index);
     void cmdCashCM_Click();
     // "Close" and the close box: true when the user agreed to leave.
     bool ConfirmLeave();
+
+    // "&Save": the checks, the signer, the requesting doctor, then the assessment in one transaction.
+    void SaveAssessment();
+
+    // The list of assessments entered and its revocation.
+    bool BulkRevocation() const;
+    void DrawCheckColumn();
+    void ToggleRevokeSelection();
+    bool CanRevokeLine();
+    bool NoLineChecked() const;
+    void RevokeCheckedLines();
+    void RevokeCurrentLine();
+    void ReprintAssessment();
 
     // Enter's work in the grid's item, quantity and unit-price columns.
     itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
@@ -88,8 +92,18 @@ private:
     void ClearLine(itemgrid::ItemEntryGrid& grid, int row);
     pricing::PricedVisit Visit() const;
 
+    // The save's steps; each false stops it with nothing written.
+    bool CheckAssessmentBeforeSave();
+    bool AskAssessmentRequestingDoctor();
+    AssessmentSaveInput AssessmentInput() const;
+    void FinishAssessmentSave(const QString& number, const QString& doctorName);
+    void ConnectList();
+    QString ListText(int row, int column) const;
+    AssessmentRevocation Revocation(const QString& reason) const;
+
     pricing::AdmissionTypeMarkUp admissionType_;
     bool leaving_ = false;  // Close already asked: the close box does not ask again
+    bool revoking_ = false;  // the validation windows are open: activation does not refill the list
 };
 
 }  // namespace assessment

@@ -22,12 +22,11 @@ inline int ReadRequestListsRaw(RawSqlite& raw, const QString& idNum)
     rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NULL AND ISNULL(c.RecordStatus, '') = ''")), {idNum});
     rows += raw.Run(requests.arg(QStringLiteral("c.ProcessDate IS NOT NULL")), {idNum});
     rows += raw.Run(requests.arg(QStringLiteral("c.ResultDate IS NOT NULL")), {idNum});
-    rows += raw.Run(QStringLiteral("SELECT A.AssessNum, A.IDNum, A.HospNum, A.RevenueID, A.ItemID, A.Amount, A.Quantity, A.RecordStatus, "
-                                   "ISNULL(R.ItemName, A.ItemID), A.TransDate, A.UserID, "
-                                   "CASE WHEN ISNULL(A.RecordStatus, '') = 'R' THEN 'REVOKED' "
-                                   "WHEN ISNULL(A.ORNumber, '') <> '' THEN 'PAID' ELSE 'UNPAID' END "
-                                   "FROM BILLING..tbCashAssessment A LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = A.RevenueID "
-                                   "WHERE A.IDNum = ? ORDER BY A.TransDate"),
+    rows += raw.Run(QStringLiteral("SELECT LineID, ISNULL(PatientName, ''), RevenueID, ItemID, ISNULL(Description, ''), AssessNum, "
+                                   "Quantity, UserID, TransDate, Amount, "
+                                   "CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber "
+                                   "WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END, ISNULL(Remarks, '') "
+                                   "FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY TransDate, LineID"),
                     {idNum});
     return rows;
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/UserRights.h"
 
@@ -20,6 +21,20 @@ bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon qu
         if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
             return true;
         if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
+            return false;
+    }
+}
+
+bool ValidateRevoker(const QString& notRevokedQuestion)
+{
+    auto& dialogs = session::App().dialogs;
+    for (;;) {
+        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
+        validation.PostOrCancel = 1;
+        validation.Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
             return false;
     }
 }

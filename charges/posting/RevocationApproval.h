@@ -14,6 +14,11 @@ namespace charges {
 
 bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon = ui::Icon::Information);
 
+// The validation window in cancellation mode until someone signs in, asking the question (Yes shows the
+// window again) each time it closes without a signer; false when the user gives up.
+bool ValidateRevoker(const QString& notRevokedQuestion =
+                         QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?"));
+
 // An earlier validation's signatures and reason never stand in for a new revocation's.
 void ForgetRevocationSignatures();
 // The validated signer holds the right to revoke charges; otherwise the signer is told so.

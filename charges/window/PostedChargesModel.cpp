@@ -12,7 +12,12 @@ const QStringList kHeadings = {QStringLiteral(" "),      QStringLiteral("Dept.")
                                QStringLiteral("ChargeSlip #")};
 }
 
-PostedChargesModel::PostedChargesModel(QObject* parent) : QAbstractTableModel(parent) {}
+PostedChargesModel::PostedChargesModel(QObject* parent) : QAbstractTableModel(parent), headings_(kHeadings) {}
+
+PostedChargesModel::PostedChargesModel(int columns, QStringList headings, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns), firstField_(-1), headings_(std::move(headings))
+{
+}
 
 void PostedChargesModel::Reset(const db::Recordset& result, int minimumRows)
 {
@@ -28,11 +33,12 @@ QString PostedChargesModel::Text(int row, int column) const
 {
     if (column == 0)
         return Mark(row);
-    // The result's own first column is never shown: column 0 is the tick mark.
-    if (row < 0 || row >= rows_.RecordCount() || column < 1 || column >= kColumns || column >= rows_.FieldCount())
+    // Column 0 is the tick mark: a result field standing there is never shown.
+    const int field = column + firstField_;
+    if (row < 0 || row >= rows_.RecordCount() || column < 1 || column >= columns_ || field >= rows_.FieldCount())
         return {};
     rows_.Move(row);
-    return rows_.Text(column);
+    return rows_.Text(field);
 }
 
 void PostedChargesModel::MarkRevokedRows()
@@ -41,7 +47,7 @@ void PostedChargesModel::MarkRevokedRows()
     for (int row = 0; row < revoked_.size(); ++row)
         revoked_[row] = Text(row, kQuantity).startsWith(u'-');
     if (!revoked_.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(revoked_.size()) - 1, kColumns - 1), {Qt::ForegroundRole});
+        Q_EMIT dataChanged(index(0, 0), index(int(revoked_.size()) - 1, columns_ - 1), {Qt::ForegroundRole});
 }
 
 void PostedChargesModel::DrawCheckColumn()
@@ -60,7 +66,7 @@ void PostedChargesModel::SetMark(int row, const QString& mark)
 }
 
 int PostedChargesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.RecordCount() + blankRows_; }
-int PostedChargesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int PostedChargesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant PostedChargesModel::data(const QModelIndex& index, int role) const
 {
@@ -78,7 +84,7 @@ QVariant PostedChargesModel::data(const QModelIndex& index, int role) const
 QVariant PostedChargesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
-        return kHeadings.value(section);
+        return headings_.value(section);
     if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

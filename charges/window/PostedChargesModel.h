@@ -9,7 +9,8 @@ namespace charges {
 
 // The charges posted to a visit as the posted list shows them: the rows are read once from the result and
 // the view reads only the cells it paints, straight from the result, so a visit of a thousand lines
-// opens about as fast as its query.
+// opens about as fast as its query. The lists of assessments entered are shown the same way, with their
+// own columns and headings.
 class PostedChargesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     static inline const QString kTicked = QString(QChar(0xFE));
 
     explicit PostedChargesModel(QObject* parent = nullptr);
+    // A list of other columns whose result has no field of its own for column 0: the mark in column 0,
+    // the result's fields in their order from column 1 on.
+    PostedChargesModel(int columns, QStringList headings, QObject* parent = nullptr);
 
     // The result's rows from its column 1 on (column 0 is the mark); at least minimumRows blank rows.
     // Every tick mark and red line goes with the old rows.
@@ -47,6 +51,9 @@ private:
     int blankRows_ = 0;
     QList<bool> revoked_;
     QStringList marks_;  // column 0, empty until the tick column is drawn
+    int columns_ = kColumns;
+    int firstField_ = 0;  // the result's field shown in column 0 (never shown: the mark is)
+    QStringList headings_;
 };
 
 }  // namespace charges

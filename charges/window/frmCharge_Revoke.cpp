@@ -26,26 +26,6 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 
-bool AskYes(const QString& text)
-{
-    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
-}
-
-// The validation window in cancellation mode until someone signs in; false when the user gives up.
-bool ValidateRevoker()
-{
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (!AskYes(QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?")))
-            return false;
-    }
-}
-
 }  // namespace
 
 void frmCharge::MarkRevokedRows()

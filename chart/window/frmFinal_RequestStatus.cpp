@@ -295,7 +295,10 @@ void frmFinal::LoadAssessmentList(db::Recordset* held)
     const QList<int> widths{1, 0, 0, 1000, 0, amount, 0, 0, 2500, 1000, 0, 1000};
     modGlobals::SetColumnWidthsInTwips(grid, widths);
     const db::Recordset assessments = held ? std::move(*held) : data::AssessmentStatus(txtID->text());
-    modGlobals::BindGrid(grid, assessments, 0, 1);
+    // The result's fields go after the fixed column, where the widths expect them; the last (the line's
+    // remarks) has no column here.
+    modGlobals::BindGrid(grid, assessments, 1, 1);
+    grid.setColumnCount(int(widths.size()));
     for (int column = 0; column < widths.size(); ++column)
         grid.setColumnHidden(column, widths[column] <= 1);
     if (!assessments.IsEmpty())

@@ -7,21 +7,31 @@
 
 namespace itemgrid {
 
+// Columns 0 to 14 are the same in both grids.
 using namespace cashassessment;
 
 namespace {
 
 const QString kFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
 
+// What sets one assessment grid apart from the other.
+struct Shape {
+    int columnCount;
+    int fixedRate;
+    QList<int> oneTwip;  // hidden columns kept one twip wide
+    std::function<bool(const ItemGridModel& grid, int row)> complete;
+    QHash<int, QString> morePrompts;
+};
+
 bool IsDoctorsFee(const ItemGridModel& grid, int row)
 {
     return grid.TextMatrix(row, Department) == QLatin1String("MD");
 }
 
-QList<ColumnRule> Columns(const CashAssessmentOptions& options)
+QList<ColumnRule> Columns(const Shape& shape, const CashAssessmentOptions& options)
 {
     const int amount = options.IsShowAmount ? 1000 : 0;
-    QList<ColumnRule> columns(Count);
+    QList<ColumnRule> columns(shape.columnCount);
     // Columns 0 to 2 take their widths from the description's heading (adjustWidths).
     columns[Department].maxLength = 3;
     columns[ItemCode].maxLength = 8;
@@ -29,47 +39,35 @@ QList<ColumnRule> Columns(const CashAssessmentOptions& options)
     columns[Quantity] = {1000, 0, true};
     columns[UnitPrice] = {amount, 0, true};
     columns[Amount].twips = amount;
-    for (int hidden : {Location, ARCode, Unused, BasePrice})
+    for (int hidden : shape.oneTwip)
         columns[hidden].twips = 1;
     // The fixed-rate marker is hidden too: nothing of it is typed.
     return columns;
 }
 
-bool Complete(const ItemGridModel& grid, int row)
+// A cash line: priced and counted.
+bool CashComplete(const ItemGridModel& grid, int row)
 {
     return modGlobals::LeadingNumber(grid.TextMatrix(row, UnitPrice)) > 0 &&
            modGlobals::LeadingNumber(grid.TextMatrix(row, Amount)) > 0 && !grid.TextMatrix(row, Quantity).isEmpty() &&
            !grid.TextMatrix(row, ItemCode).isEmpty() && !grid.TextMatrix(row, Department).isEmpty();
 }
 
-}  // namespace
-
-CashAssessmentOptions CurrentCashAssessmentOptions()
+// A clinical line: every cell the save sends holds text.
+bool ClinicalComplete(const ItemGridModel& grid, int row)
 {
-    const auto& s = session::SiteSettings();
-    return {.IsShowAmount = s.IsShowAmount, .isAllowEditAmount = s.isAllowEditAmount, .AssessmentMaxItems = s.AssessmentMaxItems};
+    for (int column : {Department, ItemCode, Quantity, UnitPrice, Amount})
+        if (grid.TextMatrix(row, column).isEmpty())
+            return false;
+    return true;
 }
 
-bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentOptions& options)
-{
-    return IsDoctorsFee(grid, row) || grid.TextMatrix(row, FixedRate) == QLatin1String("N") || options.isAllowEditAmount;
-}
-
-int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options)
-{
-    if (!options.IsShowAmount)
-        return Quantity;
-    if (grid.TextMatrix(row, FixedRate) == QLatin1String("N") || options.isAllowEditAmount)
-        return UnitPrice;
-    return IsDoctorsFee(grid, row) ? UnitPrice : Quantity;
-}
-
-Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
+Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
 {
     Policy p;
     p.formatString = kFormat;
-    p.columnCount = Count;
-    p.columns = Columns(options());
+    p.columnCount = shape.columnCount;
+    p.columns = Columns(shape, options());
     p.adjustWidths = [options](QList<int>& twips, const Policy::WidthBasis& basis) {
         twips[Number] = basis.headingTwips(Description) / 3 + 50;
         twips[Department] = twips[ItemCode] = 2 * twips[Number] - 300;
@@ -80,17 +78,21 @@ Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, cons
     p.prompts = {{Department, QStringLiteral("Type the Department Code.(See Department Codes for the list)")},
                  {ItemCode, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.")},
                  {Quantity, QStringLiteral("Type quantity to charge.")}};
+    p.prompts.insert(shape.morePrompts);
 
+    const int fixedRate = shape.fixedRate;
     p.skipColumns = {Description, Amount};
-    p.skippedOnLine = [options](const ItemGridModel& grid, int row, int column) {
-        return column == UnitPrice && !CashUnitPriceOpen(grid, row, options());
+    p.skippedOnLine = [options, fixedRate](const ItemGridModel& grid, int row, int column) {
+        return column == UnitPrice && !CashUnitPriceOpen(grid, row, options(), fixedRate);
     };
     // No item before a department, no quantity or price before the item was resolved.
     p.needs = {{Department, Department}, {Description, Description}};
-    p.lineEndColumn = [options](const ItemGridModel& grid, int row) { return CashLineEndColumn(grid, row, options()); };
+    p.lineEndColumn = [options, fixedRate](const ItemGridModel& grid, int row) {
+        return CashLineEndColumn(grid, row, options(), fixedRate);
+    };
     p.lastEntryColumn = Amount;
     p.lastEnterableColumn = Amount;
-    p.addRowOnEnterBelow = Count;
+    p.addRowOnEnterBelow = shape.columnCount;
     p.addRowOnLeaveBelow = Location + 1;
     p.maxLines = [options] { return options().AssessmentMaxItems; };
 
@@ -100,7 +102,7 @@ Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, cons
         return column == UnitPrice && !options().isAllowEditAmount && !IsDoctorsFee(grid, targetRow);
     };
 
-    p.completeRow = Complete;
+    p.completeRow = shape.complete;
     p.codeColumn = ItemCode;
     p.codeSharesColumns = {Department};
     // The last line is compared too: an earlier line changed to the last line's item is still a repeat.
@@ -117,6 +119,42 @@ Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, cons
         if (entered)
             p.enterWork.insert(column, entered);
     return p;
+}
+
+}  // namespace
+
+CashAssessmentOptions CurrentCashAssessmentOptions()
+{
+    const auto& s = session::SiteSettings();
+    return {.IsShowAmount = s.IsShowAmount, .isAllowEditAmount = s.isAllowEditAmount, .AssessmentMaxItems = s.AssessmentMaxItems};
+}
+
+bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentOptions& options, int fixedRateColumn)
+{
+    return IsDoctorsFee(grid, row) || grid.TextMatrix(row, fixedRateColumn) == QLatin1String("N") || options.isAllowEditAmount;
+}
+
+int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options, int fixedRateColumn)
+{
+    if (!options.IsShowAmount)
+        return Quantity;
+    if (grid.TextMatrix(row, fixedRateColumn) == QLatin1String("N") || options.isAllowEditAmount)
+        return UnitPrice;
+    return IsDoctorsFee(grid, row) ? UnitPrice : Quantity;
+}
+
+Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
+{
+    const Shape shape{Count, FixedRate, {Location, ARCode, Unused, BasePrice}, CashComplete, {}};
+    return AssessmentPolicy(shape, std::move(options), work);
+}
+
+Policy ClinicalAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
+{
+    namespace c = clinicalassessment;
+    const Shape shape{c::Count, c::FixedRate, {c::Location, c::Emptied, c::Unused9, c::Unused10}, ClinicalComplete,
+                      {{Amount, QStringLiteral("Type the total amount to charge.")}}};
+    return AssessmentPolicy(shape, std::move(options), work);
 }
 
 }  // namespace itemgrid

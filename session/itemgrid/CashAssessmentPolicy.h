@@ -3,8 +3,10 @@
 
 #include "session/itemgrid/ItemGridPolicy.h"
 
-// The cash assessment grid: what a cash-basis patient is to pay at the cashier (department, item,
-// quantity, unit price, amount) and the hidden columns the save writes with them.
+// The assessment grids: what a patient is to pay at the cashier (department, item, quantity, unit price,
+// amount) and the hidden columns the save writes with them. The cash and the clinical departments' grids
+// share their columns 0 to 14 and their rules; the clinical one adds the specimen, the remarks and the
+// mark-up text of a line, and keeps its fixed-rate flag last.
 namespace itemgrid {
 
 namespace cashassessment {
@@ -31,6 +33,33 @@ enum Column {
 
 }  // namespace cashassessment
 
+namespace clinicalassessment {
+
+enum Column {
+    Number,
+    Department,
+    ItemCode,
+    Description,
+    Quantity,
+    UnitPrice,
+    Amount,
+    Location,        // inventory location of a drug or supply line
+    Emptied,         // emptied on every resolved line
+    Unused9,
+    Unused10,
+    OxygenFlag,      // "1" on an oxygen line priced from its tank reading
+    InitialReading,
+    LastReading,
+    TankNumber,
+    Specimen,        // the lab specimen the remarks dialog chose
+    Remarks,         // the line's remarks for the department
+    MarkUpText,      // the mark-up as the mark-up dialog gave it
+    FixedRate,       // "N" opens the unit price for typing
+    Count
+};
+
+}  // namespace clinicalassessment
+
 // The settings that shape the grid, as the window has them when it loads.
 struct CashAssessmentOptions {
     bool IsShowAmount = false;       // unit price and amount shown
@@ -48,11 +77,16 @@ struct CashAssessmentWork {
 
 // The options are read when the policy asks, so a window that reloads its settings needs no new policy.
 Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work);
+// The clinical departments' grid: a line is complete when its department, item, quantity, unit price and
+// amount all hold text; the amount's prompt is its own.
+Policy ClinicalAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work);
 
-// The unit price of the line may be typed: a doctor's fee ("MD" as stored), a line without a fixed rate,
-// or any line when amounts may be edited.
-bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentOptions& options);
+// The unit price of the line may be typed: a doctor's fee ("MD" as stored), a line without a fixed rate
+// (the flag in fixedRateColumn), or any line when amounts may be edited.
+bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentOptions& options,
+                       int fixedRateColumn = cashassessment::FixedRate);
 // The column whose Enter ends the line.
-int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options);
+int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options,
+                      int fixedRateColumn = cashassessment::FixedRate);
 
 }  // namespace itemgrid

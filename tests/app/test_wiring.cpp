@@ -237,7 +237,6 @@ const QStringList kNotBuiltYet = {
     "ChartLinks.PostDiet",
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
-    "ChartLinks.ClinicalAssessment",
     "ChartLinks.DischargeInstructions",
     "ChartLinks.ScheduleRequestStatus",
     "ChartLinks.Doctors",

@@ -3,10 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentListColumns.h"
+#include "charges/window/PostedChargesModel.h"
 #include "receivables/frmCashCM.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
@@ -163,10 +166,12 @@ TEST_F(CashWindowTest, CashCreditMemoOpensForTheReceiptOfTheCurrentLine)
     InsertRow("BILLING..tbCashCMAdvise", {{"CMAdviseNum", "ER57"}, {"ORNumber", "OR-77"}, {"RevenueID", "HS"}, {"ItemID", "H001"},
                                           {"Status", "2"}});
     Open();
-    Form().mshflexList->setColumnCount(12);
-    Form().mshflexList->setRowCount(1);
-    Form().mshflexList->setItem(0, 11, new QTableWidgetItem(" OR-77 "));
-    Form().mshflexList->setCurrentCell(0, 11);
+    Form().Command1_Click(3);
+    const charges::PostedChargesModel& list = *Form().assessmentList;
+    ASSERT_EQ(list.PostedRows(), 3);
+    for (int row = 0; row < list.PostedRows(); ++row)
+        if (list.Text(row, assessment::list::ItemCode) == QLatin1String("H001"))
+            Form().mshflexList->setCurrentIndex(list.index(row, assessment::list::Status));
     QStringList seen;
     Ui().OnModal("frmCashCM", [&seen](QDialog& dialog) {
         auto& cm = static_cast<receivables::frmCashCM&>(dialog);

@@ -14,11 +14,20 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
 INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
     ('2650001', 'C0991T', 'XR', 'X001', 1, 495, DATEADD(dd, -1, GETDATE()), 'ERNURSE');
 
--- Cash assessments of walk-in patients: one unpaid, one paid, one revoked.
-INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
-    ('ER1001', '2600007B', '100027', 'US', 'U001', 1, 2200, DATEADD(mi, -100, GETDATE()), 'ER', 'ERNURSE', '', NULL, NULL),
-    ('ER1002', '2600008B', '100052', 'LB', 'L001', 1, 350, DATEADD(mi, -120, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558201', DATEADD(mi, -110, GETDATE())),
-    ('ER1003', '2600010B', '100045', 'LB', 'L020', 1, 120, DATEADD(mi, -160, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL);
+-- Cash assessments: one unpaid, one paid and one revoked line of three visits, and on the cash visit
+-- 2600007B an assessment with a line in each status (open, revoked, given by the cashier, paid).
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
+    ('ER1001', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'US', 'U001', 'WHOLE ABDOMEN', 1, 2200, 2200, DATEADD(mi, -100, GETDATE()), 'ER', 'ERNURSE', '', NULL, NULL),
+    ('ER1002', '2600008B', '100052', '', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 1, 350, 350, DATEADD(mi, -120, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558201', DATEADD(mi, -110, GETDATE())),
+    ('ER1003', '2600010B', '100045', '', 'LB', 'L020', '', 1, 120, 120, DATEADD(mi, -160, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL),
+    ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E001', 'SUTURING, SIMPLE', 1, 800, 800, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', '', NULL, NULL),
+    ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E002', 'WOUND DRESSING', 2, 300, 600, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL),
+    ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E003', 'NEBULIZATION', 1, 250, 250, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', 'G', NULL, NULL),
+    ('ER1004', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'ER', 'E005', 'MEDICAL CERTIFICATE', 1, 100, 100, DATEADD(mi, -90, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -80, GETDATE()));
+-- A clinical departments' assessment of the same visit, with the laboratory's specimen and remarks.
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount, TransDate, StationID, UserID, RecordStatus, SpecimenID, Remarks) VALUES
+    ('ER1005', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'LB', 'L001', 'COMPLETE BLOOD COUNT', 1, 350, 350, DATEADD(mi, -70, GETDATE()), 'ER', 'ERNURSE', '', 'S01', 'STAT, BEFORE ANTIBIOTICS'),
+    ('ER1005', '2600007B', '100027', 'TOLENTINO, PAOLO FERNANDEZ', 'US', 'U001', 'WHOLE ABDOMEN', 1, 2200, 2200, DATEADD(mi, -70, GETDATE()), 'ER', 'ERNURSE', 'R', '', 'RULE OUT APPENDICITIS');
 
 -- Accounts-receivable codes of the ER module: 1 charges and assessments, 2 revoked charges, 3 late charges.
 INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VALUES

@@ -122,6 +122,8 @@ INSERT INTO BUILD_FILE..tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES
     ('L001', 'S01'), ('L002', 'S01'), ('L003', 'S01'), ('L004', 'S01'), ('L010', 'S02'), ('L010', 'S05'), ('L011', 'S02'),
     ('L012', 'S02'), ('L013', 'S02'), ('L014', 'S02'), ('L015', 'S02'), ('L020', 'S03'), ('L021', 'S04'), ('L040', 'S02'),
     ('L050', 'S06'), ('L051', 'S07'), ('L060', 'S02'), ('L061', 'S02'), ('P001', 'S02'), ('P002', 'S02'), ('P003', 'S01');
+-- The dengue antigen test may be run on serum, whole blood or plasma: the nurse picks the specimen.
+INSERT INTO BUILD_FILE..tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES ('L040', 'S01'), ('L040', 'S05');
 
 -- X-ray and ultrasound: both hands (or feet) may go on one line; the trauma scan is a procedure without a
 -- maximum kept.

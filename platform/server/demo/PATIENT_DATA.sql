@@ -280,7 +280,7 @@ INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, Order
     ('2650001', '100049', DATEADD(mi, -20, GETDATE()), DATEADD(mi, -45, GETDATE()), 'RN SANTOS', 'MAY GO HOME, FOLLOW UP IN 1 WEEK');
 -- The one charge-slip counter: the ER fee and the other charge windows draw their slip numbers from it,
 -- and the toolbar shows it.
-INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip) VALUES (1041);
+INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip, AssessNum) VALUES (1041, 1006);
 
 -- Every demo person's address carries its town's zip code and every person has a religion on file, so that
 -- a demo registration opened for editing can be saved as it stands.

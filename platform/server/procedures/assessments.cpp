@@ -1,5 +1,8 @@
-// PATIENT_DATA procedures of the cash assessments: the lines paid under a receipt, with what billing made
-// of their credit-memo advices.
+// The procedures of the assessments: a line entered, the slip's lines of this workstation, the list of a
+// visit's (or the walk-ins') lines with their status, a line revoked, and the lines paid under a receipt
+// with what billing made of their credit-memo advices.
+#include "platform/db/ServerClock.h"
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -28,12 +31,115 @@ void PatientCashCM(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
 
+// The name of a line's item as its department's catalogue gives it.
+const char* const kItemDescription =
+    "COALESCE(CASE ?"
+    " WHEN 'LB' THEN (SELECT LabExam FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ?)"
+    " WHEN 'XR' THEN (SELECT XrayExam FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = ?)"
+    " WHEN 'US' THEN (SELECT UltraExam FROM BUILD_FILE..tbCoultraExam WHERE UltraExamID = ?)"
+    " WHEN 'CT' THEN (SELECT CTExam FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?)"
+    " WHEN 'HS' THEN (SELECT HSExam FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?)"
+    " WHEN 'NU' THEN (SELECT NucExam FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?)"
+    " WHEN 'PT' THEN (SELECT PTExam FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?)"
+    " WHEN 'MD' THEN (SELECT LastName + ', ' + FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?)"
+    " END,"
+    " (SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?),"
+    " (SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), '')";
+
+// (HospNum, IdNum, name, date, item, quantity, number, amount, user, department, doctor's code, doctor's
+// name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it.
+// The key is given here rather than left to the store, so a file whose table was widened keeps numbering.
+void AssessmentEntry(db::ProcContext& ctx)
+{
+    const QString department = TextArg(ctx, 9);
+    const QString item = TextArg(ctx, 4);
+    const double quantity = NumberArg(ctx, 5);
+    const double amount = NumberArg(ctx, 7);
+    const QString sql = QStringLiteral(
+        "INSERT INTO BILLING..tbCashAssessment (LineID, HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum,"
+        " Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,"
+        " RecordStatus, Description)"
+        " SELECT (SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+        " 'ER', ?, '', ");
+    db::Params params{TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
+                      TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
+                      ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
+                      db::WorkstationName()};
+    // The description's CASE names the department once and the item in each branch.
+    params << department;
+    for (int i = 0; i < 8; ++i)
+        params << item;
+    params << department << item << item;
+    ctx.conn.Execute(sql + QLatin1String(kItemDescription), params);
+}
+
+// (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint
+// shows what was assessed).
+void PrintAssessment(db::ProcContext& ctx)
+{
+    const QString host = db::WorkstationName();
+    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?"), {host});
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (Workstation, AssessNum, IDNum, RevenueID, ItemID,"
+                                    " Description, Quantity, Amount)"
+                                    " SELECT ?, AssessNum, IDNum, RevenueID, ItemID, ISNULL(Description, ''), Quantity, Amount"
+                                    " FROM BILLING..tbCashAssessment WHERE AssessNum = ? ORDER BY LineID"),
+                     {host, TextArg(ctx, 0)});
+}
+
+// The lines of an account with their status, in the positions the lists rely on: 0 key, 1 name,
+// 2 department, 3 item, 4 description, 5 number, 6 quantity, 7 user, 8 date, 9 amount, 10 status
+// (REVOKED, GIVEN, the receipt when paid, else UNPAID), and for the clinical list 11 the line's remarks.
+QString StatusQuery(bool remarks, bool walkIns)
+{
+    return QStringLiteral("SELECT LineID, ISNULL(PatientName, '') AS PatientName, RevenueID, ItemID, ISNULL(Description, '') AS Description,"
+                          " AssessNum, Quantity, UserID, TransDate, Amount,"
+                          " CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber"
+                          " WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END AS Status") +
+           (remarks ? QStringLiteral(", ISNULL(Remarks, '') AS Remarks") : QString()) +
+           QStringLiteral(" FROM BILLING..tbCashAssessment WHERE IDNum = ?") +
+           (walkIns ? QStringLiteral(" AND TransDate >= DATEADD(hh, -24, GETDATE())") : QString()) +
+           QStringLiteral(" ORDER BY TransDate, LineID");
+}
+
+// (IdNum, or 'CASH' for the walk-ins of the last 24 hours by the server's clock).
+void AssessmentStatus(db::ProcContext& ctx)
+{
+    const QString account = TextArg(ctx, 0);
+    const bool walkIns = account.compare(QLatin1String("CASH"), Qt::CaseInsensitive) == 0;
+    ctx.result.rows = ctx.conn.Open(StatusQuery(false, walkIns), {account});
+}
+
+// (IdNum, station): the visit's lines for the clinical departments' list and the chart, with remarks.
+void ClinicalAssessmentStatus(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(StatusQuery(true, false), {TextArg(ctx, 0)});
+}
+
+// (IdNum, key, user, reason): the line revoked, unless it was revoked or paid meanwhile.
+void RevokeAssessment(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = GETDATE(),"
+                                    " RevokeReason = ? WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = ''"
+                                    " AND ISNULL(ORNumber, '') = ''"),
+                     {TextArg(ctx, 2), ctx.Text(3).trimmed(), IntArg(ctx, 1), TextArg(ctx, 0)});
+}
+
 }  // namespace
 
 void AddAssessmentProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), Params({"@IdNum", "@StationID", "@ORNumber"}),
                        PatientCashCM);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentEntry"),
+                             Params({"@HospNum", "@IdNum", "@PatientName", "@TransDate", "@ItemID", "@Quantity", "@AssessNum",
+                                     "@Amount", "@UserID", "@RevenueID", "@DoctorID", "@DoctorName", "@Remarks", "@SpecimenID"}),
+                             AssessmentEntry);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), Params({"@AssessNum"}), PrintAssessment);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), Params({"@IdNum"}), AssessmentStatus);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), Params({"@IdNum", "@StationID"}),
+                       ClinicalAssessmentStatus);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),
+                             Params({"@IdNum", "@LineID", "@UserID", "@Remarks"}), RevokeAssessment);
 }
 
 }  // namespace server

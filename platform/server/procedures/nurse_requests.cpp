@@ -205,19 +205,6 @@ void RevokeRequest(db::ProcContext& ctx)
                      {TextArg(ctx, 1), ctx.Text(2).trimmed(), TextArg(ctx, 0)});
 }
 
-// (IdNum, station): the visit's assessments, twelve columns the chart shows by position.
-void ClinicalAssessmentStatus(db::ProcContext& ctx)
-{
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT A.AssessNum, A.IDNum, A.HospNum, A.RevenueID AS Dept, A.ItemID, A.Amount, A.Quantity, "
-                       "A.RecordStatus, ISNULL(R.ItemName, A.ItemID) AS Department, A.TransDate AS [Date], A.UserID, "
-                       "CASE WHEN ISNULL(A.RecordStatus, '') = 'R' THEN 'REVOKED' "
-                       "WHEN ISNULL(A.ORNumber, '') <> '' THEN 'PAID' ELSE 'UNPAID' END AS Status "
-                       "FROM BILLING..tbCashAssessment A LEFT JOIN BUILD_FILE..tbCoRevenueCode R ON R.RevenueID = A.RevenueID "
-                       "WHERE A.IDNum = ? ORDER BY A.TransDate"),
-        {TextArg(ctx, 0)});
-}
-
 const char* const kLabRequestColumns =
     "SELECT C.ItemID AS Code, C.Description, C.RequestDate AS Requestdate, C.RequestBy AS RequestedBy, "
     "ISNULL(L.SectionName, C.SectionID) AS Section, C.Stat AS Type, C.SpecimenID AS Specimen, C.RequestNum, "
@@ -318,8 +305,6 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
                          "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
                  SaveRequestForm);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), Params({"@RequestNum", "@UserID", "@Reason"}), RevokeRequest);
-    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), Params({"@IdNum", "@StationID"}),
-                       ClinicalAssessmentStatus);
     registry.AddReader(QStringLiteral("STATION..Get_LaboratoryRequests"),
                        Params({"@IdNum", "@StationID", "@PrintGroup", "@Mode"}), GetLaboratoryRequests);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),

@@ -32,24 +32,39 @@ CREATE TABLE BILLING..tbBillOPDailyOut (
 CREATE INDEX ixOPDailyOutRefNum ON BILLING..tbBillOPDailyOut (RefNum);
 CREATE INDEX ixOPDailyOutIDNum ON BILLING..tbBillOPDailyOut (IDNum);
 
--- Cash assessments: what a cash-basis patient is to pay before the service. RecordStatus is empty or
--- NULL while the assessment stands, 'R' once revoked; ORNumber is the receipt once paid.
+-- Cash assessments: what a cash-basis patient (or a walk-in, IDNum 'CASH') is to pay before the service,
+-- one row per line. RecordStatus is empty or NULL while the line stands, 'R' once revoked, 'G' once the
+-- cashier gave it without a receipt; ORNumber is the receipt once paid. LineID is the key the lists show
+-- and a revocation names.
 CREATE TABLE BILLING..tbCashAssessment (
+    LineID       INTEGER PRIMARY KEY AUTOINCREMENT,
     AssessNum    VARCHAR(20),
     IDNum        VARCHAR(20),
     HospNum      VARCHAR(20),
+    PatientName  VARCHAR(100),
     RevenueID    VARCHAR(5),
     ItemID       VARCHAR(20),
+    Description  VARCHAR(100),
     Quantity     DECIMAL(12,4),
+    UnitPrice    MONEY,
     Amount       MONEY,
     TransDate    DATETIME,
     StationID    VARCHAR(10),
     UserID       VARCHAR(20),
+    DoctorID     VARCHAR(20),
+    DoctorName   VARCHAR(100),
+    Remarks      VARCHAR(255),
+    SpecimenID   VARCHAR(20),
+    Workstation  VARCHAR(50),
     RecordStatus VARCHAR(1),
     ORNumber     VARCHAR(20),
-    PaidDate     DATETIME
+    PaidDate     DATETIME,
+    RevokeBy     VARCHAR(20),
+    RevokeDate   DATETIME,
+    RevokeReason VARCHAR(255)
 );
-CREATE INDEX ixCashAssessmentIDNum ON BILLING..tbCashAssessment (IDNum);
+CREATE INDEX ixCashAssessmentIDNum ON BILLING..tbCashAssessment (IDNum, TransDate);
+CREATE INDEX ixCashAssessmentNum ON BILLING..tbCashAssessment (AssessNum);
 
 -- The credit-memo advices of paid cash-assessment lines, one row per line advised: Status '2' while the
 -- cashier has not processed it, '1' once processed.

@@ -1,0 +1,113 @@
+#include "assessment/AssessmentLayout.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "assessment/AssessmentHeader.h"
+#include "charges/window/PostedChargesModel.h"
+#include "charges/window/TickMarkDelegate.h"
+#include "platform/ui/KeyFilters.h"
+#include "session/core/Errors.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+
+namespace assessment {
+
+QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& entry, AssessmentControls& c,
+                                   const AssessmentCaptions& captions)
+{
+    window.setWindowTitle(captions.title);
+
+    c.Frame1 = new QGroupBox(QStringLiteral("Department Codes"), &window);
+    c.lvwDepartments = new QTreeWidget(c.Frame1);
+    c.lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
+    c.lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    c.lvwDepartments->setRootIsDecorated(false);
+    c.lvwDepartments->setColumnWidth(0, 50);
+    (new QVBoxLayout(c.Frame1))->addWidget(c.lvwDepartments);
+    c.lblDeptCode = new QLabel(&window);
+    c.lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
+    c.lblDeptCode->hide();
+
+    c.frame3 = new AssessmentHeader(&window);
+
+    c.fraMessage = new QGroupBox(QStringLiteral("Message"), &window);
+    (new QVBoxLayout(c.fraMessage))->addWidget(entry.lblMessage);
+
+    c.fraList = new QGroupBox(captions.listFrame, &window);
+    c.mshflexList = new QTableView(c.fraList);
+    c.mshflexList->setObjectName(QStringLiteral("mshflexList"));
+    c.assessmentList = new charges::PostedChargesModel(captions.listColumns, captions.listHeadings, &window);
+    c.mshflexList->setModel(c.assessmentList);
+    c.mshflexList->setItemDelegateForColumn(0, new charges::TickMarkDelegate(c.mshflexList));
+    c.mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    c.mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    c.mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);
+    c.mshflexList->verticalHeader()->hide();
+    c.txtMessage = new QLineEdit(QStringLiteral("No Assessment Entered"), c.fraList);
+    c.txtMessage->setObjectName(QStringLiteral("txtMessage"));
+    c.txtMessage->setReadOnly(true);
+    c.txtMessage->setAlignment(Qt::AlignCenter);
+    c.lblNote = new QLabel(captions.note, c.fraList);
+    c.lblNote->setObjectName(QStringLiteral("lblNote"));
+    c.lblNote->setWordWrap(true);
+    auto* listLayout = new QVBoxLayout(c.fraList);
+    listLayout->addWidget(c.txtMessage);
+    listLayout->addWidget(c.mshflexList, 1);
+    auto* options = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        c.cmdOption[i] = new QPushButton(captions.options[i], c.fraList);
+        c.cmdOption[i]->setObjectName(QStringLiteral("cmdOption_%1").arg(i));
+        options->addWidget(c.cmdOption[i]);
+    }
+    options->addWidget(c.lblNote, 1);
+    listLayout->addLayout(options);
+
+    auto* buttons = new QHBoxLayout;
+    const char* buttonCaptions[] = {"&Save", "&Ignore All", "&Close", "&Refresh", "&Delete"};
+    for (int i = 0; i < 5; ++i) {
+        c.Command1[i] = new QPushButton(QLatin1String(buttonCaptions[i]), &window);
+        c.Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        buttons->addWidget(c.Command1[i]);
+    }
+    buttons->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(c.frame3, 3);
+    top->addWidget(c.Frame1, 1);
+    auto* root = new QVBoxLayout(&window);
+    root->addLayout(top);
+    root->addWidget(c.fraMessage);
+    root->addWidget(entry.mshflexEntry, 3);
+    root->addWidget(c.fraList, 2);
+    root->addLayout(buttons);
+    window.resize(1100, 760);
+    return buttons;
+}
+
+void OnListEnter(AssessmentControls& c, std::function<void()> revoke)
+{
+    modGlobals::OnKeyPress(*c.mshflexList, [revoke = std::move(revoke)](int& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        modGlobals::Trap(revoke);
+    });
+}
+
+void PickDepartment(AssessmentControls& c, itemgrid::ItemEntryGrid& entry, int departmentColumn)
+{
+    QTreeWidgetItem* item = c.lvwDepartments->currentItem();
+    if (entry.Col() != departmentColumn || !item)
+        return;
+    entry.txtEntry->setText(item->text(0));
+    entry.txtEntry->setFocus();
+}
+
+}  // namespace assessment

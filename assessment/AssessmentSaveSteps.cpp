@@ -1,0 +1,219 @@
+#include "assessment/AssessmentSaveSteps.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentLayout.h"
+#include "assessment/core/AssessmentSave.h"
+#include "assessment/core/AssessmentSlip.h"
+#include "charges/window/PostedChargesModel.h"
+#include "components/login/CurrentUser.h"
+#include "platform/db/ServerClock.h"
+#include "requests/RequestGlobals.h"
+#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/TextHelpers.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/GridBinding.h"
+
+namespace assessment {
+
+namespace {
+
+// Columns 1 to 4 are the same in every assessment grid.
+namespace col = itemgrid::cashassessment;
+
+const QString kNotification = QStringLiteral("Notification");
+
+}  // namespace
+
+bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descriptions)
+{
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString description = grid.TextMatrix(row, col::Description);
+        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
+            ui::Notify(ui::Icon::Information, kNotification,
+                       QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+            entry.txtEntry->hide();
+            entry.txtEntry->clear();
+            return false;
+        }
+        descriptions += description.trimmed();
+    }
+    return true;
+}
+
+bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
+{
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, col::ItemCode).trimmed().isEmpty() || entry.CompleteRow(row))
+            continue;
+        ui::Notify(ui::Icon::Information, kNotification,
+                   QStringLiteral("Line %1 (%2) is not complete: it needs its quantity, unit price and amount before it can be saved.")
+                       .arg(row)
+                       .arg(grid.TextMatrix(row, col::Description).trimmed()));
+        return false;
+    }
+    return true;
+}
+
+bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
+{
+    auto& dialogs = session::App().dialogs;
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(icon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notSavedQuestion) != ui::Button::Yes)
+            return false;
+    }
+}
+
+bool ValidateReprinter()
+{
+    auto& dialogs = session::App().dialogs;
+    for (;;) {
+        if (session::Switches().NoValidationReprinting()) {
+            const auto& user = *session::App().session.CurrentUser;
+            dialogs.ValidatedEmployeeName = user.EmployeeName();
+            dialogs.ValidatedEmployeeCode = user.EmployeeCode();
+        } else {
+            frmTransaction_UserValidation::Instance().Show();
+        }
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Can't reprint this assessment. \r\nAre you sure you want to reprint this assessment?")) !=
+            ui::Button::Yes)
+            return false;
+    }
+}
+
+QString SaveReported(const std::function<QString()>& save)
+{
+    try {
+        return save();
+    } catch (const AssessmentRefused& refused) {
+        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
+    } catch (const AssessmentLineError& error) {
+        // Rolled back: the grid keeps what was typed, and the number went back to the counter.
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving the assessment. Line %1 (%2) could not be saved: ").arg(error.row).arg(error.description) +
+                       QString::fromStdString(error.what()));
+    } catch (const std::exception& error) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("Error while saving the assessment. ") + modGlobals::ErrorDescription(error));
+    }
+    return {};
+}
+
+void PrintSavedSlip(const QString& number, const std::function<void()>& print)
+{
+    try {
+        print();
+    } catch (const std::exception& error) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                   QStringLiteral("The assessment was saved under number ") + number +
+                       QStringLiteral(", but its slip could not be printed. ") + modGlobals::ErrorDescription(error));
+    }
+}
+
+bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset()>& read, const QList<int>& twips)
+{
+    c.assessmentList->Reset({}, 1);
+    c.txtMessage->setVisible(true);
+    c.mshflexList->setEnabled(false);
+    modGlobals::SetColumnWidthsInTwips(*c.mshflexList, twips);
+    c.assessmentList->Reset(read(), 1);
+    if (c.assessmentList->PostedRows() == 0)
+        return false;
+    c.txtMessage->setVisible(false);
+    c.mshflexList->setEnabled(true);
+    c.mshflexList->setCurrentIndex(c.assessmentList->index(0, 1));
+    return true;
+}
+
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
+{
+    const session::ProgramState& app = session::App();
+    AssessmentSaveInput in;
+    in.hospNum = header.txtPno->text();
+    in.idNum = header.txtId->text();
+    in.name = header.txtPatient->text();
+    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.doctorCode = requests::Requests().RequestingDoctorCode;
+    in.doctorName = requests::Requests().RequestingDoctorName;
+    in.formats = modGlobals::CurrentSlipFormats();
+    in.workstation = db::WorkstationName();
+    in.now = app.session.ServerNow;
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!entry.CompleteRow(row))
+            continue;
+        const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
+        AssessmentLine line;
+        line.row = row;
+        line.department = cell(col::Department);
+        line.itemCode = cell(col::ItemCode);
+        line.description = cell(col::Description);
+        line.quantity = cell(col::Quantity);
+        line.amount = cell(col::Amount);
+        line.oxygenReading =
+            line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
+        line.initialReading = cell(col::InitialReading);
+        line.lastReading = cell(col::LastReading);
+        line.tankNumber = cell(col::TankNumber);
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber)
+{
+    const int row = entry.Row();
+    if (!entry.QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
+        return;
+    itemgrid::ItemGridModel& grid = entry.Grid();
+    if (grid.Rows() < 3) {
+        entry.txtEntry->clear();
+        grid.BlankLine(row, 1);
+    } else {
+        entry.RemoveLine(row);
+        const int current = std::min(row, grid.Rows() - 1);
+        entry.SetCurrentCell(current, entry.Col());
+        entry.txtEntry->setText(grid.TextMatrix(current, entry.Col()));
+    }
+    entry.txtEntry->hide();
+    for (int line = 1; renumber && line < grid.Rows(); ++line)
+        grid.SetTextMatrix(line, col::Number, QString::number(line));
+}
+
+AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number)
+{
+    const auto& patient = session::App().patient.CurrentPatient;
+    AssessmentSlipPrint slip;
+    slip.number = number;
+    slip.patientName = header.txtPatient->text();
+    slip.hospNum = header.txtPno->text();
+    slip.ageSex = header.txtAge->text().trimmed() + QStringLiteral(" / ") + header.txtSex->text().trimmed();
+    slip.membership = patient.Membership;
+    slip.company = patient.Company;
+    slip.room = header.txtRoom->text();
+    slip.idNum = header.txtId->text();
+    slip.doctor = header.txtDoctor2->text();
+    slip.admType = patient.AdmType;
+    return slip;
+}
+
+}  // namespace assessment

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "platform/ui/MsgBox.h"
+
+namespace db {
+class Recordset;
+}
+namespace itemgrid {
+class ItemEntryGrid;
+}
+
+// The steps the assessment windows' saves and lists share; each window words its own questions.
+namespace assessment {
+
+struct AssessmentControls;
+struct AssessmentSaveInput;
+struct AssessmentSlipPrint;
+class AssessmentHeader;
+
+// Every line with a description has its quantity; otherwise the line is named, the edit box hidden and
+// emptied, and false. The trimmed descriptions are joined into `descriptions`.
+bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descriptions);
+// A line with an item but without its price or amount is never dropped silently: it is named and false.
+bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry);
+// The validation window in posting mode until someone signs; each time it closes without a signer the
+// question (Yes shows it again, No gives up).
+bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon);
+// The user of a reprint: the logged-in user under NoValidationReprinting, else whoever signs, asked again
+// until someone does or the user gives up.
+bool ValidateReprinter();
+
+// Runs the save and answers its number, or tells the user why nothing was saved (the opening's refusal,
+// the line that failed, or the error) and answers an empty number.
+QString SaveReported(const std::function<QString()>& save);
+// The slip printed after a save; a failure is told as such, the assessment staying saved.
+void PrintSavedSlip(const QString& number, const std::function<void()>& print);
+
+// The list of assessments entered emptied, laid out in its widths (twips) and filled from what read
+// answers: the message instead of an empty list. Answers whether there are rows; an error of read reaches
+// the caller with the list left empty.
+bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Recordset()>& read, const QList<int>& twips);
+
+// The save's record from the window's header, the signer, the requesting doctor and the server's time,
+// with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
+// caller adds what its own grid holds past them).
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry);
+
+// "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
+// the lines are numbered again from 1.
+void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber);
+
+// The slip's values that come from the window's header and the visit.
+AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number);
+
+}  // namespace assessment

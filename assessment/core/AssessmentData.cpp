@@ -1,0 +1,40 @@
+#include "assessment/core/AssessmentData.h"
+
+#include "platform/db/Connection.h"
+
+namespace assessment::data {
+
+void EnterAssessmentLine(db::Connection& conn, const QVariantList& values)
+{
+    conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentEntry"), values);
+}
+
+void PrintAssessment(db::Connection& conn, const QString& assessmentNumber)
+{
+    conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), {assessmentNumber.trimmed()});
+}
+
+db::Recordset AssessmentStatus(db::Connection& conn, const QString& account)
+{
+    return conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {account.trimmed()}).rows;
+}
+
+void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const QVariantList& values)
+{
+    conn.Call(procedure, values);
+}
+
+QString OPDRateType(db::Connection& conn, const QString& IdNum)
+{
+    const db::Recordset rs = conn.Call(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {IdNum.trimmed()}).rows;
+    return rs.Eof() ? QString() : rs.Text(QStringLiteral("RateType")).trimmed();
+}
+
+bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum)
+{
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT ISNULL(OkeyER, 0) AS OkeyER FROM Patient_data..tbPatient2 WHERE IDNum = ?"), {IdNum.trimmed()});
+    return !rs.Eof() && rs.Number(0) == 0;
+}
+
+}  // namespace assessment::data

@@ -1,0 +1,123 @@
+#include "assessment/core/AssessmentSave.h"
+
+#include <QHash>
+
+#include "assessment/core/AssessmentData.h"
+#include "assessment/core/AssessmentStatus.h"
+#include "charges/posting/SlipSaveData.h"
+#include "platform/db/Connection.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/Errors.h"
+#include "session/shared/StationLog.h"
+#include "session/shared/TextHelpers.h"
+
+namespace assessment {
+
+namespace {
+
+// The list's fields the revocation reads again.
+constexpr int kKeyField = 0;
+constexpr int kStatusField = 10;
+
+double Number(const QString& cell)
+{
+    return modGlobals::LeadingNumber(cell.trimmed());
+}
+
+// A quantity, amount or tank number as it is stored: one decimal number, or the line is refused before
+// anything is written.
+void RequireNumber(const AssessmentLine& line, const char* what, const QString& cell)
+{
+    if (!modGlobals::PlainNumber(cell))
+        throw AssessmentLineError(line, QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), cell.trimmed()));
+}
+
+void CheckLines(const AssessmentSaveInput& in)
+{
+    for (const AssessmentLine& line : in.lines) {
+        RequireNumber(line, "quantity", line.quantity);
+        RequireNumber(line, "amount", line.amount);
+        if (line.oxygenReading)
+            RequireNumber(line, "tank number", line.tankNumber);
+    }
+}
+
+// The chart's refusals, as it words them when it opens the window.
+void CheckCashVisit(db::Connection& conn, const QString& IdNum, const CashVisitCondition& condition)
+{
+    if (condition.allowCashIfPostCharge)
+        return;
+    if (IdNum.trimmed().endsWith(u'B')) {
+        if (data::OPDRateType(conn, IdNum) != QLatin1String("A"))
+            throw AssessmentRefused(QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n Please use the Post "
+                                                   "Charges Option to enter charges."));
+        return;
+    }
+    if (condition.allowPostChargesIfCashBasis || !data::AdmissionUnderCashBasis(conn, IdNum))
+        throw AssessmentRefused(QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ER Charges ). "
+                                               "Please use the Post Charges Option to enter charges."));
+}
+
+QVariantList OxygenValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
+{
+    return {in.idNum.trimmed(), number, line.itemCode.trimmed(), Number(line.initialReading), Number(line.lastReading),
+            line.quantity.trimmed(), line.amount.trimmed(), line.tankNumber.trimmed(), in.user, QStringLiteral("ER")};
+}
+
+}  // namespace
+
+QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
+{
+    QVariantList values{in.hospNum, in.idNum, in.name, modGlobals::checks::UsDateTime(in.now), line.itemCode,
+                        line.quantity.trimmed(), number, line.amount.trimmed(), in.user, line.department,
+                        in.doctorCode, in.doctorName};
+    if (in.withRemarks)
+        values << line.remarks << line.specimen;
+    return values;
+}
+
+QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
+{
+    CheckLines(in);
+    db::Transaction transaction(conn);
+    if (in.cashVisit)
+        CheckCashVisit(conn, in.idNum, *in.cashVisit);
+    const QString number = modGlobals::DrawSlipNumber(conn, in.caller, in.formats, in.idNum, in.workstation);
+    for (const AssessmentLine& line : in.lines) {
+        try {
+            data::EnterAssessmentLine(conn, AssessmentEntryValues(in, line, number));
+            if (line.oxygenReading)
+                charges::data::SaveOxygenMonitoring(conn, OxygenValues(in, line, number));
+        } catch (const std::exception& error) {
+            throw AssessmentLineError(line, modGlobals::ErrorDescription(error));
+        }
+    }
+    transaction.Commit();
+    return number;
+}
+
+void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& r)
+{
+    db::Transaction transaction(conn);
+    QHash<QString, QString> statusOf;
+    for (db::Recordset rs = r.statusList ? r.statusList(conn) : data::AssessmentStatus(conn, r.account); !rs.Eof(); rs.MoveNext())
+        statusOf.insert(rs.Text(kKeyField).trimmed(), rs.Text(kStatusField));
+    for (const RevokedAssessmentLine& line : r.lines) {
+        const auto status = statusOf.constFind(line.key.trimmed());
+        if (status == statusOf.constEnd())
+            throw AssessmentRefused(QStringLiteral("Can't revoke ") + line.name.trimmed() +
+                                    QStringLiteral(". It is no longer in the list of assessments entered."));
+        const QString refusal = r.refusalOf ? r.refusalOf(*status, line.name.trimmed())
+                                            : RevocationRefusal(StateOfStatus(*status), line.name.trimmed());
+        if (!refusal.isEmpty())
+            throw AssessmentRefused(refusal);
+        data::RevokeAssessmentLine(conn, r.procedure, {r.account.trimmed(), line.key.trimmed(), r.user.trimmed(), r.remarks});
+        QString log = QStringLiteral("Revoke Assessment: %1 (line %2)").arg(line.name.trimmed(), line.key.trimmed());
+        if (!r.supervisor.trimmed().isEmpty())
+            log += QStringLiteral(" approved by ") + r.supervisor.trimmed();
+        modGlobals::WriteStationLogRow(conn, r.account.trimmed(), log, r.user.trimmed(), r.station);
+    }
+    transaction.Commit();
+}
+
+}  // namespace assessment

@@ -1,0 +1,228 @@
+#pragma once
+// The assessment benchmarks' shared run: a 40-line save on a hospital of 100,000 visits against the same
+// rows by prepared statements, and the list of a visit's 500 lines among 1,000,000 against its query,
+// for the cash window (bench_assessment_save) or the clinical departments' (bench_clinical_assessment).
+#include <QApplication>
+#include <QFile>
+#include <vector>
+
+#include "assessment/core/AssessmentData.h"
+#include "assessment/core/AssessmentSave.h"
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace bench::assessments {
+
+enum class Kind { Cash, Clinical };
+
+
+
+inline constexpr int kRounds = 5;
+inline constexpr int kSaves = 10;
+inline constexpr int kVisits = 100000;
+inline constexpr int kLines = 40;
+inline constexpr int kListed = 500;
+inline constexpr int kAllLines = 1000000;
+inline constexpr int kLists = 20;
+inline const QString kUser = QStringLiteral("ERNURSE");
+
+using bench::Median;
+using bench::Out;
+
+struct Visit {
+    QString idNum;
+    QString hospNum;
+};
+
+// An ER visit of the file, away from its ends.
+inline Visit VisitAt(db::Connection& conn, int place)
+{
+    db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visits.Move(place);
+    return {visits.Text(0), visits.Text(1)};
+}
+
+inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
+{
+    assessment::AssessmentSaveInput in;
+    in.hospNum = visit.hospNum;
+    in.idNum = visit.idNum;
+    in.name = QStringLiteral("BENCH, PATIENT");
+    in.user = kUser;
+    in.doctorCode = QStringLiteral("D001");
+    in.doctorName = QStringLiteral("VILLAREAL, ANTONIO");
+    in.workstation = db::WorkstationName();
+    in.now = QDateTime::currentDateTime();
+    if (kind == Kind::Clinical) {
+        in.caller = modGlobals::SlipCaller::ClinicalAssessment;
+        in.withRemarks = true;
+    } else {
+        // The condition is read again as the window's save reads it; the hospital lets any visit pass it.
+        in.cashVisit = assessment::CashVisitCondition{.allowCashIfPostCharge = true, .allowPostChargesIfCashBasis = false};
+    }
+    for (int i = 0; i < kLines; ++i) {
+        assessment::AssessmentLine line;
+        line.row = i + 1;
+        const bool oxygen = i % 10 == 9;
+        line.department = oxygen ? QStringLiteral("OX") : QStringLiteral("ER");
+        line.itemCode = QStringLiteral("BE%1").arg(i, 3, 10, QLatin1Char('0'));
+        line.description = QStringLiteral("BENCH ITEM NUMBER %1").arg(i);
+        line.quantity = QStringLiteral("2");
+        line.amount = QString::number(150 + 5 * i);
+        line.oxygenReading = oxygen;
+        line.initialReading = QStringLiteral("900");
+        line.lastReading = QStringLiteral("700");
+        line.tankNumber = QStringLiteral("7");
+        line.remarks = kind == Kind::Clinical ? QStringLiteral("FOR THE MORNING ROUND") : QString();
+        line.specimen = kind == Kind::Clinical && i % 5 == 0 ? QStringLiteral("S01") : QString();
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+// The same rows by hand.
+class RawSave {
+public:
+    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
+
+    void Save(const assessment::AssessmentSaveInput& in)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QString now = db::ToBound(in.now).toString();
+        const QString host = db::WorkstationName();
+        writer_.Run(kMoveCounter, {});
+        const QString number = QStringLiteral("ER%1").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
+        writer_.Run(kEmptyPrint, {host});
+        for (const assessment::AssessmentLine& line : in.lines) {
+            writer_.Run(kLine, {in.hospNum, in.idNum, in.name, now, line.itemCode, line.quantity, number, line.amount, in.user,
+                                line.department, in.doctorCode, in.doctorName, line.remarks, line.specimen, line.amount, host,
+                                line.description});
+            if (line.oxygenReading)
+                writer_.Run(kOxygen, {in.idNum, number, line.itemCode, line.initialReading, line.lastReading, line.quantity,
+                                      line.amount, line.tankNumber, in.user, QStringLiteral("ER")});
+        }
+        writer_.Exec("COMMIT");
+    }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    enum { kMoveCounter, kReadCounter, kEmptyPrint, kLine, kOxygen };
+    static constexpr const char* kStatements[] = {
+        "UPDATE PATIENT_DATA..tbERChargeSlip SET AssessNum = AssessNum + 1",
+        "SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip",
+        "DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?",
+        "INSERT INTO BILLING..tbCashAssessment (HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, "
+        "RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation, RecordStatus, Description) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ER', ?, '', ?)",
+        "INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, "
+        "UserID, StationID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())",
+    };
+
+    bench::RawWriter writer_;
+};
+
+// The list's query, as the server runs it for a visit (the clinical list adds the remarks).
+inline QString StatusQuery(Kind kind)
+{
+    return QStringLiteral("SELECT LineID, ISNULL(PatientName, '') AS PatientName, RevenueID, ItemID, ISNULL(Description, '') AS Description,"
+                          " AssessNum, Quantity, UserID, TransDate, Amount,"
+                          " CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber"
+                          " WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END AS Status") +
+           (kind == Kind::Clinical ? QStringLiteral(", ISNULL(Remarks, '') AS Remarks") : QString()) +
+           QStringLiteral(" FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY TransDate, LineID");
+}
+
+// The list as the window reads it.
+inline db::Recordset List(db::Connection& conn, const QString& idNum, Kind kind)
+{
+    if (kind == Kind::Clinical)
+        return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum, QStringLiteral("ER")}).rows;
+    return assessment::data::AssessmentStatus(conn, idNum);
+}
+
+// A million assessment lines, 500 of them the visit's, a few revoked or paid; made once per file.
+inline void FillLines(const QString& path, const QString& listed)
+{
+    static constexpr const char* kInsert[] = {
+        "INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount,"
+        " TransDate, StationID, UserID, RecordStatus, ORNumber) VALUES (?, ?, '1', 'ER', ?, 'BENCH SERVICE', 1, 300, 300, ?, 'ER',"
+        " 'ERNURSE', ?, ?)"};
+    bench::RawWriter writer(path, kInsert);
+    writer.Exec("PRAGMA synchronous=OFF");
+    writer.Exec("BEGIN IMMEDIATE");
+    const QDateTime start = QDateTime::currentDateTime().addDays(-30);
+    for (int i = 0; i < kAllLines; ++i) {
+        const bool mine = i % (kAllLines / kListed) == 0;
+        const QString visit = mine ? listed : QStringLiteral("BV%1B").arg(i / 4, 7, 10, QLatin1Char('0'));
+        writer.Run(0, {QStringLiteral("ER%1").arg(i / 4), visit, QStringLiteral("E%1").arg(i % 50, 3, 10, QLatin1Char('0')),
+                       db::ToBound(start.addSecs(i)).toString(), i % 7 == 0 ? QStringLiteral("R") : QString(""),
+                       i % 5 == 0 ? QStringLiteral("OR-%1").arg(i) : QString()});
+    }
+    writer.Exec("COMMIT");
+}
+
+inline int Run(int argc, char** argv, Kind kind)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("assessments_100k.sqlite"));
+    if (!QFile::exists(path)) {
+        Out() << "Filling " << path << " with 100,000 visits...\n";
+        Out().flush();
+        fill::FillHospital(path, kVisits);
+    }
+    auto conn = server::Open(path);
+    const Visit visit = VisitAt(*conn, kVisits / 3);
+    const Visit listed = VisitAt(*conn, kVisits / 2);
+    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {listed.idNum}).Int(0) < kListed) {
+        Out() << "Adding 1,000,000 assessment lines...\n";
+        Out().flush();
+        FillLines(path, listed.idNum);
+    }
+
+    const assessment::AssessmentSaveInput in = Assessment(visit, kind);
+    const QString name = kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment") : QStringLiteral("cash assessment");
+    RawSave raw(path);
+    bench::SyncPasses{
+        .what = QStringLiteral("%1 of %2 lines (4 with tank readings), 100,000 visits").arg(name).arg(kLines),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSaves, [&] {
+                if (assessment::SaveAssessment(*conn, in).isEmpty())
+                    qFatal("the assessment drew no number");
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(in); }); },
+    }.Run(*conn);
+
+    bench::RawSqlite reader(path);
+    std::vector<double> program, floor;
+    for (int round = 0; round < kRounds; ++round) {
+        program.push_back(bench::MeanMilliseconds(kLists, [&] {
+            if (List(*conn, listed.idNum, kind).RecordCount() != kListed)
+                qFatal("the list lacks lines");
+        }));
+        floor.push_back(bench::MeanMilliseconds(kLists, [&] {
+            if (reader.Run(StatusQuery(kind), {listed.idNum}) != kListed)
+                qFatal("the raw list lacks lines");
+        }));
+    }
+    bench::PrintRatio(QStringLiteral("list of 500 assessment lines among 1,000,000 (%1)").arg(name), Median(program), QStringLiteral("raw SQLite"),
+                      Median(floor), 1.5);
+    return 0;
+}
+
+}  // namespace bench::assessments

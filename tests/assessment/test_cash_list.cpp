@@ -1,0 +1,255 @@
+// The list of cash assessments entered: the status rule, the lines with their status, one line revoked
+// by a double click or Enter, the ticked lines revoked all or none, a line paid meanwhile refused, and
+// the slip printed again.
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/core/AssessmentStatus.h"
+#include "platform/reports/Report.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "tests/assessment/CashSaveFixture.h"
+#include "tests/charges/Printing.h"
+#include "tests/support/Keys.h"
+
+namespace {
+
+namespace list = assessment::list;
+using assessment::AssessmentState;
+using charges::PostedChargesModel;
+
+TEST(AssessmentStatusRule, StatusesAndTheirRefusals)
+{
+    const struct {
+        const char* status;
+        AssessmentState state;
+        const char* refusal;
+    } cases[] = {
+        {"REVOKED", AssessmentState::Revoked, "Can't revoke X. It was previously REVOKED."},
+        {" revoked ", AssessmentState::Revoked, "Can't revoke X. It was previously REVOKED."},
+        {"GIVEN", AssessmentState::Processed, "Can't revoke X. It was already PROCESSED by the CASHIER."},
+        {"Given", AssessmentState::Processed, "Can't revoke X. It was already PROCESSED by the CASHIER."},
+        {"OR-558201", AssessmentState::Processed, "Can't revoke X. It was already PROCESSED by the CASHIER."},
+        {" or1", AssessmentState::Processed, "Can't revoke X. It was already PROCESSED by the CASHIER."},
+        {"UNPAID", AssessmentState::Open, ""},
+        {"", AssessmentState::Open, ""},
+        {"O", AssessmentState::Open, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(assessment::StateOfStatus(QLatin1String(c.status)), c.state);
+        EXPECT_EQ(assessment::RevocationRefusal(c.state, QStringLiteral("X")), QLatin1String(c.refusal));
+    }
+}
+
+class CashList : public CashSaveTest {
+protected:
+    void SetUp() override
+    {
+        CashSaveTest::SetUp();
+        Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowEntryOfReasonForCancellation = 1");
+        LoadHospitalSettings();
+        open = AddLine("ER300", "E001", "SUTURING, SIMPLE");
+        revoked = AddLine("ER300", "E002", "SPLINT APPLICATION", "R");
+        given = AddLine("ER301", "E003", "NEBULIZATION", "G");
+        paid = AddLine("ER301", "E005", "MEDICAL CERTIFICATE", "", "OR-558230");
+        second = AddLine("ER302", "E006", "NASOGASTRIC TUBE INSERTION");
+        AddLine("ER303", "E001", "ANOTHER VISIT'S LINE", "", nullptr, build::AddErVisit(Db(), {}));
+    }
+    void OpenList()
+    {
+        Open();
+        Form().Command1_Click(3);
+        LoadHospitalSettings();
+    }
+    int RowOf(const QString& key)
+    {
+        for (int row = 0; row < List().PostedRows(); ++row)
+            if (ListCell(row, list::Key) == key)
+                return row;
+        ADD_FAILURE() << "no line " << key.toStdString();
+        return -1;
+    }
+    void Click(const QString& key, int column = list::Key)
+    {
+        SelectListCell(RowOf(key), column);
+        Form().mshflexList_Click();
+    }
+    // The next validation window: the test user signs with the reason.
+    void SignWithReason(const QString& reason)
+    {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+            window.txtUserID->setText(TestUser());
+            window.txtAccessCode->setText(TestAccessCode());
+            window.txtRemarks->setPlainText(reason);
+            window.cmdOK_Click();
+        });
+    }
+    int LogRows(const QString& text) { return Db().Open("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks LIKE ?", {text}).Int(0); }
+
+    QString open, revoked, given, paid, second;
+};
+
+TEST_F(CashList, EachLineWithItsStatusOrNoneEntered)
+{
+    const QString other = build::AddErVisit(Db(), {});
+    Open(other);
+    Form().Command1_Click(3);
+    EXPECT_EQ(Form().txtMessage->text(), "No Assessment Entered");
+    EXPECT_FALSE(Form().txtMessage->isHidden());
+    EXPECT_FALSE(Form().mshflexList->isEnabled());
+    assessment::frmCashAssessment::Unload();
+
+    OpenList();
+    ASSERT_EQ(List().PostedRows(), 5);
+    EXPECT_TRUE(Form().txtMessage->isHidden());
+    EXPECT_TRUE(Form().mshflexList->isEnabled());
+    QStringList statuses;
+    for (int row = 0; row < List().PostedRows(); ++row)
+        statuses << ListCell(row, list::Description) + u'=' + ListCell(row, list::Status);
+    EXPECT_EQ(statuses, QStringList({"SUTURING, SIMPLE=UNPAID", "SPLINT APPLICATION=REVOKED", "NEBULIZATION=GIVEN",
+                                     "MEDICAL CERTIFICATE=OR-558230", "NASOGASTRIC TUBE INSERTION=UNPAID"}));
+    EXPECT_EQ(ListCell(0, list::Number), "ER300");
+    EXPECT_EQ(ListCell(0, list::User), "ERNURSE");
+    EXPECT_EQ(Form().mshflexList->columnWidth(list::Mark), 0) << "no tick column outside bulk mode";
+    EXPECT_GT(Form().mshflexList->columnWidth(list::Description), 0);
+    EXPECT_EQ(List().Mark(0), "");
+}
+
+// One line: a double click, Enter or Revoke; the user signs with a reason, which is what is sent.
+TEST_F(CashList, OneLineRevokedWithTheReasonTyped)
+{
+    OpenList();
+    Click(open);
+    SignWithReason(QStringLiteral("WRONG ITEM"));
+    Ui().Answer(ui::Button::Ok);
+    Form().mshflexList_DblClick();
+    EXPECT_EQ(BoxTexts().last(), "SUTURING, SIMPLE successfully revoked.");
+    EXPECT_EQ(StatusOfLine(open), "R|WRONG ITEM");
+    EXPECT_EQ(ListCell(RowOf(open), list::Status), "REVOKED");
+    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment: SUTURING, SIMPLE (line %1)").arg(open)), 1);
+
+    // Enter on the list revokes too, as the note under it says.
+    SelectListCell(RowOf(second), list::Key);
+    SignWithReason(QStringLiteral("DUPLICATE"));
+    Ui().Answer(ui::Button::Ok);
+    Press(*Form().mshflexList, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(StatusOfLine(second), "R|DUPLICATE");
+
+    // A revoked, given or paid line is refused before any validation.
+    for (const QString& key : {revoked, given, paid}) {
+        Click(key);
+        Ui().Answer(ui::Button::Ok);
+        Form().cmdOption_Click(1);
+        EXPECT_TRUE(BoxTexts().last().startsWith("Can't revoke ")) << qPrintable(BoxTexts().last());
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+    }
+    EXPECT_EQ(StatusOfLine(paid), "|");
+}
+
+// A line paid at the cashier after the list was loaded is refused when the revocation reads it again.
+TEST_F(CashList, ALinePaidMeanwhileIsRefused)
+{
+    OpenList();
+    Click(open);
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR-9001' WHERE LineID = ?", {open});
+    SignWithReason(QStringLiteral("WRONG ITEM"));
+    Ui().Answer(ui::Button::Ok);
+    Form().mshflexList_DblClick();
+    EXPECT_EQ(BoxTexts().last(), "Can't revoke SUTURING, SIMPLE. It was already PROCESSED by the CASHIER.");
+    EXPECT_EQ(StatusOfLine(open), "|");
+    EXPECT_EQ(ListCell(RowOf(open), list::Status), "OR-9001") << "the list shows what the server now holds";
+    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment%")), 0);
+}
+
+// Bulk mode: ticks on open lines only, all ticked lines revoked together by a user with the right, the
+// typed reason sent and the supervisor named in the log; a line paid meanwhile stops them all.
+TEST_F(CashList, TickedLinesRevokedAllOrNone)
+{
+    SetSwitch("ERMultiCancelChargeAssess", "1");
+    GrantRights(TestUser(), QStringLiteral("|22"));
+    AddUser(QStringLiteral("SUP01"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("sup-code"));
+    GrantRights(QStringLiteral("SUP01"), QStringLiteral("|29"));
+    OpenList();
+    EXPECT_GT(Form().mshflexList->columnWidth(list::Mark), 0);
+    EXPECT_EQ(List().Mark(0), PostedChargesModel::kUnticked);
+
+    Ui().Answer(ui::Button::Ok);
+    Form().cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "Please select items to revoke.");
+
+    Click(open, list::Mark);
+    Click(second, list::Mark);
+    Ui().Answer(ui::Button::Ok);
+    Click(paid, list::Mark);
+    EXPECT_EQ(BoxTexts().last(), "Can't revoke MEDICAL CERTIFICATE. It was already PROCESSED by the CASHIER.");
+    EXPECT_EQ(List().Mark(RowOf(paid)), PostedChargesModel::kUnticked);
+    EXPECT_EQ(List().Mark(RowOf(open)), PostedChargesModel::kTicked);
+
+    // Paid meanwhile: nothing revoked, the ticks kept.
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR-9002' WHERE LineID = ?", {second});
+    session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+    const auto supervisorSigns = [this] {
+        Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) {
+            auto& window = static_cast<frmSupervisorAccessCode&>(dialog);
+            window.txtUserID->setText(QStringLiteral("SUP01"));
+            window.txtAccessCode->setText(QStringLiteral("sup-code"));
+            window.txtAccessCode_Enter();
+        });
+    };
+    SignWithReason(QStringLiteral("PATIENT LEFT"));
+    supervisorSigns();
+    Ui().Answer(ui::Button::Ok);
+    Form().cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(),
+              "Can't revoke NASOGASTRIC TUBE INSERTION. It was already PROCESSED by the CASHIER.\n\nNo assessment was revoked.");
+    EXPECT_EQ(StatusOfLine(open), "|");
+    EXPECT_EQ(List().Mark(RowOf(open)), PostedChargesModel::kTicked) << "the ticks survive the validation windows";
+
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = NULL WHERE LineID = ?", {second});
+    SignWithReason(QStringLiteral("PATIENT LEFT"));
+    supervisorSigns();
+    Ui().Answer(ui::Button::Ok);
+    Form().cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), " Successfully revoked.");
+    EXPECT_EQ(StatusOfLine(open), "R|PATIENT LEFT");
+    EXPECT_EQ(StatusOfLine(second), "R|PATIENT LEFT");
+    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment:% approved by SUP01")), 2);
+    EXPECT_EQ(List().Mark(RowOf(open)), PostedChargesModel::kUnticked) << "a refill starts from empty ticks";
+}
+
+// Reprint: the signer, the number, date and user of the list's line, "REPRINTED COPY", over this
+// workstation's slip lines of that number (a revoked line's number too).
+TEST_F(CashList, ReprintOfALine)
+{
+    OpenList();
+    Form().frame3->txtDoctor2->setText(QStringLiteral("GARCIA, MARIA"));
+    Click(revoked);
+    ScriptValidation(true);
+    Form().cmdOption_Click(0);
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const reports::Opening& printed = Reports().Openings()[0];
+    EXPECT_EQ(printed.caption, "Reprint Assessment Slip");
+    const QString user = session::App().dialogs.ValidatedEmployeeName;
+    const QVariantList values{"ER300", "SANTOS, JUAN REYES", Form().Header().txtPno, " / ", "NON-MEMBER", "PERSONAL", "ER", idNum,
+                              "12/14/2026 09:20:00 AM", "12/14/2026 09:20:00 AM", "GARCIA, MARIA", "EMERGENCY", user, "ERNURSE",
+                              "ERNURSE", "REPRINTED COPY", ""};
+    EXPECT_EQ(printed.values, values);
+    const QString text = printed.report->Document().toPlainText();
+    EXPECT_TRUE(text.contains("SUTURING, SIMPLE") && text.contains("SPLINT APPLICATION")) << qPrintable(text);
+    EXPECT_FALSE(text.contains("NEBULIZATION")) << qPrintable(text);
+
+    // Validation given up: asked again, then nothing printed; with slips off, nothing printed after signing.
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::No);
+    Form().cmdOption_Click(0);
+    EXPECT_EQ(BoxTexts().last(), "Can't reprint this assessment. \r\nAre you sure you want to reprint this assessment?");
+    PrintSlips(false);
+    ScriptValidation(true);
+    Form().cmdOption_Click(0);
+    EXPECT_EQ(Reports().Openings().size(), 1);
+}
+
+}  // namespace
