@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "menu_reports/admin/FileCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/rows/ReportRows.h"
 #include "session/core/Errors.h"
@@ -14,7 +15,7 @@ const QList<ReportCommand>& ReportCommands()
 {
     static const QList<ReportCommand> commands = [] {
         QList<ReportCommand> all;
-        all << rows::IncomeAuditRows() << rows::ChargeStockRows();
+        all << rows::IncomeAuditRows() << rows::ChargeStockRows() << rows::MainWindowRows();
         return all;
     }();
     return commands;
@@ -50,6 +51,7 @@ void WireReportCommands()
         wired.insert(command.control);
         session::WireCommand(command.control, [control = command.control] { RunReportCommandFor(control); });
     }
+    admin::WireFileCommands();
     session::WireCommand(QStringLiteral("mnuPHCSonHand"), [] { modGlobals::Trap([] { frmStockMonitoring::Show(); }); });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/user_admin.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -123,6 +124,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         auto all = std::make_shared<db::ProcedureRegistry>();
         AddPatientDataProcedures(*all);
         AddStationProcedures(*all);
+        AddUserAdminProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
         AddRadiologyProcedures(*all);

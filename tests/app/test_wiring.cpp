@@ -36,10 +36,6 @@ const QStringList kNotBuiltYet = {
     "mnuAssess",
     // File.
     "mnuHCPTemplates",
-    "mnuUser",
-    "mnuLogs",
-    "mnuProgramSettings",
-    "mnuBuild",
     // Reports.
     "mnu24HourCensus",
     "mnuSubAbsconded(0)",
@@ -218,6 +214,7 @@ const QStringList kFrameControls = {
     "mnuWindowBar0",   // the list of open windows
     "Toolbar1.Report", // pops up the Reports menu
     "Toolbar1.Com",    // does nothing
+    "mnuProgramSettings",  // hidden everywhere, with no command
 };
 
 enum class Outcome { OpensAWindow, NotAvailableYet, Nothing };

@@ -25,6 +25,7 @@ QStringList KnownControls()
     frmStockMonitoring stock;
     for (const QPushButton* button : stock.findChildren<QPushButton*>())
         controls << QStringLiteral("frmStockMonitoring.") + button->objectName();
+    controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet");
     return controls;
 }
 

@@ -14,3 +14,11 @@ INSERT INTO PASSWORD..tbPasswordMain
     (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash)
 VALUES
     ('ERNURSE2', 'DIZON', 'CARLA', 'LOPEZ', 'CLD', '33', 'ER', NULL);
+
+-- The nurses' positions, and a resident of the ER whom the build file links to a doctor code; he has no
+-- access code here, so nobody signs in as him.
+UPDATE PASSWORD..tbPasswordMain SET Position = 'STAFF NURSE' WHERE EmployeeID IN ('ERNURSE', 'ERNURSE2');
+INSERT INTO PASSWORD..tbPasswordMain
+    (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash, Position)
+VALUES
+    ('ERRES01', 'SANTOS', 'MIGUEL', 'RAMOS', 'MRS', '33', 'ER', NULL, 'RESIDENT PHYSICIAN');

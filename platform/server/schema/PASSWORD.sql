@@ -12,3 +12,5 @@ CREATE TABLE PASSWORD..tbPasswordMain (
     Station            VARCHAR(10),
     AccessCodeHash     VARCHAR(200)
 );
+-- The user's position, as the station's user lists show it.
+ALTER TABLE PASSWORD..tbPasswordMain ADD Position VARCHAR(50);

@@ -522,3 +522,32 @@ CREATE TABLE STATION..tbCardioMasterfile (
     PatientType VARCHAR(1)
 );
 CREATE INDEX ixCardioMasterfileVisit ON STATION..tbCardioMasterfile (IDNum, ChargeSlip);
+
+-- The rights the user rights window lists: Description shown, ItemID the right's code; only Status 'A'
+-- rows are listed. Kept on the server, never written by the program.
+CREATE TABLE STATION..tbNurseUserSettings (
+    ItemID      VARCHAR(5),
+    Description VARCHAR(100),
+    Status      VARCHAR(1) DEFAULT 'A'
+);
+
+-- A resident's doctor code in the doctors' catalogue, one link per resident, with who added it and when.
+CREATE TABLE STATION..tbERResidentDoctor (
+    EmployeeID   VARCHAR(20) PRIMARY KEY,
+    EmployeeName VARCHAR(100),
+    DoctorID     VARCHAR(10),
+    DoctorName   VARCHAR(100),
+    AddedBy      VARCHAR(20),
+    AddedDate    DATETIME
+);
+
+-- The kinds of work the user logs search by, each known by how its station log remarks begin.
+CREATE TABLE STATION..tbStationLogKinds (
+    KindCode     VARCHAR(1),
+    RemarksStart VARCHAR(100)
+);
+INSERT INTO STATION..tbStationLogKinds (KindCode, RemarksStart) VALUES
+    ('A', 'Save Registration Info'), ('B', 'RESULT ENTRY'), ('C', 'CANCEL REQUEST'), ('D', 'SEND REQUEST'),
+    ('E', 'REVOKED REGISTRATION'), ('F', 'REVOKE DISCHARGE'), ('G', 'REVOKE FOR ADMISSION'), ('H', 'UPDATE PROFILE');
+CREATE INDEX ixStationLogsUser ON STATION..tbStationLogs (UserID, Transdate);
+CREATE INDEX ixStationLogsDate ON STATION..tbStationLogs (Transdate);
