@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "menu_reports/InquiryCommands.h"
 #include "menu_reports/admin/FileCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/rows/ReportRows.h"
@@ -16,6 +17,7 @@ const QList<ReportCommand>& ReportCommands()
     static const QList<ReportCommand> commands = [] {
         QList<ReportCommand> all;
         all << rows::IncomeAuditRows() << rows::ChargeStockRows() << rows::MainWindowRows();
+        all << rows::InquiryPrintRows();
         return all;
     }();
     return commands;
@@ -52,6 +54,7 @@ void WireReportCommands()
         session::WireCommand(command.control, [control = command.control] { RunReportCommandFor(control); });
     }
     admin::WireFileCommands();
+    WireInquiryCommands();
     session::WireCommand(QStringLiteral("mnuPHCSonHand"), [] { modGlobals::Trap([] { frmStockMonitoring::Show(); }); });
 }
 

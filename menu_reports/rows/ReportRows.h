@@ -9,6 +9,7 @@ namespace menu_reports::rows {
 QList<ReportCommand> IncomeAuditRows();
 QList<ReportCommand> ChargeStockRows();
 QList<ReportCommand> MainWindowRows();
+QList<ReportCommand> InquiryPrintRows();
 // The patient's ledger's sixteen values around the visit and hospital numbers, which the menu's ledger
 // takes from the current patient and the Inquiry menu's from the Patient List row.
 QList<Value> LedgerValues(Value visit, Value hospitalNumber);

@@ -1,5 +1,6 @@
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/user_admin.h"
+#include "platform/server/procedures/inquiry_prints.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -125,6 +126,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddPatientDataProcedures(*all);
         AddStationProcedures(*all);
         AddUserAdminProcedures(*all);
+        AddInquiryPrintProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
         AddRadiologyProcedures(*all);

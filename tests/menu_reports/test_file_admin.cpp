@@ -50,6 +50,12 @@ protected:
     }
 
     QString RightsOf(const char* employee) { return EmployeeRights(Db(), QLatin1String(employee)); }
+    // The employee's rights text, whatever the employee held before.
+    void SetRights(const QString& employee, const QString& rights)
+    {
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employee});
+        GrantRights(employee, rights);
+    }
 };
 
 // Each File command's gate: what stands between the user and the window, as one table of who asks and
@@ -70,12 +76,12 @@ TEST_F(FileAdminTest, FileGatesShowTheWindowOrTheRefusal)
     const std::vector<Case> cases = {
         {"password confirmed", "mnuUser", [this] { Ui().OnModal("frmLogin", [](QDialog& w) { w.accept(); }); }, "frmUserRights", {}},
         {"password refused", "mnuUser", [this] { Ui().OnModal("frmLogin", [](QDialog& w) { w.reject(); }); }, nullptr, "Invalid password."},
-        {"logs with right 32", "mnuLogs", [this] { GrantRights(TestUser(), "|32"); }, "frmUserLogs", {}},
-        {"logs without it", "mnuLogs", [this] { GrantRights(TestUser(), "|26"); }, nullptr,
+        {"logs with right 32", "mnuLogs", [this] { SetRights(TestUser(), "|32"); }, "frmUserLogs", {}},
+        {"logs without it", "mnuLogs", [this] { SetRights(TestUser(), "|26"); }, nullptr,
          "Sorry, you don't have access right to this function."},
         {"validation cancelled, though the signed-in user holds 26", "mnuBuild",
          [this] {
-             GrantRights(TestUser(), "|26");
+             SetRights(TestUser(), "|26");
              ScriptValidation(false);
          },
          nullptr, noBuild},

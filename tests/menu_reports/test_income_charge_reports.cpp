@@ -207,9 +207,14 @@ TEST_F(IncomeChargeReportTest, ReportsPrintTheSeededFigures)
     GrantRights(TestUser(), QStringLiteral("|18"));
     // A day of the month before with nothing of the demo on it: two lines and a revoked one.
     const QDateTime seeded(QDate(2026, 10, 1), QTime(10, 0));
-    for (const auto& [item, quantity, amount] : {std::tuple{"E001", 1, 1234.5}, {"E003", 2, 500.0}, {"E003", -1, -250.0}})
+    struct Posted {
+        const char* item;
+        int quantity;
+        double amount;
+    };
+    for (const Posted& line : {Posted{"E001", 1, 1234.5}, Posted{"E003", 2, 500.0}, Posted{"E003", -1, -250.0}})
         InsertRow(QStringLiteral("BILLING..tbBillOPDailyOut"), {{"IDNum", "2600003B"}, {"RefNum", "C7001T"}, {"RevenueID", "ER"},
-                                                              {"ItemID", item}, {"Quantity", quantity}, {"Amount", amount},
+                                                              {"ItemID", line.item}, {"Quantity", line.quantity}, {"Amount", line.amount},
                                                               {"TransDate", seeded}, {"UserID", "ERNURSE"}});
     for (const bool showAmount : {true, false}) {
         SCOPED_TRACE(showAmount ? "amounts shown" : "amounts hidden");
