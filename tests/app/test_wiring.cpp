@@ -154,41 +154,16 @@ const QStringList kNotBuiltYet = {
     "mnuTransferred",
     "mnuVarMenu",
     // Inquiry.
-    "mnuPatientProblem",
     "mnuAdjustmentSlip",
-    "mnuAuthorityRoomingIn",
-    "mnuAcknowledgement",
-    "mnuAuthorizationForm",
-    "mnuAuthorizationSurgicalForm",
     "mnuConsentSpecialTreatment",
-    "mnuBurnAdult",
-    "mnuBurnPedia",
-    "mnuBurnChart",
-    "mnuClinicalHistory",
-    "mnuConsultationSheet",
-    "mnuLabChemistry",
-    "mnuLabHematology",
-    "mnuLabImmunoSerology",
-    "mnuLabMicrobiology",
-    "mnuLabMicroscopic",
     "mnuMedCertificate",
     "mnuORSchedule",
-    "mnuDischargeNoticeStatus",
     "mnuInfo",
-    "mnuCF4",
     "mnuFluidIO",
-    "mnuMedicalCertificate",
-    "mnuCSF",
-    "mnuReprintDsheet",
-    "mnuWristBand",
     "mnuMedCert",
-    "mnuRS",
     "mnuResultDischarge",
-    "mnuRulesandRegulations",
     "mnuTagOR",
     "mnuTrauma",
-    "mnuPatientLedger",
-    "mnuSOA",
     // The toolbar.
     "Toolbar1.Result",
     // The alert openers.
@@ -215,6 +190,7 @@ const QStringList kFrameControls = {
     "Toolbar1.Report", // pops up the Reports menu
     "Toolbar1.Com",    // does nothing
     "mnuProgramSettings",  // hidden everywhere, with no command
+    "mnuMedicalCertificate",  // hidden and disabled everywhere, with no command
 };
 
 enum class Outcome { OpensAWindow, NotAvailableYet, Nothing };
