@@ -47,7 +47,7 @@ void WireReportCommands()
 {
     QSet<QString> wired;
     for (const ReportCommand& command : ReportCommands()) {
-        // A window's own controls run their rows from the window.
+        // A control with a dot is a window's own or a variant of a command: it runs its row itself.
         if (command.control.contains(u'.') || wired.contains(command.control))
             continue;
         wired.insert(command.control);
