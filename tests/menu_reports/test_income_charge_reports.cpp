@@ -77,7 +77,7 @@ protected:
     void PickHmoVisit() { ASSERT_EQ(patients::PickPatient(1, "100010", "2600003B", false), patients::PickResult::Picked); }
 };
 
-struct RowCase {
+struct IncomeRowCase {
     const char* control;
     const char* site;
     QString line;  // as report_lines::Line writes the opening
@@ -104,7 +104,7 @@ TEST_F(IncomeChargeReportTest, EveryRowOpensItsTemplateWithItsValues)
     const QString audit = QStringLiteral("%1,") + hospital + QStringLiteral(",ER AUDIT REPORT");
     const QString monthly = hospital + QStringLiteral(",MONTHLY ER REPORT,%1");
     const QString cssr = QStringLiteral("%1,") + hospital;
-    const std::vector<RowCase> cases = {
+    const std::vector<IncomeRowCase> cases = {
         {"mnuAudit", "KLU", "Audit_report.RPT[" + p + "," + hospital + ",ER AUDIT REPORT] \"Audit Report\" viewer 125"},
         {"mnuAudit", "DUV", "CardioAuditReport.RPT[" + p + "] \"Audit Report\" viewer 125"},
         {"mnuBRLOAuditDetailedDay", "BRLO", brlo(day, "Audit_report.RPT", audit, "Audit Report")},
@@ -138,7 +138,7 @@ TEST_F(IncomeChargeReportTest, EveryRowOpensItsTemplateWithItsValues)
         {"mnuCSSR", "", "Cssr ConsumptionReport.rpt[" + p + "," + hospital + "] \"CSSR Consumption Report\" viewer 125"},
         {"mnuGSIS", "", "GSISMonitoring.rpt[" + p + "] \"GSIS Monitoring\" viewer 125"},
     };
-    for (const RowCase& c : cases) {
+    for (const IncomeRowCase& c : cases) {
         SCOPED_TRACE(std::string(c.control) + " at " + c.site);
         session::App().site.SiteCode = QLatin1String(c.site);
         ui::Script user([](const QString&) {});
