@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     bench::RawSqlite raw(path);
     const QString statement = server::LogsByTransactionStatement(true);
     const QString dayText = QDateTime(day, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QVariantList bound = {QStringLiteral("A"), dayText, dayText};
+    const QVariantList bound = {QStringLiteral("Save Registration Info%"), dayText, dayText};
 
     int rows = 0;
     std::vector<double> program;

@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 #include "menu_reports/admin/AdminData.h"
-#include "platform/ui/GridHelpers.h"
+#include "platform/db/Connection.h"
+#include "platform//ui/GridHelpers.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include "session/core/Errors.h"

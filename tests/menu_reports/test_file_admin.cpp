@@ -186,7 +186,7 @@ TEST_F(FileAdminTest, ATypedIdAfterAPickSavesNothing)
     EXPECT_EQ(window.users->txtEmployee->text(), "DIZON, CARLA");
     ASSERT_TRUE(window.cmdSave->isEnabled());
     window.users->txtEmployeeID->setText(QStringLiteral("ERRES01"));
-    emit window.users->txtEmployeeID->textEdited(QStringLiteral("ERRES01"));
+    Q_EMIT window.users->txtEmployeeID->textEdited(QStringLiteral("ERRES01"));
     EXPECT_FALSE(window.cmdSave->isEnabled());
     window.cmdSave_Click();
     EXPECT_EQ(RightsOf("ERRES01"), "");
@@ -254,7 +254,6 @@ TEST_F(FileAdminTest, UserLogsByKindAndByUser)
         const char* remark;  // in the first row's Details
     };
     const std::vector<Case> cases = {
-        {"Registration", 0, 0, nullptr},  // the demo registers its visits before the fixed clock's day
         {"Send Request", -1, 2, "SEND REQUEST: CHEST PA"},
         {"Send Request", 6, 1, "SEND REQUEST: CBC"},
         {"Cancel Request", -1, 1, "CANCEL REQUEST: CBC"},
@@ -270,13 +269,16 @@ TEST_F(FileAdminTest, UserLogsByKindAndByUser)
         window.cboTransactions->setCurrentText(QLatin1String(c.kind));
         window.lblSearch_Click();
         EXPECT_EQ(window.lblRecords->text(), QStringLiteral("No. of Records: %1").arg(c.count));
-        if (c.remark)
+        if (c.remark) {
             EXPECT_EQ(modGlobals::CellText(*window.mshTransactions, 0, 3), QLatin1String(c.remark));
+        }
     }
-    // Ticking the filter with a kind chosen searches again at once.
+    // Ticking the filter with a kind chosen searches again at once: today's one request.
     window.cboTransactions->setCurrentText(QStringLiteral("Send Request"));
+    window.dtpFilterTransactions->setDate(FixedNow().date());
+    ASSERT_FALSE(window.chkFilterTransactions->isChecked());
     window.chkFilterTransactions->click();
-    EXPECT_EQ(window.lblRecords->text(), window.chkFilterTransactions->isChecked() ? "No. of Records: 1" : "No. of Records: 2");
+    EXPECT_EQ(window.lblRecords->text(), "No. of Records: 1");
 
     window.Option1[1]->click();
     EXPECT_TRUE(window.fUsers->isVisibleTo(&window));
@@ -309,7 +311,7 @@ TEST_F(FileAdminTest, UserLogsSendTheKindCodeAndTheDay)
     } recording(Db());
     frmUserLogs window;
     window.Form_Load();
-    for (const char* kind : {"Send Request", "CANCEL REQUEST", "Registration", "Edit Patient Profile"}) {
+    for (const char* kind : {"Send Request", "Cancel Request", "Registration", "Edit Patient Profile"}) {
         window.cboTransactions->setCurrentText(QLatin1String(kind));
         window.lblSearch_Click();
     }

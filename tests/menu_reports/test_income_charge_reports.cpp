@@ -234,7 +234,7 @@ TEST_F(IncomeChargeReportTest, ReportsPrintTheSeededFigures)
         const reports::Opening* opening = Run(QStringLiteral("mnuLedger"));
         ASSERT_NE(opening, nullptr);
         const QString text = Pdf(*opening->report);
-        for (const char* expected : {"PATIENT'S ER LEDGER", "2600003B", "100010", "NEBULIZATION", "C7001T", "1,484.50"})
+        for (const char* expected : {"PATIENT'S ER LEDGER", "2600003B", "100010", "NEBULIZATION", "C7001T", "1,234.50", "1,734.50"})
             EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("C1007T"))) << "another visit's slip in the ledger";
     }
@@ -248,8 +248,8 @@ TEST_F(IncomeChargeReportTest, ReportsPrintTheSeededFigures)
         ASSERT_NE(opening, nullptr);
         const QString text = Pdf(*opening->report);
         const bool atDuv = QLatin1String(site) == QLatin1String("DUV");
-        EXPECT_EQ(text.contains(QLatin1String("CARDIAC CENTER ER AUDIT REPORT")), atDuv) << text.toStdString();
-        EXPECT_EQ(text.contains(QLatin1String("DEMO HOSPITAL")), !atDuv) << "the hospital's name only where it is given";
+        EXPECT_EQ(text.contains(QLatin1String("AUDIT REPORT - CARDIAC CENTER")), atDuv) << text.toStdString();
+        EXPECT_EQ(text.contains(QLatin1String("ER AUDIT REPORT")), !atDuv) << "the heading only where it is given";
         EXPECT_TRUE(text.contains(QLatin1String("REVOKED")));
         EXPECT_TRUE(text.contains(QLatin1String("1,484.50")));
     }

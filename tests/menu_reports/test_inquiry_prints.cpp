@@ -50,7 +50,7 @@ protected:
         }
         for (int row = 1; row < list.Rows(); ++row) {
             if (list.TextMatrix(row, 2).trimmed() == idNum) {
-                list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(row, 2));
+                list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(row - 1, 2));
                 list.mshflexList_Click();
                 ASSERT_EQ(list.Row(), row);
                 return;
@@ -126,8 +126,9 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
         if (c.lines.isEmpty())
             continue;
         const QString text = LastPdf();
-        if (QLatin1String(c.control) != QLatin1String("mnuDischargeNoticeStatus"))
+        if (QLatin1String(c.control) != QLatin1String("mnuDischargeNoticeStatus")) {
             EXPECT_TRUE(text.contains(QLatin1String("2600002B"))) << text.toStdString();
+        }
     }
     // The group tree of the request status, and the empty discharge-notice value as a text.
     EXPECT_TRUE(Reports().Openings()[18].groupTree);

@@ -25,7 +25,9 @@ QStringList KnownControls()
     frmStockMonitoring stock;
     for (const QPushButton* button : stock.findChildren<QPushButton*>())
         controls << QStringLiteral("frmStockMonitoring.") + button->objectName();
-    controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet");
+    // The main window's report procedures, and the variants a command chooses between.
+    controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet")
+             << QStringLiteral("mnuReprintDsheet.Visit") << QStringLiteral("mnuReprintDsheet.Admission") << QStringLiteral("mnuTrauma.PEVLO");
     return controls;
 }
 

@@ -2,6 +2,8 @@
 // rights, the residents' doctor codes and what the station log says of each kind of work and each user.
 #include "platform/server/procedures/user_admin.h"
 
+#include <QHash>
+
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -67,11 +69,26 @@ QString OnTheDay(bool withDay)
     return withDay ? QStringLiteral("AND L.Transdate >= ? AND L.Transdate < DATEADD(dd, 1, ?) ") : QString();
 }
 
-// (kind code, day or empty): the log rows whose remarks begin as the kind's do, newest first.
+// How the station log's remarks begin for each kind of work the user logs search by.
+QString RemarksStart(const QString& kindCode)
+{
+    static const QHash<QString, QString> starts = {
+        {QStringLiteral("A"), QStringLiteral("Save Registration Info")}, {QStringLiteral("B"), QStringLiteral("RESULT ENTRY")},
+        {QStringLiteral("C"), QStringLiteral("CANCEL REQUEST")},          {QStringLiteral("D"), QStringLiteral("SEND REQUEST")},
+        {QStringLiteral("E"), QStringLiteral("REVOKED REGISTRATION")},    {QStringLiteral("F"), QStringLiteral("REVOKE DISCHARGE")},
+        {QStringLiteral("G"), QStringLiteral("REVOKE FOR ADMISSION")},    {QStringLiteral("H"), QStringLiteral("UPDATE PROFILE")}};
+    return starts.value(kindCode.toUpper());
+}
+
+// (kind code, day or empty): the log rows whose remarks begin as the kind's do, newest first; none for a
+// code that names no kind.
 void LogsByTransaction(db::ProcContext& ctx)
 {
+    const QString start = RemarksStart(TextArg(ctx, 0));
     const QVariant day = DateArg(ctx, 1);
-    QVariantList params = {TextArg(ctx, 0)};
+    if (start.isEmpty())
+        return;
+    QVariantList params = {start + u'%'};
     if (!day.isNull())
         params << day << day;
     ctx.result.rows = ctx.conn.Open(LogsByTransactionStatement(!day.isNull()), params);
@@ -108,8 +125,7 @@ void LabViewPatientExams(db::ProcContext& ctx)
 QString LogsByTransactionStatement(bool withDay)
 {
     return LogColumns(true) +
-           QStringLiteral("JOIN STATION..tbStationLogKinds K ON K.KindCode = ? AND UPPER(L.Remarks) LIKE UPPER(K.RemarksStart) + '%' "
-                          "WHERE L.StationID = 'ER' ") +
+           QStringLiteral("WHERE L.StationID = 'ER' AND UPPER(L.Remarks) LIKE UPPER(?) ") +
            OnTheDay(withDay) + QStringLiteral("ORDER BY L.Transdate DESC, L.LogID DESC");
 }
 

@@ -7,7 +7,8 @@ namespace server {
 // station log by kind and by user, and the chart's laboratory exams of a patient.
 void AddUserAdminProcedures(db::ProcedureRegistry& registry);
 
-// The statement of STATION..GetLogsByTransaction; its values: the kind code, then with a day the day twice.
+// The statement of STATION..GetLogsByTransaction; its values: how the kind's remarks begin followed by
+// "%", then with a day the day twice.
 QString LogsByTransactionStatement(bool withDay);
 
 }  // namespace server

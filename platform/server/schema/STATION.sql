@@ -541,13 +541,5 @@ CREATE TABLE STATION..tbERResidentDoctor (
     AddedDate    DATETIME
 );
 
--- The kinds of work the user logs search by, each known by how its station log remarks begin.
-CREATE TABLE STATION..tbStationLogKinds (
-    KindCode     VARCHAR(1),
-    RemarksStart VARCHAR(100)
-);
-INSERT INTO STATION..tbStationLogKinds (KindCode, RemarksStart) VALUES
-    ('A', 'Save Registration Info'), ('B', 'RESULT ENTRY'), ('C', 'CANCEL REQUEST'), ('D', 'SEND REQUEST'),
-    ('E', 'REVOKED REGISTRATION'), ('F', 'REVOKE DISCHARGE'), ('G', 'REVOKE FOR ADMISSION'), ('H', 'UPDATE PROFILE');
 CREATE INDEX ixStationLogsUser ON STATION..tbStationLogs (UserID, Transdate);
 CREATE INDEX ixStationLogsDate ON STATION..tbStationLogs (Transdate);
