@@ -7,17 +7,14 @@
 // phase); the same statement, as the embedded server translates it, prepared and stepped on a SQLite handle
 // of its own, every column read (the floor); and the rows laid out into pages (printed beside, no ceiling).
 // It prints the medians and the ratio. Build it in Release.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QDir>
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
+#include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/ServerClock.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TemplateFile.h"
 #include "platform/server/EmbeddedServer.h"
@@ -41,43 +38,25 @@ QByteArray When(int line)
     return (day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" %1:00:00").arg(line % 24, 2, 10, QLatin1Char('0'))).toUtf8();
 }
 
-// The billing lines, written through a handle of their own in one transaction (the store's own INSERT).
+// The billing lines: every 40th a reversal of the line before.
 void Fill(const QString& path)
 {
-    server::Open(path);  // the schema
-    sqlite3* handle = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &handle);
-    QString database;
-    db::RegisterTsqlFunctions(handle, &database);
-    const db::tsql::Step insert = db::tsql::Translate(QStringLiteral(
-        "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")).first();
-    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = insert.sql.toUtf8();
-    sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr);
     const char* revenues[] = {"ER", "LB", "XR", "PH", "CS", "OX", "EQ"};
     const char* items[] = {"E001", "L001", "X001", "M0004", "S0002", "OX01", "EQ01"};
-    for (int line = 0; line < kLines; ++line) {
-        const QByteArray idNum = QStringLiteral("26%1B").arg(line % 20000, 5, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray refNum = QStringLiteral("C%1T").arg(line / 4).toUtf8();
-        const QByteArray when = When(line);
-        // Every 40th line a reversal of the line before.
-        const bool revoked = line % 40 == 39;
-        sqlite3_bind_text(statement, 1, idNum.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 2, refNum.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 3, revenues[line % 7], -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 4, items[line % 7], -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 5, revoked ? -1 : 1);
-        sqlite3_bind_double(statement, 6, (revoked ? -1 : 1) * (100 + line % 7));
-        sqlite3_bind_text(statement, 7, when.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 8, "ERNURSE", -1, SQLITE_STATIC);
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
+    bench::BulkInsert(path,
+                      QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, 'ERNURSE')"),
+                      kLines, [&](sqlite3_stmt* statement, int line) {
+                          const bool revoked = line % 40 == 39;
+                          sqlite3_bind_text(statement, 1, QStringLiteral("26%1B").arg(line % 20000, 5, 10, QLatin1Char('0')).toUtf8().constData(), -1,
+                                            SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 2, QStringLiteral("C%1T").arg(line / 4).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 3, revenues[line % 7], -1, SQLITE_STATIC);
+                          sqlite3_bind_text(statement, 4, items[line % 7], -1, SQLITE_STATIC);
+                          sqlite3_bind_int(statement, 5, revoked ? -1 : 1);
+                          sqlite3_bind_double(statement, 6, (revoked ? -1 : 1) * (100 + line % 7));
+                          sqlite3_bind_text(statement, 7, When(line).constData(), -1, SQLITE_TRANSIENT);
+                      });
 }
 
 }  // namespace

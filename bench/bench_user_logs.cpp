@@ -6,8 +6,6 @@
 // times the window's search (the procedure's call, the count and the grid bound to its rows) and the
 // procedure's statement, as the embedded server translates it, prepared and stepped on a SQLite handle of
 // its own, every column read. It prints the medians and the ratio. Build it in Release.
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +14,10 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
+#include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "menu_reports/admin/frmUserLogs.h"
 #include "platform/db/ServerClock.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/user_admin.h"
 #include "session/core/ProgramState.h"
@@ -32,40 +29,26 @@ constexpr int kRepeats = 5;
 constexpr int kRows = 1000000;
 constexpr int kDays = 200;
 
-// The log rows, written through a handle of their own in one transaction (the store's own INSERT).
+// The log rows, spread evenly over the days.
 void Fill(const QString& path)
 {
-    server::Open(path);  // the schema
-    sqlite3* handle = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &handle);
-    QString database;
-    db::RegisterTsqlFunctions(handle, &database);
-    const db::tsql::Step insert = db::tsql::Translate(QStringLiteral(
-        "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES (?, ?, ?, ?, ?, 'ER')")).first();
-    sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray sql = insert.sql.toUtf8();
-    sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr);
     const char* remarks[] = {"Save Registration Info", "RESULT ENTRY: DISCHARGED", "SEND REQUEST: CBC", "CANCEL REQUEST: CBC",
                              "REVOKED REGISTRATION", "REVOKE DISCHARGE", "REVOKE FOR ADMISSION", "UPDATE PROFILE: ALLERGIES"};
     const char* users[] = {"ERNURSE", "ERNURSE2"};
     const QDateTime first(QDate(2026, 6, 1), QTime(0, 0));
-    for (int row = 0; row < kRows; ++row) {
-        const QByteArray idNum = QStringLiteral("26%1B").arg(row % 50000, 5, 10, QLatin1Char('0')).toUtf8();
-        // Spread evenly over the days, each day's rows over its hours.
-        const QByteArray when =
-            first.addSecs(qint64(row) * kDays * 86400 / kRows).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        sqlite3_bind_text(statement, 1, idNum.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 2, when.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 3, remarks[row % 8], -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 4, users[row % 2], -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 5, "ER-STATION-1", -1, SQLITE_STATIC);
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    }
-    sqlite3_finalize(statement);
-    sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
+    bench::BulkInsert(path,
+                      QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+                                     "VALUES (?, ?, ?, ?, 'ER-STATION-1', 'ER')"),
+                      kRows, [&](sqlite3_stmt* statement, int row) {
+                          const QByteArray when = first.addSecs(qint64(row) * kDays * 86400 / kRows)
+                                                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                                      .toUtf8();
+                          sqlite3_bind_text(statement, 1, QStringLiteral("26%1B").arg(row % 50000, 5, 10, QLatin1Char('0')).toUtf8().constData(), -1,
+                                            SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 2, when.constData(), -1, SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 3, remarks[row % 8], -1, SQLITE_STATIC);
+                          sqlite3_bind_text(statement, 4, users[row % 2], -1, SQLITE_STATIC);
+                      });
 }
 
 }  // namespace
