@@ -2,7 +2,11 @@
 
 #include <QSet>
 
+#include "menu_reports/InquiryCommands.h"
+#include "menu_reports/admin/FileCommands.h"
+#include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/rows/ReportRows.h"
+#include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 
@@ -12,6 +16,8 @@ const QList<ReportCommand>& ReportCommands()
 {
     static const QList<ReportCommand> commands = [] {
         QList<ReportCommand> all;
+        all << rows::IncomeAuditRows() << rows::ChargeStockRows() << rows::MainWindowRows();
+        all << rows::InquiryPrintRows();
         return all;
     }();
     return commands;
@@ -41,12 +47,15 @@ void WireReportCommands()
 {
     QSet<QString> wired;
     for (const ReportCommand& command : ReportCommands()) {
-        // A window's own controls run their rows from the window.
+        // A control with a dot is a window's own or a variant of a command: it runs its row itself.
         if (command.control.contains(u'.') || wired.contains(command.control))
             continue;
         wired.insert(command.control);
         session::WireCommand(command.control, [control = command.control] { RunReportCommandFor(control); });
     }
+    admin::WireFileCommands();
+    WireInquiryCommands();
+    session::WireCommand(QStringLiteral("mnuPHCSonHand"), [] { modGlobals::Trap([] { frmStockMonitoring::Show(); }); });
 }
 
 }  // namespace menu_reports

@@ -1,4 +1,6 @@
 #include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/user_admin.h"
+#include "platform/server/procedures/inquiry_prints.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -123,6 +125,8 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         auto all = std::make_shared<db::ProcedureRegistry>();
         AddPatientDataProcedures(*all);
         AddStationProcedures(*all);
+        AddUserAdminProcedures(*all);
+        AddInquiryPrintProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);
         AddRadiologyProcedures(*all);

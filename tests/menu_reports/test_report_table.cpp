@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "menu_reports/ReportCommandCheck.h"
 #include "menu_reports/ReportCommands.h"
+#include "menu_reports/frmStockMonitoring.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/mainwindow/MenuTree.h"
@@ -20,6 +22,12 @@ QStringList KnownControls()
     QStringList controls;
     for (const session::MenuEntry& entry : session::MenuTree())
         controls << QString::fromLatin1(entry.control);
+    frmStockMonitoring stock;
+    for (const QPushButton* button : stock.findChildren<QPushButton*>())
+        controls << QStringLiteral("frmStockMonitoring.") + button->objectName();
+    // The main window's report procedures, and the variants a command chooses between.
+    controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet")
+             << QStringLiteral("mnuReprintDsheet.Visit") << QStringLiteral("mnuReprintDsheet.Admission") << QStringLiteral("mnuTrauma.PEVLO");
     return controls;
 }
 

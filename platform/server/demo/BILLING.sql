@@ -57,3 +57,15 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
 
 -- The paid assessment's line has a credit-memo advice waiting for the cashier.
 INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES ('ER12', 'OR-558201', 'LB', 'L001', '2');
+
+-- A month of the ER's charges for its reports: equipment, oxygen, supplies and medicines on visits of
+-- the last weeks, an equipment line revoked, and a procedure on the HMO visit with its LOA number.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description) VALUES
+    ('2600029B', 'C0901T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
+    ('2600029B', 'C0901T', 'EQ', 'EQ02', 1, 450, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'INFUSION PUMP (PER USE)'),
+    ('2600029B', 'C0901T', 'EQ', 'EQ02', -1, -450, DATEADD(mi, 50, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'INFUSION PUMP (PER USE)'),
+    ('2600029B', 'C0901T', 'OX', 'OX01', 3, 360, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)'),
+    ('2600032B', 'C0870T', 'CS', 'S0002', 4, 40, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'SYRINGE'),
+    ('2600032B', 'C0870T', 'PH', 'M0001', 6, 36, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'PARACETAMOL 500 MG TABLET'),
+    ('2600011B', 'C1008T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, -85, GETDATE()), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
+    ('2600003B', 'C1009T', 'ER', 'E003', 1, 250, DATEADD(mi, -45, GETDATE()), 'ERNURSE', 'NEBULIZATION');

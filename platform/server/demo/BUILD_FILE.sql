@@ -336,3 +336,9 @@ INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSec
 -- An ER service without a fixed rate: with ERUseBFileFixRate its unit price may be raised on an assessment.
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
     ('E008', 'SPLINT APPLICATION', 'ER', 'PRC', 1, 'N', NULL, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400);
+
+-- The ER's equipment, charged per use under its own department.
+INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockCardRevenueID, isPackage) VALUES ('EQ', 'EQUIPMENT', NULL, NULL, 0);
+INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('EQ01', 'CARDIAC MONITOR (PER USE)', 'EQ', 'EQP', 1, 'Y', NULL, 600, 650, 700, 750, 800, 500, 600, 600, 550, 650),
+    ('EQ02', 'INFUSION PUMP (PER USE)', 'EQ', 'EQP', 1, 'Y', NULL, 450, 500, 550, 600, 650, 400, 450, 450, 425, 500);

@@ -123,3 +123,15 @@ INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, Reven
 
 -- A generic requested by its number from the pharmacy window (with drug look-ups by generic name).
 INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationCode) VALUES ('7001', 'IBUPROFEN', 'AN');
+
+-- The ER's own stock rooms: its medicines and its supplies, each with an item run out; and the day's
+-- issues from them (one revoked) for the replenishment and stock monitoring sheets.
+INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('EM', 'ER MEDICINES', 'P'), ('RS', 'ER SUPPLIES', 'C');
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand, SellingPriceIn, SellingPriceOut) VALUES
+    ('EM', 'M0001', 200, 5, 6), ('EM', 'M0004', 12, 380, 440), ('EM', 'M0005', 30, 35, 40), ('EM', 'M0009', 0, 95, 110),
+    ('RS', 'S0001', 25, 85, 95), ('RS', 'S0002', 150, 8, 10), ('RS', 'S0003', 0, 60, 70), ('RS', 'S0007', 18, 120, 140);
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
+    ('100010', '2600003B', 'M0001', 'EM', 'PH', 'C1009T', DATEADD(mi, -45, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
+    ('100010', '2600003B', 'S0002', 'RS', 'CS', 'C1009T', DATEADD(mi, -45, GETDATE()), NULL, 3, 30, NULL, NULL, 'ERNURSE'),
+    ('100010', '2600003B', 'S0007', 'RS', 'CS', 'C1009T', DATEADD(mi, -45, GETDATE()), NULL, 1, 140, NULL, NULL, 'ERNURSE'),
+    ('100010', '2600003B', 'S0007', 'RS', 'CS', 'C1009T', DATEADD(mi, -40, GETDATE()), 'D', -1, -140, NULL, NULL, 'ERNURSE');

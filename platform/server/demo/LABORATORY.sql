@@ -54,3 +54,9 @@ INSERT INTO LABORATORY..tbLabResultValue (RequestNum, Result, Unit, NormalValues
     ('LB-260122', '142', 'mg/dL', '70 - 100 mg/dL'),
     ('LB-260123', '1.1', 'mg/dL', '0.6 - 1.2 mg/dL'),
     ('LB-260124', '13.0', 'g/dL', '12.0 - 16.0 g/dL');
+
+-- The chest-pain patient's blood culture, so the visit has results in every section the Inquiry prints.
+INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, ResultDate, Reference) VALUES
+    ('LB-260118', '2600002B', 'L050', DATEADD(mi, -10, GETDATE()), 'C1003L');
+INSERT INTO LABORATORY..tbLabResultValue (RequestNum, Result, Unit, NormalValues) VALUES
+    ('LB-260118', 'NO GROWTH AFTER 48 HOURS', '', 'NO GROWTH');

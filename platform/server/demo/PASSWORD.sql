@@ -29,3 +29,10 @@ INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleNam
     ('ORN03', 'BAUTISTA', 'LEA', NULL, 'LB', '33', 'OR', NULL),
     ('ORN04', 'GONZALES', 'PAOLO', 'DIAZ', 'PDG', '33', 'OR', NULL),
     ('WARD01', 'MENDOZA', 'ELISA', 'RAMOS', 'ERM', '21', 'WARD', NULL);
+-- The nurses' positions, and a resident of the ER whom the build file links to a doctor code; he has no
+-- access code here, so nobody signs in as him.
+UPDATE PASSWORD..tbPasswordMain SET Position = 'STAFF NURSE' WHERE EmployeeID IN ('ERNURSE', 'ERNURSE2');
+INSERT INTO PASSWORD..tbPasswordMain
+    (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash, Position)
+VALUES
+    ('ERRES01', 'SANTOS', 'MIGUEL', 'RAMOS', 'MRS', '33', 'ER', NULL, 'RESIDENT PHYSICIAN');

@@ -308,3 +308,47 @@ INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonI
      'O', 'ER', '', '09:00:00 AM', 'NO COMPLICATIONS', '10060', '08:50:00 AM ', '10:05:00 AM', 'OR 1', '20', 'CEFAZOLIN 1 G IV',
      CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101),
      CONVERT(VARCHAR(10), GETDATE(), 101));
+-- The rights an administrator gives in the user rights window, as the catalogue lists them.
+INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES
+    ('1', 'Request laboratory, x-ray and other exams, medicines and supplies', 'A'),
+    ('2', 'Revoke or cancel sent requests', 'A'),
+    ('3', 'Post charges', 'A'),
+    ('6', 'Diet and discharge order', 'A'),
+    ('9', 'Assessment entry', 'A'),
+    ('10', 'View results', 'A'),
+    ('11', 'Patient profile and clinical summary', 'A'),
+    ('13', 'Receivable update', 'A'),
+    ('14', 'ER registration', 'A'),
+    ('15', 'ER result entry', 'A'),
+    ('18', 'Detailed income report', 'A'),
+    ('19', 'View statement of account', 'A'),
+    ('21', 'Summary income report', 'A'),
+    ('22', 'Revoke charges', 'A'),
+    ('24', 'View vital signs', 'A'),
+    ('25', 'Clinical operation', 'A'),
+    ('26', 'Build file and charge slip setting', 'A'),
+    ('29', 'Supervisor', 'A'),
+    ('31', 'HCP templates', 'A'),
+    ('32', 'User logs', 'A'),
+    ('36', 'Save clinical operation', 'A'),
+    ('37', 'Reset clinical operation', 'A'),
+    ('38', 'Revoke packages', 'A'),
+    ('39', 'Edit patient record', 'A'),
+    ('40', 'Revoke registration', 'A'),
+    ('12', 'Old nursing census (no longer used)', 'I');
+
+-- A week of the station log: every kind of work the user logs search by, by both nurses.
+INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES
+    ('2600029B', DATEADD(hh, -2, DATEADD(dd, -6, GETDATE())), 'RESULT ENTRY: DISCHARGED', 'ERNURSE', 'ER-STATION-1', 'ER'),
+    ('2600029B', DATEADD(hh, -3, DATEADD(dd, -6, GETDATE())), 'SEND REQUEST: CBC', 'ERNURSE2', 'ER-STATION-2', 'ER'),
+    ('2600029B', DATEADD(hh, -1, DATEADD(dd, -5, GETDATE())), 'CANCEL REQUEST: CBC', 'ERNURSE2', 'ER-STATION-2', 'ER'),
+    ('2600032B', DATEADD(hh, -4, DATEADD(dd, -4, GETDATE())), 'REVOKED REGISTRATION', 'ERNURSE', 'ER-STATION-1', 'ER'),
+    ('2600027B', DATEADD(hh, -5, DATEADD(dd, -3, GETDATE())), 'REVOKE DISCHARGE', 'ERNURSE', 'ER-STATION-1', 'ER'),
+    ('2600027B', DATEADD(hh, -2, DATEADD(dd, -2, GETDATE())), 'REVOKE FOR ADMISSION', 'ERNURSE2', 'ER-STATION-2', 'ER'),
+    ('2600011B', DATEADD(hh, -1, DATEADD(dd, -1, GETDATE())), 'UPDATE PROFILE: ALLERGIES', 'ERNURSE', 'ER-STATION-1', 'ER'),
+    ('2600011B', DATEADD(mi, -70, GETDATE()), 'SEND REQUEST: CHEST PA', 'ERNURSE', 'ER-STATION-1', 'ER');
+
+-- The oxygen pipe opened for two ER patients: one closed and charged, one still running.
+INSERT INTO STATION..tbopenclosetank (IDNum, HospNum, StationID, ItemID, Status, openingtime, closingtime, Amount, UserID, ClosedBy) VALUES
+    ('2600011B', '100059', 'ER', 'OX01', 0, DATEADD(mi, -200, GETDATE()), DATEADD(mi, -80, GETDATE()), 240, 'ERNURSE', 'ERNURSE'),
+    ('2600003B', '100010', 'ER', 'OX01', 1, DATEADD(mi, -50, GETDATE()), NULL, NULL, 'ERNURSE', NULL);

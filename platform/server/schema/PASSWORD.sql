@@ -16,3 +16,5 @@ CREATE TABLE PASSWORD..tbPasswordMain (
 
 -- The employee master as the older statements name it: the same accounts.
 CREATE VIEW PASSWORD..tbPasswordMaster AS SELECT EmployeeID, LastName, FirstName, MiddleName, OriginalDepartment FROM PASSWORD..tbPasswordMain;
+-- The user's position, as the station's user lists show it.
+ALTER TABLE PASSWORD..tbPasswordMain ADD Position VARCHAR(50);

@@ -566,3 +566,22 @@ CREATE TABLE PATIENT_DATA..tbCensusByStation (
     AdmDate     DATETIME
 );
 CREATE INDEX ixCensusByStation ON PATIENT_DATA..tbCensusByStation (StationID, CensusDate);
+
+-- The in-patient data sheet's work row, kept per workstation: PATIENT_DATA..sp_Adm_PatientData writes the
+-- calling workstation's, and the sheet reads its own.
+CREATE TABLE PATIENT_DATA..tbAdmDataSheet (
+    Workstation VARCHAR(50),
+    IDNum       VARCHAR(20),
+    HospNum     VARCHAR(20),
+    PatientName VARCHAR(200),
+    Sex         VARCHAR(1),
+    BirthDate   DATETIME,
+    Address     VARCHAR(300),
+    AdmDate     DATETIME,
+    RoomID      VARCHAR(10),
+    AccountNum  VARCHAR(20),
+    Company     VARCHAR(100),
+    Doctor      VARCHAR(120),
+    ERIDNum     VARCHAR(20)
+);
+CREATE INDEX ixAdmDataSheetWorkstation ON PATIENT_DATA..tbAdmDataSheet (Workstation);

@@ -680,3 +680,23 @@ CREATE TABLE STATION..tbORMasterFile (
     AnesDoneDate      VARCHAR(30)
 );
 CREATE INDEX ixORMasterFileVisit ON STATION..tbORMasterFile (IDNUM);
+-- The rights the user rights window lists: Description shown, ItemID the right's code; only Status 'A'
+-- rows are listed. Kept on the server, never written by the program.
+CREATE TABLE STATION..tbNurseUserSettings (
+    ItemID      VARCHAR(5),
+    Description VARCHAR(100),
+    Status      VARCHAR(1) DEFAULT 'A'
+);
+
+-- A resident's doctor code in the doctors' catalogue, one link per resident, with who added it and when.
+CREATE TABLE STATION..tbERResidentDoctor (
+    EmployeeID   VARCHAR(20) PRIMARY KEY,
+    EmployeeName VARCHAR(100),
+    DoctorID     VARCHAR(10),
+    DoctorName   VARCHAR(100),
+    AddedBy      VARCHAR(20),
+    AddedDate    DATETIME
+);
+
+CREATE INDEX ixStationLogsUser ON STATION..tbStationLogs (UserID, Transdate);
+CREATE INDEX ixStationLogsDate ON STATION..tbStationLogs (Transdate);

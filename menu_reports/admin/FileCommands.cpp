@@ -1,0 +1,132 @@
+#include "menu_reports/admin/FileCommands.h"
+
+#include <QDateTime>
+
+#include "components/login/CurrentUser.h"
+#include "components/visits/ResultBrowser.h"
+#include "menu_reports/ReportCommands.h"
+#include "menu_reports/admin/AdminData.h"
+#include "menu_reports/admin/frmBuildFile.h"
+#include "menu_reports/admin/frmUserLogs.h"
+#include "menu_reports/admin/frmUserRights.h"
+#include "patients/list/frmSearch.h"
+#include "platform/db/Connection.h"
+#include "platform//db/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/shared/MenuCommands.h"
+#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/UserRights.h"
+
+namespace menu_reports::admin {
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+
+void mnuUser_Click()
+{
+    auto& user = session::App().session.CurrentUser;
+    if (user && user->CheckUserSettings())
+        frmUserRights::Show();
+    else
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), QStringLiteral("Invalid password."));
+}
+
+void mnuLogs_Click()
+{
+    if (modGlobals::UserMay(modGlobals::Rights::UserLogs))
+        frmUserLogs::Show();
+}
+
+// The build file is opened for a second user who signs in for it and holds the right, never on the
+// signed-in user's rights.
+void mnuBuild_Click()
+{
+    frmTransaction_UserValidation::Instance().Show();
+    bool allowed = false;
+    if (!modGlobals::Trap([&] {
+            allowed = modGlobals::HasUserRight(modGlobals::Rights::BuildFile, session::App().dialogs.ValidatedEmployeeCode);
+        }))
+        return;
+    if (allowed)
+        frmBuildFile::Show();
+    else
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right for Build File."));
+}
+
+QString ListCell(int column)
+{
+    return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), column) : QString();
+}
+
+}  // namespace
+
+void WireFileCommands()
+{
+    session::WireCommand(QStringLiteral("mnuUser"), [] { modGlobals::Trap([] { mnuUser_Click(); }); });
+    session::WireCommand(QStringLiteral("mnuLogs"), [] { modGlobals::Trap([] { mnuLogs_Click(); }); });
+    session::WireCommand(QStringLiteral("mnuBuild"), [] { modGlobals::Trap([] { mnuBuild_Click(); }); });
+}
+
+void ShowChartLabResults()
+{
+    modGlobals::Trap([] {
+        session::ProgramState& app = session::App();
+        const db::Recordset exams = session::Db().Call(QStringLiteral("Lab_view_patientexams"), {app.patient.ChartPatient.HospNum}).rows;
+        if (exams.RecordCount() == 0 || !app.components.LabResultViewer)
+            return;
+        ResultBrowser::Labresultviewer& viewer = *app.components.LabResultViewer;
+        viewer.SQLConnection = &session::Db();
+        viewer.HospitalNumber = app.patient.ChartPatient.HospNum;
+        viewer.IdNumber = app.patient.CurrentPatient.IdNum;
+        viewer.RoomNumber = app.patient.CurrentPatient.RoomID;
+        viewer.Show_Results();
+    });
+}
+
+void RestoreERRegistration()
+{
+    RestoreERRegistrationOf(ListCell(5));
+}
+
+void RestoreERRegistrationOf(const QString& dischargeText)
+{
+    modGlobals::Trap([&] {
+        if (dischargeText.trimmed().isEmpty())
+            return;
+        const QDateTime discharged = db::dates::Parse(dischargeText.trimmed());
+        modGlobals::RefreshServerDate();
+        session::ProgramState& app = session::App();
+        if (!discharged.isValid() || discharged.date() != app.session.ServerNow.date()) {
+            ui::Notify(ui::Icon::Critical, kNotification,
+                       QStringLiteral("Sorry, it is not allowed to restore an ER Registration if discharge date is not equal to the current date."));
+            return;
+        }
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Are you sure you want to restore this ER Registration?")) != ui::Button::Yes)
+            return;
+        const Restoration restoration{app.patient.CurrentPatient.HospNum, app.patient.CurrentPatient.IdNum,
+                                      app.session.CurrentUser ? app.session.CurrentUser->EmployeeCode() : QString(),
+                                      discharged.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))};
+        if (!RestoreRegistration(session::Db(), restoration)) {
+            ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("The ER Registration is no longer discharged."));
+            return;
+        }
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("ER Registration successfully restored."));
+    });
+}
+
+void PrintOxygenPipeReport()
+{
+    RunReportCommandFor(QStringLiteral("mdiERMenu.PrintOxygenPipeReport"));
+}
+
+void ReprintDataSheet()
+{
+    RunReportCommandFor(QStringLiteral("mdiERMenu.ReprintDataSheet"));
+}
+
+}  // namespace menu_reports::admin

@@ -1,0 +1,67 @@
+#include "menu_reports/admin/frmBuildFile.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "components/codes/CodeFinder.h"
+#include "menu_reports/admin/AdminData.h"
+#include "menu_reports/admin/StationUserSearch.h"
+#include "platform/db/Connection.h"
+#include "platform//ui/KeyFilters.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+
+frmBuildFile::frmBuildFile()
+{
+    Design();
+    modGlobals::OnKeyPress(*txtDoctorID, [this](int& keyAscii) {
+        if (auto& search = session::App().components.CodeSearch)
+            search->SearchMode = true;
+        if (keyAscii == 13) {
+            keyAscii = 0;
+            LookUpDoctor();
+        }
+    });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void frmBuildFile::Show()
+{
+    session::FormInstance<frmBuildFile>::ShowModal([](frmBuildFile&) {});
+}
+
+void frmBuildFile::LookUpDoctor()
+{
+    modGlobals::Trap([this] {
+        auto& search = session::App().components.CodeSearch;
+        if (search && search->SearchListing(*txtDoctorID, CodeFinder::kDoctors)) {
+            txtDoctorID->setText(search->DoctorRecord.ResultCode);
+            txtDoctorName->setText(search->DoctorRecord.LastName + QStringLiteral(", ") + search->DoctorRecord.FirstName);
+        } else {
+            txtDoctorID->clear();
+            txtDoctorName->clear();
+        }
+    });
+}
+
+void frmBuildFile::cmdSave_Click()
+{
+    // An empty link would be stored otherwise: both codes first.
+    if (users->txtEmployeeID->text().trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select the resident."));
+        return;
+    }
+    if (txtDoctorID->text().trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select the doctor."));
+        return;
+    }
+    const QStringList values = {txtDoctorID->text(), txtDoctorName->text(), users->txtEmployeeID->text(), users->txtEmployee->text(),
+                                session::App().dialogs.ValidatedEmployeeCode};
+    if (!modGlobals::Trap([&] { menu_reports::admin::SaveResidentDoctor(session::Db(), values); }))
+        return;
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Added to Build File."));
+    done(QDialog::Accepted);
+}
