@@ -22,7 +22,7 @@ constexpr int kModeNotSet = -1;
 
 struct PickerStep {
     Picker kind = Picker::None;
-    QString caption;         // frmReport, frmReportRange, frmReportwithTime; empty keeps the design caption
+    QString caption{};       // frmReport, frmReportRange, frmReportwithTime; empty keeps the design caption
     int mode = kModeNotSet;  // frmReportDate
 };
 
@@ -47,7 +47,7 @@ struct Value {
         Given,                                      // a value the window running the row gives (by index)
     };
     Kind kind = Kind::Literal;
-    QVariant literal;
+    QVariant literal{};
     QString session::CurrentPatientValues::*field = nullptr;
     int column = 0;
     bool trimmed = false;
@@ -94,17 +94,17 @@ inline Value Given(int index) { return Of(Value::Kind::Given, {}, nullptr, index
 
 // A statement run before the report to fill the work table its template reads: a procedure with bound values.
 struct Staging {
-    QString procedure;
-    QList<Value> values;
+    QString procedure{};
+    QList<Value> values{};
 };
 
 struct Subreport {
-    QString name;
-    QList<Value> values;
+    QString name{};
+    QList<Value> values{};
 };
 
 struct Viewer {
-    QString title;
+    QString title{};
     bool groupTree = false;
     bool directPrint = false;
     bool medicationSheet = false;  // the modal frmReportMedicationsheet in place of frmReportViewer
@@ -112,10 +112,10 @@ struct Viewer {
 };
 
 struct ReportOpening {
-    QString file;  // in the program folder's Reports, as the command spells it
-    QList<Value> values;
-    Viewer viewer;
-    QList<Subreport> subreports;
+    QString file{};  // in the program folder's Reports, as the command spells it
+    QList<Value> values{};
+    Viewer viewer{};
+    QList<Subreport> subreports{};
 };
 
 using Switch = bool (session::clsParameters::*)() const;
@@ -123,19 +123,19 @@ using Switch = bool (session::clsParameters::*)() const;
 struct ReportCommand {
     // The control that runs it: a menu item as the menu tree names it ("mnuSubAbsconded(2)"), or a
     // window's control as "window.control".
-    QString control;
+    QString control{};
     // The sites where this row applies; a row without sites applies where no other row of its control does.
-    QStringList sites;
-    PickerStep picker;
+    QStringList sites{};
+    PickerStep picker{};
     bool clearsDates = false;  // empties ReportDateFrom and ReportDateTo before the picker
     StopWhen stop = StopWhen::BothDatesEmpty;
-    QString right;    // tested for the signed-in user; empty: none
-    QString refusal;  // the text shown when the right is missing
+    QString right{};    // tested for the signed-in user; empty: none
+    QString refusal{};  // the text shown when the right is missing
     bool refreshesClock = false;  // reads the server clock before the values are built
-    std::optional<Staging> staging;
-    ReportOpening report;
+    std::optional<Staging> staging{};
+    ReportOpening report{};
     // A second report opened after the first viewer, always or only while the switch is on.
-    std::optional<ReportOpening> second;
+    std::optional<ReportOpening> second{};
     Switch secondOnlyWhen = nullptr;
     bool closesWindow = false;  // the window holding the control closes after the report
 };

@@ -2,7 +2,9 @@
 
 #include <QSet>
 
+#include "menu_reports/frmCensusbyShift.h"
 #include "menu_reports/rows/ReportRows.h"
+#include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 
@@ -12,6 +14,7 @@ const QList<ReportCommand>& ReportCommands()
 {
     static const QList<ReportCommand> commands = [] {
         QList<ReportCommand> all;
+        all << rows::CensusRows() << rows::ERCensusRows() << rows::CensusMoreRows();
         return all;
     }();
     return commands;
@@ -47,6 +50,7 @@ void WireReportCommands()
         wired.insert(command.control);
         session::WireCommand(command.control, [control = command.control] { RunReportCommandFor(control); });
     }
+    session::WireCommand(QStringLiteral("mnuCensusByShift"), [] { modGlobals::Trap([] { frmCensusbyShift::Show(); }); });
 }
 
 }  // namespace menu_reports

@@ -1,4 +1,5 @@
 #include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/census_reports.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -122,6 +123,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
     static const std::shared_ptr<const db::ProcedureRegistry> registry = [] {
         auto all = std::make_shared<db::ProcedureRegistry>();
         AddPatientDataProcedures(*all);
+        AddCensusReportProcedures(*all);
         AddStationProcedures(*all);
         AddPasswordProcedures(*all);
         AddBuildFileProcedures(*all);

@@ -4,6 +4,8 @@
 
 #include "menu_reports/ReportCommandCheck.h"
 #include "menu_reports/ReportCommands.h"
+#include "menu_reports/frmCensusbyShift.h"
+#include <QPushButton>
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/mainwindow/MenuTree.h"
@@ -14,12 +16,15 @@ namespace {
 
 using namespace menu_reports;
 
-// The controls a row may name: every item of the main menu.
+// The controls a row may name: every item of the main menu and the buttons of the windows that run rows.
 QStringList KnownControls()
 {
     QStringList controls;
     for (const session::MenuEntry& entry : session::MenuTree())
         controls << QString::fromLatin1(entry.control);
+    frmCensusbyShift census;
+    for (const QPushButton* button : census.findChildren<QPushButton*>())
+        controls << QStringLiteral("frmCensusbyShift.") + button->objectName();
     return controls;
 }
 
