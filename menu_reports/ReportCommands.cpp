@@ -15,6 +15,8 @@ const QList<ReportCommand>& ReportCommands()
     static const QList<ReportCommand> commands = [] {
         QList<ReportCommand> all;
         all << rows::CensusRows() << rows::ERCensusRows() << rows::CensusMoreRows();
+        all << rows::AdmissionRows();
+        all << rows::OutcomeRows();
         return all;
     }();
     return commands;

@@ -12,7 +12,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
-#include "tests/menu_reports/ReportLines.h"
+#include "tests/menu_reports/ReportRowTest.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
 #include "platform/db/ServerClock.h"
@@ -23,53 +23,8 @@ namespace {
 
 using report_lines::Line;
 
-// The census reports on the demo hospital, its shift on the tests' fixed day (12/14/2026).
-class CensusReportTest : public ErTest {
-protected:
-    void SetUp() override
-    {
-        ErTest::SetUp();
-        SetClock(FixedNow());
-        server::LoadDemoData(Db());
-        session::App().site.HospitalName = QStringLiteral("DEMO HOSPITAL");
-        session::App().site.HospitalAddress = QStringLiteral("1 MAIN ST");
-        menu_reports::WireReportCommands();
-    }
-
-    // The user's answer to whichever picker the command shows: the period 11/15/2026 to 12/14/2026, the
-    // day 12/14/2026, December 2026, the year 2026.
-    static void AnswerAnyPicker(ui::Script& user)
-    {
-        user.OnModal(QStringLiteral("frmReport"), [](QDialog& window) {
-            auto& picker = static_cast<frmReport&>(window);
-            picker.dtpFrom->setDate(QDate(2026, 11, 15));
-            picker.cmdOption_Click(0);
-        });
-        user.OnModal(QStringLiteral("frmReportDate"), [](QDialog& window) { static_cast<ReportPicker&>(window).cmdOption_Click(0); });
-        user.OnModal(QStringLiteral("frmReportMonth"), [](QDialog& window) { static_cast<ReportPicker&>(window).cmdOption_Click(0); });
-        user.OnModal(QStringLiteral("frmReportYear"), [](QDialog& window) { static_cast<ReportPicker&>(window).cmdOption_Click(0); });
-    }
-
-    // Runs the control's command as its menu item does; answers the opening it made.
-    const reports::Opening* Run(const QString& control)
-    {
-        const qsizetype before = Reports().Openings().size();
-        const session::Command command = session::WiredCommand(control);
-        if (!command) {
-            ADD_FAILURE() << "nothing wired to " << control.toStdString();
-            return nullptr;
-        }
-        command();
-        return Reports().Openings().size() > before ? &Reports().Openings().last() : nullptr;
-    }
-
-    QString Pdf(reports::Report& report)
-    {
-        const QString path = ProgramFolder() + QStringLiteral("/report.pdf");
-        report.WritePdf(path);
-        return PdfText(path);
-    }
-};
+// The census reports on the demo hospital.
+class CensusReportTest : public ReportRowTest {};
 
 struct RowCase {
     const char* control;
@@ -122,7 +77,7 @@ TEST_F(CensusReportTest, EveryCensusRowOpensItsTemplateWithItsValues)
         SCOPED_TRACE(std::string(c.control) + " at " + c.site);
         session::App().site.SiteCode = QLatin1String(c.site);
         ui::Script user([](const QString&) {});
-        AnswerAnyPicker(user);
+        Answer(user);
         const reports::Opening* opening = Run(QLatin1String(c.control));
         ASSERT_NE(opening, nullptr);
         EXPECT_TRUE(user.Boxes().isEmpty()) << user.Boxes().value(0).text.toStdString();
