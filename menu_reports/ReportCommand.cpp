@@ -50,6 +50,8 @@ bool Cancelled(StopWhen stop)
     case StopWhen::BothDatesEmpty: return answers.ReportDateFrom.isEmpty() && answers.ReportDateTo.isEmpty();
     case StopWhen::DateFromEmpty: return answers.ReportDateFrom.isEmpty();
     case StopWhen::EitherDateEmpty: return answers.ReportDateFrom.isEmpty() || answers.ReportDateTo.isEmpty();
+    case StopWhen::DatesAndShiftEmpty:
+        return answers.ReportDateFrom.isEmpty() && answers.ReportDateTo.isEmpty() && answers.ReportShift.isEmpty();
     }
     return true;
 }

@@ -26,8 +26,14 @@ struct PickerStep {
     int mode = kModeNotSet;  // frmReportDate
 };
 
-// When the command takes the picker as cancelled.
-enum class StopWhen { BothDatesEmpty, DateFromEmpty, EitherDateEmpty };
+// When the command takes the picker as cancelled. The date-and-shift picker leaves the end date empty, so its
+// commands stop only when the shift is empty too.
+enum class StopWhen {
+    BothDatesEmpty,
+    DateFromEmpty,
+    EitherDateEmpty,
+    DatesAndShiftEmpty,
+};
 
 // A value handed to a report or to a staging call.
 struct Value {

@@ -5,6 +5,7 @@
 #include "menu_reports/InquiryCommands.h"
 #include "menu_reports/admin/FileCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
+#include "menu_reports/frmCensusbyShift.h"
 #include "menu_reports/rows/ReportRows.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -18,6 +19,9 @@ const QList<ReportCommand>& ReportCommands()
         QList<ReportCommand> all;
         all << rows::IncomeAuditRows() << rows::ChargeStockRows() << rows::MainWindowRows();
         all << rows::InquiryPrintRows();
+        all << rows::CensusRows() << rows::ERCensusRows() << rows::CensusMoreRows();
+        all << rows::AdmissionRows();
+        all << rows::OutcomeRows();
         return all;
     }();
     return commands;
@@ -56,6 +60,7 @@ void WireReportCommands()
     admin::WireFileCommands();
     WireInquiryCommands();
     session::WireCommand(QStringLiteral("mnuPHCSonHand"), [] { modGlobals::Trap([] { frmStockMonitoring::Show(); }); });
+    session::WireCommand(QStringLiteral("mnuCensusByShift"), [] { modGlobals::Trap([] { frmCensusbyShift::Show(); }); });
 }
 
 }  // namespace menu_reports

@@ -1,6 +1,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/user_admin.h"
 #include "platform/server/procedures/inquiry_prints.h"
+#include "platform/server/procedures/census_reports.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -124,6 +125,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
     static const std::shared_ptr<const db::ProcedureRegistry> registry = [] {
         auto all = std::make_shared<db::ProcedureRegistry>();
         AddPatientDataProcedures(*all);
+        AddCensusReportProcedures(*all);
         AddStationProcedures(*all);
         AddUserAdminProcedures(*all);
         AddInquiryPrintProcedures(*all);

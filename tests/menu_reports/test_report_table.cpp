@@ -6,6 +6,8 @@
 #include "menu_reports/ReportCommandCheck.h"
 #include "menu_reports/ReportCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
+#include "menu_reports/frmCensusbyShift.h"
+#include <QPushButton>
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/mainwindow/MenuTree.h"
@@ -16,7 +18,7 @@ namespace {
 
 using namespace menu_reports;
 
-// The controls a row may name: every item of the main menu.
+// The controls a row may name: every item of the main menu and the buttons of the windows that run rows.
 QStringList KnownControls()
 {
     QStringList controls;
@@ -28,6 +30,9 @@ QStringList KnownControls()
     // The main window's report procedures, and the variants a command chooses between.
     controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet")
              << QStringLiteral("mnuReprintDsheet.Visit") << QStringLiteral("mnuReprintDsheet.Admission") << QStringLiteral("mnuTrauma.PEVLO");
+    frmCensusbyShift census;
+    for (const QPushButton* button : census.findChildren<QPushButton*>())
+        controls << QStringLiteral("frmCensusbyShift.") + button->objectName();
     return controls;
 }
 

@@ -585,3 +585,14 @@ CREATE TABLE PATIENT_DATA..tbAdmDataSheet (
     ERIDNum     VARCHAR(20)
 );
 CREATE INDEX ixAdmDataSheetWorkstation ON PATIENT_DATA..tbAdmDataSheet (Workstation);
+-- The summary by service of a period, prepared by ER_SummaryService for the workstation that asked and read
+-- back by that workstation's report alone.
+CREATE TABLE PATIENT_DATA..tbERSummaryService (
+    Workstation VARCHAR(50),
+    ServiceID   VARCHAR(10),
+    ServiceName VARCHAR(50),
+    Admissions  INT,
+    Discharges  INT,
+    Visits      INT
+);
+CREATE INDEX ixERSummaryServiceWorkstation ON PATIENT_DATA..tbERSummaryService (Workstation);
