@@ -29,6 +29,7 @@
 #include "menu_reports/ReportCommands.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
+#include "receivables/update/ReceivableUpdateCommands.h"
 
 namespace app {
 
@@ -80,6 +81,7 @@ void WireProgram()
         if (chart::frmFinal::Loaded())
             chart::frmFinal::Instance().Reload_PendingRequests();
     };
+    receivables::WireReceivableUpdateCommands();
 }
 
 }  // namespace app

@@ -205,7 +205,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < kRounds; ++round) {
         const int first = round * kRevokedPerKind;
         const charges::RevocationContext context{QStringLiteral("100001"), kVisitA, QStringLiteral("O"), QStringLiteral("ER"),
-                                                 QStringLiteral("ER/OPD"), QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow()};
+                                                 QStringLiteral("ER/OPD"), QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow(),
+                                                 QDateTime(), true};
         const QList<charges::RevocationLine> lines = Lines(first, kRevokedPerKind);
         revokeTimes.push_back(Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context); }));
         rawRevokeTimes.push_back(Milliseconds([&] { rawRevocation.Run(kVisitB, lines); }));

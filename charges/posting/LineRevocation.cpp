@@ -99,7 +99,8 @@ void RevokeStockLine(db::Connection& conn, const RevocationLine& line, const Rev
 void RevokeOtherLine(db::Connection& conn, const RevocationLine& line, const RevocationContext& c)
 {
     conn.Call(QStringLiteral("STATION..Nurse_UpdateCharging"),
-              {c.HospNum, c.IdNum, line.ItemID, line.Amount, line.Quantity, modGlobals::checks::UsDateTime(c.ServerNow),
+              {c.HospNum, c.IdNum, line.ItemID, line.Amount, line.Quantity,
+               modGlobals::checks::UsDateTime(c.ChargeTime.isValid() ? c.ChargeTime : c.ServerNow),
                line.RevenueID, c.ValidatedEmployeeCode.trimmed(), c.PatientType, QStringLiteral("C"), c.ChargingStation,
                line.ChargeSlip, modGlobals::GetARCode(line.RevenueID, QStringLiteral("ERM"), QStringLiteral("2")),
                c.SupervisorEmployeeCode.trimmed(), c.ValidationRemarks.trimmed()});
@@ -135,6 +136,8 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
         RevokeStockLine(conn, line, context);
     else
         RevokeOtherLine(conn, line, context);
+    if (!context.WriteStationLog)
+        return;
     modGlobals::WriteStationLogRow(conn, context.IdNum.trimmed(),
                                    QStringLiteral("Revoke Charge: %1 %2 Qty %3 ChargeSlip %4")
                                        .arg(line.RevenueID, line.ItemID, line.Quantity, line.ChargeSlip),

@@ -38,6 +38,11 @@ struct RevocationContext {
     QString SupervisorEmployeeCode;
     QString ValidationRemarks;
     QDateTime ServerNow;
+    // The time the charge update carries: the line's posting time where the window sends it; invalid, the
+    // server's time now.
+    QDateTime ChargeTime = {};
+    // A station-log row names each revoked line.
+    bool WriteStationLog = true;
 };
 
 // Thrown when the server no longer has anything of the line to revoke (another workstation revoked it
@@ -70,7 +75,7 @@ QString ChargingStationOf(const QString& patientType, const QString& idNum);
 //    adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo) and, for a package line, the package tag on
 //    the stock-card row this reversal added;
 //  - any other line: STATION..Nurse_UpdateCharging with its fifteen values;
-//  - one station-log row naming the line.
+//  - one station-log row naming the line, where the context asks for one.
 // The drug component writes on the session connection: a caller's transaction that the component's
 // connection does not share is refused before anything is written. A database error reaches the caller,
 // who rolls back.

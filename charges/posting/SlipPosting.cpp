@@ -61,7 +61,7 @@ void PostStockLine(db::Connection& conn, const SlipPostingInput& in, const SlipL
 {
     in.appendStockCard(StockCardValues(in, line, slip, now));
     const QString packageId = line.packageId.trimmed();
-    if (!packageId.isEmpty()) {
+    if (!packageId.isEmpty() && in.tagPackageStockLines) {
         const std::optional<qint64> sequence = data::UntaggedStockLine(conn, in.idNum, line.itemCode, slip);
         if (sequence && *sequence != 0)
             data::TagStockLine(conn, packageId, *sequence);
@@ -79,7 +79,7 @@ QVariantList OxygenValues(const SlipPostingInput& in, const SlipLine& line, cons
 QVariantList CardioValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now)
 {
     const QString patientType = in.idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    return {in.hospNum, in.idNum, line.itemCode, Amount(line), SlipDateText(now), in.doctorCode, in.user, slip.trimmed(),
+    return {in.hospNum, in.idNum, line.itemCode, Amount(line), SlipDateText(now), in.doctorCode.trimmed(), in.user, slip.trimmed(),
             Quantity(line), patientType};
 }
 
@@ -144,7 +144,7 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
     result.now = conn.ServerNow();
     if (!in.lines.empty())
         result.slipNumber =
-            modGlobals::DrawSlipNumber(conn, modGlobals::SlipCaller::PostCharges, in.formats, in.idNum, in.workstation);
+            modGlobals::DrawSlipNumber(conn, in.caller, in.formats, in.idNum, in.workstation);
     QSet<QString> itemsPosted;
     for (const SlipLine& line : in.lines) {
         try {
@@ -153,6 +153,8 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
             throw SlipLineError(line, modGlobals::ErrorDescription(error));
         }
     }
+    if (!in.lateChargesIdNum.trimmed().isEmpty() && !result.slipNumber.isEmpty())
+        data::SettleLateCharges(conn, in.lateChargesIdNum.trimmed());
     if (in.saveUnusedPackageItems && !result.slipNumber.isEmpty())
         in.saveUnusedPackageItems(conn, result.slipNumber);
     if (in.writeApprovalNumber)

@@ -11,6 +11,9 @@
 namespace db {
 class Connection;
 }
+namespace itemgrid {
+class ItemGridModel;
+}
 
 // Posting one charge slip: the number, every line's stock card or charge line with its package tag and
 // print-buffer line, the oxygen readings, the heart-station records and the approval number are written
@@ -30,7 +33,12 @@ struct SlipLine {
     bool heartStationProcedure = false;  // an ER procedure of the heart station
 };
 
+// The line of an item entry grid of the charge windows' 19 columns (department 1 ... package 15, mark-up
+// 16, dosage 17), with the stock revenue of its location.
+SlipLine SlipLineOfGridRow(const itemgrid::ItemGridModel& grid, int row);
+
 struct SlipPostingInput {
+    modGlobals::SlipCaller caller = modGlobals::SlipCaller::PostCharges;  // whose counter and number form
     QString hospNum, idNum, room, station, patientType;
     QString user;  // the validated user
     QString doctorCode, doctorName;
@@ -38,6 +46,9 @@ struct SlipPostingInput {
     modGlobals::SlipFormats formats;
     bool isMarkUp = false;              // heart-station procedures get their record
     bool onlyShowPackageCSlip = false;  // package lines stay out of the buffer; the server fills it after
+    bool tagPackageStockLines = true;   // a package's stock-card line gets the package's tag
+    // The admission or visit whose open late charges the slip settles (LateCharges set to 0); empty: none.
+    QString lateChargesIdNum;
     bool writeApprovalNumber = false;
     QString approvalNumber;
     std::vector<SlipLine> lines;

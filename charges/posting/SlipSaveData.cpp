@@ -42,6 +42,14 @@ void SaveOxygenMonitoring(db::Connection& conn, const QVariantList& values)
     conn.Call(QStringLiteral("STATION..sp_Save_Oxygen_Monitoring"), values);
 }
 
+void SettleLateCharges(db::Connection& conn, const QString& IdNum)
+{
+    const QString statement = IdNum.trimmed().endsWith(QLatin1Char('B'))
+                                  ? QStringLiteral("Update Patient_Data..tbOutPatient Set LateCharges = 0 Where IDNum = ?")
+                                  : QStringLiteral("Update Patient_Data..tbPatient Set LateCharges = 0 Where IDNum = ?");
+    conn.Execute(statement, {IdNum.trimmed()});
+}
+
 void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values)
 {
     conn.Call(QStringLiteral("Station..sp_ER_InsertCardioMasterfile"), values);

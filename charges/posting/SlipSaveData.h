@@ -27,6 +27,9 @@ void ReprintChargeSlip(db::Connection& conn, const QString& slip);
 
 // The tank reading of an oxygen line (STATION..sp_Save_Oxygen_Monitoring, 10 values).
 void SaveOxygenMonitoring(db::Connection& conn, const QVariantList& values);
+// The admission's or visit's late charges are settled (LateCharges 0 in tbPatient, or tbOutPatient for a
+// number ending in "B").
+void SettleLateCharges(db::Connection& conn, const QString& IdNum);
 // The heart station's record of a procedure (Station..sp_ER_InsertCardioMasterfile, 10 values).
 void InsertCardioMasterfile(db::Connection& conn, const QVariantList& values);
 

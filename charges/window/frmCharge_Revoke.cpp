@@ -107,7 +107,9 @@ RevocationContext frmCharge::RevocationNow() const
             app.dialogs.ValidatedEmployeeCode,
             app.dialogs.SupervisorEmployeeCode,
             app.dialogs.ValidationRemarks,
-            app.session.ServerNow};
+            app.session.ServerNow,
+            QDateTime(),
+            true};
 }
 
 void frmCharge::RevokeCheckedLines()

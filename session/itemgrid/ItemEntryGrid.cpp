@@ -69,7 +69,7 @@ void ItemEntryGrid::SetUpEntryGrid()
 {
     rowCounter_ = 1;
     model_->Reset(policy_.formatString, policy_.columnCount);
-    model_->SetTextMatrix(1, 0, QStringLiteral("1"));
+    model_->SetTextMatrix(1, 0, LineNumber(1));
 
     QList<int> twips;
     for (int column = 0; column < model_->Cols(); ++column)
@@ -172,7 +172,7 @@ void ItemEntryGrid::AddRow(int row)
         return;
     ++rowCounter_;
     model_->AddItem();
-    model_->SetTextMatrix(last + 1, 0, QString::number(rowCounter_));
+    model_->SetTextMatrix(last + 1, 0, LineNumber(rowCounter_));
     mshflexEntry->scrollTo(model_->index(last, 0), QAbstractItemView::PositionAtTop);
 }
 
@@ -207,7 +207,7 @@ void ItemEntryGrid::RemoveLine(int row)
 void ItemEntryGrid::Renumber()
 {
     for (int line = 1; line < model_->Rows(); ++line)
-        model_->SetTextMatrix(line, 0, QString::number(line));
+        model_->SetTextMatrix(line, 0, LineNumber(line));
     rowCounter_ = model_->Rows() - 1;
 }
 
@@ -299,6 +299,11 @@ void ItemEntryGrid::OnCurrentChanged(const QModelIndex& current, const QModelInd
             LeaveCell(previous.row() + 1, previous.column());
         mshflexEntry_EnterCell();
     });
+}
+
+QString ItemEntryGrid::LineNumber(int number) const
+{
+    return policy_.lineNumberPrefix + QString::number(number);
 }
 
 int ItemEntryGrid::NextOpenColumn(int column) const

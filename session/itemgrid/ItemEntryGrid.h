@@ -72,6 +72,8 @@ public:
     // The next column after `column`, up to the policy's last entry column, that takes input on the
     // current line; -1 when there is none.
     int NextOpenColumn(int column) const;
+    // A line's number as column 0 shows it.
+    QString LineNumber(int number) const;
 
 private:
     bool Skipped(int column, int row) const;

@@ -108,7 +108,7 @@ bool ItemEntryGrid::txtEntry_KeyDown(int key)
             acted = policy_.homeEndJump && Jump(column, key == Qt::Key_Home ? -1 : +1);
             break;
         default:  // Left and Right: the typed text is dropped where the window says so
-            acted = policy_.homeEndJump;
+            acted = policy_.homeEndJump && !policy_.leftRightLeftToBox;
             if (acted)
                 mshflexEntry_EnterCell();
         }
@@ -130,6 +130,8 @@ void ItemEntryGrid::Form_KeyDown(int key)
 
 void ItemEntryGrid::Enter(int row, int column)
 {
+    if (policy_.enterAllowed && !policy_.enterAllowed())
+        return;
     Entry entry = Entry::MoveOn;
     if (column == policy_.departmentColumn)
         entry = DepartmentEntered(row);
@@ -147,7 +149,8 @@ Entry ItemEntryGrid::DepartmentEntered(int row)
     model_->SetTextMatrix(row, column, typed);
     if (!IsDepartmentCode(typed.trimmed())) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), policy_.departmentRefusal);
-        model_->SetTextMatrix(row, column, previous);
+        if (!policy_.refusedDepartmentKept)
+            model_->SetTextMatrix(row, column, previous);
         return Entry::Stop;
     }
     const QString description = model_->TextMatrix(row, policy_.descriptionColumn);

@@ -82,8 +82,9 @@ struct Policy {
     // Up on the first line and Down on the last enter the cell again (dropping unconfirmed text).
     bool blockedVerticalMoveEntersAgain = false;
     // Home and End jump to the nearest column to the left or right that takes input; Left and Right
-    // enter the cell again instead of moving the caret.
+    // enter the cell again instead of moving the caret, unless they are left to the box.
     bool homeEndJump = false;
+    bool leftRightLeftToBox = false;
 
     std::function<bool(const ItemGridModel& grid, int row)> completeRow;
 
@@ -110,9 +111,15 @@ struct Policy {
     QHash<int, std::function<void(ItemEntryGrid& grid, int row)>> boxLeft;
 
     KeptLine keptLine = KeptLine::First;
+    // What a line number is written behind (some windows show " 1", " 2").
+    QString lineNumberPrefix;
+    // A refused department stays typed in its cell; otherwise the cell gets its earlier text back.
+    bool refusedDepartmentKept = false;
     // What F3 does when the window gives it other work than deleting the current line.
     std::function<void(ItemEntryGrid& grid)> f3;
 
+    // Whether Enter may do its work at all (e.g. a patient is picked); the window says why not itself.
+    std::function<bool()> enterAllowed;
     // Enter's work by column; a column not listed has nothing to resolve.
     QHash<int, std::function<Entry(ItemEntryGrid& grid)>> enterWork;
 

@@ -74,6 +74,7 @@ PriceSwitches CurrentPriceSwitches()
     switches.isMarkUp = s.isMarkUp;
     switches.IsShowAmount = s.IsShowAmount;
     switches.IsListCost = s.IsListCost;
+    switches.IsTesnova = s.IsTesnova;
     switches.ERRateAUrgentCare = p.ERRateAUrgentCare();
     switches.EnableERHMORate = p.EnableERHMORate();
     switches.ERHMORateByRoomClass = p.ERHMORateByRoomClass();

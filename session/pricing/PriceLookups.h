@@ -19,6 +19,7 @@ struct PriceSwitches {
     bool isMarkUp = false;
     bool IsShowAmount = false;
     bool IsListCost = false;
+    bool IsTesnova = false;  // charity programme: late charges priced at "F" (admission) or "B" (visit)
     // Switches.
     bool ERRateAUrgentCare = false;
     bool EnableERHMORate = false;

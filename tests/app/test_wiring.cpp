@@ -31,7 +31,6 @@ const QStringList kNotBuiltYet = {
     "mnuResult",
     "mnuClinOperation",
     "mnuRevoke",
-    "mnuRecvbles",
     "mnuListDischargeNotice",
     "mnuAssess",
     // File.

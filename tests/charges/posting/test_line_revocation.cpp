@@ -8,7 +8,7 @@ class LineRevocationTest : public PostedLinesTest {
 protected:
     charges::RevocationContext Context() const
     {
-        return {hospNum, idNum, "O", "ER", "ER/OPD", "NURSE01 ", " SUP01 ", "Allowed ", FixedNow()};
+        return {hospNum, idNum, "O", "ER", "ER/OPD", "NURSE01 ", " SUP01 ", "Allowed ", FixedNow(), QDateTime(), true};
     }
     void Revoke(const RevocationLine& line)
     {

@@ -1,0 +1,113 @@
+#pragma once
+// A charge slip of many lines, half supplies, as the slip-posting benchmarks post it, and the same rows
+// written by prepared statements on a SQLite handle of their own: the floor the posting is measured against.
+#include <QDateTime>
+
+#include "bench/RawSqlite.h"
+#include "charges/posting/SlipPosting.h"
+#include "components/drugs/DrugCatalog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
+
+namespace bench {
+
+struct Visit {
+    QString idNum;
+    QString hospNum;
+};
+
+inline Visit VisitAt(db::Connection& conn, int place)
+{
+    db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visits.Move(place);
+    return {visits.Text(0), visits.Text(1)};
+}
+
+// Half supplies of central supply, half ER services, each item once on the slip.
+inline charges::SlipPostingInput Slip(const Visit& visit, DrugCatalog::clsDrug& drug, int lines)
+{
+    charges::SlipPostingInput in;
+    in.hospNum = visit.hospNum;
+    in.idNum = visit.idNum;
+    in.room = QStringLiteral("ER");
+    in.station = QStringLiteral("ER");
+    in.patientType = QStringLiteral("O");
+    in.user = QStringLiteral("ERNURSE");
+    in.doctorCode = QStringLiteral("D001");
+    in.doctorName = QStringLiteral("VILLAREAL, ANTONIO");
+    in.workstation = db::WorkstationName();
+    in.appendStockCard = [&drug](const QVariantList& values) { drug.Drug.AppendStockCard(values); };
+    for (int i = 0; i < lines; ++i) {
+        charges::SlipLine line;
+        line.row = i + 1;
+        const bool supply = i % 2 == 0;
+        line.department = supply ? QStringLiteral("CS") : QStringLiteral("ER");
+        line.itemCode = (supply ? QStringLiteral("BS%1") : QStringLiteral("BE%1")).arg(i, 3, 10, QLatin1Char('0'));
+        line.description = QStringLiteral("BENCH ITEM NUMBER %1").arg(i);
+        line.quantity = QStringLiteral("2");
+        line.amount = QStringLiteral("%1").arg(150 + 5 * i);
+        line.arCode = QStringLiteral("4001");
+        if (supply) {
+            line.location = QStringLiteral("21");
+            line.stockRevenue = QStringLiteral("CS");
+        }
+        in.lines.push_back(line);
+    }
+    return in;
+}
+
+// The same rows by hand.
+class RawPost {
+public:
+    explicit RawPost(const QString& path) : writer_(path, kStatements) {}
+
+    // The late-charge slip settles the visit's late charges too.
+    void SettleLateCharges(bool settle) { settle_ = settle; }
+
+    void Post(const charges::SlipPostingInput& in)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
+        const QString host = db::WorkstationName();
+        writer_.Run(kMoveCounter, {});
+        const QString slip = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
+        writer_.Run(kEmptyBuffer, {host});
+        for (const charges::SlipLine& line : in.lines) {
+            if (!line.location.isEmpty())
+                writer_.Run(kStockLine, {in.hospNum, in.idNum, line.itemCode, now, slip, line.quantity, QStringLiteral("0"), line.amount,
+                                         in.user, line.dosageId, QString(), line.location, in.room, line.stockRevenue,
+                                         line.stockRevenue, QString(), in.patientType});
+            else
+                writer_.Run(kChargeLine, {in.idNum, slip, line.department, line.itemCode, line.quantity, line.amount, now, in.user,
+                                          line.description, QString(), in.doctorCode, QStringLiteral("0")});
+            writer_.Run(kBufferLine, {host, slip, in.idNum, line.department, line.itemCode, line.description, line.quantity, line.amount});
+        }
+        if (settle_)
+            writer_.Run(kSettle, {in.idNum});
+        writer_.Exec("COMMIT");
+    }
+
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    enum { kMoveCounter, kReadCounter, kEmptyBuffer, kStockLine, kChargeLine, kBufferLine, kSettle };
+    static constexpr const char* kStatements[] = {
+        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
+        "SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip",
+        "DELETE FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?",
+        "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, QuantityIssued, Amount, "
+        "UserID, DosageID, DoctorID, LocationID, RoomID, RevenueID, DepartmentID, TransType, PatientType) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, "
+        "PackageID, DoctorID, MarkUp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip, IDNum, RevenueID, ItemID, Description, Quantity, Amount) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE PATIENT_DATA..tbOutPatient SET LateCharges = 0 WHERE IDNum = ?",
+    };
+
+    bench::RawWriter writer_;
+    bool settle_ = false;
+};
+
+}  // namespace bench

@@ -1,0 +1,215 @@
+#include "receivables/update/frmRecievable.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "charges/window/ChargeData.h"
+#include "charges/window/PostedChargesModel.h"
+#include "components/personfinder/PersonFinder.h"
+#include "platform/ui/MsgBox.h"
+#include "receivables/update/ReceivableHeader.h"
+#include "receivables/update/ReceivableUpdateLinks.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/LateChargePolicy.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/ServerClockHelpers.h"
+
+namespace receivables {
+
+namespace {
+
+using Form = session::FormInstance<frmRecievable>;
+namespace col = itemgrid::latecharge;
+
+constexpr int kTwipsPerPixel = 15;
+
+PersonFinder::clsPatientSearch& Search()
+{
+    if (!session::App().components.PatientSearch)
+        throw std::runtime_error("The patient component is not loaded.");
+    return *session::App().components.PatientSearch;
+}
+
+}  // namespace
+
+frmRecievable::frmRecievable()
+{
+    itemgrid::LateChargeWork work;
+    work.enterAllowed = [this] {
+        if (PatientLoaded())
+            return true;
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient first."));
+        return false;
+    };
+    work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
+    work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };
+    work.unitPrice = [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); };
+    work.amount = [this](itemgrid::ItemEntryGrid& grid) { return AmountEntered(grid); };
+    entry = new itemgrid::ItemEntryGrid(itemgrid::LateChargePolicy(itemgrid::CurrentLateChargeOptions, work), *this);
+    BuildLayout();
+    // After the engine's own click work: without a patient no cell takes typing.
+    connect(entry->mshflexEntry, &QTableView::clicked, this, [this] {
+        if (!PatientLoaded())
+            entry->txtEntry->hide();
+    });
+    for (int i = 0; i < int(Command1.size()); ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
+    connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
+    connect(mshflexList, &QTableView::doubleClicked, this, [this] { mshflexList_DblClick(); });
+    for (int i = 0; i < int(cmdOption.size()); ++i)
+        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+}
+
+frmRecievable::~frmRecievable() = default;
+
+frmRecievable& frmRecievable::Instance()
+{
+    const bool fresh = !Form::Loaded();
+    frmRecievable& form = Form::Get();
+    if (fresh)
+        form.Form_Load();
+    return form;
+}
+
+bool frmRecievable::Loaded() { return Form::Loaded(); }
+void frmRecievable::Unload()
+{
+    if (Form::Loaded())
+        Form::Get().Form_Unload();
+    Form::Unload();
+}
+
+bool frmRecievable::PatientLoaded() const
+{
+    return !txtId->text().trimmed().isEmpty();
+}
+
+void frmRecievable::Form_Load()
+{
+    modGlobals::Trap([this] {
+        SlipNumberTaken = false;
+        Receivables().ReceivablePatient = {};
+        // The settings first: the grid's price columns show or hide by them.
+        LoadHospitalSettings();
+        entry->txtEntry->clear();
+        entry->SetUpEntryGrid();
+        mshflexList->setEnabled(false);
+        // "Close" takes the hidden button's place: the buttons stand in one column.
+        Command1[1]->setVisible(!session::SiteSettings().HideERPackage);
+        LoadChargingCodes();
+    });
+}
+
+void frmRecievable::LoadChargingCodes()
+{
+    lvwDepartments->clear();
+    QStringList codes;
+    for (const charges::data::Department& department : charges::data::ChargingCodes()) {
+        lvwDepartments->addTopLevelItem(new QTreeWidgetItem({department.RevenueID, department.ItemName}));
+        codes << department.RevenueID;
+    }
+    entry->SetDepartmentCodes(codes);
+}
+
+void frmRecievable::LoadReceivablePatient()
+{
+    modGlobals::Trap([this] {
+        for (QLineEdit* box : {txtPatient, txtSex, txtStatus, txtDob, txtDiagnosis, txtAge, txtPno, txtId, txtRoom, txtDateAdmitted,
+                               txtDateDischarged, txtDoctor2, txtDoctor3, txtDoctor1, txtBloodType, txtAdiet})
+            box->clear();
+        modGlobals::RefreshServerDate();
+        ReceivablePatientValues& account = Receivables().ReceivablePatient;
+        const session::PatientHeader h =
+            LoadReceivableHeader(Search(), account, session::App().patient.CurrentPatient,
+                                 {session::Switches().Doc1AttendingDR(), session::App().session.ServerNow.date()});
+        const std::pair<QLineEdit*, QString> boxes[] = {
+            {txtPatient, h.txtPatient}, {txtId, h.txtID},         {txtPno, h.txtPno},
+            {txtDoctor1, h.txtDoctor1}, {txtDoctor2, h.txtDoctor2}, {txtDoctor3, h.txtDoctor3},
+            {txtDateAdmitted, h.txtDateAdmitted}, {txtDateDischarged, h.txtDateDischarged},
+            {txtDob, h.txtDob},         {txtRoom, h.txtRoom},     {txtAge, h.txtAge},
+            {txtSex, h.txtSex},         {txtBloodType, h.txtBloodType}, {txtStatus, h.txtStatus},
+            {txtAdiet, h.txtAdiet},     {txtDiagnosis, h.txtDiagnosis}};
+        for (const auto& [box, text] : boxes)
+            box->setText(text);
+        ShownAccount = account;
+    });
+}
+
+void frmRecievable::Get_Charges()
+{
+    modGlobals::Trap([this] {
+        // The list is refilled in one reset of its model, so it never shows half a list.
+        const db::Recordset posted = charges::data::ListAllERCharges(txtPno->text(), txtId->text(), session::App().session.StationCode);
+        postedCharges->Reset(posted, 1);
+        const int listTwips = mshflexList->width() * kTwipsPerPixel;
+        const int c1 = listTwips / 15;
+        const QList<int> twips = {0,
+                                  c1,
+                                  listTwips / 13,
+                                  int(std::nearbyint(c1 * 7.5)),
+                                  listTwips / 20,
+                                  session::SiteSettings().IsShowAmount ? c1 * 2 + 60 : 0,
+                                  c1 * 2 + 160,
+                                  2000};
+        for (int column = 0; column < twips.size(); ++column) {
+            mshflexList->setColumnHidden(column, twips[column] <= 0);
+            if (twips[column] > 0)
+                mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+        }
+        const bool empty = posted.RecordCount() == 0;
+        mshflexList->setEnabled(!empty);
+        txtMessage->setVisible(empty);
+    });
+}
+
+void frmRecievable::mshflexList_Click()
+{
+    cmdOption[0]->setEnabled(session::SiteSettings().IsPrintChargeSlip);
+    cmdOption[1]->setEnabled(true);
+    cmdOption[1]->setVisible(true);
+}
+
+void frmRecievable::lvwDepartments_DblClick()
+{
+    QTreeWidgetItem* item = lvwDepartments->currentItem();
+    if (entry->Col() != col::Department || !item)
+        return;
+    entry->txtEntry->setText(item->text(0));
+    entry->txtEntry->setFocus();
+}
+
+void frmRecievable::Form_Unload()
+{
+    modGlobals::Trap([] {
+        const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+        const QString idNum = current.IdNum.trimmed();
+        if (idNum.isEmpty() || !session::App().components.PatientSearch)
+            return;
+        PersonFinder::clsPatientSearch& search = Search();
+        if (PersonFinder::IsVisitNumber(idNum)) {
+            if (search.PatientClass.clsOutPatient.OpenOutPatient(current.IdNum, current.HospNum))
+                search.PatientClass.clsOutPatient.Refresh();
+        } else if (search.ValidateAdmission(current.IdNum)) {
+            search.Admission.Refresh();
+        }
+    });
+    if (UpdateLinks().UnloadSearch)
+        modGlobals::Trap(UpdateLinks().UnloadSearch);
+}
+
+void frmRecievable::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+    Form::UnloadLater();
+}
+
+}  // namespace receivables

@@ -1,0 +1,128 @@
+#pragma once
+#include <QDateTime>
+#include <QWidget>
+#include <array>
+
+#include "receivables/ReceivablesGlobals.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/pricing/RateRules.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTreeWidget;
+
+namespace charges {
+class PostedChargesModel;
+struct ChargeSlipPrint;
+struct SlipPostingInput;
+struct SlipPostingResult;
+enum class SlipPaper;
+}
+
+namespace receivables {
+
+// "Receivable Update": late charges posted to an account already billed, discharged or on cash basis.
+// The header of the picked admission or visit, the departments the ER charges, the late-charge lines typed
+// into the item entry grid, and the charges already entered for that account. One program-wide instance,
+// modeless (an MDI child of the main window).
+class frmRecievable : public QWidget {
+    Q_OBJECT
+public:
+    frmRecievable();
+    ~frmRecievable() override;
+
+    static frmRecievable& Instance();  // loads the window on first touch
+    static bool Loaded();
+    static void Unload();
+
+    // Controls.
+    QGroupBox* frame3;
+    QLineEdit *txtPatient, *txtId, *txtDob, *txtAge, *txtStatus, *txtDoctor1, *txtPno, *txtRoom, *txtSex, *txtAdiet,
+        *txtDoctor2, *txtDoctor3, *txtDateAdmitted, *txtDateDischarged, *txtBloodType, *txtDiagnosis;
+    QGroupBox* fraCharges;
+    itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
+    QGroupBox* fraMessage;
+    // 0 "&Save", 1 "View &ER Packages", 2 "&Close", 3 "Search Patient", 4 "&Delete", 5 "&Refresh"
+    std::array<QPushButton*, 6> Command1{};
+    std::array<QPushButton*, 2> cmdOption{};  // "Re&print", "Re&voke"
+    QGroupBox* fraList;
+    QTableView* mshflexList;  // over postedCharges
+    charges::PostedChargesModel* postedCharges;
+    QLineEdit* txtMessage;
+    QLabel* lblNote;
+    QGroupBox* fradept;
+    QTreeWidget* lvwDepartments;  // "Code", "Department"
+    QTableWidget* mshflexPackageItems;  // never shown: the save's record of the packages' unused items
+
+    // The account the header shows, as it was when its header loaded: the slip and its reprint print its
+    // company, membership and admission type even after a save's reset emptied the program-wide values.
+    ReceivablePatientValues ShownAccount;
+    bool SlipNumberTaken = false;
+    // The picked account is priced with the VA mark-up (Search Patient sets it).
+    bool IsVAPatient = false;
+
+    // The window's reset: run when it loads and again after each save.
+    void Form_Load();
+    // The header from the picked account (ReceivablePatient).
+    void LoadReceivablePatient();
+    // The charges entered for the header's account.
+    void Get_Charges();
+    void LoadChargingCodes();
+    void mshflexList_Click();
+    // The revocation of the list's current line; "Re&voke" runs it too.
+    void mshflexList_DblClick();
+    void Command1_Click(int index);
+    void cmdOption_Click(int index);
+    // "Close": true when the user agreed to leave.
+    bool ConfirmLeave();
+    void lvwDepartments_DblClick();
+    // Puts the Patient List's patient back into the patient component, which the header load used.
+    void Form_Unload();
+
+    // Enter's work in the grid's item, quantity, unit-price and amount columns.
+    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry AmountEntered(itemgrid::ItemEntryGrid& grid);
+
+    // "&Save": the late charges posted on one slip, and the slip printed.
+    void SaveLateCharges();
+    bool CheckLateChargesBeforeSave();
+    bool ValidateLateChargeSaver();
+    bool LateDosagesComplete();
+    charges::SlipPostingInput LateChargeInput() const;
+    void FinishLateChargeSave(const charges::SlipPostingResult& result);
+    void PrintLateChargeSlip(const QString& slipNumber, const QDateTime& when);
+    charges::ChargeSlipPrint SlipOfHeader(const QString& slipNumber, charges::SlipPaper paper) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    bool PatientLoaded() const;
+
+    // The look-ups of the item column, by kind; each answers what the grid does next.
+    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
+    itemgrid::Entry DosageOfLine(itemgrid::ItemEntryGrid& grid, int row, const QString& drugName, double stockOnHand);
+    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
+    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
+    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    pricing::PricedVisit Visit() const;
+
+    // The commands.
+    bool PatientPicked();  // "Please select patient first." when not
+    void SearchPatient();
+    void ViewERPackages();
+    void DeleteLine();
+    void ReprintChargeSlip();
+    void RevokeLine();
+    // The list's current row when it holds a posted line; -1 otherwise.
+    int PostedRow() const;
+};
+
+}  // namespace receivables

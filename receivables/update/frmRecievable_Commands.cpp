@@ -1,0 +1,146 @@
+// The commands of Receivable Update besides the save: picking the patient, an ER package's items, deleting
+// a line, the list's refresh, closing, and the posted list's reprint and revocation buttons.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "charges/dialogs/frmListPackage.h"
+#include "charges/window/PostedChargesModel.h"
+#include "platform/ui/MsgBox.h"
+#include "receivables/update/ReceivableUpdateLinks.h"
+#include "receivables/update/frmRecievable.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/LateChargePolicy.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/settings/clsParameters.h"
+
+namespace receivables {
+
+namespace {
+
+namespace col = itemgrid::latecharge;
+
+const QString kNotification = QStringLiteral("Notification");
+
+bool Yes(const QString& title, const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, title, text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+ReceivableUpdateLinks& UpdateLinks()
+{
+    static ReceivableUpdateLinks links;
+    return links;
+}
+
+bool frmRecievable::PatientPicked()
+{
+    if (PatientLoaded())
+        return true;
+    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select patient first."));
+    return false;
+}
+
+void frmRecievable::SearchPatient()
+{
+    if (!UpdateLinks().ShowSearch) {
+        ui::NotAvailableYet(QStringLiteral("Search Patient"));
+        return;
+    }
+    UpdateLinks().ShowSearch();
+    IsVAPatient = false;
+    const ReceivablePatientValues& account = Receivables().ReceivablePatient;
+    if (!account.HospNum.isEmpty() && !account.IdNum.isEmpty()) {
+        LoadReceivablePatient();
+        Command1[0]->setEnabled(true);
+        IsVAPatient = session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(account.IdNum);
+        Get_Charges();
+    }
+    if (!entry->txtEntry->isHidden())
+        entry->txtEntry->setFocus();
+}
+
+void frmRecievable::ViewERPackages()
+{
+    if (!PatientPicked())
+        return;
+    charges::frmListPackage::Show(entry->Grid(), *mshflexPackageItems);
+    entry->Renumber();
+    entry->SetCurrentCell(entry->Grid().Rows() - 1, col::Department);
+    entry->mshflexEntry_EnterCell();
+}
+
+void frmRecievable::DeleteLine()
+{
+    const int row = entry->Row();
+    if (!entry->QualifiedRow(row)) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Row cannot be deleted because there are no entries yet."));
+        return;
+    }
+    if (!Yes(kNotification, QStringLiteral("Are you sure to delete the request?")))
+        return;
+    if (entry->Grid().Rows() < 3) {
+        entry->txtEntry->clear();
+        entry->Grid().BlankLine(row, col::Department);
+    } else {
+        // The lines are numbered again, so the next line added takes the number after the last.
+        entry->RemoveLine(row);
+        const int current = std::min(row, entry->Grid().Rows() - 1);
+        entry->SetCurrentCell(current, entry->Col());
+        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
+    }
+    entry->txtEntry->hide();
+}
+
+bool frmRecievable::ConfirmLeave()
+{
+    return Yes(QStringLiteral("Confirmation"), QStringLiteral("Are you sure you want to leave Receivable Entry?"));
+}
+
+void frmRecievable::Command1_Click(int index)
+{
+    modGlobals::Trap([&] {
+        switch (index) {
+        case 0:
+            SaveLateCharges();
+            break;
+        case 1:
+            ViewERPackages();
+            break;
+        case 2:
+            if (ConfirmLeave())
+                close();
+            break;
+        case 3:
+            SearchPatient();
+            break;
+        case 4:
+            DeleteLine();
+            break;
+        case 5:
+            if (PatientPicked())
+                Get_Charges();
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void frmRecievable::cmdOption_Click(int index)
+{
+    modGlobals::Trap([&] {
+        if (index == 0)
+            ReprintChargeSlip();
+        else
+            mshflexList_DblClick();
+    });
+}
+
+}  // namespace receivables

@@ -1,0 +1,356 @@
+// The commands of Receivable Update besides the save: picking the patient, packages, delete, refresh and
+// close as one table; the revocation of a posted line in one transaction, with what each procedure gets;
+// and the reprint of a posted line's charge slip.
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "charges/window/PostedChargesModel.h"
+#include "platform/reports/Report.h"
+#include "receivables/update/ReceivableUpdateLinks.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "tests/receivables/update/ReceivableUpdateFixture.h"
+#include "tests/support/FailingStatements.h"
+
+namespace {
+
+class ReceivableCommandTest : public ReceivableUpdateTest {
+protected:
+    void SetUp() override
+    {
+        ReceivableUpdateTest::SetUp();
+        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsPrintChargeSlip", 1}});
+        InsertRow("BILLING..tbBillARCodes", {{"RevenueID", "ER"}, {"ModuleCode", "ERM"}, {"TransType", "2"}, {"ARCode", "1120-ER"}});
+        GrantRights(TestUser(), "|22");
+    }
+    void TearDown() override
+    {
+        receivables::UpdateLinks() = {};
+        ReceivableUpdateTest::TearDown();
+    }
+    // A line posted to the stay before, as a save leaves it.
+    void PostService(const QString& stay, const QString& item, double amount, const QString& slip = QStringLiteral("C100T"))
+    {
+        const char* table = stay.endsWith('B') ? "BILLING..tbBillOPDailyOut" : "BILLING..tbBillDailyBill";
+        InsertRow(QLatin1String(table), {{"IDNum", stay}, {"RefNum", slip}, {"RevenueID", "ER"}, {"ItemID", item}, {"Quantity", 1},
+                                         {"Amount", amount}, {"TransDate", "2026-12-13 02:15:00"}, {"UserID", "ERNURSE"}});
+    }
+    void PostStock(const QString& item, const QString& location, const QString& package = {})
+    {
+        InsertRow("INVENTORY..tbInvStockcard", {{"HospNum", visitHospNum}, {"IDNum", visit}, {"ItemId", item}, {"LocationID", location},
+                                                {"RevenueID", location == "21" ? "CS" : "PH"}, {"RefNum", "C100T"},
+                                                {"TransDate", "2026-12-13 02:15:00"}, {"Quantity", 2}, {"Amount", 40},
+                                                {"PackageID", package.isEmpty() ? QVariant() : QVariant(package)}});
+    }
+    // The list's line of the item made current, as a click leaves it.
+    void ClickLine(const QString& item)
+    {
+        auto& f = Form();
+        for (int row = 0; row < f.postedCharges->PostedRows(); ++row)
+            if (f.postedCharges->Text(row, 2) == item) {
+                f.mshflexList->setCurrentIndex(f.postedCharges->index(row, 1));
+                f.mshflexList_Click();
+                return;
+            }
+        ADD_FAILURE() << "no line of " << item.toStdString();
+    }
+    // Yes to the question, the test user signs (with a reason where one is asked).
+    void AnswerRevocation(const QString& reason = {})
+    {
+        Ui().Answer(ui::Button::Yes);
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+            window.txtUserID->setText(TestUser());
+            window.txtAccessCode->setText(TestAccessCode());
+            if (!reason.isEmpty())
+                window.txtRemarks->setPlainText(reason);
+            window.cmdOK_Click();
+        });
+    }
+    void ApproveAsSupervisor()
+    {
+        Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) {
+            auto& window = static_cast<frmSupervisorAccessCode&>(dialog);
+            window.txtUserID->setText("SUP01");
+            window.txtAccessCode->setText("sup-code");
+            window.cmdOption_Click(0);
+        });
+    }
+};
+
+TEST_F(ReceivableCommandTest, CommandsByPatientAndList)
+{
+    struct Case {
+        const char* what;
+        bool patient;
+        std::function<void()> arrange;
+        std::function<void(receivables::frmRecievable&)> click;
+        std::vector<ui::Button> answers;
+        QString lastBox;  // empty: no box
+        std::function<void()> check;
+    };
+    const auto command = [](int index) { return [index](receivables::frmRecievable& f) { f.Command1_Click(index); }; };
+    const auto option = [](int index) { return [index](receivables::frmRecievable& f) { f.cmdOption_Click(index); }; };
+    const QString noPatient = QStringLiteral("Please select patient first.");
+    const auto threeLines = [this] {
+        for (int row = 1; row <= 3; ++row) {
+            Resolved(row, "ER", QStringLiteral("E00%1").arg(row), "SERVICE", "100");
+            Grid().AddRow(row);
+        }
+        Grid().SetCurrentCell(2, col::Department);
+    };
+    const std::vector<Case> cases = {
+        {"save without a patient", false, nullptr, command(0), {ui::Button::Ok}, noPatient, nullptr},
+        {"packages without a patient", false, nullptr, command(1), {ui::Button::Ok}, noPatient, nullptr},
+        {"refresh without a patient", false, nullptr, command(5), {ui::Button::Ok}, noPatient, nullptr},
+        {"search with the search window not plugged", false, nullptr, command(3), {ui::Button::Ok},
+         "Search Patient is not available yet.", nullptr},
+        {"close answered No", true, nullptr, command(2), {ui::Button::No}, "Are you sure you want to leave Receivable Entry?",
+         [] { EXPECT_TRUE(receivables::frmRecievable::Loaded()); }},
+        {"delete on a blank line", true, nullptr, command(4), {ui::Button::Ok},
+         "Row cannot be deleted because there are no entries yet.", nullptr},
+        {"delete answered No", true, threeLines, command(4), {ui::Button::No}, "Are you sure to delete the request?",
+         [this] { EXPECT_EQ(Cell(2, col::ItemCode), "E002"); }},
+        {"delete answered Yes", true, threeLines, command(4), {ui::Button::Yes}, "Are you sure to delete the request?",
+         [this] {
+             EXPECT_EQ(Cell(2, col::ItemCode), "E003");
+             EXPECT_EQ(Cell(3, col::Number), " 3");
+             EXPECT_EQ(Grid().Grid().Rows(), 4);
+         }},
+        {"refresh", true, [this] { PostService(visit, "E001", 800); }, command(5), {}, {},
+         [this] { EXPECT_EQ(Form().postedCharges->PostedRows(), 1); }},
+        {"reprint on an empty list", true, nullptr, option(0), {}, {}, nullptr},
+        {"revoke on an empty list", true, nullptr, option(1), {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        receivables::frmRecievable::Unload();
+        auto& f = c.patient ? Pick(visit, visitHospNum) : Form();
+        if (c.arrange)
+            c.arrange();
+        for (ui::Button answer : c.answers)
+            Ui().Answer(answer);
+        const auto before = Ui().Boxes().size();
+        c.click(f);
+        const auto shown = Ui().Boxes().mid(before);
+        ASSERT_EQ(shown.size(), c.lastBox.isEmpty() ? 0 : 1);
+        if (!c.lastBox.isEmpty()) {
+            EXPECT_EQ(shown.last().text, c.lastBox);
+        }
+        if (c.check)
+            c.check();
+    }
+    EXPECT_TRUE(Reports().Openings().isEmpty());
+    EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), 1);
+}
+
+// Search Patient loads the account the search picked: the header, Save, the VA flag, the list.
+TEST_F(ReceivableCommandTest, SearchPatientLoadsThePick)
+{
+    PostService(visit, "E001", 800);
+    receivables::UpdateLinks().ShowSearch = [this] {
+        auto& account = receivables::Receivables().ReceivablePatient;
+        account.HospNum = visitHospNum;
+        account.IdNum = visit;
+        account.Company = "PERSONAL";
+    };
+    auto& f = Form();
+    f.IsVAPatient = true;
+    f.Command1_Click(3);
+    EXPECT_EQ(f.txtId->text(), visit);
+    EXPECT_TRUE(f.Command1[0]->isEnabled());
+    EXPECT_FALSE(f.IsVAPatient);
+    EXPECT_EQ(f.postedCharges->PostedRows(), 1);
+    EXPECT_EQ(f.ShownAccount.Company, "PERSONAL");
+
+    // A search closed without a pick leaves the header; only the VA flag is cleared.
+    receivables::UpdateLinks().ShowSearch = [] { receivables::Receivables().ReceivablePatient = {}; };
+    f.IsVAPatient = true;
+    f.Command1_Click(3);
+    EXPECT_EQ(f.txtId->text(), visit);
+    EXPECT_FALSE(f.IsVAPatient);
+}
+
+// The revocation of one posted line: the values each procedure receives by kind of line, stay, supervisor
+// and reason; no station-log row.
+TEST_F(ReceivableCommandTest, RevocationValues)
+{
+    AddUser("SUP01", "CRUZ", "ELENA", "", "sup-code");
+    GrantRights("SUP01", "|29");
+    InsertRow("BILLING..tbBillARCodes", {{"RevenueID", "PH"}, {"ModuleCode", "ERM"}, {"TransType", "2"}, {"ARCode", "1130-PH"}});
+    struct Case {
+        const char* what;
+        std::function<void()> post;
+        bool admissionStay, supervisor;
+        QString reason;
+        const char* item;
+        // The reversal as it lands: the stock card's department and tag, or the bill's station; the
+        // adjustment's supervisor and remarks.
+        const char* stockDept;
+        const char* tag;
+        const char* station;
+        const char* supervisorId;
+        const char* remarks;
+    };
+    const std::vector<Case> cases = {
+        {"a central-supply line", [this] { PostStock("5001", "21"); }, false, false, {}, "5001", "CS", "",
+         nullptr, "", ""},
+        {"a pharmacy line of a package, with a reason", [this] { PostStock("1400", "20", "IPK01"); }, false,
+         false, "WRONG PATIENT", "1400", "PH", "IPK01", nullptr, "", "WRONG PATIENT"},
+        {"a pharmacy line, a supervisor approving", [this] { PostStock("1300", "20"); }, false, true,
+         "WRONG PATIENT", "1300", "PH", "", nullptr, "SUP01", "Allowed"},
+        {"a service of the ER visit", [this] { PostService(visit, "E001", 800); }, false, false, {},
+         "E001", nullptr, nullptr, "OPD/ER", "", ""},
+        {"a service of the admission", [this] { PostService(admission, "E002", 300); }, true, false, {},
+         "E002", nullptr, nullptr, "305", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = c.supervisor;
+        session::SiteSettings().IsAllowEntryOfReasonForCancellation = !c.reason.isEmpty();
+        c.post();
+        auto& f = c.admissionStay ? Pick(admission, admittedHospNum) : Pick(visit, visitHospNum);
+        session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = c.supervisor;
+        session::SiteSettings().IsAllowEntryOfReasonForCancellation = !c.reason.isEmpty();
+        f.Get_Charges();
+        ClickLine(QLatin1String(c.item));
+        AnswerRevocation(c.reason);
+        if (c.supervisor)
+            ApproveAsSupervisor();
+        Ui().Answer(ui::Button::Ok);
+        f.cmdOption_Click(1);
+        EXPECT_EQ(BoxTexts().last(), "Item successfully revoked.");
+        if (c.stockDept) {
+            db::Recordset card = Db().Open("SELECT RevenueID, ISNULL(PackageID, ''), Quantity, Amount, TransType "
+                                           "FROM INVENTORY..tbInvStockcard WHERE ItemId = ? AND Quantity < 0",
+                                           {c.item});
+            ASSERT_EQ(card.RecordCount(), 1);
+            EXPECT_EQ(card.Text(0), QLatin1String(c.stockDept));
+            EXPECT_EQ(card.Text(1), QLatin1String(c.tag));
+            EXPECT_EQ(card.Number(2), -2);
+            EXPECT_EQ(card.Number(3), -40);
+            db::Recordset adjust = Db().Open("SELECT ISNULL(SupervisorID, ''), ISNULL(Remarks, '') FROM STATION..tbBillAdjustInfo "
+                                             "WHERE ItemID = ?",
+                                             {c.item});
+            ASSERT_EQ(adjust.RecordCount(), 1);
+            EXPECT_EQ(adjust.Text(0), QLatin1String(c.supervisorId));
+            EXPECT_EQ(adjust.Text(1), QLatin1String(c.remarks));
+        } else {
+            const char* table = c.admissionStay ? "BILLING..tbBillDailyBill" : "BILLING..tbBillOPDailyOut";
+            db::Recordset bill = Db().Open(QStringLiteral("SELECT StationID, TransDate, ARCode FROM %1 WHERE ItemID = ? AND Quantity < 0")
+                                               .arg(QLatin1String(table)),
+                                           {c.item});
+            ASSERT_EQ(bill.RecordCount(), 1);
+            EXPECT_EQ(bill.Text(0), QLatin1String(c.station));
+            // The charge update carries the line's own posting time.
+            EXPECT_EQ(bill.Date(QStringLiteral("TransDate")), QDateTime(QDate(2026, 12, 13), QTime(2, 15)));
+            EXPECT_EQ(bill.Text(2), "1120-ER");
+        }
+    }
+    EXPECT_EQ(CountRows("STATION..tbStationLogs"), 0);
+}
+
+// A revocation refused before the writes writes nothing: a line already at zero, a signer without the
+// right though the logged-in user holds it, a line revoked on another workstation after the list loaded,
+// and a fault at any write.
+TEST_F(ReceivableCommandTest, RefusalsAndFaultsWriteNothing)
+{
+    AddUser("AIDE01", "REYES", "ANA", "", "aide-code");
+    PostStock("1400", "20", "IPK01");
+    auto& f = Pick(visit, visitHospNum);
+    f.Get_Charges();
+    const auto reversals = [this] {
+        return Db().Open("SELECT (SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE Quantity < 0) + "
+                         "(SELECT COUNT(*) FROM STATION..tbBillAdjustInfo)").Int(0);
+    };
+
+    ClickLine("1400");
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationAs("AIDE01", "aide-code");
+    Ui().Answer(ui::Button::Ok);
+    f.cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "Sorry, you don't have access right to revoke charges.");
+
+    // The billing adjustment after the stock card's reversal, the package tag after both.
+    for (const char* step : {"sp_Nurse_Append_tbBillAdjustInfo", "SET PackageID"}) {
+        SCOPED_TRACE(step);
+        ClickLine("1400");
+        AnswerRevocation();
+        Ui().Answer(ui::Button::Ok);
+        FailingStatements failing(Db(), QLatin1String(step), FailingStatements::Transactions::Pass);
+        f.cmdOption_Click(1);
+        EXPECT_GE(failing.Failures(), 1);
+        EXPECT_TRUE(BoxTexts().last().endsWith("Please notify your IT department.")) << qPrintable(BoxTexts().last());
+    }
+    EXPECT_EQ(reversals(), 0);
+    EXPECT_EQ(Db().TransactionLevel(), 0);
+
+    // Revoked on another workstation while this one signs: refused inside the transaction, nothing written.
+    auto other = OpenSecondWorkstation();
+    ClickLine("1400");
+    Ui().Answer(ui::Button::Yes);
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&other](QDialog& dialog) {
+        other->Execute("DELETE FROM INVENTORY..tbInvStockcard WHERE ItemId = '1400'");
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(TestUser());
+        window.txtAccessCode->setText(TestAccessCode());
+        window.cmdOK_Click();
+    });
+    Ui().Answer(ui::Button::Ok);
+    f.cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "This charge is already revoked.");
+    EXPECT_EQ(reversals(), 0);
+    EXPECT_FALSE(f.cmdOption[1]->isEnabled());  // the list holds no posted line any more
+
+    // A line standing at zero is refused before the question.
+    PostService(visit, "E001", 0);
+    f.Get_Charges();
+    ClickLine("E001");
+    Ui().Answer(ui::Button::Ok);
+    f.cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "Can't revoke this charge. The total amount is already zero.");
+}
+
+// The reprint of a posted line's slip: its number, its posting time and who posted it, the account as
+// the header loaded it, "REPRINTED COPY"; without the validation the logged-in user prints and the
+// program-wide validation is left as it was.
+TEST_F(ReceivableCommandTest, ReprintOfAPostedSlip)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET MedicareType = 'M' WHERE IDNum = ?", {visit});
+    PostService(visit, "E001", 800, "C777T");
+    auto& f = Pick(visit, visitHospNum);
+    f.Get_Charges();
+    f.Form_Load();  // as after a save: the program-wide account values are emptied
+    ClickLine("E001");
+    EXPECT_TRUE(f.cmdOption[0]->isEnabled());
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::No);
+    f.cmdOption_Click(0);
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const reports::Opening& printed = Reports().Openings()[0];
+    EXPECT_EQ(printed.name.section('/', -1), "Charge_Slip_BlankForm.RPT");
+    EXPECT_EQ(printed.caption, "Reprint ChargeSlip");
+    ASSERT_EQ(printed.values.size(), 19);
+    EXPECT_EQ(printed.values[0], "C777T");
+    EXPECT_EQ(printed.values[4], "MEMBER");
+    EXPECT_EQ(printed.values[5], "PERSONAL");
+    EXPECT_EQ(printed.values[8], "12/13/2026 02:15:00 AM");
+    EXPECT_EQ(printed.values[10], "DE GUZMAN, ROSALINDA SY");
+    EXPECT_EQ(printed.values[12], CurrentUser().EmployeeName());
+    EXPECT_EQ(printed.values[13], "ERNURSE");
+    EXPECT_EQ(printed.values[15], "REPRINTED COPY");
+
+    SetSwitch("ERNoValidationReprinting", "1");
+    auto& dialogs = session::App().dialogs;
+    dialogs.ValidatedEmployeeCode = "EARLIER";
+    ClickLine("E001");
+    Ui().Answer(ui::Button::Yes);
+    f.cmdOption_Click(0);
+    ASSERT_EQ(Reports().Openings().size(), 2);
+    EXPECT_EQ(Reports().Openings()[1].values.size(), 16);
+    EXPECT_EQ(dialogs.ValidatedEmployeeCode, "EARLIER");
+    EXPECT_TRUE(Ui().PendingModals().isEmpty());
+}
+
+}  // namespace

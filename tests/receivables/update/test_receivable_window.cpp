@@ -1,0 +1,215 @@
+// Receivable Update as a window: the header of the picked account, the list of charges entered, the
+// reset, the menu command, giving the Patient List's patient back, and the lines' numbering under F3.
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "charges/window/PostedChargesModel.h"
+#include "components/personfinder/PersonFinder.h"
+#include "receivables/update/ReceivableUpdateCommands.h"
+#include "tests/receivables/update/ReceivableUpdateFixture.h"
+
+namespace {
+
+using receivables::Receivables;
+
+QStringList Boxes(const receivables::frmRecievable& f)
+{
+    QStringList texts;
+    for (const QLineEdit* box : {f.txtPatient, f.txtId, f.txtDob, f.txtAge, f.txtStatus, f.txtDoctor1, f.txtPno, f.txtRoom, f.txtSex,
+                                 f.txtAdiet, f.txtDoctor2, f.txtDoctor3, f.txtDateAdmitted, f.txtDateDischarged, f.txtBloodType,
+                                 f.txtDiagnosis})
+        texts << box->text();
+    return texts;
+}
+
+class ReceivableWindowTest : public ReceivableUpdateTest {};
+
+TEST_F(ReceivableWindowTest, HeaderOfTheAccountPicked)
+{
+    struct Case {
+        const char* what;
+        bool doc1Attending;
+        bool visitPicked;
+        QStringList boxes;  // in the order of Boxes()
+        QString roomClass, room, station, account;
+        qint16 days;
+    };
+    const QString admitted = "12/01/2026 02:05:00 PM";
+    const QString discharged = "12/10/2026 09:00:00 AM";
+    const QString came = "12/12/2026 11:40:00 PM";
+    const QString left = "12/13/2026 03:15:00 AM";
+    const QString villareal = "VILLAREAL, ANTONIO CRUZ", deGuzman = "DE GUZMAN, ROSALINDA SY", tan = "TAN, BENJAMIN GO";
+    const std::vector<Case> cases = {
+        {"an admission", false, false,
+         {"REYES, LORNA ", admission, "03/02/1970", "56", "", villareal, admittedHospNum, "305", "F", "SOFT DIET", deGuzman, tan,
+          admitted, discharged, "O+", "PNEUMONIA"},
+         "C", "KEEP", "THIRD FLOOR NORTH", admittedHospNum, 13},
+        {"an ER visit", false, true,
+         {"SANTOS, JUAN REYES", visit, "05/17/1980", "46", "", villareal, visitHospNum, "ER/OPD", "M", "", deGuzman, tan, came, left,
+          "", ""},
+         "A", "OPD", "ER/OP Department", visitHospNum, 2},
+        {"an ER visit, its first doctor attending", true, true,
+         {"SANTOS, JUAN REYES", visit, "05/17/1980", "46", "", "", visitHospNum, "ER/OPD", "M", "", villareal, deGuzman, came, left,
+          "", ""},
+         "A", "OPD", "ER/OP Department", visitHospNum, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSwitch("ERDoc1AttendingDR", c.doc1Attending ? "1" : "0");
+        session::App().patient.CurrentPatient.RoomID = "KEEP";
+        const auto& f = c.visitPicked ? Pick(visit, visitHospNum) : Pick(admission, admittedHospNum);
+        EXPECT_EQ(Boxes(f), c.boxes);
+        const auto& current = session::App().patient.CurrentPatient;
+        EXPECT_EQ(current.RoomClassID, c.roomClass);
+        EXPECT_EQ(current.RoomID, c.room);
+        EXPECT_EQ(current.StationDescription, c.station);
+        EXPECT_EQ(current.AccountNumber, c.account);
+        EXPECT_EQ(current.DaysAdmitted, c.days);
+    }
+    // The membership of the stay is the slip's, and stays with the window's header after a reset.
+    EXPECT_EQ(Receivables().ReceivablePatient.Membership, "");
+    Pick(admission, admittedHospNum);
+    EXPECT_EQ(Receivables().ReceivablePatient.Membership, "MEMBER");
+    Form().Form_Load();
+    EXPECT_TRUE(Receivables().ReceivablePatient.IdNum.isEmpty());
+    EXPECT_TRUE(Receivables().ReceivablePatient.Membership.isEmpty());
+    EXPECT_EQ(Form().ShownAccount.Membership, "MEMBER");
+    EXPECT_EQ(Form().txtId->text(), admission);  // the reset leaves the header
+}
+
+// An account the patient component cannot find leaves the header empty, and the membership and admission
+// type the window held are not overwritten by nothing.
+TEST_F(ReceivableWindowTest, AnAccountNotFoundLeavesTheHeaderEmpty)
+{
+    Pick(admission, admittedHospNum);
+    auto& account = Receivables().ReceivablePatient;
+    account.Membership = "EARLIER";
+    Pick("99999", admittedHospNum);
+    EXPECT_EQ(Boxes(Form()), QStringList(16, QString()));
+    EXPECT_EQ(account.Membership, "EARLIER");
+    Pick("26999B", visitHospNum);
+    EXPECT_EQ(Boxes(Form()), QStringList(16, QString()));
+}
+
+// The admission without a diet row shows no diet; an error while loading shows the standard box and the
+// window stays.
+TEST_F(ReceivableWindowTest, NoDietRowAndAnErrorWhileLoading)
+{
+    Db().Execute("DELETE FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?", {admission});
+    Pick(admission, admittedHospNum);
+    EXPECT_EQ(Form().txtAdiet->text(), "");
+    EXPECT_EQ(Form().txtRoom->text(), "305");
+
+    Db().Execute("DROP TABLE PATIENT_DATA..tbpatient2");
+    Ui().Answer(ui::Button::Ok);
+    Pick(admission, admittedHospNum);
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_TRUE(BoxTexts().last().endsWith("Please notify your IT department.")) << BoxTexts().last().toStdString();
+    EXPECT_TRUE(receivables::frmRecievable::Loaded());
+}
+
+TEST_F(ReceivableWindowTest, ListOfChargesEntered)
+{
+    auto& f = Pick(visit, visitHospNum);
+    Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
+    f.Get_Charges();
+    EXPECT_FALSE(f.mshflexList->isEnabled());
+    EXPECT_FALSE(f.txtMessage->isHidden());
+    EXPECT_EQ(f.txtMessage->text(), "No Charges Entered");
+    EXPECT_EQ(f.postedCharges->rowCount(), 1);
+
+    for (const auto& [item, amount] : {std::pair{"E001", 800}, std::pair{"E002", 300}})
+        InsertRow("BILLING..tbBillOPDailyOut", {{"IDNum", visit}, {"RefNum", "C100T"}, {"RevenueID", "ER"}, {"ItemID", item},
+                                                 {"Quantity", 1}, {"Amount", amount}, {"TransDate", "2026-12-13 02:00:00"},
+                                                 {"UserID", "ERNURSE"}});
+    f.Get_Charges();
+    EXPECT_TRUE(f.mshflexList->isEnabled());
+    EXPECT_TRUE(f.txtMessage->isHidden());
+    ASSERT_EQ(f.postedCharges->rowCount(), 2);
+    EXPECT_EQ(f.postedCharges->Text(1, 2), "E002");
+    EXPECT_EQ(f.postedCharges->Text(1, 6), "C100T");
+    EXPECT_TRUE(f.mshflexList->isColumnHidden(0));
+    EXPECT_FALSE(f.mshflexList->isColumnHidden(5));
+
+    Settings([](session::HospitalSettings& s) { s.IsShowAmount = false; });
+    f.Get_Charges();
+    EXPECT_TRUE(f.mshflexList->isColumnHidden(5));  // amounts kept from users who may not see them
+}
+
+TEST_F(ReceivableWindowTest, OpeningAndItsReset)
+{
+    InsertRow("STATION..tbNursing_Settings", {{"HideERPackage", 1}});
+    auto& f = Form();
+    EXPECT_EQ(f.windowTitle(), "Receivable Update");
+    EXPECT_EQ(f.objectName(), "frmRecievable");
+    EXPECT_FALSE(f.Command1[0]->isEnabled());
+    EXPECT_FALSE(f.cmdOption[0]->isEnabled());
+    EXPECT_FALSE(f.cmdOption[1]->isEnabled());
+    EXPECT_TRUE(f.Command1[3]->font().bold());
+    EXPECT_EQ(f.lvwDepartments->topLevelItemCount(), 5);
+    EXPECT_EQ(f.lvwDepartments->topLevelItem(0)->text(1), "CENTRAL SUPPLY");
+    EXPECT_EQ(Cell(1, col::Number), " 1");
+    EXPECT_EQ(f.entry->lblMessage->text(), "Type the Charging Code.(See Department Codes for the list)");
+    EXPECT_TRUE(f.Command1[1]->isHidden());
+}
+
+TEST_F(ReceivableWindowTest, MenuCommandNeedsTheReceivableEntryRight)
+{
+    Ui().Answer(ui::Button::Ok);
+    receivables::mnuRecvbles_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{"Sorry, you don't have access right for Receivable Entry."});
+    EXPECT_FALSE(receivables::frmRecievable::Loaded());
+
+    GrantRights(TestUser(), "|13");
+    receivables::mnuRecvbles_Click();
+    EXPECT_TRUE(receivables::frmRecievable::Loaded());
+    EXPECT_TRUE(Form().txtId->text().isEmpty());
+}
+
+// Closing gives the patient component back the Patient List's patient, which the header load replaced.
+TEST_F(ReceivableWindowTest, ClosingReloadsThePatientListsPatient)
+{
+    const QString other = build::AddAdmission(Db(), {.HospNum = admittedHospNum});
+    auto& current = session::App().patient.CurrentPatient;
+    current.IdNum = other;
+    current.HospNum = admittedHospNum;
+    Pick(admission, admittedHospNum);
+    auto& search = *session::App().components.PatientSearch;
+    EXPECT_EQ(search.Admission.IdNumber, admission);
+    receivables::frmRecievable::Unload();
+    EXPECT_EQ(search.Admission.IdNumber, other);
+
+    Pick(visit, visitHospNum);
+    current.IdNum.clear();
+    receivables::frmRecievable::Unload();
+    EXPECT_EQ(search.PatientClass.clsOutPatient.IdNumber, visit);  // nothing to give back
+}
+
+// F3 anywhere in the window deletes the current line; the lines stay numbered 1, 2, 3, ... so a delete
+// then an add never shows one number twice. The first line is emptied rather than removed.
+TEST_F(ReceivableWindowTest, F3DeletesALineAndTheLinesStayNumbered)
+{
+    auto& f = Pick(visit, visitHospNum);
+    for (int row = 1; row <= 3; ++row) {
+        Resolved(row, "ER", QStringLiteral("E00%1").arg(row), "SERVICE", "100");
+        Grid().AddRow(row);
+    }
+    ASSERT_EQ(Grid().Grid().Rows(), 5);  // three lines and a blank fourth
+    Grid().SetCurrentCell(3, col::Department);
+    Press(*f.mshflexList, Qt::Key_F3);
+    EXPECT_EQ(Grid().Grid().Rows(), 4);
+    EXPECT_EQ(Cell(3, col::Number), " 3");
+    EXPECT_EQ(Cell(3, col::ItemCode), "");
+    Resolved(3, "ER", "E009", "SERVICE", "100");
+    Grid().AddRow(3);
+    EXPECT_EQ(Cell(4, col::Number), " 4");
+
+    Grid().SetCurrentCell(1, col::Department);
+    Press(Box(), Qt::Key_F3);
+    EXPECT_EQ(Cell(1, col::Number), " 1");
+    EXPECT_EQ(Cell(1, col::ItemCode), "");
+    EXPECT_EQ(Grid().Grid().Rows(), 5);
+}
+
+}  // namespace
