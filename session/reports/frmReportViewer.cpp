@@ -1,6 +1,7 @@
 #include "session/reports/frmReportViewer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "session/shared/MdiHost.h"
 
@@ -33,4 +34,14 @@ void frmReportViewer::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+}
+
+// Esc closes the report, as it closes the program's other child windows.
+void frmReportViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
