@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <algorithm>
 
+#include "platform/reports/ReportView.h"
 #include "session/shared/MdiHost.h"
 
 frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent), ReportWindow(static_cast<QWidget&>(*this))
@@ -15,6 +17,9 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QWidget(parent), ReportWindo
 void frmReportViewer::Show()
 {
     Form_Load();
+    // Wide enough for a whole page at its zoom, so that the last column (a slip's amounts and total)
+    // shows to its end; the main window's area bounds it.
+    resize(std::max(width(), CRViewer1->WidthShowingPage(Zoom)), height());
     session::ShowMdiChild(this);
 }
 

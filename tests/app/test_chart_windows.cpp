@@ -125,6 +125,9 @@ TEST_F(ChartWindowsTest, ClosingPostChargesGivesTheChartBackWholeAndTheChartStil
     Settle();
     EXPECT_EQ(FramesOf(chart), 1);
     EXPECT_EQ(Front(), chart);
+    Ui().Answer(ui::Button::Yes);
+    charges::frmCharge::Instance().Command1[2]->click();
+    Settle();
 }
 
 }  // namespace

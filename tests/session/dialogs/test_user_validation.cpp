@@ -176,7 +176,8 @@ TEST_F(UserValidationTest, CancellationWithoutRequiredReasonKeepsWhatIsTypedAndN
         {QStringLiteral("WRONG\r\nPATIENT "), QStringLiteral("WRONG  PATIENT")},
         {QString(), QString()},
     };
-    for (const auto& [typed, kept] : cases) {
+    for (const auto& c : cases) {
+        const QString typed = c.first;
         SCOPED_TRACE(typed.toStdString());
         Results().ValidationRemarks = QStringLiteral("Allowed ");
         EXPECT_EQ(ShowValidation(1, [typed](Window& window) {
@@ -186,7 +187,7 @@ TEST_F(UserValidationTest, CancellationWithoutRequiredReasonKeepsWhatIsTypedAndN
                   }),
                   QDialog::Accepted);
         EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
-        EXPECT_EQ(Results().ValidationRemarks, kept);
+        EXPECT_EQ(Results().ValidationRemarks, c.second);
     }
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 

@@ -125,8 +125,9 @@ TEST_F(ReportViewerTest, TemplateWithThreeFieldsOpenedWithTwoAndWithFourValues)
     }
 }
 
-// A report window inside the main window may fill it with no title bar of its own: Esc closes it, from
-// wherever the keys are in it, and so does its Close button; the medication sheet closes the same way.
+// A report window opens a whole page wide. Inside the main window it may fill it with no title bar of its
+// own: Esc closes it, from wherever the keys are in it, and so does its Close button; the medication
+// sheet closes the same way.
 TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
 {
     for (const bool byEsc : {true, false}) {
@@ -135,6 +136,7 @@ TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
         modGlobals::ShowReportViewer(false, QStringLiteral("Station Log"), false, false, 125);
         frmReportViewer* window = Viewer(QStringLiteral("Station Log"));
         ASSERT_NE(window, nullptr);
+        EXPECT_GE(window->width(), window->CRViewer1->WidthShowingPage(125)) << "a whole page wide, last column too";
         if (byEsc)
             Press(*window->CRViewer1, Qt::Key_Escape);
         else
