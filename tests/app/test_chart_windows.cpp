@@ -29,6 +29,7 @@ protected:
         GrantRights(TestUser(), u'|' + rights.join(u'|'));
         app::WireProgram();
         ASSERT_TRUE(StartUp());
+        Window().show();
         const QString hospNum =
             Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
         auto& patient = session::App().patient;
