@@ -8,9 +8,9 @@
 #include <QTabWidget>
 
 #include "app/ProgramWiring.h"
-#include "charges/frmCharge.h"
-#include "chart/frmFinal.h"
-#include "patients/PatientListCommands.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
