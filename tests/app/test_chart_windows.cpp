@@ -28,7 +28,12 @@ protected:
             rights << QString::number(code);
         GrantRights(TestUser(), u'|' + rights.join(u'|'));
         app::WireProgram();
+        WriteCharacterFile();
         ASSERT_TRUE(StartUp());
+        // The fixture's stand-in patient component only records its connection; the chart reads the
+        // visit through it, so it gets the test's hospital.
+        QString server;
+        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
         Window().show();
         const QString hospNum =
             Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
