@@ -117,9 +117,12 @@ bool frmCharge::ConfirmSlipApproval()
     return step != LoaStep::Stopped;
 }
 
-// Every medicine line needs its dosage before anything of the slip is written.
+// Every medicine line needs its dosage before anything of the slip is written, where the grid asks for
+// one: without the dosage column nothing could ever fill it, and no medicine could be posted at all.
 bool frmCharge::DosageIdsComplete()
 {
+    if (!session::Switches().ShowDosagePostMedicines())
+        return true;
     const itemgrid::ItemGridModel& grid = entry->Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
         if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
@@ -265,8 +268,9 @@ void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when
     slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
     slip.signedBy = dialogs.ValidatedEmployeeName;
     slip.copy = QStringLiteral("ORIGINAL COPY");
-    // Blank paper printed without the question names the requesting doctor.
-    if (session::SiteSettings().HideERPreprinted)
+    // Blank paper printed without the question names the requesting doctor; so does a slip whose visit
+    // has no attending doctor yet, rather than printing "Doctor:" blank under a doctor just confirmed.
+    if (session::SiteSettings().HideERPreprinted || slip.doctor.trimmed().isEmpty())
         slip.doctor = requests::Requests().RequestingDoctorName;
     PrintChargeSlip(slip, paper, QStringLiteral("Print ChargeSlip"));
 }

@@ -18,6 +18,14 @@ namespace chart {
 
 namespace {
 
+// The chart fills the main window, as the Patient List does.
+void ShowChart(frmFinal& chart)
+{
+    session::ShowMdiChild(&chart);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(chart.parentWidget()))
+        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+}
+
 void OpenChart(patients::ChartTab tab)
 {
     const session::ChartPatientValues stay = session::App().patient.ChartPatient;
@@ -25,7 +33,7 @@ void OpenChart(patients::ChartTab tab)
         frmFinal& open = frmFinal::Instance();
         if (open.ChartIdNum() == stay.IdNum && open.ChartHospNum() == stay.HospNum) {
             open.tabSSTab1->setCurrentIndex(int(tab));
-            session::ShowMdiChild(&open);
+            ShowChart(open);
             return;
         }
         // Another stay: the open chart is left as its own exit leaves it, or stays when the nurse says No.
@@ -38,10 +46,7 @@ void OpenChart(patients::ChartTab tab)
     if (session::Switches().ShowCovidPatients())
         modGlobals::Trap([&] { chart.Label2[1]->setText(modGlobals::GetPatientProblemText(stay.IdNum)); });
     chart.tabSSTab1->setCurrentIndex(int(tab));
-    session::ShowMdiChild(&chart);
-    // The chart fills the main window, as the Patient List does.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(chart.parentWidget()))
-        frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
+    ShowChart(chart);
 }
 
 }  // namespace

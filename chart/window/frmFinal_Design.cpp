@@ -156,7 +156,8 @@ QWidget* frmFinal::CreateButtonBar()
         button->setEnabled(!design.disabled);
         column->addWidget(button);
     }
-    cmdDischargeMedication = Named(new QPushButton(QStringLiteral("Discharge Instructions and Medications Sheet/Home Care Plan"), bar),
+    // The one caption too long for the bar is the one button two lines high.
+    cmdDischargeMedication = Named(new QPushButton(QStringLiteral("Discharge Instructions and Medications\nSheet/Home Care Plan"), bar),
                                    QStringLiteral("cmdDischargeMedication"));
     cmdDischargeMedication->hide();
     column->addWidget(cmdDischargeMedication);
@@ -164,8 +165,12 @@ QWidget* frmFinal::CreateButtonBar()
     cmdExit = Named(new QPushButton(QStringLiteral("&Back to Patient List"), bar), QStringLiteral("cmdExit"));
     column->addWidget(cmdExit);
     column->addStretch(1);
-    // As wide as its longest caption.
-    bar->setFixedWidth(std::max(230, cmdDischargeMedication->fontMetrics().horizontalAdvance(cmdDischargeMedication->text()) + 24));
+    // As wide as its longest caption line.
+    int widest = 0;
+    for (QPushButton* button : bar->findChildren<QPushButton*>())
+        for (const QString& line : button->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, button->fontMetrics().horizontalAdvance(line));
+    bar->setFixedWidth(std::max(200, widest + 24));
     return bar;
 }
 

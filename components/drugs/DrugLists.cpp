@@ -33,7 +33,18 @@ QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, 
         location = flag.toString().trimmed();
     const QString text = searchText.trimmed();
     const QString connectionString = ConnectionString().isEmpty() ? ModuleConnection() : ConnectionString();
-    db::Recordset rs = SharedConnection(connectionString).Open(
+    db::Connection& conn = SharedConnection(connectionString);
+    // An item's exact code needs no list: the nurse who knows it has chosen already.
+    if (!text.isEmpty()) {
+        db::Recordset exact = conn.Open(QStringLiteral("SELECT m.ItemID FROM INVENTORY..tbInvMaster m "
+                                                       "LEFT JOIN INVENTORY..tbInvent s ON s.ItemID = m.ItemID AND s.LocationID = ? "
+                                                       "WHERE m.ItemID = ? AND ISNULL(m.Status, 0) = 0 "
+                                                       "AND (ISNULL(?, '') = '' OR s.ItemID IS NOT NULL)"),
+                                        {location, text, location});
+        if (!exact.Eof())
+            return exact.Text(0).trimmed();
+    }
+    db::Recordset rs = conn.Open(
         QStringLiteral("SELECT TOP %1 m.ItemID, m.ItemName, m.Description, g.GenericName, s.OnHand, s.SellingPriceOut "
                        "FROM INVENTORY..tbInvMaster m "
                        "LEFT JOIN INVENTORY..tbInvGeneric g ON g.GenericID = m.GenericID "
@@ -58,11 +69,14 @@ QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, 
         rows.append(ByGeneric() ? QStringList{code, generic, item, description, onHand, price}
                                 : QStringList{code, item, description, generic, onHand, price});
     }
+    // The list knows no visit: it shows the item's out-patient selling price as the catalogue holds it,
+    // which the window taking the line may price otherwise for the visit; the caption says which it is.
+    const QString priceCaption = QStringLiteral("Selling Price (Out)");
     const QStringList headers = ByGeneric()
                                     ? QStringList{QStringLiteral("Code"), QStringLiteral("Generic Name"), QStringLiteral("Brand"),
-                                                  QStringLiteral("Description"), QStringLiteral("On Hand"), QStringLiteral("Price")}
+                                                  QStringLiteral("Description"), QStringLiteral("On Hand"), priceCaption}
                                     : QStringList{QStringLiteral("Code"), QStringLiteral("Item"), QStringLiteral("Description"),
-                                                  QStringLiteral("Generic Name"), QStringLiteral("On Hand"), QStringLiteral("Price")};
+                                                  QStringLiteral("Generic Name"), QStringLiteral("On Hand"), priceCaption};
     const int chosen = PickRow(WindowName(), ByGeneric() ? QStringLiteral("Generic Names") : QStringLiteral("Items"), headers, rows);
     return chosen < 0 ? QString() : rows[chosen][0];
 }

@@ -1,5 +1,6 @@
 #include "platform/devices/AgentCharacter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
 #include <QFile>
@@ -24,6 +25,7 @@ constexpr int kWidth = 280;
 constexpr int kHeight = 270;
 constexpr int kFrameMs = 120;
 constexpr int kAnnounceFrames = 24;
+constexpr int kPlaceStep = 40;  // pixels between the spots tried beyond the corners
 const QRect kBubbleArea(4, 4, 166, 84);
 
 bool& VoiceEnabled()
@@ -167,29 +169,56 @@ void AgentCharacter::Stop()
     Refresh();
 }
 
+// The buttons of the program's windows on show, on the screen: the character never stands over one.
+QList<QRect> AgentCharacter::ButtonAreas() const
+{
+    QList<QRect> areas;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible())
+            continue;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                areas << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        }
+    }
+    return areas;
+}
+
 void AgentCharacter::Place()
 {
-    // The corners of the main window, then of the screen, the main window's bottom right first; the
-    // first that leaves the window with the keys uncovered, else the one that covers least of it.
+    // Spots over the main window, then over the screen, its corners first, the main window's bottom right
+    // the first of all: the first that covers no button and leaves the window with the keys uncovered,
+    // else the one that covers the least of the buttons, then of that window.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
     if (QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen())
         areas << screen->availableGeometry();
     const QRect focused = KeysArea();
+    const QList<QRect> buttons = ButtonAreas();
     std::optional<QRect> best;
-    qint64 bestOverlap = 0;
+    std::pair<qint64, qint64> bestCost;
+    const auto consider = [&](const QPoint& corner) {
+        const QRect spot(corner, QSize(kWidth, kHeight));
+        std::pair<qint64, qint64> cost{0, OverlapArea(spot, focused)};
+        for (const QRect& button : buttons)
+            cost.first += OverlapArea(spot, button);
+        if (!best || cost < bestCost) {
+            best = spot;
+            bestCost = cost;
+        }
+    };
     for (const QRect& area : std::as_const(areas)) {
         const int left = area.left() + 24, right = area.right() - kWidth - 24;
         const int top = area.top() + 48, bottom = area.bottom() - kHeight - 48;
-        for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)}) {
-            const QRect spot(corner, QSize(kWidth, kHeight));
-            const qint64 overlap = OverlapArea(spot, focused);
-            if (!best || overlap < bestOverlap) {
-                best = spot;
-                bestOverlap = overlap;
-            }
-        }
+        for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
+            consider(corner);
+        // Where every corner covers something, a spot further in, from the bottom right.
+        for (int y = bottom; y >= top; y -= kPlaceStep)
+            for (int x = right; x >= left; x -= kPlaceStep)
+                consider(QPoint(x, y));
+        if (best && bestCost == std::pair<qint64, qint64>{0, 0})
+            break;
     }
     if (best)
         move(best->topLeft());

@@ -154,10 +154,15 @@ void MainAlerts::tmrNotice_Timer()
     polls_.Run(Poll::DischargeNotices, [this](const PollReading& reading) {
         SetTimerOn(QStringLiteral("tmrMerlin"), false);
         if (reading.Found()) {
-            AnnounceDischargeNotice();
+            // The same notices, still waiting, are shown again but not said again: the voice and the bubble
+            // every quarter of a minute kept covering the work and drowning the ward.
+            const int waiting = reading.value.toInt();
+            AnnounceDischargeNotice(waiting > noticesAnnounced_);
+            noticesAnnounced_ = waiting;
             // The first repeat comes a whole interval after this announcement.
             SetTimerOn(QStringLiteral("tmrMerlin"), true);
         } else {
+            noticesAnnounced_ = 0;
             StopCharacter();
         }
     });
@@ -169,19 +174,20 @@ void MainAlerts::tmrMerlin_Timer()
 {
     // A repeat that fails says nothing: the next check reports what is wrong.
     try {
-        AnnounceDischargeNotice();
+        AnnounceDischargeNotice(false);
     } catch (...) {
     }
 }
 
-void MainAlerts::AnnounceDischargeNotice()
+void MainAlerts::AnnounceDischargeNotice(bool say)
 {
     devices::AgentCharacter* character = host_.agent ? host_.agent->Character(kCharacter) : nullptr;
     if (!character)
         return;
     character->Show();
     character->Play(QStringLiteral("announce"));
-    character->Speak(QStringLiteral("You have discharge notice."));
+    if (say)
+        character->Speak(QStringLiteral("You have discharge notice."));
 }
 
 void MainAlerts::StopCharacter()

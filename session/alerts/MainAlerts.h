@@ -59,8 +59,8 @@ public:
     void tmrNotice_Timer();
     void tmrMerlin_Timer();
 
-    // The assistant shows itself, plays "announce" and says "You have discharge notice.".
-    void AnnounceDischargeNotice();
+    // The assistant shows itself and plays "announce"; it says "You have discharge notice." when told to.
+    void AnnounceDischargeNotice(bool say = true);
 
     int BlinkPhase() const { return blinkPhase_; }
     int DischargeCheckTicks() const { return dischargeCheckTicks_; }
@@ -79,6 +79,8 @@ private:
     PollRunner polls_;
     int blinkPhase_ = 0;
     int dischargeCheckTicks_ = 0;
+    // The notices waiting at the last check: the assistant says its text again only when more wait.
+    int noticesAnnounced_ = 0;
 };
 
 }  // namespace session

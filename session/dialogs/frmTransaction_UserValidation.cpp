@@ -136,16 +136,19 @@ void frmTransaction_UserValidation::cmdOK_Click()
         reject();
         return;
     }
-    if (PostOrCancel == 1 && session::SiteSettings().IsAllowEntryOfReasonForCancellation) {
+    if (PostOrCancel == 1) {
         dialogs.ValidationRemarks.clear();
         // The box holds each line break as CR LF, as typed on the workstation; each of the two becomes a blank.
         QString reason = txtRemarks->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        if (QString(reason).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).trimmed().isEmpty()) {
+        if (session::SiteSettings().IsAllowEntryOfReasonForCancellation &&
+            QString(reason).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).trimmed().isEmpty()) {
             // The user counts as validated only once the reason is given, so closing the window now cancels.
             ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Please provide reason or remarks."));
             txtRemarks->setFocus();
             return;
         }
+        // Where the hospital does not require a reason the box is still there, and what the user typed in
+        // it is the reason kept with the cancellation.
         dialogs.ValidationRemarks = reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
     }
     dialogs.ValidatedEmployeeCode = userId;

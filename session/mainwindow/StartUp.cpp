@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "components/login/CurrentUser.h"
@@ -90,7 +91,11 @@ int RunProgram()
             code = 1;
         }
         if (started) {
-            window.show();
+            // The main window takes the whole screen, the chart and its button bar need it; the geometry
+            // first, for a desktop without a window manager to maximize it.
+            if (const QScreen* screen = window.screen())
+                window.setGeometry(screen->availableGeometry());
+            window.showMaximized();
             code = QApplication::exec();
         }
     }

@@ -49,6 +49,9 @@ ReportWindow::ReportWindow(QWidget& host) : host_(host)
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     bar->addWidget(cmdExport);
     bar->addStretch();
+    cmdClose = new QPushButton(QStringLiteral("Close"), &host);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    bar->addWidget(cmdClose);
     layout->addLayout(bar);
 
     pctMore = new QFrame(&host);
@@ -66,6 +69,8 @@ ReportWindow::ReportWindow(QWidget& host) : host_(host)
     CRViewer1 = new reports::ReportView(&host);
     layout->addWidget(CRViewer1, 1);
 
+    // Inside the main window a report has no title bar of its own to close it by when it fills the area.
+    QObject::connect(cmdClose, &QPushButton::clicked, &host, &QWidget::close);
     QObject::connect(cmdExport, &QPushButton::clicked, &host, [this] { cmdExport_Click(); });
     QObject::connect(imgExcel, &QToolButton::clicked, &host, [this] { imgExcel_Click(); });
     QObject::connect(imgRTF, &QToolButton::clicked, &host, [this] { imgRTF_Click(); });

@@ -15,7 +15,8 @@ class ReportView;
 
 // What the two report windows share: the viewer control filling the window, the "Export" button with
 // its panel of Excel and rich-text exports, and the report the window takes over and owns until it
-// closes. Each window passes its differences (the zoom it views at, whether it is a medication sheet).
+// closes; "Close" closes it (Esc too, each window seeing to its key). Each window passes its differences
+// (the zoom it views at, whether it is a medication sheet).
 class ReportWindow {
 public:
     // Set by the caller before the window is shown.
@@ -24,6 +25,7 @@ public:
 
     reports::ReportView* CRViewer1;
     QPushButton* cmdExport;
+    QPushButton* cmdClose;
     QFrame* pctMore;
     QToolButton* imgExcel;
     QToolButton* imgRTF;

@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <memory>
 
 namespace session {
 
@@ -11,6 +12,31 @@ QPointer<QMdiArea>& Area()
 {
     static QPointer<QMdiArea> area;
     return area;
+}
+
+// A frame lives as long as its window: a window that closes or unloads itself (rather than by its frame's
+// close box) takes its frame along, and the window that was in front when it opened comes back to the
+// front, as large as the closing one was. Left to itself the area would keep an empty frame over
+// everything, and would bring forward the window it opened first rather than the one the nurse came from.
+void FollowWindow(QMdiArea& area, QMdiSubWindow& frame, QWidget& window)
+{
+    // Queued: the frame closes once the window's destruction is over, never inside it.
+    QObject::connect(&window, &QObject::destroyed, &frame, &QMdiSubWindow::close, Qt::QueuedConnection);
+    QMdiSubWindow* opener = area.activeSubWindow();
+    if (!opener || opener == &frame)
+        return;
+    auto maximized = std::make_shared<bool>(frame.isMaximized());
+    QObject::connect(&frame, &QMdiSubWindow::windowStateChanged, &frame,
+                     [maximized](Qt::WindowStates, Qt::WindowStates now) { *maximized = now.testFlag(Qt::WindowMaximized); });
+    // The opener is the connection's context: an opener closed first is not brought back. (The area drops
+    // every connection it has with a frame it lets go, so it cannot be the context.)
+    QObject::connect(&frame, &QObject::destroyed, opener, [opener, maximized, area = QPointer<QMdiArea>(&area)] {
+        if (!area || !opener->isVisible())
+            return;
+        if (*maximized)
+            opener->showMaximized();
+        area->setActiveSubWindow(opener);
+    });
 }
 }  // namespace
 
@@ -22,10 +48,22 @@ void SetMdiArea(QMdiArea* area)
 void ShowMdiChild(QWidget* window)
 {
     if (QMdiArea* area = Area()) {
+        // A window already in the area is brought to the front in the frame it has: framing it a second
+        // time leaves two frames over one window, which fight over the area's size without end.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()); frame && frame->mdiArea() == area) {
+            window->show();
+            if (frame->isMinimized())
+                frame->showNormal();
+            else
+                frame->show();
+            area->setActiveSubWindow(frame);
+            return;
+        }
         const bool sized = window->testAttribute(Qt::WA_Resized);
         const QSize size = window->size();
         QMdiSubWindow* frame = area->addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        FollowWindow(*area, *frame, *window);
         frame->show();
         // A window that chose its size keeps it, within the area, frame added.
         if (sized)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "platform/devices/AgentCharacter.h"
@@ -145,6 +146,39 @@ TEST_F(AgentCharacterTest, StandsAwayFromTheWindowWithTheKeysAndTakesOnlyClicksO
     release(QPointF(60, 40));    // the bubble
     release(QPointF(200, 230));  // the robe
     EXPECT_EQ(clicks, QStringList({QStringLiteral("Merlin"), QStringLiteral("Merlin")}));
+}
+
+// A window filling the main window with buttons down its right side and along its bottom, as the chart's
+// button bar and a dialog's Close and Delete: the assistant stands beside them, never over one.
+TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    QList<QPushButton*> buttons;
+    for (int top = 20; top < 640; top += 40)
+        buttons << new QPushButton(QStringLiteral("Bar"), &main);
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setGeometry(760, 20 + i * 40, 220, 30);
+    for (int left = 20; left < 700; left += 120) {
+        auto* button = new QPushButton(QStringLiteral("Close"), &main);
+        button->setGeometry(left, 640, 100, 30);
+        buttons << button;
+    }
+    auto* box = new QLineEdit(&main);
+    box->setGeometry(20, 20, 200, 24);
+    main.show();
+    main.activateWindow();
+    box->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    for (QPushButton* button : std::as_const(buttons))
+        EXPECT_FALSE(merlin->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+            << button->geometry().x() << "," << button->geometry().y();
+    EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
 }  // namespace

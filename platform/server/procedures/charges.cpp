@@ -12,7 +12,7 @@ QString ListAllERChargesStatement(const QString& billTable)
             "SELECT ' ' AS Mark, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID, LocationID, PackageID, "
             "TransType, DosageID "
             "FROM ("
-            " SELECT B.RevenueID, B.ItemID, COALESCE(R.OtherRevenue, H.HSExam, D.LastName + ', ' + D.FirstName, '') AS Description,"
+            " SELECT B.RevenueID, B.ItemID, COALESCE(NULLIF(B.Description, ''), R.OtherRevenue, H.HSExam, D.LastName + ', ' + D.FirstName, '') AS Description,"
             "  B.Quantity, B.Amount, B.RefNum, B.TransDate, B.UserID, '' AS LocationID, '' AS PackageID, '' AS TransType, '' AS DosageID"
             " FROM %1 B"
             " LEFT JOIN BUILD_FILE..tbCoOtherRevenue R ON R.OtherSectionID = B.RevenueID AND R.OtherRevenueID = B.ItemID"

@@ -130,9 +130,10 @@ void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString&
         const QVariant requestNum = requests.Value(QStringLiteral("RequestNum"));
         const double quantity = requests.Number(QStringLiteral("Quantity"));
         const double amount = requests.Number(QStringLiteral("Amount"));
-        ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?)").arg(bill),
-                         {idNum, refNum, revenueId, requests.Text(QStringLiteral("ItemID")), quantity, amount, user});
+        ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
+                                        "Description) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)").arg(bill),
+                         {idNum, refNum, revenueId, requests.Text(QStringLiteral("ItemID")), quantity, amount, user,
+                          requests.Text(QStringLiteral("Description")).trimmed()});
         ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ReferenceNum = ? WHERE RequestNum = ?"),
                          {refNum, requestNum});
         if (revenueId != QLatin1String("LB"))
@@ -147,7 +148,7 @@ void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString&
 void LabNurseCharging(db::ProcContext& ctx)
 {
     db::Recordset staged = ctx.conn.Open(
-        QStringLiteral("SELECT C.RequestNum, C.ItemID, C.Quantity, C.Amount, C.RequestBy "
+        QStringLiteral("SELECT C.RequestNum, C.ItemID, C.Quantity, C.Amount, C.RequestBy, C.Description "
                        "FROM STATION..tbNurse_StatRequest S "
                        "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
                        "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
@@ -161,7 +162,7 @@ void LabNurseCharging(db::ProcContext& ctx)
 void SaveDepartmentCharging(db::ProcContext& ctx, const QString& revenueId)
 {
     db::Recordset open = ctx.conn.Open(
-        QStringLiteral("SELECT RequestNum, ItemID, Quantity, Amount FROM STATION..tbNurseCommunicationFile "
+        QStringLiteral("SELECT RequestNum, ItemID, Quantity, Amount, Description FROM STATION..tbNurseCommunicationFile "
                        "WHERE IDNum = ? AND RevenueID = ? AND RequestBy = ? AND ISNULL(RecordStatus, '') = '' "
                        "AND ISNULL(ReferenceNum, '') = '' ORDER BY RequestNum"),
         {TextArg(ctx, 0), revenueId, TextArg(ctx, 1)});
@@ -196,13 +197,40 @@ void SaveRequestForm(db::ProcContext& ctx)
                       TextArg(ctx, 6), TextArg(ctx, 7), TextArg(ctx, 8), TextArg(ctx, 9), DateArg(ctx, 10), Host()});
 }
 
-// (request number, user, reason): takes back a request no department has taken yet.
+// (request number, user, reason): takes back a request no department has taken yet. A request charged
+// when it was sent has that charge reversed under the same slip: the exam will never be done, so the
+// visit's bill must not keep it.
 void RevokeRequest(db::ProcContext& ctx)
 {
+    db::Recordset open = ctx.conn.Open(QStringLiteral("SELECT IDNum, RevenueID, ItemID, Quantity, Amount, ReferenceNum, Description "
+                                                      "FROM STATION..tbNurseCommunicationFile "
+                                                      "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                                       {TextArg(ctx, 0)});
+    if (open.Eof())
+        return;
     ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, "
                                     "RevokeDate = GETDATE(), RevokeReason = ? "
                                     "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
                      {TextArg(ctx, 1), ctx.Text(2).trimmed(), TextArg(ctx, 0)});
+    const QString refNum = open.Text(QStringLiteral("ReferenceNum")).trimmed();
+    if (refNum.isEmpty())
+        return;
+    const QString idNum = open.Text(QStringLiteral("IDNum")).trimmed();
+    const QString bill = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                                                                : QStringLiteral("BILLING..tbBillDailyBill");
+    // What is still charged of the line (a department may have adjusted it): only that is reversed.
+    db::Recordset charged = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Quantity) AS Quantity, SUM(Amount) AS Amount "
+                                                         "FROM %1 WHERE IDNum = ? AND RefNum = ? AND RevenueID = ? AND ItemID = ?")
+                                              .arg(bill),
+                                          {idNum, refNum, open.Text(QStringLiteral("RevenueID")), open.Text(QStringLiteral("ItemID"))});
+    if (charged.Number(QStringLiteral("Lines")) <= 0 || charged.Number(QStringLiteral("Quantity")) <= 0)
+        return;
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
+                                    "Description) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)")
+                         .arg(bill),
+                     {idNum, refNum, open.Text(QStringLiteral("RevenueID")), open.Text(QStringLiteral("ItemID")),
+                      -charged.Number(QStringLiteral("Quantity")), -charged.Number(QStringLiteral("Amount")), TextArg(ctx, 1),
+                      open.Text(QStringLiteral("Description")).trimmed()});
 }
 
 const char* const kLabRequestColumns =

@@ -280,14 +280,21 @@ TEST_F(SlipSave, TheChecksThatStopASaveWriteNothing)
              Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [](QDialog& dialog) { dialog.reject(); });
          },
          important},
-        {"a medicine without its dosage after a complete line",
-         [this] { Type({{"MD", "D001", "VILLAREAL, ANTONIO", "1", "500"}, {"PH", "M0001", "PARACETAMOL", "2", "12", "20"}}); },
+        {"a medicine without its dosage after a complete line, where the grid asks for one",
+         [this] {
+             SetSwitch("ERShowDosagePostMedicines", "1");
+             Type({{"MD", "D001", "VILLAREAL, ANTONIO", "1", "500"}, {"PH", "M0001", "PARACETAMOL", "2", "12", "20"}});
+         },
          [this] {
              AnswerSave(false, std::nullopt);
              Ui().Answer(ui::Button::Ok);
          },
          "DOSAGE ID for PARACETAMOL is empty. The system can't process the specified item."},
-        {"no complete line", [this] { Type({{"MD", "D001", "VILLAREAL, ANTONIO", "1", "0"}}); },
+        {"no complete line",
+         [this] {
+             SetSwitch("ERShowDosagePostMedicines", "0");
+             Type({{"MD", "D001", "VILLAREAL, ANTONIO", "1", "0"}});
+         },
          [this] {
              AnswerSave(false, std::nullopt);
              Ui().Answer(ui::Button::Ok);
@@ -310,6 +317,44 @@ TEST_F(SlipSave, TheChecksThatStopASaveWriteNothing)
         EXPECT_TRUE(form.Command1[0]->isEnabled());
     }
     EXPECT_TRUE(Reports().Openings().isEmpty());
+}
+
+// A visit without an attending doctor yet: the slip names the requesting doctor the nurse confirmed.
+TEST_F(SlipSave, ASlipOfAVisitWithoutAttendingDoctorNamesTheRequestingDoctor)
+{
+    frmCharge& form = Open();
+    form.txtDoctor2->clear();
+    Type({{"ER", "E001", "SUTURING, SIMPLE", "1", "800"}});
+    AnswerSave(true);
+    Save();
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const reports::Opening& printed = Reports().Openings()[0];
+    ASSERT_EQ(printed.values.size(), 16);
+    EXPECT_EQ(printed.values[10], "VILLAREAL, ANTONIO");
+    EXPECT_TRUE(printed.report->Document().toPlainText().contains(QStringLiteral("VILLAREAL, ANTONIO")));
+}
+
+// Without the dosage column nothing can fill a line's dosage: a medicine, alone or from a package, is
+// posted without one.
+TEST_F(SlipSave, MedicinesArePostedWithoutADosageWhereTheGridHasNoDosageColumn)
+{
+    frmCharge& form = Open();
+    Type({{"PH", "M0001", "PARACETAMOL", "2", "12", "20"}, {"PH", "1208", "NORVASC", "1", "20", "20", "IPK01"}});
+    AnswerSave(false);
+    Save();
+    EXPECT_EQ(BoxTexts().filter(QStringLiteral("DOSAGE ID")), QStringList());
+    EXPECT_EQ(form.SlipNumber, "C1234T");
+    // Ordered by item: the package's medicine first, then the one typed alone.
+    db::Recordset card = Db().Open("SELECT ItemId, ISNULL(DosageID, ''), ISNULL(PackageID, '') FROM INVENTORY..tbInvStockcard "
+                                   "WHERE IDNum = ? AND RefNum = ? ORDER BY ItemId",
+                                   {idNum, form.SlipNumber});
+    for (const auto& [item, package] : {std::pair{"1208", "IPK01"}, std::pair{"M0001", ""}}) {
+        ASSERT_FALSE(card.Eof()) << item;
+        EXPECT_EQ(card.Text(0), item);
+        EXPECT_EQ(card.Text(1), "");
+        EXPECT_EQ(card.Text(2), package);
+        card.MoveNext();
+    }
 }
 
 // A print that fails (here the slip's template is missing) is told as such; the slip stays posted and

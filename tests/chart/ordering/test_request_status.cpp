@@ -152,6 +152,55 @@ TEST_F(RequestStatusTest, ADoubleClickCancelsOnePendingRequestAfterConfirmationA
     EXPECT_EQ(Status(sent[1]), "");
 }
 
+// A request charged when it was sent: the posted charges name the exam, and taking the request back
+// before any department processed it takes its charge off the visit's bill, under the same slip; a
+// processed request keeps its charge.
+TEST_F(RequestStatusTest, ARevokedRequestsChargeLeavesTheBillAndEveryChargeNamesItsExam)
+{
+    chart::RequestSaveInput in;
+    in.hospNum = hospNum;
+    in.idNum = idNum;
+    in.patientType = QStringLiteral("O");
+    in.user = TestUser();
+    in.stationCode = QStringLiteral("ER");
+    in.direct.LB = in.direct.XR = true;
+    in.rows = {Row("XR", "X001", "CHEST PA", "450", "lstListXray"), Row("XR", "X002", "SKULL AP", "300", "lstListXray"),
+               LabRow("L001", "COMPLETE BLOOD COUNT")};
+    const QStringList sent = chart::SaveRequestTransaction(Db(), in).requestNums;
+    ASSERT_EQ(sent.size(), 3);
+    Process(sent[1]);
+    auto posted = [this] {
+        QStringList lines;
+        for (db::Recordset rows = Db().Call(QStringLiteral("PATIENT_DATA..List_All_ERCharges"), {hospNum, idNum, "ER"}).rows; !rows.Eof();
+             rows.MoveNext())
+            lines << QStringLiteral("%1 %2 %3 %4").arg(rows.Text(1), rows.Text(3)).arg(rows.Number(4)).arg(rows.Number(5));
+        lines.sort();
+        return lines;
+    };
+    EXPECT_EQ(posted(), QStringList({"LB COMPLETE BLOOD COUNT 1 150", "XR CHEST PA 1 450", "XR SKULL AP 1 300"}));
+
+    chart::frmFinal& chart = OpenOnRequestStatus();
+    for (const QString& request : {sent[0], sent[2]}) {
+        Ui().Answer(ui::Button::Yes);
+        SignAsCanceller(QStringLiteral("NOT NEEDED"));
+        chart.mshflexProcessed_DblClick(1, PendingRow(chart, request));
+        EXPECT_EQ(Status(request), "R");
+    }
+    EXPECT_EQ(posted(), QStringList({"LB COMPLETE BLOOD COUNT -1 -150", "LB COMPLETE BLOOD COUNT 1 150", "XR CHEST PA -1 -450",
+                                     "XR CHEST PA 1 450", "XR SKULL AP 1 300"}));
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT SUM(Amount) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ?"), {idNum}).Number(0), 300);
+    const QString slip = Db().Open(QStringLiteral("SELECT ReferenceNum FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                                   {sent[0]})
+                             .Text(0);
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE RefNum = ? AND ItemID = 'X001'"), {slip})
+                  .Number(0),
+              2);
+
+    // Revoking it again (another workstation was first) reverses nothing twice.
+    Db().Call(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), {sent[0], TestUser(), QString()});
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT SUM(Amount) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ?"), {idNum}).Number(0), 300);
+}
+
 TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
 {
     SetSwitch(QStringLiteral("ERMultiRevokePending"), "1");

@@ -199,6 +199,15 @@ TEST_F(DrugItemTest, TheItemListsOfferTheLocationsActiveItemsAndAnswerTheCodeTak
     EXPECT_EQ(generic.ShowList(QStringLiteral("cillin"), false, QStringLiteral("20")), "MED001");
     EXPECT_EQ(offered, QStringList({"MED001"}));
     EXPECT_EQ(Ui().ModalsRun().size(), 3);
+
+    // An active item's exact code at the location is taken without the list; an inactive item's code, or
+    // the code of an item the location does not keep, is never taken.
+    EXPECT_EQ(items.ShowList(QStringLiteral("MED002"), false, QStringLiteral("20")), "MED002");
+    for (const char* code : {"MED003", "CS001"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(items.ShowList(QLatin1String(code), false, QStringLiteral("20")), "");
+    }
+    EXPECT_EQ(Ui().ModalsRun().size(), 3);
 }
 
 TEST_F(DrugItemTest, AListOrItemNotConnectedIsADatabaseError)

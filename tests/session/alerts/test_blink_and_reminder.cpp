@@ -100,6 +100,21 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
     EXPECT_TRUE(Active(QStringLiteral("tmrMerlin")));
     EXPECT_TRUE(Active(QStringLiteral("tmrNotice")));
 
+    // The same notice still waiting is shown again, not said again; a new one is said.
+    const auto afterTheBubble = [merlin] { merlin->Stop(); };
+    for (const char* timer : {"tmrMerlin", "tmrNotice"}) {
+        SCOPED_TRACE(timer);
+        afterTheBubble();
+        Tick(QLatin1String(timer));
+        EXPECT_TRUE(merlin->isVisible());
+        EXPECT_EQ(merlin->Animation(), QStringLiteral("announce"));
+        EXPECT_EQ(merlin->BubbleText(), QString());
+    }
+    InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650002"}});
+    afterTheBubble();
+    Tick(QStringLiteral("tmrNotice"));
+    EXPECT_EQ(merlin->BubbleText(), QStringLiteral("You have discharge notice."));
+
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()"));
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_FALSE(merlin->isVisible());

@@ -168,16 +168,28 @@ TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt
     }
 }
 
-TEST_F(UserValidationTest, CancellationWithoutRequiredReasonCarriesNoEarlierRemarks)
+// Where no reason is required the box is still shown: what is typed there is kept, and nothing of an
+// earlier action's remarks is.
+TEST_F(UserValidationTest, CancellationWithoutRequiredReasonKeepsWhatIsTypedAndNoEarlierRemarks)
 {
-    Results().ValidationRemarks = QStringLiteral("Allowed ");
-    EXPECT_EQ(ShowValidation(1, [](Window& window) {
-                  window.txtRemarks->setPlainText(QStringLiteral("TYPED BUT NOT ASKED FOR"));
-                  SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
-              }),
-              QDialog::Accepted);
-    EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
-    EXPECT_TRUE(Results().ValidationRemarks.isEmpty());
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("WRONG\r\nPATIENT "), QStringLiteral("WRONG  PATIENT")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        const QString typed = c.first;
+        SCOPED_TRACE(typed.toStdString());
+        Results().ValidationRemarks = QStringLiteral("Allowed ");
+        EXPECT_EQ(ShowValidation(1, [typed](Window& window) {
+                      EXPECT_FALSE(window.fraRemarks->isHidden());
+                      window.txtRemarks->setPlainText(typed);
+                      SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+                  }),
+                  QDialog::Accepted);
+        EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
+        EXPECT_EQ(Results().ValidationRemarks, c.second);
+    }
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
 
     // Posting mode leaves the remarks as the last window left them.
     Results().ValidationRemarks = QStringLiteral("Allowed ");

@@ -18,6 +18,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/modGlobals.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/Keys.h"
 
 namespace {
 
@@ -122,6 +123,37 @@ TEST_F(ReportViewerTest, TemplateWithThreeFieldsOpenedWithTwoAndWithFourValues)
         EXPECT_FALSE(shown.contains(QStringLiteral("EXTRA")));
         window->close();
     }
+}
+
+// A report window opens a whole page wide. Inside the main window it may fill it with no title bar of its
+// own: Esc closes it, from wherever the keys are in it, and so does its Close button; the medication
+// sheet closes the same way.
+TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
+{
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "Close");
+        modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
+        modGlobals::ShowReportViewer(false, QStringLiteral("Station Log"), false, false, 125);
+        frmReportViewer* window = Viewer(QStringLiteral("Station Log"));
+        ASSERT_NE(window, nullptr);
+        EXPECT_GE(window->width(), window->CRViewer1->WidthShowingPage(125)) << "a whole page wide, last column too";
+        if (byEsc)
+            Press(*window->CRViewer1, Qt::Key_Escape);
+        else
+            window->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(OpenViewers().isEmpty());
+    }
+
+    bool closed = false;
+    Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [&closed](QDialog& dialog) {
+        dialog.show();
+        static_cast<frmReportMedicationsheet&>(dialog).cmdClose->click();
+        closed = !dialog.isVisible();
+    });
+    modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Medication Sheet"), false, true, 125);
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(ReportViewerTest, TwoWindowsOpenAtOnceEachExportItsOwnReport)

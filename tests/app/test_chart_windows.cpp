@@ -1,0 +1,139 @@
+// The chart among the main window's child windows, as the program wires them: opened again from the
+// Patient List it is the one chart brought to the front, and a window opened from it gives it back when
+// it closes.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/ProgramWiring.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+#include "tests/session/mainwindow/MainWindowFixture.h"
+
+namespace {
+
+class ChartWindowsTest : public startup_test::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        server::LoadDemoData(Db());
+        QStringList rights;
+        for (int code = 1; code <= 60; ++code)
+            rights << QString::number(code);
+        GrantRights(TestUser(), u'|' + rights.join(u'|'));
+        app::WireProgram();
+        WriteCharacterFile();
+        ASSERT_TRUE(StartUp());
+        // The fixture's stand-in patient component only records its connection; the chart reads the
+        // visit through it, so it gets the test's hospital.
+        QString server;
+        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        Window().show();
+        const QString hospNum =
+            Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
+        auto& patient = session::App().patient;
+        patient.CurrentPatient.IdNum = idNum_;
+        patient.CurrentPatient.HospNum = hospNum;
+        patient.ChartPatient = {idNum_, hospNum};
+    }
+
+    void TearDown() override
+    {
+        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
+            frame->close();
+        Settle();
+        MainWindowTest::TearDown();
+    }
+
+    // Lets the main window's event loop run as it would between two clicks, deferred deletions too.
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The frames of the main window's area holding the window; every frame must hold one.
+    int FramesOf(QWidget* window)
+    {
+        int frames = 0;
+        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList()) {
+            EXPECT_NE(frame->widget(), nullptr) << "an empty frame stands in the main window";
+            frames += frame->widget() == window ? 1 : 0;
+        }
+        return frames;
+    }
+
+    QWidget* Front() const
+    {
+        QMdiSubWindow* active = const_cast<ChartWindowsTest*>(this)->Window().MdiArea()->activeSubWindow();
+        return active ? active->widget() : nullptr;
+    }
+
+    const QString idNum_ = QStringLiteral("2600002B");
+};
+
+TEST_F(ChartWindowsTest, TheChartOpenedAgainIsTheOneChartBroughtToTheFront)
+{
+    patients::OpenChart(patients::ChartTab::Orders);
+    Settle();
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    chart::frmFinal* chart = &chart::frmFinal::Instance();
+    // Opened again from the list: its results tab, then a double click on the same row.
+    patients::OpenChart(patients::ChartTab::Results);
+    Settle();
+    patients::OpenChart(patients::ChartTab::Orders);
+    Settle();
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    EXPECT_EQ(&chart::frmFinal::Instance(), chart) << "the same chart, not a second one";
+    EXPECT_EQ(FramesOf(chart), 1);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_EQ(Front(), chart);
+    EXPECT_TRUE(chart->parentWidget()->isMaximized());
+    EXPECT_EQ(chart->tabSSTab1->currentIndex(), int(patients::ChartTab::Orders));
+}
+
+TEST_F(ChartWindowsTest, ClosingPostChargesGivesTheChartBackWholeAndTheChartStillOpensOnce)
+{
+    patients::OpenChart(patients::ChartTab::Orders);
+    Settle();
+    chart::frmFinal* chart = &chart::frmFinal::Instance();
+    chart->cmdNextPatient_Click(5);
+    Settle();
+    ASSERT_TRUE(charges::frmCharge::Loaded());
+    charges::frmCharge* posting = &charges::frmCharge::Instance();
+    EXPECT_EQ(Front(), posting);
+
+    // "Close", and Yes to leaving.
+    Ui().Answer(ui::Button::Yes);
+    posting->Command1[2]->click();
+    Settle();
+    EXPECT_FALSE(charges::frmCharge::Loaded());
+    EXPECT_EQ(FramesOf(chart), 1);
+    EXPECT_EQ(Front(), chart);
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_TRUE(chart->parentWidget()->isMaximized());
+
+    // Post Charges opened twice is one window too, and the chart opened after it is still the one chart.
+    chart->cmdNextPatient_Click(5);
+    Settle();
+    chart->cmdNextPatient_Click(5);
+    Settle();
+    EXPECT_EQ(FramesOf(&charges::frmCharge::Instance()), 1);
+    patients::OpenChart(patients::ChartTab::Orders);
+    Settle();
+    EXPECT_EQ(FramesOf(chart), 1);
+    EXPECT_EQ(Front(), chart);
+    Ui().Answer(ui::Button::Yes);
+    charges::frmCharge::Instance().Command1[2]->click();
+    Settle();
+}
+
+}  // namespace
