@@ -27,6 +27,7 @@
 #include "medication/WardRequestOpeners.h"
 #include "assessment/OpenCashAssessment.h"
 #include "menu_reports/ReportCommands.h"
+#include "er_record/ERRecordCommands.h"
 
 namespace app {
 
@@ -73,6 +74,7 @@ void WireProgram()
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
     assessment::WireAssessmentLinks();
     menu_reports::WireReportCommands();
+    er_record::WireERRecordCommands();
 }
 
 }  // namespace app

@@ -334,3 +334,13 @@ INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSec
 -- An ER service without a fixed rate: with ERUseBFileFixRate its unit price may be raised on an assessment.
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
     ('E008', 'SPLINT APPLICATION', 'ER', 'PRC', 1, 'N', NULL, 350, 385, 420, 455, 510, 280, 350, 350, 315, 400);
+
+-- Infection-control precautions: twelve active (the ER record offers the first ten) and one retired.
+INSERT INTO BUILD_FILE..tbCoPrecautions (PrecautionID, Precaution, Color, Status) VALUES
+    (1, 'STANDARD PRECAUTION', '16777215', 'A'), (2, 'CONTACT PRECAUTION', '8454143', 'A'),
+    (3, 'DROPLET PRECAUTION', '12648384', 'A'), (4, 'AIRBORNE PRECAUTION', '16761024', 'A'),
+    (5, 'NEUTROPENIC PRECAUTION', '12632319', 'A'), (6, 'BLEEDING PRECAUTION', '8421631', 'A'),
+    (7, 'FALL PRECAUTION', '65535', 'A'), (8, 'SEIZURE PRECAUTION', '16744576', 'A'),
+    (9, 'SUICIDE PRECAUTION', '12615935', 'A'), (10, 'ASPIRATION PRECAUTION', '14737632', 'A'),
+    (11, 'RADIATION PRECAUTION', '33023', 'A'), (12, 'CHEMOTHERAPY PRECAUTION', '16711935', 'A'),
+    (13, 'ENTERIC PRECAUTION', '255', 'I');

@@ -366,3 +366,14 @@ UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = 'P'
 -- Company accounts pay the company prices of medicines and supplies where the inventory keeps one, and the
 -- pharmacy window takes requests by generic name.
 UPDATE PATIENT_DATA..tbHospitalInfo SET isCompanyPrice = 1, Bygeneric = 1;
+
+-- The ER record's dispositions on the discharged visits: a dead on arrival, a referral with its reason and
+-- time, an absconded patient; the death of the patient who died (2600031B) is recorded too.
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'D' WHERE IDNum = '2600034B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2, DischargeRemarks = 'BROUGHT IN WITHOUT VITAL SIGNS' WHERE IDNum = '2600034B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 7, ReasonofReferral = 'NO AVAILABLE ICU BED',
+    ReferredTo = 'CITY GENERAL HOSPITAL', DateTimeTransferred = DATEADD(mi, 40, DATEADD(dd, -2, GETDATE())),
+    DischargeCondition = 0 WHERE IDNum = '2600035B';
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'F' WHERE IDNum = '2600037B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2 WHERE IDNum = '2600031B';
+UPDATE PATIENT_DATA..tbOutPatientHistory SET BriefHistory = 'COLLAPSED AT HOME, NO PULSE ON ARRIVAL' WHERE IDNum = '2600034B';

@@ -260,3 +260,8 @@ UPDATE STATION..tbNursing_Settings SET PrintPHCSRequest = 1, ERShowZeroOnHand = 
 INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('NurseCheckZPDFirstPackage', '1', '1');
 INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, RevenueID, ItemID, Description, Quantity, ItemText, RequestDate, RequestBy, StationID, Stat, RecordStatus, Remarks, DoctorCode, DoctorName) VALUES
     ('2600003B', '100010', 'PH', 'M0005', 'SALBUTAMOL 2.5 MG/2.5 ML NEBULE', 2, 'Q6', DATEADD(mi, -12, GETDATE()), 'ERNURSE', 'ER', 'N', '', 'FOR WHEEZING', 'D001', 'GARCIA, MARIA');
+-- The death records the ER record keeps: the patient brought in dead (2600034B) and the one who died in
+-- the ER (2600031B).
+INSERT INTO STATION..tbERDeathMaster (HospNum, DeathType, DateTimeExpired, DateTimeReleased, FuneralParlor, UserID) VALUES
+    ('100032', 'D', DATEADD(mi, 10, DATEADD(dd, -4, GETDATE())), DATEADD(mi, 55, DATEADD(dd, -4, GETDATE())), 'ST. PETER FUNERAL HOMES', 'ERNURSE'),
+    ('100058', 'N', DATEADD(mi, 120, DATEADD(dd, -15, GETDATE())), DATEADD(mi, 150, DATEADD(dd, -15, GETDATE())), 'LA FUNERARIA PAZ', 'ERNURSE');
