@@ -45,8 +45,9 @@ TEST_F(WindowOptionsTest, ACategoryBringsItsClassDeathTabAndReferralFrames)
         EXPECT_EQ(w.DeathTabShown(), c.deathTab);
         EXPECT_EQ(w.fraReferredTo->isEnabled(), c.referral);
         EXPECT_EQ(w.fraReason->isEnabled(), c.referral);
-        if (!c.referral)
+        if (!c.referral) {
             EXPECT_TRUE(w.txtReferredTo->text().isEmpty());
+        }
         frmUpdateERRecord::Unload();
     }
     EXPECT_TRUE(BoxTexts().isEmpty());
