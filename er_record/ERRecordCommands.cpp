@@ -1,7 +1,7 @@
 #include "er_record/ERRecordCommands.h"
 
 #include "er_record/frmUpdateERRecord.h"
-#include "patients/LinkedWindows.h"
+#include "patients/lookups/LinkedWindows.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"
 

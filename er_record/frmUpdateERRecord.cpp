@@ -12,10 +12,10 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "er_record/DispositionLetters.h"
 #include "er_record/ERRecordData.h"
-#include "patients/frmSearch.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/OptionButtons.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
-#include "components/CodeFinder.h"
-#include "components/DiseaseCodes.h"
+#include "components/codes/CodeFinder.h"
+#include "components/codes/DiseaseCodes.h"
 #include "components/KeyFilter.h"
 #include "er_record/ERRecordData.h"
 #include "er_record/RecordRules.h"

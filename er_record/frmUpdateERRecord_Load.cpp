@@ -8,7 +8,7 @@
 #include <QTimeEdit>
 #include <stdexcept>
 
-#include "components/PersonFinder.h"
+#include "components/personfinder/PersonFinder.h"
 #include "er_record/DispositionLetters.h"
 #include "er_record/ERRecordData.h"
 #include "er_record/RecordRules.h"

@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <functional>
 
-#include "components/CodeFinder.h"
-#include "patients/frmSearch.h"
+#include "components/codes/CodeFinder.h"
+#include "patients/list/frmSearch.h"
 #include "session/core/FormInstance.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "tests/er_record/ERRecordFixture.h"
