@@ -41,6 +41,7 @@ TEST_F(WindowEntryTest, CodeLookUpsFillTheirDescriptionsOrSaySoAndKeepTheText)
         EXPECT_EQ(c.box->text(), QLatin1String(c.code));
         EXPECT_EQ(c.description(), found[i++]);
         c.box->setText(QStringLiteral("NOPE"));
+        Ui().Answer(ui::Button::Ok);
         c.lookUp();
         ASSERT_FALSE(Ui().Boxes().isEmpty());
         EXPECT_EQ(Ui().Boxes().last().text, QLatin1String(c.missing));
@@ -59,6 +60,7 @@ TEST_F(WindowEntryTest, EnterInACodeBoxMovesOnOnlyAfterAFoundCode)
     w.tabERRecord->setCurrentIndex(0);
     w.txtDoctor[0]->setFocus();
     w.txtDoctor[0]->setText(QStringLiteral("NOPE"));
+    Ui().Answer(ui::Button::Ok);
     Press(*w.txtDoctor[0], Qt::Key_Return, QStringLiteral("\r"));
     QCoreApplication::processEvents();
     EXPECT_EQ(w.focusWidget(), w.txtDoctor[0]);
@@ -91,6 +93,7 @@ TEST_F(WindowEntryTest, ALookUpErrorNamesItsHandler)
     db::Connection* kept = search.Connection;
     search.Connection = &failing;
     w.txtDoctor[0]->setText(QStringLiteral("D100"));
+    Ui().Answer(ui::Button::Ok);
     w.cmdSearch_Click(0);
     search.Connection = kept;
     ASSERT_EQ(Ui().Boxes().size(), 1);
@@ -117,6 +120,8 @@ TEST_F(WindowEntryTest, DischargeDateCheck)
     for (const auto& c : cases) {
         w.mskDcrDate->setText(QString::fromLatin1(c.typed));
         const int boxes = int(Ui().Boxes().size());
+        if (!c.valid)
+            Ui().Answer(ui::Button::Ok);
         EXPECT_EQ(w.mskDcrDate_Validate(), c.valid) << c.typed;
         if (c.valid) {
             EXPECT_EQ(Ui().Boxes().size(), boxes) << c.typed;
@@ -136,6 +141,7 @@ TEST_F(WindowEntryTest, TheLastDigitOfADateChecksItAtOnce)
     w.mskDcrDate->setCursorPosition(0);
     Type(*w.mskDcrDate, QStringLiteral("1215202"));
     EXPECT_TRUE(BoxTexts().isEmpty());
+    Ui().Answer(ui::Button::Ok);
     Type(*w.mskDcrDate, QStringLiteral("6"));
     EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Invalid discharge date.")});
 }
@@ -145,6 +151,7 @@ TEST_F(WindowEntryTest, ReferralHospitalKeysBySwitch)
     InsertRow("BUILD_FILE..tbcoHospital", {{"HospitalID", "H07"}, {"HospitalName", "CITY GENERAL HOSPITAL"}});
     {
         frmUpdateERRecord& w = Open(AddVisit());
+        w.ChooseERClass(7);  // the referral frames take keys only for a referral
         w.txtReferredTo->setText(QString());
         Type(*w.txtReferredTo, QStringLiteral("city's"));
         EXPECT_EQ(w.txtReferredTo->text(), QStringLiteral("CITYS"));
@@ -153,6 +160,7 @@ TEST_F(WindowEntryTest, ReferralHospitalKeysBySwitch)
     SetSwitch(QStringLiteral("ERSearchReferral"), QStringLiteral("1"));
     frmUpdateERRecord& w = Open(AddVisit({{"ReferredToID", "H01"}}));
     EXPECT_EQ(w.ReferralHospitalCode(), QStringLiteral("H01"));
+    w.ChooseERClass(7);
     w.txtReferredTo->setText(QStringLiteral("CITY"));
     w.txtReferredTo->end(false);
     Type(*w.txtReferredTo, QStringLiteral("xy"));

@@ -147,6 +147,8 @@ TEST_F(WindowLoadTest, AFailingLoaderIsReportedAndTheNextFieldStillLoads)
 {
     const QString idNum = AddVisit({}, {{"DischargeRemarks", "REST"}}, {{"ChiefComplaints", "FEVER"}});
     FailingStatements failing(Db(), QStringLiteral("ReasonofReferral"));
+    Ui().Answer(ui::Button::Ok);
+    Ui().Answer(ui::Button::Ok);
     frmUpdateERRecord& w = Open(idNum);
     ASSERT_EQ(BoxTexts().size(), 2);  // the opening's load and the first activation's
     EXPECT_TRUE(BoxTexts()[0].contains(FailingStatements::Text())) << BoxTexts()[0].toStdString();

@@ -45,7 +45,9 @@ TEST_F(WindowOptionsTest, ACategoryBringsItsClassDeathTabAndReferralFrames)
         EXPECT_EQ(w.DeathTabShown(), c.deathTab);
         EXPECT_EQ(w.fraReferredTo->isEnabled(), c.referral);
         EXPECT_EQ(w.fraReason->isEnabled(), c.referral);
-        if (!c.referral) {
+        // Only a classification chosen, or VQ's category rule, empties the referral; a category alone
+        // leaves the stored texts in their disabled frames.
+        if (!c.referral && (c.erClass >= 0 || QLatin1String(c.site) == QLatin1String("VQ"))) {
             EXPECT_TRUE(w.txtReferredTo->text().isEmpty());
         }
         frmUpdateERRecord::Unload();
