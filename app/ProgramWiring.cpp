@@ -30,6 +30,7 @@
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
+#include "er_record/ERRecordCommands.h"
 
 namespace app {
 
@@ -82,6 +83,7 @@ void WireProgram()
             chart::frmFinal::Instance().Reload_PendingRequests();
     };
     receivables::WireReceivableUpdateCommands();
+    er_record::WireERRecordCommands();
 }
 
 }  // namespace app

@@ -28,7 +28,6 @@ namespace {
 // the walk fails for a name here that opens a window, and for one missing here that does not.
 const QStringList kNotBuiltYet = {
     // The menu bar.
-    "mnuResult",
     "mnuClinOperation",
     "mnuRevoke",
     "mnuListDischargeNotice",
@@ -93,15 +92,12 @@ const QStringList kNotBuiltYet = {
     "mnuInfo",
     "mnuFluidIO",
     "mnuMedCert",
-    "mnuResultDischarge",
     "mnuTagOR",
     "mnuTrauma",
     // The toolbar.
-    "Toolbar1.Result",
     // The alert openers.
     "cmdDcrInstructions",
     // The links between subsystems.
-    "Links.UpdateERRecord",
     "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
     "ChartLinks.HeightAndWeight",

@@ -342,3 +342,12 @@ INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID, StockC
 INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, SectionID, Unrestricted, FixRate, IsOpenCLose, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
     ('EQ01', 'CARDIAC MONITOR (PER USE)', 'EQ', 'EQP', 1, 'Y', NULL, 600, 650, 700, 750, 800, 500, 600, 600, 550, 650),
     ('EQ02', 'INFUSION PUMP (PER USE)', 'EQ', 'EQP', 1, 'Y', NULL, 450, 500, 550, 600, 650, 400, 450, 450, 425, 500);
+-- Infection-control precautions: twelve active (the ER record offers the first ten) and one retired.
+INSERT INTO BUILD_FILE..tbCoPrecautions (PrecautionID, Precaution, Color, Status) VALUES
+    (1, 'STANDARD PRECAUTION', '16777215', 'A'), (2, 'CONTACT PRECAUTION', '8454143', 'A'),
+    (3, 'DROPLET PRECAUTION', '12648384', 'A'), (4, 'AIRBORNE PRECAUTION', '16761024', 'A'),
+    (5, 'NEUTROPENIC PRECAUTION', '12632319', 'A'), (6, 'BLEEDING PRECAUTION', '8421631', 'A'),
+    (7, 'FALL PRECAUTION', '65535', 'A'), (8, 'SEIZURE PRECAUTION', '16744576', 'A'),
+    (9, 'SUICIDE PRECAUTION', '12615935', 'A'), (10, 'ASPIRATION PRECAUTION', '14737632', 'A'),
+    (11, 'RADIATION PRECAUTION', '33023', 'A'), (12, 'CHEMOTHERAPY PRECAUTION', '16711935', 'A'),
+    (13, 'ENTERIC PRECAUTION', '255', 'I');

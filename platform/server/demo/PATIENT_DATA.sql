@@ -689,3 +689,13 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, PackageID, DosageID, UserID) VALUES
     ('100962', '2600961B', 'M0001', '20', 'PH', 'C1961T', DATEADD(hh, -28, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
     ('100962', '2600961B', 'S0001', '21', 'CS', 'C1961T', DATEADD(hh, -28, GETDATE()), NULL, 1, 95, 'IPK01', NULL, 'ERNURSE');
+-- The ER record's dispositions on the discharged visits: a dead on arrival, a referral with its reason and
+-- time, an absconded patient; the death of the patient who died (2600031B) is recorded too.
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'D' WHERE IDNum = '2600034B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2, DischargeRemarks = 'BROUGHT IN WITHOUT VITAL SIGNS' WHERE IDNum = '2600034B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 7, ReasonofReferral = 'NO AVAILABLE ICU BED',
+    ReferredTo = 'CITY GENERAL HOSPITAL', DateTimeTransferred = DATEADD(mi, 40, DATEADD(dd, -2, GETDATE())),
+    DischargeCondition = 0 WHERE IDNum = '2600035B';
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'F' WHERE IDNum = '2600037B';
+UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2 WHERE IDNum = '2600031B';
+UPDATE PATIENT_DATA..tbOutPatientHistory SET BriefHistory = 'COLLAPSED AT HOME, NO PULSE ON ARRIVAL' WHERE IDNum = '2600034B';

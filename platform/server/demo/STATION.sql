@@ -352,3 +352,8 @@ INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname,
 INSERT INTO STATION..tbopenclosetank (IDNum, HospNum, StationID, ItemID, Status, openingtime, closingtime, Amount, UserID, ClosedBy) VALUES
     ('2600011B', '100059', 'ER', 'OX01', 0, DATEADD(mi, -200, GETDATE()), DATEADD(mi, -80, GETDATE()), 240, 'ERNURSE', 'ERNURSE'),
     ('2600003B', '100010', 'ER', 'OX01', 1, DATEADD(mi, -50, GETDATE()), NULL, NULL, 'ERNURSE', NULL);
+-- The death records the ER record keeps: the patient brought in dead (2600034B) and the one who died in
+-- the ER (2600031B).
+INSERT INTO STATION..tbERDeathMaster (HospNum, DeathType, DateTimeExpired, DateTimeReleased, FuneralParlor, UserID) VALUES
+    ('100032', 'D', DATEADD(mi, 10, DATEADD(dd, -4, GETDATE())), DATEADD(mi, 55, DATEADD(dd, -4, GETDATE())), 'ST. PETER FUNERAL HOMES', 'ERNURSE'),
+    ('100058', 'N', DATEADD(mi, 120, DATEADD(dd, -15, GETDATE())), DATEADD(mi, 150, DATEADD(dd, -15, GETDATE())), 'LA FUNERARIA PAZ', 'ERNURSE');

@@ -414,3 +414,11 @@ CREATE TABLE BUILD_FILE..tbCoNeuroExam (
 );
 -- The departments Post Charges lists (1) among all revenue codes.
 ALTER TABLE BUILD_FILE..tbCoRevenueCode ADD ERCharging INT NOT NULL DEFAULT 0;
+
+-- The infection-control precautions the ER record offers; Color is a colour value, blue byte highest.
+CREATE TABLE BUILD_FILE..tbCoPrecautions (
+    PrecautionID INT,
+    Precaution   VARCHAR(100),
+    Color        VARCHAR(20),
+    Status       VARCHAR(1)      -- 'A' active
+);

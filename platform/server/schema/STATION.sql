@@ -700,3 +700,13 @@ CREATE TABLE STATION..tbERResidentDoctor (
 
 CREATE INDEX ixStationLogsUser ON STATION..tbStationLogs (UserID, Transdate);
 CREATE INDEX ixStationLogsDate ON STATION..tbStationLogs (Transdate);
+-- The death record of a person (one per hospital number, whatever the visit), as the ER record keeps it.
+CREATE TABLE STATION..tbERDeathMaster (
+    HospNum          VARCHAR(20),
+    DeathType        VARCHAR(1),     -- 'D' dead on arrival, 'N' natural death, '' neither
+    DateTimeExpired  DATETIME,
+    DateTimeReleased DATETIME,
+    FuneralParlor    VARCHAR(100),
+    UserID           VARCHAR(20)
+);
+CREATE INDEX ixERDeathMasterHospNum ON STATION..tbERDeathMaster (HospNum);

@@ -1,0 +1,147 @@
+// bench_er_record_open [FOLDER]: the ER record window loaded for one visit against raw SQLite reads of the
+// rows it shows.
+//
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
+// already there is used as it is): 100,000 visits, the middle one given doctors, services, diagnoses,
+// complaints, a referral, a death record and an admission request. The window is made and laid out once;
+// each run loads the visit into it (LoadERRecord: the patient component's visit and person, the side fields,
+// the diet and the complaints). The floor prepares and steps the same statements on a SQLite handle of its
+// own, every column read. Five rounds of twenty runs; it prints the medians and the ratio. Build it in Release.
+#include <QApplication>
+#include <QLabel>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/ChartSession.h"
+#include "bench/RawSqlite.h"
+#include "components/KeyFilter.h"
+#include "er_record/frmUpdateERRecord.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 20;
+
+using bench::Median;
+using bench::Out;
+
+std::pair<QString, QString> MiddleVisit(db::Connection& conn)
+{
+    db::Recordset visit = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visit.Move(visit.RecordCount() / 2);
+    return {visit.Text(0), visit.Text(1)};
+}
+
+void MakeHospital(const QString& path)
+{
+    fill::FillHospital(path, 100000);
+    auto conn = server::Open(path);
+    const auto [idNum, hospNum] = MiddleVisit(*conn);
+    db::Transaction transaction(*conn);
+    conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'D', DoctorID2 = 'D001', ServiceID2 = 'SU' "
+                                 "WHERE IDNum = ?"),
+                  {idNum});
+    conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET DiagnosisID1 = 'A90', ChiefComplaintID1 = 'CC01', "
+                                 "ChiefComplaintID2 = 'CC02', BriefHistory = 'FOUND AT HOME' WHERE IDNum = ?"),
+                  {idNum});
+    conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2, ReasonofReferral = 'NONE', "
+                                 "DischargeRemarks = 'BENCH' WHERE IDNum = ?"),
+                  {idNum});
+    conn->Execute(QStringLiteral("INSERT INTO STATION..tbERDeathMaster (HospNum, DeathType, DateTimeExpired, DateTimeReleased, "
+                                 "FuneralParlor, UserID) VALUES (?, 'D', GETDATE(), GETDATE(), 'BENCH PARLOR', 'ERNURSE')"),
+                  {hospNum});
+    conn->Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum, RecordStatus, "
+                                 "RequestDate, DietID, DietName) VALUES (?, ?, 'A', GETDATE(), 'DT02', 'SOFT DIET')"),
+                  {hospNum, idNum});
+    transaction.Commit();
+}
+
+// The statements the load runs, each once, as the window's data module and the patient component send them.
+int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
+{
+    int rows = 0;
+    rows += raw.Run(QStringLiteral(
+                        "SELECT op.*, h.*, c.Company FROM PATIENT_DATA..tbOutPatient op "
+                        "LEFT JOIN PATIENT_DATA..tbOutPatientHistory h ON h.IDNum = op.IDNum "
+                        "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum WHERE op.IDNum = ? AND op.HospNum = ?"),
+                    {idNum, hospNum});
+    rows += raw.Run(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (?, ?)"),
+                    {QStringLiteral("D001"), QStringLiteral("D002")});
+    rows += raw.Run(QStringLiteral("SELECT ServiceID, Service FROM BUILD_FILE..tbCoService WHERE ServiceID IN (?, ?)"),
+                    {QStringLiteral("IM"), QStringLiteral("SU")});
+    rows += raw.Run(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE code IN (?)"), {QStringLiteral("A90")});
+    for (int person = 0; person < 2; ++person)
+        rows += raw.Run(QStringLiteral("SELECT m.*, m2.ReligionID FROM PATIENT_DATA..tbMaster m LEFT JOIN PATIENT_DATA..tbMaster2 m2 "
+                                       "ON m2.HospNum = m.HospNum WHERE m.HospNum = ?"),
+                        {hospNum});
+    rows += raw.Run(QStringLiteral("SELECT GETDATE()"));
+    rows += raw.Run(QStringLiteral("SELECT TOP 1 DateTimeExpired, DateTimeReleased, FuneralParlor, DeathType, UserID "
+                                   "FROM STATION..tbERDeathMaster WHERE HospNum = ?"),
+                    {hospNum});
+    rows += raw.Run(QStringLiteral("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
+    const char* erColumns[] = {"ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5",
+                               "ReasonofReferral, ReferredTo", "DischargeRemarks",
+                               "ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred"};
+    for (const char* columns : erColumns)
+        rows += raw.Run(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(QLatin1String(columns)),
+                        {hospNum, idNum});
+    rows += raw.Run(QStringLiteral("SELECT GETDATE()"));
+    rows += raw.Run(QStringLiteral("SELECT DietID, DietName, DietRemarks FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?"),
+                    {idNum});
+    rows += raw.Run(QStringLiteral("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
+                                   "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
+                    {idNum});
+    for (const char* code : {"CC01", "CC02"})
+        rows += raw.Run(QStringLiteral("SELECT TOP 1 ChiefComplaint FROM BUILD_FILE..tbCoChiefComplaint WHERE ChiefComplaintID = ?"),
+                        {QLatin1String(code)});
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("er-record-100000.sqlite"));
+    Out() << "Filling the hospital...\n" << Qt::flush;
+    if (!QFile::exists(path))
+        MakeHospital(path);
+
+    auto conn = server::Open(path);
+    bench::SignInForChart(*conn);
+    session::Switches().LoadParameters();
+    session::App().components.KeyPressFilter = std::make_shared<KeyFilter::KeyPress>();
+    const auto [idNum, hospNum] = MiddleVisit(*conn);
+    session::App().patient.CurrentPatient.IdNum = idNum;
+    session::App().patient.CurrentPatient.HospNum = hospNum;
+
+    frmUpdateERRecord& window = frmUpdateERRecord::Instance();
+    window.Form_Load();
+    window.LoadERRecord();
+    if (window.lblHospitalNo->text() != hospNum)
+        qFatal("the visit was not loaded");
+
+    bench::RawSqlite raw(path);
+    std::vector<double> loadTimes, rawTimes;
+    int rawRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        loadTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { window.LoadERRecord(); }));
+        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum); }));
+    }
+    Out() << "\nVisit " << idNum << " of 100,000; " << rawRows << " rows read raw.\n";
+    Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
+    bench::PrintRatio(QStringLiteral("ER record loaded"), Median(loadTimes), QStringLiteral("raw SQLite reads"), Median(rawTimes), 1.5);
+    frmUpdateERRecord::Unload();
+    session::App().session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,245 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <stdexcept>
+
+#include "components/personfinder/PersonFinder.h"
+#include "er_record/DispositionLetters.h"
+#include "er_record/ERRecordData.h"
+#include "er_record/RecordRules.h"
+#include "er_record/frmUpdateERRecord.h"
+#include "platform/ui/BackColour.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/AgeRule.h"
+#include "session/shared/ServerClockHelpers.h"
+
+using modGlobals::Trap;
+using session::App;
+using session::Switches;
+namespace data = er_record::data;
+
+namespace {
+
+QString Site()
+{
+    return App().site.SiteCode;
+}
+
+db::Connection& Conn()
+{
+    return session::Db();
+}
+
+QDateTime ServerNow()
+{
+    modGlobals::RefreshServerDate();
+    return App().session.ServerNow;
+}
+
+void SetPickers(QDateEdit* date, QTimeEdit* time, const QDateTime& when)
+{
+    date->setDate(when.date());
+    time->setTime(when.time());
+}
+
+// Options stored by position choose the option at that place; a position outside the array is an error
+// of the stored row, reported like any other loader's.
+template <class Choose>
+void ChooseStored(const QString& text, int offset, int count, Choose&& choose)
+{
+    bool ok = false;
+    const int position = text.toInt(&ok) - offset;
+    if (!ok || position < 0 || position >= count)
+        throw std::runtime_error(QStringLiteral("No option for the stored value %1.").arg(text).toStdString());
+    choose(position);
+}
+
+}  // namespace
+
+void frmUpdateERRecord::LoadVisit()
+{
+    const PersonFinder::OutPatientVisit& visit = App().components.PatientSearch->PatientClass.clsOutPatient;
+    const session::CurrentPatientValues& patient = App().patient.CurrentPatient;
+    lblHospitalNo->setText(patient.HospNum);
+    lblAdmissionNo->setText(patient.IdNum);
+    SetPickers(dtpAdmDate, dtpAdmTime, visit.AdmissionDate);
+
+    Trap([&] {
+        const QDateTime discharge = visit.DischargeDate.isValid() ? visit.DischargeDate : ServerNow();
+        mskDcrDate->setText(discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
+        dtpDcrTime->setTime(discharge.time());
+        loadedDischarge_ = QDateTime(discharge.date(), dtpDcrTime->time());
+    });
+    if (visit.OPDType == QLatin1String("O"))
+        optType[0]->setChecked(true);
+    else if (visit.OPDType == QLatin1String("N"))
+        optType[1]->setChecked(true);
+
+    const QString site = Site();
+    if (const std::optional<int> option = er_record::OptionOfLetter(site, visit.OPDStatus)) {
+        // The flag spares the question only to the loader's own choice; a reload of a visit already shown
+        // as for admission chooses nothing, and leaves no flag behind.
+        if (visit.OPDStatus == QLatin1String("A") && !er_record::DispositionOnERClass(site) && !optPatient[*option]->isChecked())
+            loading_ = true;
+        if (er_record::DispositionOnERClass(site))
+            ChooseERClass(*option);
+        else
+            ChooseCategory(*option);
+        // "D" is a death wherever the category is one: at VQ it is a transfer, and never brings a death record.
+        const bool death = (visit.OPDStatus == QLatin1String("D") && site != QLatin1String("VQ")) ||
+                           (visit.OPDStatus == QLatin1String("X") && er_record::DispositionOnERClass(site));
+        if (death && Switches().ShowDeathInfo()) {
+            SetDeathTab(true);
+            Trap([this] { LoadDeathDetails(lblHospitalNo->text()); });
+        }
+    }
+
+    for (int i = 0; i < 5; ++i) {
+        txtService[i]->setText(visit.Service(i + 1).Code);
+        txtService[i + 5]->setText(visit.Service(i + 1).Description);
+        txtDoctor[i]->setText(visit.Doctor(i + 1).Code);
+        txtDoctor[i + 5]->setText(visit.Doctor(i + 1).CompleteName);
+        txtICDCode[i]->setText(visit.OPDHistory.Diagnosis(i + 1).Code);
+        txtICDCode[i + 5]->setText(visit.OPDHistory.Diagnosis(i + 1).Description);
+    }
+    txtFindings->setPlainText(visit.OPDHistory.Findings);
+    txtMedications->setPlainText(visit.OPDHistory.Medications);
+    txtChiefComplaints->setPlainText(visit.OPDHistory.ChiefComplaint);
+    Trap([&] { txtBriefHistory->setPlainText(data::BriefHistory(Conn(), patient.IdNum)); });
+}
+
+void frmUpdateERRecord::LoadSideFields()
+{
+    const QString hospNum = App().patient.CurrentPatient.HospNum;
+    const QString idNum = App().patient.CurrentPatient.IdNum;
+    const QString site = Site();
+
+    Trap([&] {
+        const std::optional<data::ERClassRow> row = data::ERClassification(Conn(), hospNum, idNum);
+        if (!row)
+            return;
+        lblERNo->setText(row->erNum);
+        if (er_record::DispositionOnERClass(site)) {
+            // Boxes are only ever ticked here: one the user ticked stays ticked through a reload.
+            for (const QString& id : row->classIds)
+                if (!id.trimmed().isEmpty())
+                    ChooseStored(id.trimmed(), 0, er_record::kProcedures, [this](int i) { chkERClass[i]->setChecked(true); });
+        } else if (!row->classification.isEmpty()) {
+            ChooseStored(row->classification, 0, er_record::kERClasses, [this](int i) { ChooseERClass(i); });
+        }
+    });
+    Trap([&] {
+        if (const auto referral = data::LoadReferral(Conn(), hospNum, idNum)) {
+            txtReasonofReferral->setPlainText(referral->reason);
+            txtReferredTo->setText(referral->referredTo);
+        }
+    });
+    Trap([&] {
+        if (const auto remarks = data::DischargeRemarks(Conn(), hospNum, idNum))
+            txtRemarks->setPlainText(*remarks);
+    });
+    Trap([&] {
+        SetPickers(dtpDateTransferred, dtpTimeTransferred, ServerNow());
+        if (const auto when = data::TransferDateTime(Conn(), hospNum, idNum))
+            SetPickers(dtpDateTransferred, dtpTimeTransferred, *when);
+    });
+    if (Switches().SearchReferred())
+        Trap([&] {
+            if (const auto code = data::ReferredToID(Conn(), lblAdmissionNo->text()))
+                referralCode_ = *code;
+        });
+    if (Switches().ShowConditionDischarge())
+        Trap([&] {
+            const auto condition = data::DischargeCondition(Conn(), hospNum, idNum);
+            if (condition && !condition->isEmpty())
+                ChooseStored(*condition, 0, 3, [this](int i) { optCondition[i]->setChecked(true); });
+        });
+    if (Switches().NewPrecaution())
+        Trap([&] {
+            const auto precaution = data::PrecautionID(Conn(), hospNum, idNum);
+            if (precaution && !precaution->isEmpty())
+                ChooseStored(*precaution, 1, 10, [this](int i) { ChoosePrecaution(i); });
+        });
+    Trap([&] { LoadPerson(hospNum); });
+    Trap([&] {
+        if (const auto diet = data::AdmittingDiet(Conn(), lblAdmissionNo->text())) {
+            txtDietID->setText(diet->id);
+            txtDietName->setText(diet->name);
+            txtDietRemarks->setText(diet->remarks);
+        }
+    });
+    Trap([&] {
+        const auto complaints = data::LoadChiefComplaints(Conn(), lblAdmissionNo->text());
+        if (!complaints)
+            return;
+        txtChiefComplaints->setPlainText(complaints->text);
+        for (int i = 0; i < 3; ++i) {
+            txtChiefID[i]->setText(complaints->ids.value(i));
+            lblChiefID[i]->setText(modGlobals::GetChiefComplaintText(complaints->ids.value(i)));
+        }
+    });
+}
+
+void frmUpdateERRecord::LoadPerson(const QString& hospNum)
+{
+    PersonFinder::clsPatientSearch& search = *App().components.PatientSearch;
+    if (!search.ValidatePatient(hospNum))
+        return;
+    const PersonFinder::PersonRecord& person = search.PatientMaster;
+    lblPatientName[0]->setText(person.LastName);
+    lblPatientName[1]->setText(person.FirstName);
+    lblPatientName[2]->setText(person.MiddleName);
+    if (person.Sex == QLatin1String("M"))
+        optSex[0]->setChecked(true);
+    else if (person.Sex == QLatin1String("F"))
+        optSex[1]->setChecked(true);
+    lblBirthDate[0]->setText(person.BirthDate.isValid() ? person.BirthDate.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+    lblBirthDate[1]->setText(QString::number(modGlobals::AgeInYears(person.BirthDate, App().session.ServerNow.date())));
+}
+
+void frmUpdateERRecord::LoadDeathDetails(const QString& hospNum)
+{
+    const std::optional<data::DeathRecord> record = data::DeathDetails(Conn(), hospNum);
+    if (!record) {
+        const QDateTime now = ServerNow();
+        SetPickers(dtpDateExpired, dtpTimeExpired, now);
+        SetPickers(dtpDateReleased, dtpTimeReleased, now);
+        txtFuneral->clear();
+        return;
+    }
+    SetPickers(dtpDateExpired, dtpTimeExpired, record->expired);
+    SetPickers(dtpDateReleased, dtpTimeReleased, record->released);
+    txtFuneral->setText(record->funeralParlor);
+    if (record->deathType == QLatin1String("D"))
+        optDeathType[0]->setChecked(true);
+    else if (record->deathType == QLatin1String("N"))
+        optDeathType[1]->setChecked(true);
+}
+
+void frmUpdateERRecord::LoadPrecautionOptions()
+{
+    for (QRadioButton* option : optPrecaution)
+        option->setVisible(false);
+    precautionIds_ = {};
+    const QList<data::Precaution> rows = data::ActivePrecautions(Conn());
+    // An empty ID keeps its place hidden; rows past the tenth are not offered.
+    for (int i = 0; i < rows.size() && i < 10; ++i) {
+        if (rows[i].id.isEmpty())
+            continue;
+        optPrecaution[i]->setText(rows[i].caption);
+        optPrecaution[i]->setVisible(true);
+        precautionIds_[i] = rows[i].id;
+        const std::optional<QString> colour = data::PrecautionColourText(Conn(), rows[i].id);
+        ui::SetBackColour(*optPrecaution[i], colour ? er_record::PrecautionColour(*colour)
+                                                    : QApplication::palette().color(QPalette::Button));
+    }
+}
