@@ -34,7 +34,7 @@ const QString kNotification = QStringLiteral("Notification");
 
 db::Recordset ClinicalList(db::Connection& conn, const QString& idNum)
 {
-    return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum.trimmed(), QStringLiteral("ER")}).rows;
+    return data::ClinicalAssessmentStatus(conn, idNum);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "assessment/frmClinicalAssessmentRemarks.h"
 
+#include "assessment/core/AssessmentData.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -128,7 +130,7 @@ void frmClinicalAssessmentRemarks::cmdSpecimen_Click()
         return;
     }
     modGlobals::Trap([this] {
-        db::Recordset rs = session::Db().Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {ExamID.trimmed()}).rows;
+        db::Recordset rs = data::LabExamSpecimens(session::Db(), ExamID);
         for (; !rs.Eof(); rs.MoveNext()) {
             const auto cell = [&](int column) { return mshflexSpecimen->item(0, column); };
             int row = 0;

@@ -37,4 +37,14 @@ bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum)
     return !rs.Eof() && rs.Number(0) == 0;
 }
 
+db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& idNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum.trimmed(), QStringLiteral("ER")}).rows;
+}
+
+db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId.trimmed()}).rows;
+}
+
 }  // namespace assessment::data

@@ -27,4 +27,10 @@ QString OPDRateType(db::Connection& conn, const QString& IdNum);
 // NULL or no row as not under cash basis.
 bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum);
 
+// The clinical assessments of a visit entered at the ER, for the list.
+db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& idNum);
+
+// The specimens a laboratory exam may be taken from.
+db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId);
+
 }  // namespace assessment::data

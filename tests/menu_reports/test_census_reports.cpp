@@ -95,7 +95,8 @@ TEST_F(CensusReportTest, EveryCensusRowOpensItsTemplateWithItsValues)
 TEST_F(CensusReportTest, AClosedPickerOpensNothing)
 {
     for (const menu_reports::ReportCommand& row : menu_reports::ReportCommands()) {
-        if (row.picker.kind == menu_reports::Picker::None || row.control.contains(u'.'))
+        // A row guarded by a right the test user lacks stops at its refusal, before any picker.
+        if (row.picker.kind == menu_reports::Picker::None || row.control.contains(u'.') || !row.right.isEmpty())
             continue;
         SCOPED_TRACE(row.control.toStdString());
         menu_reports::Answers().ReportDateFrom = menu_reports::Answers().ReportDateTo = QStringLiteral("12/01/2026");

@@ -57,7 +57,10 @@ TEST_F(ProcedureCatalogTest, EveryRegisteredProcedureIsNamedWithItsDatabase)
 {
     for (const db::ProcedureDef* def : server::Procedures()->All()) {
         SCOPED_TRACE(def->name.toStdString());
-        EXPECT_TRUE(def->name.contains(QLatin1String("..")));
+        // The laboratory's result list is called as the hospital names it, in the connection's database.
+        if (def->name != QLatin1String("Lab_view_patientexams")) {
+            EXPECT_TRUE(def->name.contains(QLatin1String("..")));
+        }
         EXPECT_TRUE(def->body);
     }
 }

@@ -15,6 +15,8 @@ protected:
     QString Path(const char* name) { return files_.filePath(QString::fromLatin1(name)); }
 
     static int Count(db::Connection& conn, const QString& sql) { return conn.Open(sql).Int(0); }
+    // The persons of the demo hospital alone, which the filler's file starts from.
+    int DemoPersons() { return Count(*server::Open(Path("demo-only.sqlite"), true), QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")); }
 
     // Every person and visit as text, to compare two fillings.
     static QByteArray Digest(db::Connection& conn)
@@ -36,8 +38,8 @@ TEST_F(FillHospitalTest, FillsAFileThatOpensWithPersonsAndVisitsInEveryState)
 {
     fill::FillHospital(Path("big.sqlite"), 700);
     auto conn = server::Open(Path("big.sqlite"), true);
-    // The demo hospital's sixty persons, then the filler's.
-    EXPECT_EQ(Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), 760);
+    // The demo hospital's persons, then the filler's.
+    EXPECT_EQ(Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), DemoPersons() + 700);
     const int visits = Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '3%'"));
     EXPECT_EQ(visits, 700);
     EXPECT_EQ(Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbOutPatientHistory H "
@@ -87,7 +89,7 @@ TEST_F(FillHospitalTest, FillingTwiceAndRegisteringAfterwardsNeverRepeatsANumber
     fill::FillHospital(Path("twice.sqlite"), 150);
     fill::FillHospital(Path("twice.sqlite"), 150);
     auto conn = server::Open(Path("twice.sqlite"), false);
-    EXPECT_EQ(Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), 360);
+    EXPECT_EQ(Count(*conn, QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster")), DemoPersons() + 300);
     const QString next = conn->Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QStringLiteral("@ERIDNum")})
                              .Output(QStringLiteral("@ERIDNum"))
                              .toString();
