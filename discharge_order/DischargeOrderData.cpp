@@ -289,4 +289,74 @@ QString GetRoleID(db::Connection& conn, const QString& role)
     return FirstText(conn, QStringLiteral("Select RoleID From STATION..tbPHICDxRole Where Role = ?"), {role});
 }
 
+bool HasSavedFees(db::Connection& conn, const QString& idNum)
+{
+    return AnyRow(conn, QStringLiteral("SELECT 1 FROM STATION..tbNurseProfFees WHERE Idnum = ?"), {idNum});
+}
+
+db::Recordset AllSavedFees(db::Connection& conn, const QString& idNum)
+{
+    return conn.Open(QStringLiteral("SELECT F.DOCTORID, F.DOCTORNAME, F.PF, F.ORDERNUMBER, ISNULL(R.Role, '') AS Role "
+                                    "FROM STATION..tbNurseProfFees F LEFT JOIN STATION..tbPHICDxRole R ON R.RoleID = F.RoleID "
+                                    "WHERE F.IDNUM = ? ORDER BY F.ORDERNUMBER"),
+                     {idNum});
+}
+
+QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, const QList<AdmissionDoctorColumn>& columns)
+{
+    // The column names come from the fixed list of the admission's doctor columns, never from input.
+    QStringList selected;
+    for (const AdmissionDoctorColumn& column : columns)
+        selected << QStringLiteral("P.%1 AS %1, Build_File.dbo.fn_GetDoctorsName(P.%1) AS %2").arg(column.Code, column.NameAlias);
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM Patient_Data..tbpatient P WHERE P.IDNum = ?"),
+                  {idNum});
+    QList<DoctorRef> doctors;
+    if (rs.Eof())
+        return doctors;
+    for (const AdmissionDoctorColumn& column : columns)
+        doctors.append({rs.Text(column.Code).trimmed(), rs.Text(column.NameAlias)});
+    return doctors;
+}
+
+QList<DoctorRef> AdditionalDoctors(db::Connection& conn, const QString& idNum)
+{
+    QList<DoctorRef> doctors;
+    for (db::Recordset rs = conn.Call(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), {idNum.trimmed()}).rows; !rs.Eof(); rs.MoveNext())
+        doctors.append({rs.Text(QStringLiteral("ID")), rs.Text(QStringLiteral("Name"))});
+    return doctors;
+}
+
+void DeleteAllFees(db::Connection& conn, const QString& idNum)
+{
+    conn.Execute(QStringLiteral("DELETE Station..tbNurseProfFees WHERE IDNum = ?"), {idNum});
+}
+
+qint64 GetRoleColor(db::Connection& conn, const QString& role)
+{
+    // Kept as text: a decimal number, or a hexadecimal one written "&H8000".
+    const QString text = FirstText(conn, QStringLiteral("Select RoleColor From STATION..tbPHICDxRole Where Role = ?"), {role}).trimmed();
+    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
+        return text.mid(2).toLongLong(nullptr, 16);
+    return qRound64(text.toDouble());
+}
+
+QString GetRoleName(db::Connection& conn, const QString& roleId)
+{
+    return FirstText(conn, QStringLiteral("Select Role From STATION..tbPHICDxRole Where RoleID = ?"), {roleId});
+}
+
+QString GetDoctorPHICRole(db::Connection& conn, const QString& doctorCode)
+{
+    return FirstText(conn, QStringLiteral("Select isnull(PHICRole,'') as PHICRole FROM BUILD_FILE..tbcoDoctor Where DoctorID = ?"), {doctorCode});
+}
+
+QStringList ActiveRoles(db::Connection& conn)
+{
+    QStringList roles;
+    for (db::Recordset rs = conn.Open(QStringLiteral("Select Role From STATION..tbPHICDxRole Where Status = 'Y' Order By Role")); !rs.Eof(); rs.MoveNext())
+        roles << rs.Text(0);
+    return roles;
+}
+
 }  // namespace discharge_order::data

@@ -2,10 +2,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
 #include "discharge_order/CaseRateFigures.h"
+#include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
 #include "platform/db/Recordset.h"
 
@@ -96,5 +98,28 @@ QString GetRVSDescription(db::Connection& conn, const QString& rvs);
 QString GetRVSUnit(db::Connection& conn, const QString& rvs);
 // The role's identifier in STATION..tbPHICDxRole; empty when there is none.
 QString GetRoleID(db::Connection& conn, const QString& role);
+
+// The professional-fee grids' sources.
+bool HasSavedFees(db::Connection& conn, const QString& idNum);
+// Every saved fee row of the visit whatever its case type, by order number: doctor, name, PF, order
+// number, role name.
+db::Recordset AllSavedFees(db::Connection& conn, const QString& idNum);
+struct DoctorRef {
+    QString Code;
+    QString Name;
+};
+// The admission's doctors in the columns' order, one per column (an empty code where the column holds
+// none); nothing when the visit has no admission row.
+QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, const QList<AdmissionDoctorColumn>& columns);
+// STATION..sp_Get_Patient_AdditionalDoctors.
+QList<DoctorRef> AdditionalDoctors(db::Connection& conn, const QString& idNum);
+// Every saved fee row of the visit, of every case type.
+void DeleteAllFees(db::Connection& conn, const QString& idNum);
+
+// The doctors' PhilHealth roles.
+qint64 GetRoleColor(db::Connection& conn, const QString& role);
+QString GetRoleName(db::Connection& conn, const QString& roleId);
+QString GetDoctorPHICRole(db::Connection& conn, const QString& doctorCode);
+QStringList ActiveRoles(db::Connection& conn);
 
 }  // namespace discharge_order::data

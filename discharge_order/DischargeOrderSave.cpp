@@ -2,6 +2,7 @@
 
 #include "discharge_order/DischargeOrderData.h"
 #include "platform/db/Connection.h"
+#include "session/shared/StationLog.h"
 
 namespace discharge_order {
 
@@ -114,6 +115,14 @@ void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& recor
     }
     if (send && record.AddERFee)
         data::AddAdditionalERFee(conn, in.IdNum);
+    transaction.Commit();
+}
+
+void ResetDoctors(db::Connection& conn, const QString& idNum, const QString& user, const QString& station)
+{
+    db::Transaction transaction(conn);
+    data::DeleteAllFees(conn, idNum);
+    modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("Reset doctors"), user, station);
     transaction.Commit();
 }
 

@@ -57,4 +57,8 @@ QString PendingRequestsText();
 // leaves nothing of the attempt.
 void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record);
 
+// Reset of the doctors: every saved fee row of the visit, whatever its case type, goes with its station
+// log line "Reset doctors" in one transaction.
+void ResetDoctors(db::Connection& conn, const QString& idNum, const QString& user, const QString& station);
+
 }  // namespace discharge_order

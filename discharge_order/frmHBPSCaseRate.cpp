@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "discharge_order/GridCells.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridHelpers.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -94,6 +96,18 @@ void frmHBPSCaseRate::Connect()
     connect(mnuFirstCaseRate, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::First); });
     connect(mnuSecondCaseRate, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::Second); });
     connect(mnuUntag, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::None); });
+    // The fee grids: a click lays the grid's editor over the cell, scrolling puts it away, and what is
+    // typed is filtered, copied into the cell and entered with Enter (in eventFilter).
+    for (FeeGridKind kind : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2}) {
+        QTableWidget& grid = FeeGrid(kind);
+        QLineEdit& editor = FeeEditor(kind);
+        connect(&grid, &QTableWidget::cellClicked, this, [this, kind] { FeeGridClicked(kind); });
+        for (QScrollBar* bar : {grid.verticalScrollBar(), grid.horizontalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, &editor, &QWidget::hide);
+        modGlobals::OnKeyPress(editor, [this, kind](int& keyAscii) { FeeEditorKeyPress(kind, keyAscii); });
+        connect(&editor, &QLineEdit::textEdited, this, [this, kind] { modGlobals::Trap([&] { FormatFeeAmount(kind); }); });
+    }
+    connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { cmdResetDoctors_Click(); });
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::toggled, this, [this] {
             const bool with = optWithOperation[0]->isChecked();
@@ -125,7 +139,7 @@ void frmHBPSCaseRate::Form_Load()
         LayOutFeeGrid(*mshflxPF, 4);
         LayOutRVSGrid();
         HideEditors();
-        LoadSavedFees();
+        LoadProfessionalFees();
     }
     fraICD->setVisible(settings.UseICDNurseDischarge);
     txtMedDiagnosis->setEnabled(!settings.UseICDNurseDischarge);
@@ -152,6 +166,8 @@ void frmHBPSCaseRate::Form_Load()
         for (QWidget* hidden : std::initializer_list<QWidget*>{flxCaseRate1Dr, flxCaseRate2Dr, lblCase1, lblcase2, txtCase1Dr, txtCase2Dr, Label5})
             hidden->hide();
         Label13->setText(QStringLiteral("Doctors"));
+        if (switches.ShowDoctorRoles())
+            LoadDoctorRoles();
     }
     if (switches.HideBillingCheckList())
         fraCheckList->hide();
@@ -331,6 +347,11 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
         txtDiagEntry_KeyDown(Qt::Key_Return);
         return true;
     }
+    for (FeeGridKind kind : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2})
+        if (watched == &FeeEditor(kind) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            modGlobals::Trap([&] { EnterDoctor(Qt::Key_Return, kind); });
+            return true;
+        }
     if (watched == txtRemarks && !key->text().isEmpty() && key->text().at(0).isPrint()) {
         // Remarks of an order that may no longer change take no typing; others are kept in capitals.
         if (!SendFinalLocked() && !txtRemarks->isReadOnly())

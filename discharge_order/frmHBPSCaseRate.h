@@ -4,6 +4,7 @@
 #include <array>
 
 #include "discharge_order/DischargeOrderSave.h"
+#include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
 
 class QAction;
@@ -82,6 +83,9 @@ public:
     QLineEdit* txtCase1Dr;
     QLineEdit* txtCase2Dr;
     QLineEdit* txtEntry;
+    QMenu* mnuRolesMenu;            // "Doctor Role": one item per role in use
+    QList<QAction*> mnuRoles;
+    std::array<QLabel*, 5> lblRoles;  // the legend of the first five roles in their colours
     QGroupBox* fraCheckList;
     QTableWidget* mshFlexCheckList;
     std::array<QPushButton*, 3> Command1;  // 0 "&Save", 1 Send Final, 2 "Close"
@@ -96,7 +100,6 @@ public:
     void Form_Load();
     bool Check_Notice();
     void LoadFinalDiagnoses();
-    void LoadSavedFees();
     void LoadBillingCheckList();
     void ComputeCaseRateTotals();
     void Timer1_Timer();
@@ -122,7 +125,27 @@ public:
     discharge_order::FeeGrids FeeRows() const;
     QList<discharge_order::CheckListRow> CheckListRows() const;
     static qint64 ComputeTotalPF(const QTableWidget& grid);
-    bool DoctorFeeMissing() const;
+    // A main-grid doctor without an amount ("0" is one): says so and answers True.
+    bool DoctorFeeMissing();
+
+    // The professional-fee grids: filled from the saved order or else from the admission's and the visit's
+    // doctors; a doctor and amount typed into the editor over a cell; the roles' colours; Reset.
+    void LoadProfessionalFees();
+    void AddPhysicianRow(const QString& code, const QString& name, discharge_order::FeeGridKind kind);
+    void LoadAdditionalDoctors();
+    void AddAdditionalDoctorRow(const QString& code, const QString& name);
+    void EnterDoctor(int keyCode, discharge_order::FeeGridKind kind);
+    void FeeGridClicked(discharge_order::FeeGridKind kind);
+    void FeeEditorKeyPress(discharge_order::FeeGridKind kind, int& keyAscii);
+    void FormatFeeAmount(discharge_order::FeeGridKind kind);
+    bool DoctorAlreadyListed(const QString& code, int row, discharge_order::FeeGridKind kind) const;
+    void ColorizeDx(const QString& role);
+    qint64 GetRoleColor(const QString& role);
+    void LoadDoctorRoles();
+    void mnuRoles_Click(int index);
+    void cmdResetDoctors_Click();
+    QTableWidget& FeeGrid(discharge_order::FeeGridKind kind) const;
+    QLineEdit& FeeEditor(discharge_order::FeeGridKind kind) const;
 
     // The look-ups that show their own errors and answer False.
     bool HasDischargeInstructions(const QString& idNum);
@@ -142,6 +165,9 @@ private:
     void StartNewOrder();
     void ShowNotice(const QString& text);
     void HideEditors();
+    void ShowSavedFees();
+    void ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor);
+    void flxDx_Click(QTableWidget& grid, QLineEdit& editor);
     void mshflxICD_MouseDown(const QPoint& position);
     void WriteCaseRateFees(int row, int caseType);
     void EnsureICDRow(int row);

@@ -182,6 +182,17 @@ void frmHBPSCaseRate::Design()
     pf->addWidget(flxCaseRate2Dr, 1, 1);
     pf->addWidget(mshflxPF, 1, 2);
     pf->addWidget(Label5, 2, 0, 1, 3);
+    // The roles' legend, filled where roles are shown.
+    auto* legend = new QHBoxLayout;
+    for (size_t i = 0; i < lblRoles.size(); ++i) {
+        lblRoles[i] = new QLabel(fraGridPF);
+        lblRoles[i]->setObjectName(QStringLiteral("lblRoles_%1").arg(i));
+        lblRoles[i]->hide();
+        legend->addWidget(lblRoles[i]);
+    }
+    legend->addStretch();
+    pf->addLayout(legend, 3, 0, 1, 3);
+    mnuRolesMenu = new QMenu(QStringLiteral("Doctor Role"), this);
     fees->addWidget(fraGridPF);
     fraOldPF = new QGroupBox(QStringLiteral("Professional Fees"), this);
     auto* oldPf = new QVBoxLayout(fraOldPF);

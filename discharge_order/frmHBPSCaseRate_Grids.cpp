@@ -240,29 +240,6 @@ void frmHBPSCaseRate::txtDiagEntry_KeyDown(int keyCode)
     });
 }
 
-void frmHBPSCaseRate::LoadSavedFees()
-{
-    db::Connection& conn = session::Db();
-    const bool hide = session::Switches().HideCaseRateOptions();
-    const std::pair<QTableWidget*, QString> grids[] = {{flxCaseRate1Dr, QStringLiteral("1")}, {flxCaseRate2Dr, QStringLiteral("2")},
-                                                       {mshflxPF, QStringLiteral("")}};
-    for (const auto& [grid, caseType] : grids) {
-        if (hide && !caseType.isEmpty())
-            continue;
-        db::Recordset rs = data::SavedFees(conn, IdNum(), caseType);
-        int row = 0;
-        for (; !rs.Eof(); rs.MoveNext(), ++row) {
-            if (grid->rowCount() <= row + 1)
-                grid->setRowCount(row + 2);
-            SetCell(*grid, row, 0, rs.Text(0));
-            SetCell(*grid, row, 1, rs.Text(1));
-            SetCell(*grid, row, 2, FeeAmountText(rs.Number(2)));
-            if (grid->columnCount() > 3)
-                SetCell(*grid, row, 3, rs.Text(4).toUpper());
-        }
-    }
-}
-
 void frmHBPSCaseRate::LoadBillingCheckList()
 {
     mshFlexCheckList->clear();
@@ -352,12 +329,4 @@ qint64 frmHBPSCaseRate::ComputeTotalPF(const QTableWidget& grid)
     for (int row = 0; row < grid.rowCount(); ++row)
         total += FeeAmountOf(Cell(grid, row, 2));
     return total;
-}
-
-bool frmHBPSCaseRate::DoctorFeeMissing() const
-{
-    for (int row = 0; row < mshflxPF->rowCount(); ++row)
-        if (!Cell(*mshflxPF, row, 0).trimmed().isEmpty() && FeeAmountOf(Cell(*mshflxPF, row, 2)) == 0)
-            return true;
-    return false;
 }

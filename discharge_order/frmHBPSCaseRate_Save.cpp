@@ -254,7 +254,6 @@ bool frmHBPSCaseRate::SendFinalChecksPass(bool& caseRatePresent)
                 return false;
             }
         } else if (DoctorFeeMissing()) {
-            ShowNotice(QStringLiteral("Please enter the professional fee of every doctor listed."));
             return false;
         }
     } else if (settings.RequireNurseMedicalFee && txtMedicalFees->toPlainText().trimmed().isEmpty()) {

@@ -179,6 +179,7 @@ std::shared_ptr<const db::FunctionRegistry> Functions()
         AddPatientDataFunctions(*all);
         AddStationFunctions(*all);
         AddPatientNameFunctions(*all);
+        AddBuildFileFunctions(*all);
         return all;
     }();
     return registry;

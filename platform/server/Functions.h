@@ -8,6 +8,7 @@ namespace server {
 
 void AddPatientDataFunctions(db::FunctionRegistry& registry);
 void AddStationFunctions(db::FunctionRegistry& registry);
+void AddBuildFileFunctions(db::FunctionRegistry& registry);
 // The person's name and address as billing prints them.
 void AddPatientNameFunctions(db::FunctionRegistry& registry);
 

@@ -103,6 +103,19 @@ void HBPSPassedTimeLimit(db::ProcContext& ctx)
                                     {TextArg(ctx, 0)});
 }
 
+// (IdNum): the doctors the ER visit names beside the admission's, in their order: ID and Name.
+void GetAdditionalDoctors(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    QStringList parts;
+    for (int n = 1; n <= 5; ++n)
+        parts << QStringLiteral("SELECT %1 AS Slot, DoctorID%1 AS ID FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?").arg(n);
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT D.ID, Build_File.dbo.fn_GetDoctorsName(D.ID) AS Name FROM (") +
+                                        parts.join(QStringLiteral(" UNION ALL ")) +
+                                        QStringLiteral(") D WHERE LTRIM(RTRIM(ISNULL(D.ID, ''))) <> '' ORDER BY D.Slot"),
+                                    {idNum, idNum, idNum, idNum, idNum});
+}
+
 }  // namespace
 
 void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
@@ -120,6 +133,7 @@ void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
     registry.AddOneStatement(QStringLiteral("STATION..AddAdditionalERFee"), idNum, AddAdditionalERFee);
     registry.AddReader(QStringLiteral("STATION..CheckIfStayedOneDay"), idNum, CheckIfStayedOneDay);
     registry.AddReader(QStringLiteral("STATION..HBPSPassedTimeLimit"), idNum, HBPSPassedTimeLimit);
+    registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), idNum, GetAdditionalDoctors);
 }
 
 }  // namespace server

@@ -1,0 +1,68 @@
+#include "discharge_order/FeeDoctors.h"
+
+namespace discharge_order {
+
+namespace {
+
+bool Holds(const QStringList& codes, const QString& code, int skippedRow)
+{
+    for (int row = 0; row < codes.size(); ++row) {
+        const QString listed = codes[row].trimmed();
+        if (row == skippedRow || listed.isEmpty() || listed == QLatin1String("0"))
+            continue;
+        if (listed.compare(code, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DoctorAlreadyListed(const FeeGridCodes& codes, const QString& code, int row, FeeGridKind kind)
+{
+    const QString wanted = code.trimmed();
+    if (wanted.isEmpty() || wanted == QLatin1String("0"))
+        return false;
+    constexpr int none = -1;
+    switch (kind) {
+    case FeeGridKind::Others:
+        return Holds(codes.Others, wanted, row) || Holds(codes.CaseRate1, wanted, none) || Holds(codes.CaseRate2, wanted, none);
+    case FeeGridKind::CaseRate1:
+        return Holds(codes.Others, wanted, none) || Holds(codes.CaseRate1, wanted, row);
+    case FeeGridKind::CaseRate2:
+        return Holds(codes.Others, wanted, none) || Holds(codes.CaseRate2, wanted, row);
+    }
+    return false;
+}
+
+QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bool has3rd4thFields, bool fiveReferring)
+{
+    // The third and fourth attending columns hold doctors only where the site keeps them; elsewhere the
+    // count goes on from the fifth.
+    QList<int> attending{1, 2};
+    if (has3rd4thFields)
+        attending << 3 << 4;
+    const int last = moreThanFiveDoctors ? (has3rd4thFields ? 15 : 17) : (has3rd4thFields ? 5 : 7);
+    for (int n = 5; n <= last; ++n)
+        attending << n;
+    QList<AdmissionDoctorColumn> columns;
+    for (int i = 0; i < attending.size(); ++i)
+        columns.append({QStringLiteral("AttendingDr%1").arg(attending[i]), QStringLiteral("AtDr%1Name").arg(i + 1)});
+    const bool referringFirst = moreThanFiveDoctors && fiveReferring;
+    if (referringFirst) {
+        columns.append({QStringLiteral("ReferringDr"), QStringLiteral("ReferringDr1Name")});
+        for (int n = 2; n <= 5; ++n)
+            columns.append({QStringLiteral("ReferringDr%1").arg(n), QStringLiteral("ReferringDr%1Name").arg(n)});
+    }
+    columns.append({QStringLiteral("AdmittingDr"), QStringLiteral("AdmDRName")});
+    if (!referringFirst)
+        columns.append({QStringLiteral("ReferringDr"), QStringLiteral("RefDRName")});
+    return columns;
+}
+
+QColor RoleColour(qint64 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+}  // namespace discharge_order

@@ -1,0 +1,415 @@
+// The professional-fee grids: filled from the saved order or the admission's doctors, the doctors and
+// amounts typed into them, the roles' colours and the reset of the list.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "components/codes/CodeFinder.h"
+#include "components/login/CurrentUser.h"
+#include "discharge_order/DischargeOrderSave.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/FeeDoctors.h"
+#include "discharge_order/GridCells.h"
+#include "discharge_order/frmHBPSCaseRate.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/DischargeOrderSettings.h"
+#include "session/settings/clsParameters.h"
+
+using namespace discharge_order;
+
+namespace {
+
+QStringList CodesOf(const QTableWidget& grid)
+{
+    QStringList codes;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        codes << Cell(grid, row, 0);
+    return codes;
+}
+
+void Inform(const QString& text)
+{
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
+}
+
+void ColourRow(QTableWidget& grid, int row, const QColor& colour)
+{
+    for (int column = 0; column < grid.columnCount(); ++column)
+        CellItem(grid, row, column).setForeground(colour);
+}
+
+// A fee as the grids show it: "#,###", but a typed or saved zero stays "0".
+QString ShownFee(const QString& text)
+{
+    return text.trimmed() == QLatin1String("0") ? QStringLiteral("0") : FeeAmountText(double(FeeAmountOf(text)));
+}
+
+bool IsAttending(const QString& code)
+{
+    const QString attending = session::App().patient.CurrentPatient.AttendingDoctorCode.trimmed();
+    return !attending.isEmpty() && code.trimmed() == attending;
+}
+
+}  // namespace
+
+QTableWidget& frmHBPSCaseRate::FeeGrid(FeeGridKind kind) const
+{
+    return kind == FeeGridKind::CaseRate1 ? *flxCaseRate1Dr : kind == FeeGridKind::CaseRate2 ? *flxCaseRate2Dr : *mshflxPF;
+}
+
+QLineEdit& frmHBPSCaseRate::FeeEditor(FeeGridKind kind) const
+{
+    return kind == FeeGridKind::CaseRate1 ? *txtCase1Dr : kind == FeeGridKind::CaseRate2 ? *txtCase2Dr : *txtEntry;
+}
+
+bool frmHBPSCaseRate::DoctorAlreadyListed(const QString& code, int row, FeeGridKind kind) const
+{
+    return discharge_order::DoctorAlreadyListed({CodesOf(*mshflxPF), CodesOf(*flxCaseRate1Dr), CodesOf(*flxCaseRate2Dr)}, code, row, kind);
+}
+
+void frmHBPSCaseRate::LoadProfessionalFees()
+{
+    db::Connection& conn = session::Db();
+    if (data::HasSavedFees(conn, IdNum())) {
+        ShowSavedFees();
+        return;
+    }
+    session::clsParameters& switches = session::Switches();
+    const QList<AdmissionDoctorColumn> columns =
+        AdmissionDoctorColumns(switches.HBPSMoreThan5Dr(), switches.Has3rd4thDxFields(), session::App().site.SiteCode == QLatin1String("WIMBER"));
+    const QList<data::DoctorRef> doctors = data::AdmissionDoctors(conn, IdNum(), columns);
+    for (int i = 0; i < doctors.size(); ++i) {
+        if (doctors[i].Code.trimmed().isEmpty())
+            continue;
+        const bool caseRate = i == 0 && !switches.HideCaseRateOptions();
+        AddPhysicianRow(doctors[i].Code.trimmed(), doctors[i].Name, caseRate ? FeeGridKind::CaseRate1 : FeeGridKind::Others);
+    }
+    if (!AtBrlo())
+        LoadAdditionalDoctors();
+}
+
+void frmHBPSCaseRate::ShowSavedFees()
+{
+    db::Connection& conn = session::Db();
+    session::clsParameters& switches = session::Switches();
+    const bool hide = switches.HideCaseRateOptions();
+    const auto fill = [&](QTableWidget& grid, db::Recordset rs) {
+        if (rs.Eof())
+            return;
+        grid.setRowCount(0);
+        for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
+            grid.setRowCount(row + 1);
+            SetCell(grid, row, 0, rs.Text(0).trimmed());
+            SetCell(grid, row, 1, rs.Text(1));
+            SetCell(grid, row, 2, ShownFee(rs.Text(2)));
+            if (grid.columnCount() > 3)
+                SetCell(grid, row, 3, rs.Text(QStringLiteral("Role")).toUpper());
+            // Where roles are shown the row wears its role's colour; elsewhere the attending doctor stands out.
+            if (hide && switches.ShowDoctorRoles() && grid.columnCount() > 3)
+                ColourRow(grid, row, RoleColour(data::GetRoleColor(conn, Cell(grid, row, 3))));
+            else if (IsAttending(Cell(grid, row, 0)))
+                ColourRow(grid, row, QColor(Qt::blue));
+        }
+    };
+    if (hide) {
+        fill(*mshflxPF, data::AllSavedFees(conn, IdNum()));
+        return;
+    }
+    fill(*mshflxPF, data::SavedFees(conn, IdNum(), QStringLiteral("")));
+    fill(*flxCaseRate1Dr, data::SavedFees(conn, IdNum(), QStringLiteral("1")));
+    fill(*flxCaseRate2Dr, data::SavedFees(conn, IdNum(), QStringLiteral("2")));
+}
+
+void frmHBPSCaseRate::AddPhysicianRow(const QString& code, const QString& name, FeeGridKind kind)
+{
+    QTableWidget& grid = FeeGrid(kind);
+    // The first row without a doctor, a new one when every row has one: a long list grows rather than
+    // writing one doctor over another.
+    int row = 0;
+    while (row < grid.rowCount() && !Cell(grid, row, 0).trimmed().isEmpty())
+        ++row;
+    if (row == grid.rowCount())
+        grid.setRowCount(row + 1);
+    if (DoctorAlreadyListed(code, row, kind)) {
+        if (grid.rowCount() > 1)
+            grid.removeRow(row);
+        return;
+    }
+    if (IsAttending(code)) {
+        ColourRow(grid, row, QColor(Qt::blue));
+        if (kind == FeeGridKind::Others)
+            SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
+    }
+    SetCell(grid, row, 0, code);
+    SetCell(grid, row, 1, name);
+    SetCell(grid, row, 2, QString());
+    grid.setCurrentCell(row, 0);
+}
+
+void frmHBPSCaseRate::LoadAdditionalDoctors()
+{
+    modGlobals::Trap([this] {
+        for (const data::DoctorRef& doctor : data::AdditionalDoctors(session::Db(), IdNum()))
+            AddAdditionalDoctorRow(doctor.Code, doctor.Name);
+    });
+}
+
+void frmHBPSCaseRate::AddAdditionalDoctorRow(const QString& code, const QString& name)
+{
+    const int row = mshflxPF->rowCount();
+    mshflxPF->setRowCount(row + 1);
+    if (DoctorAlreadyListed(code, row, FeeGridKind::Others)) {
+        if (mshflxPF->rowCount() > 1)
+            mshflxPF->removeRow(row);
+        return;
+    }
+    SetCell(*mshflxPF, row, 0, code);
+    SetCell(*mshflxPF, row, 1, name);
+}
+
+void frmHBPSCaseRate::ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor)
+{
+    editor.setGeometry(grid.visualItemRect(&CellItem(grid, row, column)));
+    editor.setText(Cell(grid, row, column));
+    editor.show();
+}
+
+void frmHBPSCaseRate::flxDx_Click(QTableWidget& grid, QLineEdit& editor)
+{
+    const int row = grid.currentRow(), column = grid.currentColumn();
+    if (row < 0 || column < 0 || column > 2)
+        return;
+    // A named doctor's name and the amount of a row without a doctor take no typing.
+    if ((column == 1 && Cell(grid, row, 0).trimmed() != QLatin1String("0")) || (column == 2 && Cell(grid, row, 1).trimmed().isEmpty())) {
+        editor.hide();
+        return;
+    }
+    ShowFeeEditor(column, row, grid, editor);
+    editor.setFocus();
+    editor.end(false);
+}
+
+void frmHBPSCaseRate::FeeGridClicked(FeeGridKind kind)
+{
+    modGlobals::Trap([&] {
+        if (kind == FeeGridKind::Others && SendFinalLocked())
+            return;
+        flxDx_Click(FeeGrid(kind), FeeEditor(kind));
+        for (FeeGridKind other : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2})
+            if (other != kind)
+                FeeEditor(other).hide();
+    });
+}
+
+void frmHBPSCaseRate::FeeEditorKeyPress(FeeGridKind kind, int& keyAscii)
+{
+    if (FeeGrid(kind).currentColumn() == 2)
+        modGlobals::FilterDigitKey(keyAscii);
+    keyAscii = modGlobals::UpperCaseKey(keyAscii);
+}
+
+void frmHBPSCaseRate::FormatFeeAmount(FeeGridKind kind)
+{
+    QTableWidget& grid = FeeGrid(kind);
+    QLineEdit& editor = FeeEditor(kind);
+    const int row = grid.currentRow(), column = grid.currentColumn();
+    if (row < 0 || column < 0)
+        return;
+    if (column > 0) {
+        QString text = editor.text();
+        if (column == 2 && text != QLatin1String("0"))
+            text = FeeAmountText(double(FeeAmountOf(text)));
+        SetCell(grid, row, column, text);
+        if (text != editor.text()) {
+            editor.setText(text);
+            editor.end(false);
+        }
+        return;
+    }
+    // A changed code leaves the row without the doctor it named.
+    if (Cell(grid, row, 0) != editor.text())
+        for (int cleared = 0; cleared <= 2; ++cleared)
+            SetCell(grid, row, cleared, QString());
+}
+
+void frmHBPSCaseRate::EnterDoctor(int keyCode, FeeGridKind kind)
+{
+    if (keyCode != Qt::Key_Return && keyCode != Qt::Key_Enter)
+        return;
+    QTableWidget& grid = FeeGrid(kind);
+    QLineEdit& editor = FeeEditor(kind);
+    const int row = grid.currentRow(), column = grid.currentColumn();
+    if (row < 0 || column < 0)
+        return;
+    const auto focusEditor = [&] {
+        if (editor.isEnabled())
+            editor.setFocus();
+    };
+    if (column == 0) {
+        const QString typed = editor.text().trimmed();
+        if (typed == QLatin1String("0")) {
+            SetCell(grid, row, 0, QStringLiteral("0"));
+            ShowFeeEditor(1, row, grid, editor);
+            grid.setCurrentCell(row, 1);
+            focusEditor();
+            return;
+        }
+        CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+        if (!search.SearchListing(typed, CodeFinder::kDoctors) || search.DoctorRecord.ResultCode.trimmed().isEmpty()) {
+            for (int cleared = 0; cleared <= 2; ++cleared)
+                SetCell(grid, row, cleared, QString());
+            Inform(QStringLiteral("You have entered an invalid doctor code."));
+            if (grid.isEnabled())
+                grid.setFocus();
+            return;
+        }
+        const CodeFinder::records::Doctor doctor = search.DoctorRecord;
+        const QString code = doctor.ResultCode.trimmed();
+        if (DoctorAlreadyListed(code, row, kind)) {
+            Inform(QStringLiteral("Name of doctor already exists. Please double-check the list."));
+            return;
+        }
+        if (!AtBrlo()) {
+            ColourRow(grid, row, IsAttending(code) ? QColor(Qt::blue) : QColor(Qt::black));
+        } else if (kind == FeeGridKind::Others) {
+            if (IsAttending(code)) {
+                ColourRow(grid, row, QColor(Qt::blue));
+                SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
+            } else {
+                db::Connection& conn = session::Db();
+                grid.setCurrentCell(row, column);
+                ColorizeDx(data::GetRoleName(conn, data::GetDoctorPHICRole(conn, code)));
+            }
+        } else {
+            // A case-rate grid keeps no role: its doctor shows as the attending doctor or plainly.
+            ColourRow(grid, row, IsAttending(code) ? QColor(Qt::blue) : QColor(Qt::black));
+        }
+        SetCell(grid, row, 0, code);
+        SetCell(grid, row, 1, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed() + u' ' + doctor.MiddleName.trimmed());
+        ShowFeeEditor(2, row, grid, editor);
+        grid.setCurrentCell(row, 2);
+        focusEditor();
+        return;
+    }
+
+    const bool multiple = session::DischargeOrder().MultipleDxNurseCaseRate;
+    if (column == 2 && kind != FeeGridKind::Others && !multiple) {
+        const qint64 minimum = kind == FeeGridKind::CaseRate1 ? CaseRate1MinimumPF : CaseRate2MinimumPF;
+        SetCell(grid, row, 2, editor.text());
+        if (ComputeTotalPF(grid) < minimum) {
+            Inform(QStringLiteral("The total amount for 'Case Rate %1 Doctor' must not be less than ").arg(kind == FeeGridKind::CaseRate1 ? 1 : 2) +
+                       FeeAmountText(double(minimum)) + u'.');
+            SetCell(grid, row, 2, QString());
+            return;
+        }
+    }
+    SetCell(grid, row, column, column == 2 ? ShownFee(editor.text()) : editor.text());
+    if (kind != FeeGridKind::Others && !multiple) {
+        // Each case rate has one doctor, whose amount is reached by a click on its cell.
+        editor.hide();
+        return;
+    }
+    if (column == 1) {
+        ShowFeeEditor(2, row, grid, editor);
+        grid.setCurrentCell(row, 2);
+        return;
+    }
+    if (row == grid.rowCount() - 1) {
+        grid.setRowCount(row + 2);
+        editor.clear();
+    }
+    grid.scrollToItem(&CellItem(grid, row + 1, 0));
+    grid.setCurrentCell(row + 1, 0);
+    ShowFeeEditor(0, row + 1, grid, editor);
+    focusEditor();
+}
+
+bool frmHBPSCaseRate::DoctorFeeMissing()
+{
+    for (int row = 0; row < mshflxPF->rowCount(); ++row)
+        if (!Cell(*mshflxPF, row, 0).trimmed().isEmpty() && Cell(*mshflxPF, row, 2).trimmed().isEmpty()) {
+            Inform(QStringLiteral("Please provide professional fees for all doctors."));
+            return true;
+        }
+    return false;
+}
+
+void frmHBPSCaseRate::ColorizeDx(const QString& role)
+{
+    const int row = mshflxPF->currentRow();
+    if (row < 0)
+        return;
+    ColourRow(*mshflxPF, row, RoleColour(GetRoleColor(role)));
+    SetCell(*mshflxPF, row, 3, role.toUpper());
+}
+
+qint64 frmHBPSCaseRate::GetRoleColor(const QString& role)
+{
+    qint64 colour = 0;
+    modGlobals::Trap([&] { colour = data::GetRoleColor(session::Db(), role); });
+    return colour;
+}
+
+void frmHBPSCaseRate::LoadDoctorRoles()
+{
+    modGlobals::Trap([this] {
+        const QStringList roles = data::ActiveRoles(session::Db());
+        for (int i = 0; i < roles.size(); ++i) {
+            QAction* item = mnuRolesMenu->addAction(roles[i]);
+            connect(item, &QAction::triggered, this, [this, i] { mnuRoles_Click(i); });
+            mnuRoles.append(item);
+            if (size_t(i) < lblRoles.size()) {
+                lblRoles[size_t(i)]->setText(roles[i]);
+                QPalette palette = lblRoles[size_t(i)]->palette();
+                palette.setColor(QPalette::WindowText, RoleColour(GetRoleColor(roles[i])));
+                lblRoles[size_t(i)]->setPalette(palette);
+                lblRoles[size_t(i)]->show();
+            }
+        }
+    });
+}
+
+void frmHBPSCaseRate::mnuRoles_Click(int index)
+{
+    modGlobals::Trap([&] {
+        if (SendFinalLocked()) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
+                       QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data."));
+            return;
+        }
+        if (index < 0 || index >= mnuRoles.size())
+            return;
+        ColorizeDx(mnuRoles[index]->text());
+    });
+}
+
+void frmHBPSCaseRate::cmdResetDoctors_Click()
+{
+    modGlobals::Trap([this] {
+        if (!session::DischargeOrder().ERDOrderCaseRate)
+            return;
+        // An order sent to billing keeps its doctors.
+        if (SendFinalLocked()) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
+                       QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data."));
+            return;
+        }
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Previous changes on list of professional fees will be deleted.")) != ui::Button::Yes)
+            return;
+        const auto& user = session::App().session.CurrentUser;
+        ResetDoctors(session::Db(), IdNum(), user ? user->EmployeeCode() : QString(), session::App().session.StationCode);
+        LayOutFeeGrid(*mshflxPF, 4);
+        txtEntry->hide();
+        LoadProfessionalFees();
+        Inform(QStringLiteral("Successfully reset list of professional fees."));
+    });
+}

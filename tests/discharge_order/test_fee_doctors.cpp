@@ -1,0 +1,91 @@
+// The fee grids' rules without a window: the listing rule between the three grids, the admission's
+// doctor columns by site switches, and the role table's colour numbers.
+#include <gtest/gtest.h>
+
+#include "discharge_order/FeeDoctors.h"
+
+using namespace discharge_order;
+
+namespace {
+
+TEST(FeeDoctors, ListingRuleByGridAndKind)
+{
+    // D1 in the main grid's second row, D2 the Case Rate 1 doctor, D3 the Case Rate 2 doctor; "0" doctors
+    // typed by name in both case-rate grids.
+    const FeeGridCodes codes{{"", "d1 ", "0"}, {"D2", "0"}, {"D3", "0"}};
+    const struct {
+        const char* code;
+        int row;
+        FeeGridKind kind;
+        bool listed;
+    } cases[] = {
+        {"D1", 0, FeeGridKind::Others, true},      // twice in the main grid
+        {"D1", 1, FeeGridKind::Others, false},     // its own row: Enter on an unchanged code passes
+        {"D2", 2, FeeGridKind::Others, true},      // a case-rate doctor is not an other doctor too
+        {"D3", 2, FeeGridKind::Others, true},
+        {"D1", 0, FeeGridKind::CaseRate1, true},   // a main-grid doctor in no case-rate grid
+        {"D2", 1, FeeGridKind::CaseRate1, true},
+        {"D2", 0, FeeGridKind::CaseRate1, false},
+        {"D3", 1, FeeGridKind::CaseRate1, false},  // one doctor may take both case rates
+        {"D2", 1, FeeGridKind::CaseRate2, false},
+        {"D3", 1, FeeGridKind::CaseRate2, true},
+        {"0", 1, FeeGridKind::Others, false},      // any number of doctors typed by name
+        {"0", 1, FeeGridKind::CaseRate1, false},
+        {"", 1, FeeGridKind::Others, false},
+        {"D9", 0, FeeGridKind::Others, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DoctorAlreadyListed(codes, QString::fromLatin1(c.code), c.row, c.kind), c.listed)
+            << c.code << " row " << c.row << " kind " << int(c.kind);
+}
+
+TEST(FeeDoctors, AdmissionColumnsBySwitches)
+{
+    const auto names = [](const QList<AdmissionDoctorColumn>& columns) {
+        QStringList list;
+        for (const AdmissionDoctorColumn& column : columns)
+            list << column.Code + u'/' + column.NameAlias;
+        return list.join(u' ');
+    };
+    const struct {
+        bool moreThanFive, has3rd4th, wimber;
+        const char* expected;
+    } cases[] = {
+        {false, true, false,
+         "AttendingDr1/AtDr1Name AttendingDr2/AtDr2Name AttendingDr3/AtDr3Name AttendingDr4/AtDr4Name AttendingDr5/AtDr5Name "
+         "AdmittingDr/AdmDRName ReferringDr/RefDRName"},
+        {false, false, false,
+         "AttendingDr1/AtDr1Name AttendingDr2/AtDr2Name AttendingDr5/AtDr3Name AttendingDr6/AtDr4Name AttendingDr7/AtDr5Name "
+         "AdmittingDr/AdmDRName ReferringDr/RefDRName"},
+        // Five referring doctors only with more than five attending doctors.
+        {false, true, true,
+         "AttendingDr1/AtDr1Name AttendingDr2/AtDr2Name AttendingDr3/AtDr3Name AttendingDr4/AtDr4Name AttendingDr5/AtDr5Name "
+         "AdmittingDr/AdmDRName ReferringDr/RefDRName"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(AdmissionDoctorColumns(c.moreThanFive, c.has3rd4th, c.wimber)), QString::fromLatin1(c.expected));
+
+    const QList<AdmissionDoctorColumn> fifteen = AdmissionDoctorColumns(true, false, false);
+    ASSERT_EQ(fifteen.size(), 17);
+    EXPECT_EQ(fifteen[2].Code, "AttendingDr5");  // the third and fourth columns are never read
+    EXPECT_EQ(fifteen[14].Code, "AttendingDr17");
+    EXPECT_EQ(fifteen[14].NameAlias, "AtDr15Name");
+    EXPECT_EQ(fifteen[15].Code, "AdmittingDr");
+    EXPECT_EQ(AdmissionDoctorColumns(true, true, false)[14].Code, "AttendingDr15");
+
+    // Where the site keeps five referring doctors they come before the admitting doctor.
+    const QList<AdmissionDoctorColumn> wimber = AdmissionDoctorColumns(true, true, true);
+    ASSERT_EQ(wimber.size(), 21);
+    EXPECT_EQ(names(wimber.mid(15)), "ReferringDr/ReferringDr1Name ReferringDr2/ReferringDr2Name ReferringDr3/ReferringDr3Name "
+                                     "ReferringDr4/ReferringDr4Name ReferringDr5/ReferringDr5Name AdmittingDr/AdmDRName");
+}
+
+TEST(FeeDoctors, RoleColourNumbersAreBlueGreenRed)
+{
+    EXPECT_EQ(RoleColour(255), QColor(255, 0, 0));
+    EXPECT_EQ(RoleColour(16711680), QColor(0, 0, 255));
+    EXPECT_EQ(RoleColour(0x8000), QColor(0, 128, 0));
+    EXPECT_EQ(RoleColour(0x00102030), QColor(0x30, 0x20, 0x10));
+}
+
+}  // namespace
