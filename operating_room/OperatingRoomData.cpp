@@ -45,6 +45,17 @@ QVariant OperatingNumValue(const QString& operatingNum)
     return whole ? QVariant(number) : QVariant(operatingNum);
 }
 
+std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum)
+{
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT * FROM STATION..tbORMasterFile WHERE OperatingNum = ?"), {OperatingNumValue(operatingNum)});
+    if (rs.IsEmpty())
+        return std::nullopt;
+    QVariantMap row;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        row.insert(rs.FieldName(i), rs.Value(i));
+    return row;
+}
+
 int DeleteOperationRecord(db::Connection& conn, const QString& operatingNum)
 {
     return conn.Execute(QStringLiteral("DELETE Station..tbORMasterFile WHERE OperatingNum = ?"), {OperatingNumValue(operatingNum)});

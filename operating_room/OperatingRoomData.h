@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <optional>
 
 #include "platform/db/Recordset.h"
 
@@ -29,6 +31,9 @@ bool IsFixedRateItem(db::Connection& conn, const QString& sectionId, const QStri
 // Deletes the operation record of that number; answers the rows deleted (0 when another workstation got
 // there first).
 int DeleteOperationRecord(db::Connection& conn, const QString& operatingNum);
+
+// The stored row of the operation record of that number, column by column; nothing when there is none.
+std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum);
 
 // The operating number as the server keeps it: a whole number, or the text itself when it is none.
 QVariant OperatingNumValue(const QString& operatingNum);

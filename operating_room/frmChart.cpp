@@ -14,6 +14,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "operating_room/KeyRules.h"
+#include "operating_room/OperatingRoomData.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/OperationRecordReset.h"
 #include "platform/ui/CaptionColour.h"
@@ -105,6 +106,8 @@ bool frmChart::Form_Load()
         SSTab2->setCurrentIndex(0);
         lblInfo[9]->setText(ProcedureName);
         txtOPerformed->setText(ProcedureID);
+        if (OperatingRoom().CurrentOperatingNum != QLatin1String("0"))
+            loadedRow_ = data::ReadOperationRow(session::Db(), OperatingRoom().CurrentOperatingNum);
         LoadSavedOperation();
         cmdReset->setVisible(OperatingRoom().CurrentOperatingNum != QLatin1String("0"));
     });
@@ -184,12 +187,6 @@ void frmChart::InitializeChartEntries()
 void frmChart::LoadSavedOperation()
 {
     // The saved record's columns are filled in by the chart's load of a saved operation.
-}
-
-bool frmChart::SaveOperationChart()
-{
-    // The record's checks and its save come with the operation record's save.
-    return false;
 }
 
 void frmChart::Form_Unload()

@@ -1,8 +1,13 @@
 #pragma once
 #include <QDialog>
+#include <QVariantMap>
 #include <array>
+#include <optional>
 
 #include "operating_room/ChartLayout.h"
+#include "operating_room/OperationRecordChecks.h"
+#include "operating_room/OperationRecordFields.h"
+#include "operating_room/OperationRecordSave.h"
 
 class QComboBox;
 class QDateEdit;
@@ -123,6 +128,11 @@ public:
     bool ValidateNurseCodes(NursePair pair);
     bool WithClinicalOperationData(const QString& sectionCode, const QString& itemCode);
 
+    // The entries the save's checks read, and the record the save writes, taken from the controls.
+    ChartEntries Entries() const;
+    OperationRecord Record() const;
+    QVariant FieldValue(const QString& source, ValueForm form, const QString& format) const;
+
     // The caption label or frame of a coloured caption (captions::).
     QWidget* CaptionWidget(const QString& caption) const;
     const ChartLayout& Layout() const { return layout_; }
@@ -134,10 +144,12 @@ private:
     void Design();
     void WireEvents();
     void ApplyLayout();
-    bool Command(int index);
     void PrintRecord(const QString& report, const QString& nothingMessage, bool logPrint);
+    void ShowRefusal(const CheckFailure& failure);
 
     ChartLayout layout_;
+    // The saved record's row as loaded (or last saved) here; the save refuses when the stored row differs.
+    std::optional<QVariantMap> loadedRow_;
 };
 
 }  // namespace operating_room

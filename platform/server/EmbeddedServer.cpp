@@ -163,6 +163,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddHemodialysisProcedures(*all);
         AddLabRequestFormProcedures(*all);
         AddChargeDialogProcedures(*all);
+        AddOperatingRoomProcedures(*all);
         AddChargePostingProcedures(*all);
         AddChargeRevocationProcedures(*all);
         AddAssessmentProcedures(*all);

@@ -111,6 +111,8 @@ void AddHemodialysisProcedures(db::ProcedureRegistry& registry);
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry);
 // The charge-line dialogs: ER packages, mark-up types, pipe-in oxygen.
 void AddChargeDialogProcedures(db::ProcedureRegistry& registry);
+// The operating room's record save.
+void AddOperatingRoomProcedures(db::ProcedureRegistry& registry);
 
 // A charge slip's print buffer, its oxygen readings and heart-station records.
 void AddChargePostingProcedures(db::ProcedureRegistry& registry);

@@ -1,0 +1,137 @@
+// bench_operation_save [FOLDER]: an operation record saved at BRLO (the procedure call and 30 column
+// updates) on a hospital holding 50,000 operation records, against the same statements prepared by hand.
+//
+// Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
+// is) and fills its operation records to 50,000. Then, over five rounds of ten saves: a new record saved
+// through the save's transaction (the server's clock, the procedure call with its 47 values, the new
+// number read back, the 30 columns of a BRLO record one statement each, the row read again for the next
+// save's guard); and the floor: the same row inserted, read back, updated column by column and read again
+// by prepared statements on a SQLite handle of its own in one transaction, with the program's durability
+// (synchronous=FULL); then both again without the disk's sync. It prints the medians and each ratio beside
+// its ceiling. Build it in Release.
+#include <QCoreApplication>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
+#include "operating_room/OperationRecordFields.h"
+#include "operating_room/OperationRecordSave.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kSaves = 10;
+constexpr int kRecords = 50000;
+
+using bench::Out;
+
+operating_room::OperationRecord Record(int serial)
+{
+    operating_room::OperationRecord record;
+    for (int i = 0; i < 47; ++i)
+        record.values << QStringLiteral("VALUE %1").arg(i + 1);
+    record.values[1] = QStringLiteral("%1B").arg(2600000 + serial % 5000);
+    record.values[3] = QStringLiteral("ERNURSE");
+    record.values[29] = QStringLiteral("REF-BENCH");
+    record.values[35] = QStringLiteral("44950");
+    record.operatingNum = QStringLiteral("0");
+    for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
+        record.updates.append({column.column, QStringLiteral("TEXT OF ") + column.column});
+    return record;
+}
+
+void FillRecords(db::Connection& conn)
+{
+    const int have = int(conn.Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbORMasterFile")).Number(0));
+    if (have >= kRecords)
+        return;
+    db::Transaction transaction(conn);
+    for (int i = have; i < kRecords; ++i) {
+        operating_room::OperationRecord record = Record(i);
+        record.values[30] = 0;
+        conn.Call(QStringLiteral("STATION..sp_Save_ORDiagnosis"), record.values);
+    }
+    transaction.Commit();
+}
+
+class RawSave {
+public:
+    explicit RawSave(const QString& path) : writer_(path)
+    {
+        // The procedure's columns, as the record's field map names them; the number is the table's own.
+        QStringList columns;
+        for (const operating_room::ProcedureValue& value : operating_room::ProcedureValues()) {
+            if (value.form != operating_room::ValueForm::Number)
+                columns << value.column;
+        }
+        insert_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbORMasterFile (%1) VALUES (%2)")
+                                      .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
+        readBack_ = writer_.Prepare(QStringLiteral("SELECT TOP 1 OperatingNum FROM STATION..TBORMASTERFILE WHERE IDNUM = ? AND USERID = ? "
+                                                   "AND REFNUM = ? AND PHICCODE = ? order by OPERATINGNUM desc"));
+        for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
+            updates_.push_back(writer_.Prepare(QStringLiteral("UPDATE STATION..TBORMASTERFILE SET ") + column.column +
+                                               QStringLiteral("= ? WHERE OPERATINGNUM = ?")));
+        row_ = writer_.Prepare(QStringLiteral("SELECT * FROM STATION..tbORMasterFile WHERE OperatingNum = ?"));
+    }
+
+    void Save(const operating_room::OperationRecord& record)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        QStringList values;
+        for (int i = 0; i < record.values.size(); ++i) {
+            if (i != 30)
+                values << record.values[i].toString();
+        }
+        writer_.Run(insert_, values);
+        const QString number = QString::number(qint64(writer_.Single(
+            readBack_, {record.values[1].toString(), record.values[3].toString(), record.values[29].toString(), record.values[35].toString()})));
+        for (std::size_t i = 0; i < updates_.size(); ++i)
+            writer_.Run(updates_[i], {record.updates[int(i)].second.toString(), number});
+        writer_.Single(row_, {number});
+        writer_.Exec("COMMIT");
+    }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    bench::RawWriter writer_;
+    int insert_ = 0;
+    int readBack_ = 0;
+    std::vector<int> updates_;
+    int row_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    QCoreApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_operation_save.sqlite"));
+    auto conn = server::Open(path);
+    Out() << "Filling the operation records to " << kRecords << "...\n";
+    Out().flush();
+    FillRecords(*conn);
+    const operating_room::OperationRecord record = Record(kRecords / 2);
+    RawSave raw(path);
+    bench::SyncPasses{
+        .what = QStringLiteral("BRLO operation record (call and 30 updates), %1 records").arg(kRecords),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSaves, [&] {
+                if (operating_room::SaveOperationRecord(*conn, record).operatingNum.isEmpty())
+                    qFatal("the save read back no number");
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(record); }); },
+    }.Run(*conn);
+    return 0;
+}

@@ -1,0 +1,284 @@
+// The operation record's save: what the hospital's procedure and the column updates receive, a first and a
+// second save, the validation and the right, and the save all or nothing.
+#include "operating_room/OperationRecordSave.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/operating_room/SaveFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FailingStatements.h"
+
+namespace {
+
+using operating_room::frmChart;
+using operating_room::OperatingRoom;
+
+// The field map names the table's own columns: a misspelt name fails here rather than on a site's server.
+TEST_F(RecordSaveTest, TheFieldMapNamesColumnsOfTheTableAndControlsOfTheChart)
+{
+    const db::Recordset table = Db().Open(QStringLiteral("SELECT * FROM STATION..tbORMasterFile WHERE 1 = 0"));
+    QStringList columns;
+    for (int i = 0; i < table.FieldCount(); ++i)
+        columns << table.FieldName(i);
+    frmChart& chart = Load();
+    const auto isSource = [&](const QString& source) {
+        return chart.findChild<QWidget*>(source) || source.startsWith(QLatin1String("opt")) || source == QLatin1String("SC") ||
+               source.contains(QLatin1Char('.')) || source == QLatin1String("ServerNow") || source == QLatin1String("RefNum") ||
+               source == QLatin1String("StationCode") || source == QLatin1String("CurrentOperatingNum") || source == QLatin1String("ValidatedEmployeeCode");
+    };
+    ASSERT_EQ(operating_room::ProcedureValues().size(), 47);
+    for (int i = 0; i < 47; ++i) {
+        const operating_room::ProcedureValue& value = operating_room::ProcedureValues()[i];
+        EXPECT_EQ(value.position, i + 1);
+        EXPECT_TRUE(columns.contains(value.column, Qt::CaseInsensitive)) << value.column.toStdString();
+        EXPECT_TRUE(value.returnedAs.isEmpty() || columns.contains(value.returnedAs, Qt::CaseInsensitive)) << value.returnedAs.toStdString();
+        EXPECT_TRUE(isSource(value.source)) << value.source.toStdString();
+    }
+    ASSERT_EQ(operating_room::UpdateColumns().size(), 30);
+    for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns()) {
+        EXPECT_TRUE(columns.contains(operating_room::PlainColumn(column.column), Qt::CaseInsensitive)) << column.column.toStdString();
+        EXPECT_TRUE(columns.contains(column.returnedAs, Qt::CaseInsensitive)) << column.returnedAs.toStdString();
+        EXPECT_TRUE(isSource(column.source)) << column.source.toStdString();
+    }
+}
+
+TEST(RecordCodes, CategoryCountAndTransferCodes)
+{
+    using namespace operating_room;
+    const std::pair<const char*, const char*> categories[] = {{"Medium", "1"}, {"Minor", "2"}, {"Major", "3"}, {"Open Heart", "4"},
+                                                              {"major", ""},   {"", ""},       {"Other", ""}};
+    for (const auto& [text, code] : categories)
+        EXPECT_EQ(CategoryCode(QLatin1String(text)), QLatin1String(code)) << text;
+    EXPECT_EQ(CountCode(true, false), QStringLiteral("Y"));
+    EXPECT_EQ(CountCode(false, true), QStringLiteral("N"));
+    EXPECT_EQ(CountCode(false, false), QString());
+    EXPECT_EQ(YesNoSpongeCode(true), QStringLiteral("Y"));
+    EXPECT_EQ(YesNoSpongeCode(false), QStringLiteral("N"));
+    EXPECT_EQ(TransferCode(0), QStringLiteral("0"));
+    EXPECT_EQ(TransferCode(2), QStringLiteral("2"));
+    EXPECT_EQ(TransferCode(-1), QStringLiteral("5"));
+}
+
+struct ModeCase {
+    const char* site;
+    bool completeInc;
+    bool anesthesiaDone;
+    QStringList columns;
+    const char* sc;
+};
+
+// The server receives the 47 values in order (the 31st a number, the 37th with its blank) and only the
+// update columns whose condition holds.
+TEST_F(RecordSaveTest, TheServerReceivesTheValuesAndTheColumnsTheSwitchesAndSiteCall)
+{
+    const QStringList always = {"ProphyLaxis", "OperationDateEnd", "SpecificDesc"};
+    const QStringList dates = {"AnesthesiaDate", "CuttingDate", "ClosingDate"};
+    const QStringList record = {"OperationProposed", "FoodIntake", "ManualORNo", "TotalFluids", "BloodLoss", "BloodProducts", "PreOPBP",
+                                "PreOPTemp", "PreOPPR", "PreOPRR", "PostOPBP", "PostOPO2Sat", "PostOPPR", "PostOPRR", "PostOPStatus",
+                                "PostOPTO", "SystemReview", "Premedication", "Inductions", "[Maintenance]"};
+    const ModeCase cases[] = {
+        {"DEMO", false, false, always + dates, "Y"},
+        {"DEMO", true, false, always + QStringList{"Instrument", "Sutures"} + dates, "N"},
+        {"DEMO", false, true, always + QStringList{"AnesthesiaEndTime"} + dates + QStringList{"AnesDoneDate"}, "Y"},
+        {"BRLO", true, true, always + QStringList{"Instrument", "Sutures", "AnesthesiaEndTime"} + record + dates + QStringList{"AnesDoneDate"},
+         "N"},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + (c.completeInc ? " counts" : "") + (c.anesthesiaDone ? " anesthesia done" : ""));
+        SetSite(QLatin1String(c.site));
+        SetSwitch(QStringLiteral("ORShowCompleteInc"), c.completeInc ? QStringLiteral("1") : QStringLiteral("0"));
+        SetSwitch(QStringLiteral("ORShowAnesthesiaDone"), c.anesthesiaDone ? QStringLiteral("1") : QStringLiteral("0"));
+        OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
+        frmChart& chart = Filled();
+        chart.optSpongeCount[1]->setChecked(true);
+        chart.optInstruments[0]->setChecked(true);
+        CapturedStatements captured(Db());
+        ASSERT_TRUE(Save(chart));
+        QList<CapturedStatements::Statement> saves;
+        for (const auto& call : captured.calls) {
+            if (call.text == QLatin1String("STATION..sp_Save_ORDiagnosis"))
+                saves << call;
+        }
+        ASSERT_EQ(saves.size(), 1);
+        const QVariantList values = saves[0].values;
+        ASSERT_EQ(values.size(), 47);
+        EXPECT_EQ(values[0].toString(), hospNum);
+        EXPECT_EQ(values[1].toString(), idNum);
+        EXPECT_EQ(values[2].toString(), QStringLiteral("12/14/2026 09:30:00 AM"));
+        EXPECT_EQ(values[3].toString(), QStringLiteral("SUPV"));
+        EXPECT_EQ(values[17].toString(), QStringLiteral("3"));
+        EXPECT_EQ(values[18].toString(), QLatin1String(c.sc));
+        EXPECT_EQ(values[27].toString(), QStringLiteral("O"));
+        EXPECT_EQ(values[28].toString(), QStringLiteral("ER"));
+        EXPECT_EQ(values[29].toString(), QStringLiteral("REF-1"));
+        EXPECT_EQ(values[30].typeId(), QMetaType::LongLong);
+        EXPECT_EQ(values[30].toLongLong(), 0);
+        EXPECT_EQ(values[34].toString(), QStringLiteral("patient`s consent on file"));
+        EXPECT_EQ(values[19].toString(), QStringLiteral("ACUTE APPENDICITIS"));
+        EXPECT_EQ(values[36].toString(), QStringLiteral("08:00:00 AM "));
+        EXPECT_EQ(values[45].toString(), QStringLiteral("120"));
+        QStringList columns;
+        for (const auto& statement : captured.executed) {
+            if (statement.text.startsWith(QLatin1String("UPDATE STATION..TBORMASTERFILE SET "))) {
+                columns << statement.text.section(QLatin1Char(' '), 3, 3).section(QLatin1Char('='), 0, 0);
+                EXPECT_EQ(statement.values.size(), 2);
+            }
+        }
+        EXPECT_EQ(columns, c.columns);
+    }
+}
+
+// A first save adds the record and takes its number; a second rewrites it, with what changed in between.
+TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
+{
+    frmChart& chart = Filled();
+    ASSERT_TRUE(Save(chart));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Details of operation saved."));
+    EXPECT_EQ(Operations(), 1);
+    const QString number = Stored().Text(QStringLiteral("OperatingNum"));
+    EXPECT_EQ(OperatingRoom().CurrentOperatingNum, number);
+    EXPECT_EQ(Stored().Text(QStringLiteral("Prophylaxis")), QStringLiteral("CEFAZOLIN 1 G"));
+    EXPECT_EQ(Stored().Text(QStringLiteral("AnesDoneDate")), QString());
+
+    chart.txtProphylaxis->setText(QStringLiteral("NONE GIVEN"));
+    chart.txtSurgeon[1]->setText(surgeon);
+    ASSERT_TRUE(Save(chart));
+    EXPECT_EQ(Operations(), 1);
+    db::Recordset row = Stored();
+    EXPECT_EQ(row.Text(QStringLiteral("OperatingNum")), number);
+    EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("NONE GIVEN"));
+    EXPECT_EQ(row.Text(QStringLiteral("SurgeonID2")), surgeon);
+    EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
+}
+
+// A failure at the call, the read-back or one update leaves no record, the number "0" and the entries.
+TEST_F(RecordSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheEntries)
+{
+    const std::pair<const char*, int> faults[] = {{"sp_Save_ORDiagnosis", 0}, {"SELECT TOP 1 OperatingNum", 0}, {"SET CuttingDate", 0}};
+    for (const auto& [fragment, passFirst] : faults) {
+        SCOPED_TRACE(fragment);
+        frmChart& chart = Filled();
+        const int boxesBefore = int(BoxTexts().size());
+        {
+            FailingStatements failing(Db(), QLatin1String(fragment), FailingStatements::Transactions::Pass);
+            failing.PassFirst(passFirst);
+            EXPECT_FALSE(Save(chart));
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_EQ(Operations(), 0);
+        EXPECT_EQ(OperatingRoom().CurrentOperatingNum, QStringLiteral("0"));
+        ASSERT_EQ(Ui().Boxes().size(), boxesBefore + 1);
+        EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
+        EXPECT_TRUE(Ui().Boxes().last().text.contains(FailingStatements::Text()));
+        EXPECT_EQ(chart.txtProphylaxis->text(), QStringLiteral("CEFAZOLIN 1 G"));
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+    }
+}
+
+// A new record the read-back cannot find (another user's number in the row) is not saved at all.
+TEST_F(RecordSaveTest, ANewRecordThatCannotBeReadBackIsRolledBack)
+{
+    frmChart& chart = Filled();
+    Db().Execute(QStringLiteral("CREATE TRIGGER lostUser AFTER INSERT ON \"STATION..tbORMasterFile\" BEGIN "
+                                "UPDATE \"STATION..tbORMasterFile\" SET USERID = 'SOMEONE' WHERE OperatingNum = NEW.OperatingNum; END"));
+    EXPECT_FALSE(Save(chart));
+    EXPECT_EQ(Operations(), 0);
+    EXPECT_EQ(OperatingRoom().CurrentOperatingNum, QStringLiteral("0"));
+    EXPECT_TRUE(BoxTexts().last().contains(QStringLiteral("could not be found after it was written")));
+}
+
+// The right tested is the validated user's: a logged-in user with "36" does not lend it.
+TEST_F(RecordSaveTest, AValidatedUserWithoutTheSaveRightIsRefused)
+{
+    GrantRights(TestUser(), QStringLiteral("|36"));
+    AddUser(QStringLiteral("NORIGHT"), QStringLiteral("TAN"), QStringLiteral("LEO"), QString(), QStringLiteral("nr-code"));
+    frmChart& chart = Filled();
+    EXPECT_FALSE(Save(chart, QStringLiteral("NORIGHT"), QStringLiteral("nr-code")));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Sorry, you don't have access to save clinical operation."));
+    EXPECT_EQ(Operations(), 0);
+}
+
+// Giving up the validation asks once per closing; No ends the save without a word more.
+TEST_F(RecordSaveTest, AClosedValidationAsksAndNoEndsTheSave)
+{
+    frmChart& chart = Filled();
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::No);
+    EXPECT_FALSE(chart.SaveOperationChart());
+    EXPECT_EQ(BoxTexts(), QStringList(2, QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
+                                                        "Entered operating procedure details  will not be saved! ")));
+    EXPECT_EQ(Operations(), 0);
+}
+
+// A refused check shows its message and its tab, and asks nobody to sign in.
+TEST_F(RecordSaveTest, ARefusedCheckShowsItsTabAndAsksForNoValidation)
+{
+    frmChart& chart = Filled();
+    chart.txtPhicCode->clear();
+    Ui().Answer(ui::Button::Ok);
+    EXPECT_FALSE(chart.SaveOperationChart());
+    EXPECT_EQ(BoxTexts(), QStringList({"Can't save blank PHIC Code and RVS. Please enter RVS."}));
+    EXPECT_EQ(chart.SSTab2->currentIndex(), 1);
+    EXPECT_TRUE(Ui().ModalsRun().isEmpty());
+}
+
+// A saved record reset at another workstation since the chart opened refuses the save and keeps the entries.
+TEST_F(RecordSaveTest, ARecordResetOrRewrittenAtAnotherWorkstationRefusesTheSave)
+{
+    for (const bool reset : {true, false}) {
+        SCOPED_TRACE(reset ? "reset" : "rewritten");
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile"));
+        OperatingRoom().CurrentOperatingNum = AddOperation();
+        frmChart& chart = Filled();
+        auto second = OpenSecondWorkstation();
+        if (reset)
+            second->Execute(QStringLiteral("DELETE STATION..tbORMasterFile"));
+        else
+            second->Execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET Remarks = 'CHANGED ELSEWHERE'"));
+        EXPECT_FALSE(Save(chart));
+        EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
+        EXPECT_EQ(Operations(), reset ? 0 : 1);
+        EXPECT_EQ(chart.txtRemarks->text(), QStringLiteral("patient`s consent on file"));
+    }
+}
+
+// (file, workstation, visit): says "ready", waits, saves a new record of the visit and says its number.
+int SaveNewOperation(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    operating_room::OperationRecord record;
+    for (int i = 0; i < 47; ++i)
+        record.values << QString();
+    record.values[1] = args.value(2);
+    record.values[3] = args.value(1);
+    record.values[35] = QStringLiteral("44950");
+    record.operatingNum = QStringLiteral("0");
+    record.updates = {{QStringLiteral("ProphyLaxis"), args.value(1)}};
+    if (!SayReadyAndWaitForGo())
+        return 2;
+    Say(QStringLiteral("saved ") + operating_room::SaveOperationRecord(*conn, record).operatingNum);
+    return 0;
+}
+const ChildRoutineRegistration kSaveNewOperation("save-new-operation", SaveNewOperation);
+
+// Two workstations saving new operations of one visit at once: two records, each read back by its own
+// workstation and carrying its own columns.
+TEST_F(RecordSaveTest, TwoWorkstationsSavingAtOnceEachGetTheirOwnRecord)
+{
+    auto first = StartChild("save-new-operation", {HospitalPath(), "NURSE-A", idNum});
+    auto second = StartChild("save-new-operation", {HospitalPath(), "NURSE-B", idNum});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    const QString a = FinishChild(*first).value(0);
+    const QString b = FinishChild(*second).value(0);
+    ASSERT_TRUE(a.startsWith("saved ")) << a.toStdString();
+    ASSERT_TRUE(b.startsWith("saved ")) << b.toStdString();
+    EXPECT_NE(a, b);
+    for (const auto& [user, said] : {std::pair{"NURSE-A", a}, std::pair{"NURSE-B", b}}) {
+        db::Recordset row = Db().Open(QStringLiteral("SELECT USERID, Prophylaxis FROM STATION..tbORMasterFile WHERE OperatingNum = ?"),
+                                      {said.mid(6).toLongLong()});
+        EXPECT_EQ(row.Text(0), QLatin1String(user));
+        EXPECT_EQ(row.Text(1), QLatin1String(user));
+    }
+}
+
+}  // namespace
