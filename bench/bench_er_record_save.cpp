@@ -43,7 +43,7 @@ er_record::ERRecordValues SaveOf(db::Connection& conn, int position)
     v.findings = QStringLiteral("DENGUE FEVER WITH WARNING SIGNS");
     v.medications = QStringLiteral("PARACETAMOL 500 MG Q4H");
     v.complaints = QStringLiteral("FEVER X 3 DAYS");
-    v.admission = visit.Date(2);
+    v.admission = visit.Date(QStringLiteral("AdmDate"));
     v.remarks = QStringLiteral("FOR ADMISSION TO THE MEDICAL WARD");
     v.deathTabShown = false;
     v.complaintIds = {QStringLiteral("CC01"), "", ""};
