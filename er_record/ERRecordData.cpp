@@ -240,4 +240,63 @@ void ClearDeathDetails(db::Connection& conn, const QString& hospNum)
     conn.Execute(QStringLiteral("DELETE FROM STATION..tbERDeathMaster WHERE HospNum = ?"), {hospNum});
 }
 
+bool AccountClosed(db::Connection& conn, const QString& idNum)
+{
+    // A zero date, as some billing rows hold, is no date.
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND BillingDate > ?"),
+                      {idNum, QDateTime(QDate(1900, 1, 1), QTime(0, 0))})
+                .Eof();
+}
+
+bool HasUnpaidAssessments(db::Connection& conn, const QString& idNum, const QString& stationCode)
+{
+    return !conn.Call(QStringLiteral("STATION..Check_UnpaidAssessments"), {idNum, stationCode}).rows.Eof();
+}
+
+bool HasPendingRequests(db::Connection& conn, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
+                                     "AND ProcessDate IS NULL AND ISNULL(RecordStatus, '') = ''"),
+                      {idNum})
+                .Eof();
+}
+
+bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                     "WHERE HospNum = ? AND OPDIDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                      {hospNum, idNum})
+                .Eof();
+}
+
+int DeletePendingAdmissionRequests(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    return conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                       "WHERE HospNum = ? AND OPDIDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                        {hospNum, idNum});
+}
+
+void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString& code)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ReferredToID = ? WHERE IDNum = ?"), {code, idNum});
+}
+
+StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    StoredDisposition d;
+    const db::Recordset visit = conn.Open(
+        QStringLiteral("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
+                       "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
+                       "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+                       "WHERE O.IDNum = ? AND O.HospNum = ?"),
+        {idNum, hospNum});
+    if (!visit.Eof()) {
+        d.opdStatus = visit.Text(QStringLiteral("OPDStatus"));
+        d.discharge = visit.Date(QStringLiteral("DcrDate"));
+        d.classification = visit.Text(QStringLiteral("ERClassification")).trimmed();
+        d.lastProfileEvent = qint64(visit.Number(QStringLiteral("LastEvent")));
+    }
+    return d;
+}
+
 }  // namespace er_record::data

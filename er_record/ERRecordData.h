@@ -94,4 +94,27 @@ void SaveTransferDateTime(db::Connection& conn, const QString& idNum, const std:
 void SaveDeathDetails(db::Connection& conn, const DeathRecord& record);
 void ClearDeathDetails(db::Connection& conn, const QString& hospNum);
 
+// What the save tests again inside its transaction, and its own writes beside the procedures.
+// The visit's billing date is set: billing has closed the account.
+bool AccountClosed(db::Connection& conn, const QString& idNum);
+// The visit's assessments not yet paid at the station.
+bool HasUnpaidAssessments(db::Connection& conn, const QString& idNum, const QString& stationCode);
+// A department request of the visit neither processed nor revoked.
+bool HasPendingRequests(db::Connection& conn, const QString& idNum);
+// The visit's pending requests to admit its patient.
+bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, const QString& idNum);
+// Takes them back; answers how many there were. Admitted or closed requests stay.
+int DeletePendingAdmissionRequests(db::Connection& conn, const QString& hospNum, const QString& idNum);
+void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString& code);
+// The visit's disposition as stored, and the newest event of its profile (0 for none).
+struct StoredDisposition {
+    QString opdStatus;
+    QDateTime discharge;
+    QString classification;
+    qint64 lastProfileEvent = 0;
+
+    bool operator==(const StoredDisposition&) const = default;
+};
+StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum);
+
 }  // namespace er_record::data

@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
+#include "er_record/ERRecordSave.h"
 #include "er_record/RecordLayout.h"
+#include "er_record/SaveChecks.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -133,6 +135,13 @@ public:
     void LoadERRecord();
     void cmdExit_Click();
 
+    // Save (frmUpdateERRecord_Save.cpp).
+    void cmdSave_Click();
+    void SaveERRecord();
+    // The window's entries as the save's checks and its transaction take them.
+    er_record::SaveEntries Entries() const;
+    er_record::ERRecordValues SaveValues(const er_record::SaveEntries& entries, const QString& user) const;
+
     // Options.
     void optPatient_Click(int index);
     void optERClass_Click(int index);
@@ -190,11 +199,13 @@ private:
     void LookUpICD(int index);
     // Runs a look-up on Enter: a found code sends a Tab, and the Enter is dropped either way when asked.
     void EnterLookUp(int& keyAscii, const std::function<bool()>& lookUp, bool tabAlways = false);
+    std::optional<er_record::ERRecordValues> AskBeforeSaving();
 
     er_record::RecordLayout layout_;
     std::array<QString, 10> precautionIds_;
     QString referralCode_;
     QDateTime loadedDischarge_;
+    er_record::LoadedDisposition loadedDisposition_;
     bool loading_ = false;
     bool dischargeHidden_ = false;
     bool validatingDate_ = false;

@@ -175,6 +175,9 @@ QWidget* frmUpdateERRecord::CreateHeader()
     auto* buttons = new QVBoxLayout;
     cmdSave = Named(new QPushButton(QStringLiteral("&Save")), QStringLiteral("cmdSave"));
     cmdExit = Named(new QPushButton(QStringLiteral("&Exit")), QStringLiteral("cmdExit"));
+    // Enter belongs to the code boxes' look-ups; it never presses a button of the window.
+    for (QPushButton* button : {cmdSave, cmdExit})
+        button->setAutoDefault(false);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdExit);
     buttons->addStretch();

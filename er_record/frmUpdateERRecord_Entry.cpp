@@ -92,6 +92,7 @@ void frmUpdateERRecord::ConnectControls()
     connect(mskDcrDate, &QLineEdit::editingFinished, this, [this] { mskDcrDate_Validate(); });
     connect(mskDcrDate, &QLineEdit::textEdited, this, [this] { mskDcrDate_Change(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     // No typed apostrophe reaches any box of the window. Set last, so the window sees each key before the
     // box's own handler does.
     modGlobals::KeyPreview(*this, [](QWidget&, int& keyAscii) {

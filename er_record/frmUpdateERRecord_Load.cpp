@@ -71,6 +71,8 @@ void frmUpdateERRecord::LoadVisit()
     const session::CurrentPatientValues& patient = App().patient.CurrentPatient;
     lblHospitalNo->setText(patient.HospNum);
     lblAdmissionNo->setText(patient.IdNum);
+    // The save compares this with the stored record, so that another workstation's save since is kept.
+    Trap([&] { loadedDisposition_ = er_record::data::ReadDisposition(session::Db(), patient.HospNum, patient.IdNum); });
     SetPickers(dtpAdmDate, dtpAdmTime, visit.AdmissionDate);
 
     Trap([&] {

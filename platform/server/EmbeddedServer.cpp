@@ -120,6 +120,9 @@ QList<Column> Columns(db::Connection& conn, const QString& table)
 
 }  // namespace
 
+// The ER record's disposition and admission requests (procedures/er_record.cpp).
+void AddERRecordProcedures(db::ProcedureRegistry& registry);
+
 std::shared_ptr<const db::ProcedureRegistry> Procedures()
 {
     static const std::shared_ptr<const db::ProcedureRegistry> registry = [] {
@@ -168,6 +171,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddChargeRevocationProcedures(*all);
         AddAssessmentProcedures(*all);
         AddDischargeOrderProcedures(*all);
+        AddERRecordProcedures(*all);
         return all;
     }();
     return registry;

@@ -1,7 +1,6 @@
 // The registration save: the guards, the user's access code again, the one transaction that writes the
 // whole registration, and what follows its commit (the log, the numbers, the data sheet, the CF4 entry,
 // the windows that would show stale data, the Patient List).
-#include <QApplication>
 #include <array>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -35,6 +33,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/StationLog.h"
+#include "session/shared/VisitWindows.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 
@@ -58,22 +57,6 @@ QString ChosenCode(QRadioButton* const (&options)[N], const std::array<const cha
 QString CheckValue(const QCheckBox& box)
 {
     return QString::number(ui::CheckBoxValue(box));
-}
-
-// The windows that show a visit's data as it was before the save; they are closed after it.
-const QStringList kWindowsShowingVisits = {QStringLiteral("frmFinal"), QStringLiteral("frmCharge"),
-                                           QStringLiteral("frmCashAssessment"), QStringLiteral("frmRecievable")};
-
-void UnloadWindowsShowingVisits()
-{
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (!kWindowsShowingVisits.contains(widget->objectName()))
-            continue;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
-            frame->close();
-        widget->close();
-        widget->deleteLater();
-    }
 }
 
 }  // namespace
@@ -382,7 +365,7 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
             cf4.EmployeeCode = user;
             cf4.ShowEntry(this);
         });
-    UnloadWindowsShowingVisits();
+    session::CloseVisitWindows();
     if (frmSearch::Loaded())
         afterSave(QStringLiteral("The Patient List could not be refreshed."), [] { frmSearch::Instance().cmdSearch_Click(); });
     close();

@@ -1,0 +1,145 @@
+// bench_er_record_save [FOLDER]: the ER record save's transaction on a visit of a 100,000-visit hospital
+// against the same writes by prepared statements through SQLite's C interface.
+//
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
+// already there is used as it is). Each save writes one visit's disposition, its side fields, a death record,
+// the profile event and a request to admit, after reading the stored disposition and the preconditions again,
+// as the window's save does; the floor runs the same reads and writes, each statement prepared once. Both
+// sides run with synchronous=FULL, then OFF. It prints the medians and the ratios. Build it in Release.
+#include <QApplication>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
+#include "er_record/ERRecordSave.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+constexpr int kVisits = 100000;
+constexpr int kRounds = 5;
+constexpr int kSaves = 20;
+
+using bench::Out;
+
+er_record::ERRecordValues SaveOf(db::Connection& conn, int position)
+{
+    db::Recordset visit = conn.Open(QStringLiteral("SELECT IDNum, HospNum, AdmDate FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    visit.Move(position);
+    er_record::ERRecordValues v;
+    v.idNum = visit.Text(0);
+    v.hospNum = visit.Text(1);
+    v.category = QStringLiteral("A");
+    v.classification = QStringLiteral("0");
+    v.user = QStringLiteral("ERNURSE");
+    v.site = QStringLiteral("DEMO");
+    v.services = {QStringLiteral("IM"), QStringLiteral("SU"), "", "", ""};
+    v.doctors = {QStringLiteral("D001"), "", "", "", ""};
+    v.diagnoses = {QStringLiteral("A90"), "", "", "", ""};
+    v.findings = QStringLiteral("DENGUE FEVER WITH WARNING SIGNS");
+    v.medications = QStringLiteral("PARACETAMOL 500 MG Q4H");
+    v.complaints = QStringLiteral("FEVER X 3 DAYS");
+    v.admission = visit.Date(QStringLiteral("AdmDate"));
+    v.remarks = QStringLiteral("FOR ADMISSION TO THE MEDICAL WARD");
+    v.deathTabShown = false;
+    v.complaintIds = {QStringLiteral("CC01"), "", ""};
+    v.briefHistory = QStringLiteral("NO ALLERGIES");
+    v.noDischargeDateForAdmission = true;
+    v.diet = {QStringLiteral("DT02"), QStringLiteral("SOFT DIET"), QStringLiteral("LOW SALT")};
+    v.noPendingRequests = false;
+    v.accountMustBeClosed = false;
+    return v;
+}
+
+// The save's reads and writes as statements prepared once, in one transaction.
+class RawSave {
+public:
+    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
+
+    void Save(const er_record::ERRecordValues& v)
+    {
+        const QString now = QStringLiteral("2026-12-14 09:30:00");
+        const QString adm = v.admission.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        // Read once as the window opens, once more inside the transaction.
+        writer_.Single(kDisposition, {v.idNum, v.hospNum});
+        writer_.Exec("BEGIN IMMEDIATE");
+        writer_.Single(kDisposition, {v.idNum, v.hospNum});
+        writer_.Single(kPendingAdmission, {v.hospNum, v.idNum});
+        writer_.Run(kVisit, {v.category, v.services[0], v.services[1], "", "", "", v.doctors[0], "", "", "", "", adm, v.idNum, v.hospNum});
+        writer_.Run(kHistory, {v.diagnoses[0], "", "", "", "", v.findings, v.medications, v.complaints, v.idNum});
+        writer_.Run(kERMaster, {v.classification, v.reason, v.referredTo, v.idNum, v.hospNum});
+        writer_.Run(kRemarks, {v.remarks, v.idNum});
+        writer_.Run(kTransfer, {v.idNum});
+        writer_.Run(kComplaintIds, {v.complaintIds[0], "", "", v.idNum});
+        writer_.Run(kBriefHistory, {v.briefHistory, v.idNum});
+        writer_.Run(kProfile, {now, v.idNum, v.hospNum, v.user, QStringLiteral("ER Record Update")});
+        writer_.Run(kAdmit, {v.hospNum, v.idNum, now, v.diet.id, v.diet.name, v.diet.remarks});
+        writer_.Exec("COMMIT");
+    }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    enum { kDisposition, kPendingAdmission, kVisit, kHistory, kERMaster, kRemarks, kTransfer, kComplaintIds, kBriefHistory, kProfile, kAdmit };
+    static constexpr const char* kStatements[] = {
+        "SELECT (SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum), O.OPDStatus, O.DcrDate, "
+        "E.ERClassification FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+        "WHERE O.IDNum = ? AND O.HospNum = ?",
+        "SELECT COUNT(*) FROM PATIENT_DATA..tbER_Admitting_Communication WHERE HospNum = ? AND OPDIDNum = ? "
+        "AND ISNULL(RecordStatus, '') = ''",
+        "UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ?, ServiceID1 = ?, ServiceID2 = ?, ServiceID3 = ?, ServiceID4 = ?, "
+        "ServiceID5 = ?, DoctorID1 = ?, DoctorID2 = ?, DoctorID3 = ?, DoctorID4 = ?, DoctorID5 = ?, AdmDate = ?, DcrDate = NULL "
+        "WHERE IDNum = ? AND HospNum = ?",
+        "UPDATE PATIENT_DATA..tbOutPatientHistory SET DiagnosisID1 = ?, DiagnosisID2 = ?, DiagnosisID3 = ?, DiagnosisID4 = ?, "
+        "DiagnosisID5 = ?, Findings = ?, Medications = ?, ChiefComplaints = ? WHERE IDNum = ?",
+        "UPDATE PATIENT_DATA..tbERMaster SET DcrDate = NULL, ERClassification = ?, ReasonofReferral = ?, ReferredTo = ? "
+        "WHERE IDNum = ? AND HospNum = ?",
+        "UPDATE PATIENT_DATA..tbERMaster SET DischargeRemarks = ? WHERE IDNum = ?",
+        "UPDATE PATIENT_DATA..tbERMaster SET DateTimeTransferred = NULL WHERE IDNum = ?",
+        "UPDATE PATIENT_DATA..tbOutPatientHistory SET ChiefComplaintID1 = ?, ChiefComplaintID2 = ?, ChiefComplaintID3 = ? WHERE IDNum = ?",
+        "UPDATE PATIENT_DATA..tbOutPatientHistory SET BriefHistory = ? WHERE IDNum = ?",
+        "INSERT INTO PATIENT_DATA..tbERRecordUpdate (TransDate, IDNum, HospNum, UserID, Remarks) VALUES (?, ?, ?, ?, ?)",
+        "INSERT INTO PATIENT_DATA..tbER_Admitting_Communication (HospNum, OPDIDNum, RecordStatus, RequestDate, DietID, DietName, "
+        "DietRemarks) VALUES (?, ?, '', ?, ?, ?, ?)",
+    };
+
+    bench::RawWriter writer_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("er-record-save-100000.sqlite"));
+    if (!QFile::exists(path)) {
+        Out() << "Filling " << path << " with 100,000 visits...\n" << Qt::flush;
+        fill::FillHospital(path, kVisits);
+    }
+    auto conn = server::Open(path);
+    er_record::ERRecordValues save = SaveOf(*conn, kVisits / 2);
+    RawSave raw(path);
+    bench::SyncPasses{
+        .what = QStringLiteral("ER record save of one visit for admission, 100,000 visits"),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kSaves, [&] {
+                // Each save reads what it compares against as the window does on opening; the requests to
+                // admit pile up, as repeated saves of one patient for admission would.
+                save.loaded = er_record::data::ReadDisposition(*conn, save.hospNum, save.idNum);
+                er_record::SaveERRecord(*conn, save);
+            });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(save); }); },
+    }.Run(*conn);
+    return 0;
+}

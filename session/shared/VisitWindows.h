@@ -1,0 +1,11 @@
+#pragma once
+
+// The windows that show one visit's data as it stood when they opened: after a save or a revocation
+// changes the visit, they are closed so that nobody goes on working from what is no longer stored.
+namespace session {
+
+// Closes each of them that is open, in the list's order (chart, charges, cash assessment, receivables);
+// one not open is passed over.
+void CloseVisitWindows();
+
+}  // namespace session

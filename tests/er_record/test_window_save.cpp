@@ -1,0 +1,108 @@
+// Saving from the ER record window: the refusals keep the entries, the sign-in may be tried again, and a
+// save closes the windows that showed the visit, reads the Patient List again and prints the cover sheet.
+#include <QApplication>
+#include <QPointer>
+
+#include "patients/list/frmSearch.h"
+#include "platform/reports/Report.h"
+#include "session/core/FormInstance.h"
+#include "tests/er_record/ERRecordFixture.h"
+
+class WindowSaveTest : public ERRecordTest {
+protected:
+    // The visit opened with a consultation chosen and findings typed, ready to save.
+    frmUpdateERRecord& OpenReady(const QString& idNum)
+    {
+        frmUpdateERRecord& w = Open(idNum);
+        w.ChooseERClass(0);
+        w.txtFindings->setPlainText(QStringLiteral("TYPED FINDINGS"));
+        return w;
+    }
+    QString StoredFindings(const QString& idNum)
+    {
+        return Db().Open(QStringLiteral("SELECT Findings FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}).Text(0);
+    }
+};
+
+TEST_F(WindowSaveTest, ARefusalOrAnAbandonedSignInWritesNothingAndKeepsTheEntries)
+{
+    const QString idNum = AddVisit({{"OPDStatus", QVariant()}});
+    frmUpdateERRecord& w = OpenReady(idNum);
+    for (QRadioButton* option : w.optPatient)
+        option->setAutoExclusive(false), option->setChecked(false), option->setAutoExclusive(true);
+    w.tabERRecord->setCurrentIndex(1);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("Please indicate Patient Category.")});
+    EXPECT_EQ(w.tabERRecord->currentIndex(), 0);
+
+    w.ChooseCategory(0);
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::Yes);  // "Transaction was not saved." -- try again
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::No);
+    w.cmdSave_Click();
+    EXPECT_EQ(BoxTexts().mid(1), QStringList({QStringLiteral("Transaction was not saved. \nAre you sure you want to continue?"),
+                                             QStringLiteral("Transaction was not saved. \nAre you sure you want to continue?")}));
+    EXPECT_TRUE(StoredFindings(idNum).isEmpty());
+    EXPECT_EQ(w.txtFindings->toPlainText(), QStringLiteral("TYPED FINDINGS"));
+    EXPECT_TRUE(frmUpdateERRecord::Loaded());
+}
+
+TEST_F(WindowSaveTest, ASaveClosesTheVisitsWindowsReadsTheListAgainAndClosesTheWindow)
+{
+    const QString idNum = AddVisit();
+    const QString waiting = AddVisit();  // still in the ER: listed once the list is read
+    frmSearch::Instance();
+    QPointer<QWidget> chart = new QWidget;
+    chart->setObjectName(QStringLiteral("frmFinal"));
+    chart->show();
+    QPointer<QWidget> charges = new QWidget;
+    charges->setObjectName(QStringLiteral("frmCharge"));
+    charges->show();
+    frmUpdateERRecord& w = OpenReady(idNum);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ER record successfully updated.")});
+    EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
+    EXPECT_TRUE(chart.isNull());
+    EXPECT_TRUE(charges.isNull());
+    const frmSearch& list = frmSearch::Instance();
+    bool listed = false;
+    for (int row = 1; row < list.Rows(); ++row)
+        listed = listed || list.TextMatrix(row, 2) == waiting;
+    EXPECT_TRUE(listed) << "the Patient List was read again";
+    EXPECT_FALSE(frmUpdateERRecord::Loaded());
+    EXPECT_TRUE(Reports().Openings().isEmpty());  // no cover sheet outside BOSKE
+    session::FormInstance<frmSearch>::Unload();
+}
+
+TEST_F(WindowSaveTest, AtBOSKEAPatientForAdmissionGetsTheCoverSheet)
+{
+    SetSite(QStringLiteral("BOSKE"));
+    const QString idNum = AddVisit({}, {}, {{"ChiefComplaints", "CHEST PAIN"}});
+    frmUpdateERRecord& w = OpenReady(idNum);
+    Ui().Answer(ui::Button::Yes);  // for admission
+    w.ChooseCategory(2);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+    w.cmdSave_Click();
+
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const reports::Opening& sheet = Reports().Openings()[0];
+    EXPECT_TRUE(sheet.name.endsWith(QStringLiteral("ClinicalCoverSheet.RPT")));
+    EXPECT_EQ(sheet.values, QVariantList{idNum});
+    EXPECT_EQ(sheet.caption, QStringLiteral("ER CLINICAL COVER SHEET"));
+    EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
+    const QString pdf = QDir(ProgramFolder()).filePath(QStringLiteral("cover.pdf"));
+    sheet.report->WritePdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ER CLINICAL COVER SHEET"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CHEST PAIN"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TYPED FINDINGS"))) << text.toStdString();
+}
