@@ -367,21 +367,26 @@ UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = 'P'
 -- pharmacy window takes requests by generic name.
 UPDATE PATIENT_DATA..tbHospitalInfo SET isCompanyPrice = 1, Bygeneric = 1;
 
--- Receivable Update: a discharged admission on a company account with a diet, and a discharged ER visit
--- whose late charges are still open (LateCharges 1), posted before with a medicine, an IV package item, a
--- suturing and oxygen by the hour.
+-- Receivable Update: a discharged admission on a company account with a diet, in a room of class "C" (its
+-- services priced at rate C), and a discharged walk-in ER visit (OPD rate type "A") whose late charges are
+-- still open (LateCharges 1), posted before with a medicine, an IV package item, a suturing and oxygen by
+-- the hour.
+INSERT INTO BUILD_FILE..tbCoRoomClass (RoomClassID, Accomodation, RoomRate, RateClass) VALUES ('C', 'PRIVATE, RATE C', 3500, 'C');
+INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, StationID, RoomRate) VALUES ('C-401', 'C', '3F', 3500);
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, AccountNum, BloodType) VALUES
     ('100161', 'VALDEZ', 'ROGELIO', 'MANALO', 'M', '1958-11-23 00:00:00', '2', 'FIL', '8 Sampaguita St.', 'Malanday', 'Marikina City', 'Metro Manila', '100161', 'A+'),
     ('100162', 'AQUINO', 'TERESITA', 'LIM', 'F', '1976-04-09 00:00:00', '2', 'FIL', '21 Kalayaan Ave.', 'Pinyahan', 'Quezon City', 'Metro Manila', '100162', 'B+');
-INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650161', '100161', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), '305', 4500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
+INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650161', '100161', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), 'C-401', 3500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2650161', '100161', 'DT02');
 INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES ('2650161', '100161', 'CHEST PAIN', 'ACUTE CORONARY SYNDROME');
 INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDType, DoctorID1, DoctorID2, ServiceID1, LateCharges) VALUES ('2600161B', '100162', '100162', DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()), '', 'O', 'D001', 'D002', 'IM', 1);
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES ('2600161B', '100162', 'A', 'LACERATED WOUND, LEFT FOREARM');
-INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600161B', '100162', '1161', 'P', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
+INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600161B', '100162', '1161', 'W', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, PackageID, DoctorID, MarkUp) VALUES
     ('2600161B', 'C1161T', 'ER', 'E001', 1, 800, DATEADD(hh, -28, GETDATE()), 'ERNURSE', 'SUTURING, SIMPLE', '', 'D001', 0),
     ('2600161B', 'C1161T', 'OX', 'OX01', 2, 240, DATEADD(hh, -28, GETDATE()), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)', '', 'D001', 0);
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, PackageID, DosageID, UserID) VALUES
     ('100162', '2600161B', 'M0001', '20', 'PH', 'C1161T', DATEADD(hh, -28, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
     ('100162', '2600161B', 'S0001', '21', 'CS', 'C1161T', DATEADD(hh, -28, GETDATE()), NULL, 1, 95, 'IPK01', NULL, 'ERNURSE');
+-- The deposit adjustment of the discharged late-charge visit, as the cashier was told.
+UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = 'REFUND EXCESS DEPOSIT OF 500.00' WHERE IDNum = '2600161B';

@@ -1,5 +1,6 @@
 // PATIENT_DATA procedures of the cash assessments: the lines paid under a receipt, with what billing made
 // of their credit-memo advices.
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -28,12 +29,27 @@ void PatientCashCM(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
 
+// (item, advice number, receipt, patient, department, unit price, quantity, amount, user): the paid line
+// advised for a credit memo; sp_Get_Patient_CashCM then gives it state "2" and the advice's number until
+// the cashier processes it.
+void SaveCMAdvise(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status, PatientName, "
+                                    "UnitPrice, Quantity, Amount, UserID, AdviseDate) VALUES (?, ?, ?, ?, '2', ?, ?, ?, ?, ?, GETDATE())"),
+                     {TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 4), TextArg(ctx, 0), TextArg(ctx, 3), NumberArg(ctx, 5),
+                      NumberArg(ctx, 6), NumberArg(ctx, 7), TextArg(ctx, 8)});
+}
+
 }  // namespace
 
 void AddAssessmentProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), Params({"@IdNum", "@StationID", "@ORNumber"}),
                        PatientCashCM);
+    registry.AddOneStatement(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                             Params({"@ItemID", "@CMAdviseNum", "@ORNumber", "@PatientName", "@RevenueID", "@UnitPrice", "@Quantity",
+                                     "@Amount", "@UserID"}),
+                             SaveCMAdvise);
 }
 
 }  // namespace server
