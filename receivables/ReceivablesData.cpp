@@ -1,6 +1,7 @@
 #include "receivables/ReceivablesData.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 
 namespace receivables::data {
@@ -20,7 +21,36 @@ void SaveAdmitWithBalanceLog(const QString& hospNum, const QString& employeeCode
 
 db::Recordset PatientCashCM(const QString& IdNum, const QString& station, const QString& ORNumber)
 {
-    return session::Db().Call(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), {IdNum, station, ORNumber}).rows;
+    return PatientCashCM(session::Db(), IdNum, station, ORNumber);
+}
+
+db::Recordset PatientCashCM(db::Connection& conn, const QString& IdNum, const QString& station, const QString& ORNumber)
+{
+    return conn.Call(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"), {IdNum, station, ORNumber}).rows;
+}
+
+qint64 DrawCMAdviceNumber(db::Connection& conn)
+{
+    if (conn.Execute(QStringLiteral("UPDATE BILLING..tbAssessmentNum SET CMAdvisenum = CMAdvisenum + 1"), {}) == 0)
+        throw db::DbError(QStringLiteral("The credit-memo advice counter (BILLING..tbAssessmentNum) has no row."));
+    return qint64(conn.Open(QStringLiteral("SELECT CMAdvisenum FROM BILLING..tbAssessmentNum"), {}).Number(0)) - 1;
+}
+
+void SaveCMAdvise(db::Connection& conn, const QVariantList& values)
+{
+    conn.Call(QStringLiteral("BILLING..spCash_SaveCMAdvise"), values);
+}
+
+QString ReadAdjustmentRemarks(const QString& IDNo)
+{
+    const db::Recordset rs =
+        session::Db().Open(QStringLiteral("SELECT AdjustmentRemarks FROM PATIENT_DATA..tbERMaster WHERE IDnum = ?"), {IDNo});
+    return rs.Eof() ? QString() : rs.Text(QStringLiteral("AdjustmentRemarks"));
+}
+
+int WriteAdjustmentRemarks(db::Connection& conn, const QString& IDNo, const QString& remarks)
+{
+    return conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = ? WHERE IDNum = ?"), {remarks, IDNo});
 }
 
 }  // namespace receivables::data

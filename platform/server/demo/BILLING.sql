@@ -69,3 +69,12 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2600032B', 'C0870T', 'PH', 'M0001', 6, 36, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'PARACETAMOL 500 MG TABLET'),
     ('2600011B', 'C1008T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, -85, GETDATE()), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
     ('2600003B', 'C1009T', 'ER', 'E003', 1, 250, DATEADD(mi, -45, GETDATE()), 'ERNURSE', 'NEBULIZATION');
+-- The credit-memo advice counter, and a paid cash assessment of 2600008B under a second receipt whose
+-- lines stand in the three states: one not advised yet, one processed by the cashier, one pending.
+INSERT INTO BILLING..tbAssessmentNum (CMAdvisenum) VALUES (57);
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
+    ('ER1004', '2600008B', '100052', 'LB', 'L002', 1, 200, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
+    ('ER1004', '2600008B', '100052', 'LB', 'L003', 2, 300, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
+    ('ER1004', '2600008B', '100052', 'XR', 'X001', 1, 495, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE()));
+INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES
+    ('ER55', 'OR-558230', 'LB', 'L003', '1'), ('ER56', 'OR-558230', 'XR', 'X001', '2');

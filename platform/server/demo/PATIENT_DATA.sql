@@ -671,24 +671,29 @@ INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassificati
     ('2598014B', '100314', '9814', 'W', 1, 0, DATEADD(hh, 21, DATEADD(dd, -320, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), DATEADD(mi, 15, DATEADD(hh, 21, DATEADD(dd, -320, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), DATEADD(hh, 4, DATEADD(hh, 21, DATEADD(dd, -320, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), 0, NULL, NULL, NULL),
     ('2598015B', '100315', '9815', 'W', 1, 0, DATEADD(hh, 10, DATEADD(dd, -9, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), DATEADD(mi, 15, DATEADD(hh, 10, DATEADD(dd, -9, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), DATEADD(hh, 30, DATEADD(hh, 10, DATEADD(dd, -9, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), 0, NULL, NULL, NULL),
     ('2598016B', '100316', '9816', 'W', 1, 0, DATEADD(hh, 14, DATEADD(dd, -180, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), DATEADD(mi, 15, DATEADD(hh, 14, DATEADD(dd, -180, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), DATEADD(hh, 52, DATEADD(hh, 14, DATEADD(dd, -180, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))))), 0, NULL, NULL, NULL);
--- Receivable Update: a discharged admission on a company account with a diet, and a discharged ER visit
--- whose late charges are still open (LateCharges 1), posted before with a medicine, an IV package item, a
--- suturing and oxygen by the hour.
+-- Receivable Update: a discharged admission on a company account with a diet, in a room of class "C" (its
+-- services priced at rate C), and a discharged walk-in ER visit (OPD rate type "A") whose late charges are
+-- still open (LateCharges 1), posted before with a medicine, an IV package item, a suturing and oxygen by
+-- the hour.
+INSERT INTO BUILD_FILE..tbCoRoomClass (RoomClassID, Accomodation, RoomRate, RateClass) VALUES ('C', 'PRIVATE, RATE C', 3500, 'C');
+INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID, StationID, RoomRate) VALUES ('C-401', 'C', '3F', 3500);
 INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, AccountNum, BloodType) VALUES
     ('100961', 'VALDEZ', 'ROGELIO', 'MANALO', 'M', '1958-11-23 00:00:00', '2', 'FIL', '8 Sampaguita St.', 'Malanday', 'Marikina City', 'Metro Manila', '100961', 'A+'),
     ('100962', 'AQUINO', 'TERESITA', 'LIM', 'F', '1976-04-09 00:00:00', '2', 'FIL', '21 Kalayaan Ave.', 'Pinyahan', 'Quezon City', 'Metro Manila', '100962', 'B+');
-INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650961', '100961', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), '305', 4500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
+INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650961', '100961', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), 'C-401', 3500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2650961', '100961', 'DT02');
 INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES ('2650961', '100961', 'CHEST PAIN', 'ACUTE CORONARY SYNDROME');
 INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDType, DoctorID1, DoctorID2, ServiceID1, LateCharges) VALUES ('2600961B', '100962', '100962', DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()), '', 'O', 'D001', 'D002', 'IM', 1);
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES ('2600961B', '100962', 'A', 'LACERATED WOUND, LEFT FOREARM');
-INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600961B', '100962', '1961', 'P', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
+INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600961B', '100962', '1961', 'W', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, PackageID, DoctorID, MarkUp) VALUES
     ('2600961B', 'C1961T', 'ER', 'E001', 1, 800, DATEADD(hh, -28, GETDATE()), 'ERNURSE', 'SUTURING, SIMPLE', '', 'D001', 0),
     ('2600961B', 'C1961T', 'OX', 'OX01', 2, 240, DATEADD(hh, -28, GETDATE()), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)', '', 'D001', 0);
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, PackageID, DosageID, UserID) VALUES
     ('100962', '2600961B', 'M0001', '20', 'PH', 'C1961T', DATEADD(hh, -28, GETDATE()), NULL, 4, 24, NULL, 'Q4', 'ERNURSE'),
     ('100962', '2600961B', 'S0001', '21', 'CS', 'C1961T', DATEADD(hh, -28, GETDATE()), NULL, 1, 95, 'IPK01', NULL, 'ERNURSE');
+-- The deposit adjustment of the discharged late-charge visit, as the cashier was told.
+UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = 'REFUND EXCESS DEPOSIT OF 500.00' WHERE IDNum = '2600961B';
 -- The ER record's dispositions on the discharged visits: a dead on arrival, a referral with its reason and
 -- time, an absconded patient; the death of the patient who died (2600031B) is recorded too.
 UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'D' WHERE IDNum = '2600034B';

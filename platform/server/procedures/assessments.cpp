@@ -122,6 +122,16 @@ void RevokeAssessment(db::ProcContext& ctx)
                                     " RevokeReason = ? WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = ''"
                                     " AND ISNULL(ORNumber, '') = ''"),
                      {TextArg(ctx, 2), ctx.Text(3).trimmed(), IntArg(ctx, 1), TextArg(ctx, 0)});
+
+// (item, advice number, receipt, patient, department, unit price, quantity, amount, user): the paid line
+// advised for a credit memo; sp_Get_Patient_CashCM then gives it state "2" and the advice's number until
+// the cashier processes it.
+void SaveCMAdvise(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status, PatientName, "
+                                    "UnitPrice, Quantity, Amount, UserID, AdviseDate) VALUES (?, ?, ?, ?, '2', ?, ?, ?, ?, ?, GETDATE())"),
+                     {TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 4), TextArg(ctx, 0), TextArg(ctx, 3), NumberArg(ctx, 5),
+                      NumberArg(ctx, 6), NumberArg(ctx, 7), TextArg(ctx, 8)});
 }
 
 }  // namespace
@@ -140,6 +150,10 @@ void AddAssessmentProcedures(db::ProcedureRegistry& registry)
                        ClinicalAssessmentStatus);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),
                              Params({"@IdNum", "@LineID", "@UserID", "@Remarks"}), RevokeAssessment);
+    registry.AddOneStatement(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                             Params({"@ItemID", "@CMAdviseNum", "@ORNumber", "@PatientName", "@RevenueID", "@UnitPrice", "@Quantity",
+                                     "@Amount", "@UserID"}),
+                             SaveCMAdvise);
 }
 
 }  // namespace server

@@ -126,3 +126,16 @@ ALTER TABLE BILLING..tbBillDailyBill ADD PatientType VARCHAR(2);
 ALTER TABLE BILLING..tbBillDailyBill ADD RoomID VARCHAR(10);
 ALTER TABLE BILLING..tbBillDailyBill ADD StationID VARCHAR(10);
 ALTER TABLE BILLING..tbBillDailyBill ADD ARCode VARCHAR(20);
+
+-- The counter of the ER's credit-memo advices: one row, the next advice number ("ER" and the value).
+CREATE TABLE BILLING..tbAssessmentNum (
+    CMAdvisenum INT
+);
+-- What an advice records of the paid line: its price, quantity and amount, the patient named on the
+-- receipt, who advised it and when.
+ALTER TABLE BILLING..tbCashCMAdvise ADD PatientName VARCHAR(100);
+ALTER TABLE BILLING..tbCashCMAdvise ADD UnitPrice MONEY;
+ALTER TABLE BILLING..tbCashCMAdvise ADD Quantity DECIMAL(12,4);
+ALTER TABLE BILLING..tbCashCMAdvise ADD Amount MONEY;
+ALTER TABLE BILLING..tbCashCMAdvise ADD UserID VARCHAR(20);
+ALTER TABLE BILLING..tbCashCMAdvise ADD AdviseDate DATETIME;

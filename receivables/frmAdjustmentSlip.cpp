@@ -1,0 +1,99 @@
+#include "receivables/frmAdjustmentSlip.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "receivables/AdjustmentRemarksSave.h"
+#include "receivables/ReceivablesData.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/reports/Reports.h"
+
+namespace receivables {
+
+namespace {
+
+using Form = session::FormInstance<frmAdjustmentSlip>;
+
+}  // namespace
+
+frmAdjustmentSlip::frmAdjustmentSlip()
+{
+    setObjectName(QStringLiteral("frmAdjustmentSlip"));
+    setWindowTitle(QStringLiteral("Adjustment Slip Printing"));
+    fraRemarks = new QGroupBox(QStringLiteral("Remarks"), this);
+    fraRemarks->setObjectName(QStringLiteral("fraRemarks"));
+    txtRemarks = new QPlainTextEdit(fraRemarks);
+    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
+    cmdSavePrint = new QPushButton(QStringLiteral("&Save/Print"), this);
+    cmdSavePrint->setObjectName(QStringLiteral("cmdSavePrint"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdSavePrint, &QPushButton::clicked, this, [this] { cmdSavePrint_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdSavePrint);
+    buttons->addWidget(cmdClose);
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(fraRemarks, 1);
+    root->addLayout(buttons);
+    resize(480, 260);
+}
+
+frmAdjustmentSlip& frmAdjustmentSlip::Instance() { return Form::Get(); }
+
+void frmAdjustmentSlip::Show(const QString& PXName, const QString& IDNo)
+{
+    Form::ShowModal([&](frmAdjustmentSlip& form) {
+        form.PXName = PXName;
+        form.IDNo = IDNo;
+        form.Form_Load();
+    });
+}
+
+void frmAdjustmentSlip::Form_Load()
+{
+    setWindowTitle(QStringLiteral("Adjustment Slip Printing - ") + PXName);
+    modGlobals::Trap([this] { LoadAdjustmentRemarks(); });
+}
+
+void frmAdjustmentSlip::LoadAdjustmentRemarks()
+{
+    txtRemarks->setPlainText(data::ReadAdjustmentRemarks(IDNo));
+    txtRemarks->moveCursor(QTextCursor::End);
+}
+
+void frmAdjustmentSlip::cmdSavePrint_Click()
+{
+    auto& dialogs = session::App().dialogs;
+    frmTransaction_UserValidation::Instance().Show();
+    if (dialogs.ValidatedEmployeeCode.isEmpty())
+        return;
+    // The remarks and their log row are written together; on a failure the window stays with what was typed.
+    if (!modGlobals::Trap([&] {
+            SaveAdjustmentRemarks(session::Db(), {IDNo, txtRemarks->toPlainText(), dialogs.ValidatedEmployeeCode});
+        }))
+        return;
+    // The remarks stand: a print failure is shown and the window closes all the same.
+    modGlobals::Trap([this] { PrintAdjustmentSlip(); });
+    accept();
+}
+
+void frmAdjustmentSlip::PrintAdjustmentSlip()
+{
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("AdjustmentSlip.RPT")),
+                                  {modGlobals::GetInpatientAccount(IDNo), PXName, txtRemarks->toPlainText(),
+                                   session::App().dialogs.ValidatedEmployeeName});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Deposit Adjustment Slip"), false, true, 125);
+}
+
+}  // namespace receivables

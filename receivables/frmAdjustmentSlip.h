@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace receivables {
+
+// "Adjustment Slip Printing - " and the patient: the deposit adjustment remarks of a visit for the cash
+// counter, kept on the visit's ER record, logged and printed. Loaded afresh at each showing; the caller
+// gives the name and the visit.
+class frmAdjustmentSlip : public QDialog {
+    Q_OBJECT
+public:
+    frmAdjustmentSlip();
+
+    static frmAdjustmentSlip& Instance();
+    // Sets PXName and IDNo, shows the window modally and unloads it.
+    static void Show(const QString& PXName, const QString& IDNo);
+
+    QString PXName;
+    QString IDNo;
+
+    QGroupBox* fraRemarks;     // "Remarks"
+    QPlainTextEdit* txtRemarks;
+    QPushButton* cmdSavePrint;  // "&Save/Print"
+    QPushButton* cmdClose;      // "&Close"
+
+    void Form_Load();
+    void LoadAdjustmentRemarks();
+    void cmdSavePrint_Click();
+    void PrintAdjustmentSlip();
+};
+
+}  // namespace receivables
