@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,10 +13,12 @@
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 
-// The floor the benchmarks measure against: a statement as the embedded server translates it, prepared and
-// stepped on a read-only SQLite handle of its own with the same functions, every column of every row read.
 namespace bench {
 
+// The floor the benchmarks measure against: the raw work on the same file. Each statement is translated as
+// the embedded server translates it and prepared once, on a read-only SQLite handle of its own with the
+// same functions, and kept, as the program keeps its statements; every column of every row is read as its
+// type stores it (a number as a number, text as text).
 class RawSqlite {
 public:
     explicit RawSqlite(const QString& path)
@@ -24,45 +28,82 @@ public:
         sqlite3_exec(handle_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
         db::RegisterTsqlFunctions(handle_, &database_);
     }
-    ~RawSqlite() { sqlite3_close(handle_); }
+    ~RawSqlite()
+    {
+        for (const Prepared& prepared : prepared_)
+            sqlite3_finalize(prepared.statement);
+        sqlite3_close(handle_);
+    }
     RawSqlite(const RawSqlite&) = delete;
     RawSqlite& operator=(const RawSqlite&) = delete;
 
     // Answers the rows read.
     int Run(const QString& tsql, const QVariantList& params = {})
     {
-        const db::tsql::Step step = db::tsql::Translate(tsql).first();
-        sqlite3_stmt* query = nullptr;
-        const QByteArray sql = step.sql.toUtf8();
-        if (sqlite3_prepare_v2(handle_, sql.constData(), int(sql.size()), &query, nullptr) != SQLITE_OK)
-            qFatal("raw query: %s", sqlite3_errmsg(handle_));
-        std::vector<QByteArray> bound;
-        bound.reserve(std::size_t(step.params.size()));
-        for (int k = 0; k < step.params.size(); ++k) {
-            const QVariant value = db::ToBound(params[step.params[k]]);
+        const Prepared& prepared = Prepare(tsql);
+        sqlite3_stmt* query = prepared.statement;
+        for (int k = 0; k < prepared.params.size(); ++k) {
+            const QVariant value = db::ToBound(params[prepared.params[k]]);
             // Whole numbers bind as numbers, as the program's driver binds them; everything else as text.
             if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
                 sqlite3_bind_int64(query, k + 1, value.toLongLong());
                 continue;
             }
-            bound.push_back(value.toString().toUtf8());
-            sqlite3_bind_text(query, k + 1, bound.back().constData(), int(bound.back().size()), SQLITE_TRANSIENT);
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(query, k + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         }
         int rows = 0;
+        const int columns = sqlite3_column_count(query);
         while (sqlite3_step(query) == SQLITE_ROW) {
             ++rows;
-            for (int c = 0; c < sqlite3_column_count(query); ++c) {
-                sqlite3_column_text(query, c);
-                checksum_ += sqlite3_column_bytes(query, c);
+            for (int c = 0; c < columns; ++c) {
+                switch (sqlite3_column_type(query, c)) {
+                case SQLITE_INTEGER:
+                    checksum_ += sqlite3_column_int64(query, c);
+                    break;
+                case SQLITE_FLOAT:
+                    checksum_ += qint64(sqlite3_column_double(query, c));
+                    break;
+                case SQLITE_TEXT:
+                    checksum_ += *sqlite3_column_text(query, c) + sqlite3_column_bytes(query, c);
+                    break;
+                case SQLITE_BLOB:
+                    sqlite3_column_blob(query, c);
+                    checksum_ += sqlite3_column_bytes(query, c);
+                    break;
+                default:
+                    break;
+                }
             }
         }
-        sqlite3_finalize(query);
+        sqlite3_reset(query);
         return rows;
     }
 
 private:
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        QList<int> params;  // the argument each placeholder takes, in order
+    };
+
+    const Prepared& Prepare(const QString& tsql)
+    {
+        auto found = prepared_.constFind(tsql);
+        if (found != prepared_.constEnd())
+            return *found;
+        const db::tsql::Step step = db::tsql::Translate(tsql).first();
+        Prepared prepared;
+        const QByteArray sql = step.sql.toUtf8();
+        if (sqlite3_prepare_v3(handle_, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &prepared.statement, nullptr) !=
+            SQLITE_OK)
+            qFatal("raw query: %s", sqlite3_errmsg(handle_));
+        prepared.params = step.params;
+        return *prepared_.insert(tsql, prepared);
+    }
+
     sqlite3* handle_ = nullptr;
     QString database_;
+    QHash<QString, Prepared> prepared_;
     qint64 checksum_ = 0;  // keeps the reads from being optimised away
 };
 

@@ -307,12 +307,12 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
                          "@DepartmentInfo", "@Extra", "@Extra1", "@Extra2", "@Extra3", "@Extra4", "@IncludePrevious",
                          "@ScheduledDate"}),
                  AppendNurseLogBook);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
-                 Params({"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@SupervisorID", "@Quantity", "@RefNum", "@Remarks"}),
-                 AppendBillAdjustInfo);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
-                 Params({"@ItemID", "@SpecimenID", "@SectionID", "@UserID", "@Stat", "@StationID", "@RequestDate"}),
-                 SaveStatRequest);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
+                             Params({"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@SupervisorID", "@Quantity", "@RefNum", "@Remarks"}),
+                             AppendBillAdjustInfo);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
+                             Params({"@ItemID", "@SpecimenID", "@SectionID", "@UserID", "@Stat", "@StationID", "@RequestDate"}),
+                             SaveStatRequest);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
                        Params({"@IdNum", "@UserID", "@RequestNum", "@Mode"}), GetRequestNumReferenceNum);
     registry.Add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), Params({"@IdNum"}), LabNurseCharging);
@@ -327,7 +327,7 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
     }
     registry.AddReader(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
                        Params({"@IdNum", "@UserID", "@ReferenceNum"}), GetLabStatRequestRequestNumber);
-    registry.Add(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), Params({"@UserID"}), CleanUpLabRequestForm);
+    registry.AddOneStatement(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), Params({"@UserID"}), CleanUpLabRequestForm);
     registry.Add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
                  Params({"@Source", "@ExamID", "@SpecimenID", "@OwnerID", "@SectionID", "@NurseID", "@Priority",
                          "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
