@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "assessment/AssessmentGlobals.h"
+#include "assessment/core/AssessmentData.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckValues.h"
@@ -47,6 +48,8 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
     Picture1->setFrameShape(QFrame::Box);
     lblHeading = new QLabel(QStringLiteral("Click on the list to select a specimen"), Picture1);
     mshflexSpecimen = modGlobals::NewListGrid(Picture1, QStringLiteral("mshflexSpecimen"));
+    // Room for a few specimens without scrolling.
+    mshflexSpecimen->setMinimumHeight(120);
     auto* dropDown = new QVBoxLayout(Picture1);
     dropDown->addWidget(lblHeading);
     dropDown->addWidget(mshflexSpecimen);
@@ -66,7 +69,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
     buttons->addStretch(1);
     buttons->addWidget(cmdOption);
     root->addLayout(buttons);
-    resize(420, 320);
+    resize(420, 380);
 
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
     connect(mshflexSpecimen, &QTableWidget::cellClicked, this, [this](int row) { mshflexSpecimen_Click(row); });
@@ -128,7 +131,7 @@ void frmClinicalAssessmentRemarks::cmdSpecimen_Click()
         return;
     }
     modGlobals::Trap([this] {
-        db::Recordset rs = session::Db().Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {ExamID.trimmed()}).rows;
+        db::Recordset rs = data::LabExamSpecimens(session::Db(), ExamID);
         for (; !rs.Eof(); rs.MoveNext()) {
             const auto cell = [&](int column) { return mshflexSpecimen->item(0, column); };
             int row = 0;

@@ -19,6 +19,16 @@ db::Recordset AssessmentStatus(db::Connection& conn, const QString& account)
     return conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {account.trimmed()}).rows;
 }
 
+db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& IdNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {IdNum.trimmed(), QStringLiteral("ER")}).rows;
+}
+
+db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId.trimmed()}).rows;
+}
+
 void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const QVariantList& values)
 {
     conn.Call(procedure, values);
