@@ -32,11 +32,6 @@ namespace {
 
 const QString kNotification = QStringLiteral("Notification");
 
-db::Recordset ClinicalList(db::Connection& conn, const QString& idNum)
-{
-    return data::ClinicalAssessmentStatus(conn, idNum);
-}
-
 }  // namespace
 
 QString frmAssessmentClinical::ListText(int row, int column) const
@@ -47,7 +42,7 @@ QString frmAssessmentClinical::ListText(int row, int column) const
 void frmAssessmentClinical::LoadAssessmentStatus()
 {
     modGlobals::Trap([this] {
-        if (FillAssessmentList(*this, [this] { return ClinicalList(session::Db(), frame3->txtId->text()); },
+        if (FillAssessmentList(*this, [this] { return data::ClinicalAssessmentStatus(session::Db(), frame3->txtId->text()); },
                                list::ClinicalWidthsInTwips(session::SiteSettings().IsShowAmount)))
             cmdOption[1]->setVisible(true);
     });
@@ -107,7 +102,7 @@ void frmAssessmentClinical::RevokeAssessment()
     revocation.remarks = dialogs.ValidationRemarks;
     revocation.station = session::App().session.StationCode;
     revocation.lines = {line};
-    revocation.statusList = [idNum = revocation.account](db::Connection& conn) { return ClinicalList(conn, idNum); };
+    revocation.statusList = [idNum = revocation.account](db::Connection& conn) { return data::ClinicalAssessmentStatus(conn, idNum); };
     revocation.refusalOf = [](const QString& status, const QString&) { return ClinicalRevocationRefusal(status); };
     try {
         RevokeAssessmentLines(session::Db(), revocation);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "assessment/AssessmentGlobals.h"
+#include "assessment/core/AssessmentData.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckValues.h"
@@ -49,6 +50,8 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
     Picture1->setFrameShape(QFrame::Box);
     lblHeading = new QLabel(QStringLiteral("Click on the list to select a specimen"), Picture1);
     mshflexSpecimen = modGlobals::NewListGrid(Picture1, QStringLiteral("mshflexSpecimen"));
+    // Room for a few specimens without scrolling.
+    mshflexSpecimen->setMinimumHeight(120);
     auto* dropDown = new QVBoxLayout(Picture1);
     dropDown->addWidget(lblHeading);
     dropDown->addWidget(mshflexSpecimen);
@@ -68,7 +71,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
     buttons->addStretch(1);
     buttons->addWidget(cmdOption);
     root->addLayout(buttons);
-    resize(420, 320);
+    resize(420, 380);
 
     connect(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
     connect(mshflexSpecimen, &QTableWidget::cellClicked, this, [this](int row) { mshflexSpecimen_Click(row); });

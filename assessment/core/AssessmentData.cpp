@@ -19,6 +19,16 @@ db::Recordset AssessmentStatus(db::Connection& conn, const QString& account)
     return conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentStatus"), {account.trimmed()}).rows;
 }
 
+db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& IdNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {IdNum.trimmed(), QStringLiteral("ER")}).rows;
+}
+
+db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId.trimmed()}).rows;
+}
+
 void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const QVariantList& values)
 {
     conn.Call(procedure, values);
@@ -35,16 +45,6 @@ bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum)
     const db::Recordset rs =
         conn.Open(QStringLiteral("SELECT ISNULL(OkeyER, 0) AS OkeyER FROM Patient_data..tbPatient2 WHERE IDNum = ?"), {IdNum.trimmed()});
     return !rs.Eof() && rs.Number(0) == 0;
-}
-
-db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& idNum)
-{
-    return conn.Call(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), {idNum.trimmed(), QStringLiteral("ER")}).rows;
-}
-
-db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId)
-{
-    return conn.Call(QStringLiteral("STATION..sp_Nurse_GetLabExam_Specimen"), {examId.trimmed()}).rows;
 }
 
 }  // namespace assessment::data

@@ -18,6 +18,11 @@ void EnterAssessmentLine(db::Connection& conn, const QVariantList& values);
 void PrintAssessment(db::Connection& conn, const QString& assessmentNumber);
 // The lines of a visit, or of the walk-ins under 'CASH', with their status (PATIENT_DATA..sp_ER_AssessmentStatus).
 db::Recordset AssessmentStatus(db::Connection& conn, const QString& account);
+// The visit's lines for the clinical departments' list, with their remarks
+// (STATION..sp_Nurse_Clinical_AssessmentStatus, station 'ER').
+db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& IdNum);
+// The specimens a laboratory exam may be done on: Code, Description (STATION..sp_Nurse_GetLabExam_Specimen).
+db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId);
 // The revocation of one line by the caller's procedure: (account, key, user, reason).
 void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const QVariantList& values);
 
@@ -26,11 +31,5 @@ void RevokeAssessmentLine(db::Connection& conn, const QString& procedure, const 
 QString OPDRateType(db::Connection& conn, const QString& IdNum);
 // NULL or no row as not under cash basis.
 bool AdmissionUnderCashBasis(db::Connection& conn, const QString& IdNum);
-
-// The clinical assessments of a visit entered at the ER, for the list.
-db::Recordset ClinicalAssessmentStatus(db::Connection& conn, const QString& idNum);
-
-// The specimens a laboratory exam may be taken from.
-db::Recordset LabExamSpecimens(db::Connection& conn, const QString& examId);
 
 }  // namespace assessment::data
