@@ -122,6 +122,7 @@ void RevokeAssessment(db::ProcContext& ctx)
                                     " RevokeReason = ? WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = ''"
                                     " AND ISNULL(ORNumber, '') = ''"),
                      {TextArg(ctx, 2), ctx.Text(3).trimmed(), IntArg(ctx, 1), TextArg(ctx, 0)});
+}
 
 // (item, advice number, receipt, patient, department, unit price, quantity, amount, user): the paid line
 // advised for a credit memo; sp_Get_Patient_CashCM then gives it state "2" and the advice's number until
