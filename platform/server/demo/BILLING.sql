@@ -69,3 +69,7 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2600032B', 'C0870T', 'PH', 'M0001', 6, 36, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'PARACETAMOL 500 MG TABLET'),
     ('2600011B', 'C1008T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, -85, GETDATE()), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
     ('2600003B', 'C1009T', 'ER', 'E003', 1, 250, DATEADD(mi, -45, GETDATE()), 'ERNURSE', 'NEBULIZATION');
+-- The doctors' professional fees of the month's ER visits, half an hour after arrival.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID)
+    SELECT IDNum, 'PF' + SUBSTRING(IDNum, 5, 3), 'MD', DoctorID1, 1, 500, DATEADD(mi, 30, AdmDate), 'ERNURSE'
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '2599%B';
