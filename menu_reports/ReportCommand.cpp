@@ -43,6 +43,16 @@ void ShowPicker(const PickerStep& step)
     }
 }
 
+// The list of every service; False when the user chose none or a service without a code.
+bool PickService()
+{
+    const auto& search = session::App().components.CodeSearch;
+    if (!search)
+        throw reports::ReportError(QStringLiteral("The code search component is not available."));
+    search->SearchMode = true;
+    return search->SearchListing(QString(), CodeFinder::kServices) && !search->ServiceRecord.ResultCode.isEmpty();
+}
+
 bool Cancelled(StopWhen stop)
 {
     const ReportAnswers& answers = Answers();
@@ -127,6 +137,8 @@ void RunReportCommand(const ReportCommand& command, QWidget* holder, const QVari
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), command.refusal);
             return;
         }
+        if (command.picksService && !PickService())
+            return;
         if (command.picker.kind != Picker::None) {
             if (command.clearsDates) {
                 Answers().ReportDateFrom.clear();

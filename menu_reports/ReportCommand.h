@@ -132,6 +132,8 @@ struct ReportCommand {
     QString control{};
     // The sites where this row applies; a row without sites applies where no other row of its control does.
     QStringList sites{};
+    // Asks for a service from the list of every service before the period; no choice ends the command.
+    bool picksService = false;
     PickerStep picker{};
     bool clearsDates = false;  // empties ReportDateFrom and ReportDateTo before the picker
     StopWhen stop = StopWhen::BothDatesEmpty;

@@ -22,6 +22,7 @@ const QList<ReportCommand>& ReportCommands()
         all << rows::CensusRows() << rows::ERCensusRows() << rows::CensusMoreRows();
         all << rows::AdmissionRows();
         all << rows::OutcomeRows();
+        all << rows::DiagnosisStayRows() << rows::ServiceRows() << rows::RegistryRows();
         return all;
     }();
     return commands;

@@ -18,6 +18,9 @@ QList<ReportCommand> ERCensusRows();
 QList<ReportCommand> CensusMoreRows();
 QList<ReportCommand> AdmissionRows();
 QList<ReportCommand> OutcomeRows();
+QList<ReportCommand> DiagnosisStayRows();
+QList<ReportCommand> ServiceRows();
+QList<ReportCommand> RegistryRows();
 
 // The row shapes most families share.
 // The FROM/TO picker with its caption; stops when both dates are empty.
@@ -44,14 +47,16 @@ inline ReportCommand TodayRow(const QString& control, const QString& file, QList
 
 // One report by day, month, year and period: four controls in that order. The dates are emptied first, as
 // the month and year pickers leave them alone when cancelled; the day picker keeps whatever mode the last
-// command left; the FROM/TO picker gets the caption given (empty: its design caption).
+// command left; the FROM/TO picker gets the caption given (empty: its design caption). An empty control
+// leaves that item out.
 inline QList<ReportCommand> PeriodFamily(const QStringList& controls, const QString& file, const QList<Value>& values, const QString& title,
                                          const QString& periodCaption = {})
 {
     const PickerStep pickers[] = {{Picker::ReportDate}, {Picker::ReportMonth}, {Picker::ReportYear}, {Picker::Report, periodCaption}};
     QList<ReportCommand> family;
     for (qsizetype i = 0; i < controls.size() && i < 4; ++i)
-        family.append({.control = controls[i], .picker = pickers[i], .clearsDates = true, .report = {file, values, {title}}});
+        if (!controls[i].isEmpty())
+            family.append({.control = controls[i], .picker = pickers[i], .clearsDates = true, .report = {file, values, {title}}});
     return family;
 }
 

@@ -35,54 +35,16 @@ const QStringList kNotBuiltYet = {
     // File.
     "mnuHCPTemplates",
     // Reports.
-    "mnuAOPDay",
-    "mnuAOPMonth",
-    "mnuAOPYear",
-    "mnuAOPPeriod",
     "mnuAnatomical",
-    "mnuConsultation",
-    "mnuSubEmployee(0)",
-    "mnuSubEmployee(1)",
-    "mnuSubEmployee(2)",
-    "mnuSubEmployee(3)",
     "mnuLogbook",
     "mnuEROPDLogbook",
     "mnuProcedure",
     "mnuActiveDR",
     "mnuInactiveDR",
-    "mnuWaitingTime",
-    "mnuPxRegDay",
-    "mnuPxRegMonth",
-    "mnuPxRegYear",
-    "mnuPxRegPeriod",
     "mnuRepTagOR",
     "mnuPendingAll",
     "mnuPendingStation",
     "mnuCSFTemplate",
-    "mnuProfServDay",
-    "mnuProfServMonth",
-    "mnuProfServYear",
-    "mnuProfServPeriod",
-    "mnuRegionalDay",
-    "mnuRegionalMonth",
-    "mnuRegionalYear",
-    "mnuRegionalPeriod",
-    "mnuDemography",
-    "mnuSumServiceDay",
-    "mnuSumServiceMonth",
-    "mnuSumServiceYear",
-    "mnuSumServicePeriod",
-    "mnuERDiagnosisDaily",
-    "mnuERDiagnosisMonthly",
-    "mnuERDiagnosisYearly",
-    "mnuPxDiagnosisPerService",
-    "mnuTop10",
-    "mnuLength",
-    "mnuBRLOTotalStayDays",
-    "mnuTotalLengthDay",
-    "mnuTotalLengthMonth",
-    "mnuTotalLengthYear",
-    "mnuTotalLengthPeriod",
     "mnuVarMenu",
     // Inquiry.
     "mnuAdjustmentSlip",
@@ -117,6 +79,7 @@ const QStringList kFrameControls = {
     "Toolbar1.Com",    // does nothing
     "mnuProgramSettings",  // hidden everywhere, with no command
     "mnuMedicalCertificate",  // hidden and disabled everywhere, with no command
+    "mnuProfServDay",  // hidden and disabled everywhere, with no command
 };
 
 enum class Outcome { OpensAWindow, NotAvailableYet, Nothing };

@@ -90,13 +90,15 @@ TEST_F(CensusReportTest, EveryCensusRowOpensItsTemplateWithItsValues)
 }
 
 
-// A picker closed without a choice opens nothing, whatever the command; so does a month or year picker
-// cancelled right after another report, since its command empties the dates first.
+// A picker closed without a choice opens nothing and stages nothing, whatever the command; so does a month
+// or year picker cancelled right after another report, since its command empties the dates first.
 TEST_F(CensusReportTest, AClosedPickerOpensNothing)
 {
     for (const menu_reports::ReportCommand& row : menu_reports::ReportCommands()) {
-        // A row guarded by a right the test user lacks stops at its refusal, before any picker.
-        if (row.picker.kind == menu_reports::Picker::None || row.control.contains(u'.') || !row.right.isEmpty())
+        // A row guarded by a right the test user lacks stops at its refusal, before any picker; the row that
+        // asks for a service first is cancelled in the diagnosis reports' own test.
+        if (row.picker.kind == menu_reports::Picker::None || row.control.contains(u'.') || !row.right.isEmpty() ||
+            row.picksService)
             continue;
         SCOPED_TRACE(row.control.toStdString());
         menu_reports::Answers().ReportDateFrom = menu_reports::Answers().ReportDateTo = QStringLiteral("12/01/2026");
@@ -106,6 +108,8 @@ TEST_F(CensusReportTest, AClosedPickerOpensNothing)
         session::App().site.SiteCode = row.sites.value(0);
         EXPECT_EQ(Run(row.control), nullptr);
         EXPECT_TRUE(user.Boxes().isEmpty());
+        // Nor is anything staged for a report that does not open.
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbERSummaryService")), 0);
     }
 }
 

@@ -78,3 +78,7 @@ INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, Ite
     ('ER1004', '2600008B', '100052', 'XR', 'X001', 1, 495, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE()));
 INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES
     ('ER55', 'OR-558230', 'LB', 'L003', '1'), ('ER56', 'OR-558230', 'XR', 'X001', '2');
+-- The doctors' professional fees of the month's ER visits, half an hour after arrival.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID)
+    SELECT IDNum, 'PF' + SUBSTRING(IDNum, 5, 3), 'MD', DoctorID1, 1, 500, DATEADD(mi, 30, AdmDate), 'ERNURSE'
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '2599%B';

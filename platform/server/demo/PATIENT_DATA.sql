@@ -704,3 +704,17 @@ UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 7, ReasonofReferral = 'NO
 UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'F' WHERE IDNum = '2600037B';
 UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2 WHERE IDNum = '2600031B';
 UPDATE PATIENT_DATA..tbOutPatientHistory SET BriefHistory = 'COLLAPSED AT HOME, NO PULSE ON ARRIVAL' WHERE IDNum = '2600034B';
+
+-- The month's visits' records: the diagnoses coded (pneumonia the most frequent, fever a second diagnosis
+-- on every fifth), the complaints, and the first look ten to fifty minutes after arrival; a hospital
+-- employee's and a dependant's visits carry the hospital's employee discounts.
+INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, ChiefComplaints, DiagnosisID1, DiagnosisID2)
+    SELECT IDNum, HospNum, 'FEVER',
+           CASE CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 7 WHEN 0 THEN 'J18.9' WHEN 1 THEN 'J18.9' WHEN 2 THEN 'A09' WHEN 3 THEN 'I10'
+                WHEN 4 THEN 'A90' WHEN 5 THEN 'N39.0' ELSE 'S01.8' END,
+           CASE WHEN CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 5 = 0 THEN 'R50.9' ELSE NULL END
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '2599%B';
+UPDATE PATIENT_DATA..tbERMaster SET TimeSeen = DATEADD(mi, 10 * (1 + CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 5), TimeArrived)
+    WHERE IDNum LIKE '2599%B';
+INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES
+    ('100104', '2599004B', 'KE'), ('100118', '2599018B', 'KD');

@@ -593,6 +593,17 @@ CREATE TABLE PATIENT_DATA..tbERSummaryService (
     ServiceName VARCHAR(50),
     Admissions  INT,
     Discharges  INT,
-    Visits      INT
+    Visits      INT,
+    PeriodFrom  DATETIME,
+    PeriodTo    DATETIME
 );
 CREATE INDEX ixERSummaryServiceWorkstation ON PATIENT_DATA..tbERSummaryService (Workstation);
+
+-- A person's discount as the discount procedures answer it: "KE" the hospital's employees, "KD" their
+-- dependants, and the other codes of the discount names.
+CREATE TABLE PATIENT_DATA..tbPatientDiscount (
+    HospNum  VARCHAR(20),
+    IDNum    VARCHAR(20),
+    DiscType VARCHAR(5)
+);
+CREATE INDEX ixPatientDiscountHospNum ON PATIENT_DATA..tbPatientDiscount (HospNum);
