@@ -53,8 +53,10 @@ QStringList TwoVisits(db::Connection& conn)
 void AddCatalogue(db::Connection& conn)
 {
     db::Transaction transaction(conn);
+    // The demo hospital the filler starts from may hold the package, the checklist and the fee already.
     conn.Execute(QStringLiteral("INSERT INTO MEDICARE..tbMedPackage (PackageID, Package, Amount, PF, CaseRatePercentage, isAllowSecondCR) "
-                                "VALUES ('MCR-PNEU', 'PNEUMONIA', 15000, 4500, 100, 1)"));
+                                "SELECT 'MCR-PNEU', 'PNEUMONIA', 15000, 4500, 100, 1 WHERE NOT EXISTS "
+                                "(SELECT 1 FROM MEDICARE..tbMedPackage WHERE PackageID = 'MCR-PNEU')"));
     for (const char* code : kCodes) {
         conn.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbicddiagmain (code, Description) SELECT ?, ? WHERE NOT EXISTS "
                                     "(SELECT 1 FROM BUILD_FILE..tbicddiagmain WHERE code = ?)"),
@@ -63,9 +65,11 @@ void AddCatalogue(db::Connection& conn)
                      {QString::fromLatin1(code)});
     }
     for (int item = 1; item <= kCheckList; ++item)
-        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemID, Description, DefaultStatus, Status) VALUES (?, ?, '1', '1')"),
-                     {item, QStringLiteral("CHECKLIST ITEM %1").arg(item)});
-    conn.Execute(QStringLiteral("INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150)"));
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemID, Description, DefaultStatus, Status) "
+                                    "SELECT ?, ?, '1', '1' WHERE NOT EXISTS (SELECT 1 FROM STATION..tbNurse_BillingCheckListItem WHERE ItemID = ?)"),
+                     {item, QStringLiteral("CHECKLIST ITEM %1").arg(item), item});
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) SELECT 'E009', 150 WHERE NOT EXISTS "
+                                "(SELECT 1 FROM STATION..tbERAdditionalFee WHERE ItemID = 'E009')"));
     transaction.Commit();
 }
 
