@@ -8,6 +8,7 @@
 #include "components/visits/StatementKit.h"
 #include "menu_reports/InquiryCommands.h"
 #include "menu_reports/ReportCommands.h"
+#include "menu_reports/admin/FileCommands.h"
 #include "patients/list/frmSearch.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
@@ -130,8 +131,18 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
             EXPECT_TRUE(text.contains(QLatin1String("2600002B"))) << text.toStdString();
         }
     }
-    // The group tree of the request status, and the empty discharge-notice value as a text.
+    // The group tree of the request status.
     EXPECT_TRUE(Reports().Openings()[18].groupTree);
+
+    // The trauma diagram's print at PEVLO and the main window's data sheet reprint read the same row.
+    ui::Script user([](const QString&) {});
+    user.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& window) { window.reject(); });
+    const qsizetype before = Reports().Openings().size();
+    menu_reports::RunReportCommandFor(QStringLiteral("mnuTrauma.PEVLO"));
+    menu_reports::admin::ReprintDataSheet();
+    ASSERT_EQ(Reports().Openings().size(), before + 2);
+    EXPECT_EQ(Line(Reports().Openings()[before]), "AnatomicalDiagram.RPT" + v + " \"Anatomical Diagram\" viewer 125");
+    EXPECT_EQ(Line(Reports().Openings()[before + 1]), "DataSheet.RPT" + v + " \"ER DATA SHEET\" sheet 125");
 }
 
 // The ledger takes the visit and hospital numbers from the row the list last picked (PatientListPosition),
