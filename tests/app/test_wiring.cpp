@@ -47,7 +47,6 @@ const QStringList kNotBuiltYet = {
     "mnuCSFTemplate",
     "mnuVarMenu",
     // Inquiry.
-    "mnuAdjustmentSlip",
     "mnuConsentSpecialTreatment",
     "mnuMedCertificate",
     "mnuORSchedule",

@@ -10,6 +10,7 @@
 #include "menu_reports/ReportCommands.h"
 #include "menu_reports/admin/FileCommands.h"
 #include "patients/list/frmSearch.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/FormInstance.h"
@@ -253,6 +254,23 @@ TEST_F(InquiryPrintTest, TheCF4EntryGetsTheVisitBeforeItOpens)
     EXPECT_EQ(cf4.HospitalName, "DEMO HOSPITAL");
     EXPECT_EQ(cf4.ReportPath, ProgramFolder() + "/Reports");
     EXPECT_EQ(cf4.EmployeeCode, TestUser());
+}
+
+// The cashier's adjustment slip opens modally for the picked row's visit and name.
+TEST_F(InquiryPrintTest, TheAdjustmentSlipOpensForThePickedVisit)
+{
+    Pick(QStringLiteral("2600003B"));
+    frmSearch& list = frmSearch::Instance();
+    QString visit, name;
+    Ui().OnModal(QStringLiteral("frmAdjustmentSlip"), [&](QDialog& window) {
+        visit = static_cast<receivables::frmAdjustmentSlip&>(window).IDNo;
+        name = static_cast<receivables::frmAdjustmentSlip&>(window).PXName;
+        window.reject();
+    });
+    session::WiredCommand(QStringLiteral("mnuAdjustmentSlip"))();
+    EXPECT_EQ(visit, list.TextMatrix(list.Row(), 2));
+    EXPECT_EQ(name, list.TextMatrix(list.Row(), 3));
+    EXPECT_FALSE(name.isEmpty());
 }
 
 }  // namespace
