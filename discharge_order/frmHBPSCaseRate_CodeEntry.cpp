@@ -9,7 +9,7 @@
 
 #include "components/codes/DiseaseCodes.h"
 #include "discharge_order/CaseRateTagging.h"
-#include "discharge_order/DiagnosisDialogs.h"
+#include "discharge_order/OrderLinks.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
@@ -128,7 +128,7 @@ void frmHBPSCaseRate::EnterICDCode(const QString& text)
     const int descriptionColumn = procedureRow && !brlo ? 0 : 3;
     bool canceled = false;
     if (!package.isEmpty()) {
-        const DiagnosisDialogs& dialogs = Dialogs();
+        const OrderLinks& dialogs = Links();
         if (dialogs.HasSubDescriptions && dialogs.HasSubDescriptions(description, code)) {
             const std::optional<QString> chosen =
                 dialogs.SpecificDiagnosis ? dialogs.SpecificDiagnosis(code, description, true, Cell(*mshflxICD, row, descriptionColumn).trimmed())
@@ -183,8 +183,8 @@ void frmHBPSCaseRate::EnterRVSCode(const QString& text)
         mshflxICD->setCurrentCell(row, 3);
     } else {
         RVSChoice choice;
-        if (Dialogs().SearchRVS)
-            choice = Dialogs().SearchRVS(text);
+        if (Links().SearchRVS)
+            choice = Links().SearchRVS(text);
         else
             ui::NotAvailableYet(QStringLiteral("RVS Search"));
         SetCell(*mshflxICD, row, 2, choice.Code);

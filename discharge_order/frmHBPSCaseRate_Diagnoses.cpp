@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "discharge_order/CaseRateTagging.h"
-#include "discharge_order/DiagnosisDialogs.h"
+#include "discharge_order/OrderLinks.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
@@ -266,7 +266,7 @@ void frmHBPSCaseRate::EditICDDescription(int row)
     const int descriptionColumn = procedureRow ? 0 : 3;
     const bool byPackage = !data::GetICDPackageID(conn, code).isEmpty();
     const QString description = (byPackage ? data::GetCaseRateDescription(conn, code) : data::GetICDDescription(conn, code)).trimmed();
-    auto& dialog = Dialogs().SpecificDiagnosis;
+    auto& dialog = Links().SpecificDiagnosis;
     std::optional<QString> chosen;
     if (dialog)
         chosen = dialog(code, description, byPackage, Cell(*mshflxICD, row, descriptionColumn).trimmed());
@@ -281,7 +281,7 @@ void frmHBPSCaseRate::EditRVSDescription(int row)
 {
     const QString rvs = Cell(*mshflxICD, row, 2).trimmed();
     const int descriptionColumn = AtBrlo() ? 4 : 3;
-    auto& dialog = Dialogs().SpecificProcedure;
+    auto& dialog = Links().SpecificProcedure;
     std::optional<QString> edited;
     if (dialog)
         edited = dialog(rvs, data::GetRVSDescription(session::Db(), rvs), Cell(*mshflxICD, row, descriptionColumn).trimmed());

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "components/codes/DiseaseCodes.h"
-#include "discharge_order/DiagnosisDialogs.h"
+#include "discharge_order/OrderLinks.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -220,11 +220,11 @@ TEST_F(DiagnosesGridTest, EnteringAnICDCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session::App().site.SiteCode = QString::fromLatin1(c.site);
-        discharge_order::Dialogs() = {};
+        discharge_order::Links() = {};
         if (c.subDescriptions != 0) {
-            discharge_order::Dialogs().HasSubDescriptions = [](const QString&, const QString&) { return true; };
+            discharge_order::Links().HasSubDescriptions = [](const QString&, const QString&) { return true; };
             const bool cancel = c.subDescriptions == 2;
-            discharge_order::Dialogs().SpecificDiagnosis = [cancel](const QString&, const QString&, bool, const QString&) -> std::optional<QString> {
+            discharge_order::Links().SpecificDiagnosis = [cancel](const QString&, const QString&, bool, const QString&) -> std::optional<QString> {
                 if (cancel)
                     return std::nullopt;
                 return QStringLiteral("LOBAR PNEUMONIA");
@@ -255,7 +255,7 @@ TEST_F(DiagnosesGridTest, EnteringAnICDCode)
         }
         EXPECT_TRUE(W().mshflxICD->isEnabled());
     }
-    discharge_order::Dialogs() = {};
+    discharge_order::Links() = {};
 }
 
 // A code entered into the last row adds one and scrolls past the tenth; one entered higher up keeps
@@ -311,7 +311,7 @@ TEST_F(DiagnosesGridTest, EnteringAnRVSCode)
         Open();
         Put(*W().mshflxICD, 2, 2, "11040");
         QStringList keys;
-        discharge_order::Dialogs().SearchRVS = [&keys, choice = c.searched](const QString& key) {
+        discharge_order::Links().SearchRVS = [&keys, choice = c.searched](const QString& key) {
             keys << key;
             return choice;
         };
@@ -323,7 +323,7 @@ TEST_F(DiagnosesGridTest, EnteringAnRVSCode)
         EXPECT_EQ(W().txtDiagEntry->isVisibleTo(W().mshflxICD), c.boxOpen);
         EXPECT_EQ(Shown(), c.shown);
     }
-    discharge_order::Dialogs() = {};
+    discharge_order::Links() = {};
 }
 
 // An error while Enter is handled shows the standard box and gives the grid back.
