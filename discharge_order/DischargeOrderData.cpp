@@ -64,12 +64,19 @@ db::Recordset GetICDDiagnosis(db::Connection& conn, const QString& idNum)
 
 std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString& idNum, const QString& icd, const QString& rvs)
 {
-    const db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVSDESCRIPTION, '') AS RVSDESCRIPTION "
-                                                      "FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ISNULL(ICD, '') = ? AND ISNULL(RVS, '') = ?"),
-                                       {idNum, icd, rvs});
+    if (icd.isEmpty() && rvs.isEmpty())
+        return std::nullopt;
+    const QString select = QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ");
+    const db::Recordset rs = icd.isEmpty() ? conn.Open(select + QStringLiteral("RVS = ? ORDER BY RowID"), {idNum, rvs})
+                                           : conn.Open(select + QStringLiteral("ICD = ? ORDER BY RowID"), {idNum, icd});
     if (rs.Eof())
         return std::nullopt;
-    return SavedCodedRow{rs.Text(0), rs.Text(1)};
+    return SavedCodedRow{rs.Text(0).trimmed(), rs.Text(1).trimmed()};
+}
+
+db::Recordset CurrentPostedProcedures(db::Connection& conn, const QString& idNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), {idNum}).rows;
 }
 
 db::Recordset SavedFees(db::Connection& conn, const QString& idNum, const QString& caseType)

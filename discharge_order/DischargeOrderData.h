@@ -40,12 +40,16 @@ void SendDcrNotice(db::Connection& conn, const QVariantList& arguments);
 
 // The order's coded rows in the grid's nine columns (STATION..Nurse_GetICDDiagnosis).
 db::Recordset GetICDDiagnosis(db::Connection& conn, const QString& idNum);
-// The case type and RVS description saved for the visit's row of that ICD code (or, without one, RVS code).
+// The stored row of the visit for that ICD code, or without one for that RVS code (the first stored when
+// there are several): its case type and RVS code. Nothing when neither code is given or none is stored.
 struct SavedCodedRow {
     QString CaseType;
-    QString RVSDescription;
+    QString RVS;
 };
 std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString& idNum, const QString& icd, const QString& rvs);
+// The operations posted to the visit (STATION..sp_Get_Patient_CurrentPostedProcedure): RVS code,
+// description, unit value, operation date, hospital fee, professional fee, case rate.
+db::Recordset CurrentPostedProcedures(db::Connection& conn, const QString& idNum);
 
 // The visit's saved fee rows of one case type ("1", "2", ""), in their order: doctor, name, PF, order
 // number, role name (through STATION..tbPHICDxRole).

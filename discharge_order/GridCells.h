@@ -2,6 +2,7 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "discharge_order/CaseRateFigures.h"
 #include "platform/ui/GridHelpers.h"
 #include "session/core/ProgramState.h"
 
@@ -27,6 +28,12 @@ inline void SetCell(QTableWidget& grid, int row, int column, const QString& text
 inline QString Cell(const QTableWidget& grid, int row, int column)
 {
     return modGlobals::CellText(grid, row, column);
+}
+
+// A fee look-up's plain number as a fee cell shows it ("#,###"); nothing found stays empty.
+inline QString FeeCell(const QString& plain)
+{
+    return plain.isEmpty() ? QString() : FeeAmountText(plain.toDouble());
 }
 
 inline bool AtBrlo()

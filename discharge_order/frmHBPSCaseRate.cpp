@@ -77,25 +77,15 @@ void frmHBPSCaseRate::Connect()
     connect(dtpBill, &QDateTimeEdit::dateTimeChanged, this, [this] { dtpBill_Validate(); });
     connect(dtpOperation, &QDateEdit::dateChanged, this, [this] { dtpOperation_Validate(); });
     connect(mshflxICD, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxICD_MouseDown(at); });
-    connect(mshflxICD, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        modGlobals::Trap([&] {
-            txtDiagEntry->hide();
-            if (column != 1 || SendFinalLocked())
-                return;
-            const QRect cell = mshflxICD->visualItemRect(&CellItem(*mshflxICD, row, column));
-            txtDiagEntry->setGeometry(cell);
-            txtDiagEntry->setText(Cell(*mshflxICD, row, column));
-            txtDiagEntry->show();
-            txtDiagEntry->setFocus();
-        });
-    });
+    connect(mshflxICD, &QTableWidget::cellClicked, this, [this](int row, int column) { mshflxICD_Click(row, column); });
+    for (QScrollBar* bar : {mshflxICD->verticalScrollBar(), mshflxICD->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, txtDiagEntry, &QWidget::hide);
+    modGlobals::OnKeyPress(*txtDiagEntry, [](int& keyAscii) { keyAscii = modGlobals::UpperCaseKey(keyAscii); });
+    connect(txtDiagEntry, &QLineEdit::textEdited, this, [this] { txtDiagEntry_KeyUp(); });
     connect(mshFlexCheckList, &QTableWidget::cellClicked, this, [this](int row, int) { mshFlexCheckList_Click(row); });
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    connect(mnuFirstCaseRate, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::First); });
-    connect(mnuSecondCaseRate, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::Second); });
-    connect(mnuUntag, &QAction::triggered, this, [this] { TagCurrentRow(CaseRateTag::None); });
     // The fee grids: a click lays the grid's editor over the cell, scrolling puts it away, and what is
     // typed is filtered, copied into the cell and entered with Enter (in eventFilter).
     for (FeeGridKind kind : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2}) {
@@ -108,6 +98,7 @@ void frmHBPSCaseRate::Connect()
         connect(&editor, &QLineEdit::textEdited, this, [this, kind] { modGlobals::Trap([&] { FormatFeeAmount(kind); }); });
     }
     connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { cmdResetDoctors_Click(); });
+    connect(cmdAdjustment, &QPushButton::clicked, this, [this] { cmdAdjustment_Click(); });
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::toggled, this, [this] {
             const bool with = optWithOperation[0]->isChecked();
@@ -140,6 +131,8 @@ void frmHBPSCaseRate::Form_Load()
         LayOutRVSGrid();
         HideEditors();
         LoadProfessionalFees();
+        if (!brlo)
+            LoadPostedOperation();
     }
     fraICD->setVisible(settings.UseICDNurseDischarge);
     txtMedDiagnosis->setEnabled(!settings.UseICDNurseDischarge);
@@ -156,8 +149,12 @@ void frmHBPSCaseRate::Form_Load()
                 mshflxICD->setColumnHidden(column, true);
         }
         LoadFinalDiagnoses();
-        if (!brlo)
+        PlaceICDSearchButtons();
+        if (!brlo) {
+            LoadProcedureCaseRates();
+            ShowCaseRate1Caption();
             ComputeCaseRateTotals();
+        }
     }
     if (settings.RequireNurseMedicalFee)
         for (QGroupBox* frame : {fraGridPF, fraOldPF})
@@ -329,6 +326,8 @@ void frmHBPSCaseRate::keyPressEvent(QKeyEvent* event)
 
 bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mshflxICD && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        PositionICDSearchButtons();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <array>
 
+#include "discharge_order/CaseRateTagging.h"
 #include "discharge_order/DischargeOrderSave.h"
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
@@ -47,6 +48,7 @@ public:
     bool RequireDcrInstructionsBeforeClearance = false;
     qint64 CaseRate1MinimumPF = 0;
     qint64 CaseRate2MinimumPF = 0;
+    int CaseRateMenuChoice = 5;  // the pop-up menu's item: 0 to 4, 5 when it was dismissed
 
     // Controls.
     QGroupBox* fraDcrInfo;
@@ -66,6 +68,8 @@ public:
     QAction* mnuFirstCaseRate;
     QAction* mnuSecondCaseRate;
     QAction* mnuUntag;
+    QAction* mnuEditICD;
+    QAction* mnuEditRVS;
     QLabel* lblHF;
     QLabel* lblPF;
     QGroupBox* fraOperation;
@@ -92,6 +96,7 @@ public:
     QPushButton* cmdRevoke;
     QPushButton* cmdAdjustment;
     QPushButton* cmdResetDoctors;
+    QList<QPushButton*> cmdICDSearch;  // beside the first nine diagnosis rows
     QStatusBar* StatusBar1;
     std::array<QLabel*, 6> StatusPanels;
     QTimer* Timer1;
@@ -101,6 +106,19 @@ public:
     bool Check_Notice();
     void LoadFinalDiagnoses();
     void LoadBillingCheckList();
+    // A saved order reopened: the posted operations, the saved diagnoses paired back with them, the
+    // operations as procedure rows, each with its saved tag; the first case rate's caption follows.
+    void LoadPostedOperation();
+    void LoadSavedDiagnosisCaseRate(const QString& icd, int row);
+    void LoadProcedureCaseRates();
+    void LoadSavedProcedureCaseRate(const QString& icd, const QString& rvs, int row);
+    bool RVSInOperationGrid(const QString& rvs) const;
+    void ShowCaseRate1Caption();
+    // Whether a listed row's package allows a second case rate (moves the current row).
+    bool LookUpDiagnosisPackage();
+    void PlaceICDSearchButtons();
+    void cmdICDSearch_Click(int index);
+    void cmdAdjustment_Click();
     void ComputeCaseRateTotals();
     void Timer1_Timer();
 
@@ -108,11 +126,17 @@ public:
     void Command1_Click(int index);
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
 
-    // The ICD grid: a row's tag, its colour drawn from it; the pop-up menu's choices on the current row.
+    // The ICD grid: a row's tag, its colour drawn from it; the pop-up menu's choice acted on the current
+    // row; a row cleared while its code is retyped; the box over a code cell and its Enter.
     discharge_order::CaseRateTag Tag(int row) const;
     void SetTag(int row, discharge_order::CaseRateTag tag);
-    void TagCurrentRow(discharge_order::CaseRateTag choice);
+    void ActOnMenuChoice();
+    void RefreshDiagnosisCaseRate();
+    void mshflxICD_Click(int row, int column);
     void txtDiagEntry_KeyDown(int keyCode);
+    void txtDiagEntry_KeyUp();
+    bool ICDAlreadyListed(const QString& code, int row) const;
+    bool RVSAlreadyListed(const QString& code, int row) const;
     void mshFlexCheckList_Click(int row);
 
     // The date limits of the three pickers.
@@ -170,6 +194,19 @@ private:
     void flxDx_Click(QTableWidget& grid, QLineEdit& editor);
     void mshflxICD_MouseDown(const QPoint& position);
     void WriteCaseRateFees(int row, int caseType);
+    QString RowPackage(int row) const;
+    void ShowCaseRateName(int row, const QString& name);
+    void TagRow(int row, discharge_order::TagChoice choice);
+    void UntagEffects(int row);
+    void ApplyDoctorGridEffects(discharge_order::AmountsCleared caseRate1, discharge_order::AmountsCleared caseRate2,
+                                discharge_order::TaggingResult::Grid2 grid2, const QString& caption);
+    void EditICDDescription(int row);
+    void EditRVSDescription(int row);
+    void ShowDiagnosisEditor(int column, int row);
+    void EnterICDCode(const QString& text);
+    void EnterRVSCode(const QString& text);
+    void ApplySavedTag(int row, discharge_order::CaseRateTag tag);
+    void PositionICDSearchButtons();
     void EnsureICDRow(int row);
     void ShowCheckMark(int row);
     QDate AdmissionDay() const;

@@ -129,13 +129,14 @@ void frmHBPSCaseRate::Design()
     root->addLayout(top);
 
     // The final diagnoses with their case rates and fees.
-    fraICD = new QGroupBox(QStringLiteral("Final Diagnosis (ICD-10 / RVS)"), this);
+    fraICD = new QGroupBox(QStringLiteral("Final Diagnosis (ICD)"), this);
     auto* icd = new QVBoxLayout(fraICD);
     mshflxICD = NewGrid(fraICD, "mshflxICD");
     mshflxICD->setContextMenuPolicy(Qt::CustomContextMenu);
     txtDiagEntry = NewOverlay(mshflxICD, "txtDiagEntry");
     icd->addWidget(mshflxICD);
     auto* totals = new QHBoxLayout;
+    totals->addWidget(Caption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."), fraICD));
     totals->addStretch();
     totals->addWidget(Caption(QStringLiteral("Total Hosp. Fee:"), fraICD));
     lblHF = new QLabel(fraICD);
@@ -152,6 +153,8 @@ void frmHBPSCaseRate::Design()
     mnuFirstCaseRate = mnuPop->addAction(QStringLiteral("PHIC First Case Rate"));
     mnuSecondCaseRate = mnuPop->addAction(QStringLiteral("PHIC Second Case Rate"));
     mnuUntag = mnuPop->addAction(QStringLiteral("Untag"));
+    mnuEditICD = mnuPop->addAction(QStringLiteral("Edit ICD Description"));
+    mnuEditRVS = mnuPop->addAction(QStringLiteral("Edit RVS Description"));
     root->addWidget(fraICD, 3);
 
     fraOperation = new QGroupBox(QStringLiteral("Operation Information"), this);

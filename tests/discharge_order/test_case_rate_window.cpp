@@ -259,7 +259,8 @@ TEST_F(CaseRateWindowTest, TaggingKeepsOneRowPerTagAndItsFees)
     Put(*W().mshflxICD, 2, 5, "APPENDECTOMY");
     const auto tagRow = [&](int row, CaseRateTag tag) {
         W().mshflxICD->setCurrentCell(row, 1);
-        W().TagCurrentRow(tag);
+        W().CaseRateMenuChoice = tag == CaseRateTag::First ? 0 : tag == CaseRateTag::Second ? 1 : 2;
+        W().ActOnMenuChoice();
     };
     tagRow(0, CaseRateTag::First);
     tagRow(1, CaseRateTag::First);
@@ -288,6 +289,8 @@ TEST_F(CaseRateWindowTest, ReopenedOrderShowsWhatWasSaved)
 {
     discharge_order::DischargeOrderRecord record = Order("S");
     discharge_order::WriteDischargeOrder(Db(), record);
+    // The appendectomy stays paired with its diagnosis while it is posted to the visit.
+    InsertRow("STATION..tbORMasterFile", {{"IDNUM", idNum}, {"PHICCODE", "44950"}});
     Open();
     EXPECT_EQ(W().mshflxICD->item(0, 1)->text(), "J18.9");
     EXPECT_EQ(W().mshflxICD->item(0, 3)->text(), "PNEUMONIA, O'NEIL TYPE");

@@ -718,3 +718,6 @@ UPDATE PATIENT_DATA..tbERMaster SET TimeSeen = DATEADD(mi, 10 * (1 + CAST(SUBSTR
     WHERE IDNum LIKE '2599%B';
 INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES
     ('100104', '2599004B', 'KE'), ('100118', '2599018B', 'KD');
+-- The cardiac admission names seven doctors; its attending doctor also admitted the patient.
+UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002', AttendingDr5 = 'D004', AttendingDr6 = 'D005',
+    AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';

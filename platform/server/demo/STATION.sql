@@ -357,3 +357,15 @@ INSERT INTO STATION..tbopenclosetank (IDNum, HospNum, StationID, ItemID, Status,
 INSERT INTO STATION..tbERDeathMaster (HospNum, DeathType, DateTimeExpired, DateTimeReleased, FuneralParlor, UserID) VALUES
     ('100032', 'D', DATEADD(mi, 10, DATEADD(dd, -4, GETDATE())), DATEADD(mi, 55, DATEADD(dd, -4, GETDATE())), 'ST. PETER FUNERAL HOMES', 'ERNURSE'),
     ('100058', 'N', DATEADD(mi, 120, DATEADD(dd, -15, GETDATE())), DATEADD(mi, 150, DATEADD(dd, -15, GETDATE())), 'LA FUNERARIA PAZ', 'ERNURSE');
+-- The saved discharge order of 2600006B and its operations: the appendectomy posted to the visit stays
+-- paired with its diagnosis, the debridement once stored with the gastroenteritis is no longer posted, and
+-- the simple wound repair is a posted operation of its own.
+UPDATE STATION..tbPxICDRVS SET RVS = '11040' WHERE IDNUM = '2600006B' AND ICD = 'A09';
+INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDEScRIPTION, RVSDESCRIPTION) VALUES
+    ('2600006B', '', '44950', 'K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED', 'APPENDECTOMY, OPEN');
+INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonID1, OperationDate, ProcedureID, PatientType, StationID, PHICCODE) VALUES
+    ('100005', '2600006B', CONVERT(VARCHAR(10), GETDATE(), 101), 'ERNURSE', 'D004', CONVERT(VARCHAR(10), GETDATE(), 101), 'O002', 'O', 'ER', '44950'),
+    ('100005', '2600006B', CONVERT(VARCHAR(10), GETDATE(), 101), 'ERNURSE', 'D004', CONVERT(VARCHAR(10), GETDATE(), 101), 'O001', 'O', 'ER', '12001');
+-- The sent order of 2600021B kept only its first case rate's doctor.
+INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
+    ('2600021B', 'D007', 'PUNZALAN, EDGARDO REYES', 2700, 1, '1', NULL);

@@ -42,16 +42,31 @@ void CheckDcrNotice(db::ProcContext& ctx)
         {TextArg(ctx, 0)});
 }
 
-// (IdNum): the order's coded rows in the grid's nine columns: the hidden description, ICD, RVS, the saved
-// ICD description, the unit value, case rate, hospital and professional fee (the window fills these
-// three) and the operation date.
+// (IdNum): the order's diagnoses in the grid's nine columns: the hidden description, ICD, RVS, the saved
+// ICD description, the unit value, case rate, hospital and professional fee (the window fills these and
+// pairs the operation back while it is still posted) and the date of the paired operation.
 void GetICDDiagnosis(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT '' AS Hidden, ISNULL(P.ICD, '') AS ICD, ISNULL(P.RVS, '') AS RVS, ISNULL(P.ICDDEScRIPTION, '') AS Description, "
-                       "ISNULL(R.Unit, '') AS RUV, '' AS CaseRate, '' AS HospFee, '' AS ProfFee, NULL AS OperationDate "
-                       "FROM STATION..tbPxICDRVS P LEFT JOIN MEDICARE..tbMedRVS R ON R.node_key = P.RVS "
-                       "WHERE P.IDNUM = ? ORDER BY P.RowID"),
+        QStringLiteral("SELECT '' AS Hidden, P.ICD AS ICD, '' AS RVS, ISNULL(P.ICDDEScRIPTION, '') AS Description, '' AS RUV, "
+                       "'' AS CaseRate, '' AS HospFee, '' AS ProfFee, (SELECT MIN(O.OperationDate) FROM STATION..tbORMasterFile O "
+                       "WHERE O.IDNUM = P.IDNUM AND O.PHICCODE = P.RVS) AS OperationDate "
+                       "FROM STATION..tbPxICDRVS P WHERE P.IDNUM = ? AND ISNULL(P.ICD, '') <> '' ORDER BY P.RowID"),
+        {TextArg(ctx, 0)});
+}
+
+// (IdNum): the operations of the visit's operating-room records that carry a procedure code, in their
+// order, with the procedure's package split into the hospital's and the doctors' share.
+void GetCurrentPostedProcedure(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT O.PHICCODE AS RVSCode, ISNULL(R.description, '') AS Description, ISNULL(R.Unit, '') AS RUVPoints, "
+                       "O.OperationDate AS OperationDate, ISNULL(K.Amount, 0) - ISNULL(K.PF, 0) AS HospitalFee, ISNULL(K.PF, 0) AS ProfessionalFee, "
+                       "ISNULL(K.Package, '') AS CaseRate FROM STATION..tbORMasterFile O "
+                       "LEFT JOIN MEDICARE..tbMedRVS R ON R.node_key = O.PHICCODE "
+                       "LEFT JOIN MEDICARE..tbMedPackage K ON K.PackageID = "
+                       "(SELECT MIN(MP.PackageID) FROM MEDICARE..tbMed_Procedures MP WHERE MP.RVSCode = O.PHICCODE) "
+                       "WHERE O.IDNUM = ? AND ISNULL(O.PHICCODE, '') <> '' ORDER BY O.OperatingNum"),
         {TextArg(ctx, 0)});
 }
 
@@ -134,6 +149,7 @@ void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..CheckIfStayedOneDay"), idNum, CheckIfStayedOneDay);
     registry.AddReader(QStringLiteral("STATION..HBPSPassedTimeLimit"), idNum, HBPSPassedTimeLimit);
     registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), idNum, GetAdditionalDoctors);
+    registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), idNum, GetCurrentPostedProcedure);
 }
 
 }  // namespace server
