@@ -1,12 +1,8 @@
 // The diagnosis description dialog's controls and their layout.
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
+#include "discharge_order/DescriptionDialogLayout.h"
 #include "discharge_order/frmSpecificDiagnosis.h"
 
 void frmSpecificDiagnosis::Design()
@@ -15,15 +11,7 @@ void frmSpecificDiagnosis::Design()
     setWindowTitle(QStringLiteral("Entry for ICD Description"));
     resize(620, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* codeLine = new QHBoxLayout;
-    codeLine->addWidget(new QLabel(QStringLiteral("ICD CODE : "), this));
-    txtICD = new QLineEdit(this);
-    txtICD->setObjectName(QStringLiteral("txtICD"));
-    txtICD->setReadOnly(true);
-    txtICD->setMaximumWidth(140);
-    codeLine->addWidget(txtICD);
-    codeLine->addStretch();
-    layout->addLayout(codeLine);
+    txtICD = discharge_order::AddCodeLine(*this, *layout, QStringLiteral("ICD CODE : "), QStringLiteral("txtICD"));
     layout->addWidget(new QLabel(QStringLiteral("LIST OF POSSIBLE DESCRIPTIONS FOR FINAL DIAGNOSIS:"), this));
     flxDiagnoses = new QTableWidget(this);
     flxDiagnoses->setObjectName(QStringLiteral("flxDiagnoses"));
@@ -39,13 +27,5 @@ void frmSpecificDiagnosis::Design()
     txtFinal = new QLineEdit(this);
     txtFinal->setObjectName(QStringLiteral("txtFinal"));
     layout->addWidget(txtFinal);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    discharge_order::AddOkCancel(*this, *layout, cmdOk, cmdCancel);
 }

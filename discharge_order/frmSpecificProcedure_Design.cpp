@@ -1,10 +1,5 @@
 // The procedure description dialog's controls and their layout.
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
+#include "discharge_order/DescriptionDialogLayout.h"
 #include "discharge_order/frmSpecificProcedure.h"
 
 void frmSpecificProcedure::Design()
@@ -13,15 +8,7 @@ void frmSpecificProcedure::Design()
     setWindowTitle(QStringLiteral("Entry for ICD Description"));
     resize(620, 260);
     auto* layout = new QVBoxLayout(this);
-    auto* codeLine = new QHBoxLayout;
-    codeLine->addWidget(new QLabel(QStringLiteral("RVS CODE : "), this));
-    txtRVS = new QLineEdit(this);
-    txtRVS->setObjectName(QStringLiteral("txtRVS"));
-    txtRVS->setReadOnly(true);
-    txtRVS->setMaximumWidth(140);
-    codeLine->addWidget(txtRVS);
-    codeLine->addStretch();
-    layout->addLayout(codeLine);
+    txtRVS = discharge_order::AddCodeLine(*this, *layout, QStringLiteral("RVS CODE : "), QStringLiteral("txtRVS"));
     layout->addWidget(new QLabel(QStringLiteral("ORIGINAL RVS DESCRIPTION:"), this));
     txtOriginalProcedure = new QLineEdit(this);
     txtOriginalProcedure->setObjectName(QStringLiteral("txtOriginalProcedure"));
@@ -33,13 +20,5 @@ void frmSpecificProcedure::Design()
     layout->addWidget(txtProcedure);
     layout->addWidget(new QLabel(QStringLiteral("NOTE: Please use description above as your reference for the Final RVS Description."), this));
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    discharge_order::AddOkCancel(*this, *layout, cmdOk, cmdCancel);
 }
