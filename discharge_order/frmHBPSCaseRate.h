@@ -49,6 +49,12 @@ public:
     qint64 CaseRate1MinimumPF = 0;
     qint64 CaseRate2MinimumPF = 0;
     int CaseRateMenuChoice = 5;  // the pop-up menu's item: 0 to 4, 5 when it was dismissed
+    // Set by the description dialogs' Cancel; the code entry clears it before asking and reads it after.
+    bool blnCanceled = false;
+    // The current row of the final diagnoses grid (row 0 when none is current), as the description dialogs
+    // read and write it; the text read is trimmed.
+    QString CurrentDiagnosisCell(int column) const;
+    void SetCurrentDiagnosisCell(int column, const QString& text);
 
     // Controls.
     QGroupBox* fraDcrInfo;
