@@ -28,12 +28,7 @@ namespace {
 namespace col = itemgrid::clinicalassessment;
 using itemgrid::Entry;
 
-const QString kNotification = QStringLiteral("Notification");
 const QString kCentralSupplyLocation = QStringLiteral("21");
-
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-
-void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
 
 // Each department's own exam catalogue, searched when its section of other revenue has no such item.
 struct ExamCatalogue {
@@ -180,11 +175,11 @@ Entry frmAssessmentClinical::DrugWithoutLocation(charges::ItemLookup& lookup, co
     }
     DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
     if (!drug.SearchDrug(box.text(), location)) {
-        Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
+        charges::ItemLookup::Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
         return Entry::Stop;
     }
     if (drug.Status) {
-        Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
+        charges::ItemLookup::Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
         return Entry::Stop;
     }
     if (lookup.Repeated(drug.DrugCode, QStringLiteral("Can't charge the same item.")))

@@ -27,7 +27,6 @@ const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further a
 
 QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
 
-void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
 
 template <class Record>
 FoundItem Found(const Record& record, const QString& name)
@@ -67,6 +66,8 @@ std::optional<FoundItem> RecordOfKind(const CodeFinder::clsCodeSearch& s, qint32
 }
 
 }  // namespace
+
+void ItemLookup::Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
 
 itemgrid::ItemGridModel& ItemLookup::Cells() { return grid_.Grid(); }
 

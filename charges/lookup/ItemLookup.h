@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "components/codes/CodeFinder.h"
+#include "platform/ui/MsgBox.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 #include "session/pricing/PostChargesPrice.h"
 
@@ -109,6 +110,9 @@ public:
     itemgrid::Entry ZeroPriceCheck(int row);
     // The line emptied from the variant's column, the edit box emptied, the cursor on the department.
     void ClearLine(int row);
+
+    // A refusal of the look-up, in the box every look-up message is shown in.
+    static void Refuse(ui::Icon icon, const QString& text);
 
     itemgrid::ItemEntryGrid& Grid() { return grid_; }
     itemgrid::ItemGridModel& Cells();

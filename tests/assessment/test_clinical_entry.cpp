@@ -3,6 +3,7 @@
 // the cursor goes when a line ends.
 #include "assessment/AssessmentGlobals.h"
 #include "assessment/frmAssessmentClinical.h"
+#include "charges/ChargeGlobals.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
 namespace {
@@ -316,11 +317,13 @@ TEST_F(ClinicalEntryTest, TheLineEndsWhereItsPriceIsOpen)
     } cases[] = {
         {"a fixed-rate exam", "XR", "X001", false, 2, ccol::Department},
         {"a fixed-rate exam, amounts editable", "XR", "X001", true, 1, ccol::UnitPrice},
-        {"an exam without a fixed rate", "ER", "E002", false, 1, ccol::UnitPrice},
+        {"an exam without a fixed rate", "LB", "L052", false, 1, ccol::UnitPrice},
+        {"a service: its flag is never written", "ER", "E002", false, 2, ccol::Department},
         {"a doctor's fee", "MD", "D001", false, 1, ccol::UnitPrice},
         {"a drug", "PH", "1208", false, 2, ccol::Department},
         {"a drug, amounts editable", "PH", "1208", true, 1, ccol::UnitPrice},
     };
+    SetSwitch("ERUseBFileFixRate", "1");  // the catalogue's own flags
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Entry().SetUpEntryGrid();

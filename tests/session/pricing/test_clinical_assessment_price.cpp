@@ -8,13 +8,13 @@
 
 using namespace pricing;
 
-namespace {
+namespace clinical_assessment_price_test {
 
 const PricedVisit erVisit{"2600001B", "ER", "O", false};
 const PricedVisit admission{"2650002", "305", "I", false};
 
 class ClinicalAssessmentPriceTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         exam.ratea = 500;
@@ -241,4 +241,4 @@ TEST_F(ClinicalAssessmentPriceTest, TypedPriceByTheLinesStatAnswer)
     EXPECT_EQ(ClinicalUnitPriceAmount(sw, 2, 50, ""), 100);
 }
 
-}  // namespace
+}  // namespace clinical_assessment_price_test

@@ -6,7 +6,7 @@
 
 using namespace pricing;
 
-namespace {
+namespace walkin_assessment_price_test {
 
 WalkInItem Item(const char* dept, const char* code, bool stock)
 {
@@ -73,4 +73,4 @@ TEST(WalkInAssessmentPrice, EachKindByTheWalkInRules)
     }
 }
 
-}  // namespace
+}  // namespace walkin_assessment_price_test
