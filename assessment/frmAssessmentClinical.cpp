@@ -39,8 +39,10 @@ bool Yes(const QString& text)
 
 frmAssessmentClinical::frmAssessmentClinical()
 {
-    // Enter's work in the item, quantity and price columns comes with the clinical item entry.
-    entry = new itemgrid::ItemEntryGrid(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, {}), *this);
+    const itemgrid::CashAssessmentWork work{[this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); },
+                                            [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); },
+                                            [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); }};
+    entry = new itemgrid::ItemEntryGrid(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), *this);
     BuildLayout();
     connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
     for (int i = 0; i < int(Command1.size()); ++i)

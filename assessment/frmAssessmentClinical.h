@@ -2,6 +2,8 @@
 #include <QDialog>
 
 #include "assessment/AssessmentLayout.h"
+#include "charges/lookup/ItemLookup.h"
+#include "session/pricing/ClinicalAssessmentPrice.h"
 #include "chart/bar/ChartLinks.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/shared/PatientHeader.h"
@@ -46,6 +48,11 @@ public:
     void ReprintAssessment();
     void RevokeAssessment();
 
+    // Enter's work in the grid's item, quantity and unit-price columns.
+    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +64,15 @@ private:
     bool AskRequestingDoctor();
     AssessmentSaveInput AssessmentInput() const;
     QString ListText(int row, int column) const;
+
+    // The look-ups of the item column, by kind; each answers what the grid does next.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
+    pricing::ClinicalLinePrice Price(pricing::ClinicalItem in) const;
+    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry CatalogueItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry DrugWithoutLocation(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry CompleteCatalogueLine(charges::ItemLookup& lookup, int row, const pricing::ChargeLinePrice& price);
 
     bool revoking_ = false;  // the validation window is open: activation does not refill the list
 };

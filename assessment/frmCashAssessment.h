@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assessment/AssessmentLayout.h"
+#include "charges/lookup/ItemLookup.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
@@ -84,13 +85,10 @@ private:
     void DeleteLine();
 
     // The look-ups of the item column, by kind; each answers what the grid does next.
-    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation);
-    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
-    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
-    // A refusal that empties the whole line, its number too, and puts the cursor on its department.
-    void ClearLine(itemgrid::ItemEntryGrid& grid, int row);
-    pricing::PricedVisit Visit() const;
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
+    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, qint32 kind);
+    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
 
     // The save's steps; each false stops it with nothing written.
     bool CheckAssessmentBeforeSave();

@@ -3,13 +3,12 @@
 // the found item becomes a line priced by the cash assessment's rules.
 #include <QLineEdit>
 
+#include "assessment/AssessmentLookup.h"
 #include "assessment/frmCashAssessment.h"
-#include "charges/ChargeGlobals.h"
-#include "charges/dialogs/frmDoctorsFee.h"
+#include "charges/lookup/ItemLookup.h"
 #include "charges/dialogs/frmMarkUp.h"
 #include "components/codes/CodeFinder.h"
 #include "components/drugs/DrugCatalog.h"
-#include "components/drugs/DrugLists.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/CheckValues.h"
@@ -29,200 +28,104 @@ namespace {
 namespace col = itemgrid::cashassessment;
 using itemgrid::Entry;
 
-const QString kNotification = QStringLiteral("Notification");
-const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
-
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
-
-void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
-
-QString ARCode(const QString& dept) { return modGlobals::GetARCode(dept, QStringLiteral("ERM"), QStringLiteral("1")); }
-
 }  // namespace
 
-pricing::PricedVisit frmCashAssessment::Visit() const
+charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) const
 {
-    const QString idNum = frame3->txtId->text().trimmed();
-    return {idNum, frame3->txtRoom->text().trimmed(), pricing::IsErVisit(idNum) ? QStringLiteral("O") : QStringLiteral("I"), false};
-}
-
-void frmCashAssessment::ClearLine(itemgrid::ItemEntryGrid& grid, int row)
-{
-    grid.Grid().BlankLine(row, col::Number);
-    grid.txtEntry->clear();
-    grid.txtEntry->hide();
-    grid.SetCurrentCell(row, col::Department);
-    grid.mshflexEntry_EnterCell();
+    charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
+    v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
+             .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
+             .basePrice = col::BasePrice, .fixedRate = col::FixedRate};
+    v.kindOf = pricing::CashItemKind;
+    v.price = [visit = AssessmentVisit(*frame3)](const pricing::ChargeItem& item) {
+        return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    };
+    v.clearedFrom = col::Number;
+    return charges::ItemLookup(std::move(v), grid);
 }
 
 Entry frmCashAssessment::ItemEntered(itemgrid::ItemEntryGrid& grid)
 {
-    const int row = grid.Row();
     // The admission-type mark-up is the visit's as it stands now; a visit without a row has none.
     admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
                                                       frame3->txtId->text().trimmed());
-    const QString column1 = grid.Grid().TextMatrix(row, col::Department);
-    if (!grid.IsDepartmentCode(column1))
+    charges::ItemLookup lookup = Lookup(grid);
+    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
+    if (!line)
         return Entry::MoveOn;
-    const QString dept = column1.trimmed();
-    // Each look-up starts from nothing: no line inherits the location, fee, mark-up or reading of another.
-    session::Checks().InventoryLocationID.clear();
-    charges::Charges().SelectedDoctorFee = 0;
-    charges::Charges().MarkUpValue = 0;
-    charges::Charges().MarkUpOperation = 0;
-    charges::Charges().PSIReadingResult = 0;
-    const bool hasLocation = modGlobals::GetRevenueLocation(dept);
-    switch (pricing::CashItemKind(column1, hasLocation)) {
+    switch (line->kind) {
     case pricing::ItemKind::Stock:
-        return StockItem(grid, row, dept);
+        return StockItem(lookup, *line);
     case pricing::ItemKind::HeartStation:
-        return ServiceItem(grid, row, dept, true);
+        return ServiceItem(lookup, *line, CodeFinder::kHeartStation);
     case pricing::ItemKind::Doctor:
-        return DoctorItem(grid, row);
+        return DoctorItem(lookup, *line);
     case pricing::ItemKind::OtherRevenue:
         break;
     }
-    return ServiceItem(grid, row, dept, false);
+    return ServiceItem(lookup, *line, CodeFinder::kOtherRevenues);
 }
 
-Entry frmCashAssessment::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept)
+Entry frmCashAssessment::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    auto& app = session::App();
-    auto& m = grid.Grid();
     const QString location = session::Checks().InventoryLocationID;
-    QString code = grid.txtEntry->text();
-    if (NumberIn(code) <= 0) {
-        code = app.components.DrugList->ShowList(*grid.txtEntry, false, location);
-        grid.txtEntry->setText(code);
-        if (code.isEmpty())
-            return Entry::Stop;  // the list closed without a choice
-    }
-    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
-    DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
-    if (!drug.SearchDrug(code, location, switches.InventoryRoomClassRate ? frame3->txtId->text().trimmed() : QString())) {
-        Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
+    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
+    if (!drug)
         return Entry::Stop;
-    }
-    if (drug.Status) {
-        Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
-        return Entry::Stop;
-    }
-    if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-        Refuse(ui::Icon::Critical, drug.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."));
-        return Entry::Stop;
-    }
-    grid.txtEntry->setText(drug.DrugCode);
-    if (grid.Check_Code(drug.DrugCode)) {
-        Refuse(ui::Icon::Information, QStringLiteral("Can't charge the same Medicine/Supply."));
-        m.SetTextMatrix(row, col::Description, {});
-        return Entry::Stop;
-    }
-    pricing::ChargeItem item;
-    item.revenueId = dept;
-    item.itemCode = drug.DrugCode;
-    item.hasInventoryLocation = true;
-    item.sellingPriceIn = drug.Invent.SellingPriceIn;
-    item.sellingPriceOut = drug.Invent.SellingPriceOut;
-    item.locationId = location;
-    const pricing::ChargeLinePrice price = pricing::CashAssessmentPrice(switches, pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::ItemCode, drug.DrugCode);
-    m.SetTextMatrix(row, col::Description,
-                    session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
-    m.SetTextMatrix(row, col::Location, location);
-    m.SetTextMatrix(row, col::ARCode, ARCode(dept));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
+    lookup.WriteDrug(line.row, *drug, location, lookup.Variant().price(lookup.DrugItem(line.dept, *drug, location)));
+    lookup.WriteARCode(line.row, line.dept);
     return Entry::MoveOn;
 }
 
-Entry frmCashAssessment::ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation)
+Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, qint32 kind)
 {
+    const int row = line.row;
+    auto& grid = lookup.Grid();
+    const std::optional<charges::FoundItem> found = charges::ItemLookup::Search(grid.txtEntry->text().trimmed(), kind, line.dept);
+    if (!found)
+        return Entry::Stop;
+    grid.txtEntry->setText(found->code);
+    if (kind == CodeFinder::kHeartStation && modGlobals::ConfirmItemPostedToday(frame3->txtId->text(), found->code, line.dept))
+        return Entry::Stop;
+    if (lookup.Repeated(found->code, QStringLiteral("Can't charge the same service.")))
+        return Entry::Stop;
     auto& m = grid.Grid();
-    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
-    if (!heartStation)
-        search.OtherSectionID = dept;
-    if (!search.SearchListing(grid.txtEntry->text().trimmed(), heartStation ? CodeFinder::kHeartStation : CodeFinder::kOtherRevenues))
-        return Entry::Stop;
-    const CodeFinder::Rates record = heartStation ? CodeFinder::Rates(search.HSExamRecord) : CodeFinder::Rates(search.OtherRevenueRecord);
-    const QString code = heartStation ? search.HSExamRecord.ResultCode : search.OtherRevenueRecord.ResultCode;
-    const QString name = heartStation ? search.HSExamRecord.HSExam : search.OtherRevenueRecord.OtherRevenue;
-    grid.txtEntry->setText(code);
-    if (heartStation && modGlobals::ConfirmItemPostedToday(frame3->txtId->text(), code, dept))
-        return Entry::Stop;
-    if (grid.Check_Code(code)) {
-        Refuse(ui::Icon::Information, QStringLiteral("Can't charge the same service."));
-        return Entry::Stop;
-    }
-    m.SetTextMatrix(row, col::ItemCode, code);
-    m.SetTextMatrix(row, col::Description, name);
+    m.SetTextMatrix(row, col::ItemCode, found->code);
+    m.SetTextMatrix(row, col::Description, found->name);
 
     pricing::ChargeItem item;
     item.revenueId = m.TextMatrix(row, col::Department);
-    item.itemCode = code;
-    item.record = record;
+    item.itemCode = found->code;
+    item.record = found->rates;
     item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
-    const pricing::ChargeLinePrice price =
-        pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::ARCode, ARCode(dept));
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
-    m.SetTextMatrix(row, col::FixedRate, price.fixRate);
-    return ZeroPriceCheck(grid, row);
+    lookup.WritePrice(row, lookup.Variant().price(item));
+    lookup.WriteARCode(row, line.dept);
+    return lookup.ZeroPriceCheck(row);
 }
 
-Entry frmCashAssessment::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
+Entry frmCashAssessment::DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    auto& m = grid.Grid();
-    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
-    if (!search.SearchListing(grid.txtEntry->text(), CodeFinder::kDoctors))
+    const int row = line.row;
+    const std::optional<charges::FoundItem> doctor = lookup.FindDoctor(row);
+    if (!doctor)
         return Entry::Stop;
-    const QString code = search.DoctorRecord.ResultCode;
-    grid.txtEntry->setText(code);
-    m.SetTextMatrix(row, col::ItemCode, code);
-    m.SetTextMatrix(row, col::Description,
-                    search.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") + search.DoctorRecord.FirstName.trimmed());
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
+    auto& m = lookup.Cells();
     // Until a fee is priced the line holds none, so a doctor changed on a priced line never keeps the old fee.
     m.BlankLine(row, col::UnitPrice, col::Amount);
     m.SetTextMatrix(row, col::BasePrice, {});
 
-    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
     pricing::ChargeItem item;
     item.revenueId = m.TextMatrix(row, col::Department);
-    item.itemCode = code.trimmed();
-    if (!switches.IsShowAmount || modGlobals::DoctorHasBillRate(code.trimmed())) {
-        charges::frmDoctorsFee& fees = charges::frmDoctorsFee::Instance();
-        fees.DoctorCode = code;
-        fees.DoctorName = m.TextMatrix(row, col::Description);
-        if (!fees.SearchRecord()) {
-            Refuse(ui::Icon::Critical, QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kContactEDP);
-            ClearLine(grid, row);
-            return Entry::Stop;
-        }
-        const std::optional<double> fee = charges::frmDoctorsFee::Pick();
+    item.itemCode = doctor->code.trimmed();
+    if (!pricing::CurrentPriceSwitches().IsShowAmount || modGlobals::DoctorHasBillRate(doctor->code.trimmed())) {
+        bool noRows = false;
+        const std::optional<double> fee = lookup.PickDoctorFee(row, noRows);
         if (!fee)
-            return Entry::Stop;  // closed without a pick: the line stays unpriced
+            return Entry::Stop;  // no fee rows (the line emptied), or closed without a pick: the line stays unpriced
         item.pickDoctorFee = [fee] { return *fee; };
     }
-    const pricing::ChargeLinePrice price = pricing::CashAssessmentPrice(switches, pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
-    return ZeroPriceCheck(grid, row);
-}
-
-Entry frmCashAssessment::ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row)
-{
-    if (NumberIn(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
-        return Entry::MoveOn;
-    Refuse(ui::Icon::Critical, QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kContactEDP);
-    ClearLine(grid, row);
-    return Entry::Stop;
+    lookup.WritePrice(row, lookup.Variant().price(item), false);
+    return lookup.ZeroPriceCheck(row);
 }
 
 }  // namespace assessment

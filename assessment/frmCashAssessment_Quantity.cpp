@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "assessment/AssessmentGlobals.h"
+#include "assessment/AssessmentLookup.h"
 #include "assessment/frmCashAssessment.h"
 #include "charges/ChargeGlobals.h"
 #include "charges/dialogs/frmPSIReading.h"
@@ -37,12 +38,6 @@ void RequireNumber(const QString& text)
     text.trimmed().toDouble(&ok);
     if (!ok)
         throw std::runtime_error("Type mismatch");
-}
-
-bool Asked(const QString& text)
-{
-    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text, ui::DefaultButton::Second) ==
-           ui::Button::Yes;
 }
 
 void MarkTankReading(itemgrid::ItemGridModel& m, int row, const QString& flag)
@@ -93,7 +88,7 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         }
         line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
         m.SetTextMatrix(row, col::Quantity, typed);
-    } else if (Asked(QStringLiteral("Is this a PSI Oxygen?"))) {
+    } else if (AskedYes(QStringLiteral("Is this a PSI Oxygen?"))) {
         charges::Charges().PSIReadingResult = 0;
         MarkTankReading(m, row, QStringLiteral("1"));
         charges::frmPSIReading::Show(m.TextMatrix(row, col::ItemCode), m.TextMatrix(row, col::Description), m, row);
@@ -113,8 +108,8 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     }
     line.quantity = NumberIn(m.TextMatrix(row, col::Quantity));
 
-    const pricing::CashQuantityPrice priced =
-        pricing::CashAssessmentQuantityPrice(sw, line, [] { return Asked(QStringLiteral("Is it Stat/Holiday?")); });
+    const pricing::AssessmentQuantityPrice priced =
+        pricing::CashAssessmentQuantityPrice(sw, line, [] { return AskedYes(QStringLiteral("Is it Stat/Holiday?")); });
     m.SetTextMatrix(row, col::Amount, Number(priced.amount));
     if (priced.statHoliday) {
         Assessments().StatHolidayAnswer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");

@@ -17,6 +17,8 @@ const QList<CheckDef>& PriceAndStockLookups()
         {"GetHMORateByClass", Procedure, "Station..Nurse_GetHMORateByClass", "0", Box},
         {"GetPackageRate", Statement, "SELECT RateA, RateB, RateC, RateD, RateE FROM INVENTORY..tbInvPackage WHERE packageid = ?",
          "", Caller},
+        // A fee that cannot be read is told to the user, never added as 0 in silence.
+        {"GetPFAmountByClass", Procedure, "Station..Nurse_GetPFAmountByClass", "0", Box},
         {"GetDoctorRate", Procedure, "STATION..sp_Nurse_Get_Doctors_Rate", "0", Caller},
         {"DoctorHasBillRate", Statement,
          "SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctorBill WHERE DoctorID = ? AND Status = 1 AND Amount > 0", "False", Caller},

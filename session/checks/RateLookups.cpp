@@ -110,6 +110,18 @@ QString GetPackageRate(const QString& packageId, const QString& rateLetter)
     return {};
 }
 
+double GetPFAmountByClass(const QString& roomCode, const QString& itemCode)
+{
+    const checks::CheckDef& def = FindCheck("GetPFAmountByClass");
+    return checks::Guarded<double>(def, [&] {
+        const QString rateClass = GetRoomClassification(roomCode).trimmed();
+        if (rateClass.isEmpty())
+            return 0.0;
+        db::Recordset rs = Read(def, {itemCode.trimmed(), rateClass});
+        return rs.Eof() ? 0.0 : checks::NumberOrFail(rs.Value(QStringLiteral("Rate")));
+    });
+}
+
 double GetDoctorRate(const QString& doctorCode, const QString& rateClass)
 {
     db::Recordset rs = Read(FindCheck("GetDoctorRate"), {doctorCode.trimmed(), rateClass.trimmed()});

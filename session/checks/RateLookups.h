@@ -28,6 +28,9 @@ double GetHMORateAtClass(const QString& revenueId, const QString& itemCode, cons
 // The package's price for the letter "A" to "E" (upper case only), as the assessment grids' price column
 // holds it (see SignedNumberText); empty for any other letter or an unknown package.
 QString GetPackageRate(const QString& packageId, const QString& rateLetter);
+// The professional fee a laboratory exam carries for the class of the room; 0 for a room without a class
+// (nothing is asked) or an exam without a fee at the class.
+double GetPFAmountByClass(const QString& roomCode, const QString& itemCode);
 // The doctor's professional fee at the rate class; 0 when none is kept.
 double GetDoctorRate(const QString& doctorCode, const QString& rateClass);
 // Whether the doctor has a fee in use in the doctor's own fee list.

@@ -21,6 +21,8 @@ struct Shape {
     QList<int> oneTwip;  // hidden columns kept one twip wide
     std::function<bool(const ItemGridModel& grid, int row)> complete;
     QHash<int, QString> morePrompts;
+    QString departmentRefusal;
+    std::function<int(const ItemGridModel& grid, int row, const CashAssessmentOptions& options)> lineEnd;
 };
 
 bool IsDoctorsFee(const ItemGridModel& grid, int row)
@@ -87,8 +89,8 @@ Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions(
     };
     // No item before a department, no quantity or price before the item was resolved.
     p.needs = {{Department, Department}, {Description, Description}};
-    p.lineEndColumn = [options, fixedRate](const ItemGridModel& grid, int row) {
-        return CashLineEndColumn(grid, row, options(), fixedRate);
+    p.lineEndColumn = [options, lineEnd = shape.lineEnd](const ItemGridModel& grid, int row) {
+        return lineEnd(grid, row, options());
     };
     p.lastEntryColumn = Amount;
     p.lastEnterableColumn = Amount;
@@ -109,7 +111,7 @@ Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions(
     p.codeCheckSeesLastRow = true;
     p.departmentColumn = Department;
     p.descriptionColumn = Description;
-    p.departmentRefusal = QStringLiteral("Department code does not exist! Please refer to the list of department codes.");
+    p.departmentRefusal = shape.departmentRefusal;
     p.departmentStoredTrimmed = true;
     p.keptLine = KeptLine::First;
 
@@ -134,6 +136,14 @@ bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentO
     return IsDoctorsFee(grid, row) || grid.TextMatrix(row, fixedRateColumn) == QLatin1String("N") || options.isAllowEditAmount;
 }
 
+int ClinicalLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options)
+{
+    if (grid.TextMatrix(row, Department).trimmed() == QLatin1String("MD") ||
+        grid.TextMatrix(row, clinicalassessment::FixedRate) == QLatin1String("N") || options.isAllowEditAmount)
+        return UnitPrice;
+    return Quantity;
+}
+
 int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options, int fixedRateColumn)
 {
     if (!options.IsShowAmount)
@@ -145,15 +155,28 @@ int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOp
 
 Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
 {
-    const Shape shape{Count, FixedRate, {Location, ARCode, Unused, BasePrice}, CashComplete, {}};
+    const Shape shape{Count,
+                      FixedRate,
+                      {Location, ARCode, Unused, BasePrice},
+                      CashComplete,
+                      {},
+                      QStringLiteral("Department code does not exist! Please refer to the list of department codes."),
+                      [](const ItemGridModel& grid, int row, const CashAssessmentOptions& options) {
+                          return CashLineEndColumn(grid, row, options);
+                      }};
     return AssessmentPolicy(shape, std::move(options), work);
 }
 
 Policy ClinicalAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
 {
     namespace c = clinicalassessment;
-    const Shape shape{c::Count, c::FixedRate, {c::Location, c::Emptied, c::Unused9, c::Unused10}, ClinicalComplete,
-                      {{Amount, QStringLiteral("Type the total amount to charge.")}}};
+    const Shape shape{c::Count,
+                      c::FixedRate,
+                      {c::Location, c::Emptied, c::StatAnswer, c::Unused10},
+                      ClinicalComplete,
+                      {{Amount, QStringLiteral("Type the total amount to charge.")}},
+                      QStringLiteral("Department code does not exist. Please refer to the list of department codes."),
+                      ClinicalLineEndColumn};
     return AssessmentPolicy(shape, std::move(options), work);
 }
 

@@ -45,7 +45,7 @@ enum Column {
     Amount,
     Location,        // inventory location of a drug or supply line
     Emptied,         // emptied on every resolved line
-    Unused9,
+    StatAnswer,      // the line's own answer to "Is it Stat/Holiday?", "Y" or "N"
     Unused10,
     OxygenFlag,      // "1" on an oxygen line priced from its tank reading
     InitialReading,
@@ -86,6 +86,8 @@ Policy ClinicalAssessmentPolicy(std::function<CashAssessmentOptions()> options, 
 bool CashUnitPriceOpen(const ItemGridModel& grid, int row, const CashAssessmentOptions& options,
                        int fixedRateColumn = cashassessment::FixedRate);
 // The column whose Enter ends the line.
+// The clinical line ends on its unit price when the price may be typed there, whatever amounts show.
+int ClinicalLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options);
 int CashLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options,
                       int fixedRateColumn = cashassessment::FixedRate);
 

@@ -105,12 +105,12 @@ const QList<CashQuantityStep>& CashQuantitySteps()
     return order;
 }
 
-CashQuantityPrice CashAssessmentQuantityPrice(const MarkUpSwitches& switches, const ChargeLineToMark& line,
-                                              const std::function<bool()>& statHoliday)
+AssessmentQuantityPrice CashAssessmentQuantityPrice(const MarkUpSwitches& switches, const ChargeLineToMark& line,
+                                                    const std::function<bool()>& statHoliday)
 {
     const double q = line.quantity;
     const double p = line.unitPrice;
-    CashQuantityPrice priced;
+    AssessmentQuantityPrice priced;
     for (const CashQuantityStep step : CashQuantitySteps()) {
         switch (step) {
         case CashQuantityStep::QuantityAmount:

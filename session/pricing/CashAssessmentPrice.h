@@ -46,7 +46,8 @@ enum class CashQuantityStep {
 };
 const QList<CashQuantityStep>& CashQuantitySteps();
 
-struct CashQuantityPrice {
+// The amount an assessment line's confirmed quantity gives, and the stat answer (both assessment windows).
+struct AssessmentQuantityPrice {
     double amount = 0;
     std::optional<bool> statHoliday;  // the answer, when the question was asked
 };
@@ -55,7 +56,7 @@ struct CashQuantityPrice {
 // and unit price alone (Yes: the surcharge of CashStatRate percent of the unit price, once a line),
 // dropping the mark-ups; a line priced from a tank reading keeps the reading's amount instead, so a
 // reading of 150 at 2 a unit stays 3 and is never charged as 150 units.
-CashQuantityPrice CashAssessmentQuantityPrice(const MarkUpSwitches& switches, const ChargeLineToMark& line,
-                                              const std::function<bool()>& statHoliday);
+AssessmentQuantityPrice CashAssessmentQuantityPrice(const MarkUpSwitches& switches, const ChargeLineToMark& line,
+                                                    const std::function<bool()>& statHoliday);
 
 }  // namespace pricing

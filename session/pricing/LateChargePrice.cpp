@@ -7,9 +7,7 @@ namespace pricing {
 
 ItemKind LateChargeKind(const QString& revenueId, bool hasInventoryLocation)
 {
-    if (hasInventoryLocation)
-        return ItemKind::Stock;
-    return revenueId.trimmed() == QLatin1String("MD") ? ItemKind::Doctor : ItemKind::OtherRevenue;
+    return StockDoctorOrService(revenueId, hasInventoryLocation);
 }
 
 const QList<LateKindSteps>& LateChargeSteps()

@@ -17,6 +17,13 @@ ItemKind KindOfDepartment(const QString& revenueId, bool hasInventoryLocation)
     return ItemKind::OtherRevenue;
 }
 
+ItemKind StockDoctorOrService(const QString& revenueId, bool hasInventoryLocation)
+{
+    if (hasInventoryLocation)
+        return ItemKind::Stock;
+    return revenueId.trimmed() == QLatin1String("MD") ? ItemKind::Doctor : ItemKind::OtherRevenue;
+}
+
 const QList<KindSteps>& PostChargesSteps()
 {
     using enum PriceStep;

@@ -17,6 +17,9 @@ enum class ItemKind {
     OtherRevenue,  // any other department
 };
 ItemKind KindOfDepartment(const QString& revenueId, bool hasInventoryLocation);
+// The kinds of the windows without heart-station lines: a department with a stock location takes stock,
+// "MD" (trimmed) is a doctor, any other a service or exam.
+ItemKind StockDoctorOrService(const QString& revenueId, bool hasInventoryLocation);
 
 enum class PriceStep {
     SellingPrice,     // the drug's selling price In or Out

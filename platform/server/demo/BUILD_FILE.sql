@@ -351,3 +351,8 @@ INSERT INTO BUILD_FILE..tbCoPrecautions (PrecautionID, Precaution, Color, Status
     (9, 'SUICIDE PRECAUTION', '12615935', 'A'), (10, 'ASPIRATION PRECAUTION', '14737632', 'A'),
     (11, 'RADIATION PRECAUTION', '33023', 'A'), (12, 'CHEMOTHERAPY PRECAUTION', '16711935', 'A'),
     (13, 'ENTERIC PRECAUTION', '255', 'I');
+-- Clinical assessment: stool occult blood may be assessed up to three times at once; the complete blood
+-- count carries a professional fee for ward-class rooms.
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, Stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
+    ('L052', 'STOOL OCCULT BLOOD, SERIAL', 'CM', 1, 1, 3, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170);
+INSERT INTO BUILD_FILE..tbCoLabExamPF (LabExamID, RateClass, Rate) VALUES ('L001', 'A', 150), ('L001', 'B', 200);

@@ -135,3 +135,10 @@ INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, Reven
     ('100010', '2600003B', 'S0002', 'RS', 'CS', 'C1009T', DATEADD(mi, -45, GETDATE()), NULL, 3, 30, NULL, NULL, 'ERNURSE'),
     ('100010', '2600003B', 'S0007', 'RS', 'CS', 'C1009T', DATEADD(mi, -45, GETDATE()), NULL, 1, 140, NULL, NULL, 'ERNURSE'),
     ('100010', '2600003B', 'S0007', 'RS', 'CS', 'C1009T', DATEADD(mi, -40, GETDATE()), 'D', -1, -140, NULL, NULL, 'ERNURSE');
+-- A pharmacy package kept as a stock item, its code ending "P": the clinical assessment prices it by the
+-- patient's room class.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericID, Route, PNF, Unrestricted, SellingPriceIn, SellingPriceOut, Status) VALUES
+    ('9001P', 'WOUND DRESSING PACKAGE', 'SET', NULL, NULL, '1', 1, 400, 450, 0);
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand, SellingPriceIn, SellingPriceOut) VALUES ('20', '9001P', 25, 400, 450);
+INSERT INTO INVENTORY..tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE) VALUES
+    ('9001P', 'WOUND DRESSING PACKAGE', 520, 560, 600, 640, 700);

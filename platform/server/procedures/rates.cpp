@@ -124,6 +124,13 @@ void GetDoctorsRate(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
+// (item, rate class): the laboratory exam's professional fee at the class as Rate; no row when none is kept.
+void GetPFAmountByClass(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT Rate FROM BUILD_FILE..tbCoLabExamPF WHERE LabExamID = ? AND RateClass = ?"),
+                                    {TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
 // (department, module, transaction kind): the accounts-receivable code.
 void GetARCodes(db::ProcContext& ctx)
 {
@@ -154,6 +161,8 @@ void AddRateProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..Nurse_GetHMORateByClass"), priceArgs, GetHMORateByClass);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Doctors_Rate"), {QStringLiteral("@DoctorID"), QStringLiteral("@RateClass")},
                        GetDoctorsRate);
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetPFAmountByClass"), {QStringLiteral("@ItemID"), QStringLiteral("@RateClass")},
+                       GetPFAmountByClass);
     registry.AddReader(QStringLiteral("STATION..sp_Get_ARCodes"),
                        {QStringLiteral("@RevenueID"), QStringLiteral("@ModuleCode"), QStringLiteral("@TransType")}, GetARCodes);
     registry.AddReader(QStringLiteral("STATION..checkIfExpiredPRC"), {QStringLiteral("@DoctorID")}, CheckIfExpiredPRC);

@@ -145,6 +145,15 @@ CREATE TABLE BUILD_FILE..tbCoLabExam (
     Status       VARCHAR(1) DEFAULT '1'
 );
 
+-- The professional fee a laboratory exam carries, by the rate class of the patient's room (the clinical
+-- departments' assessment adds it to the exam's price where the hospital asks for it).
+CREATE TABLE BUILD_FILE..tbCoLabExamPF (
+    LabExamID VARCHAR(10),
+    RateClass VARCHAR(2),
+    Rate      MONEY,
+    PRIMARY KEY (LabExamID, RateClass)
+);
+
 -- The member exams of each laboratory profile.
 CREATE TABLE BUILD_FILE..tbCoLabProfile (
     ProfileID VARCHAR(10),

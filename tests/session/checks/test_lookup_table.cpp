@@ -42,6 +42,13 @@ const QList<CheckCase>& LookupCases()
          [] { return QVariant(GetHMORateByClass(kVisit, "", "LB", "L001")); }, "400"},
         {"GetPackageRate", Rows("INVENTORY..tbInvPackage", {{{"PackageID", "IPK01"}, {"RateA", 1500}, {"RateB", 1650}}}),
          [] { return QVariant(GetPackageRate(" IPK01 ", "B")); }, " 1650"},
+        {"GetPFAmountByClass",
+         [](db::Connection& conn) {
+             InsertRow(conn, "BUILD_FILE..tbCoRoomClass", {{"RoomClassID", "SP"}, {"RateClass", "B"}});
+             InsertRow(conn, "BUILD_FILE..tbCoRoom", {{"RoomID", "201"}, {"RoomClassID", "SP"}});
+             InsertRow(conn, "BUILD_FILE..tbCoLabExamPF", {{"LabExamID", "L001"}, {"RateClass", "B"}, {"Rate", 200}});
+         },
+         [] { return QVariant(GetPFAmountByClass("201", " L001")); }, "200"},
         {"GetDoctorRate", Rows("BUILD_FILE..tbCoDoctorRate", {{{"DoctorID", "D001"}, {"RateClass", "C"}, {"Amount", 1000}}}),
          [] { return QVariant(GetDoctorRate(" D001", "C ")); }, "1000"},
         {"DoctorHasBillRate",
@@ -134,5 +141,5 @@ INSTANTIATE_TEST_SUITE_P(PriceAndStockLookups, CheckTableTest, ::testing::Values
 TEST(PriceAndStockLookupTable, HasOneCasePerLookup)
 {
     ExpectOneCasePerRule(LookupCases(), checks::PriceAndStockLookups());
-    EXPECT_EQ(checks::PriceAndStockLookups().size(), 34);
+    EXPECT_EQ(checks::PriceAndStockLookups().size(), 35);
 }

@@ -187,7 +187,7 @@ TEST(CashAssessmentQuantityPrice, TheWorkedAmounts)
         line.psiReading = c.reading;
         line.admissionType = {c.type9, QStringLiteral("10")};
         int asked = 0;
-        const CashQuantityPrice priced =
+        const AssessmentQuantityPrice priced =
             CashAssessmentQuantityPrice(c.sw, line, [&] { return ++asked, c.stat.value_or(false); });
         EXPECT_EQ(priced.amount, c.amount);
         EXPECT_EQ(asked, c.stat ? 1 : 0);

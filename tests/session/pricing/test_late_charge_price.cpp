@@ -8,7 +8,7 @@
 
 using namespace pricing;
 
-namespace {
+namespace late_charge_price_test {
 
 class LateChargePriceTest : public ::testing::Test {
 protected:
@@ -167,4 +167,4 @@ TEST(LateChargeSteps, NoStatFlatOrFixedRateStep)
     EXPECT_EQ(LateChargeKind(QStringLiteral("MD"), true), ItemKind::Stock);
 }
 
-}  // namespace
+}  // namespace late_charge_price_test

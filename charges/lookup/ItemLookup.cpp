@@ -1,0 +1,238 @@
+#include "charges/lookup/ItemLookup.h"
+
+#include <QLineEdit>
+
+#include "charges/ChargeGlobals.h"
+#include "charges/dialogs/frmDoctorsFee.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/drugs/DrugLists.h"
+#include "platform/ui/MsgBox.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/checks/CheckValues.h"
+#include "session/checks/RateLookups.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/settings/HospitalSettings.h"
+
+namespace charges {
+
+namespace {
+
+using itemgrid::Entry;
+
+const QString kNotification = QStringLiteral("Notification");
+const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
+
+QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
+
+
+template <class Record>
+FoundItem Found(const Record& record, const QString& name)
+{
+    return {record.ResultCode, name, record};
+}
+
+// Each kind of the code search that has prices: where its record keeps the code, the name and the rates.
+std::optional<FoundItem> RecordOfKind(const CodeFinder::clsCodeSearch& s, qint32 kind)
+{
+    switch (kind) {
+    case CodeFinder::kOtherRevenues:
+        return Found(s.OtherRevenueRecord, s.OtherRevenueRecord.OtherRevenue);
+    case CodeFinder::kLaboratory:
+        return Found(s.LABExamRecord, s.LABExamRecord.LabExam);
+    case CodeFinder::kXRay:
+        return Found(s.XRayExamRecord, s.XRayExamRecord.XrayExam);
+    case CodeFinder::kUltrasound:
+        return Found(s.UltraSoundRecord, s.UltraSoundRecord.UltraExam);
+    case CodeFinder::kCTExams:
+        return Found(s.CTExamRecord, s.CTExamRecord.CTExam);
+    case CodeFinder::kHeartStation:
+        return Found(s.HSExamRecord, s.HSExamRecord.HSExam);
+    case CodeFinder::kNuclear:
+        return Found(s.NuclearExamRecord, s.NuclearExamRecord.NuclearExam);
+    case CodeFinder::kPhysicalTherapy:
+        return Found(s.PTExamRecord, s.PTExamRecord.PTExam);
+    case CodeFinder::kRespiratory:
+        return Found(s.RTSExamRecord, s.RTSExamRecord.RTSExam);
+    case CodeFinder::kDoctors:
+        return FoundItem{s.DoctorRecord.ResultCode,
+                         s.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") + s.DoctorRecord.FirstName.trimmed(),
+                         {}};
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void ItemLookup::Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
+
+itemgrid::ItemGridModel& ItemLookup::Cells() { return grid_.Grid(); }
+
+std::optional<ItemLookup::Line> ItemLookup::Begin()
+{
+    Line line;
+    line.row = grid_.Row();
+    const QString stored = Cells().TextMatrix(line.row, v_.col.department);
+    if (!grid_.IsDepartmentCode(stored))
+        return std::nullopt;
+    line.dept = stored.trimmed();
+    session::Checks().InventoryLocationID.clear();
+    ChargeValues& values = Charges();
+    values.SelectedDoctorFee = 0;
+    values.MarkUpValue = 0;
+    values.MarkUpOperation = 0;
+    values.PSIReadingResult = 0;
+    line.hasLocation = modGlobals::GetRevenueLocation(line.dept);
+    line.kind = v_.kindOf(stored, line.hasLocation);
+    return line;
+}
+
+DrugCatalog::DrugRecord* ItemLookup::FindDrug(int row, const QString& location)
+{
+    auto& app = session::App();
+    QString code = grid_.txtEntry->text();
+    if (modGlobals::checks::LeadingNumber(code) <= 0) {
+        code = app.components.DrugList->ShowList(*grid_.txtEntry, false, location);
+        grid_.txtEntry->setText(code);
+        if (code.isEmpty())
+            return nullptr;  // the list closed without a choice
+    }
+    DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
+    if (!drug.SearchDrug(code, location, v_.drugVisit ? v_.drugVisit() : QString())) {
+        Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
+        return nullptr;
+    }
+    if (v_.refuseInactive && drug.Status) {
+        Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
+        return nullptr;
+    }
+    const auto noStock = [&] {
+        if (!v_.refuseNoStock || !session::SiteSettings().AllowZeroOnHand || drug.Invent.StockOnHand > 0)
+            return false;
+        Refuse(ui::Icon::Critical, drug.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."));
+        return true;
+    };
+    if (v_.stockCheckedBeforeDuplicate && noStock())
+        return nullptr;
+    if (Repeated(drug.DrugCode, v_.sameStock)) {
+        Cells().SetTextMatrix(row, v_.col.description, {});
+        return nullptr;
+    }
+    if (!v_.stockCheckedBeforeDuplicate && noStock())
+        return nullptr;
+    return &drug;
+}
+
+pricing::ChargeItem ItemLookup::DrugItem(const QString& dept, const DrugCatalog::DrugRecord& drug, const QString& location) const
+{
+    pricing::ChargeItem item;
+    item.revenueId = dept;
+    item.itemCode = drug.DrugCode;
+    item.hasInventoryLocation = !location.isEmpty();
+    item.sellingPriceIn = drug.Invent.SellingPriceIn;
+    item.sellingPriceOut = drug.Invent.SellingPriceOut;
+    item.locationId = location;
+    return item;
+}
+
+void ItemLookup::WriteDrug(int row, const DrugCatalog::DrugRecord& drug, const QString& location, const pricing::ChargeLinePrice& price)
+{
+    auto& m = Cells();
+    m.SetTextMatrix(row, v_.col.itemCode, drug.DrugCode);
+    m.SetTextMatrix(row, v_.col.description,
+                    session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
+    WritePrice(row, price);
+    if (v_.col.location >= 0)
+        m.SetTextMatrix(row, v_.col.location, location);
+}
+
+std::optional<FoundItem> ItemLookup::Search(const QString& text, qint32 kind, const QString& section)
+{
+    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+    if (kind == CodeFinder::kOtherRevenues)
+        search.OtherSectionID = section;
+    if (!search.SearchListing(text, kind))
+        return std::nullopt;
+    return RecordOfKind(search, kind);
+}
+
+bool ItemLookup::Repeated(const QString& code, const QString& refusal)
+{
+    grid_.txtEntry->setText(code);
+    if (!grid_.Check_Code(code))
+        return false;
+    Refuse(ui::Icon::Information, refusal);
+    return true;
+}
+
+std::optional<FoundItem> ItemLookup::FindDoctor(int row, bool withQuantity)
+{
+    std::optional<FoundItem> doctor = Search(grid_.txtEntry->text(), CodeFinder::kDoctors);
+    if (!doctor)
+        return std::nullopt;
+    grid_.txtEntry->setText(doctor->code);
+    auto& m = Cells();
+    m.SetTextMatrix(row, v_.col.itemCode, doctor->code);
+    m.SetTextMatrix(row, v_.col.description, doctor->name);
+    if (withQuantity)
+        m.SetTextMatrix(row, v_.col.quantity, QStringLiteral("1"));
+    return doctor;
+}
+
+std::optional<double> ItemLookup::PickDoctorFee(int row, bool& noRows)
+{
+    frmDoctorsFee& fees = frmDoctorsFee::Instance();
+    fees.DoctorCode = Cells().TextMatrix(row, v_.col.itemCode);
+    fees.DoctorName = Cells().TextMatrix(row, v_.col.description);
+    noRows = !fees.SearchRecord();
+    if (noRows) {
+        Refuse(ui::Icon::Critical, QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kContactEDP);
+        ClearLine(row);
+        return std::nullopt;
+    }
+    return frmDoctorsFee::Pick();
+}
+
+void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity)
+{
+    auto& m = Cells();
+    if (withQuantity)
+        m.SetTextMatrix(row, v_.col.quantity, Number(price.quantity));
+    m.SetTextMatrix(row, v_.col.unitPrice, Number(price.unitPrice));
+    m.SetTextMatrix(row, v_.col.amount, Number(price.amount));
+    if (v_.col.basePrice >= 0)
+        m.SetTextMatrix(row, v_.col.basePrice, Number(price.basePrice));
+    if (price.fixRateSet && v_.col.fixedRate >= 0)
+        m.SetTextMatrix(row, v_.col.fixedRate, price.fixRate);
+    if (v_.col.markUpText >= 0)
+        m.SetTextMatrix(row, v_.col.markUpText, price.markUpText);
+}
+
+void ItemLookup::WriteARCode(int row, const QString& dept)
+{
+    if (v_.col.arCode >= 0)
+        Cells().SetTextMatrix(row, v_.col.arCode, modGlobals::GetARCode(dept, QStringLiteral("ERM"), v_.arTransactionKind));
+}
+
+Entry ItemLookup::ZeroPriceCheck(int row)
+{
+    if (modGlobals::checks::LeadingNumber(Cells().TextMatrix(row, v_.col.unitPrice)) > 0 || session::SiteSettings().IsShowAmount)
+        return Entry::MoveOn;
+    Refuse(ui::Icon::Critical, v_.zeroPrice + kContactEDP);
+    ClearLine(row);
+    return Entry::Stop;
+}
+
+void ItemLookup::ClearLine(int row)
+{
+    Cells().BlankLine(row, v_.clearedFrom);
+    grid_.txtEntry->clear();
+    grid_.txtEntry->hide();
+    grid_.SetCurrentCell(row, v_.col.department);
+    grid_.mshflexEntry_EnterCell();
+}
+
+}  // namespace charges

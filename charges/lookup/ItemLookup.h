@@ -1,0 +1,125 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "components/codes/CodeFinder.h"
+#include "platform/ui/MsgBox.h"
+#include "session/itemgrid/ItemGridPolicy.h"
+#include "session/pricing/PostChargesPrice.h"
+
+namespace DrugCatalog {
+class DrugRecord;
+}
+namespace itemgrid {
+class ItemEntryGrid;
+class ItemGridModel;
+}  // namespace itemgrid
+
+// Enter in the item column of the windows that take lines of charges or assessments: the department's kind
+// chooses the look-up (drugs and supplies from the inventory, catalogue items from the code search,
+// doctors), the item found is checked against the other lines and becomes a line priced by the window's
+// own rules. Every such window runs the same sequence; what sets them apart (the kind rule, the price
+// variant, the grid's columns, the words of a refusal) is its ItemLookupVariant.
+namespace charges {
+
+// Where a window's grid keeps what a look-up writes; -1 for a column the grid does not have.
+struct LookupColumns {
+    int department = 1;
+    int itemCode = 2;
+    int description = 3;
+    int quantity = 4;
+    int unitPrice = 5;
+    int amount = 6;
+    int location = -1;
+    int arCode = -1;
+    int basePrice = -1;
+    int fixedRate = -1;
+    int markUpText = -1;
+};
+
+struct ItemLookupVariant {
+    LookupColumns col;
+    // The kind of a line's department (as stored) with or without an inventory location.
+    std::function<pricing::ItemKind(const QString& revenueId, bool hasInventoryLocation)> kindOf;
+    // The window's price variant.
+    std::function<pricing::ChargeLinePrice(const pricing::ChargeItem& item)> price;
+    // The visit the drug search prices by room class, when the window asks it to (empty: none).
+    std::function<QString()> drugVisit;
+    QString arTransactionKind = QStringLiteral("1");  // GetARCode's kind of the window's lines
+
+    // Drugs and supplies.
+    bool refuseInactive = true;
+    bool refuseNoStock = true;  // with the stock setting on, an item without stock is refused
+    bool stockCheckedBeforeDuplicate = true;
+    QString sameStock = QStringLiteral("Can't charge the same Medicine/Supply.");
+    // The zero-price refusal, before the line "Please contact EDP for further assistance.".
+    QString zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! ");
+    // What a refusal that empties the line leaves: from this column on, the cursor back on the department.
+    int clearedFrom = 0;
+};
+
+// One catalogue record the code search found, whatever its kind.
+struct FoundItem {
+    QString code;
+    QString name;
+    CodeFinder::Rates rates;
+};
+
+class ItemLookup {
+public:
+    ItemLookup(ItemLookupVariant variant, itemgrid::ItemEntryGrid& grid) : v_(std::move(variant)), grid_(grid) {}
+
+    const ItemLookupVariant& Variant() const { return v_; }
+
+    // The start of every look-up: nothing when the line's department is not one of the list's. Each
+    // look-up starts from nothing, so no line inherits an earlier line's location, fee, mark-up or reading.
+    struct Line {
+        int row = 0;
+        QString dept;  // trimmed
+        bool hasLocation = false;
+        pricing::ItemKind kind = pricing::ItemKind::OtherRevenue;
+    };
+    std::optional<Line> Begin();
+
+    // Drugs and supplies: the typed code, or the drug list when the text is no number; the search at the
+    // location, then the inactive, stock and duplicate refusals in the variant's order. Nothing when refused
+    // (its message shown) or the list closed without a choice.
+    DrugCatalog::DrugRecord* FindDrug(int row, const QString& location);
+    // The drug's code, name, quantity 1, price, location and receivable code on the line.
+    void WriteDrug(int row, const DrugCatalog::DrugRecord& drug, const QString& location, const pricing::ChargeLinePrice& price);
+    pricing::ChargeItem DrugItem(const QString& dept, const DrugCatalog::DrugRecord& drug, const QString& location) const;
+
+    // The code search of a kind; the other revenue of `section` for kind 21. Nothing when unresolved.
+    static std::optional<FoundItem> Search(const QString& text, qint32 kind, const QString& section = {});
+    // The edit box takes the found code; another line of the same department with it is refused.
+    bool Repeated(const QString& code, const QString& refusal);
+
+    // A doctor by the code search: code, name "LAST, FIRST" and, unless the window asks it later, quantity
+    // 1 on the line.
+    std::optional<FoundItem> FindDoctor(int row, bool withQuantity = true);
+    // The fee list of a doctor kept with fee rows: the fee picked; nothing when the list was closed; a
+    // doctor without fee rows is refused and the line emptied (noRows set).
+    std::optional<double> PickDoctorFee(int row, bool& noRows);
+
+    // The quantity, unit price, amount and base price the price variant gave; the receivable code.
+    void WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity = true);
+    void WriteARCode(int row, const QString& dept);
+
+    // A line whose unit price is not above 0 is refused while amounts are hidden, and emptied.
+    itemgrid::Entry ZeroPriceCheck(int row);
+    // The line emptied from the variant's column, the edit box emptied, the cursor on the department.
+    void ClearLine(int row);
+
+    // A refusal of the look-up, in the box every look-up message is shown in.
+    static void Refuse(ui::Icon icon, const QString& text);
+
+    itemgrid::ItemEntryGrid& Grid() { return grid_; }
+    itemgrid::ItemGridModel& Cells();
+
+private:
+    ItemLookupVariant v_;
+    itemgrid::ItemEntryGrid& grid_;
+};
+
+}  // namespace charges
