@@ -109,7 +109,7 @@ CREATE TABLE INVENTORY..TBPHARMACOMMUNICATION (
 );
 CREATE INDEX ixPharmaCommunicationIDNum ON INVENTORY..TBPHARMACOMMUNICATION (IDNum);
 
--- The lines of a credit memo staged by one user for its slip, until the user prints the next one.
+-- The lines of a credit memo staged by one user at one workstation for its slip, until the next one.
 CREATE TABLE INVENTORY..tbPharmaCMPrint (
     UserID      VARCHAR(10),
     RefNum      VARCHAR(10),
@@ -118,7 +118,8 @@ CREATE TABLE INVENTORY..tbPharmaCMPrint (
     Amount      MONEY,
     ChargeSlip  VARCHAR(10),
     QtyIssued   INT,
-    IDNum       VARCHAR(10)
+    IDNum       VARCHAR(10),
+    Workstation VARCHAR(50)
 );
 CREATE INDEX ixPharmaCMPrintUser ON INVENTORY..tbPharmaCMPrint (UserID, IDNum, RefNum);
 
