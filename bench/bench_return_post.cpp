@@ -180,7 +180,7 @@ int main(int argc, char** argv)
                 qFatal("the list misses lines of the visit");
         }));
         rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QString(), QString()});
+            reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QStringLiteral(""), QStringLiteral("")});
         }));
     }
     bench::PrintRatio(QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"), bench::Median(listTimes),

@@ -50,7 +50,9 @@ QString ListIssuedSql()
 QList<IssuedLine> ListIssued(db::Connection& conn, const QString& idNum, bool medicines, const QString& chargeSlip)
 {
     QList<IssuedLine> lines;
-    for (db::Recordset rs = conn.Open(kIssuedSql, {idNum.trimmed(), medicines ? 0 : 1, chargeSlip, chargeSlip}); !rs.Eof(); rs.MoveNext()) {
+    // No slip is an empty text, never NULL, which would match no line at all.
+    const QString slip = chargeSlip.isEmpty() ? QStringLiteral("") : chargeSlip;
+    for (db::Recordset rs = conn.Open(kIssuedSql, {idNum.trimmed(), medicines ? 0 : 1, slip, slip}); !rs.Eof(); rs.MoveNext()) {
         const double charged = rs.Number(QStringLiteral("Charged"));
         if (charged <= 0)
             continue;  // revoked in full: nothing was issued

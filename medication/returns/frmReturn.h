@@ -25,7 +25,6 @@ class ItemGridModel;
 // and the whole list posted under one credit memo number, or sent to the pharmacy as return requests
 // where the hospital wants them checked first. One program-wide instance, unloaded when it closes.
 class frmReturn : public QDialog {
-    Q_OBJECT
 public:
     frmReturn();
 

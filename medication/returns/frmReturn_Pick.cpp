@@ -101,7 +101,7 @@ itemgrid::Entry frmReturn::CommitCell()
     if (column == QtyReturned) {
         const double returned = modGlobals::LeadingNumber(txtEntry->text());
         if (returned > CellValue(grid, row, QtyIssued)) {
-            ui::Notify(ui::Icon::Exclamation, kNotification, QStringLiteral("Quantity returned is greater than quantity issued."));
+            ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Quantity returned is greater than quantity issued."));
             return itemgrid::Entry::Stop;
         }
         grid.SetTextMatrix(row, Amount, FormatPattern(CellValue(grid, row, UnitAmount) * returned, QStringLiteral("####.00")));

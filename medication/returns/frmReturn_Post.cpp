@@ -48,7 +48,7 @@ int CommunicationParamCount()
 
 QString RefusalText(const ReturnRefused& refused)
 {
-    const QString line = QStringLiteral("Row") + RowNumber(refused.row) + QStringLiteral(" (") + refused.code + QStringLiteral(") can't be saved. ");
+    const QString line = QStringLiteral("Row ") + RowNumber(refused.row) + QStringLiteral(" (") + refused.code + QStringLiteral(") can't be saved. ");
     if (refused.reason == ReturnRefused::Reason::PendingRequest)
         return line + QStringLiteral("Pending return request was detected for this item with the same chargeslip.");
     return line + QStringLiteral("Its charge slip no longer holds the quantity returned.");
@@ -82,7 +82,7 @@ bool frmReturn::AskAboutUnreadyLines()
             filled = filled && !grid.TextMatrix(row, column).trimmed().isEmpty();
         if (!filled || CompleteRow(row))
             continue;
-        const QString question = QStringLiteral("Row") + RowNumber(row) +
+        const QString question = QStringLiteral("Row ") + RowNumber(row) +
                                  QStringLiteral(" can't be saved. Please enter the quantity to be returned. Do you want to enter the quantity now?");
         if (ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) == ui::Button::Yes) {
             flexMSEntry->setFocus();
@@ -151,12 +151,12 @@ void frmReturn::PostReturnedItems()
     try {
         posted = PostReturn(session::Db(), Drug(), in);
     } catch (const ReturnRefused& refused) {
-        ui::Notify(ui::Icon::Exclamation, QStringLiteral("Notification"), RefusalText(refused));
+        ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), RefusalText(refused));
         UpdateButtons();
         return;
     } catch (const ReturnLineFailed& failed) {
         // Nothing of the return was written: the lines stay for another try.
-        modGlobals::ShowErrorMessage(QStringLiteral("Row") + RowNumber(failed.row) + QStringLiteral(" (") + failed.code + QStringLiteral("): ") +
+        modGlobals::ShowErrorMessage(QStringLiteral("Row ") + RowNumber(failed.row) + QStringLiteral(" (") + failed.code + QStringLiteral("): ") +
                                      failed.reason);
         UpdateButtons();
         return;

@@ -3,6 +3,12 @@
 #include "medication/returns/ReturnPosting.h"
 #include "tests/medication/WardRequestFixture.h"
 
+// Texts read as texts in the failures of these tests.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // The returns over the request windows' small hospital: the ER visit was issued, on slip C0001T,
 // paracetamol 10001 (10 for 60), amoxicillin 10002 (2 for 28) and IV cannulas 20001 (3 for 285); on slip
 // C0002T paracetamol again (4 for 24). The credit memo counter stands at its first number, CM000001.
@@ -70,6 +76,7 @@ protected:
     }
 };
 
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 

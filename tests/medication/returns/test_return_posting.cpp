@@ -6,6 +6,7 @@
 #include "medication/returns/ReturnPosting.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/shared/SchemaHelpers.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -83,8 +84,9 @@ TEST_F(ReturnsTest, TheStockCardGetsItsTwentyEightPositionsAndTheRequestTwelveOr
                                 omitted, 2, "CM000007", 0, omitted, TestUser()};
     for (int position = 0; position < 28; ++position) {
         EXPECT_EQ(card[position].isValid(), expected[position].isValid()) << "position " << position + 1;
-        if (expected[position].isValid())
+        if (expected[position].isValid()) {
             EXPECT_EQ(card[position].toString(), expected[position].toString()) << "position " << position + 1;
+        }
     }
     struct Case {
         int params;
@@ -96,14 +98,12 @@ TEST_F(ReturnsTest, TheStockCardGetsItsTwentyEightPositionsAndTheRequestTwelveOr
         ASSERT_EQ(comm.size(), c.values) << c.params;
         EXPECT_EQ(comm.mid(4, 3), (QVariantList{0.0, 0.0, 0.0})) << "empty or unreadable cells go as 0";
         EXPECT_EQ(comm[9].toString(), "");
-        if (c.values == 13)
+        if (c.values == 13) {
             EXPECT_EQ(comm[12].toString(), "NOT USED");
+        }
     }
     // The embedded procedure declares the remarks: the window asks its count and sends thirteen.
-    EXPECT_EQ(Db().Open("SELECT COUNT(1) FROM information_schema.parameters WHERE specific_name = ?",
-                        {QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")})
-                  .Int(0),
-              13);
+    EXPECT_EQ(modGlobals::GetProcedureParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile")), 13);
 }
 
 TEST_F(ReturnsTest, TheNumberSkipsThoseOnTheStockCardOrInRequests)

@@ -44,9 +44,10 @@ TEST_F(ReturnWindowTest, PickingAnIssuedItemFillsItsRowAndEachQuantityTotalsTheG
     EXPECT_TRUE(w.cmdPrintSave->isEnabled());
 
     // The same item from another slip stands on a row of its own; one more than the slip issued is refused.
+    Ui().Answer(ui::Button::Ok);
     PickAndReturn(w, "C0002T", "10001", "5");
     EXPECT_EQ(BoxTexts(), QStringList{"Quantity returned is greater than quantity issued."});
-    EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Warning);
     EXPECT_EQ(At(w), std::make_pair(2, int(QtyReturned)));
     EnterText(w, "4");
     EXPECT_EQ(w.lblPatInfo[6]->text(), " 36.00");
@@ -95,6 +96,8 @@ TEST_F(ReturnWindowTest, RefusedPicksSayWhyAndLeaveTheRowAsItWas)
         if (c.before)
             c.before(w);
         ScriptPick(c.slip, c.code);
+        for (int box = 0; box < c.boxes.size(); ++box)
+            Ui().Answer(ui::Button::Ok);
         Press(*w.txtEntry, Qt::Key_Return);
         const int before = int(BoxTexts().size()) - int(c.boxes.size());
         EXPECT_EQ(BoxTexts().mid(before), c.boxes);
@@ -150,10 +153,11 @@ TEST_F(ReturnWindowTest, TheEditBoxKeysMoveTheCursorAndDropWhatWasTyped)
         if (c.from.second == QtyReturned)
             Type(*w.txtEntry, "9");
         Press(*w.txtEntry, c.key);
-        if (c.to.first > 0)
+        if (c.to.first > 0) {
             EXPECT_EQ(At(w), c.to) << c.from.first << "," << c.from.second << " key " << c.key;
-        else
+        } else {
             EXPECT_GT(At(w).first, c.from.first) << "a page further down";
+        }
         EXPECT_EQ(w.Entry->Grid().TextMatrix(c.from.first, c.from.second), before) << "the typed quantity is dropped";
         EXPECT_FALSE(w.txtEntry->isHidden());
     }
@@ -330,7 +334,7 @@ TEST_F(ReturnWindowTest, TheQuestionsBeforePostingAndAFailureWriteNothingAndKeep
         Press(*w.txtEntry, Qt::Key_Return);
         c.script();
         w.cmdPrintSave_Click();
-        EXPECT_EQ(BoxTexts().last(), c.lastBox);
+        EXPECT_EQ(BoxTexts().last(), c.lastBox) << BoxTexts().join(" | ").toStdString();
         EXPECT_EQ(Written(), c.written);
         frmReturn::Unload();
     }
@@ -345,7 +349,8 @@ TEST_F(ReturnWindowTest, TheQuestionsBeforePostingAndAFailureWriteNothingAndKeep
         Ui().Answer(ui::Button::Ok);
         w.cmdPrintSave_Click();
     }
-    EXPECT_EQ(BoxTexts().last(), "Row  1 (10002): " + FailingStatements::Text() + "\n\nPlease notify your IT department.");
+    EXPECT_EQ(BoxTexts().last(), "Row  1 (10002): " + FailingStatements::Text() + "\n\nPlease notify your IT department.")
+        << BoxTexts().join(" | ").toStdString();
     EXPECT_EQ(Written(), before);
     EXPECT_EQ(w.Entry->Grid().TextMatrix(1, QtyReturned), "1");
     EXPECT_EQ(w.lblPatInfo[5]->text(), " CM000002");
