@@ -112,6 +112,7 @@ frmReturn::frmReturn()
     UpDown = Entry->UpDown;
     Entry->lblMessage->hide();
     flexMSEntry->installEventFilter(this);
+    Label1[0]->setBuddy(flexMSEntry);  // "&Admission No.": Alt+A goes to the grid
     connect(flexMSEntry->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
     mshflexReturnDrugs = new itemgrid::ItemGridModel(this);
     mshflexReturnDrugs->setObjectName(QStringLiteral("mshflexReturnDrugs"));

@@ -85,19 +85,21 @@ protected:
 #include "medication/returns/frmReturn.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 
-// The returns window open on the visit.
-class ReturnWindowTest : public ReturnsTest {
+// The returns window open on the visit of the fixture it stands on.
+template <class Hospital>
+class ReturnWindowOn : public Hospital {
 protected:
+    using Hospital::Ui;
     void TearDown() override
     {
         frmReturn::Unload();
-        ReturnsTest::TearDown();
+        Hospital::TearDown();
     }
     frmReturn& OpenReturns(bool supplies = false)
     {
         frmReturn& w = frmReturn::Instance();
         w.isCSRMode = supplies;
-        w.PatientID = idNum;
+        w.PatientID = this->idNum;
         w.ReturnOrAdjustment = 1;
         w.Form_Load();
         w.show();
@@ -143,8 +145,8 @@ protected:
     {
         Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
             auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
+            window.txtUserID->setText(ErTest::TestUser());
+            window.txtAccessCode->setText(ErTest::TestAccessCode());
             window.txtRemarks->setPlainText(reason);
             window.cmdOK_Click();
         });
@@ -154,3 +156,5 @@ protected:
         Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
     }
 };
+
+using ReturnWindowTest = ReturnWindowOn<ReturnsTest>;
