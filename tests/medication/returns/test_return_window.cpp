@@ -283,10 +283,13 @@ TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)
     EXPECT_FALSE(w.cmdRevoke->isHidden());
     EXPECT_EQ(w.cmdPosted->text(), "List of Posted Supplies");
     PickAndReturn(w, "C0001T", "20001", "1");
-    SignWithReason("WRONG SIZE");
+    // Where no reason is asked for, an earlier window's reason is not this request's.
+    session::App().dialogs.ValidationRemarks = QStringLiteral("OLD REASON");
+    SignWithReason("");
     w.cmdPrintSave_Click();
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
     EXPECT_EQ(Written(), "card 0 log 0 comm 1 adjust 0 staged 0");
+    EXPECT_EQ(Db().Open("SELECT ISNULL(Remarks, '') FROM INVENTORY..TBPHARMACOMMUNICATION").Text(0), "");
     EXPECT_TRUE(Reports().Openings().isEmpty());
     EXPECT_EQ(w.lblPatInfo[5]->text(), " CM000002") << "a request uses up its number too";
     // Its pending list and the posted list belong to windows not built into this program yet.
