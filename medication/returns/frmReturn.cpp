@@ -12,6 +12,7 @@
 #include "components/personfinder/PersonRecords.h"
 #include "medication/returns/ReturnRules.h"
 #include "medication/returns/ReturnsData.h"
+#include "medication/returns/frmPendingReturnedItems.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -239,10 +240,21 @@ void frmReturn::cmdPosted_Click()
 void frmReturn::cmdRevoke_Click()
 {
     modGlobals::Trap([&] {
-        if (const auto& open = WindowLinks().PendingRequests)
-            open(*this);
-        else
-            ui::NotAvailableYet(cmdRevoke->text());
+        // The pending list takes this window's header as it stands, blanks and all; its key loses them.
+        frmPendingReturnedItems& pending = frmPendingReturnedItems::Instance();
+        const auto label = [this](int index) { return lblPatInfo[std::size_t(index)]->text(); };
+        pending.SetIdNum(label(9));
+        pending.HospNo = label(0);
+        pending.Station = label(1);
+        pending.PName = label(2);
+        pending.Doctor = label(3);
+        pending.Room = label(4);
+        pending.Age = label(7);
+        pending.Sex = label(8);
+        pending.Form_Load();
+        ui::RunModal(pending);
+        if (frmPendingReturnedItems::Loaded())
+            frmPendingReturnedItems::Unload();
     });
 }
 

@@ -38,8 +38,6 @@ public:
     struct Links {
         // frmListPosted: the visit's posted medicines (false) or supplies.
         std::function<void(bool supplies, const QString& idNum)> PostedList;
-        // frmPendingReturnedItems: the visit's return requests, its header taken from this window.
-        std::function<void(const frmReturn& window)> PendingRequests;
     };
     static Links& WindowLinks();
 

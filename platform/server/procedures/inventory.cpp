@@ -75,7 +75,8 @@ void GetActualAmount(db::ProcContext& ctx)
 
 // (HospNum, IdNum, revenue, item, quantity issued, quantity returned, amount, charge slip, credit memo, -,
 // user, station [, remarks]): one return request line to the pharmacy or central supply, pending. A line of
-// a direct return, whose stock-card movement under the credit memo is already made, is written posted.
+// a direct return, whose stock-card movement under the credit memo is already made, is written posted
+// (isPosted 1, RecordStatus 'P'), so that no check for open returns, as the discharge order's, counts it.
 void SaveCreditMemoCommunication(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
@@ -88,9 +89,25 @@ void SaveCreditMemoCommunication(db::ProcContext& ctx)
                                  .Eof();
     ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, "
                                     "QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, '', ?)"),
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?)"),
                      {idNum, TextArg(ctx, 2), item, slip, creditMemo, ctx.Number(4), ctx.Number(5), ctx.Number(6), TextArg(ctx, 10),
-                      TextArg(ctx, 11), TextArg(ctx, 12), returned ? QVariant(1) : QVariant()});
+                      TextArg(ctx, 11), TextArg(ctx, 12), returned ? QStringLiteral("P") : QStringLiteral(""),
+                      returned ? QVariant(1) : QVariant()});
+}
+
+// (IdNum): the visit's return requests, open or not, newest first: when, the slip, the item and its name,
+// the quantity, the amount, the status ("PENDING" while neither revoked nor posted) and the credit memo.
+void LoadPendingReturnedItems(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT R.RequestDate AS [Date/Time Requested], R.ChargeSlip AS [Ref. No.], R.ItemID AS Code, "
+                       "LTRIM(ISNULL(M.ItemName, '') + ' ' + ISNULL(M.Description, '')) AS Description, R.QtyReturned AS Qty, "
+                       "R.Amount AS [Net Amount], "
+                       "CASE WHEN ISNULL(R.RecordStatus, '') = 'R' THEN 'REVOKED' WHEN R.isPosted IS NOT NULL THEN 'POSTED' "
+                       "ELSE 'PENDING' END AS Status, R.CreditMemo AS [Credit Memo] "
+                       "FROM INVENTORY..TBPHARMACOMMUNICATION R LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = R.ItemID "
+                       "WHERE R.IDNum = ? ORDER BY R.RequestDate DESC"),
+        {TextArg(ctx, 0)});
 }
 
 }  // namespace
@@ -109,6 +126,7 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
                   QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
                   QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
                  AppendCreditMemo);
+    registry.AddReader(QStringLiteral("STATION..LoadPendingReturnedItems"), {QStringLiteral("@IdNum")}, LoadPendingReturnedItems);
     registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetActualAmount"), {QStringLiteral("@ChargeSlip"), QStringLiteral("@ItemID")},
                        GetActualAmount);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),

@@ -1,12 +1,27 @@
 #pragma once
 #include "components/drugs/DrugCatalog.h"
 #include "medication/returns/ReturnPosting.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/medication/WardRequestFixture.h"
+
+#include <QPlainTextEdit>
 
 // Texts read as texts in the failures of these tests.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// The next validation window: the test user signs with the reason.
+inline void ScriptSignedWithReason(ui::Script& script, const QString& reason)
+{
+    script.OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(ErTest::TestUser());
+        window.txtAccessCode->setText(ErTest::TestAccessCode());
+        window.txtRemarks->setPlainText(reason);
+        window.cmdOK_Click();
+    });
 }
 
 // The returns over the request windows' small hospital: the ER visit was issued, on slip C0001T,
@@ -34,6 +49,8 @@ protected:
     }
 
     DrugCatalog::DrugRecord& Drug() { return session::App().components.DrugItem->Drug; }
+
+    void ScriptValidationWithReason(const QString& reason) { ScriptSignedWithReason(Ui(), reason); }
 
     // A posting of the visit as the window hands it over, signed by the test user.
     medication::returns::ReturnPostingInput Input(bool supplies, bool requestMode)
@@ -82,6 +99,7 @@ protected:
 
 #include "components/frmPickList.h"
 #include "medication/returns/ReturnRules.h"
+#include "medication/returns/frmPendingReturnedItems.h"
 #include "medication/returns/frmReturn.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 
@@ -140,17 +158,7 @@ protected:
         return cells.join(u'|');
     }
     static std::pair<int, int> At(const frmReturn& w) { return {w.Entry->Row(), w.Entry->Col()}; }
-    // The next validation window: the test user signs with the reason.
-    void SignWithReason(const QString& reason)
-    {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(ErTest::TestUser());
-            window.txtAccessCode->setText(ErTest::TestAccessCode());
-            window.txtRemarks->setPlainText(reason);
-            window.cmdOK_Click();
-        });
-    }
+    void SignWithReason(const QString& reason) { ScriptSignedWithReason(Ui(), reason); }
     void CloseSlip()
     {
         Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });

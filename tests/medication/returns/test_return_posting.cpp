@@ -52,7 +52,8 @@ TEST_F(ReturnsTest, EachModeAndKindWritesItsOwnRows)
             EXPECT_EQ(rs.Value(2).isNull(), c.posted.isNull());
             EXPECT_EQ(rs.Text(3), "NOT USED");
             EXPECT_EQ(rs.Text(4), "ER");
-            EXPECT_EQ(rs.Text(5), "");
+            // A direct return's row is no open request to any check of the visit's returns.
+            EXPECT_EQ(rs.Text(5), c.request ? "" : "P");
         }
         if (c.request)
             continue;

@@ -292,10 +292,17 @@ TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)
     EXPECT_EQ(Db().Open("SELECT ISNULL(Remarks, '') FROM INVENTORY..TBPHARMACOMMUNICATION").Text(0), "");
     EXPECT_TRUE(Reports().Openings().isEmpty());
     EXPECT_EQ(w.lblPatInfo[5]->text(), " CM000002") << "a request uses up its number too";
-    // Its pending list and the posted list belong to windows not built into this program yet.
-    Ui().Answer(ui::Button::Ok);
+    // The pending list shows the request just sent, under the header of this window.
+    QStringList shown;
+    Ui().OnModal(QStringLiteral("frmPendingReturnedItems"), [&shown](QDialog& dialog) {
+        auto& pending = static_cast<frmPendingReturnedItems&>(dialog);
+        shown << pending.IdNum() << pending.lblPatInfo[0]->text().trimmed();
+        for (int column = 2; column < pending.grdPending->columnCount(); ++column)
+            shown << pending.grdPending->item(0, column)->text();
+        dialog.close();
+    });
     w.cmdRevoke_Click();
-    EXPECT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(shown, (QStringList{idNum, hospNum, "C0001T", "20001", "IV CANNULA GAUGE 22", "1", "95", "PENDING", "CM000001"}));
 }
 
 TEST_F(ReturnWindowTest, TheQuestionsBeforePostingAndAFailureWriteNothingAndKeepTheRows)
