@@ -108,6 +108,9 @@ CREATE TABLE INVENTORY..TBPHARMACOMMUNICATION (
     isPosted     INT
 );
 CREATE INDEX ixPharmaCommunicationIDNum ON INVENTORY..TBPHARMACOMMUNICATION (IDNum);
+-- A return looks up the open requests of one slip line, and whether a credit memo number is taken.
+CREATE INDEX ixPharmaCommunicationSlipItem ON INVENTORY..TBPHARMACOMMUNICATION (IDNum, ChargeSlip, ItemID);
+CREATE INDEX ixPharmaCommunicationCreditMemo ON INVENTORY..TBPHARMACOMMUNICATION (CreditMemo);
 
 -- The lines of a credit memo staged by one user at one workstation for its slip, until the next one.
 CREATE TABLE INVENTORY..tbPharmaCMPrint (
