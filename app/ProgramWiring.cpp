@@ -25,6 +25,7 @@
 #include "charges/settings/ChargeDialogCommands.h"
 #include "medication/PharmacyMenu.h"
 #include "medication/WardRequestOpeners.h"
+#include "medication/returns/frmReturn.h"
 #include "assessment/OpenCashAssessment.h"
 #include "menu_reports/ReportCommands.h"
 #include "discharge_order/OrderLinks.h"
@@ -75,6 +76,7 @@ void WireProgram()
     // the switches choose opens and the chart reloads its requests.
     medication::MenuLinks().PharmacyEntry = [] { chart::frmFinal::Instance().Form_KeyDown(Qt::Key_F6); };
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
+    medication::MenuLinks().Returns = [](bool supplies, const QString& idNum) { frmReturn::Open(supplies, idNum); };
     assessment::WireAssessmentLinks();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };

@@ -71,6 +71,14 @@ void SlipCounters::UpdateCreditMemo()
         conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCounter (CounterName, LastNumber) VALUES (?, 2)"), {name});
 }
 
+void SlipCounters::HoldCreditMemo()
+{
+    db::Connection& conn = owner_.Connection();
+    const QString name = QStringLiteral("CREDITMEMO");
+    if (conn.Execute(QStringLiteral("UPDATE INVENTORY..tbInvCounter SET LastNumber = LastNumber WHERE CounterName = ?"), {name}) == 0)
+        conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCounter (CounterName, LastNumber) VALUES (?, 1)"), {name});
+}
+
 bool DrugRecord::SearchDrug(const QString& itemCode, const QString& locationID, const QString& idNum)
 {
     Q_UNUSED(idNum);
@@ -187,6 +195,10 @@ void DrugRecord::AppendStockCard(const QVariantList& positional)
                  {text(1), text(2), text(3), when, text(5), db::Recordset::ToNumber(at(6)), db::Recordset::ToNumber(at(7)),
                   db::Recordset::ToNumber(at(8)), text(9), text(10), text(11), text(12), text(14), text(16), text(17), text(19),
                   text(22), text(25), text(28)});
+    if (text(19).toString() == QLatin1String("C"))
+        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, "
+                                    "ReferenceNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {text(2), text(1), text(16), text(3), db::Recordset::ToNumber(at(6)), when, text(9), text(5)});
 }
 
 }  // namespace DrugCatalog

@@ -51,6 +51,9 @@ public:
     QString CurrentAdjustmentSlip() const;
     // Advances the credit memo counter inside the caller's transaction: the next read gives the next number.
     void UpdateCreditMemo();
+    // Takes the credit memo counter for the caller's transaction before its number is read, so that no other
+    // workstation reads the same number until the transaction ends.
+    void HoldCreditMemo();
 
 private:
     const clsDrug& owner_;
@@ -97,7 +100,8 @@ public:
     //  6 quantity  7 quantity issued   8 amount   9 user   10 dosage (or package)   11 doctor
     //  12 location   14 room   16 revenue   17 department   19 kind ("" a charge, "D" a revocation,
     //  "C" a return)   22 patient type   25 credit memo   28 the validating user.
-    // The other positions carry the callers' constants and are not kept.
+    // The other positions carry the callers' constants and are not kept. A return also writes its row of the
+    // nurses' log book (revenue, item, the charge slip as its reference), which the station then stamps.
     void AppendStockCard(const QVariantList& positional);
 
 private:

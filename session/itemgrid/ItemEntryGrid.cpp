@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
+#include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
 
 namespace itemgrid {
@@ -16,7 +20,26 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+bool PolicyAttaches(const Policy& policy, Attached attached)
+{
+    for (const ColumnRule& rule : policy.columns)
+        if (rule.attached == attached)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+QString UpDownText(const QString& text, bool up)
+{
+    const double value = modGlobals::LeadingNumber(text);
+    const double whole = std::nearbyint(value);  // the default rounding mode: a half goes to the even neighbour
+    if (up)
+        return QString::number(whole + 1, 'g', 15);
+    if (whole > 0)
+        return QString::number(value - 1, 'g', 15);
+    return text;
+}
 
 const ColumnRule& Policy::Rule(int column) const
 {
@@ -45,13 +68,44 @@ ItemEntryGrid::ItemEntryGrid(Policy policy, QWidget& window)
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
 
+    if (PolicyAttaches(policy_, Attached::Button)) {
+        cmdEntry = new QToolButton(mshflexEntry->viewport());
+        cmdEntry->setObjectName(QStringLiteral("cmdEntry"));
+        cmdEntry->setText(QStringLiteral("..."));
+        cmdEntry->setFocusPolicy(Qt::NoFocus);
+        cmdEntry->hide();
+        connect(cmdEntry, &QToolButton::clicked, this, [this] { txtEntry_KeyDown(Qt::Key_Return); });
+    }
+    if (PolicyAttaches(policy_, Attached::UpDown)) {
+        UpDown = new QWidget(mshflexEntry->viewport());
+        UpDown->setObjectName(QStringLiteral("UpDown"));
+        auto* arrows = new QVBoxLayout(UpDown);
+        arrows->setContentsMargins(0, 0, 0, 0);
+        arrows->setSpacing(0);
+        for (const bool up : {true, false}) {
+            auto* arrow = new QToolButton(UpDown);
+            arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+            arrow->setFocusPolicy(Qt::NoFocus);
+            arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            arrows->addWidget(arrow);
+            connect(arrow, &QToolButton::clicked, this, [this, up] { modGlobals::Trap([&] { UpDown_Change(up); }); });
+        }
+        UpDown->hide();
+    }
+
     connect(mshflexEntry->selectionModel(), &QItemSelectionModel::currentChanged, this, &ItemEntryGrid::OnCurrentChanged);
     connect(mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexEntry_EnterCell(); }); });
-    // Scrolling the lines takes the edit box along with its cell.
+    // Scrolling the lines takes the edit box along with its cell, or hides it where the window says so.
     for (QScrollBar* bar : {mshflexEntry->verticalScrollBar(), mshflexEntry->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (!txtEntry->isHidden())
+            if (txtEntry->isHidden())
+                return;
+            if (policy_.scrollHidesBox && !moving_) {
+                HideEditors();
+                txtEntry->clear();
+            } else {
                 PlaceTextBox(Col(), Row());
+            }
         });
 
     // The key filter first sees each typed character; the keys that move the cursor are taken before it.
@@ -69,7 +123,10 @@ void ItemEntryGrid::SetUpEntryGrid()
 {
     rowCounter_ = 1;
     model_->Reset(policy_.formatString, policy_.columnCount);
-    model_->SetTextMatrix(1, 0, LineNumber(1));
+    for (int line = 2; line <= policy_.fixedLines; ++line)
+        model_->AddItem();
+    if (policy_.numberedLines)
+        model_->SetTextMatrix(1, 0, LineNumber(1));
 
     QList<int> twips;
     for (int column = 0; column < model_->Cols(); ++column)
@@ -155,7 +212,40 @@ void ItemEntryGrid::PutTextBox(int column, int row)
 void ItemEntryGrid::PlaceTextBox(int column, int row)
 {
     const QRect cell = mshflexEntry->visualRect(model_->index(row - 1, column));
-    txtEntry->setGeometry(cell.left() + 1, cell.top() + 1, qMax(1, cell.width() - 1), cell.height());
+    QWidget* attached = nullptr;
+    switch (policy_.Rule(column).attached) {
+    case Attached::Button:
+        attached = cmdEntry;
+        break;
+    case Attached::UpDown:
+        attached = UpDown;
+        break;
+    case Attached::None:
+        break;
+    }
+    for (QWidget* control : {static_cast<QWidget*>(cmdEntry), UpDown})
+        if (control && control != attached)
+            control->hide();
+    const int controlWidth = attached ? qMin(cell.height(), cell.width() / 2) : 0;
+    txtEntry->setGeometry(cell.left() + 1, cell.top() + 1, qMax(1, cell.width() - 1 - controlWidth), cell.height());
+    if (attached) {
+        attached->setGeometry(txtEntry->geometry().right() + 1, txtEntry->y(), controlWidth, txtEntry->height());
+        attached->show();
+        attached->raise();
+    }
+}
+
+void ItemEntryGrid::HideEditors()
+{
+    txtEntry->hide();
+    for (QWidget* control : {static_cast<QWidget*>(cmdEntry), UpDown})
+        if (control)
+            control->hide();
+}
+
+void ItemEntryGrid::UpDown_Change(bool up)
+{
+    txtEntry->setText(UpDownText(txtEntry->text(), up));
 }
 
 bool ItemEntryGrid::CompleteRow(int row) const
@@ -165,6 +255,8 @@ bool ItemEntryGrid::CompleteRow(int row) const
 
 void ItemEntryGrid::AddRow(int row)
 {
+    if (policy_.fixedLines > 0)
+        return;
     const int last = model_->Rows() - 1;
     if (model_->Rows() > 2 && !CompleteRow(last))
         return;
@@ -278,7 +370,7 @@ void ItemEntryGrid::BoxLeft(int row, int column)
 void ItemEntryGrid::LeaveCell(int row, int column)
 {
     BoxLeft(row, column);
-    txtEntry->hide();
+    HideEditors();
     txtEntry->clear();
     if (column < policy_.addRowOnLeaveBelow && CompleteRow(row) && RoomForLine())
         AddRow(row);

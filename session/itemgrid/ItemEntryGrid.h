@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QTableView;
+class QToolButton;
 class QWidget;
 
 namespace itemgrid {
@@ -27,6 +28,9 @@ public:
     QTableView* mshflexEntry;
     QLineEdit* txtEntry;
     QLabel* lblMessage;
+    // Made only for a policy whose columns have them; they stand at the edit box's right edge.
+    QToolButton* cmdEntry = nullptr;
+    QWidget* UpDown = nullptr;
 
     ItemGridModel& Grid() { return *model_; }
     const ItemGridModel& Grid() const { return *model_; }
@@ -69,6 +73,11 @@ public:
     void txtEntry_KeyPress(int& keyAscii) const;
     void Form_KeyDown(int key);
 
+    // Hides the edit box and the controls beside it; what was typed there stays uncommitted.
+    void HideEditors();
+    // The up-down's arrows: the edit box's number one step up or down, nothing committed.
+    void UpDown_Change(bool up);
+
     // The next column after `column`, up to the policy's last entry column, that takes input on the
     // current line; -1 when there is none.
     int NextOpenColumn(int column) const;
@@ -98,5 +107,10 @@ private:
     int rowCounter_ = 1;
     bool moving_ = false;  // the engine is moving the current cell: no cell events
 };
+
+// What an up-down's arrow makes of the edit box's text (its leading number, 0 without one, made whole with a
+// half going to the even neighbour): up gives that whole number plus 1; down, while it is above 0, the number
+// less 1; otherwise the text unchanged.
+QString UpDownText(const QString& text, bool up);
 
 }  // namespace itemgrid

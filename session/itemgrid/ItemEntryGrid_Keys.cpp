@@ -35,6 +35,10 @@ bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
         txtEntry_GotFocus();
     if (watched == txtEntry && event->type() == QEvent::FocusOut)
         BoxLeft(Row(), Col());
+    if (watched == txtEntry && event->type() == QEvent::MouseButtonDblClick && policy_.doubleClickEnters) {
+        txtEntry_KeyDown(Qt::Key_Return);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -46,6 +50,10 @@ bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != txtEntry)
         return false;
+    if (const auto work = policy_.keyWork.value(key)) {
+        modGlobals::Trap([&] { work(*this); });
+        return true;
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -70,6 +78,15 @@ void ItemEntryGrid::txtEntry_KeyPress(int& keyAscii) const
     if (keyAscii == 127)  // Delete types nothing
         return;
     const ColumnRule& rule = policy_.Rule(Col());
+    if (rule.dropsKeys) {
+        keyAscii = 0;
+        return;
+    }
+    if (rule.decimalOnly) {
+        if (keyAscii != 8 && keyAscii != '.' && !(keyAscii >= '0' && keyAscii <= '9'))
+            keyAscii = 0;
+        return;
+    }
     if (rule.numeric) {
         if (!IsNumericKey(keyAscii))
             keyAscii = 0;

@@ -13,12 +13,19 @@ namespace itemgrid {
 class ItemEntryGrid;
 class ItemGridModel;
 
+// The control that stands at the edit box's right edge in a column: a "..." button that opens the column's
+// list (a click is Enter), or an up-down that steps the box's number.
+enum class Attached { None, Button, UpDown };
+
 // Edit-box rules of one column.
 struct ColumnRule {
     int twips = 0;         // width; 0 hides the column, -1 leaves the grid's own width
     int maxLength = 0;     // longest text the edit box takes; 0 is no limit
     bool numeric = false;  // only digits, ".", "/" and Backspace may be typed
     bool keepsCase = false;  // typed text is not upper-cased
+    Attached attached = Attached::None;
+    bool dropsKeys = false;    // nothing may be typed: the cell is filled from a list only
+    bool decimalOnly = false;  // only digits, "." and Backspace may be typed
 };
 
 // What a column's Enter work tells the engine.
@@ -109,6 +116,19 @@ struct Policy {
     bool f3InEditBox = true;
     // What leaving the visible edit box (its focus lost, or another cell clicked) keeps of its text, by column.
     QHash<int, std::function<void(ItemEntryGrid& grid, int row)>> boxLeft;
+
+    // Column 0 numbers the lines; otherwise it is a column of the window's own, never typed in.
+    bool numberedLines = true;
+    // A grid of that many lines, all laid out at set-up; no line is added or removed afterwards. 0: lines
+    // are added as they are completed.
+    int fixedLines = 0;
+    // Scrolling the lines hides the edit box and what was typed in it, uncommitted, is dropped; otherwise
+    // the box goes along with its cell.
+    bool scrollHidesBox = false;
+    // A double click in the edit box is Enter.
+    bool doubleClickEnters = false;
+    // Keys of the edit box the window handles itself instead of the engine (the cursor moves it makes its own way).
+    QHash<int, std::function<void(ItemEntryGrid& grid)>> keyWork;
 
     KeptLine keptLine = KeptLine::First;
     // What a line number is written behind (some windows show " 1", " 2").

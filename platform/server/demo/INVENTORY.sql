@@ -142,3 +142,16 @@ INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Description, GenericID, Ro
 INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OnHand, SellingPriceIn, SellingPriceOut) VALUES ('20', '9001P', 25, 400, 450);
 INSERT INTO INVENTORY..tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE) VALUES
     ('9001P', 'WOUND DRESSING PACKAGE', 520, 560, 600, 640, 700);
+
+-- Returns of the ER visit 2600006B: its second slip C1008T also carries the ceftriaxone of slip C1003T, the
+-- paracetamol is part-returned under credit memo CM000001 (the number the drug counter shows next, so the
+-- next return skips it), a request for one of its syringes was revoked, and the ceftriaxone of C1003T has
+-- a return request still pending (above).
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
+    ('100005', '2600006B', 'M0004', '20', 'PH', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 1, 440, NULL, 'OD', 'ERNURSE'),
+    ('100005', '2600006B', 'M0001', '20', 'PH', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 10, 60, NULL, 'Q4', 'ERNURSE'),
+    ('100005', '2600006B', 'S0002', '21', 'CS', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 5, 50, NULL, NULL, 'ERNURSE'),
+    ('100005', '2600006B', 'M0001', '20', 'PC', 'C1008T', DATEADD(mi, -40, GETDATE()), 'C', 2, 12, 'CM000001', NULL, 'ERNURSE');
+INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) VALUES
+    ('2600006B', 'PC', 'M0001', 'C1008T', 'CM000001', 10, 2, 12, DATEADD(mi, -40, GETDATE()), 'ERNURSE', 'ER', 'NOT USED', 'P', 1),
+    ('2600006B', 'CC', 'S0002', 'C1008T', 'CM00014', 5, 1, 10, DATEADD(mi, -35, GETDATE()), 'ERNURSE', 'ER', 'WRONG SIZE', 'R', NULL);

@@ -721,3 +721,5 @@ INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES
 -- The cardiac admission names seven doctors; its attending doctor also admitted the patient.
 UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002', AttendingDr5 = 'D004', AttendingDr6 = 'D005',
     AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';
+-- Nurses may return unused medicines and supplies from the ER.
+UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowPostReturnMedicinesInER = 1;

@@ -1,6 +1,7 @@
 // The procedures about stock: stock on hand, the national formulary, and the credit-memo lines a user
 // stages for printing a return's slip.
 #include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -38,20 +39,75 @@ void CheckHAlertRefrigerated(db::ProcContext& ctx)
                                     {TextArg(ctx, 0)});
 }
 
-// (user, IdNum, credit memo): clears the user's staged lines of the credit memo.
+// (user, IdNum, credit memo): clears the user's staged lines of the credit memo at the calling workstation,
+// so one user signed in at two stations never clears or prints the other's.
 void EraseCreditMemo(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbPharmaCMPrint WHERE UserID = ? AND IDNum = ? AND RefNum = ?"),
-                     {ctx.Arg(0), ctx.Arg(1), ctx.Arg(2)});
+    ctx.conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbPharmaCMPrint WHERE UserID = ? AND IDNum = ? AND RefNum = ? AND Workstation = ?"),
+                     {ctx.Arg(0), ctx.Arg(1), ctx.Arg(2), db::WorkstationName()});
 }
 
-// (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum): stages one line.
+// (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum): stages one line
+// for the calling workstation.
 void AppendCreditMemo(db::ProcContext& ctx)
 {
+    QVariantList values = ctx.args;
+    while (values.size() < 8)
+        values.append(QVariant());
+    values = values.mid(0, 8);
+    values.append(db::WorkstationName());
     ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbPharmaCMPrint "
-                                    "(UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     ctx.args);
+                                    "(UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum, Workstation) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values);
+}
+
+// (charge slip, item): the amount charged for one unit of the item on that slip; no row when the slip
+// charged none of it.
+void GetActualAmount(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT SUM(Amount) * 1.0 / SUM(Quantity) AS Amount FROM INVENTORY..tbInvStockcard "
+                       "WHERE RefNum = ? AND ItemId = ? AND ISNULL(TransType, '') = '' AND Quantity > 0 "
+                       "HAVING SUM(Quantity) > 0"),
+        {TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
+// (HospNum, IdNum, revenue, item, quantity issued, quantity returned, amount, charge slip, credit memo, -,
+// user, station [, remarks]): one return request line to the pharmacy or central supply, pending. A line of
+// a direct return, whose stock-card movement under the credit memo is already made, is written posted
+// (isPosted 1, RecordStatus 'P'), so that no check for open returns, as the discharge order's, counts it.
+void SaveCreditMemoCommunication(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 1);
+    const QString item = TextArg(ctx, 3);
+    const QString slip = TextArg(ctx, 7);
+    const QString creditMemo = TextArg(ctx, 8);
+    const bool returned = !ctx.conn.Open(QStringLiteral("SELECT 1 FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemId = ? AND RefNum = ? "
+                                                        "AND CreditMemoNum = ? AND TransType = 'C'"),
+                                         {idNum, item, slip, creditMemo})
+                                 .Eof();
+    ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, "
+                                    "QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?)"),
+                     {idNum, TextArg(ctx, 2), item, slip, creditMemo, ctx.Number(4), ctx.Number(5), ctx.Number(6), TextArg(ctx, 10),
+                      TextArg(ctx, 11), TextArg(ctx, 12), returned ? QStringLiteral("P") : QStringLiteral(""),
+                      returned ? QVariant(1) : QVariant()});
+}
+
+// (IdNum): the visit's return requests, open or not, newest first: when, the slip, the item and its name,
+// the quantity, the amount, the status ("PENDING" while neither revoked nor posted) and the credit memo.
+void LoadPendingReturnedItems(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT R.RequestDate AS [Date/Time Requested], R.ChargeSlip AS [Ref. No.], R.ItemID AS Code, "
+                       "LTRIM(ISNULL(M.ItemName, '') + ' ' + ISNULL(M.Description, '')) AS Description, R.QtyReturned AS Qty, "
+                       "R.Amount AS [Net Amount], "
+                       "CASE WHEN ISNULL(R.RecordStatus, '') = 'R' THEN 'REVOKED' WHEN R.isPosted IS NOT NULL THEN 'POSTED' "
+                       "ELSE 'PENDING' END AS Status, R.CreditMemo AS [Credit Memo] "
+                       "FROM INVENTORY..TBPHARMACOMMUNICATION R LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = R.ItemID "
+                       "WHERE R.IDNum = ? ORDER BY R.RequestDate DESC"),
+        {TextArg(ctx, 0)});
 }
 
 }  // namespace
@@ -70,6 +126,15 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
                   QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
                   QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
                  AppendCreditMemo);
+    registry.AddReader(QStringLiteral("STATION..LoadPendingReturnedItems"), {QStringLiteral("@IdNum")}, LoadPendingReturnedItems);
+    registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetActualAmount"), {QStringLiteral("@ChargeSlip"), QStringLiteral("@ItemID")},
+                       GetActualAmount);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),
+                 {QStringLiteral("@HospNum"), QStringLiteral("@IdNum"), QStringLiteral("@RevenueID"), QStringLiteral("@ItemID"),
+                  QStringLiteral("@QtyIssued"), QStringLiteral("@QtyReturned"), QStringLiteral("@Amount"), QStringLiteral("@ChargeSlip"),
+                  QStringLiteral("@CreditMemo"), QStringLiteral("@Reserved"), QStringLiteral("@UserID"), QStringLiteral("@StationID"),
+                  QStringLiteral("@Remarks")},
+                 SaveCreditMemoCommunication);
 }
 
 }  // namespace server

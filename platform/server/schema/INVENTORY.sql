@@ -108,8 +108,11 @@ CREATE TABLE INVENTORY..TBPHARMACOMMUNICATION (
     isPosted     INT
 );
 CREATE INDEX ixPharmaCommunicationIDNum ON INVENTORY..TBPHARMACOMMUNICATION (IDNum);
+-- A return looks up the open requests of one slip line, and whether a credit memo number is taken.
+CREATE INDEX ixPharmaCommunicationSlipItem ON INVENTORY..TBPHARMACOMMUNICATION (IDNum, ChargeSlip, ItemID);
+CREATE INDEX ixPharmaCommunicationCreditMemo ON INVENTORY..TBPHARMACOMMUNICATION (CreditMemo);
 
--- The lines of a credit memo staged by one user for its slip, until the user prints the next one.
+-- The lines of a credit memo staged by one user at one workstation for its slip, until the next one.
 CREATE TABLE INVENTORY..tbPharmaCMPrint (
     UserID      VARCHAR(10),
     RefNum      VARCHAR(10),
@@ -118,7 +121,8 @@ CREATE TABLE INVENTORY..tbPharmaCMPrint (
     Amount      MONEY,
     ChargeSlip  VARCHAR(10),
     QtyIssued   INT,
-    IDNum       VARCHAR(10)
+    IDNum       VARCHAR(10),
+    Workstation VARCHAR(50)
 );
 CREATE INDEX ixPharmaCMPrintUser ON INVENTORY..tbPharmaCMPrint (UserID, IDNum, RefNum);
 

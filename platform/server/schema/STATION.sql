@@ -474,6 +474,9 @@ CREATE TABLE STATION..tbNurseLogBook (
     StationID   VARCHAR(10)
 );
 CREATE INDEX ixNurseLogBookRequest ON STATION..tbNurseLogBook (RequestNum);
+-- A return's row keeps the charge slip the item came back from.
+ALTER TABLE STATION..tbNurseLogBook ADD ReferenceNum VARCHAR(20);
+CREATE INDEX ixNurseLogBookReference ON STATION..tbNurseLogBook (IDNum, ItemID, ReferenceNum);
 
 -- The laboratory requests of one save, staged for the charging and the request form. Keyed by the user
 -- and the workstation, so one user saving at two stations never mixes them.

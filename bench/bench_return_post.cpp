@@ -1,0 +1,190 @@
+// bench_return_post [FOLDER]: a 30-line direct return of medicines on a hospital whose stock card holds
+// 1,000,000 rows, against the same writes by prepared statements; and the issued-items list of a visit
+// against its own query.
+//
+// Fills a hospital file (in FOLDER, a temporary folder by default; a file already there is used as it is)
+// with 1,000,000 stock-card rows over 100,000 visits, and one visit issued 30 medicines on one slip. Over
+// five rounds of ten returns each: the return through its transaction (the number drawn, each line checked
+// against what its slip still holds, its stock card, log-book stamp, communication row, adjustment, remarks
+// and staged slip line), and the floor: the same rows written and updated by prepared statements on a
+// SQLite handle of its own in one transaction; both with the program's durability (synchronous=FULL), then
+// without the disk's sync. Then the visit's issued-items list, through the component's reading, against its
+// statement stepped on a read-only handle. It prints the medians and each ratio beside its ceiling. Build it
+// in Release.
+#include <QCoreApplication>
+#include <QFile>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/BulkInsert.h"
+#include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/drugs/IssuedItems.h"
+#include "components/login/SharedConnection.h"
+#include "medication/returns/ReturnPosting.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/db/ServerClock.h"
+#include "platform/db/SqlValues.h"
+#include "platform/server/EmbeddedServer.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kReturns = 10;
+constexpr int kRepeats = 20;
+constexpr int kCardRows = 1000000;
+constexpr int kVisits = 100000;
+constexpr int kLines = 30;
+const QString kVisit = QStringLiteral("BENCH001B");
+const QString kSlip = QStringLiteral("C9000T");
+
+QString Item(int line)
+{
+    return QStringLiteral("M%1").arg(line, 4, 10, QLatin1Char('0'));
+}
+
+void Fill(const QString& path)
+{
+    bench::BulkInsert(path,
+                      QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, "
+                                     "Quantity, Amount, UserID) VALUES (?, ?, ?, '20', 'PH', ?, '2026-12-01 08:00:00', 2, 20, 'ERNURSE')"),
+                      kCardRows, [](sqlite3_stmt* statement, int row) {
+                          const int visit = row % kVisits;
+                          const QByteArray hosp = QByteArray::number(500000 + visit);
+                          const QByteArray id = QByteArray::number(2500000 + visit) + "B";
+                          const QByteArray item = Item(row % 400).toUtf8();
+                          const QByteArray slip = "C" + QByteArray::number(100000 + row / 10) + "T";
+                          sqlite3_bind_text(statement, 1, hosp.constData(), -1, SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 2, id.constData(), -1, SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 3, item.constData(), -1, SQLITE_TRANSIENT);
+                          sqlite3_bind_text(statement, 4, slip.constData(), -1, SQLITE_TRANSIENT);
+                      });
+    auto conn = server::Open(path);
+    db::Transaction transaction(*conn);
+    conn->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES ('20', 'PHARMACY', 'P')"));
+    conn->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvCounter (CounterName, LastNumber) VALUES ('RAWMEMO', 1)"));
+    for (int line = 0; line < kLines; ++line)
+        conn->Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, "
+                                     "Quantity, Amount, UserID) VALUES ('499999', ?, ?, '20', 'PH', ?, GETDATE(), 100000, 600000, 'ERNURSE')"),
+                      {kVisit, Item(line), kSlip});
+    transaction.Commit();
+}
+
+medication::returns::ReturnPostingInput Return()
+{
+    medication::returns::ReturnPostingInput in;
+    in.hospNum = QStringLiteral("499999");
+    in.idNum = kVisit;
+    in.doctor = QStringLiteral("REYES, JOSE");
+    in.room = QStringLiteral("ER-1");
+    in.creditMemoShown = QStringLiteral("CM000001");
+    in.user = QStringLiteral("ERNURSE");
+    in.remarks = QStringLiteral("NOT USED");
+    in.stationCode = QStringLiteral("ER");
+    in.communicationParams = 13;
+    for (int line = 0; line < kLines; ++line)
+        in.lines.push_back({line + 1, kSlip, Item(line), QStringLiteral("BENCH MEDICINE %1").arg(line), QStringLiteral("100000"),
+                            QStringLiteral("1"), QStringLiteral("6.00")});
+    return in;
+}
+
+// The same rows by hand, under a number of its own counter.
+class RawReturn {
+public:
+    explicit RawReturn(const QString& path) : writer_(path, kStatements) {}
+
+    void Post(const medication::returns::ReturnPostingInput& in)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QString number = QStringLiteral("RW%1").arg(++drawn_, 6, 10, QLatin1Char('0'));
+        writer_.Run(kCounter, {QStringLiteral("RAWMEMO")});
+        const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
+        for (const medication::returns::ReturnLine& line : in.lines) {
+            writer_.Run(kCard, {in.hospNum, in.idNum, line.code, now, line.chargeSlip, line.qtyReturned, line.qtyIssued, line.amount, in.user,
+                                in.doctor, QStringLiteral("20"), in.room, QStringLiteral("PC"), number});
+            writer_.Run(kLog, {in.idNum, in.hospNum, QStringLiteral("PC"), line.code, line.qtyReturned, now, in.user, line.chargeSlip});
+            writer_.Run(kStamp, {in.stationCode, in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip});
+            writer_.Run(kCommunication, {in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip, number, line.qtyIssued, line.qtyReturned,
+                                         line.amount, now, in.user, in.stationCode, in.remarks});
+            writer_.Run(kAdjust, {in.idNum, QStringLiteral("PC"), line.code, line.amount, QString(), line.qtyReturned, number, in.remarks, now});
+            writer_.Run(kRemarks, {in.remarks, number});
+            writer_.Run(kStage, {in.user, number, line.description, line.qtyReturned, line.amount, line.chargeSlip, line.qtyIssued, in.idNum,
+                                 db::WorkstationName()});
+        }
+        writer_.Exec("COMMIT");
+    }
+
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
+private:
+    enum { kCounter, kCard, kLog, kStamp, kCommunication, kAdjust, kRemarks, kStage };
+    static constexpr const char* kStatements[] = {
+        "UPDATE INVENTORY..tbInvCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ?",
+        "INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, QuantityIssued, Amount, UserID, "
+        "DoctorID, LocationID, RoomID, RevenueID, DepartmentID, TransType, CreditMemoNum) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'PC', 'C', ?)",
+        "INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, ReferenceNum) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE STATION..tbNurseLogBook SET StationID = ? WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ReferenceNum = ?",
+        "INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, "
+        "RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', 1)",
+        "INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "UPDATE INVENTORY..tbInvStockcard SET Remarks = ? WHERE CreditMemoNum = ?",
+        "INSERT INTO INVENTORY..tbPharmaCMPrint (UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum, Workstation) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    };
+
+    bench::RawWriter writer_;
+    int drawn_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    QCoreApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("stockcard_1m.sqlite"));
+    if (!QFile::exists(path)) {
+        bench::Out() << "Filling " << path << " with 1,000,000 stock-card rows...\n";
+        bench::Out().flush();
+        Fill(path);
+    }
+    auto conn = server::Open(path);
+    DrugCatalog::clsDrug drug;
+    components::OfferConnection(&drug, QStringLiteral("bench"), conn.get());
+    drug.InitConnect(QStringLiteral("bench"));
+    const medication::returns::ReturnPostingInput posting = Return();
+    RawReturn raw(path);
+    bench::SyncPasses{
+        .what = QStringLiteral("direct return of %1 lines, 1,000,000 stock-card rows").arg(kLines),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMilliseconds(kReturns, [&] { medication::returns::PostReturn(*conn, drug.Drug, posting); });
+        },
+        .floorRound = [&] { return bench::MeanMilliseconds(kReturns, [&] { raw.Post(posting); }); },
+    }.Run(*conn);
+
+    bench::RawSqlite reader(path);
+    std::vector<double> listTimes, rawTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        listTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            if (IssuedItems::ListIssued(*conn, kVisit, true).size() != kLines)
+                qFatal("the list misses lines of the visit");
+        }));
+        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QStringLiteral(""), QStringLiteral("")});
+        }));
+    }
+    bench::PrintRatio(QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"), bench::Median(listTimes),
+                      QStringLiteral("its query, raw SQLite"), bench::Median(rawTimes), 1.5);
+    components::WithdrawConnection(&drug);
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "medication/returns/ReturnPosting.h"
+
+#include "components/drugs/DrugCatalog.h"
+#include "medication/returns/ReturnsData.h"
+#include "platform/db/Connection.h"
+#include "session/core/Errors.h"
+#include "session/shared/TextHelpers.h"
+
+namespace medication::returns {
+
+namespace {
+
+double Value(const QString& cell)
+{
+    return modGlobals::LeadingNumber(cell.trimmed());
+}
+
+// A number already on the stock card, or carried by a return request, is used.
+bool CreditMemoUsed(db::Connection& conn, const QString& number)
+{
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ?"), {number}).Eof() ||
+           !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..TBPHARMACOMMUNICATION WHERE CreditMemo = ?"), {number}).Eof();
+}
+
+QString DrawCreditMemo(db::Connection& conn, DrugCatalog::DrugRecord& drug)
+{
+    drug.ChargeSlip.HoldCreditMemo();
+    QString number = drug.ChargeSlip.CurrentCreditMemo();
+    while (CreditMemoUsed(conn, number)) {
+        drug.ChargeSlip.UpdateCreditMemo();
+        number = drug.ChargeSlip.CurrentCreditMemo();
+    }
+    return number;
+}
+
+// Each line returns at most what its slip still holds, and never a slip line that a request already asks
+// back; read inside the transaction, so another workstation's return of the same line counts.
+void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnLine& line)
+{
+    const QString idNum = in.idNum.trimmed();
+    const QString slip = line.chargeSlip.trimmed();
+    const QString code = line.code.trimmed();
+    if (HasPendingReturnRequest(conn, idNum, slip, code))
+        throw ReturnRefused(ReturnRefused::Reason::PendingRequest, line.row, code);
+    if (Value(line.qtyReturned) > SlipStillHolds(conn, idNum, slip, code) + 1e-9)
+        throw ReturnRefused(ReturnRefused::Reason::MoreThanHeld, line.row, code);
+}
+
+void EraseStagedLines(db::Connection& conn, const ReturnPostingInput& in, const QString& creditMemo)
+{
+    conn.Call(QStringLiteral("Inventory.dbo.Pharma_EraseCM"), {in.user, in.idNum.trimmed(), creditMemo.trimmed()});
+}
+
+}  // namespace
+
+QString RevenueCode(bool supplies)
+{
+    return supplies ? QStringLiteral("CC") : QStringLiteral("PC");
+}
+
+QString LocationCode(bool supplies)
+{
+    return supplies ? QStringLiteral("21") : QStringLiteral("20");
+}
+
+QVariantList StockCardValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& when, const QString& creditMemo)
+{
+    const QString revenue = RevenueCode(in.supplies);
+    const QVariant omitted;
+    return {in.hospNum, in.idNum,      line.code,    when,     line.chargeSlip.trimmed(), Value(line.qtyReturned), Value(line.qtyIssued),
+            Value(line.amount),         in.user,      QString(), in.doctor,               LocationCode(in.supplies), QString(),
+            in.room,    1,             revenue,      revenue,  omitted,                   QStringLiteral("C"),      omitted,
+            omitted,    omitted,       omitted,      2,        creditMemo,                0,                        omitted,
+            in.user};
+}
+
+QVariantList CommunicationValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& creditMemo)
+{
+    QVariantList values{in.hospNum,          in.idNum,          RevenueCode(in.supplies), line.code,  Value(line.qtyIssued),
+                        Value(line.qtyReturned), Value(line.amount), line.chargeSlip,       creditMemo, QString(),
+                        in.user,             in.stationCode};
+    if (in.communicationParams > 12)
+        values.append(in.remarks.trimmed());
+    return values;
+}
+
+QVariantList BillAdjustValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& creditMemo)
+{
+    return {in.idNum, RevenueCode(in.supplies), line.code, qAbs(Value(line.amount)), in.supervisor.trimmed(),
+            qAbs(Value(line.qtyReturned)), creditMemo, in.remarks.trimmed()};
+}
+
+namespace {
+
+void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnPostingInput& in, const ReturnLine& line, bool first,
+              ReturnPostingResult& result);
+
+}  // namespace
+
+ReturnPostingResult PostReturn(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnPostingInput& in)
+{
+    ReturnPostingResult result;
+    db::Transaction transaction(conn);
+    EraseStagedLines(conn, in, in.creditMemoShown);
+    bool first = true;
+    for (const ReturnLine& line : in.lines) {
+        try {
+            PostLine(conn, drug, in, line, first, result);
+        } catch (const ReturnRefused&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw ReturnLineFailed(line.row, line.code.trimmed(), modGlobals::ErrorDescription(error));
+        }
+        first = false;
+    }
+    transaction.Commit();
+    return result;
+}
+
+namespace {
+
+void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnPostingInput& in, const ReturnLine& line, bool first,
+              ReturnPostingResult& result)
+{
+    const QString revenue = RevenueCode(in.supplies);
+    if (first) {
+        result.creditMemo = DrawCreditMemo(conn, drug);
+        if (result.creditMemo.trimmed() != in.creditMemoShown.trimmed())
+            EraseStagedLines(conn, in, result.creditMemo);
+    }
+    CheckLine(conn, in, line);
+    if (!in.requestMode) {
+        const QString when = conn.ServerNow().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        drug.AppendStockCard(StockCardValues(in, line, when, result.creditMemo));
+        conn.Execute(QStringLiteral("UPDATE STATION..tbNurseLogBook SET StationID = ? WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? "
+                                    "AND ReferenceNum = ?"),
+                     {in.stationCode.trimmed(), in.idNum, revenue, line.code.trimmed(), line.chargeSlip.trimmed()});
+    }
+    conn.Call(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"), CommunicationValues(in, line, result.creditMemo));
+    if (!in.requestMode) {
+        conn.Call(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"), BillAdjustValues(in, line, result.creditMemo));
+        if (!in.remarks.trimmed().isEmpty())
+            conn.Execute(QStringLiteral("UPDATE INVENTORY..tbInvStockcard SET Remarks = ? WHERE CreditMemoNum = ?"),
+                         {in.remarks.trimmed(), result.creditMemo});
+        // The slip prints the lines staged for this user at this workstation.
+        conn.Call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
+                  {in.user, result.creditMemo, line.description.trimmed().left(90), Value(line.qtyReturned), Value(line.amount),
+                   line.chargeSlip.trimmed(), int(Value(line.qtyIssued)), in.idNum.trimmed()});
+    }
+    if (first)
+        drug.ChargeSlip.UpdateCreditMemo();
+}
+
+}  // namespace
+
+}  // namespace medication::returns

@@ -1,0 +1,44 @@
+#include "medication/returns/ReturnsData.h"
+
+#include "medication/returns/ReturnRules.h"
+#include "platform/db/Connection.h"
+
+namespace medication::returns {
+
+namespace {
+
+const QString kOpenRequest = QStringLiteral("ISNULL(RecordStatus, '') = '' AND isPosted IS NULL");
+
+}  // namespace
+
+QString GetActualAmount(db::Connection& conn, const QString& chargeSlip, const QString& itemCode)
+{
+    const db::Recordset rs = conn.Call(QStringLiteral("INVENTORY..Pharma_GetActualAmount"), {chargeSlip, itemCode}).rows;
+    if (rs.Eof())
+        return QStringLiteral("0");
+    return FormatPattern(rs.Number(QStringLiteral("Amount")), QStringLiteral("##########.##"));
+}
+
+bool HasPendingReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode)
+{
+    // A row the pharmacy has posted (a direct return's among them) is no longer open.
+    return !conn.Open(QStringLiteral("SELECT TOP 1 1 FROM INVENTORY..TBPHARMACOMMUNICATION WHERE IDNUM = ? AND ChargeSlip = ? AND ItemID = ? AND ") +
+                          kOpenRequest,
+                      {idNum, chargeSlip, itemCode})
+                .Eof();
+}
+
+double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode)
+{
+    const db::Recordset card = conn.Open(
+        QStringLiteral("SELECT SUM(CASE WHEN ISNULL(TransType, '') = 'C' THEN -ABS(Quantity) ELSE Quantity END) AS Held "
+                       "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND ItemId = ?"),
+        {idNum, chargeSlip, itemCode});
+    const db::Recordset asked = conn.Open(
+        QStringLiteral("SELECT SUM(QtyReturned) AS Asked FROM INVENTORY..TBPHARMACOMMUNICATION "
+                       "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ") + kOpenRequest,
+        {idNum, chargeSlip, itemCode});
+    return card.Number(QStringLiteral("Held")) - asked.Number(QStringLiteral("Asked"));
+}
+
+}  // namespace medication::returns

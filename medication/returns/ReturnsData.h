@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// The look-ups the returns window makes while items are picked, on the connection given.
+namespace medication::returns {
+
+// The amount charged for one unit of the item on that charge slip, as "##########.##"; "0" when the slip
+// charged none of it.
+QString GetActualAmount(db::Connection& conn, const QString& chargeSlip, const QString& itemCode);
+// Whether a return request of the item from that charge slip is still open (not revoked, not posted).
+bool HasPendingReturnRequest(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode);
+// What the charge slip still holds of the item: charged (revocations less), less returned, less what open
+// return requests ask back.
+double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode);
+
+}  // namespace medication::returns

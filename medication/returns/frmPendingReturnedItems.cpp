@@ -1,0 +1,211 @@
+#include "medication/returns/frmPendingReturnedItems.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "medication/returns/PendingReturnsData.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+
+namespace {
+
+using Instance = session::FormInstance<frmPendingReturnedItems>;
+
+const QString kNotification = QStringLiteral("Notification");
+const QString kNoLongerPending = QStringLiteral("Sorry, you can't revoke this item. It's no longer pending.");
+constexpr int kTwipsPerPixel = 15;
+const int kWidths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
+const char* const kHeadings[] = {" ", "Date/Time Requested", "Ref. No. ", "Code ", "Description ", "Qty ", "Net Amount", "Status",
+                                 "Credit Memo"};
+enum Column { Lead, Requested, RefNo, Code, Description, Qty, NetAmount, Status, CreditMemo, Columns };
+
+}  // namespace
+
+frmPendingReturnedItems::frmPendingReturnedItems()
+{
+    setObjectName(QStringLiteral("frmPendingReturnedItems"));
+    setWindowTitle(QStringLiteral("Pending Requests for Returned Items"));
+    auto* header = new QGroupBox(QStringLiteral("Patient Information"), this);
+    auto* headerGrid = new QGridLayout(header);
+    const std::pair<int, const char*> captions[] = {{9, "&Admission No."}, {0, "Hospital No."}, {1, "Station"}, {2, "Name"},
+                                                    {3, "Doctor"}, {4, "Room No."}, {7, "Age"}, {8, "Sex"}};
+    int line = 0;
+    QLabel* admissionCaption = nullptr;
+    for (const auto& [index, caption] : captions) {
+        auto* value = new QLabel(header);
+        value->setObjectName(QStringLiteral("lblPatInfo(%1)").arg(index));
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        lblPatInfo[std::size_t(index)] = value;
+        auto* label = new QLabel(QString::fromLatin1(caption), header);
+        if (index == 9)
+            admissionCaption = label;
+        headerGrid->addWidget(label, line % 4, (line / 4) * 2);
+        headerGrid->addWidget(value, line % 4, (line / 4) * 2 + 1);
+        ++line;
+    }
+    headerGrid->setColumnStretch(1, 2);
+    headerGrid->setColumnStretch(3, 1);
+
+    auto* list = new QGroupBox(QStringLiteral("List of Pending Requests"), this);
+    grdPending = new QTableWidget(list);
+    grdPending->setObjectName(QStringLiteral("grdPending"));
+    grdPending->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdPending->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdPending->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdPending->verticalHeader()->hide();
+    (new QVBoxLayout(list))->addWidget(grdPending);
+    admissionCaption->setBuddy(grdPending);  // "&Admission No.": Alt+A goes to the list
+
+    cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdRefresh->setObjectName(QStringLiteral("cmdRefresh"));
+    cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadPendingReturns(); });
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdRefresh);
+    buttons->addWidget(cmdRevoke);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(header);
+    page->addWidget(list, 1);
+    page->addLayout(buttons);
+    resize(900, 480);
+}
+
+frmPendingReturnedItems& frmPendingReturnedItems::Instance()
+{
+    return ::Instance::Get();
+}
+
+bool frmPendingReturnedItems::Loaded()
+{
+    return ::Instance::Loaded();
+}
+
+void frmPendingReturnedItems::Unload()
+{
+    ::Instance::Unload();
+}
+
+void frmPendingReturnedItems::SetIdNum(const QString& idNum)
+{
+    idNum_ = QString(idNum).remove(QLatin1Char(' '));
+}
+
+void frmPendingReturnedItems::Form_Load()
+{
+    const std::pair<int, QString> values[] = {{9, idNum_}, {0, HospNo}, {1, Station}, {2, PName},
+                                              {3, Doctor}, {4, Room}, {7, Age}, {8, Sex}};
+    for (const auto& [index, value] : values)
+        lblPatInfo[std::size_t(index)]->setText(value);
+    LoadPendingReturns();
+}
+
+void frmPendingReturnedItems::InitPendingGrid()
+{
+    grdPending->clear();
+    grdPending->setColumnCount(Columns);
+    grdPending->setRowCount(1);
+    QStringList headings;
+    for (const char* heading : kHeadings)
+        headings << QString::fromLatin1(heading);
+    grdPending->setHorizontalHeaderLabels(headings);
+    for (int column = 0; column < Columns; ++column) {
+        grdPending->setColumnHidden(column, kWidths[column] == 0);
+        grdPending->setColumnWidth(column, kWidths[column] / kTwipsPerPixel);
+    }
+}
+
+void frmPendingReturnedItems::LoadPendingReturns()
+{
+    modGlobals::Trap([&] {
+        InitPendingGrid();
+        db::Recordset rs = medication::returns::LoadPendingReturnedItems(session::Db(), idNum_);
+        if (rs.Eof())
+            return;
+        QStringList headings{QStringLiteral(" ")};
+        for (int field = 0; field < rs.FieldCount() && field < Columns - 1; ++field)
+            headings << rs.FieldName(field);
+        grdPending->setHorizontalHeaderLabels(headings);
+        grdPending->setRowCount(0);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int row = grdPending->rowCount();
+            grdPending->insertRow(row);
+            grdPending->setItem(row, Lead, new QTableWidgetItem);
+            const QDateTime requested = rs.Date(rs.FieldName(0));
+            grdPending->setItem(row, Requested, new QTableWidgetItem(requested.isValid() ? requested.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
+                                                                                           : rs.Text(0)));
+            for (int column = RefNo; column < Columns; ++column)
+                grdPending->setItem(row, column, new QTableWidgetItem(rs.Text(column - 1)));
+        }
+        MarkNonPendingRows();
+    });
+}
+
+void frmPendingReturnedItems::MarkNonPendingRows()
+{
+    for (int row = 0; row < grdPending->rowCount(); ++row) {
+        const QColor colour = Cell(row, Status).trimmed().toUpper() == QLatin1String("PENDING") ? QColor(Qt::black) : QColor(Qt::red);
+        for (int column = 0; column < Columns; ++column)
+            if (QTableWidgetItem* item = grdPending->item(row, column))
+                item->setForeground(colour);
+    }
+}
+
+QString frmPendingReturnedItems::Cell(int row, int column) const
+{
+    const QTableWidgetItem* item = grdPending->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmPendingReturnedItems::cmdRevoke_Click()
+{
+    const int row = grdPending->currentRow();
+    if (row < 0 || Cell(row, RefNo).trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select item to revoke."));
+        return;
+    }
+    if (Cell(row, Status).toUpper() != QLatin1String("PENDING")) {
+        ui::Notify(ui::Icon::Information, kNotification, kNoLongerPending);
+        return;
+    }
+    auto& dialogs = session::App().dialogs;
+    // Where no reason is asked for, an earlier window's reason is not this revocation's.
+    dialogs.ValidationRemarks.clear();
+    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
+    validation.PostOrCancel = 1;
+    validation.Show();
+    if (dialogs.ValidatedEmployeeCode.isEmpty())
+        return;
+    bool revoked = false;
+    const bool written = modGlobals::Trap([&] {
+        revoked = medication::returns::RevokeReturnRequest(
+            session::Db(), {idNum_, Cell(row, RefNo), Cell(row, Code), Cell(row, CreditMemo), dialogs.ValidatedEmployeeCode,
+                            dialogs.ValidationRemarks, session::App().session.StationCode});
+    });
+    if (!written)
+        return;
+    if (!revoked) {
+        ui::Notify(ui::Icon::Information, kNotification, kNoLongerPending);
+        LoadPendingReturns();
+        return;
+    }
+    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("You have successfully revoked ") + Cell(row, Description) + QStringLiteral("."));
+    LoadPendingReturns();
+}

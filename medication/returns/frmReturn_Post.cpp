@@ -1,0 +1,185 @@
+// The returns window's action button: the signatures, the lines that are ready, the posting (or the return
+// requests) in one transaction, the credit memo slip and the reload.
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include "charges/posting/RevocationApproval.h"
+#include "components/drugs/DrugCatalog.h"
+#include "medication/returns/ReturnPosting.h"
+#include "medication/returns/ReturnRules.h"
+#include "medication/returns/frmReturn.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/lookups/PatientLookups.h"
+#include "session/reports/Reports.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/SchemaHelpers.h"
+
+using namespace medication::returns;
+
+namespace {
+
+const QString kWorkListFormat =
+    QStringLiteral("<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock#|<Amount ");
+
+// A row number as the questions write it: signed, so a blank stands before it.
+QString RowNumber(int row)
+{
+    return QStringLiteral(" ") + QString::number(row);
+}
+
+// How many parameters the communication procedure declares. Asking switches the connection to STATION; the
+// session goes back to the database it was in, so later unqualified names resolve as before.
+int CommunicationParamCount()
+{
+    db::Connection& conn = session::Db();
+    const QString before = conn.CurrentDatabase();
+    const int count = modGlobals::GetProcedureParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
+    if (!before.isEmpty() && conn.CurrentDatabase() != before)
+        conn.Execute(QStringLiteral("USE ") + before);
+    return count;
+}
+
+QString RefusalText(const ReturnRefused& refused)
+{
+    const QString line = QStringLiteral("Row ") + RowNumber(refused.row) + QStringLiteral(" (") + refused.code + QStringLiteral(") can't be saved. ");
+    if (refused.reason == ReturnRefused::Reason::PendingRequest)
+        return line + QStringLiteral("Pending return request was detected for this item with the same chargeslip.");
+    return line + QStringLiteral("Its charge slip no longer holds the quantity returned.");
+}
+
+}  // namespace
+
+void frmReturn::BuildReturnSummary()
+{
+    mshflexReturnDrugs->Reset(kWorkListFormat, 7);
+    const itemgrid::ItemGridModel& grid = Entry->Grid();
+    for (int row = 1; row <= kLines; ++row) {
+        if (!CompleteRow(row))
+            continue;
+        int target = 1;
+        if (!mshflexReturnDrugs->TextMatrix(1, ChargeSlip).isEmpty()) {
+            mshflexReturnDrugs->AddItem();
+            target = mshflexReturnDrugs->Rows() - 1;
+        }
+        for (int column = ChargeSlip; column <= Amount; ++column)
+            mshflexReturnDrugs->SetTextMatrix(target, column, grid.TextMatrix(row, column));
+    }
+}
+
+bool frmReturn::AskAboutUnreadyLines()
+{
+    const itemgrid::ItemGridModel& grid = Entry->Grid();
+    for (int row = 1; row <= kLines; ++row) {
+        bool filled = true;
+        for (int column : {ChargeSlip, Code, Description, QtyIssued})
+            filled = filled && !grid.TextMatrix(row, column).trimmed().isEmpty();
+        if (!filled || CompleteRow(row))
+            continue;
+        const QString question = QStringLiteral("Row ") + RowNumber(row) +
+                                 QStringLiteral(" can't be saved. Please enter the quantity to be returned. Do you want to enter the quantity now?");
+        if (ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) == ui::Button::Yes) {
+            flexMSEntry->setFocus();
+            UpdateButtons();
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmReturn::cmdPrintSave_Click()
+{
+    modGlobals::Trap([&] {
+        if (modGlobals::IsAccountClosed(true))
+            return;
+        auto& dialogs = session::App().dialogs;
+        // No earlier window's signatures or reason stand in for this return's.
+        charges::ForgetRevocationSignatures();
+        if (!charges::ValidateRevoker(QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?")))
+            return;
+        const QString reason = dialogs.ValidationRemarks;
+        if (!charges::SupervisorApprovesRevocation(
+                QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to save/continue this transaction(s)?"),
+                ui::Icon::Question))
+            return;
+        // What the return records is the reason given for it, not the supervisor window's mark.
+        dialogs.ValidationRemarks = reason;
+        cmdPrintSave->setEnabled(false);
+        if (!AskAboutUnreadyLines())
+            return;
+        BuildReturnSummary();
+        PostReturnedItems();
+    });
+}
+
+void frmReturn::PostReturnedItems()
+{
+    if (written_)
+        return;
+    const auto& dialogs = session::App().dialogs;
+    ReturnPostingInput in;
+    in.supplies = isCSRMode;
+    in.requestMode = session::Switches().NoDirectReturnSupplies();
+    in.hospNum = Header(0);
+    in.idNum = Header(9);
+    in.doctor = Header(3);
+    in.room = Header(4);
+    in.creditMemoShown = Header(5);
+    in.user = dialogs.ValidatedEmployeeCode;
+    in.supervisor = dialogs.SupervisorEmployeeCode;
+    in.remarks = dialogs.ValidationRemarks;
+    in.stationCode = session::App().session.StationCode;
+    for (int row = 1; row < mshflexReturnDrugs->Rows(); ++row) {
+        const auto cell = [&](int column) { return mshflexReturnDrugs->TextMatrix(row, column); };
+        if (cell(ChargeSlip).trimmed().isEmpty())
+            continue;
+        in.lines.push_back({FindItemRow(cell(Code), cell(ChargeSlip)), cell(ChargeSlip), cell(Code), cell(Description), cell(QtyIssued),
+                            cell(QtyReturned), cell(Amount)});
+    }
+    if (in.lines.empty()) {
+        UpdateButtons();
+        return;
+    }
+    in.communicationParams = CommunicationParamCount();
+    ReturnPostingResult posted;
+    try {
+        posted = PostReturn(session::Db(), Drug(), in);
+    } catch (const ReturnRefused& refused) {
+        ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), RefusalText(refused));
+        UpdateButtons();
+        return;
+    } catch (const ReturnLineFailed& failed) {
+        // Nothing of the return was written: the lines stay for another try.
+        modGlobals::ShowErrorMessage(QStringLiteral("Row ") + RowNumber(failed.row) + QStringLiteral(" (") + failed.code + QStringLiteral("): ") +
+                                     failed.reason);
+        UpdateButtons();
+        return;
+    } catch (...) {
+        modGlobals::ShowErrorMessage();
+        UpdateButtons();
+        return;
+    }
+    written_ = true;
+    lblPatInfo[6]->clear();
+    SetCreditMemoCaption(QStringLiteral(" ") + posted.creditMemo);
+    if (!in.requestMode)
+        modGlobals::Trap([&] { PrintCreditMemoSlip(posted.creditMemo); });
+    Form_Load();
+}
+
+void frmReturn::PrintCreditMemoSlip(const QString& creditMemo)
+{
+    const auto& dialogs = session::App().dialogs;
+    const auto& site = session::App().site;
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("CMSlip.rpt")),
+                                  {Header(2), PatientID.trimmed(), Header(4), Header(0), QStringLiteral("INITIAL"),
+                                   dialogs.ValidatedEmployeeName.trimmed(), dialogs.ValidatedEmployeeCode.trimmed(), creditMemo,
+                                   site.HospitalName, site.HospitalAddress, dialogs.ValidationRemarks.trimmed()});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Reprint Credit Memo Slip"), false, true, 125);
+}

@@ -1,0 +1,152 @@
+// The pending return requests of a visit and the revocation of one still pending.
+#include <QLabel>
+#include <QTableWidget>
+
+#include "medication/returns/frmPendingReturnedItems.h"
+#include "tests/medication/returns/ReturnsFixture.h"
+
+namespace {
+
+class PendingReturnsTest : public ReturnsTest {
+protected:
+    void SetUp() override
+    {
+        ReturnsTest::SetUp();
+        Request("10001", "CM000005", "", QVariant(), 30);  // pending
+        Request("10002", "CM000004", "R", QVariant(), 20);  // revoked
+        Request("20001", "CM000003", "", 1, 10);           // posted by the pharmacy
+    }
+    void TearDown() override
+    {
+        frmPendingReturnedItems::Unload();
+        ReturnsTest::TearDown();
+    }
+    void Request(const char* code, const char* creditMemo, const char* status, const QVariant& posted, int minutesAgo)
+    {
+        InsertRow("INVENTORY..TBPHARMACOMMUNICATION",
+                  {{"IDNum", idNum}, {"RevenueID", "PC"}, {"ItemID", code}, {"ChargeSlip", "C0001T"}, {"CreditMemo", creditMemo},
+                   {"QtyReturned", 1}, {"Amount", 6}, {"RequestDate", FixedNow().addSecs(-60 * minutesAgo)}, {"RecordStatus", status},
+                   {"isPosted", posted}});
+    }
+    frmPendingReturnedItems& OpenPending(const QString& id)
+    {
+        frmPendingReturnedItems& w = frmPendingReturnedItems::Instance();
+        w.SetIdNum(id);
+        w.HospNo = QStringLiteral(" ") + hospNum;
+        w.PName = QStringLiteral(" DELA PAZ, ROSA");
+        w.Form_Load();
+        return w;
+    }
+    static int RowOf(const frmPendingReturnedItems& w, const QString& code)
+    {
+        for (int row = 0; row < w.grdPending->rowCount(); ++row)
+            if (w.grdPending->item(row, 3) && w.grdPending->item(row, 3)->text() == code)
+                return row;
+        return -1;
+    }
+    QString StatusOf(const char* code)
+    {
+        return Db().Open("SELECT ISNULL(RecordStatus, '') FROM INVENTORY..TBPHARMACOMMUNICATION WHERE ItemID = ?", {QString::fromLatin1(code)}).Text(0);
+    }
+    int LogLines() { return CountRows(QStringLiteral("STATION..tbStationLogs")); }
+};
+
+TEST_F(PendingReturnsTest, TheVisitsRequestsAreListedWithThoseNoLongerPendingInRed)
+{
+    // The header's blanks are the returns window's; the key loses them.
+    frmPendingReturnedItems& w = OpenPending(QStringLiteral(" ") + idNum.left(3) + QStringLiteral(" ") + idNum.mid(3));
+    EXPECT_EQ(w.IdNum(), idNum);
+    EXPECT_EQ(w.lblPatInfo[9]->text(), idNum);
+    EXPECT_EQ(w.lblPatInfo[2]->text(), " DELA PAZ, ROSA");
+    ASSERT_EQ(w.grdPending->rowCount(), 3);
+    EXPECT_EQ(w.grdPending->columnCount(), 9);
+    EXPECT_TRUE(w.grdPending->isColumnHidden(0));
+    QStringList rows;
+    for (int row = 0; row < 3; ++row) {
+        QStringList cells;
+        for (int column = 2; column < 9; ++column)
+            cells << w.grdPending->item(row, column)->text();
+        rows << cells.join('|') + (w.grdPending->item(row, 1)->foreground().color() == QColor(Qt::red) ? " red" : " black");
+    }
+    EXPECT_EQ(rows, (QStringList{"C0001T|20001|IV CANNULA GAUGE 22|1|6|POSTED|CM000003 red",
+                                 "C0001T|10002|AMOXICILLIN 500 MG CAPSULE|1|6|REVOKED|CM000004 red",
+                                 "C0001T|10001|PARACETAMOL 500 MG TABLET|1|6|PENDING|CM000005 black"}));
+    EXPECT_EQ(w.grdPending->item(2, 1)->text(), FixedNow().addSecs(-1800).toString("MM/dd/yyyy hh:mm AP"));
+
+    // A visit without requests keeps the headings and one empty row.
+    frmPendingReturnedItems::Unload();
+    frmPendingReturnedItems& none = OpenPending(QStringLiteral("2699999B"));
+    EXPECT_EQ(none.grdPending->rowCount(), 1);
+    EXPECT_EQ(none.grdPending->horizontalHeaderItem(1)->text(), "Date/Time Requested");
+    Ui().Answer(ui::Button::Ok);
+    none.grdPending->setCurrentCell(0, 2);
+    none.cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{"Please select item to revoke."});
+}
+
+TEST_F(PendingReturnsTest, OnlyARequestStillPendingIsRevokedAndLogged)
+{
+    struct Case {
+        const char* name;
+        const char* code;  // the row selected; none: no row
+        const char* statusShown;  // what the list's Status cell says, when the test changes it
+        int validation;    // 0 not asked, 1 signed with the reason, 2 closed
+        QStringList boxes;
+        const char* recordStatus;
+        int logLines;
+    };
+    const QString success = QStringLiteral("You have successfully revoked PARACETAMOL 500 MG TABLET.");
+    const QString noLonger = QStringLiteral("Sorry, you can't revoke this item. It's no longer pending.");
+    const Case cases[] = {
+        {"no row", nullptr, nullptr, 0, {"Please select item to revoke."}, "", 0},
+        {"posted", "20001", nullptr, 0, {noLonger}, "", 0},
+        {"revoked", "10002", nullptr, 0, {noLonger}, "R", 0},
+        {"pending, validation closed", "10001", nullptr, 2, {}, "", 0},
+        {"pending in small letters", "10001", "pending", 1, {success}, "R", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPendingReturnedItems& w = OpenPending(idNum);
+        const int boxes = int(BoxTexts().size());
+        if (c.code) {
+            const int row = RowOf(w, QString::fromLatin1(c.code));
+            w.grdPending->setCurrentCell(row, 2);
+            if (c.statusShown)
+                w.grdPending->item(row, 7)->setText(QString::fromLatin1(c.statusShown));
+        } else {
+            w.grdPending->setCurrentCell(-1, -1);
+        }
+        if (c.validation == 1)
+            ScriptValidationWithReason("WRONG ITEM");
+        if (c.validation == 2)
+            ScriptValidation(false);
+        for (int box = 0; box < c.boxes.size(); ++box)
+            Ui().Answer(ui::Button::Ok);
+        w.cmdRevoke_Click();
+        EXPECT_EQ(BoxTexts().mid(boxes), c.boxes);
+        EXPECT_EQ(StatusOf(c.code ? c.code : "10001"), c.recordStatus);
+        EXPECT_EQ(LogLines(), c.logLines);
+        frmPendingReturnedItems::Unload();
+    }
+    db::Recordset log = StationLog();
+    EXPECT_EQ(log.Text("Remarks"), "REVOKED POST RETURN REQUEST:C0001T:10001:CM000005:WRONG ITEM");
+    EXPECT_EQ(log.Text("UserID"), TestUser());
+}
+
+TEST_F(PendingReturnsTest, ARequestPostedAfterTheListWasLoadedStaysPostedAndTheListReloads)
+{
+    frmPendingReturnedItems& w = OpenPending(idNum);
+    const int row = RowOf(w, "10001");
+    EXPECT_EQ(w.grdPending->item(row, 7)->text(), "PENDING");
+    Db().Execute("UPDATE INVENTORY..TBPHARMACOMMUNICATION SET isPosted = 1 WHERE ItemID = '10001'");
+    w.grdPending->setCurrentCell(row, 2);
+    ScriptValidationWithReason("WRONG ITEM");
+    Ui().Answer(ui::Button::Ok);
+    w.cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{"Sorry, you can't revoke this item. It's no longer pending."});
+    EXPECT_EQ(StatusOf("10001"), "");
+    EXPECT_EQ(LogLines(), 0);
+    EXPECT_EQ(w.grdPending->item(RowOf(w, "10001"), 7)->text(), "POSTED") << "the list was read again";
+}
+
+}  // namespace
