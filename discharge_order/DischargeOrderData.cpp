@@ -195,6 +195,14 @@ QDateTime AdmissionDate(db::Connection& conn, const QString& idNum)
     return rs.Eof() ? QDateTime() : rs.Date(QStringLiteral("AdmDate"));
 }
 
+QDateTime AdmissionBillingDate(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                                      "UNION ALL SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                       {idNum, idNum});
+    return rs.Eof() ? QDateTime() : rs.Date(QStringLiteral("BillingDate"));
+}
+
 bool RequireDcrInstructions(db::Connection& conn)
 {
     const db::Recordset rs = conn.Open(QStringLiteral("Select RequireDcrInstructionsBeforeClearance from STATION..tbnursing_settings"));

@@ -9,6 +9,7 @@
 #include "discharge_order/OrderRows.h"
 
 class QAction;
+class QCheckBox;
 class QDateEdit;
 class QDateTimeEdit;
 class QGroupBox;
@@ -52,6 +53,19 @@ public:
 
     // Controls.
     QGroupBox* fraDcrInfo;
+    QLabel* lblAuto;  // " Auto (Server Time)" in place of a new order's time
+    QGroupBox* fraRemarks;
+    QGroupBox* fraOldDiagnosis;
+    QGroupBox* fraOperationBRLO;
+    QLabel* lblWOperation;
+    QCheckBox* chkNoOperation;
+    QPushButton* cmdCommon;
+    std::array<QLabel*, 3> Label7;   // the tags' legend
+    std::array<QLabel*, 2> Label12;  // the totals' captions
+    QLabel* lblTotalPHICLegend;
+    QLabel* lblNote;
+    QLabel* lblServerDateTime;
+    QTimer* tmrServerDateTime;
     QDateEdit* dtpOrder;
     QTimeEdit* dtpOrderTime;
     QDateTimeEdit* dtpBill;
@@ -121,6 +135,10 @@ public:
     void cmdAdjustment_Click();
     void ComputeCaseRateTotals();
     void Timer1_Timer();
+    // The server's clock in its label, every second and at each activation; a failing read keeps the last.
+    void tmrServerDateTime_Timer();
+    void optWithOperation_Click();
+    void cmdCommon_Click();
 
     // The three buttons; F2 enters Send Final with the stay rule overridden.
     void Command1_Click(int index);
@@ -178,6 +196,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -187,6 +207,7 @@ private:
     void LayOutICDGrid();
     void LayOutRVSGrid();
     void StartNewOrder();
+    void ShowOperationTextColour();
     void ShowNotice(const QString& text);
     void HideEditors();
     void ShowSavedFees();

@@ -721,3 +721,6 @@ INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES
 -- The cardiac admission names seven doctors; its attending doctor also admitted the patient.
 UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002', AttendingDr5 = 'D004', AttendingDr6 = 'D005',
     AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';
+-- Coded final diagnoses of three services, for the common diagnoses report.
+INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES
+    ('2600001B', 'J18.9', 1, 'Y'), ('2600001B', 'A09', 2, 'N'), ('2600002B', 'I10', 1, 'Y'), ('2600016B', 'O80', 1, 'Y');
