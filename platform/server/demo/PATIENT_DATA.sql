@@ -723,4 +723,5 @@ UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002',
     AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';
 -- Coded final diagnoses of three services, for the common diagnoses report.
 INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES
-    ('2600001B', 'J18.9', 1, 'Y'), ('2600001B', 'A09', 2, 'N'), ('2600002B', 'I10', 1, 'Y'), ('2600016B', 'O80', 1, 'Y');
+    ('2600019B', 'J18.9', 1, 'Y'), ('2600019B', 'A09', 2, 'N'), ('2600022B', 'J18.9', 1, 'Y'), ('2600020B', 'I10', 1, 'Y'),
+    ('2600026B', 'K35.8', 1, 'Y'), ('2600028B', 'K35.8', 1, 'Y'), ('2600034B', 'O80', 1, 'Y');

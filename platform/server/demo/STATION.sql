@@ -369,3 +369,12 @@ INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonI
 -- The sent order of 2600021B kept only its first case rate's doctor.
 INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
     ('2600021B', 'D007', 'PUNZALAN, EDGARDO REYES', 2700, 1, '1', NULL);
+-- The sent order states its operation; the one Billing is processing states none; a sent order of two
+-- days ago is past the time in which a doctor may amend it.
+UPDATE STATION..tbNurseDischargeNotice SET OperationDate = DATEADD(mi, -500, GETDATE()), Procedures = 'INCISION AND DRAINAGE OF ABSCESS',
+    OrderedDate = DATEADD(mi, -440, GETDATE()), BillUpTo = DATEADD(mi, -430, GETDATE()) WHERE IDNUM = '2600021B';
+UPDATE STATION..tbNurseDischargeNotice SET OperationDate = DATEADD(mi, -300, GETDATE()), Procedures = 'NONE',
+    OrderedDate = DATEADD(mi, -215, GETDATE()), BillUpTo = DATEADD(mi, -210, GETDATE()) WHERE IDNUM = '2600014B';
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Procedures)
+    SELECT IDNum, HospNum, DATEADD(dd, -2, GETDATE()), 'ERNURSE', 'F', DATEADD(dd, -2, GETDATE()), DATEADD(dd, -2, GETDATE()), 'NONE'
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600029B';
