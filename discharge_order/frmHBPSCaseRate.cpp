@@ -108,6 +108,9 @@ void frmHBPSCaseRate::Connect()
         connect(&editor, &QLineEdit::textEdited, this, [this, kind] { modGlobals::Trap([&] { FormatFeeAmount(kind); }); });
     }
     connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { cmdResetDoctors_Click(); });
+    mshflxPF->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mshflxPF, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxPF_MouseDown(at); });
+    ConnectFreeTexts();
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::toggled, this, [this] {
             const bool with = optWithOperation[0]->isChecked();
@@ -169,16 +172,17 @@ void frmHBPSCaseRate::Form_Load()
         if (switches.ShowDoctorRoles())
             LoadDoctorRoles();
     }
-    if (switches.HideBillingCheckList())
-        fraCheckList->hide();
-    else
-        LoadBillingCheckList();
 
     // A doctor validated at the opening codes diagnoses and procedures only.
     const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
     DoctorEntryMode = switches.HBPSDoctorAccess() && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
     if (!Check_Notice())
         StartNewOrder();
+    // After the order's remarks, which a pending remark item fills when they are empty.
+    if (switches.HideBillingCheckList())
+        fraCheckList->hide();
+    else
+        LoadBillingCheckList();
     if (switches.HBPSDoctorAccess()) {
         fraICD->setEnabled(DoctorEntryMode);
         if (DoctorEntryMode) {
@@ -332,6 +336,9 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The remarks of an order that may no longer change take no key at all.
+    if (watched == txtRemarks && SendFinalLocked())
+        return true;
     // The window sees every key before its controls, once: at the control that has the focus (a key a
     // control ignores travels on up to the window, which has already seen it).
     QWidget* focus = QApplication::focusWidget();
@@ -352,11 +359,10 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
             modGlobals::Trap([&] { EnterDoctor(Qt::Key_Return, kind); });
             return true;
         }
-    if (watched == txtRemarks && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-        // Remarks of an order that may no longer change take no typing; others are kept in capitals.
-        if (!SendFinalLocked() && !txtRemarks->isReadOnly())
-            txtRemarks->insertPlainText(key->text().toUpper().replace(u'\'', u'`'));
-        return true;
+    if (watched == txtOREntry) {
+        txtOREntry_KeyDown(key->key());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

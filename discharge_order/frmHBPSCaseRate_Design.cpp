@@ -125,6 +125,17 @@ void frmHBPSCaseRate::Design()
     mshFlexCheckList = NewGrid(fraCheckList, "mshFlexCheckList");
     mshFlexCheckList->horizontalHeader()->setVisible(false);
     checks->addWidget(mshFlexCheckList);
+    checks->addWidget(Caption(QStringLiteral("Guideline: Click on the item to Select/Unselect"), fraCheckList));
+    auto* checkLegend = new QHBoxLayout;
+    checkLegend->addWidget(Caption(QStringLiteral("LEGEND:"), fraCheckList));
+    for (const auto& [mark, text] : {std::pair{discharge_order::CheckMark::Checked, "Checked/Done"}, std::pair{discharge_order::CheckMark::Crossed, "Pending"}}) {
+        auto* picture = new QLabel(fraCheckList);
+        picture->setPixmap(CheckMarkPicture(mark).pixmap(16, 16));
+        checkLegend->addWidget(picture);
+        checkLegend->addWidget(Caption(QString::fromLatin1(text), fraCheckList));
+    }
+    checkLegend->addStretch();
+    checks->addLayout(checkLegend);
     top->addWidget(fraCheckList, 2);
     root->addLayout(top);
 
@@ -159,6 +170,7 @@ void frmHBPSCaseRate::Design()
     flxRVS = NewGrid(fraOperation, "flxRVS");
     flxRVS->setMaximumHeight(80);
     operation->addWidget(flxRVS);
+    txtOREntry = NewOverlay(flxRVS, "txtOREntry");
     root->addWidget(fraOperation);
 
     // The doctors' fees: the case-rate doctors and the others, or the free text of an order without grids.
@@ -192,7 +204,8 @@ void frmHBPSCaseRate::Design()
     }
     legend->addStretch();
     pf->addLayout(legend, 3, 0, 1, 3);
-    mnuRolesMenu = new QMenu(QStringLiteral("Doctor Role"), this);
+    mnuRolesMenu = new QMenu(QStringLiteral("DoctorClass"), this);
+    mnuRoles.append(mnuRolesMenu->addAction(QStringLiteral("Doctor Role")));
     fees->addWidget(fraGridPF);
     fraOldPF = new QGroupBox(QStringLiteral("Professional Fees"), this);
     auto* oldPf = new QVBoxLayout(fraOldPF);
