@@ -1,33 +1,19 @@
 #include "discharge_order/DischargeOrderData.h"
 
 #include "platform/db/Connection.h"
-#include "session/settings/clsParameters.h"
+#include "discharge_order/QueryHelpers.h"
+#include "platform/db/DbError.h"
 
 namespace discharge_order::data {
 
 namespace {
 
-// The first column of the first row as text; empty when there is no row or it is Null.
-QString FirstText(db::Connection& conn, const QString& sql, const db::Params& params)
-{
-    const db::Recordset rs = conn.Open(sql, params);
-    return rs.Eof() ? QString() : rs.Text(0);
-}
-
-bool AnyRow(db::Connection& conn, const QString& sql, const db::Params& params)
-{
-    return !conn.Open(sql, params).Eof();
-}
+using detail::AnyRow;
+using detail::FirstText;
 
 bool AnyProcedureRow(db::Connection& conn, const QString& procedure, const QString& idNum)
 {
     return !conn.Call(procedure, {idNum}).rows.Eof();
-}
-
-// Descriptions and package names are shown upper-cased unless the site keeps their letter case.
-QString Shown(const QString& text)
-{
-    return session::Switches().DisableAutoUCaseHBPS() ? text : text.toUpper();
 }
 
 }  // namespace
@@ -151,12 +137,6 @@ void AddAdditionalERFee(db::Connection& conn, const QString& idNum)
     conn.Call(QStringLiteral("STATION..AddAdditionalERFee"), {idNum});
 }
 
-bool IsValidICD(db::Connection& conn, const QString& code)
-{
-    return AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbicddiagmain WHERE code = ?"), {code}) ||
-           AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM MEDICARE..tbMed_MedicalCaseRates WHERE ICDCode = ?"), {code});
-}
-
 bool PhilHealthAlreadyComputed(db::Connection& conn, const QString& idNum)
 {
     return AnyRow(conn, QStringLiteral("SELECT TOP 1 1 FROM MEDICARE..TBMEDACTUAL WHERE IDNUM = ?"), {idNum});
@@ -221,84 +201,6 @@ bool DischargeInstructionsComplete(db::Connection& conn, const QString& idNum)
     return !rs.Eof() && !rs.Text(0).isEmpty() && !rs.Text(1).isEmpty();
 }
 
-QString GetICDPackageID(db::Connection& conn, const QString& icd)
-{
-    return FirstText(conn, QStringLiteral("select PackageId from Medicare..tbMed_MedicalCaseRates where ICDCode = ?"), {icd});
-}
-
-QString GetRVSPackageID(db::Connection& conn, const QString& rvs)
-{
-    return FirstText(conn, QStringLiteral("select PackageID from Medicare..tbMed_Procedures where rvscode = ?"), {rvs});
-}
-
-QString GetPackageName(db::Connection& conn, const QString& packageId)
-{
-    return Shown(FirstText(conn, QStringLiteral("select Package from Medicare..tbmedpackage where packageid = ?"), {packageId}));
-}
-
-QString GetRVSPackageName(db::Connection& conn, const QString& rvs)
-{
-    return GetPackageName(conn, GetRVSPackageID(conn, rvs));
-}
-
-bool AllowsSecondCaseRate(db::Connection& conn, const QString& packageId)
-{
-    return AnyRow(conn, QStringLiteral("SELECT 1 FROM Medicare..tbMedPackage MP WHERE PACKAGEID = ? AND MP.isAllowSecondCR = 1"), {packageId});
-}
-
-std::optional<PackageFigures> ReadPackage(db::Connection& conn, const QString& packageId)
-{
-    const db::Recordset rs = conn.Open(QStringLiteral("select Amount, PF, HCIPercentage, PFPercentage, CaseRatePercentage "
-                                                      "from Medicare..tbmedpackage where packageid = ?"),
-                                       {packageId});
-    if (rs.Eof())
-        return std::nullopt;
-    return PackageFigures{rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4)};
-}
-
-QString GetHospitalFee(db::Connection& conn, const QString& packageId, int caseType)
-{
-    const std::optional<PackageFigures> package = ReadPackage(conn, packageId);
-    return SplitPackage(package ? &*package : nullptr, caseType).HospitalFee;
-}
-
-QString GetProfessionalFee(db::Connection& conn, const QString& packageId, int caseType)
-{
-    const std::optional<PackageFigures> package = ReadPackage(conn, packageId);
-    return SplitPackage(package ? &*package : nullptr, caseType).ProfessionalFee;
-}
-
-QString GetCaseRateDescription(db::Connection& conn, const QString& icd)
-{
-    return Shown(FirstText(conn, QStringLiteral("select Description from Medicare..tbMed_MedicalCaseRates where ICDCode = ?"), {icd}));
-}
-
-QString GetICDDescription(db::Connection& conn, const QString& icd)
-{
-    return Shown(FirstText(conn, QStringLiteral("select Description from BUILD_FILE..tbicddiagmain where code = ?"), {icd}));
-}
-
-QString GetSavedRVSDescription(db::Connection& conn, const QString& rvs, const QString& idNum)
-{
-    return Shown(FirstText(conn, QStringLiteral("select RVSDescription from STATION..tbPxICDRVS where IDNUM = ? AND RVS = ?"), {idNum, rvs}));
-}
-
-QString GetRVSDescription(db::Connection& conn, const QString& rvs)
-{
-    // The procedure's own description wins over the scale's; a code in either table alone is found too.
-    return Shown(FirstText(conn,
-                           QStringLiteral("select isnull(MP.Description, rvs.description) as Description from medicare..tbmedrvs rvs "
-                                          "left join medicare..tbmed_procedures mp on rvs.node_key = mp.rvscode where rvs.node_key = ? "
-                                          "union all select mp.Description from medicare..tbmed_procedures mp where mp.RVSCODE = ? "
-                                          "and not exists (select 1 from medicare..tbmedrvs r where r.node_key = ?)"),
-                           {rvs, rvs, rvs}));
-}
-
-QString GetRVSUnit(db::Connection& conn, const QString& rvs)
-{
-    return FirstText(conn, QStringLiteral("select Unit from medicare..tbmedrvs where node_key = ?"), {rvs});
-}
-
 QString GetRoleID(db::Connection& conn, const QString& role)
 {
     return FirstText(conn, QStringLiteral("Select RoleID From STATION..tbPHICDxRole Where Role = ?"), {role});
@@ -349,11 +251,13 @@ void DeleteAllFees(db::Connection& conn, const QString& idNum)
 
 qint64 GetRoleColor(db::Connection& conn, const QString& role)
 {
-    // Kept as text: a decimal number, or a hexadecimal one written "&H8000".
-    const QString text = FirstText(conn, QStringLiteral("Select RoleColor From STATION..tbPHICDxRole Where Role = ?"), {role}).trimmed();
-    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
-        return text.mid(2).toLongLong(nullptr, 16);
-    return qRound64(text.toDouble());
+    const db::Recordset rs = conn.Open(QStringLiteral("Select RoleColor From STATION..tbPHICDxRole Where Role = ?"), {role});
+    if (rs.Eof())
+        return 0;
+    // A role without a colour is a fault of the role table, reported rather than shown black in silence.
+    if (rs.IsNull(QStringLiteral("RoleColor")))
+        throw db::DbError(QStringLiteral("Invalid use of Null: the role \"%1\" has no colour.").arg(role));
+    return RoleColourNumber(rs.Text(0));
 }
 
 QString GetRoleName(db::Connection& conn, const QString& roleId)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "discharge_order/CaseRateFigures.h"
+#include "discharge_order/CaseRateLookups.h"
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
 #include "platform/db/Recordset.h"
@@ -16,7 +17,7 @@ class Connection;
 }
 
 // Every statement of the discharge order: the notice and its read-back, the order's rows, the checks of the
-// send and the PhilHealth case-rate look-ups. Each value is bound; errors of the server reach the caller.
+// send (the PhilHealth case-rate look-ups are CaseRateLookups.h's). Each value is bound; errors of the server reach the caller.
 namespace discharge_order::data {
 
 // The visit's notice as STATION..Nurse_CheckDcrNotice reads it back; Exists is false when there is none.
@@ -72,7 +73,6 @@ void SaveCheckListItem(db::Connection& conn, const QString& idNum, int itemNo, c
 void AddAdditionalERFee(db::Connection& conn, const QString& idNum);
 
 // The checks of the order.
-bool IsValidICD(db::Connection& conn, const QString& code);
 bool PhilHealthAlreadyComputed(db::Connection& conn, const QString& idNum);
 bool IsDoctorUser(db::Connection& conn, const QString& employeeCode);
 bool StayedOneDay(db::Connection& conn, const QString& idNum);
@@ -87,21 +87,6 @@ QDateTime AdmissionBillingDate(db::Connection& conn, const QString& idNum);
 bool HasDischargeInstructions(db::Connection& conn, const QString& idNum);
 bool DischargeInstructionsComplete(db::Connection& conn, const QString& idNum);
 
-// PhilHealth look-ups: empty text when nothing is found. Descriptions and package names are upper-cased
-// unless switch DisableAutoUCaseHBPS is on.
-QString GetICDPackageID(db::Connection& conn, const QString& icd);
-QString GetRVSPackageID(db::Connection& conn, const QString& rvs);
-QString GetPackageName(db::Connection& conn, const QString& packageId);
-QString GetRVSPackageName(db::Connection& conn, const QString& rvs);
-bool AllowsSecondCaseRate(db::Connection& conn, const QString& packageId);
-std::optional<PackageFigures> ReadPackage(db::Connection& conn, const QString& packageId);
-QString GetHospitalFee(db::Connection& conn, const QString& packageId, int caseType);
-QString GetProfessionalFee(db::Connection& conn, const QString& packageId, int caseType);
-QString GetCaseRateDescription(db::Connection& conn, const QString& icd);
-QString GetICDDescription(db::Connection& conn, const QString& icd);
-QString GetSavedRVSDescription(db::Connection& conn, const QString& rvs, const QString& idNum);
-QString GetRVSDescription(db::Connection& conn, const QString& rvs);
-QString GetRVSUnit(db::Connection& conn, const QString& rvs);
 // The role's identifier in STATION..tbPHICDxRole; empty when there is none.
 QString GetRoleID(db::Connection& conn, const QString& role);
 

@@ -106,6 +106,9 @@ void frmHBPSCaseRate::Connect()
     }
     connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { cmdResetDoctors_Click(); });
     connect(cmdAdjustment, &QPushButton::clicked, this, [this] { cmdAdjustment_Click(); });
+    mshflxPF->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mshflxPF, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxPF_MouseDown(at); });
+    ConnectFreeTexts();
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::clicked, this, [this] { optWithOperation_Click(); });
     connect(tmrServerDateTime, &QTimer::timeout, this, [this] { tmrServerDateTime_Timer(); });
@@ -364,6 +367,9 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The remarks of an order that may no longer change take no key at all.
+    if (watched == txtRemarks && SendFinalLocked())
+        return true;
     // The window sees every key before its controls, once: at the control that has the focus (a key a
     // control ignores travels on up to the window, which has already seen it).
     QWidget* focus = QApplication::focusWidget();
@@ -384,11 +390,10 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
             modGlobals::Trap([&] { EnterDoctor(Qt::Key_Return, kind); });
             return true;
         }
-    if (watched == txtRemarks && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-        // Remarks of an order that may no longer change take no typing; others are kept in capitals.
-        if (!SendFinalLocked() && !txtRemarks->isReadOnly())
-            txtRemarks->insertPlainText(key->text().toUpper().replace(u'\'', u'`'));
-        return true;
+    if (watched == txtOREntry) {
+        txtOREntry_KeyDown(key->key());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

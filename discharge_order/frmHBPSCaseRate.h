@@ -1,9 +1,11 @@
 #pragma once
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <array>
 
 #include "discharge_order/CaseRateTagging.h"
+#include "discharge_order/CheckListRules.h"
 #include "discharge_order/DischargeOrderSave.h"
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
@@ -50,6 +52,12 @@ public:
     qint64 CaseRate1MinimumPF = 0;
     qint64 CaseRate2MinimumPF = 0;
     int CaseRateMenuChoice = 5;  // the pop-up menu's item: 0 to 4, 5 when it was dismissed
+    // Set by the description dialogs' Cancel; the code entry clears it before asking and reads it after.
+    bool blnCanceled = false;
+    // The current row of the final diagnoses grid (row 0 when none is current), as the description dialogs
+    // read and write it; the text read is trimmed.
+    QString CurrentDiagnosisCell(int column) const;
+    void SetCurrentDiagnosisCell(int column, const QString& text);
 
     // Controls.
     QGroupBox* fraDcrInfo;
@@ -88,6 +96,7 @@ public:
     QLabel* lblPF;
     QGroupBox* fraOperation;
     QTableWidget* flxRVS;
+    QLineEdit* txtOREntry;  // an operation typed into the grid: not offered, nothing stores it
     QGroupBox* fraGridPF;
     QGroupBox* fraOldPF;
     QPlainTextEdit* txtMedicalFees;
@@ -101,8 +110,8 @@ public:
     QLineEdit* txtCase1Dr;
     QLineEdit* txtCase2Dr;
     QLineEdit* txtEntry;
-    QMenu* mnuRolesMenu;            // "Doctor Role": one item per role in use
-    QList<QAction*> mnuRoles;
+    QMenu* mnuRolesMenu;            // "DoctorClass", offered on a doctor of the main grid once roles are loaded
+    QList<QAction*> mnuRoles;       // item 0 "Doctor Role" until the roles take the items, one per active role
     std::array<QLabel*, 5> lblRoles;  // the legend of the first five roles in their colours
     QGroupBox* fraCheckList;
     QTableWidget* mshFlexCheckList;
@@ -156,6 +165,8 @@ public:
     bool ICDAlreadyListed(const QString& code, int row) const;
     bool RVSAlreadyListed(const QString& code, int row) const;
     void mshFlexCheckList_Click(int row);
+    // The checklist's pictures, one per mark, shared by the grid and its legend.
+    static QIcon CheckMarkPicture(discharge_order::CheckMark mark);
 
     // The date limits of the three pickers.
     void dtpOrder_Validate();
@@ -185,6 +196,15 @@ public:
     qint64 GetRoleColor(const QString& role);
     void LoadDoctorRoles();
     void mnuRoles_Click(int index);
+    // A right-click on a doctor of the main grid offers the roles, once they are loaded.
+    void mshflxPF_MouseDown(const QPoint& position);
+    bool RolesLoaded = false;
+    // The free texts' keys: an apostrophe becomes a backquote and letters capitals; the remarks of an order
+    // that may no longer change take no key at all.
+    static void FreeTextKey(int& keyAscii);
+    // Enter looks up the typed operation among the operating room's items; any other key, or nothing found,
+    // empties the current row.
+    void txtOREntry_KeyDown(int keyCode);
     void cmdResetDoctors_Click();
     QTableWidget& FeeGrid(discharge_order::FeeGridKind kind) const;
     QLineEdit& FeeEditor(discharge_order::FeeGridKind kind) const;
@@ -203,6 +223,7 @@ protected:
 private:
     void Design();
     void Connect();
+    void ConnectFreeTexts();
     void LayOutFeeGrid(QTableWidget& grid, int columns);
     void LayOutICDGrid();
     void LayOutRVSGrid();
@@ -230,6 +251,7 @@ private:
     void PositionICDSearchButtons();
     void EnsureICDRow(int row);
     void ShowCheckMark(int row);
+    int CheckListItemNumber(int row) const;
     QDate AdmissionDay() const;
     bool SendFinalLocked() const;
     // Save and Send Final.

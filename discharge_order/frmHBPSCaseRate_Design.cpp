@@ -109,9 +109,19 @@ void frmHBPSCaseRate::Design()
     mshFlexCheckList->horizontalHeader()->setVisible(false);
     checks->addWidget(mshFlexCheckList);
     checks->addWidget(Caption(QStringLiteral("Guideline: Click on the item to Select/Unselect"), fraCheckList));
+    auto* checkLegend = new QHBoxLayout;
+    checkLegend->addWidget(Caption(QStringLiteral("LEGEND:"), fraCheckList));
+    for (const auto& [mark, text] : {std::pair{discharge_order::CheckMark::Checked, "Checked/Done"}, std::pair{discharge_order::CheckMark::Crossed, "Pending"}}) {
+        auto* picture = new QLabel(fraCheckList);
+        picture->setPixmap(CheckMarkPicture(mark).pixmap(16, 16));
+        checkLegend->addWidget(picture);
+        checkLegend->addWidget(Caption(QString::fromLatin1(text), fraCheckList));
+    }
+    checkLegend->addStretch();
+    checks->addLayout(checkLegend);
     top->addWidget(fraCheckList, 3);
     for (QGroupBox* frame : {fraDcrInfo, fraRemarks, fraCheckList})
-        frame->setMaximumHeight(170);
+        frame->setMaximumHeight(190);
     root->addLayout(top);
 
     // The free-text diagnosis of a hospital that does not code its diagnoses.
@@ -173,6 +183,7 @@ void frmHBPSCaseRate::Design()
     flxRVS = NewGrid(fraOperation, "flxRVS");
     flxRVS->setMaximumHeight(80);
     operation->addWidget(flxRVS);
+    txtOREntry = NewOverlay(flxRVS, "txtOREntry");
     root->addWidget(fraOperation);
 
     // Whether there was an operation, where the case-rate options are hidden.
@@ -237,7 +248,8 @@ void frmHBPSCaseRate::Design()
     }
     legend->addStretch();
     pf->addLayout(legend, 3, 0, 1, 3);
-    mnuRolesMenu = new QMenu(QStringLiteral("Doctor Role"), this);
+    mnuRolesMenu = new QMenu(QStringLiteral("DoctorClass"), this);
+    mnuRoles.append(mnuRolesMenu->addAction(QStringLiteral("Doctor Role")));
     fees->addWidget(fraGridPF);
     fraOldPF = new QGroupBox(QStringLiteral("Professional Fees"), this);
     auto* oldPf = new QVBoxLayout(fraOldPF);

@@ -32,3 +32,6 @@ INSERT INTO MEDICARE..TBMEDACTUAL (IDNUM, Amount, TransDate) VALUES ('2600014B',
 -- The operating room's minor and medium procedures beside them.
 INSERT INTO MEDICARE..tbMedRVS (node_key, description, Unit) VALUES
     ('10060', 'INCISION AND DRAINAGE OF ABSCESS', '20'), ('11042', 'DEBRIDEMENT, SUBCUTANEOUS TISSUE', '45');
+-- A procedure case rate the scale does not list, and an active one without a package.
+INSERT INTO MEDICARE..tbMed_Procedures (RVSCode, Description, PackageID, Status) VALUES
+    ('47562', 'Laparoscopic cholecystectomy', 'PCR-APPX', '1'), ('12001', 'Simple repair of superficial wounds', NULL, '1');

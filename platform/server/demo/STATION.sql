@@ -292,6 +292,12 @@ INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES
     ('1', 'Attending', '16711680', 'Y'), ('2', 'Surgeon', '255', 'Y'), ('3', 'Anesthesiologist', '&H8000', 'Y'),
     ('4', 'Co-management', '8388736', 'Y'), ('5', 'Assistant', '32896', 'Y'), ('6', 'Referral', '4210752', 'Y'),
     ('7', 'Resident', '12632256', 'N');
+-- A family doctor has no usual PhilHealth role: entered at BRLO he takes none.
+UPDATE BUILD_FILE..tbCoDoctor SET PHICRole = NULL WHERE DoctorID = 'D006';
+-- Pneumonia's possible final wordings, listed in their order (stored out of it).
+INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, [Order]) VALUES
+    ('J18.9', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 2), ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 1),
+    ('J18.9', 'HOSPITAL-ACQUIRED PNEUMONIA', 3);
 INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications) VALUES
     ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER'),
     ('2600007B', 'WOUND CARE DAILY.', '');

@@ -194,6 +194,14 @@ CREATE TABLE STATION..tbPHICDxRole (
     Status    VARCHAR(1) DEFAULT 'Y'
 );
 
+-- The possible final wordings of a diagnosis code, offered in their order when the order is coded.
+CREATE TABLE STATION..TBPHICSUBDESC (
+    CODE    VARCHAR(20),
+    SubDesc VARCHAR(500),
+    [Order] INT
+);
+CREATE INDEX ixPHICSubDescCode ON STATION..TBPHICSUBDESC (CODE);
+
 -- The discharge instructions and home medications written for a visit.
 CREATE TABLE STATION..tbNurseDischargeInstructions (
     IDNum        VARCHAR(20),
