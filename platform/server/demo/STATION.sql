@@ -384,3 +384,13 @@ UPDATE STATION..tbNurseDischargeNotice SET OperationDate = DATEADD(mi, -300, GET
 INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Procedures)
     SELECT IDNum, HospNum, DATEADD(dd, -2, GETDATE()), 'ERNURSE', 'F', DATEADD(dd, -2, GETDATE()), DATEADD(dd, -2, GETDATE()), 'NONE'
     FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600029B';
+-- A saved order of eleven coded diagnoses: packages that allow a second case rate (pneumonia, dengue) and
+-- that do not (gastroenteritis, hypertension), codes without a package, pneumonia tagged first.
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Procedures)
+    SELECT IDNum, HospNum, DATEADD(mi, -20, GETDATE()), 'ERNURSE', 'S', DATEADD(mi, -25, GETDATE()), DATEADD(mi, -20, GETDATE()), ''
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600022B';
+INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDEScRIPTION, RVSDESCRIPTION) VALUES
+    ('2600022B', '1', '', 'J18.9', '', ''), ('2600022B', '', '', 'J15.9', '', ''), ('2600022B', '', '', 'A90', '', ''),
+    ('2600022B', '', '', 'A91', '', ''), ('2600022B', '', '', 'A09', '', ''), ('2600022B', '', '', 'I10', '', ''),
+    ('2600022B', '', '', 'K35.8', '', ''), ('2600022B', '', '', 'K80.1', '', ''), ('2600022B', '', '', 'W54', '', ''),
+    ('2600022B', '', '', 'R50.9', '', ''), ('2600022B', '', '', 'O80', '', '');
