@@ -164,6 +164,20 @@ public:
         sqlite3_reset(statement);
         return value;
     }
+    // Steps through every row the statement answers, reading each column as text; answers the row count.
+    int All(int index, const QStringList& values)
+    {
+        sqlite3_stmt* statement = statements_[std::size_t(index)];
+        Bind(index, values);
+        int rows = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                sqlite3_column_text(statement, column);
+            ++rows;
+        }
+        sqlite3_reset(statement);
+        return rows;
+    }
     qint64 LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
     void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
     void Exec(const QString& sql) { Exec(sql.toUtf8().constData()); }

@@ -8,6 +8,7 @@
 #include "menu_reports/ReportCommands.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "platform//ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -87,8 +88,14 @@ void mnuReprintDsheet_Click()
     RunReportCommandFor(ListCell(2).endsWith(u'B') ? QStringLiteral("mnuReprintDsheet.Visit") : QStringLiteral("mnuReprintDsheet.Admission"));
 }
 
+void mnuAdjustmentSlip_Click()
+{
+    modGlobals::Trap([] { receivables::frmAdjustmentSlip::Show(ListCell(3), ListCell(2)); });
+}
+
 void WireInquiryCommands()
 {
+    session::WireCommand(QStringLiteral("mnuAdjustmentSlip"), [] { mnuAdjustmentSlip_Click(); });
     session::WireCommand(QStringLiteral("mnuPatientProblem"), [] { mnuPatientProblem_Click(); });
     session::WireCommand(QStringLiteral("mnuCF4"), [] { mnuCF4_Click(); });
     session::WireCommand(QStringLiteral("mnuSOA"), [] { mnuSOA_Click(); });

@@ -125,13 +125,44 @@ private:
         // The headings repeat at the top of every page the table runs onto.
         const bool headings = item.kind == LayoutItem::Kind::Headings;
         html_ += headings ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
+        const QList<int> spans = CellSpans(item, columns.size());
         for (int c = 0; c < columns.size(); ++c) {
+            if (spans[c] == 0)
+                continue;
             const QString text = c < item.cells.size() ? item.cells[c].text : QString();
-            html_ += QStringLiteral("<td width=\"%1%\" align=\"%2\" style=\"%3\">%4</td>")
-                         .arg(columns[c].width * 100 / qMax(1, totalWidth))
-                         .arg(AlignAttribute(columns[c].alignment), style, text.isEmpty() ? QString() : Escape(text));
+            int width = 0;
+            for (int s = c - spans[c] + 1; s <= c; ++s)
+                width += columns[s].width;
+            html_ += QStringLiteral("<td width=\"%1%\"%2 align=\"%3\" style=\"%4\">%5</td>")
+                         .arg(width * 100 / qMax(1, totalWidth))
+                         .arg(spans[c] > 1 ? QStringLiteral(" colspan=\"%1\"").arg(spans[c]) : QString(),
+                              spans[c] > 1 ? QStringLiteral("right") : AlignAttribute(columns[c].alignment), style,
+                              text.isEmpty() ? QString() : Escape(text));
         }
         html_ += headings ? QStringLiteral("</tr></thead>\n") : QStringLiteral("</tr>\n");
+    }
+
+    // How many columns each cell covers, ending at its own (0: covered by a later cell). A labelled total ("Patients: 3")
+    // would wrap inside a narrow column, so it takes the empty cells before it and ends where its own
+    // column ends; every other cell covers its own column.
+    static QList<int> CellSpans(const LayoutItem& item, qsizetype columns)
+    {
+        QList<int> spans(columns, 1);
+        if (item.kind != LayoutItem::Kind::Total)
+            return spans;
+        auto empty = [&item](qsizetype c) { return c >= item.cells.size() || item.cells[c].text.isEmpty(); };
+        qsizetype free = 0;  // the first column no earlier cell holds
+        for (qsizetype c = 0; c < columns; ++c) {
+            if (empty(c))
+                continue;
+            if (!item.cells[c].number.isValid()) {
+                for (qsizetype s = free; s < c; ++s)
+                    spans[s] = 0;
+                spans[c] = int(c - free + 1);
+            }
+            free = c + 1;
+        }
+        return spans;
     }
 
     void CloseTable()

@@ -11,6 +11,9 @@ namespace modGlobals {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
+// The rows a bound column's width is measured on: a screenful and more. Measuring every row of a long
+// list (Qt's default goes to 1000) cost more than the query that filled it.
+constexpr int kRowsMeasured = 50;
 
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
@@ -33,6 +36,7 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
         for (int field = 0; field < result.FieldCount(); ++field)
             grid.setItem(row, firstColumn + field, ReadOnlyItem(db::Recordset::ToText(rows[row].value(field))));
     // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
+    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     for (int column = firstColumn; column < firstColumn + result.FieldCount(); ++column) {
         if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
             continue;

@@ -30,6 +30,9 @@ protected:
         app::WireProgram();
         WriteCharacterFile();
         ASSERT_TRUE(StartUp());
+        // The start-up step (splash, then the Patient List) is not what these tests click; on a slow run it
+        // would come due in the middle of one and show its splash.
+        Window().SetTimerOn(QStringLiteral("Timer1"), false);
         // The fixture's stand-in patient component only records its connection; the chart reads the
         // visit through it, so it gets the test's hospital.
         QString server;

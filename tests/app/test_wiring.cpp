@@ -47,7 +47,6 @@ const QStringList kNotBuiltYet = {
     "mnuCSFTemplate",
     "mnuVarMenu",
     // Inquiry.
-    "mnuAdjustmentSlip",
     "mnuConsentSpecialTreatment",
     "mnuMedCertificate",
     "mnuORSchedule",
@@ -108,6 +107,9 @@ protected:
         app::WireProgram();
         WriteCharacterFile();
         ASSERT_TRUE(StartUp());
+        // The start-up step (splash, then the Patient List) is not what these tests click; on a slow run it
+        // would come due in the middle of one and show its splash.
+        Window().SetTimerOn(QStringLiteral("Timer1"), false);
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
     }
 

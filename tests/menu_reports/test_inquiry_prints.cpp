@@ -8,7 +8,9 @@
 #include "components/visits/StatementKit.h"
 #include "menu_reports/InquiryCommands.h"
 #include "menu_reports/ReportCommands.h"
+#include "menu_reports/admin/FileCommands.h"
 #include "patients/list/frmSearch.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/FormInstance.h"
@@ -130,8 +132,18 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
             EXPECT_TRUE(text.contains(QLatin1String("2600002B"))) << text.toStdString();
         }
     }
-    // The group tree of the request status, and the empty discharge-notice value as a text.
+    // The group tree of the request status.
     EXPECT_TRUE(Reports().Openings()[18].groupTree);
+
+    // The trauma diagram's print at PEVLO and the main window's data sheet reprint read the same row.
+    ui::Script user([](const QString&) {});
+    user.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& window) { window.reject(); });
+    const qsizetype before = Reports().Openings().size();
+    menu_reports::RunReportCommandFor(QStringLiteral("mnuTrauma.PEVLO"));
+    menu_reports::admin::ReprintDataSheet();
+    ASSERT_EQ(Reports().Openings().size(), before + 2);
+    EXPECT_EQ(Line(Reports().Openings()[before]), "AnatomicalDiagram.RPT" + v + " \"Anatomical Diagram\" viewer 125");
+    EXPECT_EQ(Line(Reports().Openings()[before + 1]), "DataSheet.RPT" + v + " \"ER DATA SHEET\" sheet 125");
 }
 
 // The ledger takes the visit and hospital numbers from the row the list last picked (PatientListPosition),
@@ -242,6 +254,23 @@ TEST_F(InquiryPrintTest, TheCF4EntryGetsTheVisitBeforeItOpens)
     EXPECT_EQ(cf4.HospitalName, "DEMO HOSPITAL");
     EXPECT_EQ(cf4.ReportPath, ProgramFolder() + "/Reports");
     EXPECT_EQ(cf4.EmployeeCode, TestUser());
+}
+
+// The cashier's adjustment slip opens modally for the picked row's visit and name.
+TEST_F(InquiryPrintTest, TheAdjustmentSlipOpensForThePickedVisit)
+{
+    Pick(QStringLiteral("2600003B"));
+    frmSearch& list = frmSearch::Instance();
+    QString visit, name;
+    Ui().OnModal(QStringLiteral("frmAdjustmentSlip"), [&](QDialog& window) {
+        visit = static_cast<receivables::frmAdjustmentSlip&>(window).IDNo;
+        name = static_cast<receivables::frmAdjustmentSlip&>(window).PXName;
+        window.reject();
+    });
+    session::WiredCommand(QStringLiteral("mnuAdjustmentSlip"))();
+    EXPECT_EQ(visit, list.TextMatrix(list.Row(), 2));
+    EXPECT_EQ(name, list.TextMatrix(list.Row(), 3));
+    EXPECT_FALSE(name.isEmpty());
 }
 
 }  // namespace

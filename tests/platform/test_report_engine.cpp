@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtEndian>
 #include <cstring>
 
@@ -176,6 +178,30 @@ TEST_F(ReportEngineTest, StationLogOfADayIsGroupedByUserWithCounts)
     EXPECT_GT(first, 0);
     EXPECT_GT(reports::AnchorPosition(report->Document(), layout.groups[1].anchor), first);
     EXPECT_TRUE(report->Document().toPlainText().contains(QStringLiteral("Printed by: ERTEST")));
+}
+
+// A labelled count under a narrow column stays on one line (it takes the empty cells before it), while an
+// unlabelled sum keeps its own column.
+TEST_F(ReportEngineTest, LabelledTotalsUnderNarrowColumnsDoNotWrap)
+{
+    auto report = OpenText(QStringLiteral(
+        "QUERY q\n  SELECT UserID, Hostname, LogID, Remarks FROM STATION..tbStationLogs ORDER BY LogID\nEND\n"
+        "DETAIL q\n  COLUMN UserID \"User\" 10\n  COLUMN Hostname \"PC\" 7\n  COLUMN LogID \"No.\" 4\n"
+        "  COLUMN Remarks \"Remarks\" 60\n  TOTAL COUNT Hostname \"Patients:\"\n  TOTAL SUM LogID\nEND\n"));
+    Log(FixedNow(), "NURSE1", "First");
+    Log(FixedNow(), "NURSE2", "Second");
+    QTextDocument& document = report->Document();
+    ASSERT_GT(document.pageCount(), 0);  // lays the document out
+    QStringList totals;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().startsWith(QStringLiteral("Patients:"))) {
+            EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            totals << block.text();
+        } else if (block.text() == QStringLiteral("3")) {
+            totals << block.text();  // 1 + 2, in the No. column's own cell
+        }
+    }
+    EXPECT_EQ(totals, (QStringList{"Patients: 2", "3"}));
 }
 
 TEST_F(ReportEngineTest, PdfOfTheSampleHoldsTheHospitalAndTheValues)
