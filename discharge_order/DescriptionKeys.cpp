@@ -22,13 +22,17 @@ KeyFilter::KeyPress& KeyPressFilter()
 
 }  // namespace
 
+int AllUppersKey(int keyAscii)
+{
+    qint16 code = qint16(keyAscii);
+    return KeyPressFilter().AllUppers(code);
+}
+
 void UpperCaseDescriptionKeys(QLineEdit& box)
 {
     modGlobals::OnKeyPress(box, [](int& keyAscii) {
-        if (session::Switches().DisableAutoUCaseHBPS())
-            return;
-        qint16 code = qint16(keyAscii);
-        keyAscii = KeyPressFilter().AllUppers(code);
+        if (!session::Switches().DisableAutoUCaseHBPS())
+            keyAscii = AllUppersKey(keyAscii);
     });
 }
 

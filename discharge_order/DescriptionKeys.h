@@ -8,4 +8,7 @@ namespace discharge_order {
 // DisableAutoUCaseHBPS, read at each key), through the family's key filter.
 void UpperCaseDescriptionKeys(QLineEdit& box);
 
+// A typed key through the family's key filter's AllUppers, whatever the switch says.
+int AllUppersKey(int keyAscii);
+
 }  // namespace discharge_order

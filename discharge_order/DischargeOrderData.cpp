@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "discharge_order/QueryHelpers.h"
+#include "platform/db/DbError.h"
 
 namespace discharge_order::data {
 
@@ -174,6 +175,14 @@ QDateTime AdmissionDate(db::Connection& conn, const QString& idNum)
     return rs.Eof() ? QDateTime() : rs.Date(QStringLiteral("AdmDate"));
 }
 
+QDateTime AdmissionBillingDate(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
+                                                      "UNION ALL SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
+                                       {idNum, idNum});
+    return rs.Eof() ? QDateTime() : rs.Date(QStringLiteral("BillingDate"));
+}
+
 bool RequireDcrInstructions(db::Connection& conn)
 {
     const db::Recordset rs = conn.Open(QStringLiteral("Select RequireDcrInstructionsBeforeClearance from STATION..tbnursing_settings"));
@@ -242,11 +251,13 @@ void DeleteAllFees(db::Connection& conn, const QString& idNum)
 
 qint64 GetRoleColor(db::Connection& conn, const QString& role)
 {
-    // Kept as text: a decimal number, or a hexadecimal one written "&H8000".
-    const QString text = FirstText(conn, QStringLiteral("Select RoleColor From STATION..tbPHICDxRole Where Role = ?"), {role}).trimmed();
-    if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive))
-        return text.mid(2).toLongLong(nullptr, 16);
-    return qRound64(text.toDouble());
+    const db::Recordset rs = conn.Open(QStringLiteral("Select RoleColor From STATION..tbPHICDxRole Where Role = ?"), {role});
+    if (rs.Eof())
+        return 0;
+    // A role without a colour is a fault of the role table, reported rather than shown black in silence.
+    if (rs.IsNull(QStringLiteral("RoleColor")))
+        throw db::DbError(QStringLiteral("Invalid use of Null: the role \"%1\" has no colour.").arg(role));
+    return RoleColourNumber(rs.Text(0));
 }
 
 QString GetRoleName(db::Connection& conn, const QString& roleId)

@@ -82,6 +82,8 @@ bool HasPendingRequests(db::Connection& conn, const QString& idNum);
 QDateTime AdmissionDate(db::Connection& conn, const QString& idNum);
 // STATION..tbNursing_Settings' RequireDcrInstructionsBeforeClearance; no row or Null: false.
 bool RequireDcrInstructions(db::Connection& conn);
+// The billing date of the visit's out-patient or in-patient row; invalid when it has none.
+QDateTime AdmissionBillingDate(db::Connection& conn, const QString& idNum);
 bool HasDischargeInstructions(db::Connection& conn, const QString& idNum);
 bool DischargeInstructionsComplete(db::Connection& conn, const QString& idNum);
 

@@ -65,4 +65,21 @@ QColor RoleColour(qint64 value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+qint64 RoleColourNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const bool hexadecimal = trimmed.startsWith(QLatin1String("&H"), Qt::CaseInsensitive);
+    QString digits;
+    for (const QChar c : trimmed.mid(hexadecimal ? 2 : 0)) {
+        const bool digit = hexadecimal ? QStringLiteral("0123456789abcdefABCDEF").contains(c) : c.isDigit() || (c == u'.' && !digits.contains(u'.'));
+        if (!digit)
+            break;
+        digits += c;
+    }
+    if (digits.isEmpty())
+        return 0;
+    const qint64 value = hexadecimal ? digits.left(8).toLongLong(nullptr, 16) : qRound64(digits.toDouble());
+    return qint64(qint32(quint32(value & 0xFFFFFFFF)));
+}
+
 }  // namespace discharge_order

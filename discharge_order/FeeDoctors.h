@@ -39,5 +39,8 @@ QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bo
 
 // A colour kept as the role table keeps it, one number of bytes 0x00BBGGRR.
 QColor RoleColour(qint64 value);
+// The colour number a role's RoleColor text begins with: decimal digits, or hexadecimal ones after "&H"
+// ("&H8000" is 32768); 0 when it begins with neither. Rounded to 32 bits, as the colours are.
+qint64 RoleColourNumber(const QString& text);
 
 }  // namespace discharge_order

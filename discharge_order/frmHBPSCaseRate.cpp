@@ -2,6 +2,7 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include "discharge_order/DischargeNotice.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
+#include "discharge_order/OrderOpening.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/KeyFilters.h"
@@ -31,12 +33,17 @@
 #include "session/dialogs/frmCustomMessage.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/GridBinding.h"
+#include "session/shared/ServerClockHelpers.h"
 
 using namespace discharge_order;
 
 namespace {
 
 using Instance = session::FormInstance<frmHBPSCaseRate>;
+
+// The diagnoses' frame where the operation option takes the case rates' place: 3330 twips.
+constexpr int kShortICDFrame = 222;
 
 }  // namespace
 
@@ -99,12 +106,13 @@ void frmHBPSCaseRate::Connect()
     }
     connect(cmdResetDoctors, &QPushButton::clicked, this, [this] { cmdResetDoctors_Click(); });
     connect(cmdAdjustment, &QPushButton::clicked, this, [this] { cmdAdjustment_Click(); });
+    mshflxPF->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mshflxPF, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxPF_MouseDown(at); });
+    ConnectFreeTexts();
     for (QRadioButton* option : optWithOperation)
-        connect(option, &QRadioButton::toggled, this, [this] {
-            const bool with = optWithOperation[0]->isChecked();
-            for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
-                box->setEnabled(with);
-        });
+        connect(option, &QRadioButton::clicked, this, [this] { optWithOperation_Click(); });
+    connect(tmrServerDateTime, &QTimer::timeout, this, [this] { tmrServerDateTime_Timer(); });
+    connect(cmdCommon, &QPushButton::clicked, this, [this] { cmdCommon_Click(); });
 }
 
 void frmHBPSCaseRate::Form_Load()
@@ -114,16 +122,31 @@ void frmHBPSCaseRate::Form_Load()
     db::Connection& conn = session::Db();
     const bool brlo = AtBrlo();
 
-    Command1[0]->setVisible(settings.ERSaveButtonDischargeOrder);
+    // The user this opening validated (the chart validates just before it opens the order).
+    const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    OpeningInputs in{settings.ERDOrderCaseRate, settings.UseICDNurseDischarge, settings.ERClearFinalDiag, settings.RequireNurseMedicalFee,
+                     settings.MultipleDxNurseCaseRate, settings.ERSaveButtonDischargeOrder, settings.IsAutoSavingOfDischargeOrderDateTime,
+                     switches.HideBillingCheckList(), switches.HideCaseRateOptions(), switches.ShowDoctorRoles(), switches.HBPSDoctorAccess(),
+                     switches.AdjustmentSlip(), false, false};
+    in.DoctorUser = in.HBPSDoctorAccess && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
+    OpeningLayout layout = LayOutOpening(in);
+
+    StatusPanels[3]->clear();
+    StatusPanels[5]->clear();
+    for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
+        box->setEnabled(false);
+    Command1[0]->setVisible(layout.SaveShown);
     cmdRevoke->setEnabled(false);
-    cmdAdjustment->setVisible(switches.AdjustmentSlip());
-    if (settings.MultipleDxNurseCaseRate) {
-        lblCase1->setText(QStringLiteral("Case Rate 1 Doctors:"));
-        lblcase2->setText(QStringLiteral("Case Rate 2 Doctors:"));
-    }
-    fraGridPF->setVisible(settings.ERDOrderCaseRate);
-    fraOldPF->setVisible(!settings.ERDOrderCaseRate);
-    fraOperation->setVisible(settings.ERDOrderCaseRate);
+    const QString red = QStringLiteral("QGroupBox::title { color: red; }");
+    for (QGroupBox* frame : {fraOldDiagnosis, fraICD})
+        frame->setStyleSheet(layout.RedDiagnosisCaptions ? red : QString());
+    for (QGroupBox* frame : {fraGridPF, fraOldPF})
+        frame->setStyleSheet(layout.RedFeeCaptions ? red : QString());
+    lblCase1->setText(layout.CaseRate1Caption);
+    lblcase2->setText(layout.CaseRate2Caption);
+    fraGridPF->setVisible(layout.FeeGrids);
+    fraOperation->setVisible(layout.FeeGrids);
+    fraOldPF->setVisible(!layout.FeeGrids);
     if (settings.ERDOrderCaseRate) {
         LayOutFeeGrid(*flxCaseRate1Dr, 3);
         LayOutFeeGrid(*flxCaseRate2Dr, 3);
@@ -134,8 +157,8 @@ void frmHBPSCaseRate::Form_Load()
         if (!brlo)
             LoadPostedOperation();
     }
-    fraICD->setVisible(settings.UseICDNurseDischarge);
-    txtMedDiagnosis->setEnabled(!settings.UseICDNurseDischarge);
+    fraICD->setVisible(layout.DiagnosisGrid);
+    fraOldDiagnosis->setVisible(!layout.DiagnosisGrid);
     if (settings.UseICDNurseDischarge) {
         LayOutICDGrid();
         if (brlo) {
@@ -145,6 +168,7 @@ void frmHBPSCaseRate::Form_Load()
                 mshflxICD->setHorizontalHeaderItem(3, new QTableWidgetItem(QStringLiteral("ICD Description")));
                 mshflxICD->setHorizontalHeaderItem(4, new QTableWidgetItem(QStringLiteral("RVS Description")));
             }
+            modGlobals::SetColumnWidthsInTwips(*mshflxICD, {0, 1000, 1000, 5750, 5750, 0, 0, 0, 0});
             for (int column = 5; column <= 8; ++column)
                 mshflxICD->setColumnHidden(column, true);
         }
@@ -156,46 +180,64 @@ void frmHBPSCaseRate::Form_Load()
             ComputeCaseRateTotals();
         }
     }
-    if (settings.RequireNurseMedicalFee)
-        for (QGroupBox* frame : {fraGridPF, fraOldPF})
-            frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: red; }"));
-    if (switches.HideCaseRateOptions()) {
-        for (QWidget* hidden : std::initializer_list<QWidget*>{flxCaseRate1Dr, flxCaseRate2Dr, lblCase1, lblcase2, txtCase1Dr, txtCase2Dr, Label5})
-            hidden->hide();
-        Label13->setText(QStringLiteral("Doctors"));
-        if (switches.ShowDoctorRoles())
-            LoadDoctorRoles();
-    }
-    if (switches.HideBillingCheckList())
-        fraCheckList->hide();
-    else
-        LoadBillingCheckList();
 
-    // A doctor validated at the opening codes diagnoses and procedures only.
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
-    DoctorEntryMode = switches.HBPSDoctorAccess() && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
-    if (!Check_Notice())
+    if (Check_Notice()) {
+        const QDateTime billing = data::AdmissionBillingDate(conn, IdNum());
+        StatusPanels[3]->setText(billing.isValid() ? NoticeDateText(billing) : QString());
+    } else {
         StartNewOrder();
-    if (switches.HBPSDoctorAccess()) {
-        fraICD->setEnabled(DoctorEntryMode);
-        if (DoctorEntryMode) {
-            Command1[1]->hide();
-            cmdRevoke->hide();
-            cmdResetDoctors->hide();
-            mshflxPF->setEnabled(false);
-            fraDcrInfo->setEnabled(false);
-            txtRemarks->setReadOnly(true);
-        }
     }
+    in.OrderOnFile = OrderExists;
+    layout = LayOutOpening(in);
+    dtpOrder->setEnabled(layout.OrderPickersEnabled);
+    dtpOrderTime->setEnabled(layout.OrderPickersEnabled);
+    lblAuto->setVisible(layout.AutoTimeLabel);
+    lblAuto->setEnabled(layout.AutoTimeLabel);
+    dtpOrderTime->setVisible(layout.OrderTimeShown);
     StatusPanels[0]->setText(QStringLiteral("USERID"));
     if (session::App().session.CurrentUser)
         StatusPanels[1]->setText(session::App().session.CurrentUser->EmployeeCode());
+    StatusPanels[2]->setText(QStringLiteral("BILLING DATE"));
+    StatusPanels[4]->setText(QStringLiteral("NOTICE DATE"));
     Timer1->start();
+
+    fraCheckList->setVisible(layout.CheckList);
+    if (layout.CheckList)
+        LoadBillingCheckList();
+    for (QWidget* caseRate : std::initializer_list<QWidget*>{flxCaseRate1Dr, flxCaseRate2Dr, lblCase1, lblcase2, Label5})
+        caseRate->setVisible(layout.CaseRateGrids);
+    if (!layout.CaseRateGrids)
+        for (QWidget* editor : std::initializer_list<QWidget*>{txtCase1Dr, txtCase2Dr})
+            editor->hide();
+    for (QWidget* legend : std::initializer_list<QWidget*>{lblNote, Label7[0], Label7[1], Label7[2], lblTotalPHICLegend, Label12[0], Label12[1], lblHF, lblPF})
+        legend->setVisible(layout.CaseRateLegend);
+    Label13->setText(layout.OtherDoctorsCaption);
+    fraOperationBRLO->setVisible(layout.WithOperationArea);
+    lblWOperation->setVisible(layout.WithOperationArea);
+    if (layout.WithOperationArea)
+        fraICD->setFixedHeight(kShortICDFrame);
+    if (layout.LoadRoles)
+        LoadDoctorRoles();
+
+    DoctorEntryMode = layout.DoctorMode;
+    if (in.HBPSDoctorAccess) {
+        fraICD->setEnabled(layout.DiagnosisFrameEnabled);
+        Command1[1]->setVisible(layout.SendShown);
+        cmdRevoke->setVisible(layout.RevokeShown);
+        cmdResetDoctors->setVisible(layout.ResetShown);
+        mshflxPF->setEnabled(layout.MainFeeGridEnabled);
+        txtRemarks->setReadOnly(layout.RemarksLocked);
+        fraDcrInfo->setEnabled(layout.DischargeInfoEnabled);
+    }
+    cmdAdjustment->setVisible(layout.AdjustmentShown);
+    tmrServerDateTime_Timer();
+    tmrServerDateTime->start();
 }
 
 bool frmHBPSCaseRate::Check_Notice()
 {
     db::Connection& conn = session::Db();
+    DoctorAmendmentOpen = false;
     const data::Notice notice = data::CheckDcrNotice(conn, idNum_);
     loaded_ = {notice.Exists, notice.RecordStatus, notice.Noticedate};
     OrderExists = notice.Exists;
@@ -205,52 +247,44 @@ bool frmHBPSCaseRate::Check_Notice()
     }
     NoticeState = notice.RecordStatus;
     const bool gyf = session::App().site.SiteCode == QLatin1String("GYF");
-    if (NoticeState == QLatin1String("P")) {
-        Command1[1]->setEnabled(false);
-        cmdRevoke->setEnabled(false);
-        Command1[0]->setEnabled(gyf);
-    } else if (NoticeState == QLatin1String("F")) {
-        Command1[1]->setEnabled(false);
-        cmdRevoke->setEnabled(true);
-        Command1[0]->setEnabled(gyf);
-        const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
-        if (session::Switches().HBPSDoctorAccess() && !validated.isEmpty() && data::IsDoctorUser(conn, validated)) {
-            DoctorEntryMode = true;
-            if (!data::PassedTimeLimit(conn, idNum_)) {
-                Command1[0]->setEnabled(true);
-                Command1[1]->setEnabled(true);
-                DoctorAmendmentOpen = true;
-            }
-        }
-    } else if (NoticeState == QLatin1String("R")) {
-        Command1[0]->setEnabled(true);
-        Command1[1]->setEnabled(false);
-        cmdRevoke->setEnabled(false);
-    } else {
-        Command1[0]->setEnabled(true);
-        Command1[1]->setEnabled(true);
-    }
+    const bool doctorAccess = session::Switches().HBPSDoctorAccess();
+    const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    const bool final = NoticeState == QLatin1String("F");
+    const bool doctor = doctorAccess && final && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
+    const bool limitPassed = doctor && data::PassedTimeLimit(conn, idNum_);
+    const StateButtons buttons = ButtonsForState(NoticeState, true, gyf, doctorAccess, doctor, limitPassed);
+    Command1[0]->setEnabled(buttons.Save);
+    Command1[1]->setEnabled(buttons.Send);
+    cmdRevoke->setEnabled(buttons.Revoke);
+    if (doctorAccess && final)
+        DoctorEntryMode = buttons.DoctorMode;
+    DoctorAmendmentOpen = buttons.DoctorMayAmendFinal;
+
     const QSignalBlocker order(dtpOrder), operationDate(dtpOperation), bill(dtpBill);
+    const QSignalBlocker yes(optWithOperation[0]), no(optWithOperation[1]);
     const QDateTime now = session::App().session.ServerNow;
+    // A Null date leaves its picker at the server's date; an operation outside the picker's range widens it.
     dtpBill->setDateTime(notice.BillUpTo.isValid() ? notice.BillUpTo : now);
-    const bool operation = notice.OperationDate.isValid() && !notice.Procedures.trimmed().isEmpty() &&
-                           notice.Procedures.trimmed().compare(QLatin1String("NONE"), Qt::CaseInsensitive) != 0;
-    optWithOperation[operation ? 0 : 1]->setChecked(true);
-    if (notice.OperationDate.isValid()) {
-        dtpOperation->setMinimumDate(std::min(dtpOperation->minimumDate(), notice.OperationDate.date()));
+    const OperationShown operation = OperationOfOrder(notice.OperationDate.isValid(), notice.ProceduresNull, notice.Procedures);
+    optWithOperation[operation.WithOperation ? 0 : 1]->setChecked(true);
+    for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
+        box->setEnabled(operation.ControlsEnabled);
+    ShowOperationTextColour();
+    chkNoOperation->setChecked(operation.NoneTicked);
+    if (operation.DateShown) {
+        dtpOperation->setDateRange(std::min(dtpOperation->minimumDate(), notice.OperationDate.date()),
+                                   std::max(dtpOperation->maximumDate(), notice.OperationDate.date()));
         dtpOperation->setDate(notice.OperationDate.date());
         dtpOperTime->setTime(notice.OperationDate.time());
-    }
-    if (operation)
         txtOperation->setText(notice.Procedures);
+    }
     const QDateTime ordered = notice.OrderedDate.isValid() ? notice.OrderedDate : now;
     dtpOrder->setDate(ordered.date());
     dtpOrderTime->setTime(ordered.time());
     txtMedicalFees->setPlainText(notice.MedicalFees);
     txtRemarks->setPlainText(notice.Remarks);
     txtMedDiagnosis->setPlainText(notice.FinalDiagnosis);
-    if (NoticeState == QLatin1String("P") || NoticeState == QLatin1String("F"))
-        StatusPanels[5]->setText(NoticeDateText(notice.Noticedate));
+    StatusPanels[5]->setText(buttons.NoticeDateShown ? NoticeDateText(notice.Noticedate) : QString());
     return true;
 }
 
@@ -258,10 +292,12 @@ void frmHBPSCaseRate::StartNewOrder()
 {
     // The limits widen to the visit's first day at the user's first change, not at this one.
     const QSignalBlocker order(dtpOrder), operation(dtpOperation), bill(dtpBill);
+    modGlobals::RefreshServerDate();
     const QDateTime now = session::App().session.ServerNow;
     optWithOperation[1]->setChecked(true);
     for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
         box->setEnabled(false);
+    ShowOperationTextColour();
     for (QDateEdit* picker : {dtpOrder, dtpOperation})
         picker->setMinimumDate(now.date());
     dtpBill->setMinimumDate(now.date());
@@ -331,6 +367,9 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The remarks of an order that may no longer change take no key at all.
+    if (watched == txtRemarks && SendFinalLocked())
+        return true;
     // The window sees every key before its controls, once: at the control that has the focus (a key a
     // control ignores travels on up to the window, which has already seen it).
     QWidget* focus = QApplication::focusWidget();
@@ -351,11 +390,10 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
             modGlobals::Trap([&] { EnterDoctor(Qt::Key_Return, kind); });
             return true;
         }
-    if (watched == txtRemarks && !key->text().isEmpty() && key->text().at(0).isPrint()) {
-        // Remarks of an order that may no longer change take no typing; others are kept in capitals.
-        if (!SendFinalLocked() && !txtRemarks->isReadOnly())
-            txtRemarks->insertPlainText(key->text().toUpper().replace(u'\'', u'`'));
-        return true;
+    if (watched == txtOREntry) {
+        txtOREntry_KeyDown(key->key());
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

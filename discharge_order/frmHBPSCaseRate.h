@@ -1,14 +1,17 @@
 #pragma once
 #include <QDialog>
+#include <QIcon>
 #include <QList>
 #include <array>
 
 #include "discharge_order/CaseRateTagging.h"
+#include "discharge_order/CheckListRules.h"
 #include "discharge_order/DischargeOrderSave.h"
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/OrderRows.h"
 
 class QAction;
+class QCheckBox;
 class QDateEdit;
 class QDateTimeEdit;
 class QGroupBox;
@@ -58,6 +61,19 @@ public:
 
     // Controls.
     QGroupBox* fraDcrInfo;
+    QLabel* lblAuto;  // " Auto (Server Time)" in place of a new order's time
+    QGroupBox* fraRemarks;
+    QGroupBox* fraOldDiagnosis;
+    QGroupBox* fraOperationBRLO;
+    QLabel* lblWOperation;
+    QCheckBox* chkNoOperation;
+    QPushButton* cmdCommon;
+    std::array<QLabel*, 3> Label7;   // the tags' legend
+    std::array<QLabel*, 2> Label12;  // the totals' captions
+    QLabel* lblTotalPHICLegend;
+    QLabel* lblNote;
+    QLabel* lblServerDateTime;
+    QTimer* tmrServerDateTime;
     QDateEdit* dtpOrder;
     QTimeEdit* dtpOrderTime;
     QDateTimeEdit* dtpBill;
@@ -80,6 +96,7 @@ public:
     QLabel* lblPF;
     QGroupBox* fraOperation;
     QTableWidget* flxRVS;
+    QLineEdit* txtOREntry;  // an operation typed into the grid: not offered, nothing stores it
     QGroupBox* fraGridPF;
     QGroupBox* fraOldPF;
     QPlainTextEdit* txtMedicalFees;
@@ -93,8 +110,8 @@ public:
     QLineEdit* txtCase1Dr;
     QLineEdit* txtCase2Dr;
     QLineEdit* txtEntry;
-    QMenu* mnuRolesMenu;            // "Doctor Role": one item per role in use
-    QList<QAction*> mnuRoles;
+    QMenu* mnuRolesMenu;            // "DoctorClass", offered on a doctor of the main grid once roles are loaded
+    QList<QAction*> mnuRoles;       // item 0 "Doctor Role" until the roles take the items, one per active role
     std::array<QLabel*, 5> lblRoles;  // the legend of the first five roles in their colours
     QGroupBox* fraCheckList;
     QTableWidget* mshFlexCheckList;
@@ -127,6 +144,10 @@ public:
     void cmdAdjustment_Click();
     void ComputeCaseRateTotals();
     void Timer1_Timer();
+    // The server's clock in its label, every second and at each activation; a failing read keeps the last.
+    void tmrServerDateTime_Timer();
+    void optWithOperation_Click();
+    void cmdCommon_Click();
 
     // The three buttons; F2 enters Send Final with the stay rule overridden.
     void Command1_Click(int index);
@@ -144,6 +165,8 @@ public:
     bool ICDAlreadyListed(const QString& code, int row) const;
     bool RVSAlreadyListed(const QString& code, int row) const;
     void mshFlexCheckList_Click(int row);
+    // The checklist's pictures, one per mark, shared by the grid and its legend.
+    static QIcon CheckMarkPicture(discharge_order::CheckMark mark);
 
     // The date limits of the three pickers.
     void dtpOrder_Validate();
@@ -173,6 +196,15 @@ public:
     qint64 GetRoleColor(const QString& role);
     void LoadDoctorRoles();
     void mnuRoles_Click(int index);
+    // A right-click on a doctor of the main grid offers the roles, once they are loaded.
+    void mshflxPF_MouseDown(const QPoint& position);
+    bool RolesLoaded = false;
+    // The free texts' keys: an apostrophe becomes a backquote and letters capitals; the remarks of an order
+    // that may no longer change take no key at all.
+    static void FreeTextKey(int& keyAscii);
+    // Enter looks up the typed operation among the operating room's items; any other key, or nothing found,
+    // empties the current row.
+    void txtOREntry_KeyDown(int keyCode);
     void cmdResetDoctors_Click();
     QTableWidget& FeeGrid(discharge_order::FeeGridKind kind) const;
     QLineEdit& FeeEditor(discharge_order::FeeGridKind kind) const;
@@ -184,15 +216,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Design();
     void Connect();
+    void ConnectFreeTexts();
     void LayOutFeeGrid(QTableWidget& grid, int columns);
     void LayOutICDGrid();
     void LayOutRVSGrid();
     void StartNewOrder();
+    void ShowOperationTextColour();
     void ShowNotice(const QString& text);
     void HideEditors();
     void ShowSavedFees();
@@ -215,6 +251,7 @@ private:
     void PositionICDSearchButtons();
     void EnsureICDRow(int row);
     void ShowCheckMark(int row);
+    int CheckListItemNumber(int row) const;
     QDate AdmissionDay() const;
     bool SendFinalLocked() const;
     // Save and Send Final.

@@ -9,11 +9,14 @@
 
 #include "components/codes/DiseaseCodes.h"
 #include "discharge_order/CaseRateTagging.h"
-#include "discharge_order/OrderLinks.h"
+#include "discharge_order/DescriptionChoice.h"
+#include "discharge_order/frmPHICRVS.h"
+#include "discharge_order/frmSpecificDiagnosis.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -126,23 +129,20 @@ void frmHBPSCaseRate::EnterICDCode(const QString& text)
     const QString description = data::GetCaseRateDescription(conn, code).trimmed();
     const QString package = data::GetICDPackageID(conn, code);
     const int descriptionColumn = procedureRow && !brlo ? 0 : 3;
-    bool canceled = false;
+    blnCanceled = false;
     if (!package.isEmpty()) {
-        const OrderLinks& dialogs = Links();
-        if (dialogs.HasSubDescriptions && dialogs.HasSubDescriptions(description, code)) {
-            const std::optional<QString> chosen =
-                dialogs.SpecificDiagnosis ? dialogs.SpecificDiagnosis(code, description, true, Cell(*mshflxICD, row, descriptionColumn).trimmed())
-                                          : std::nullopt;
-            canceled = !chosen;
-            if (chosen)
-                SetCell(*mshflxICD, row, descriptionColumn, *chosen);
+        frmSpecificDiagnosis dialog(this);
+        if (dialog.LoadPHICSubDescriptions(description, code, kDecideOnly)) {
+            dialog.txtICD->setText(code);
+            dialog.SplitDiagnosis(description, code);
+            ui::RunModal(dialog);
         } else {
             SetCell(*mshflxICD, row, descriptionColumn, description);
         }
     } else {
         SetCell(*mshflxICD, row, descriptionColumn, data::GetICDDescription(conn, code).trimmed());
     }
-    if (canceled)
+    if (blnCanceled)
         return;
     if (!brlo && !procedureRow) {
         UntagEffects(row);
@@ -182,14 +182,10 @@ void frmHBPSCaseRate::EnterRVSCode(const QString& text)
         txtDiagEntry->hide();
         mshflxICD->setCurrentCell(row, 3);
     } else {
-        RVSChoice choice;
-        if (Links().SearchRVS)
-            choice = Links().SearchRVS(text);
-        else
-            ui::NotAvailableYet(QStringLiteral("RVS Search"));
-        SetCell(*mshflxICD, row, 2, choice.Code);
-        SetCell(*mshflxICD, row, 4, choice.Description);
-        if (!choice.Code.isEmpty()) {
+        const frmPHICRVS::Choice choice = frmPHICRVS::Choose(text);
+        SetCell(*mshflxICD, row, 2, choice.PHICCode);
+        SetCell(*mshflxICD, row, 4, choice.PHICDescription);
+        if (!choice.PHICCode.isEmpty()) {
             txtDiagEntry->hide();
             mshflxICD->setCurrentCell(row, 3);
         }

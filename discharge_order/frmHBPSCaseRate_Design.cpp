@@ -1,5 +1,6 @@
 // The window's controls and their layout.
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -74,59 +75,63 @@ void frmHBPSCaseRate::Design()
     resize(1180, 860);
     auto* root = new QVBoxLayout(this);
 
-    // The order's dates, the operation, the free texts and, beside them, the billing checklist.
+    // The order's dates and remarks beside the billing checklist (which gives them its place when hidden).
     auto* top = new QHBoxLayout;
     fraDcrInfo = new QGroupBox(QStringLiteral("Discharge Information"), this);
     auto* info = new QGridLayout(fraDcrInfo);
     dtpOrder = NewDate(fraDcrInfo, "dtpOrder");
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
+    lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
+    lblAuto->setObjectName(QStringLiteral("lblAuto"));
     dtpBill = new QDateTimeEdit(fraDcrInfo);
     dtpBill->setObjectName(QStringLiteral("dtpBill"));
     dtpBill->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     dtpBill->setCalendarPopup(true);
-    optWithOperation[0] = new QRadioButton(QStringLiteral("Yes"), fraDcrInfo);
-    optWithOperation[1] = new QRadioButton(QStringLiteral("No"), fraDcrInfo);
-    optWithOperation[0]->setObjectName(QStringLiteral("optWithOperation0"));
-    optWithOperation[1]->setObjectName(QStringLiteral("optWithOperation1"));
-    dtpOperation = NewDate(fraDcrInfo, "dtpOperation");
-    dtpOperTime = NewTime(fraDcrInfo, "dtpOperTime");
-    txtOperation = new QLineEdit(fraDcrInfo);
-    txtOperation->setObjectName(QStringLiteral("txtOperation"));
-    txtMedDiagnosis = new QPlainTextEdit(fraDcrInfo);
-    txtMedDiagnosis->setObjectName(QStringLiteral("txtMedDiagnosis"));
-    txtRemarks = new QPlainTextEdit(fraDcrInfo);
-    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
-    for (QPlainTextEdit* box : {txtMedDiagnosis, txtRemarks})
-        box->setMaximumHeight(48);
     info->addWidget(Caption(QStringLiteral("Date Ordered"), fraDcrInfo), 0, 0);
     info->addWidget(dtpOrder, 0, 1);
-    info->addWidget(Caption(QStringLiteral("Time Ordered"), fraDcrInfo), 0, 2);
-    info->addWidget(dtpOrderTime, 0, 3);
-    info->addWidget(Caption(QStringLiteral("Bill Up To"), fraDcrInfo), 1, 0);
-    info->addWidget(dtpBill, 1, 1);
-    info->addWidget(Caption(QStringLiteral("With Operation ?"), fraDcrInfo), 1, 2);
-    auto* yesNo = new QHBoxLayout;
-    yesNo->addWidget(optWithOperation[0]);
-    yesNo->addWidget(optWithOperation[1]);
-    info->addLayout(yesNo, 1, 3);
-    info->addWidget(Caption(QStringLiteral("Operation Date"), fraDcrInfo), 2, 0);
-    info->addWidget(dtpOperation, 2, 1);
-    info->addWidget(Caption(QStringLiteral("Operation Time"), fraDcrInfo), 2, 2);
-    info->addWidget(dtpOperTime, 2, 3);
-    info->addWidget(Caption(QStringLiteral("Operation Procedure"), fraDcrInfo), 3, 0);
-    info->addWidget(txtOperation, 3, 1, 1, 3);
-    info->addWidget(Caption(QStringLiteral("Final Diagnosis"), fraDcrInfo), 4, 0);
-    info->addWidget(txtMedDiagnosis, 4, 1, 1, 3);
-    info->addWidget(Caption(QStringLiteral("Remarks"), fraDcrInfo), 5, 0);
-    info->addWidget(txtRemarks, 5, 1, 1, 3);
-    top->addWidget(fraDcrInfo, 3);
+    info->addWidget(Caption(QStringLiteral("Time Ordered"), fraDcrInfo), 1, 0);
+    auto* orderTime = new QHBoxLayout;
+    orderTime->addWidget(dtpOrderTime);
+    orderTime->addWidget(lblAuto);
+    info->addLayout(orderTime, 1, 1);
+    info->addWidget(Caption(QStringLiteral("Bill Up To"), fraDcrInfo), 2, 0);
+    info->addWidget(dtpBill, 2, 1);
+    top->addWidget(fraDcrInfo, 2);
+    fraRemarks = new QGroupBox(QStringLiteral("Remarks"), this);
+    auto* remarks = new QVBoxLayout(fraRemarks);
+    txtRemarks = new QPlainTextEdit(fraRemarks);
+    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    remarks->addWidget(txtRemarks);
+    top->addWidget(fraRemarks, 2);
     fraCheckList = new QGroupBox(QStringLiteral("Billing Checklist"), this);
     auto* checks = new QVBoxLayout(fraCheckList);
     mshFlexCheckList = NewGrid(fraCheckList, "mshFlexCheckList");
     mshFlexCheckList->horizontalHeader()->setVisible(false);
     checks->addWidget(mshFlexCheckList);
-    top->addWidget(fraCheckList, 2);
+    checks->addWidget(Caption(QStringLiteral("Guideline: Click on the item to Select/Unselect"), fraCheckList));
+    auto* checkLegend = new QHBoxLayout;
+    checkLegend->addWidget(Caption(QStringLiteral("LEGEND:"), fraCheckList));
+    for (const auto& [mark, text] : {std::pair{discharge_order::CheckMark::Checked, "Checked/Done"}, std::pair{discharge_order::CheckMark::Crossed, "Pending"}}) {
+        auto* picture = new QLabel(fraCheckList);
+        picture->setPixmap(CheckMarkPicture(mark).pixmap(16, 16));
+        checkLegend->addWidget(picture);
+        checkLegend->addWidget(Caption(QString::fromLatin1(text), fraCheckList));
+    }
+    checkLegend->addStretch();
+    checks->addLayout(checkLegend);
+    top->addWidget(fraCheckList, 3);
+    for (QGroupBox* frame : {fraDcrInfo, fraRemarks, fraCheckList})
+        frame->setMaximumHeight(190);
     root->addLayout(top);
+
+    // The free-text diagnosis of a hospital that does not code its diagnoses.
+    fraOldDiagnosis = new QGroupBox(QStringLiteral("Final Diagnosis"), this);
+    auto* oldDiagnosis = new QVBoxLayout(fraOldDiagnosis);
+    txtMedDiagnosis = new QPlainTextEdit(fraOldDiagnosis);
+    txtMedDiagnosis->setObjectName(QStringLiteral("txtMedDiagnosis"));
+    txtMedDiagnosis->setMaximumHeight(60);
+    oldDiagnosis->addWidget(txtMedDiagnosis);
+    root->addWidget(fraOldDiagnosis);
 
     // The final diagnoses with their case rates and fees.
     fraICD = new QGroupBox(QStringLiteral("Final Diagnosis (ICD)"), this);
@@ -136,19 +141,35 @@ void frmHBPSCaseRate::Design()
     txtDiagEntry = NewOverlay(mshflxICD, "txtDiagEntry");
     icd->addWidget(mshflxICD);
     auto* totals = new QHBoxLayout;
-    totals->addWidget(Caption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."), fraICD));
+    cmdCommon = new QPushButton(QStringLiteral("Common ICD10"), fraICD);
+    cmdCommon->setObjectName(QStringLiteral("cmdCommon"));
+    totals->addWidget(cmdCommon);
+    // The tags' legend, in the rows' own colours.
+    Label7[0] = Caption(QStringLiteral("LEGEND:"), fraICD);
+    Label7[1] = Caption(QStringLiteral("           PHIC First Case Rate"), fraICD);
+    Label7[2] = Caption(QStringLiteral("           PHIC Second Case Rate"), fraICD);
+    Label7[1]->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 192);"));
+    Label7[2]->setStyleSheet(QStringLiteral("background-color: rgb(192, 255, 255);"));
+    for (QLabel* legend : Label7)
+        totals->addWidget(legend);
     totals->addStretch();
-    totals->addWidget(Caption(QStringLiteral("Total Hosp. Fee:"), fraICD));
+    lblTotalPHICLegend = Caption(QStringLiteral("Total PhilHealth Benefit"), fraICD);
+    totals->addWidget(lblTotalPHICLegend);
+    Label12[0] = Caption(QStringLiteral("Total Hospital Fee      :"), fraICD);
+    totals->addWidget(Label12[0]);
     lblHF = new QLabel(fraICD);
     lblHF->setObjectName(QStringLiteral("lblHF"));
-    lblHF->setMinimumWidth(80);
+    lblHF->setMinimumWidth(70);
     totals->addWidget(lblHF);
-    totals->addWidget(Caption(QStringLiteral("Total Prof. Fee:"), fraICD));
+    Label12[1] = Caption(QStringLiteral("Total Professional Fee :"), fraICD);
+    totals->addWidget(Label12[1]);
     lblPF = new QLabel(fraICD);
     lblPF->setObjectName(QStringLiteral("lblPF"));
-    lblPF->setMinimumWidth(80);
+    lblPF->setMinimumWidth(70);
     totals->addWidget(lblPF);
     icd->addLayout(totals);
+    lblNote = Caption(QStringLiteral("NOTE: Right-click on diagnosis to tag as PHIC First Case Rate or Second Case Rate."), fraICD);
+    icd->addWidget(lblNote);
     mnuPop = new QMenu(this);
     mnuFirstCaseRate = mnuPop->addAction(QStringLiteral("PHIC First Case Rate"));
     mnuSecondCaseRate = mnuPop->addAction(QStringLiteral("PHIC Second Case Rate"));
@@ -162,7 +183,39 @@ void frmHBPSCaseRate::Design()
     flxRVS = NewGrid(fraOperation, "flxRVS");
     flxRVS->setMaximumHeight(80);
     operation->addWidget(flxRVS);
+    txtOREntry = NewOverlay(flxRVS, "txtOREntry");
     root->addWidget(fraOperation);
+
+    // Whether there was an operation, where the case-rate options are hidden.
+    fraOperationBRLO = new QGroupBox(this);
+    fraOperationBRLO->setObjectName(QStringLiteral("fraOperationBRLO"));
+    auto* withOperation = new QHBoxLayout(fraOperationBRLO);
+    lblWOperation = Caption(QStringLiteral("With Operation?"), fraOperationBRLO);
+    optWithOperation[0] = new QRadioButton(QStringLiteral("Yes"), fraOperationBRLO);
+    optWithOperation[1] = new QRadioButton(QStringLiteral("No"), fraOperationBRLO);
+    optWithOperation[0]->setObjectName(QStringLiteral("optWithOperation0"));
+    optWithOperation[1]->setObjectName(QStringLiteral("optWithOperation1"));
+    optWithOperation[1]->setChecked(true);
+    chkNoOperation = new QCheckBox(QStringLiteral("NONE"), fraOperationBRLO);
+    chkNoOperation->setObjectName(QStringLiteral("chkNoOperation"));
+    txtOperation = new QLineEdit(fraOperationBRLO);
+    txtOperation->setObjectName(QStringLiteral("txtOperation"));
+    txtOperation->setEnabled(false);
+    dtpOperation = NewDate(fraOperationBRLO, "dtpOperation");
+    dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
+    withOperation->addWidget(lblWOperation);
+    withOperation->addWidget(optWithOperation[0]);
+    withOperation->addWidget(optWithOperation[1]);
+    withOperation->addWidget(chkNoOperation);
+    withOperation->addWidget(Caption(QStringLiteral("Operation Procedure "), fraOperationBRLO));
+    withOperation->addWidget(txtOperation, 1);
+    withOperation->addWidget(Caption(QStringLiteral("Operation Date"), fraOperationBRLO));
+    withOperation->addWidget(dtpOperation);
+    withOperation->addWidget(Caption(QStringLiteral("Operation Time"), fraOperationBRLO));
+    withOperation->addWidget(dtpOperTime);
+    fraOperationBRLO->hide();
+    lblWOperation->hide();
+    root->addWidget(fraOperationBRLO);
 
     // The doctors' fees: the case-rate doctors and the others, or the free text of an order without grids.
     auto* fees = new QHBoxLayout;
@@ -195,7 +248,8 @@ void frmHBPSCaseRate::Design()
     }
     legend->addStretch();
     pf->addLayout(legend, 3, 0, 1, 3);
-    mnuRolesMenu = new QMenu(QStringLiteral("Doctor Role"), this);
+    mnuRolesMenu = new QMenu(QStringLiteral("DoctorClass"), this);
+    mnuRoles.append(mnuRolesMenu->addAction(QStringLiteral("Doctor Role")));
     fees->addWidget(fraGridPF);
     fraOldPF = new QGroupBox(QStringLiteral("Professional Fees"), this);
     auto* oldPf = new QVBoxLayout(fraOldPF);
@@ -229,6 +283,9 @@ void frmHBPSCaseRate::Design()
     buttons->addWidget(Command1[2]);
     root->addLayout(buttons);
 
+    lblServerDateTime = new QLabel(this);
+    lblServerDateTime->setObjectName(QStringLiteral("lblServerDateTime"));
+    root->addWidget(lblServerDateTime);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -240,6 +297,8 @@ void frmHBPSCaseRate::Design()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
+    tmrServerDateTime = new QTimer(this);
+    tmrServerDateTime->setInterval(1000);
 }
 
 void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)

@@ -8,11 +8,13 @@
 #include <QTableWidget>
 
 #include "discharge_order/CaseRateTagging.h"
-#include "discharge_order/OrderLinks.h"
+#include "discharge_order/frmSpecificDiagnosis.h"
+#include "discharge_order/frmSpecificProcedure.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -263,30 +265,24 @@ void frmHBPSCaseRate::EditICDDescription(int row)
     db::Connection& conn = session::Db();
     const QString code = Cell(*mshflxICD, row, 1).trimmed();
     const bool procedureRow = !AtBrlo() && !Cell(*mshflxICD, row, 2).trimmed().isEmpty();
-    const int descriptionColumn = procedureRow ? 0 : 3;
-    const bool byPackage = !data::GetICDPackageID(conn, code).isEmpty();
-    const QString description = (byPackage ? data::GetCaseRateDescription(conn, code) : data::GetICDDescription(conn, code)).trimmed();
-    auto& dialog = Links().SpecificDiagnosis;
-    std::optional<QString> chosen;
-    if (dialog)
-        chosen = dialog(code, description, byPackage, Cell(*mshflxICD, row, descriptionColumn).trimmed());
+    frmSpecificDiagnosis dialog(this);
+    dialog.txtICD->setText(code);
+    dialog.txtFinal->setText(Cell(*mshflxICD, row, procedureRow ? 0 : 3).trimmed());
+    if (!data::GetICDPackageID(conn, code).isEmpty())
+        dialog.SplitDiagnosis(data::GetCaseRateDescription(conn, code).trimmed(), code);
     else
-        ui::NotAvailableYet(QStringLiteral("Edit ICD Description"));
-    if (chosen)
-        SetCell(*mshflxICD, row, descriptionColumn, *chosen);
+        dialog.SetDiagnosis(data::GetICDDescription(conn, code).trimmed());
+    ui::RunModal(dialog);
     mshflxICD->setCurrentCell(row, 1);
 }
 
 void frmHBPSCaseRate::EditRVSDescription(int row)
 {
     const QString rvs = Cell(*mshflxICD, row, 2).trimmed();
-    const int descriptionColumn = AtBrlo() ? 4 : 3;
-    auto& dialog = Links().SpecificProcedure;
-    std::optional<QString> edited;
-    if (dialog)
-        edited = dialog(rvs, data::GetRVSDescription(session::Db(), rvs), Cell(*mshflxICD, row, descriptionColumn).trimmed());
-    else
-        ui::NotAvailableYet(QStringLiteral("Edit RVS Description"));
-    if (edited)
-        SetCell(*mshflxICD, row, descriptionColumn, *edited);
+    frmSpecificProcedure dialog(this);
+    dialog.txtRVS->setText(rvs);
+    dialog.txtOriginalProcedure->setText(data::GetRVSDescription(session::Db(), rvs));
+    dialog.txtProcedure->setText(Cell(*mshflxICD, row, AtBrlo() ? 4 : 3).trimmed());
+    dialog.txtProcedure->end(false);
+    ui::RunModal(dialog);
 }

@@ -11,6 +11,7 @@
 #include "components/codes/CodeFinder.h"
 #include "components/login/CurrentUser.h"
 #include "discharge_order/DischargeOrderSave.h"
+#include "discharge_order/DescriptionKeys.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/GridCells.h"
@@ -26,6 +27,8 @@
 using namespace discharge_order;
 
 namespace {
+
+constexpr int kMaxFeeDigits = 9;
 
 QStringList CodesOf(const QTableWidget& grid)
 {
@@ -177,7 +180,9 @@ void frmHBPSCaseRate::AddAdditionalDoctorRow(const QString& code, const QString&
 
 void frmHBPSCaseRate::ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor)
 {
-    editor.setGeometry(grid.visualItemRect(&CellItem(grid, row, column)));
+    // Exactly as wide as the column, whatever the cell's drawn rectangle leaves for the grid lines.
+    const QRect cell = grid.visualItemRect(&CellItem(grid, row, column));
+    editor.setGeometry(cell.left(), cell.top(), grid.columnWidth(column), cell.height());
     editor.setText(Cell(grid, row, column));
     editor.show();
 }
@@ -211,9 +216,14 @@ void frmHBPSCaseRate::FeeGridClicked(FeeGridKind kind)
 
 void frmHBPSCaseRate::FeeEditorKeyPress(FeeGridKind kind, int& keyAscii)
 {
-    if (FeeGrid(kind).currentColumn() == 2)
+    if (FeeGrid(kind).currentColumn() == 2) {
         modGlobals::FilterDigitKey(keyAscii);
-    keyAscii = modGlobals::UpperCaseKey(keyAscii);
+        // Nine digits at most: a fee, and the grid's total, stay well inside what the order stores.
+        const QLineEdit& editor = FeeEditor(kind);
+        if (keyAscii >= '0' && keyAscii <= '9' && !editor.hasSelectedText() && QString(editor.text()).remove(u',').size() >= kMaxFeeDigits)
+            keyAscii = 0;
+    }
+    keyAscii = AllUppersKey(keyAscii);
 }
 
 void frmHBPSCaseRate::FormatFeeAmount(FeeGridKind kind)
@@ -363,9 +373,13 @@ void frmHBPSCaseRate::LoadDoctorRoles()
     modGlobals::Trap([this] {
         const QStringList roles = data::ActiveRoles(session::Db());
         for (int i = 0; i < roles.size(); ++i) {
-            QAction* item = mnuRolesMenu->addAction(roles[i]);
+            // The first role takes the menu's placeholder item; each further one adds its own.
+            if (i == mnuRoles.size())
+                mnuRoles.append(mnuRolesMenu->addAction(QString()));
+            QAction* item = mnuRoles[i];
+            item->setText(roles[i]);
             connect(item, &QAction::triggered, this, [this, i] { mnuRoles_Click(i); });
-            mnuRoles.append(item);
+            RolesLoaded = true;
             if (size_t(i) < lblRoles.size()) {
                 lblRoles[size_t(i)]->setText(roles[i]);
                 QPalette palette = lblRoles[size_t(i)]->palette();
@@ -377,6 +391,18 @@ void frmHBPSCaseRate::LoadDoctorRoles()
     });
 }
 
+void frmHBPSCaseRate::mshflxPF_MouseDown(const QPoint& position)
+{
+    modGlobals::Trap([&] {
+        const int row = mshflxPF->rowAt(position.y());
+        if (!RolesLoaded || row < 0 || Cell(*mshflxPF, row, 0).trimmed().isEmpty())
+            return;
+        mshflxPF->setCurrentCell(row, std::max(mshflxPF->currentColumn(), 0));
+        txtEntry->hide();
+        mnuRolesMenu->popup(mshflxPF->viewport()->mapToGlobal(position));
+    });
+}
+
 void frmHBPSCaseRate::mnuRoles_Click(int index)
 {
     modGlobals::Trap([&] {
@@ -385,9 +411,11 @@ void frmHBPSCaseRate::mnuRoles_Click(int index)
                        QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data."));
             return;
         }
-        if (index < 0 || index >= mnuRoles.size())
+        const int row = mshflxPF->currentRow();
+        if (index < 0 || index >= mnuRoles.size() || row < 0)
             return;
         ColorizeDx(mnuRoles[index]->text());
+        mshflxPF->setCurrentCell(row, 0);
     });
 }
 

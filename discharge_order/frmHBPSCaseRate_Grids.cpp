@@ -1,4 +1,4 @@
-// The billing checklist, and the order's rows as the grids hold them now.
+// The order's rows as the grids hold them now.
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,53 +19,6 @@
 #include "session/settings/clsParameters.h"
 
 using namespace discharge_order;
-
-void frmHBPSCaseRate::LoadBillingCheckList()
-{
-    mshFlexCheckList->clear();
-    mshFlexCheckList->setColumnCount(10);
-    mshFlexCheckList->setRowCount(0);
-    const bool allowed = session::DischargeOrder().IsAllowBillingCheckListEntry;
-    fraCheckList->setEnabled(allowed);
-    mshFlexCheckList->setEnabled(allowed);
-    for (int column = 0; column < 10; ++column)
-        mshFlexCheckList->setColumnHidden(column, column != 1 && column != 2);
-    mshFlexCheckList->setColumnWidth(1, 24);
-    mshFlexCheckList->setColumnWidth(2, 240);
-    if (!allowed)
-        return;
-    db::Recordset rs = data::BillingCheckList(session::Db(), IdNum());
-    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
-        mshFlexCheckList->setRowCount(row + 1);
-        SetCell(*mshFlexCheckList, row, 2, rs.Text(2));
-        SetCell(*mshFlexCheckList, row, 3, rs.Text(3));
-        SetCell(*mshFlexCheckList, row, 4, rs.Text(4).trimmed());
-        ShowCheckMark(row);
-    }
-}
-
-void frmHBPSCaseRate::ShowCheckMark(int row)
-{
-    const QString state = Cell(*mshFlexCheckList, row, 4);
-    SetCell(*mshFlexCheckList, row, 1,
-            state == QLatin1String("2") ? QStringLiteral("\u2714") : state == QLatin1String("1") ? QStringLiteral("\u2718") : QString());
-    CellItem(*mshFlexCheckList, row, 1).setForeground(state == QLatin1String("2") ? QColor(Qt::darkGreen) : QColor(Qt::red));
-}
-
-void frmHBPSCaseRate::mshFlexCheckList_Click(int row)
-{
-    modGlobals::Trap([&] {
-        if (row < 0 || row >= mshFlexCheckList->rowCount())
-            return;
-        if (SendFinalLocked()) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
-                       QStringLiteral("Sorry, discharge order was already sent. You can no longer modify the data."));
-            return;
-        }
-        SetCell(*mshFlexCheckList, row, 4, Cell(*mshFlexCheckList, row, 4) == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
-        ShowCheckMark(row);
-    });
-}
 
 QList<CodedRow> frmHBPSCaseRate::CodedRows() const
 {

@@ -13,6 +13,7 @@
 #include "components/classes/PhilHealthCF4.h"
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
+#include "discharge_order/OrderOpening.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
@@ -261,7 +262,7 @@ bool frmHBPSCaseRate::SendFinalChecksPass(bool& caseRatePresent)
         txtMedicalFees->setFocus();
         return false;
     }
-    if (settings.PHICOneDay && !OneDayStayOverride && caseRatePresent && !data::StayedOneDay(conn, IdNum())) {
+    if (NeedsStayCheck(settings.PHICOneDay, OneDayStayOverride, CodedRows()) && !data::StayedOneDay(conn, IdNum())) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired."));
         return false;

@@ -217,6 +217,13 @@ TEST_F(CaseRateWindowTest, FailedSaveKeepsTheWindowAndWritesNothing)
 // F2 asks a user, logs the outcome either way, and on Yes sends with the stay rule waived once.
 TEST_F(CaseRateWindowTest, F2WaivesTheStayRuleOnceAndLogsIt)
 {
+    // Without the stay rule F2 only clears the override.
+    Open();
+    W().OneDayStayOverride = true;
+    W().Form_KeyDown(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_FALSE(W().OneDayStayOverride);
+    EXPECT_TRUE(StationLog().Eof());
+    window.reset();
     session::DischargeOrder().PHICOneDay = true;
     Open();
     ScriptValidation(false);

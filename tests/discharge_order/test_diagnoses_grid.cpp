@@ -6,10 +6,14 @@
 #include <QScrollBar>
 
 #include "components/codes/DiseaseCodes.h"
-#include "discharge_order/OrderLinks.h"
+#include "discharge_order/frmPHICRVS.h"
+#include "discharge_order/frmSpecificDiagnosis.h"
+#include "discharge_order/frmSpecificProcedure.h"
+#include "discharge_order/GridCells.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 
+using discharge_order::Cell;
 using discharge_order::CaseRateTag;
 
 namespace {
@@ -211,7 +215,7 @@ TEST_F(DiagnosesGridTest, EnteringAnICDCode)
         {"search closed", "PNEU", "", "", false, 0, {"PNEU"}, {"", "", "", "", "", ""}, {}},
         {"listed in another row", "A91", "a91", "", false, 0, {"A91"}, {"", "", "", "", "", ""},
          {"A91 is already selected. Please double-check the code."}},
-        {"specific description chosen", "J18", "J18.9", "", false, 1, {"J18"}, {"", "J18.9", "LOBAR PNEUMONIA", "PNEUMONIA, MODERATE RISK", "10,500", "4,500"}, {}},
+        {"specific description chosen", "J18", "J18.9", "", false, 1, {"J18"}, {"LOBAR PNEUMONIA", "J18.9", "LOBAR PNEUMONIA", "PNEUMONIA, MODERATE RISK", "10,500", "4,500"}, {}},
         {"specific description cancelled", "J18", "J18.9", "", false, 2, {"J18"}, {"", "", "", "", "", ""}, {}},
         {"no package", "FEVER", "R50.9", "", false, 0, {"FEVER"}, {"", "R50.9", "FEVER, UNSPECIFIED", "No case rate.", "", ""}, {}},
         {"operation row", "K35", "K35.8", "", true, 0, {"K35"}, {"ACUTE APPENDICITIS", "K35.8", "APPENDECTOMY", "APPENDECTOMY", "7,000", "3,000"}, {}},
@@ -220,15 +224,20 @@ TEST_F(DiagnosesGridTest, EnteringAnICDCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session::App().site.SiteCode = QString::fromLatin1(c.site);
-        discharge_order::Links() = {};
+        Db().Execute("DELETE FROM STATION..TBPHICSUBDESC");
         if (c.subDescriptions != 0) {
-            discharge_order::Links().HasSubDescriptions = [](const QString&, const QString&) { return true; };
+            Db().Execute("INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, [Order]) VALUES ('J18.9', 'LOBAR PNEUMONIA', 1)");
             const bool cancel = c.subDescriptions == 2;
-            discharge_order::Links().SpecificDiagnosis = [cancel](const QString&, const QString&, bool, const QString&) -> std::optional<QString> {
-                if (cancel)
-                    return std::nullopt;
-                return QStringLiteral("LOBAR PNEUMONIA");
-            };
+            Ui().OnModal("frmSpecificDiagnosis", [cancel](QDialog& dialog) {
+                auto& specific = static_cast<frmSpecificDiagnosis&>(dialog);
+                if (cancel) {
+                    specific.cmdCancel_Click();
+                    return;
+                }
+                specific.flxDiagnoses->setCurrentCell(0, 0);
+                specific.flxDiagnoses_DblClick();
+                specific.cmdOk_Click();
+            });
         }
         Open();
         Code(1, "A91", "DENGUE HEMORRHAGIC FEVER", "11,200", "4,800");
@@ -255,7 +264,6 @@ TEST_F(DiagnosesGridTest, EnteringAnICDCode)
         }
         EXPECT_TRUE(W().mshflxICD->isEnabled());
     }
-    discharge_order::Links() = {};
 }
 
 // A code entered into the last row adds one and scrolls past the tenth; one entered higher up keeps
@@ -292,38 +300,74 @@ TEST_F(DiagnosesGridTest, EnteringIntoTheLastRowOrAbove)
 TEST_F(DiagnosesGridTest, EnteringAnRVSCode)
 {
     SetSwitch("HBPSSearchRVS", "1");
+    InsertRow("MEDICARE..tbMedRVS", {{"node_key", "47562"}, {"description", "LAPAROSCOPIC CHOLECYSTECTOMY"}, {"Unit", "120"}});
+    InsertRow("MEDICARE..tbMed_Procedures", {{"RVSCode", "47562"}, {"Description", "Laparoscopic cholecystectomy"}, {"PackageID", "PCR-APPX"}});
+    InsertRow("MEDICARE..tbMed_Procedures", {{"RVSCode", "11040"}, {"Description", "Debridement, skin"}});
     struct Case {
         const char* name;
         const char* typed;
-        discharge_order::RVSChoice searched;
+        bool pick;  // the search's first row, else Close
         QStringList cells;  // columns 2 and 4
         bool searchOpened;
         bool boxOpen;
         QStringList shown;
     } cases[] = {
-        {"exact code", "44950", {}, {"44950", "APPENDECTOMY"}, false, false, {}},
-        {"picked in the search", "CHOLE", {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY"}, {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY"}, true, false, {}},
-        {"search closed", "CHOLE", {}, {"", ""}, true, true, {}},
-        {"listed in another row", "APPX", {"11040", "DEBRIDEMENT"}, {"", ""}, true, false, {"11040 already exists. Please double-check the code."}},
+        {"exact code", "44950", false, {"44950", "APPENDECTOMY"}, false, false, {}},
+        {"picked in the search", "CHOLE", true, {"47562", "LAPAROSCOPIC CHOLECYSTECTOMY"}, true, false, {}},
+        {"search closed", "CHOLE", false, {"", ""}, true, true, {}},
+        {"listed in another row", "DEBRID", true, {"", ""}, true, false, {"11040 already exists. Please double-check the code."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
         Put(*W().mshflxICD, 2, 2, "11040");
-        QStringList keys;
-        discharge_order::Links().SearchRVS = [&keys, choice = c.searched](const QString& key) {
-            keys << key;
-            return choice;
-        };
+        auto keys = std::make_shared<QStringList>();
+        if (c.searchOpened)
+            Ui().OnModal("frmPHICRVS", [keys, pick = c.pick](QDialog& dialog) {
+                auto& search = static_cast<frmPHICRVS&>(dialog);
+                *keys << search.txtKey->text();
+                if (!pick) {
+                    search.cmdClose_Click();
+                    return;
+                }
+                search.mshflexEntry->setCurrentCell(0, 1);
+                search.cmdSelect_Click();
+            });
         W().txtDiagEntry->show();
         ExpectNotices(int(c.shown.size()));
         Type(0, 2, QString::fromLatin1(c.typed));
         EXPECT_EQ(QStringList({At(0, 2), At(0, 4)}), c.cells);
-        EXPECT_EQ(keys, c.searchOpened ? QStringList{QString::fromLatin1(c.typed)} : QStringList{});
+        EXPECT_EQ(*keys, c.searchOpened ? QStringList{QString::fromLatin1(c.typed)} : QStringList{});
         EXPECT_EQ(W().txtDiagEntry->isVisibleTo(W().mshflxICD), c.boxOpen);
         EXPECT_EQ(Shown(), c.shown);
     }
-    discharge_order::Links() = {};
+}
+
+// The menu's edits open the description dialogs on the row's code and current wording.
+TEST_F(DiagnosesGridTest, MenuEditsOpenTheDescriptionDialogs)
+{
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    Put(*W().mshflxICD, 0, 2, "44950");
+    Put(*W().mshflxICD, 0, 0, "PNEUMONIA AS WORDED");
+    Put(*W().mshflxICD, 0, 3, "APPENDECTOMY AS WORDED");
+    QStringList seen;
+    Ui().OnModal("frmSpecificDiagnosis", [&seen](QDialog& dialog) {
+        auto& specific = static_cast<frmSpecificDiagnosis&>(dialog);
+        seen << specific.txtICD->text() << specific.txtFinal->text() << Cell(*specific.flxDiagnoses, 0, 0);
+        specific.cmdCancel_Click();
+    });
+    Menu(0, 3);
+    Ui().OnModal("frmSpecificProcedure", [&seen](QDialog& dialog) {
+        auto& specific = static_cast<frmSpecificProcedure&>(dialog);
+        seen << specific.txtRVS->text() << specific.txtOriginalProcedure->text() << specific.txtProcedure->text();
+        specific.txtProcedure->setText("OPEN APPENDECTOMY");
+        specific.cmdOk_Click();
+    });
+    Menu(0, 4);
+    EXPECT_EQ(seen, QStringList({"J18.9", "PNEUMONIA AS WORDED", "PNEUMONIA, UNSPECIFIED ORGANISM", "44950", "APPENDECTOMY",
+                                 "APPENDECTOMY AS WORDED"}));
+    EXPECT_EQ(At(0, 3), "OPEN APPENDECTOMY");
 }
 
 // An error while Enter is handled shows the standard box and gives the grid back.

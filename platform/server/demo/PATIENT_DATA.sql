@@ -723,3 +723,7 @@ UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002',
     AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';
 -- Nurses may return unused medicines and supplies from the ER.
 UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowPostReturnMedicinesInER = 1;
+-- Coded final diagnoses of three services, for the common diagnoses report.
+INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES
+    ('2600019B', 'J18.9', 1, 'Y'), ('2600019B', 'A09', 2, 'N'), ('2600022B', 'J18.9', 1, 'Y'), ('2600020B', 'I10', 1, 'Y'),
+    ('2600026B', 'K35.8', 1, 'Y'), ('2600028B', 'K35.8', 1, 'Y'), ('2600034B', 'O80', 1, 'Y');

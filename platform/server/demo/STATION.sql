@@ -292,6 +292,8 @@ INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES
     ('1', 'Attending', '16711680', 'Y'), ('2', 'Surgeon', '255', 'Y'), ('3', 'Anesthesiologist', '&H8000', 'Y'),
     ('4', 'Co-management', '8388736', 'Y'), ('5', 'Assistant', '32896', 'Y'), ('6', 'Referral', '4210752', 'Y'),
     ('7', 'Resident', '12632256', 'N');
+-- A family doctor has no usual PhilHealth role: entered at BRLO he takes none.
+UPDATE BUILD_FILE..tbCoDoctor SET PHICRole = NULL WHERE DoctorID = 'D006';
 -- Pneumonia's possible final wordings, listed in their order (stored out of it).
 INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, [Order]) VALUES
     ('J18.9', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 2), ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 1),
@@ -373,3 +375,22 @@ INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonI
 -- The sent order of 2600021B kept only its first case rate's doctor.
 INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
     ('2600021B', 'D007', 'PUNZALAN, EDGARDO REYES', 2700, 1, '1', NULL);
+-- The sent order states its operation; the one Billing is processing states none; a sent order of two
+-- days ago is past the time in which a doctor may amend it.
+UPDATE STATION..tbNurseDischargeNotice SET OperationDate = DATEADD(mi, -500, GETDATE()), Procedures = 'INCISION AND DRAINAGE OF ABSCESS',
+    OrderedDate = DATEADD(mi, -440, GETDATE()), BillUpTo = DATEADD(mi, -430, GETDATE()) WHERE IDNUM = '2600021B';
+UPDATE STATION..tbNurseDischargeNotice SET OperationDate = DATEADD(mi, -300, GETDATE()), Procedures = 'NONE',
+    OrderedDate = DATEADD(mi, -215, GETDATE()), BillUpTo = DATEADD(mi, -210, GETDATE()) WHERE IDNUM = '2600014B';
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Procedures)
+    SELECT IDNum, HospNum, DATEADD(dd, -2, GETDATE()), 'ERNURSE', 'F', DATEADD(dd, -2, GETDATE()), DATEADD(dd, -2, GETDATE()), 'NONE'
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600029B';
+-- A saved order of eleven coded diagnoses: packages that allow a second case rate (pneumonia, dengue) and
+-- that do not (gastroenteritis, hypertension), codes without a package, pneumonia tagged first.
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Procedures)
+    SELECT IDNum, HospNum, DATEADD(mi, -20, GETDATE()), 'ERNURSE', 'S', DATEADD(mi, -25, GETDATE()), DATEADD(mi, -20, GETDATE()), ''
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600022B';
+INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDEScRIPTION, RVSDESCRIPTION) VALUES
+    ('2600022B', '1', '', 'J18.9', '', ''), ('2600022B', '', '', 'J15.9', '', ''), ('2600022B', '', '', 'A90', '', ''),
+    ('2600022B', '', '', 'A91', '', ''), ('2600022B', '', '', 'A09', '', ''), ('2600022B', '', '', 'I10', '', ''),
+    ('2600022B', '', '', 'K35.8', '', ''), ('2600022B', '', '', 'K80.1', '', ''), ('2600022B', '', '', 'W54', '', ''),
+    ('2600022B', '', '', 'R50.9', '', ''), ('2600022B', '', '', 'O80', '', '');

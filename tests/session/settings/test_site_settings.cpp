@@ -288,6 +288,12 @@ TEST_F(DischargeOrderSettingsTest, EmptyTablesOrAMissingColumnLeaveTheirSettings
     SetAllOn();
     LoadDischargeOrderSettings();
     EXPECT_EQ(All(), (QList<bool>{false, false, false, false, false, false, false, false, true, false}));
+
+    // Neither table: every setting off, so the chart opens the order without case rates.
+    Db().Execute(QStringLiteral("DROP TABLE STATION..tbNursing_Settings"));
+    SetAllOn();
+    LoadDischargeOrderSettings();
+    EXPECT_EQ(All(), QList<bool>(10, false));
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
