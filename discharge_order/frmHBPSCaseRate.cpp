@@ -111,6 +111,7 @@ void frmHBPSCaseRate::Connect()
     mshflxPF->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mshflxPF, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxPF_MouseDown(at); });
     ConnectFreeTexts();
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::toggled, this, [this] {
             const bool with = optWithOperation[0]->isChecked();
