@@ -132,6 +132,11 @@ void SaveCheckListItem(db::Connection& conn, const QString& idNum, int itemNo, c
     conn.Call(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), {idNum, itemNo, employee});
 }
 
+void RevokeHBPS(db::Connection& conn, const QString& idNum, const QString& employee, const QString& reason)
+{
+    conn.Call(QStringLiteral("BILLING..sp_Billing_RevokeHBPS"), {idNum, employee, reason});
+}
+
 void AddAdditionalERFee(db::Connection& conn, const QString& idNum)
 {
     conn.Call(QStringLiteral("STATION..AddAdditionalERFee"), {idNum});

@@ -69,6 +69,8 @@ void InsertCodedRow(db::Connection& conn, const QString& idNum, const QString& c
                     const QString& icdDescription, const QString& rvsDescription);
 void DeleteCheckList(db::Connection& conn, const QString& idNum);
 void SaveCheckListItem(db::Connection& conn, const QString& idNum, int itemNo, const QString& employee);
+// BILLING..sp_Billing_RevokeHBPS: billing gives the visit's sent order back (visit, employee, reason).
+void RevokeHBPS(db::Connection& conn, const QString& idNum, const QString& employee, const QString& reason);
 // STATION..AddAdditionalERFee for the visit.
 void AddAdditionalERFee(db::Connection& conn, const QString& idNum);
 

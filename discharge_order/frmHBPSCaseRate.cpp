@@ -109,6 +109,7 @@ void frmHBPSCaseRate::Connect()
     mshflxPF->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mshflxPF, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) { mshflxPF_MouseDown(at); });
     ConnectFreeTexts();
+    connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
     for (QRadioButton* option : optWithOperation)
         connect(option, &QRadioButton::clicked, this, [this] { optWithOperation_Click(); });
     connect(tmrServerDateTime, &QTimer::timeout, this, [this] { tmrServerDateTime_Timer(); });

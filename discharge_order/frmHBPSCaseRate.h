@@ -151,6 +151,10 @@ public:
 
     // The three buttons; F2 enters Send Final with the stay rule overridden.
     void Command1_Click(int index);
+    // "Revoke Discharge Order": the site's question, a validated user with a reason, then the order taken
+    // back in one transaction.
+    void cmdRevoke_Click();
+    static QString RevokeQuestion();
     void Form_KeyDown(int keyCode, Qt::KeyboardModifiers shift);
 
     // The ICD grid: a row's tag, its colour drawn from it; the pop-up menu's choice acted on the current

@@ -131,6 +131,17 @@ void GetAdditionalDoctors(db::ProcContext& ctx)
                                     {idNum, idNum, idNum, idNum, idNum});
 }
 
+// BILLING..sp_Billing_RevokeHBPS (IdNum, employee, reason): billing gives a sent order back to the ER. The
+// notice returns to a saved order, so the departments take charges and requests for the visit again and
+// the order window reopens it for changes; who took it back and why is kept.
+void RevokeHBPS(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'"), {idNum});
+    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, ?, ?, GETDATE())"),
+                     {idNum, TextArg(ctx, 1), ctx.Text(2)});
+}
+
 }  // namespace
 
 void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
@@ -150,6 +161,7 @@ void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..HBPSPassedTimeLimit"), idNum, HBPSPassedTimeLimit);
     registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_AdditionalDoctors"), idNum, GetAdditionalDoctors);
     registry.AddReader(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), idNum, GetCurrentPostedProcedure);
+    registry.Add(QStringLiteral("BILLING..sp_Billing_RevokeHBPS"), Params({"@IdNum", "@UserID", "@Reason"}), RevokeHBPS);
 }
 
 }  // namespace server

@@ -19,6 +19,14 @@ CREATE TABLE BILLING..tbBillDailyBill (
 CREATE INDEX ixDailyBillRefNum ON BILLING..tbBillDailyBill (RefNum);
 CREATE INDEX ixDailyBillIDNum ON BILLING..tbBillDailyBill (IDNum);
 
+-- Discharge orders billing gave back to the ER: who and why.
+CREATE TABLE BILLING..tbBillRevokedHBPS (
+    IDNum     VARCHAR(20),
+    UserID    VARCHAR(20),
+    Reason    VARCHAR(500),
+    TransDate DATETIME
+);
+CREATE INDEX ixBillRevokedHBPSIDNum ON BILLING..tbBillRevokedHBPS (IDNum);
 CREATE TABLE BILLING..tbBillOPDailyOut (
     IDNum     VARCHAR(20),
     RefNum    VARCHAR(20),
