@@ -29,8 +29,6 @@ namespace {
 const QStringList kNotBuiltYet = {
     // The menu bar.
     "mnuClinOperation",
-    "mnuRevoke",
-    "mnuListDischargeNotice",
     "mnuAssess",
     // File.
     "mnuHCPTemplates",
