@@ -1,6 +1,5 @@
 #include "er_record/frmClearPatient.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include "components/login/CurrentUser.h"
 #include "er_record/DischargeData.h"
 #include "er_record/NoticeClearance.h"
+#include "platform/ui/Hourglass.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -50,14 +50,6 @@ QFormLayout* Form(QGroupBox* frame)
     form->setLabelAlignment(Qt::AlignLeft);
     return form;
 }
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -202,7 +194,7 @@ void frmClearPatient::cmdSave_Click()
         return;
     std::optional<ClearanceOutcome> outcome;
     {
-        Hourglass busy;
+        ui::Hourglass busy;
         // The clearance is committed, or rolled back, before any box shows; an error keeps the window.
         modGlobals::Trap([&] {
             outcome = ClearPatientForDischarge(session::Db(), {txtAdmNo->text(), user, txtClearRemarks->toPlainText()});

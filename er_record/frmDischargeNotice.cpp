@@ -1,6 +1,5 @@
 #include "er_record/frmDischargeNotice.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +10,7 @@
 
 #include "er_record/DischargeData.h"
 #include "er_record/DischargeNoticeModel.h"
+#include "platform/ui/Hourglass.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/core/Errors.h"
@@ -44,14 +44,6 @@ QIcon StatusPicture(bool cleared)
     }
     return QIcon(picture);
 }
-
-class Hourglass {
-public:
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
 
 }  // namespace
 
@@ -126,7 +118,7 @@ void frmDischargeNotice::Form_Load()
     idNum_.clear();
     valid_ = false;
     {
-        Hourglass busy;
+        ui::Hourglass busy;
         notices->Reset(db::Recordset());
         // A server that cannot answer leaves the list empty; the window still opens and closes as usual.
         modGlobals::Trap([this] { notices->Reset(data::DischargeNotices(session::Db())); });
