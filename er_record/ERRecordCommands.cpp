@@ -5,6 +5,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "er_record/frmClearPatient.h"
 #include "er_record/frmDischargeNotice.h"
+#include "er_record/frmMedCert.h"
 #include "er_record/frmRevokeDischarge.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "session/core/Errors.h"
@@ -57,6 +58,11 @@ void WireERRecordCommands()
     session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
     session::WireCommand(QStringLiteral("mnuListDischargeNotice"), ListDischargeNotices);
     session::WireCommand(QStringLiteral("mnuRevoke"), RevokeDischarge);
+    session::WireCommand(QStringLiteral("mnuMedCertificate"), [] {
+        const auto& current = session::App().patient.CurrentPatient;
+        frmMedCert::Show(current.IdNum, current.PatientName);
+    });
+    patients::Links().MedicalCertificate = [](const QString& idNum, const QString& patientName) { frmMedCert::Show(idNum, patientName); };
     patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowForCurrentPatient(); };
 }
 

@@ -42,12 +42,10 @@ const QStringList kNotBuiltYet = {
     "mnuRepTagOR",
     "mnuPendingAll",
     "mnuPendingStation",
-    "mnuCSFTemplate",
     "mnuVarMenu",
     // Inquiry.
     "mnuAdjustmentSlip",
     "mnuConsentSpecialTreatment",
-    "mnuMedCertificate",
     "mnuORSchedule",
     "mnuInfo",
     "mnuFluidIO",
@@ -58,7 +56,6 @@ const QStringList kNotBuiltYet = {
     // The alert openers.
     "cmdDcrInstructions",
     // The links between subsystems.
-    "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
     "ChartLinks.HeightAndWeight",
     "ChartLinks.PostDiet",
