@@ -29,6 +29,9 @@
 #include "assessment/OpenCashAssessment.h"
 #include "menu_reports/ReportCommands.h"
 #include "discharge_order/OrderLinks.h"
+#include "discharge_order/frmCSFDoctors.h"
+#include "session/core/Errors.h"
+#include "session/shared/MenuCommands.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
@@ -84,6 +87,7 @@ void WireProgram()
         if (chart::frmFinal::Loaded())
             chart::frmFinal::Instance().Reload_PendingRequests();
     };
+    session::WireCommand(QStringLiteral("mnuCSFTemplate"), [] { modGlobals::Trap([] { frmCSFDoctors::Show(1); }); });
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
 }

@@ -1,6 +1,16 @@
 #include "er_record/ERRecordCommands.h"
 
+#include <QLabel>
+
+#include "components/personfinder/PersonFinder.h"
+#include "er_record/frmClearPatient.h"
+#include "er_record/frmDischargeNotice.h"
+#include "er_record/frmMedCert.h"
+#include "er_record/frmRevokeDischarge.h"
 #include "er_record/frmUpdateERRecord.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"
@@ -16,6 +26,28 @@ void MenuResultEntry()
         frmUpdateERRecord::ShowForCurrentPatient();
 }
 
+// The notice list, then the clearance of the notice picked there.
+void ListDischargeNotices()
+{
+    const frmDischargeNotice::Pick pick = frmDischargeNotice::Show();
+    if (pick.Valid)
+        frmClearPatient::Show(pick.IdNum);
+}
+
+// A supervisor signs in first; afterwards the current patient's stay is read again, since its discharge
+// may have been taken back.
+void RevokeDischarge()
+{
+    frmSupervisorAccessCode& supervisor = frmSupervisorAccessCode::Instance();
+    supervisor.lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
+    supervisor.Show();
+    if (!session::App().dialogs.SupervisorEmployeeCode.isEmpty())
+        frmRevokeDischarge::Show();
+    const QString current = session::App().patient.CurrentPatient.IdNum.trimmed();
+    if (!current.isEmpty() && session::App().components.PatientSearch)
+        modGlobals::Trap([&] { session::App().components.PatientSearch->RefreshLoadedAdmission(current); });
+}
+
 }  // namespace
 
 void WireERRecordCommands()
@@ -24,6 +56,13 @@ void WireERRecordCommands()
     session::WireCommand(QStringLiteral("mnuResultDischarge"), MenuResultEntry);
     // The toolbar has tested the right, the pending returns and the pick before it gets here.
     session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    session::WireCommand(QStringLiteral("mnuListDischargeNotice"), ListDischargeNotices);
+    session::WireCommand(QStringLiteral("mnuRevoke"), RevokeDischarge);
+    session::WireCommand(QStringLiteral("mnuMedCertificate"), [] {
+        const auto& current = session::App().patient.CurrentPatient;
+        frmMedCert::Show(current.IdNum, current.PatientName);
+    });
+    patients::Links().MedicalCertificate = [](const QString& idNum, const QString& patientName) { frmMedCert::Show(idNum, patientName); };
     patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowForCurrentPatient(); };
 }
 

@@ -1,6 +1,5 @@
 #include "results/alerts/frmAutoPrint.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/GridBinding.h"
 #include "platform/ui/GridHelpers.h"
+#include "platform/ui/Hourglass.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 
@@ -60,12 +60,6 @@ const RadiologyTab& RadiologyOf(frmAutoPrint::Tab tab)
     };
     return tabs[tab - 1];
 }
-
-// The hourglass while a print runs, whatever ends it.
-struct Hourglass {
-    Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Hourglass() { QApplication::restoreOverrideCursor(); }
-};
 
 // A row that found nothing to print stays listed, and the user is told so rather than left to think it printed.
 void ReportNotPrinted(const QString& patient, const QString& exam)
@@ -165,7 +159,7 @@ void frmAutoPrint::PrintTagged_Click(Tab tab)
 {
     const int row = Grid(tab)->currentRow();
     {
-        Hourglass hourglass;
+        ui::Hourglass hourglass;  // while the print runs, whatever ends it
         if (row >= 0)
             PrintRow(tab, row, false);
     }
@@ -179,7 +173,7 @@ void frmAutoPrint::PrintTagged_Click(Tab tab)
 void frmAutoPrint::PrintAll_Click(Tab tab)
 {
     {
-        Hourglass hourglass;
+        ui::Hourglass hourglass;  // while the print runs, whatever ends it
         QTableWidget& grid = *Grid(tab);
         QLabel& status = *Status(tab);
         QProgressBar& progress = *Progress(tab);

@@ -29,8 +29,6 @@ namespace {
 const QStringList kNotBuiltYet = {
     // The menu bar.
     "mnuClinOperation",
-    "mnuRevoke",
-    "mnuListDischargeNotice",
     "mnuAssess",
     // File.
     "mnuHCPTemplates",
@@ -44,11 +42,9 @@ const QStringList kNotBuiltYet = {
     "mnuRepTagOR",
     "mnuPendingAll",
     "mnuPendingStation",
-    "mnuCSFTemplate",
     "mnuVarMenu",
     // Inquiry.
     "mnuConsentSpecialTreatment",
-    "mnuMedCertificate",
     "mnuORSchedule",
     "mnuInfo",
     "mnuFluidIO",
@@ -59,7 +55,6 @@ const QStringList kNotBuiltYet = {
     // The alert openers.
     "cmdDcrInstructions",
     // The links between subsystems.
-    "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
     "ChartLinks.HeightAndWeight",
     "ChartLinks.PostDiet",

@@ -197,6 +197,11 @@ UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0047890', PRCExpireDate = DATEADD(dd
 UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0078901', PRCExpireDate = DATEADD(dd, 90, GETDATE()) WHERE DoctorID = 'D008';
 UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0069012', PRCExpireDate = NULL WHERE DoctorID = 'D009';
 UPDATE BUILD_FILE..tbCoDoctor SET PRCNum = '0090123', PRCExpireDate = DATEADD(dd, 500, GETDATE()) WHERE DoctorID = 'D010';
+-- Two consultants for the claim signature form's accreditation warnings: one whose PhilHealth accreditation
+-- expired yesterday and one whose accreditation runs out today.
+INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialty, PHICRole, PhilHealthNum, PHICExpireDate, Cellphone, isAffiliated) VALUES
+    ('D013', 'VALENZUELA', 'PATRICIA', 'GO', 'NEUROLOGY', '1', '1102-0101234-5', CONVERT(DATETIME, CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101)), '0917-800-1011', 1),
+    ('D014', 'BELTRAN', 'OSCAR', 'LIM', 'UROLOGY', '2', '1102-0112345-6', CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)), '0917-800-1012', 1);
 
 -- Professional fees per rate class; the family physician is not paid at the private classes.
 INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES

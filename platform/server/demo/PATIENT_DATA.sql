@@ -278,6 +278,13 @@ INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassificati
 -- cleared yet (the assistant announces it).
 INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES
     ('2650001', '100049', DATEADD(mi, -20, GETDATE()), DATEADD(mi, -45, GETDATE()), 'RN SANTOS', 'MAY GO HOME, FOLLOW UP IN 1 WEEK');
+-- Two more open notices (one the ward sent without its time) and one the ER has cleared, for the notice list.
+INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES
+    ('2650003', '100041', DATEADD(mi, -35, GETDATE()), DATEADD(mi, -60, GETDATE()), 'RN VILLANUEVA', 'FOR HOME DIALYSIS, SUPPLIES ENDORSED'),
+    ('2650004', '100022', NULL, DATEADD(mi, -15, GETDATE()), 'RN GARCIA', 'TRANSFER TO STEP-DOWN DECLINED, HOME PER REQUEST');
+INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks, UserID, ClearDate, ClearRemarks) VALUES
+    ('2650005', '100031', DATEADD(mi, -60, DATEADD(dd, -21, GETDATE())), DATEADD(mi, -90, DATEADD(dd, -21, GETDATE())), 'RN SANTOS',
+     'DISCHARGED WELL', 'ERNURSE2', DATEADD(mi, -30, DATEADD(dd, -21, GETDATE())), 'NO ER CHARGES PENDING');
 -- The one charge-slip counter: the ER fee and the other charge windows draw their slip numbers from it,
 -- and the toolbar shows it.
 INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip, AssessNum) VALUES (1041, 1006);

@@ -1,6 +1,7 @@
 // What the main window's alert timers poll, in the embedded hospital server: the census of current ER
-// patients, the visits due for discharge or for discharge instructions, discharge notices and verified
-// results waiting to be printed. The result lists behind the other alerts are in result_alerts.cpp.
+// patients, the visits due for discharge or for discharge instructions, discharge notices (their count,
+// their list, one notice and its clearance) and verified results waiting to be printed. The result lists
+// behind the other alerts are in result_alerts.cpp.
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -45,6 +46,40 @@ void DischargeNoticeCount(db::ProcContext& ctx)
         QStringLiteral("SELECT COUNT(*) AS recCount FROM PATIENT_DATA..tbERDischargeNotice WHERE ClearDate IS NULL"));
 }
 
+// Every notice with its admission's patient and room; the open ones first, each group newest first.
+void DischargeNotices(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT ") + FullNameColumn(QStringLiteral("M")) +
+        QStringLiteral(" AS PatientName, P.RoomID, N.IdNum, N.DischargeNurse, N.NoticeDate AS Noticedate, N.ClearDate "
+                       "FROM PATIENT_DATA..tbERDischargeNotice N "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
+                       "ORDER BY CASE WHEN N.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IdNum"));
+}
+
+// (admission number): the notice with its admission, patient and attending doctor.
+void DischargeNoticePatient(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT M.LastName, M.FirstName, M.MiddleName, ISNULL(P.HospNum, N.HospNum) AS HospNum, N.IdNum, P.AdmDate, "
+                       "P.RoomID, ") + DoctorNameColumn(QStringLiteral("D")) +
+        QStringLiteral(" AS Doctor, N.NoticeDate AS Noticedate, N.OrderedDate, N.DischargeNurse, N.Remarks, N.UserID, N.ClearDate, "
+                       "N.ClearRemarks FROM PATIENT_DATA..tbERDischargeNotice N "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
+                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE N.IdNum = ?"),
+        {TextArg(ctx, 0)});
+}
+
+// (admission number, user, remarks): the open notice of the admission is cleared at the server's time.
+void ClearPatientForDischarge(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE(), UserID = ?, ClearRemarks = ? "
+                                    "WHERE IdNum = ? AND ClearDate IS NULL"),
+                     {TextArg(ctx, 1), ctx.Text(2), TextArg(ctx, 0)});
+}
+
 // (station code): the station's verified results not printed yet.
 void ResultsToPrint(db::ProcContext& ctx)
 {
@@ -65,6 +100,11 @@ void AddAlertProcedures(db::ProcedureRegistry& registry)
                        PatientsForDischargeInstructions);
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount"), {}, DischargeNoticeCount);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_ResultsAutoPrint"), station, ResultsToPrint);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNotice"), {}, DischargeNotices);
+    registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticePatient"), {QStringLiteral("@IdNum")},
+                       DischargeNoticePatient);
+    registry.Add(QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge"),
+                 {QStringLiteral("@IdNum"), QStringLiteral("@UserID"), QStringLiteral("@ClearRemarks")}, ClearPatientForDischarge);
 }
 
 }  // namespace server

@@ -1,0 +1,135 @@
+// bench_discharge_notices [FOLDER]: the discharge notice list of 20,000 notices, filled and painted, against
+// the raw SQLite query of the same rows.
+//
+// Fills an embedded hospital (in FOLDER, a temporary folder by default; a file already there is used as it
+// is) with 20,000 persons, each admitted once with a discharge notice; every fourth notice is cleared and
+// every tenth has no notice time. Each run loads the list window (the list procedure, the rows into the
+// list, its columns and icons) and paints it; the floor prepares and steps the procedure's statement as the
+// embedded server translates it on a SQLite handle of its own, every column read. Five rounds of ten runs;
+// it prints the medians and the ratio. Build it in Release.
+#include <QApplication>
+#include <QFile>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/BulkInsert.h"
+#include "bench/RawSqlite.h"
+#include "er_record/DischargeNoticeModel.h"
+#include "er_record/frmDischargeNotice.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+
+namespace {
+
+constexpr int kNotices = 20000;
+constexpr int kRounds = 5;
+constexpr int kRepeats = 10;
+
+using bench::Median;
+using bench::Out;
+
+QByteArray Number(const char* prefix, int n) { return QByteArray(prefix) + QByteArray::number(100000 + n); }
+
+void BindText(sqlite3_stmt* statement, int column, const QByteArray& text)
+{
+    sqlite3_bind_text(statement, column, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void MakeHospital(const QString& path)
+{
+    bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES (?, ?, ?, ?)"),
+                      kNotices, [](sqlite3_stmt* s, int n) {
+                          BindText(s, 1, Number("H", n));
+                          BindText(s, 2, "DELA CRUZ" + QByteArray::number(n % 97));
+                          BindText(s, 3, "MARIA");
+                          BindText(s, 4, "SANTOS");
+                      });
+    bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES (?, ?, ?, ?)"),
+                      kNotices, [](sqlite3_stmt* s, int n) {
+                          BindText(s, 1, Number("", n));
+                          BindText(s, 2, Number("H", n));
+                          BindText(s, 3, "2026-12-01 08:00:00");
+                          BindText(s, 4, QByteArray::number(200 + n % 150));
+                      });
+    bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, "
+                                           "DischargeNurse, Remarks, UserID, ClearDate, ClearRemarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      kNotices, [](sqlite3_stmt* s, int n) {
+                          BindText(s, 1, Number("", n));
+                          BindText(s, 2, Number("H", n));
+                          const QByteArray when = QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addSecs(n * 60).toString(
+                              QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+                          if (n % 10 == 0)
+                              sqlite3_bind_null(s, 3);
+                          else
+                              BindText(s, 3, when);
+                          BindText(s, 4, when);
+                          BindText(s, 5, "RN SANTOS");
+                          BindText(s, 6, "MAY GO HOME");
+                          const bool cleared = n % 4 == 0;
+                          if (cleared) {
+                              BindText(s, 7, "ERNURSE");
+                              BindText(s, 8, when);
+                              BindText(s, 9, "CLEARED");
+                          } else {
+                              sqlite3_bind_null(s, 7);
+                              sqlite3_bind_null(s, 8);
+                              sqlite3_bind_null(s, 9);
+                          }
+                      });
+}
+
+// The list procedure's statement, as the embedded server sends it.
+const QString kListStatement = QStringLiteral(
+    "SELECT ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS PatientName, P.RoomID, "
+    "N.IdNum, N.DischargeNurse, N.NoticeDate AS Noticedate, N.ClearDate "
+    "FROM PATIENT_DATA..tbERDischargeNotice N "
+    "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
+    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
+    "ORDER BY CASE WHEN N.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IdNum");
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("notices-20000.sqlite"));
+    Out() << "Filling the hospital...\n" << Qt::flush;
+    if (!QFile::exists(path))
+        MakeHospital(path);
+
+    auto conn = server::Open(path);
+    session::App().session.connection = conn.get();
+    er_record::frmDischargeNotice& window = er_record::frmDischargeNotice::Instance();
+    window.resize(1280, 900);
+    window.show();
+    window.Form_Load();
+    QApplication::processEvents();
+    if (window.notices->rowCount() != kNotices)
+        qFatal("the list shows %d notices", window.notices->rowCount());
+
+    bench::RawSqlite raw(path);
+    std::vector<double> windowTimes, rawTimes;
+    int rawRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        windowTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            window.Form_Load();
+            window.repaint();
+            QApplication::processEvents();
+        }));
+        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = raw.Run(kListStatement); }));
+    }
+    if (rawRows != kNotices)
+        qFatal("the raw query read %d rows", rawRows);
+    Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
+    bench::PrintRatio(QStringLiteral("20,000 notices listed and painted"), Median(windowTimes), QStringLiteral("raw SQLite query"),
+                      Median(rawTimes), 1.5);
+    er_record::frmDischargeNotice::Unload();
+    session::App().session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace er_record {
+
+// "Revoke ER Discharge Record": a supervisor looks an ER visit up by its admission number and takes back its
+// discharge. Revoke acts on the visit last looked up, and only until the entry is edited again.
+class frmRevokeDischarge : public QDialog {
+    Q_OBJECT
+public:
+    frmRevokeDischarge();
+
+    static frmRevokeDischarge& Instance();
+    static bool Loaded();
+    static void Unload();
+    // Shows the window modally and unloads it.
+    static void Show();
+
+    // 0 the heading; 1 to 5 the captions; 6 hospital number, 7 name, 8 admission and 9 discharge date-times.
+    QLabel* lblHeading[10];
+    QLineEdit* txtIDNum;
+    QPushButton* cmdRevoke[2];  // "Revoke", "Exit"
+
+    void Form_Load();
+    void txtIDNum_Enter();
+    void cmdRevoke_Click(int index);
+
+private:
+    void Revoke();
+    void Reset();
+    void NotFound();
+
+    // The visit the last look-up found; empty until one did.
+    QString idNum_;
+    QString hospNum_;
+};
+
+}  // namespace er_record
