@@ -31,6 +31,7 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
+#include "bedside/BedsideLinks.h"
 
 namespace app {
 
@@ -84,6 +85,7 @@ void WireProgram()
     };
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
+    bedside::WireBedsideLinks();
 }
 
 }  // namespace app

@@ -61,13 +61,9 @@ const QStringList kNotBuiltYet = {
     // The links between subsystems.
     "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
-    "ChartLinks.HeightAndWeight",
-    "ChartLinks.PostDiet",
-    "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
     "ChartLinks.DischargeInstructions",
     "ChartLinks.ScheduleRequestStatus",
-    "ChartLinks.Doctors",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.

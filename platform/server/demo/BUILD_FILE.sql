@@ -351,3 +351,7 @@ INSERT INTO BUILD_FILE..tbCoPrecautions (PrecautionID, Precaution, Color, Status
     (9, 'SUICIDE PRECAUTION', '12615935', 'A'), (10, 'ASPIRATION PRECAUTION', '14737632', 'A'),
     (11, 'RADIATION PRECAUTION', '33023', 'A'), (12, 'CHEMOTHERAPY PRECAUTION', '16711935', 'A'),
     (13, 'ENTERIC PRECAUTION', '255', 'I');
+
+-- The doctors' cellphones as the SMS gateway takes them: eleven digits (one kept short, as typed wrong).
+UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = REPLACE(Cellphone, '-', '') WHERE DoctorID <> 'D003';
+UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = '0917800100' WHERE DoctorID = 'D003';

@@ -721,3 +721,9 @@ INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES
 -- The cardiac admission names seven doctors; its attending doctor also admitted the patient.
 UPDATE PATIENT_DATA..tbPatient SET AttendingDr1 = 'D007', AttendingDr2 = 'D002', AttendingDr5 = 'D004', AttendingDr6 = 'D005',
     AttendingDr7 = 'D009', AdmittingDr = 'D007', ReferringDr = 'D001' WHERE IDNum = '2650004';
+
+-- The doctors and diets of the bedside forms: the ICU admission 2650004 names eight doctors, the ER visit
+-- 2600010B two; 2600002B's soft diet carries remarks.
+UPDATE PATIENT_DATA..tbPatient SET AttendingDr3 = 'D003', AttendingDr4 = 'D008' WHERE IDNum = '2650004';
+UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = 'D005' WHERE IDNum = '2600010B';
+UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'SMALL FREQUENT FEEDINGS' WHERE IDNum = '2600002B';

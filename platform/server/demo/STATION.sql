@@ -373,3 +373,8 @@ INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonI
 -- The sent order of 2600021B kept only its first case rate's doctor.
 INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
     ('2600021B', 'D007', 'PUNZALAN, EDGARDO REYES', 2700, 1, '1', NULL);
+
+-- The days the doctors of the ICU admission 2650004 were last changed.
+INSERT INTO STATION..TBUPDATEDRLOGS (IDNUM, DR2, DR3, DR4, DR5, DR6, DR7, DR17) VALUES
+    ('2650004', DATEADD(dd, -5, GETDATE()), DATEADD(dd, -4, GETDATE()), DATEADD(dd, -4, GETDATE()), DATEADD(dd, -3, GETDATE()),
+     DATEADD(dd, -2, GETDATE()), DATEADD(dd, -1, GETDATE()), DATEADD(dd, -5, GETDATE()));
