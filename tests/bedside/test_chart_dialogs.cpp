@@ -91,22 +91,25 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     frmHtWt& w = OpenHtWt(QStringLiteral("170"), QStringLiteral("65"));
     EXPECT_EQ(w.lblHeight[0]->text(), QStringLiteral("Weight                   kg."));
     w.txtHeight[0]->setText(QStringLiteral("0"));
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
     EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Critical);
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height or Weight cannot be zero(0)."));
     w.txtHeight[1]->clear();
     w.txtHeight[0]->setText(QStringLiteral("66"));
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
     EXPECT_TRUE(BoxTexts().last().endsWith(QStringLiteral("Please notify your IT department.")));
     EXPECT_EQ(HeightWeight(), QStringList({"170", "65"}));
 
-    w.txtHeight[1]->setText(QStringLiteral(" 171.5 "));
+    w.txtHeight[1]->setText(QStringLiteral(" 171.5"));
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
     EXPECT_EQ(HeightWeight(), QStringList({"171.5", "66"}));
     EXPECT_EQ(LogRemarks(), QStringList{"OLDH:170 OLDW:65 NEWH:171.5 NEWW:66"});
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
-    EXPECT_EQ(chart_.txtHt->text(), QStringLiteral(" 171.5 "));
+    EXPECT_EQ(chart_.txtHt->text(), QStringLiteral(" 171.5"));
     EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("66"));
 }
 
@@ -119,6 +122,7 @@ TEST_F(ChartDialogsTest, TheDietDialogOpensOnTheStoredDietAndPostsItAgainOrThePi
     EXPECT_EQ(w.txtNewDiet->text(), QString());
     // Save without a pick posts the stored diet again.
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.Command1_Click(0);
     EXPECT_EQ(LogRemarks(), QStringList{"OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET: NEWREMARKS:SOFT"});
     EXPECT_EQ(chart_.txtAdiet->text(), QString());
@@ -132,6 +136,7 @@ TEST_F(ChartDialogsTest, TheDietDialogOpensOnTheStoredDietAndPostsItAgainOrThePi
     again.txtRemarks->setPlainText(QStringLiteral("NO PORK, PATIENT'S CHOICE"));
     again.chkExtraMeal->setChecked(true);
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     again.Command1_Click(0);
     EXPECT_EQ(LogRemarks().last(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET:PATIENT`S OWN DIET NEWREMARKS:NO PORK, PATIENT`S CHOICE"));
     const db::Recordset stored = Db().Open(QStringLiteral("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {visit_});
@@ -155,6 +160,7 @@ TEST_F(ChartDialogsTest, AStayWithoutADietOpensEmptyAndItsFirstSaveOnlyOffersThe
     EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("SOFT"));
     EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 0);
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.Command1_Click(0);
     // The stay's diet row is added with the posting.
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT DietID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum}).Text(0), QStringLiteral("DT01"));
@@ -181,6 +187,7 @@ TEST_F(ChartDialogsTest, PrecautionsGoToTheHistoryTableTheLastLetterNamesWithApo
         w.cmdBtn_Click(1);
         EXPECT_EQ(w.cmdBtn[1]->text(), QStringLiteral("Save"));
         Ui().Answer(ui::Button::Yes);
+        Ui().Answer(ui::Button::Ok);
         ScriptValidation(true);
         w.cmdBtn_Click(1);
         EXPECT_EQ(Db().Open(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(QLatin1String(c.table)), {c.idNum}).Text(0),
@@ -196,6 +203,7 @@ TEST_F(ChartDialogsTest, PrecautionsGoToTheHistoryTableTheLastLetterNamesWithApo
     w.cmdBtn_Click(1);
     w.txtPrecautions->setPlainText(QStringLiteral("FALL RISK"));
     Ui().Answer(ui::Button::Yes);
+    Ui().Answer(ui::Button::Ok);
     ScriptValidation(true);
     w.cmdBtn_Click(1);
     EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));

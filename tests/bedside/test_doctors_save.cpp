@@ -29,6 +29,7 @@ TEST_F(DoctorsTest, SavingAnAdmissionStoresTheChangedSlotsDatesThemAndLogsEveryC
     w.txtDoctor[8]->setText(QStringLiteral("D100"));  // Attending Dr.7
     w.txtDoctor[6]->setText(QString());              // the referring doctor taken off
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
 
     EXPECT_EQ(AdmissionColumns(Db(), admission_), QStringList({"D100", "D101", "D102", "D100", "", "D102", "D100"}));
@@ -63,6 +64,7 @@ TEST_F(DoctorsTest, SlotsTheLoadLeftUnfilledKeepTheirStoredDoctors)
     frmDoctors& w = Open(visit_);
     w.txtDoctor[2]->setText(QStringLiteral("D101"));
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
     const db::Recordset rs = Db().Open(QStringLiteral("SELECT DoctorID1, DoctorID2, DoctorID3 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {visit_});
     EXPECT_EQ(QStringList({rs.Text(0), rs.Text(1), rs.Text(2)}), QStringList({"D100", "D102", "D101"}));
@@ -104,6 +106,7 @@ TEST_F(DoctorsTest, AFaultAtTheLogLineOrAnotherWorkstationsChangeLeavesTheDoctor
     {
         FailingStatements failing(Db(), QStringLiteral("sp_Save_Station_Logs"), FailingStatements::Transactions::Pass);
         ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
         w.cmdOption_Click(0);
         EXPECT_EQ(failing.Failures(), 1);
     }
@@ -116,6 +119,7 @@ TEST_F(DoctorsTest, AFaultAtTheLogLineOrAnotherWorkstationsChangeLeavesTheDoctor
     auto other = OpenSecondWorkstation();
     other->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET ReferringDr = 'D102' WHERE IDNum = ?"), {admission_});
     ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
     w.cmdOption_Click(0);
     EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
     EXPECT_EQ(BoxTexts().last(), bedside::ChangedElsewhere(QStringLiteral("doctors")));
@@ -189,6 +193,7 @@ TEST_F(DoctorsTest, TheSMSNoticeChecksTheRowThenAsksAndQueuesItForTheNotifiedDoc
             Ui().Answer(ui::Button::Yes);
             ScriptValidation(true);
         }
+        Ui().Answer(ui::Button::Ok);
         w.cmdSend_Click(c.slot);
         if (c.message) {
             EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QLatin1String(c.message)});

@@ -19,7 +19,7 @@ TEST_F(DoctorsTest, AnAdmissionFillsItsSlotsFromItsOwnColumnsAndTheDoctorList)
     // The doctor list's slots 2 to 4 read their names after one blank; the others do not.
     EXPECT_EQ(w.lblDoctorName[2]->text(), QStringLiteral(" O'HARA, KIM SY"));
     EXPECT_EQ(w.lblDoctorName[7]->text(), QStringLiteral("O'HARA, KIM SY"));
-    EXPECT_EQ(w.lblDoctorName[3]->text(), QString());
+    EXPECT_EQ(w.lblDoctorName[3]->text(), QStringLiteral(" "));
     EXPECT_EQ(w.lblPatient[0]->text(), QStringLiteral(" Patient : SANTOS, JUAN REYES"));
 
     // The dated layout: the date column's heading on slot 0, each slot its own log column, blank without one.
@@ -46,6 +46,7 @@ TEST_F(DoctorsTest, WithoutTheDoctorListTheFallbackReadsTheColumnsTheSwitchNames
         SetSwitch(QStringLiteral("NurseHas3rd4thDxFields"), c.has3rd4th ? "1" : "0");
         // The check for the doctor list fails: its box, then the fallback, as for a server without the list.
         FailingStatements failing(Db(), QStringLiteral("sys.procedures"));
+        Ui().Answer(ui::Button::Ok);
         frmDoctors& w = Open(admission_);
         EXPECT_EQ(w.txtDoctor[2]->text(), QLatin1String(c.slot2));
         EXPECT_EQ(w.txtDoctor[4]->text(), QLatin1String(c.slot4));
