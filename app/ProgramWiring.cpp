@@ -32,6 +32,7 @@
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
 #include "bedside/BedsideLinks.h"
+#include "bedside/BedsideCommands.h"
 
 namespace app {
 
@@ -86,6 +87,7 @@ void WireProgram()
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
     bedside::WireBedsideLinks();
+    bedside::WireBedsideCommands();
 }
 
 }  // namespace app

@@ -157,4 +157,43 @@ int UpdatePrecautions(db::Connection& conn, const QString& idNum, const QString&
     return conn.Execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(HistoryTable(idNum)), {text, idNum});
 }
 
+std::optional<StayAccount> ReadStayAccount(db::Connection& conn, const QString& idNum, bool admission)
+{
+    const db::Recordset rs =
+        admission ? conn.Open(QStringLiteral("SELECT p.RoomID, p.AccountNum, c.Company FROM PATIENT_DATA..tbPatient p "
+                                             "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = p.AccountNum WHERE p.IDNum = ?"),
+                              {idNum.trimmed()})
+                  : conn.Open(QStringLiteral("SELECT '' AS RoomID, op.AccountNum, c.Company FROM PATIENT_DATA..tbOutPatient op "
+                                             "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum WHERE op.IDNum = ?"),
+                              {idNum.trimmed()});
+    if (rs.Eof())
+        return std::nullopt;
+    return StayAccount{rs.Text(0), rs.Text(1), rs.Text(2)};
+}
+
+db::Recordset FluidRows(db::Connection& conn, const QString& idNum, const QString& day)
+{
+    return conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseFluid WHERE IDNUM = ? and DateEntered = ?"), {idNum, day});
+}
+
+QStringList FluidColumnNames()
+{
+    return {QStringLiteral("Oral"),     QStringLiteral("Parenteral"), QStringLiteral("InputTotal"), QStringLiteral("Urine"),
+            QStringLiteral("Drainage"), QStringLiteral("Others"),     QStringLiteral("OutputTotal")};
+}
+
+void ReplaceFluidRow(db::Connection& conn, const QString& idNum, const QString& day, int shift, const QStringList& texts,
+                     const QString& user)
+{
+    const QString shiftText = QString::number(shift);
+    conn.Execute(QStringLiteral("DELETE STATION..TBNURSEFLUID WHERE IDNUM = ? AND Shift = ? AND DateEntered = ?"), {idNum, shiftText, day});
+    db::Params values{idNum, day, shiftText};
+    for (int i = 0; i < 7; ++i)
+        values << texts.value(i);
+    values << user;
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseFluid (IDNum, DateEntered, Shift, Oral, Parenteral, InputTotal, Urine, Drainage, "
+                                "Others, OutputTotal, NurseID, Transdate, Hostname) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, getdate(), host_name())"),
+                 values);
+}
+
 }  // namespace bedside::data

@@ -75,4 +75,22 @@ std::optional<QString> StoredPrecautions(db::Connection& conn, const QString& id
 // Answers the rows changed: 0 when the stay has no history row.
 int UpdatePrecautions(db::Connection& conn, const QString& idNum, const QString& text);
 
+// The stay's room (an admission's), account number and the account's company; nothing when there is no
+// such stay.
+struct StayAccount {
+    QString room;
+    QString accountNumber;
+    QString company;
+};
+std::optional<StayAccount> ReadStayAccount(db::Connection& conn, const QString& idNum, bool admission);
+
+// Fluid intake and output: the visit's rows of a day ("MM/dd/yyyy"), in the order stored.
+db::Recordset FluidRows(db::Connection& conn, const QString& idNum, const QString& day);
+// The seven quantities of a shift's column, in the rows' order: Oral, Parenteral, InputTotal, Urine,
+// Drainage, Others, OutputTotal.
+QStringList FluidColumnNames();
+// Replaces the visit's row of that day and shift (0 to 3) with the seven texts, signed by the user.
+void ReplaceFluidRow(db::Connection& conn, const QString& idNum, const QString& day, int shift, const QStringList& texts,
+                     const QString& user);
+
 }  // namespace bedside::data

@@ -758,3 +758,21 @@ CREATE TABLE STATION..tbNurseDietHistory (
     TransDate     DATETIME
 );
 CREATE INDEX ixNurseDietHistoryIdnum ON STATION..tbNurseDietHistory (IDNum);
+-- Fluid intake and output: one row per visit, day ("MM/dd/yyyy") and shift ('0' to '2', '3' the day's
+-- total), every quantity as the nurse typed it.
+CREATE TABLE STATION..tbNurseFluid (
+    IDNum       VARCHAR(20),
+    DateEntered VARCHAR(10),
+    Shift       VARCHAR(1),
+    Oral        VARCHAR(50),
+    Parenteral  VARCHAR(50),
+    InputTotal  VARCHAR(50),
+    Urine       VARCHAR(50),
+    Drainage    VARCHAR(50),
+    Others      VARCHAR(50),
+    OutputTotal VARCHAR(50),
+    NurseID     VARCHAR(20),
+    Transdate   DATETIME,
+    Hostname    VARCHAR(50)
+);
+CREATE INDEX ixNurseFluidDay ON STATION..tbNurseFluid (IDNum, DateEntered);
