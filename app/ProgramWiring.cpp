@@ -35,6 +35,8 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
+#include "bedside/BedsideLinks.h"
+#include "bedside/BedsideCommands.h"
 
 namespace app {
 
@@ -90,6 +92,8 @@ void WireProgram()
     session::WireCommand(QStringLiteral("mnuCSFTemplate"), [] { modGlobals::Trap([] { frmCSFDoctors::Show(1); }); });
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
+    bedside::WireBedsideLinks();
+    bedside::WireBedsideCommands();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "platform/db/TsqlTranslator.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "platform/db/DbError.h"
@@ -241,13 +242,28 @@ void AppendSubquery(Tokens& out, const char* sql, bool space)
 }
 
 // DB..object and DB.dbo.object become one quoted name "DB..object"; information_schema.parameters and
-// sys.procedures become the server's lists of procedure parameters and procedures for the current database.
+// sys.procedures become the server's lists of procedure parameters and procedures for the current database,
+// DB.information_schema.parameters and DB.sys.procedures those of the database named.
 Tokens MergeQualifiedNames(const Tokens& in)
 {
     Tokens out;
     for (int i = 0; i < in.size(); ++i) {
         const Token& t = in[i];
-        if (IsName(t) && i + 3 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 2], ".") && IsName(in[i + 3]) &&
+        if (IsName(t) && i + 4 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 3], ".") &&
+            ((IsWord(in[i + 2], "information_schema") && IsWord(in[i + 4], "parameters")) ||
+             (IsWord(in[i + 2], "sys") && IsWord(in[i + 4], "procedures")))) {
+            // The database is a name token of the statement, never a value: it joins the subquery as a literal.
+            const QString database = t.text.toUpper();
+            static const QRegularExpression plainName(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+            if (!plainName.match(database).hasMatch())
+                Fail(QStringLiteral("Database '%1' does not exist.").arg(t.text));
+            const bool parameters = IsWord(in[i + 2], "information_schema");
+            const QString sub = parameters
+                                    ? QStringLiteral("(SELECT * FROM \"INFORMATION_SCHEMA.PARAMETERS\" WHERE SPECIFIC_CATALOG = '%1')")
+                                    : QStringLiteral("(SELECT name, type, type_desc FROM \"SYS.PROCEDURES\" WHERE DATABASE_NAME = '%1')");
+            AppendSubquery(out, sub.arg(database).toLatin1().constData(), t.space);
+            i += 4;
+        } else if (IsName(t) && i + 3 < in.size() && IsOp(in[i + 1], ".") && IsOp(in[i + 2], ".") && IsName(in[i + 3]) &&
             !in[i + 1].space && !in[i + 2].space) {
             out.append(MakeQuoted(QualifiedName(t.text, in[i + 3].text), t.space));
             i += 3;

@@ -122,3 +122,8 @@ namespace server {
 // The revocation of posted charges: what is left of a line, and the reversal of a service or fee.
 void AddChargeRevocationProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// The bedside forms: a stay's doctors, the station log line, the SMS notice, height and weight, the diet.
+void AddBedsideProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

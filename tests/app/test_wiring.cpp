@@ -17,6 +17,7 @@
 #include "session/shared/GridBinding.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MenuTree.h"
@@ -46,8 +47,6 @@ const QStringList kNotBuiltYet = {
     // Inquiry.
     "mnuConsentSpecialTreatment",
     "mnuORSchedule",
-    "mnuInfo",
-    "mnuFluidIO",
     "mnuMedCert",
     "mnuTagOR",
     "mnuTrauma",
@@ -56,13 +55,9 @@ const QStringList kNotBuiltYet = {
     "cmdDcrInstructions",
     // The links between subsystems.
     // The chart's links to the windows of later subsystems.
-    "ChartLinks.HeightAndWeight",
-    "ChartLinks.PostDiet",
-    "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
     "ChartLinks.DischargeInstructions",
     "ChartLinks.ScheduleRequestStatus",
-    "ChartLinks.Doctors",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.
@@ -108,6 +103,21 @@ protected:
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
     }
 
+    // The Inquiry menu's commands that read the Patient List's row: the demo visit's row is clicked first, as
+    // a nurse does before the menu pops up.
+    void PickDemoVisitInPatientList()
+    {
+        patients::ShowPatientList();
+        frmSearch& list = frmSearch::Instance();
+        for (int row = 1; row < list.Rows(); ++row)
+            if (list.TextMatrix(row, 2) == idNum_) {
+                list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(row - 1, 1));
+                list.mshflexList_Click();
+                return;
+            }
+        FAIL() << "the demo visit is not in the Patient List";
+    }
+
     // A visit of the demo shift is the current patient, as after a pick in the Patient List; a command
     // run before may have let it go.
     void PickDemoVisit()
@@ -121,9 +131,12 @@ protected:
     // the user saw; whatever the action left open is closed again.
     Outcome Run(const std::function<void()>& action)
     {
+        PickDemoVisit();
+        const QSet<QWidget*> beforePick = VisibleWindows();
+        if (pickListRow_)
+            PickDemoVisitInPatientList();
         const QSet<QWidget*> before = VisibleWindows();
         ui::Script user([](const QString&) {});
-        PickDemoVisit();
         action();
         QApplication::processEvents();
         Outcome outcome = user.ModalsRun().isEmpty() ? Outcome::Nothing : Outcome::OpensAWindow;
@@ -136,7 +149,7 @@ protected:
             if (box.text.endsWith(QLatin1String("not available yet.")))
                 outcome = Outcome::NotAvailableYet;
         }
-        Close(before);
+        Close(beforePick);
         return outcome;
     }
 
@@ -180,6 +193,7 @@ protected:
     }
 
     const QString idNum_ = QStringLiteral("2600002B");
+    bool pickListRow_ = false;
     QString hospNum_;
     // The texts of the boxes the last run showed.
     QStringList boxes_;
@@ -228,6 +242,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     QSet<QString> walked;
     for (const auto& [name, action] : actions) {
         walked.insert(name);
+        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO");
         const Outcome outcome = Run(action);
         const Outcome expected = kNotBuiltYet.contains(name) ? Outcome::NotAvailableYet : Outcome::OpensAWindow;
         if (outcome != expected)

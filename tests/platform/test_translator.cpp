@@ -114,6 +114,10 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"USE patient_data\nSELECT COUNT(1) as ParamCount FROM information_schema.parameters WHERE specific_name='ER_NewIDNum'", {}, "1"},
         {"USE STATION; select 1 from sys.procedures where name = ?", {"sp_nurse_get_cmremarks"}, "1"},
         {"USE PATIENT_DATA; select 1 from sys.procedures where name = ?", {"sp_Nurse_Get_CMRemarks"}, "<no row>"},
+        // Named with their database, the lists leave the current database as it is.
+        {"USE PATIENT_DATA; select 1 from STATION.sys.procedures where name = ?", {"sp_nurse_get_cmremarks"}, "1"},
+        {"select 1 from patient_data.sys.procedures where name = ?", {"sp_Nurse_Get_CMRemarks"}, "<no row>"},
+        {"USE STATION; SELECT COUNT(1) FROM PATIENT_DATA.information_schema.parameters WHERE specific_name = ?", {"ER_NewIDNum"}, "1"},
         // The server's own scalar functions.
         {"Select PATIENT_DATA.dbo.fn_GetVAMarkUp('O','PRC','') As MarkUp", {}, "0.25"},
         {"SELECT Amount * (1 + Patient_Data.DBO.fn_GetVAMarkUp(?, 'PRC', '')) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {"O"}, "125"},

@@ -361,3 +361,7 @@ INSERT INTO BUILD_FILE..tbCoPrecautions (PrecautionID, Precaution, Color, Status
 INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Isprocedure, Openquantity, MaxQty, Stat, Unrestricted, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, HMORate) VALUES
     ('L052', 'STOOL OCCULT BLOOD, SERIAL', 'CM', 1, 1, 3, NULL, 1, 150, 165, 180, 195, 220, 120, 150, 150, 135, 170);
 INSERT INTO BUILD_FILE..tbCoLabExamPF (LabExamID, RateClass, Rate) VALUES ('L001', 'A', 150), ('L001', 'B', 200);
+
+-- The doctors' cellphones as the SMS gateway takes them: eleven digits (one kept short, as typed wrong).
+UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = REPLACE(Cellphone, '-', '') WHERE DoctorID <> 'D003';
+UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = '0917800100' WHERE DoctorID = 'D003';

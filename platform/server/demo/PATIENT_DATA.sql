@@ -734,3 +734,9 @@ UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowPostReturnMedicinesInER = 1;
 INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, PRIMARYDIAGNOSIS) VALUES
     ('2600019B', 'J18.9', 1, 'Y'), ('2600019B', 'A09', 2, 'N'), ('2600022B', 'J18.9', 1, 'Y'), ('2600020B', 'I10', 1, 'Y'),
     ('2600026B', 'K35.8', 1, 'Y'), ('2600028B', 'K35.8', 1, 'Y'), ('2600034B', 'O80', 1, 'Y');
+
+-- The doctors and diets of the bedside forms: the ICU admission 2650004 names eight doctors, the ER visit
+-- 2600010B two; 2600002B's soft diet carries remarks.
+UPDATE PATIENT_DATA..tbPatient SET AttendingDr3 = 'D003', AttendingDr4 = 'D008' WHERE IDNum = '2650004';
+UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = 'D005' WHERE IDNum = '2600010B';
+UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'SMALL FREQUENT FEEDINGS' WHERE IDNum = '2600002B';

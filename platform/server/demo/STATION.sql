@@ -394,3 +394,17 @@ INSERT INTO STATION..tbPxICDRVS (IDNUM, CASETYPE, RVS, ICD, ICDDEScRIPTION, RVSD
     ('2600022B', '', '', 'A91', '', ''), ('2600022B', '', '', 'A09', '', ''), ('2600022B', '', '', 'I10', '', ''),
     ('2600022B', '', '', 'K35.8', '', ''), ('2600022B', '', '', 'K80.1', '', ''), ('2600022B', '', '', 'W54', '', ''),
     ('2600022B', '', '', 'R50.9', '', ''), ('2600022B', '', '', 'O80', '', '');
+
+-- The days the doctors of the ICU admission 2650004 were last changed.
+INSERT INTO STATION..TBUPDATEDRLOGS (IDNUM, DR2, DR3, DR4, DR5, DR6, DR7, DR17) VALUES
+    ('2650004', DATEADD(dd, -5, GETDATE()), DATEADD(dd, -4, GETDATE()), DATEADD(dd, -4, GETDATE()), DATEADD(dd, -3, GETDATE()),
+     DATEADD(dd, -2, GETDATE()), DATEADD(dd, -1, GETDATE()), DATEADD(dd, -5, GETDATE()));
+
+-- Two days of fluid intake and output of the ER visit 2600002B: yesterday's three shifts and total, and
+-- today's first shift.
+INSERT INTO STATION..tbNurseFluid (IDNum, DateEntered, Shift, Oral, Parenteral, InputTotal, Urine, Drainage, Others, OutputTotal, NurseID, Transdate, Hostname) VALUES
+    ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '0', '240', '500', '740', '350', '0', '50', '400', 'ERNURSE', DATEADD(hh, -17, GETDATE()), 'ER-STATION-1'),
+    ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '1', '120', '500', '620', '300', '20', '0', '320', 'ERNURSE', DATEADD(hh, -9, GETDATE()), 'ER-STATION-1'),
+    ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '2', '0', '500', '500', '450', '10', '0', '460', 'ERNURSE', DATEADD(hh, -1, GETDATE()), 'ER-STATION-1'),
+    ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '3', '360', '1500', '1860', '1100', '30', '50', '1180', 'ERNURSE', DATEADD(hh, -1, GETDATE()), 'ER-STATION-1'),
+    ('2600002B', CONVERT(VARCHAR(10), GETDATE(), 101), '0', '200 ML WATER', '1 L PNSS', '1200', '400', '', '', '400', 'ERNURSE', GETDATE(), 'ER-STATION-1');

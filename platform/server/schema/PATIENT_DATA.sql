@@ -607,3 +607,5 @@ CREATE TABLE PATIENT_DATA..tbPatientDiscount (
     DiscType VARCHAR(5)
 );
 CREATE INDEX ixPatientDiscountHospNum ON PATIENT_DATA..tbPatientDiscount (HospNum);
+-- The remarks of the stay's current diet, posted with it by the ward.
+ALTER TABLE PATIENT_DATA..tbPatient2 ADD DietRemarks VARCHAR(500);

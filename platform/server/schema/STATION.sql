@@ -721,3 +721,61 @@ CREATE TABLE STATION..tbERDeathMaster (
     UserID           VARCHAR(20)
 );
 CREATE INDEX ixERDeathMasterHospNum ON STATION..tbERDeathMaster (HospNum);
+-- The bedside forms. The doctors of a stay that its own table has no column for, by slot (0 to 26).
+CREATE TABLE STATION..tbNursePxDoctors (
+    IDNum    VARCHAR(20),
+    Slot     INT,
+    DoctorID VARCHAR(10)
+);
+CREATE UNIQUE INDEX ixNursePxDoctorsSlot ON STATION..tbNursePxDoctors (IDNum, Slot);
+-- The day each doctor slot of a stay was last changed: DR2 to DR27, one per slot but the first.
+CREATE TABLE STATION..TBUPDATEDRLOGS (
+    IDNUM VARCHAR(20) PRIMARY KEY,
+    DR2 DATETIME, DR3 DATETIME, DR4 DATETIME, DR5 DATETIME, DR6 DATETIME, DR7 DATETIME, DR8 DATETIME,
+    DR9 DATETIME, DR10 DATETIME, DR11 DATETIME, DR12 DATETIME, DR13 DATETIME, DR14 DATETIME, DR15 DATETIME,
+    DR16 DATETIME, DR17 DATETIME, DR18 DATETIME, DR19 DATETIME, DR20 DATETIME, DR21 DATETIME, DR22 DATETIME,
+    DR23 DATETIME, DR24 DATETIME, DR25 DATETIME, DR26 DATETIME, DR27 DATETIME
+);
+-- The SMS notices waiting for the SMS gateway, which reads and sends them.
+CREATE TABLE STATION..tbNurseSMSOutbox (
+    MessageID   INTEGER PRIMARY KEY AUTOINCREMENT,
+    DoctorName  VARCHAR(150),
+    Header      VARCHAR(200),
+    IDNum       VARCHAR(20),
+    Cellphone   VARCHAR(30),
+    UserID      VARCHAR(20),
+    QueuedDate  DATETIME,
+    SentDate    DATETIME
+);
+CREATE INDEX ixNurseSMSOutboxIdnum ON STATION..tbNurseSMSOutbox (IDNum);
+-- Every diet posted for a stay, oldest first.
+CREATE TABLE STATION..tbNurseDietHistory (
+    DietHistoryID INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDNum         VARCHAR(20),
+    HospNum       VARCHAR(20),
+    DietID        VARCHAR(10),
+    PostDate      DATETIME,
+    Remarks       VARCHAR(500),
+    PostedBy      VARCHAR(100),
+    ExtraMeal     VARCHAR(1),
+    TransDate     DATETIME
+);
+CREATE INDEX ixNurseDietHistoryIdnum ON STATION..tbNurseDietHistory (IDNum);
+-- Fluid intake and output: one row per visit, day ("MM/dd/yyyy") and shift ('0' to '2', '3' the day's
+-- total), every quantity as the nurse typed it.
+CREATE TABLE STATION..tbNurseFluid (
+    IDNum       VARCHAR(20),
+    DateEntered VARCHAR(10),
+    Shift       VARCHAR(1),
+    Oral        VARCHAR(50),
+    Parenteral  VARCHAR(50),
+    InputTotal  VARCHAR(50),
+    Urine       VARCHAR(50),
+    Drainage    VARCHAR(50),
+    Others      VARCHAR(50),
+    OutputTotal VARCHAR(50),
+    NurseID     VARCHAR(20),
+    Transdate   DATETIME,
+    Hostname    VARCHAR(50)
+);
+CREATE INDEX ixNurseFluidDay ON STATION..tbNurseFluid (IDNum, DateEntered);

@@ -1,0 +1,30 @@
+#include "bedside/SaveSteps.h"
+
+#include "bedside/SaveRefused.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+
+namespace bedside {
+
+bool UserValidated()
+{
+    frmTransaction_UserValidation::Instance().Show();
+    return !session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty();
+}
+
+bool RunSave(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const SaveRefused& refused) {
+        ui::Notify(ui::Icon::Warning, QStringLiteral("Warning"), refused.Text());
+    } catch (...) {
+        modGlobals::ShowErrorMessage();
+    }
+    return false;
+}
+
+}  // namespace bedside
