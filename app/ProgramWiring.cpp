@@ -31,6 +31,10 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "operating_room/OperatingRoomCommands.h"
+#include "operating_room/OperatingRoomLinks.h"
+#include "session/core/ProgramState.h"
 
 namespace app {
 
@@ -84,6 +88,9 @@ void WireProgram()
     };
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
+    operating_room::WireOperatingRoomCommands();
+    operating_room::Links().GetRVSDescription = [](const QString& code) { return discharge_order::data::GetRVSDescription(session::Db(), code); };
+    operating_room::Links().GetRVSUnit = [](const QString& code) { return discharge_order::data::GetRVSUnit(session::Db(), code); };
 }
 
 }  // namespace app
