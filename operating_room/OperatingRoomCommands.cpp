@@ -1,6 +1,8 @@
 #include "operating_room/OperatingRoomCommands.h"
 
+#include "operating_room/forms/OperationForms.h"
 #include "operating_room/index/frmPatientIndexOR.h"
+#include "operating_room/tagging/frmORTag.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -25,6 +27,8 @@ void mnuClinOperation_Click()
 void WireOperatingRoomCommands()
 {
     session::WireCommand(QStringLiteral("mnuClinOperation"), [] { modGlobals::Trap(mnuClinOperation_Click); });
+    session::WireCommand(QStringLiteral("mnuTagOR"), mnuTagOR_Click);
+    session::WireCommand(QStringLiteral("mnuConsentSpecialTreatment"), mnuConsentSpecialTreatment_Click);
 }
 
 }  // namespace operating_room

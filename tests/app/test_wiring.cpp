@@ -46,13 +46,11 @@ const QStringList kNotBuiltYet = {
     "mnuCSFTemplate",
     "mnuVarMenu",
     // Inquiry.
-    "mnuConsentSpecialTreatment",
     "mnuMedCertificate",
     "mnuORSchedule",
     "mnuInfo",
     "mnuFluidIO",
     "mnuMedCert",
-    "mnuTagOR",
     "mnuTrauma",
     // The toolbar.
     // The alert openers.
@@ -65,7 +63,6 @@ const QStringList kNotBuiltYet = {
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
     "ChartLinks.DischargeInstructions",
-    "ChartLinks.ScheduleRequestStatus",
     "ChartLinks.Doctors",
 };
 

@@ -1,6 +1,26 @@
+#include "platform/server/procedures/operating_room.h"
+
 #include "platform/server/Procedures.h"
 
 namespace server {
+
+// Patient, procedure, surgeon, anesthesiologist, the schedule (the day and the special start for one), visit,
+// procedure code, status ("Pending", "Confirmed" or "Revoked"), the request's number and the station.
+QString ListORScheduleRequestsStatement()
+{
+    return QStringLiteral(
+        "SELECT ISNULL(M.LastName + ', ' + M.FirstName + ' ' + ISNULL(M.MiddleName, ''), '') AS [Patient name], "
+        "ISNULL(R.ProcedureName, '') AS [Procedure], ISNULL(S.LastName + ', ' + S.FirstName, '') AS [Surgeon], "
+        "ISNULL(A.LastName + ', ' + A.FirstName, '') AS [Anesthesiologist], "
+        "CASE WHEN ISNULL(R.SpecialTime, '') <> '' THEN LEFT(R.ScheduleDate, 10) + ' ' + R.SpecialTime ELSE ISNULL(R.ScheduleDate, '') END "
+        "AS [Schedule Date/Time], R.IDNum AS [Adm. #], ISNULL(R.ProcedureID, '') AS [Code], ISNULL(R.Status, 'Pending') AS [Status], "
+        "R.RequestID AS [Request #], R.StationID AS [Station] "
+        "FROM SCHEDULE..tbORScheduleRequest R "
+        "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = R.HospNum "
+        "LEFT JOIN BUILD_FILE..tbCoDoctor S ON S.DoctorID = R.SurgeonID "
+        "LEFT JOIN BUILD_FILE..tbCoDoctor A ON A.DoctorID = R.AnesthesiologistID "
+        "WHERE R.StationID = ? ORDER BY R.RequestID DESC");
+}
 
 namespace {
 
@@ -157,6 +177,22 @@ void GetORDiagnosis(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(statement, {TextArg(ctx, 1), IntArg(ctx, 2)});
 }
 
+// (station): the station's OR schedule requests, newest first (ListORScheduleRequestsStatement).
+void ListORScheduleRequests(db::ProcContext& ctx)
+{
+    static const QString statement = ListORScheduleRequestsStatement();
+    ctx.result.rows = ctx.conn.Open(statement, {TextArg(ctx, 0)});
+}
+
+// (visit, procedure code, user, request number): a request still waiting becomes "Revoked", by that user
+// now; a confirmed or revoked one stays as it is.
+void RevokeORScheduleRequest(db::ProcContext& ctx)
+{
+    ctx.conn.Execute(QStringLiteral("UPDATE SCHEDULE..tbORScheduleRequest SET Status = 'Revoked', StatusUserID = ?, StatusDate = GETDATE() "
+                                    "WHERE RequestID = ? AND IDNum = ? AND ISNULL(ProcedureID, '') = ? AND Status IS NULL"),
+                     {TextArg(ctx, 2), IntArg(ctx, 3), TextArg(ctx, 0), TextArg(ctx, 1)});
+}
+
 }  // namespace
 
 void AddOperatingRoomProcedures(db::ProcedureRegistry& registry)
@@ -166,6 +202,9 @@ void AddOperatingRoomProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("Station..Get_ClinicalOperations"), {QStringLiteral("@HospNum")}, ClinicalOperations);
     registry.AddReader(QStringLiteral("STATION..sp_Get_ORDiagnosis"),
                        {QStringLiteral("@HospNum"), QStringLiteral("@IdNum"), QStringLiteral("@OperatingNum")}, GetORDiagnosis);
+    registry.AddReader(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {QStringLiteral("@StationID")}, ListORScheduleRequests);
+    registry.AddOneStatement(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
+                             Params({"@IdNum", "@ProcedureID", "@UserID", "@RequestID"}), RevokeORScheduleRequest);
 }
 
 }  // namespace server
