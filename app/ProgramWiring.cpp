@@ -37,6 +37,11 @@
 #include "er_record/ERRecordCommands.h"
 #include "bedside/BedsideLinks.h"
 #include "bedside/BedsideCommands.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "operating_room/OperatingRoomCommands.h"
+#include "operating_room/OperatingRoomLinks.h"
+#include "operating_room/requests/frmScheduleRequestStatus.h"
+#include "session/core/ProgramState.h"
 
 namespace app {
 
@@ -94,6 +99,10 @@ void WireProgram()
     er_record::WireERRecordCommands();
     bedside::WireBedsideLinks();
     bedside::WireBedsideCommands();
+    operating_room::WireOperatingRoomCommands();
+    operating_room::Links().GetRVSDescription = [](const QString& code) { return discharge_order::data::GetRVSDescription(session::Db(), code); };
+    operating_room::Links().GetRVSUnit = [](const QString& code) { return discharge_order::data::GetRVSUnit(session::Db(), code); };
+    chart::Links().ScheduleRequestStatus = [] { operating_room::frmScheduleRequestStatus::Open(); };
 }
 
 }  // namespace app

@@ -56,6 +56,18 @@ std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString&
     return row;
 }
 
+db::Recordset OperatingProcedures(db::Connection& conn, const QString& hospNum, bool clinicalOperations)
+{
+    return conn.Call(clinicalOperations ? QStringLiteral("Station..Get_ClinicalOperations") : QStringLiteral("Station..sp_Get_Patient_PostedProcedure"),
+                     {hospNum})
+        .rows;
+}
+
+db::Recordset SavedOperation(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& operatingNum)
+{
+    return conn.Call(QStringLiteral("STATION..sp_Get_ORDiagnosis"), {hospNum, idNum, OperatingNumValue(operatingNum)}).rows;
+}
+
 int DeleteOperationRecord(db::Connection& conn, const QString& operatingNum)
 {
     return conn.Execute(QStringLiteral("DELETE Station..tbORMasterFile WHERE OperatingNum = ?"), {OperatingNumValue(operatingNum)});

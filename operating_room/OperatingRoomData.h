@@ -35,6 +35,16 @@ int DeleteOperationRecord(db::Connection& conn, const QString& operatingNum);
 // The stored row of the operation record of that number, column by column; nothing when there is none.
 std::optional<QVariantMap> ReadOperationRow(db::Connection& conn, const QString& operatingNum);
 
+// A person's operating procedures for the operation patient index, eight columns by position (visit,
+// date, charge reference, procedure code and name, surgeon or status, OperatingNum or 0, a hidden one):
+// the saved clinical operations (Station..Get_ClinicalOperations) or the posted OR procedures
+// (Station..sp_Get_Patient_PostedProcedure).
+db::Recordset OperatingProcedures(db::Connection& conn, const QString& hospNum, bool clinicalOperations);
+
+// The saved operation of that visit and number as the chart loads it (STATION..sp_Get_ORDiagnosis): its
+// stored columns with the staff's names, the procedure's name and its RVS units; no row for "0".
+db::Recordset SavedOperation(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& operatingNum);
+
 // The operating number as the server keeps it: a whole number, or the text itself when it is none.
 QVariant OperatingNumValue(const QString& operatingNum);
 

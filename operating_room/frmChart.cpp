@@ -184,11 +184,6 @@ void frmChart::InitializeChartEntries()
     LoadORRooms();
 }
 
-void frmChart::LoadSavedOperation()
-{
-    // The saved record's columns are filled in by the chart's load of a saved operation.
-}
-
 void frmChart::Form_Unload()
 {
     RefNum.clear();

@@ -106,7 +106,8 @@ public:
     void InitializeChartEntries();
     void LoadChartPatientHeader();
     void LoadORRooms();
-    // Fills the controls from the saved operation of CurrentOperatingNum.
+    // Fills the controls from the saved operation of CurrentOperatingNum; nothing changes when the visit
+    // has no such record.
     void LoadSavedOperation();
     // The checks, the validation, the right and the save; true when the record was written.
     bool SaveOperationChart();
@@ -146,6 +147,8 @@ private:
     void ApplyLayout();
     void PrintRecord(const QString& report, const QString& nothingMessage, bool logPrint);
     void ShowRefusal(const CheckFailure& failure);
+    // A saved column into the control named; a Null or empty date or time leaves the picker as it is.
+    void ShowStoredValue(const QString& source, const QString& column, const QVariant& value);
 
     ChartLayout layout_;
     // The saved record's row as loaded (or last saved) here; the save refuses when the stored row differs.

@@ -9,6 +9,8 @@ namespace Quorix_User {
 // texts, then open the entry or ask whether the visit's CF4 requirements are met.
 class PhilHealthCF4 {
 public:
+    virtual ~PhilHealthCF4() = default;
+
     QString IdNum;
     QString StationID;
     QString Title;
@@ -22,7 +24,7 @@ public:
     void ShowEntry(QWidget* parent = nullptr);
     // Whether the visit's CF4 requirements are met. The checklist's requirements belong to the CF4 entry,
     // which holds none yet, so every visit passes.
-    bool ValidateRequirements();
+    virtual bool ValidateRequirements();
 };
 
 }  // namespace Quorix_User

@@ -105,7 +105,7 @@ void frmPatientIndex::txtHospNum_Validate(bool& cancel)
         cancel = true;
         return;
     }
-    ShowHeader(*person);
+    ShowPerson(*person);
     modGlobals::Trap([&] {
         const db::Recordset visits = patients::ERVisits(txtHospNum->text());
         modGlobals::BindGrid(*grdAdmissionList, visits);
@@ -117,22 +117,6 @@ void frmPatientIndex::txtHospNum_Validate(bool& cancel)
             grdAdmissionList->setFocus();
     });
     LoadRecordUpdateHistory();
-}
-
-void frmPatientIndex::ShowHeader(const patients::PersonHeader& header)
-{
-    txtHospNum->setText(header.hospNum);
-    QString name = header.lastName.trimmed() + QStringLiteral(", ") + header.firstName.trimmed();
-    if (!header.middleName.isEmpty())
-        name += QStringLiteral(", ") + header.middleName;
-    txtPatientName->setText(name);
-    txtAddress[0]->setText(header.houseStreet);
-    txtAddress[1]->setText(header.barangay);
-    txtAddress[2]->setText(header.town + QStringLiteral(", ") + header.province);
-    txtBirthDate->setText(header.birthDate.isValid() ? header.birthDate.toString(QStringLiteral("MM/dd/yyyy")) : QString());
-    txtAge->setText(QString::number(header.age));
-    txtBloodType->setText(header.bloodType);
-    txtSex->setText(header.sex == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("F"));
 }
 
 void frmPatientIndex::LoadRecordUpdateHistory()
@@ -219,13 +203,7 @@ bool frmPatientIndex::eventFilter(QObject* watched, QEvent* event)
                                        "(Lastname, FirstName, MiddleName) then press enter to continue..."));
     } else if (watched == txtHospNum && event->type() == QEvent::FocusOut) {
         Label3->clear();
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // The person is looked up when the focus moves on to another control of the window; closing the
-        // window, or a message box taking the focus, looks nobody up.
-        const QWidget* next = QApplication::focusWidget();
-        const bool movedOn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                             reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
-        if (movedOn && next != cmdClose && next && isAncestorOf(next))
+        if (patients::FocusMovedOnWithin(*this, *event, cmdClose))
             ValidateLater();
     }
     return QDialog::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "patients/lookups/PersonIndexBoxes.h"
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -16,7 +18,7 @@ struct PersonHeader;
 // "ER Patient Index": one person's ER history (header data, every ER visit, and the updates made to those
 // visits' ER records), from which the user opens a visit's ER record update or its medical certificate.
 // The main menu's "Update ER Patient's Record" shows it modally.
-class frmPatientIndex : public QDialog {
+class frmPatientIndex : public QDialog, public patients::PersonIndexBoxes {
     Q_OBJECT
 public:
     frmPatientIndex();
@@ -25,15 +27,6 @@ public:
     // Loads the window, shows it modally and unloads it.
     static int Show();
 
-    QLineEdit* txtHospNum;
-    QPushButton* Command1;  // "..."
-    QLineEdit* txtPatientName;
-    QLineEdit* txtAddress[3];
-    QLineEdit* txtBirthDate;
-    QLineEdit* txtAge;
-    QLineEdit* txtSex;
-    QLineEdit* txtBloodType;
-    QLineEdit* txtFileNumber;
     QLabel* Label3;
     QTabWidget* tabAdmissions;
     QTableWidget* grdAdmissionList;
@@ -64,7 +57,6 @@ protected:
 
 private:
     void BuildControls();
-    void ShowHeader(const patients::PersonHeader& header);
     void ValidateLater();
     QString CurrentVisit() const;
 

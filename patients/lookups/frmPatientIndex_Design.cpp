@@ -1,10 +1,7 @@
 // The patient index's controls and their layout; its behaviour is in frmPatientIndex.cpp.
 #include <QAction>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,56 +12,15 @@
 #include "platform/ui/WindowHelpers.h"
 #include "session/shared/GridBinding.h"
 
-namespace {
-
-QLineEdit* Box(QWidget* parent, const QString& name, bool readOnly = true)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
-}  // namespace
-
 void frmPatientIndex::BuildControls()
 {
     setObjectName(QStringLiteral("frmPatientIndex"));
     setWindowTitle(QStringLiteral("ER Patient Index"));
 
-    auto* header = new QGroupBox(this);
-    txtHospNum = Box(header, QStringLiteral("txtHospNum"), false);
-    Command1 = modGlobals::CommandButton(QStringLiteral("..."), QStringLiteral("Command1"), header);
-    Command1->setFixedWidth(32);
-    txtPatientName = Box(header, QStringLiteral("txtPatientName"));
-    for (int i = 0; i < 3; ++i)
-        txtAddress[i] = Box(header, QStringLiteral("txtAddress(%1)").arg(i));
-    txtBirthDate = Box(header, QStringLiteral("txtBirthDate"));
-    txtAge = Box(header, QStringLiteral("txtAge"));
-    txtSex = Box(header, QStringLiteral("txtSex"));
-    txtBloodType = Box(header, QStringLiteral("txtBloodType"));
-    txtFileNumber = Box(header, QStringLiteral("txtFileNumber"));
-    auto* fields = new QGridLayout(header);
-    auto add = [&](int row, int column, const QString& caption, QWidget* control, int span = 1) {
-        fields->addWidget(new QLabel(caption, header), row, column);
-        fields->addWidget(control, row, column + 1, 1, span);
-    };
-    auto* number = new QHBoxLayout;
-    number->addWidget(txtHospNum);
-    number->addWidget(Command1);
-    fields->addWidget(new QLabel(QStringLiteral("Hospital No."), header), 0, 0);
-    fields->addLayout(number, 0, 1);
-    add(0, 2, QStringLiteral("Patient Name"), txtPatientName, 5);
-    add(1, 0, QStringLiteral("House/Stree#"), txtAddress[0]);
-    add(1, 2, QStringLiteral("Barangay"), txtAddress[1]);
-    add(1, 4, QStringLiteral("Town/Province"), txtAddress[2], 3);
-    add(2, 0, QStringLiteral("Birth Date"), txtBirthDate);
-    add(2, 2, QStringLiteral("Age"), txtAge);
-    add(2, 4, QStringLiteral("Sex"), txtSex);
-    add(2, 6, QStringLiteral("B.T."), txtBloodType);
-    add(3, 0, QStringLiteral("File No."), txtFileNumber);
-    fields->setColumnStretch(3, 1);
-    fields->setColumnStretch(5, 1);
+    QGroupBox* header = BuildPersonBoxes(this, {QStringLiteral("Hospital No."), QStringLiteral("Patient Name"), QStringLiteral("House/Stree#"),
+                                                QStringLiteral("Birth Date"), QStringLiteral("Age"), QStringLiteral("Sex"),
+                                                QStringLiteral("Barangay"), QStringLiteral("Town/Province"), QStringLiteral("File No."),
+                                                QStringLiteral("B.T.")});
 
     Label3 = new QLabel(QStringLiteral("Guideline: Enter Hospital No. or type in the name of the patient "
                                        "(Lastname, FirstName, MiddleName) then press ENTER."),

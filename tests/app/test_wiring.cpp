@@ -29,7 +29,6 @@ namespace {
 // the walk fails for a name here that opens a window, and for one missing here that does not.
 const QStringList kNotBuiltYet = {
     // The menu bar.
-    "mnuClinOperation",
     "mnuAssess",
     // File.
     "mnuHCPTemplates",
@@ -45,10 +44,8 @@ const QStringList kNotBuiltYet = {
     "mnuPendingStation",
     "mnuVarMenu",
     // Inquiry.
-    "mnuConsentSpecialTreatment",
     "mnuORSchedule",
     "mnuMedCert",
-    "mnuTagOR",
     "mnuTrauma",
     // The toolbar.
     // The alert openers.
@@ -57,7 +54,6 @@ const QStringList kNotBuiltYet = {
     // The chart's links to the windows of later subsystems.
     "ChartLinks.DischargeOrder",
     "ChartLinks.DischargeInstructions",
-    "ChartLinks.ScheduleRequestStatus",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.

@@ -13,6 +13,8 @@
 #include "components/KeyFilter.h"
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/frmChart.h"
 #include "operating_room/frmStaff.h"
@@ -60,6 +62,9 @@ protected:
                 QStringLiteral("21"));
         Db().Execute(QStringLiteral("UPDATE PASSWORD..tbPasswordMain SET MiddleName = NULL WHERE EmployeeID = 'ORN03'"));
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
+        // The RVS catalogue's look-ups, as the program plugs them in.
+        operating_room::Links().GetRVSDescription = [this](const QString& code) { return discharge_order::data::GetRVSDescription(Db(), code); };
+        operating_room::Links().GetRVSUnit = [this](const QString& code) { return discharge_order::data::GetRVSUnit(Db(), code); };
     }
 
     void TearDown() override

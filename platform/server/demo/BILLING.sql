@@ -11,6 +11,12 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2600009B', 'C1004T', 'PH', 'M0005', 4, 160, DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
     ('2600027B', 'C0950T', 'XR', 'X001', 1, 450, DATEADD(dd, -6, GETDATE()), 'ERNURSE');
 
+-- The visit the ER sent to the operating room: an incision and drainage (its operation recorded) and an
+-- appendectomy not recorded yet.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
+    ('2600005B', 'C1010T', 'OR', 'O001', 1, 2500, DATEADD(mi, -75, GETDATE()), 'ERNURSE'),
+    ('2600005B', 'C1011T', 'OR', 'O003', 1, 25000, DATEADD(mi, -30, GETDATE()), 'ERNURSE');
+
 INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
     ('2650001', 'C0991T', 'XR', 'X001', 1, 495, DATEADD(dd, -1, GETDATE()), 'ERNURSE');
 

@@ -304,16 +304,26 @@ INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medicati
 INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150);
 -- The hospital codes its final diagnoses, tags case rates and keeps the billing checklist.
 UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1, RequireCaseRateTag = 1, ERClearFinalDiag = 1;
--- A saved operation: the incision and drainage done on the visit the ER sent to the operating room.
+-- A saved operation: the incision and drainage done on the visit the ER sent to the operating room, recorded
+-- against its posted charge.
 INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonID1, SnurseID1, CnurseID1, AnestheID, Anesthesia,
     OperationDate, OperationTime1, OperationTime2, ProcedureID, Category, SC, prod, psod, PatientType, StationID, REFNUM,
     AnesthesiaTime, Remarks, PHICCODE, PatientIn, PatientOut, ORNumber, Unit, Prophylaxis, OperationDateEnd, AnesthesiaDate,
     CuttingDate, ClosingDate) VALUES
     ('100009', '2600005B', CONVERT(VARCHAR(10), GETDATE(), 101), 'ERNURSE', 'D004', 'ORN01', 'ORN02', 'D001', 'SPINAL ANESTHESIA',
      CONVERT(VARCHAR(10), GETDATE(), 101), '09:10:00 AM', '09:40:00 AM', 'O001', '2', 'Y', 'ABSCESS, LEFT THIGH', 'ABSCESS, DRAINED',
-     'O', 'ER', '', '09:00:00 AM', 'NO COMPLICATIONS', '10060', '08:50:00 AM ', '10:05:00 AM', 'OR 1', '20', 'CEFAZOLIN 1 G IV',
+     'O', 'ER', 'C1010T', '09:00:00 AM', 'NO COMPLICATIONS', '10060', '08:50:00 AM ', '10:05:00 AM', 'OR 1', '20', 'CEFAZOLIN 1 G IV',
      CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101), CONVERT(VARCHAR(10), GETDATE(), 101),
      CONVERT(VARCHAR(10), GETDATE(), 101));
+-- A clinical operation recorded without a posted charge: the appendectomy of the visit with right lower
+-- quadrant pain.
+INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonID1, SnurseID1, CnurseID1, AnestheID, Anesthesia,
+    OperationDate, OperationTime1, OperationTime2, ProcedureID, Category, SC, prod, psod, PatientType, StationID, REFNUM,
+    AnesthesiaTime, Remarks, PHICCODE, PatientIn, PatientOut, ORNumber, Unit) VALUES
+    ('100027', '2600007B', CONVERT(VARCHAR(10), GETDATE(), 101), 'ERNURSE', 'D005', 'ORN03', 'ORN04', 'D001', 'GENERAL ANESTHESIA',
+     CONVERT(VARCHAR(10), GETDATE(), 101), '07:40:00 AM', '08:35:00 AM', 'O003', '3', 'Y', 'ACUTE APPENDICITIS',
+     'ACUTE SUPPURATIVE APPENDICITIS', 'O', 'ER', '', '07:25:00 AM', 'APPENDIX SENT TO PATHOLOGY', '44950', '07:15:00 AM ',
+     '09:00:00 AM', 'OR 2', '90');
 -- The rights an administrator gives in the user rights window, as the catalogue lists them.
 INSERT INTO STATION..tbNurseUserSettings (ItemID, Description, Status) VALUES
     ('1', 'Request laboratory, x-ray and other exams, medicines and supplies', 'A'),

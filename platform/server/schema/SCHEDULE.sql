@@ -41,3 +41,10 @@ CREATE TABLE SCHEDULE..tbORRoom (
     STATUS    VARCHAR(1),
     SORTORDER INT
 );
+
+-- What became of a request: NULL while it waits (shown "Pending"), 'Confirmed' once the operating room
+-- booked it, 'Revoked' once the ward took it back; who changed it and when.
+ALTER TABLE SCHEDULE..tbORScheduleRequest ADD Status VARCHAR(10);
+ALTER TABLE SCHEDULE..tbORScheduleRequest ADD StatusUserID VARCHAR(20);
+ALTER TABLE SCHEDULE..tbORScheduleRequest ADD StatusDate DATETIME;
+CREATE INDEX ixORScheduleRequestStation ON SCHEDULE..tbORScheduleRequest (StationID, RequestID);

@@ -1,0 +1,98 @@
+// bench_or_requests [FOLDER]: the ER station's list of OR schedule requests against the raw SQLite query of
+// the same rows.
+//
+// Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
+// is) with 50,000 OR schedule requests of five stations, 10,000 of them the ER's, of 2,000 persons and 50
+// doctors, then times, over five rounds of five runs each: the list through the database layer (the
+// procedure's call, every row read), the request list window's load (the call and its grid filled and
+// coloured, offscreen), and the raw query: the procedure's statement as the embedded server translates it,
+// prepared and stepped on a SQLite handle of its own, every column read. It prints the medians, then the
+// ratios. Build it in Release.
+#include <QApplication>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "operating_room/requests/ScheduleRequests.h"
+#include "operating_room/requests/frmScheduleRequestStatus.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "platform/server/procedures/operating_room.h"
+#include "session/core/ProgramState.h"
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 5;
+constexpr int kRequests = 50000;
+constexpr int kPersons = 2000;
+constexpr int kDoctors = 50;
+
+using bench::Median;
+using bench::Out;
+
+void MakeRequests(db::Connection& conn)
+{
+    if (conn.Open(QStringLiteral("SELECT COUNT(*) FROM SCHEDULE..tbORScheduleRequest")).Number(0) >= kRequests)
+        return;
+    db::Transaction transaction(conn);
+    for (int i = 0; i < kPersons; ++i)
+        conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES (?, ?, ?, ?)"),
+                     {QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("LAST%1").arg(i), QStringLiteral("FIRST%1").arg(i),
+                      i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("MIDDLE"))});
+    for (int i = 0; i < kDoctors; ++i)
+        conn.Execute(QStringLiteral("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName) VALUES (?, ?, ?)"),
+                     {QStringLiteral("BD%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR%1").arg(i), QStringLiteral("FIRST")});
+    static const char* const kStations[] = {"ER", "WARD1", "WARD2", "WARD3", "ICU"};
+    static const QVariant kStatuses[] = {QVariant(), QVariant(), QStringLiteral("Confirmed"), QStringLiteral("Revoked")};
+    for (int i = 0; i < kRequests; ++i) {
+        const bool special = i % 10 == 0;
+        const QString day = QDate(2026, 1, 1).addDays(i % 365).toString(QStringLiteral("MM/dd/yyyy"));
+        conn.Execute(QStringLiteral("INSERT INTO SCHEDULE..tbORScheduleRequest (ScheduleDate, IDNum, UserID, ProcedureID, SurgeonID, "
+                                    "AnesthesiologistID, HospNum, StationID, ProcedureName, SpecialTime, Status) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {day + (special ? QStringLiteral(" 00:00:00") : QStringLiteral(" 10:00:00 AM")), QStringLiteral("%1B").arg(i, 7, 10, QLatin1Char('0')),
+                      QStringLiteral("ERNURSE"), QStringLiteral("O003"), QStringLiteral("BD%1").arg(i % kDoctors, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("BD%1").arg((i + 7) % kDoctors, 3, 10, QLatin1Char('0')),
+                      QStringLiteral("B%1").arg(i % kPersons, 6, 10, QLatin1Char('0')), QLatin1String(kStations[i % 5]),
+                      QStringLiteral("APPENDECTOMY"), special ? QStringLiteral("Emergency") : QString(), kStatuses[i % 4]});
+    }
+    transaction.Commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();  // as the program starts
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("bench_or_requests.sqlite"));
+    auto conn = server::Open(path);
+    MakeRequests(*conn);
+    session::App().session.connection = conn.get();
+    session::App().session.StationCode = QStringLiteral("ER");
+    const QString station = QStringLiteral("ER");
+    const QString statement = server::ListORScheduleRequestsStatement();
+    bench::RawSqlite raw(path);
+    std::vector<double> call, window, floor;
+    int rows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        call.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = operating_room::ScheduleRequests(*conn, station).RecordCount(); }));
+        window.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+            operating_room::frmScheduleRequestStatus list;
+            list.Form_Load();
+        }));
+        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(statement, {station}); }));
+    }
+    const double callMs = Median(call), windowMs = Median(window), floorMs = Median(floor);
+    Out() << "OR schedule requests of the ER station: " << rows << " of " << kRequests << "\n";
+    Out() << "  list through the database layer: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
+    Out() << "  the request list window loaded (call, grid filled and coloured): " << windowMs << " ms   ratio to raw: " << windowMs / floorMs
+          << "\n";
+    Out().flush();
+    session::App().session.connection = nullptr;
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "operating_room/requests/ScheduleRequests.h"
+
+#include <stdexcept>
+
+#include "platform/db/Connection.h"
+
+namespace operating_room {
+
+namespace requests {
+
+QStringList Headings()
+{
+    return {QStringLiteral(""), QStringLiteral("Patient name"), QStringLiteral("Procedure"), QStringLiteral("Surgeon"),
+            QStringLiteral("Anesthesiologist"), QStringLiteral("Schedule Date/Time"), QStringLiteral("Adm. #"), QStringLiteral("Code"),
+            QStringLiteral("Status  "), QStringLiteral(""), QStringLiteral("")};
+}
+
+QList<int> ColumnTwips() { return {1, 2500, 2500, 2500, 2500, 1850, 1000, 1000, 1000, 500, 0}; }
+
+}  // namespace requests
+
+std::optional<QColor> RequestRowColour(const QString& status)
+{
+    const QString shown = status.toUpper();
+    if (shown == QLatin1String("REVOKED"))
+        return QColor(255, 0, 0);
+    if (shown == QLatin1String("CONFIRMED"))
+        return QColor(0, 0, 192);
+    return std::nullopt;
+}
+
+std::optional<QString> RevokeRefusal(const QString& status)
+{
+    const QString trimmed = status.trimmed();
+    if (trimmed == QLatin1String("Revoked"))
+        return QStringLiteral("Can't revoke this request. It is already REVOKED.");
+    if (trimmed == QLatin1String("Confirmed"))
+        return QStringLiteral("Can't revoke this request. It is already CONFIRMED.");
+    return std::nullopt;
+}
+
+QString RequestCounter(int row, int rows) { return QString::number(row) + QStringLiteral("  out of  ") + QString::number(rows); }
+
+db::Recordset ScheduleRequests(db::Connection& conn, const QString& station)
+{
+    return conn.Call(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {station}).rows;
+}
+
+std::optional<QString> RevokeScheduleRequest(db::Connection& conn, const RequestRevocation& revocation)
+{
+    bool whole = false;
+    const qlonglong number = revocation.number.trimmed().toLongLong(&whole);
+    if (!whole)
+        throw std::invalid_argument("The request's number \"" + revocation.number.toStdString() + "\" is not a number.");
+    db::Transaction transaction(conn);
+    // The status as it stands now, under this transaction's write turn: the list may be old.
+    const db::Recordset stored = conn.Open(QStringLiteral("SELECT ISNULL(Status, '') AS Status FROM SCHEDULE..tbORScheduleRequest "
+                                                          "WHERE RequestID = ? AND IDNum = ?"),
+                                           {number, revocation.idNum});
+    if (stored.IsEmpty())
+        throw std::runtime_error("The OR schedule request is no longer on file.");
+    if (std::optional<QString> refusal = RevokeRefusal(stored.Text(QStringLiteral("Status"))))
+        return refusal;
+    conn.Call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {revocation.idNum, revocation.code, revocation.user, number});
+    transaction.Commit();
+    return std::nullopt;
+}
+
+}  // namespace operating_room

@@ -1,0 +1,49 @@
+// The request list's controls and their layout; its behaviour is in frmScheduleRequestStatus.cpp.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "operating_room/requests/frmScheduleRequestStatus.h"
+#include "platform/ui/WindowHelpers.h"
+#include "session/shared/GridBinding.h"
+
+namespace operating_room {
+
+void frmScheduleRequestStatus::Design()
+{
+    setObjectName(QStringLiteral("frmScheduleRequestStatus"));
+    setWindowTitle(QStringLiteral("List of OR Schedule Requests"));
+
+    fraPendingRequest = new QGroupBox(this);
+    fraPendingRequest->setObjectName(QStringLiteral("fraPendingRequest"));
+    mshflexPending = modGlobals::NewListGrid(fraPendingRequest, QStringLiteral("mshflexPending"));
+    cmdPending[1] = modGlobals::CommandButton(QStringLiteral("&Revoke"), QStringLiteral("cmdPending(1)"), fraPendingRequest);
+    cmdPending[2] = modGlobals::CommandButton(QStringLiteral("&Close"), QStringLiteral("cmdPending(2)"), fraPendingRequest);
+    lblRecNum = new QLabel(fraPendingRequest);
+    lblRecNum->setObjectName(QStringLiteral("lblRecNum"));
+    auto* mouse = new QLabel(fraPendingRequest);
+    mouse->setPixmap(style()->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16));
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(mouse);
+    footer->addWidget(new QLabel(QStringLiteral("Click on the item to select request."), fraPendingRequest));
+    footer->addStretch(1);
+    footer->addWidget(new QLabel(QStringLiteral("Rec. No."), fraPendingRequest));
+    footer->addWidget(lblRecNum);
+    footer->addSpacing(24);
+    footer->addWidget(cmdPending[1]);
+    footer->addWidget(cmdPending[2]);
+    auto* frame = new QVBoxLayout(fraPendingRequest);
+    frame->addWidget(mshflexPending, 1);
+    frame->addLayout(footer);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fraPendingRequest);
+    resize(1180, 520);
+}
+
+}  // namespace operating_room

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// The tag "for operation" of an ER visit: at most one row of PATIENT_DATA..TBERFOROR per visit.
+namespace operating_room {
+
+struct ORTag {
+    QString idNum;    // as the caller gives it
+    QString remarks;  // as typed; apostrophes are kept as backquotes
+    QString user;     // the validated user
+};
+
+// Replaces the visit's tag by this one, stamped by the server's clock: the delete and the insert in one
+// transaction, so a failure leaves the earlier tag as it was.
+void TagForOperation(db::Connection& conn, const ORTag& tag);
+// Removes the visit's tag; answers the rows removed.
+int UntagForOperation(db::Connection& conn, const QString& idNum);
+
+}  // namespace operating_room

@@ -1,0 +1,137 @@
+#include "operating_room/tagging/frmORTag.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "operating_room/tagging/ORTagging.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/mainwindow/mdiERMenu.h"
+
+namespace operating_room {
+
+namespace {
+
+const QString kNotification = QStringLiteral("Notification");
+
+QLabel* ClickableLabel(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    return label;
+}
+
+// Whether a user signs in for the write; the validated user is then ValidatedEmployeeCode.
+bool Validated()
+{
+    auto& dialogs = session::App().dialogs;
+    dialogs.ValidatedEmployeeCode.clear();
+    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
+    validation.PostOrCancel = 0;
+    validation.Show();
+    return !dialogs.ValidatedEmployeeCode.isEmpty();
+}
+
+}  // namespace
+
+frmORTag::frmORTag()
+{
+    setObjectName(QStringLiteral("frmORTag"));
+    setWindowTitle(QString());
+    auto* heading = new QLabel(QStringLiteral("Tag patient for operation"), this);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    lblPxName = new QLabel(this);
+    lblPxName->setObjectName(QStringLiteral("lblPxName"));
+    txtRemarks = new QLineEdit(this);
+    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    txtRemarks->setMinimumWidth(360);
+    cmdSave = ClickableLabel(QStringLiteral("Save"), QStringLiteral("cmdSave"), this);
+    lblClose = ClickableLabel(QStringLiteral("Close"), QStringLiteral("lblClose"), this);
+    cmdSave->installEventFilter(this);
+    lblClose->installEventFilter(this);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Patient:"), lblPxName);
+    fields->addRow(QStringLiteral("Remarks:"), txtRemarks);
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(cmdSave);
+    commands->addSpacing(16);
+    commands->addWidget(lblClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(fields);
+    layout->addLayout(commands);
+}
+
+frmORTag& frmORTag::Instance() { return session::FormInstance<frmORTag>::Get(); }
+
+void frmORTag::Open(const QString& admNum, const QString& patientName)
+{
+    session::FormInstance<frmORTag>::ShowModal([&](frmORTag& form) {
+        form.AdmNum = admNum;
+        form.lblPxName->setText(patientName);
+    });
+}
+
+void frmORTag::cmdSave_Click()
+{
+    if (txtRemarks->text().trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please provide remarks for the operation."));
+        return;
+    }
+    if (!Validated())
+        return;
+    // A failed save keeps the window and its remarks, and the visit's earlier tag.
+    const bool saved = modGlobals::Trap([this] {
+        TagForOperation(session::Db(), {AdmNum, txtRemarks->text(), session::App().dialogs.ValidatedEmployeeCode});
+    });
+    if (!saved)
+        return;
+    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Patient was successfully tagged for operation."));
+    accept();
+}
+
+void frmORTag::lblClose_Click() { reject(); }
+
+bool frmORTag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == cmdSave)
+            cmdSave_Click();
+        else if (watched == lblClose)
+            lblClose_Click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void mnuTagOR_Click()
+{
+    modGlobals::Trap([] {
+        const auto& patient = session::App().patient.CurrentPatient;
+        const session::mdiERMenu* menu = session::mdiERMenu::Instance();
+        const QAction* command = menu ? menu->Menu(QStringLiteral("mnuTagOR")) : nullptr;
+        if (command && command->text() == QLatin1String("Tag for Operation")) {
+            frmORTag::Open(patient.IdNum, patient.PatientName);
+            return;
+        }
+        if (!Validated())
+            return;
+        UntagForOperation(session::Db(), patient.IdNum);
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Patient was successfully untagged for operation."));
+    });
+}
+
+}  // namespace operating_room

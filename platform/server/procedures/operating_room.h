@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+namespace server {
+
+// The statement behind SCHEDULE..sp_ListORSchedule_Request; the station is bound once.
+QString ListORScheduleRequestsStatement();
+
+}  // namespace server
