@@ -52,7 +52,6 @@ const QStringList kNotBuiltYet = {
     "mnuORSchedule",
     "mnuInfo",
     "mnuFluidIO",
-    "mnuMedCert",
     "mnuTagOR",
     "mnuTrauma",
     // The toolbar.
