@@ -55,6 +55,7 @@ QList<ReportCommand> InquiryPrintRows()
         OfListVisit("mnuLabImmunoSerology", "LabImmunoSerology.rpt", "LABORATORY RESULT IMMUNOSEROLOGY"),
         OfListVisit("mnuLabMicrobiology", "LabMicrobiology.rpt", "LABORATORY RESULT MICROBIOLOGY"),
         OfListVisit("mnuLabMicroscopic", "LabMicroscopic.rpt", "LABORATORY RESULT MICROSCOPIC"),
+        OfListVisit("mnuMedCert", "CertificateOutPatient.rpt", "MEDICAL CERTIFICATE"),
         Print("mnuCSF", "CSFComplete.rpt", {idNum, v::Text("")}, "PhilHealth CSF"),
         Print("mnuWristBand", "WristbandER.RPT", {v::Patient(&P::HospNum, false), idNum}, "Print Wrist Band"),
         requests,

@@ -45,7 +45,6 @@ const QStringList kNotBuiltYet = {
     "mnuVarMenu",
     // Inquiry.
     "mnuORSchedule",
-    "mnuMedCert",
     "mnuTrauma",
     // The toolbar.
     // The alert openers.

@@ -113,6 +113,7 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
         {"mnuLabImmunoSerology", {"LabImmunoSerology.rpt" + v + " \"LABORATORY RESULT IMMUNOSEROLOGY\" viewer 125"}},
         {"mnuLabMicrobiology", {"LabMicrobiology.rpt" + v + " \"LABORATORY RESULT MICROBIOLOGY\" viewer 125"}},
         {"mnuLabMicroscopic", {"LabMicroscopic.rpt" + v + " \"LABORATORY RESULT MICROSCOPIC\" viewer 125"}},
+        {"mnuMedCert", {"CertificateOutPatient.rpt" + v + " \"MEDICAL CERTIFICATE\" viewer 125"}},
         {"mnuCSF", {"CSFComplete.rpt[2600002B,] \"PhilHealth CSF\" viewer 125"}},
         {"mnuWristBand", {"WristbandER.RPT[" + patient.HospNum + ",2600002B] \"Print Wrist Band\" viewer 125"}},
         {"mnuRS", {"List_of_RequestOrders.Rpt[2600002B," + name + "] \"\" viewer 125"}},
