@@ -2,6 +2,7 @@
 
 #include "medication/returns/ReturnRules.h"
 #include "platform/db/Connection.h"
+#include "session/shared/SchemaHelpers.h"
 
 namespace medication::returns {
 
@@ -39,6 +40,15 @@ double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString&
                        "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ") + kOpenRequest,
         {idNum, chargeSlip, itemCode});
     return card.Number(QStringLiteral("Held")) - asked.Number(QStringLiteral("Asked"));
+}
+
+int CommunicationParamCount(db::Connection& conn)
+{
+    const QString before = conn.CurrentDatabase();
+    const int count = modGlobals::GetProcedureParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
+    if (!before.isEmpty() && conn.CurrentDatabase() != before)
+        conn.Execute(QStringLiteral("USE ") + before);
+    return count;
 }
 
 }  // namespace medication::returns

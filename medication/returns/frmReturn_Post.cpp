@@ -9,6 +9,7 @@
 #include "components/drugs/DrugCatalog.h"
 #include "medication/returns/ReturnPosting.h"
 #include "medication/returns/ReturnRules.h"
+#include "medication/returns/ReturnsData.h"
 #include "medication/returns/frmReturn.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
@@ -32,18 +33,6 @@ const QString kWorkListFormat =
 QString RowNumber(int row)
 {
     return QStringLiteral(" ") + QString::number(row);
-}
-
-// How many parameters the communication procedure declares. Asking switches the connection to STATION; the
-// session goes back to the database it was in, so later unqualified names resolve as before.
-int CommunicationParamCount()
-{
-    db::Connection& conn = session::Db();
-    const QString before = conn.CurrentDatabase();
-    const int count = modGlobals::GetProcedureParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
-    if (!before.isEmpty() && conn.CurrentDatabase() != before)
-        conn.Execute(QStringLiteral("USE ") + before);
-    return count;
 }
 
 QString RefusalText(const ReturnRefused& refused)
@@ -146,7 +135,7 @@ void frmReturn::PostReturnedItems()
         UpdateButtons();
         return;
     }
-    in.communicationParams = CommunicationParamCount();
+    in.communicationParams = CommunicationParamCount(session::Db());
     ReturnPostingResult posted;
     try {
         posted = PostReturn(session::Db(), Drug(), in);

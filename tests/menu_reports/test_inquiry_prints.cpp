@@ -134,7 +134,7 @@ TEST_F(InquiryPrintTest, EveryPrintOpensItsTemplatesForThePickedVisit)
         }
     }
     // The group tree of the request status.
-    EXPECT_TRUE(Reports().Openings()[18].groupTree);
+    EXPECT_TRUE(Reports().Openings()[19].groupTree);
 
     // The trauma diagram's print at PEVLO and the main window's data sheet reprint read the same row.
     ui::Script user([](const QString&) {});
