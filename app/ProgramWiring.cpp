@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include "chart/window/ChartCommands.h"
 #include "chart/ChartHooks.h"
@@ -34,6 +35,7 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
+#include "er_record/frmDischargeMenu.h"
 
 namespace app {
 
@@ -86,6 +88,13 @@ void WireProgram()
             chart::frmFinal::Instance().Reload_PendingRequests();
     };
     session::WireCommand(QStringLiteral("mnuCSFTemplate"), [] { modGlobals::Trap([] { frmCSFDoctors::Show(1); }); });
+    chart::Links().StationDischarge = [] {
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        er_record::frmDischargeMenu::Show({chart.txtID->text(), chart.txtRoom->text(), [&chart](const QString& room) {
+                                               chart.txtRoom->setText(room);
+                                               chart.Timer1->start();
+                                           }});
+    };
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
 }
