@@ -75,6 +75,8 @@ void frmDischargeMenu::Show(const StationChart& chart)
 
 void frmDischargeMenu::Form_Load()
 {
+    // The pickers' bounds are the server's day as it is now, not as some earlier step last read it.
+    modGlobals::Trap([] { modGlobals::RefreshServerDate(); });
     admission_ = PatientSearch().Admission.AdmissionDate;
     txtADMDate->setText(admission_.toString(QStringLiteral("MM/dd/yyyy")));
     txtADMTime->setText(QLocale::c().toString(admission_, QStringLiteral("hh:mm:ss AP")));
