@@ -10,22 +10,11 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "er_record/ReadOnlyBox.h"
 #include "er_record/frmDischargeMenu.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace er_record {
-
-namespace {
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    return box;
-}
-
-}  // namespace
 
 void frmDischargeMenu::CreateControls()
 {
