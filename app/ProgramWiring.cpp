@@ -1,6 +1,7 @@
 #include "app/ProgramWiring.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 #include "chart/window/ChartCommands.h"
 #include "chart/ChartHooks.h"
@@ -42,6 +43,7 @@
 #include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "session/core/ProgramState.h"
+#include "er_record/frmDischargeMenu.h"
 
 namespace app {
 
@@ -95,6 +97,13 @@ void WireProgram()
             chart::frmFinal::Instance().Reload_PendingRequests();
     };
     session::WireCommand(QStringLiteral("mnuCSFTemplate"), [] { modGlobals::Trap([] { frmCSFDoctors::Show(1); }); });
+    chart::Links().StationDischarge = [] {
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        er_record::frmDischargeMenu::Show({chart.txtID->text(), chart.txtRoom->text(), [&chart](const QString& room) {
+                                               chart.txtRoom->setText(room);
+                                               chart.Timer1->start();
+                                           }});
+    };
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
     bedside::WireBedsideLinks();

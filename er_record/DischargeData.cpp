@@ -51,4 +51,23 @@ void RecordProfileEvent(db::Connection& conn, const QString& hospNum, const QStr
     conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"), {hospNum, idNum, user, event, when});
 }
 
+std::optional<QString> DischargeOrderStatus(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset order = conn.Call(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), {idNum}).rows;
+    if (order.Eof())
+        return std::nullopt;
+    return order.Text(QStringLiteral("RecordStatus")).trimmed();
+}
+
+bool HasPendingStationRequests(db::Connection& conn, const QString& idNum)
+{
+    return !conn.Call(QStringLiteral("STATION..List_PendingRequest"), {idNum}).rows.Eof();
+}
+
+void TransferRoom(db::Connection& conn, const QString& idNum, const QString& room, const QString& when, const QString& user,
+                  double rate)
+{
+    conn.Call(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"), {idNum, room, when, user, rate, QStringLiteral("0")});
+}
+
 }  // namespace er_record::data

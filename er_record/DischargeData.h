@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "platform/db/Recordset.h"
 
@@ -7,7 +8,8 @@ namespace db {
 class Connection;
 }
 
-// The statements of the discharge notices and of taking back an ER discharge. Each runs on the connection
+// The statements of the discharge notices, of taking back an ER discharge, and of the station discharge and
+// room transfer of an admission. Each runs on the connection
 // it is given, so the clearance and the revocation run them inside their transaction; every value is bound.
 namespace er_record::data {
 
@@ -31,5 +33,14 @@ void RevokeDischarge(db::Connection& conn, const QString& hospNum, const QString
 // One event on the visit's profile; `when` as "mm/dd/yyyy hh:mm:ss AM/PM".
 void RecordProfileEvent(db::Connection& conn, const QString& hospNum, const QString& idNum, const QString& user,
                         const QString& event, const QString& when);
+
+// The admission's discharge order as billing has it: nothing without one, else its status trimmed ("P" once
+// the processing sheet was printed; "" for none stored).
+std::optional<QString> DischargeOrderStatus(db::Connection& conn, const QString& idNum);
+// The admission has department requests neither processed nor revoked.
+bool HasPendingStationRequests(db::Connection& conn, const QString& idNum);
+// Moves the admission to the room from the time given ("MM/dd/yyyy hh:mm:ss AM/PM") at the room's rate.
+void TransferRoom(db::Connection& conn, const QString& idNum, const QString& room, const QString& when, const QString& user,
+                  double rate);
 
 }  // namespace er_record::data

@@ -12,6 +12,7 @@
 #include "components/login/CurrentUser.h"
 #include "er_record/DischargeData.h"
 #include "er_record/NoticeClearance.h"
+#include "er_record/ReadOnlyBox.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
@@ -26,14 +27,6 @@
 namespace er_record {
 
 namespace {
-
-QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    return box;
-}
 
 QPlainTextEdit* TextArea(QWidget* parent, const char* name, int lines)
 {

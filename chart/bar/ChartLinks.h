@@ -47,6 +47,8 @@ struct ChartLinks {
     std::function<void(const QString& idNum, const QString& hospNum)> HemodialysisNotification;
     // frmDCRInstructionMedicationSheetNew, taking the stay from the chart (DcrInstructionsFromChart).
     std::function<void()> DischargeInstructions;
+    // frmDischargeMenu: the station discharge or room transfer of the chart's admission (nothing calls it yet).
+    std::function<void()> StationDischarge;
     // frmReprintLabFormBRLO: the laboratory request reprints of the chart's stay.
     std::function<void()> ReprintLabRequests;
     // frmScheduleRequestStatus, "List of OR Schedule Requests".

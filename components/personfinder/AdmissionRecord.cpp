@@ -1,5 +1,7 @@
 #include "components/personfinder/AdmissionRecord.h"
 
+#include <QLocale>
+
 #include "platform/db/Connection.h"
 
 namespace PersonFinder {
@@ -85,6 +87,33 @@ void AdmissionRecord::Refresh()
 {
     if (!loaded_.isEmpty())
         Load(QString(loaded_));
+}
+
+bool AdmissionRecord::DischargePatient(const QString& idNum, QString& dischargeDate, const QString& result,
+                                       const QString& disposition, const QString& user, const QString& room, const QString& doctor)
+{
+    (void)user;
+    (void)room;
+    (void)doctor;
+    DischargeRefusal.clear();
+    const QDateTime when = QLocale::c().toDateTime(dischargeDate.trimmed(), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    const auto refuse = [this](const QString& reason) {
+        DischargeRefusal = reason;
+        return false;
+    };
+    if (!when.isValid())
+        return refuse(QStringLiteral("The discharge date and time \"") + dischargeDate + QStringLiteral("\" is not a date."));
+    static const QStringList results = {"1", "2", "3", "4", "5"};
+    static const QStringList dispositions = {"1", "2", "3", "4", "5", "6"};
+    if (!results.contains(result) || !dispositions.contains(disposition))
+        return refuse(QStringLiteral("The result or the disposition is missing."));
+    const int changed = Conn().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = ?, DcrResult = ?, DcrDisposition = ? "
+                                                      "WHERE IDNum = ? AND DcrDate IS NULL"),
+                                       {when, result, disposition, idNum.trimmed()});
+    if (changed == 0)
+        return refuse(QStringLiteral("Admission ") + idNum.trimmed() + QStringLiteral(" is not in the hospital."));
+    dischargeDate = QLocale::c().toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    return true;
 }
 
 }  // namespace PersonFinder

@@ -79,6 +79,26 @@ bool clsPatientSearch::ValidateAdmission(const QString& idNum)
     return Admission.Load(idNum);
 }
 
+bool clsPatientSearch::ValidateRoom(const QString& roomId)
+{
+    Room = {};
+    const db::Recordset rs = Connected(connection_).Open(QStringLiteral("SELECT rm.RoomID, rm.RoomClassID, rm.RoomRate, rc.Accomodation, rm.StationID, st.Station "
+                                                              "FROM BUILD_FILE..tbCoRoom rm "
+                                                              "LEFT JOIN BUILD_FILE..tbCoRoomClass rc ON rc.RoomClassID = rm.RoomClassID "
+                                                              "LEFT JOIN BUILD_FILE..tbCoStation st ON st.StationID = rm.StationID "
+                                                              "WHERE rm.RoomID = ?"),
+                                               {roomId.trimmed()});
+    if (rs.Eof())
+        return false;
+    const auto t = [&rs](const char* column) { return rs.Text(QLatin1String(column)).trimmed(); };
+    Room.RoomID = t("RoomID");
+    Room.RoomClassID = t("RoomClassID");
+    Room.RoomRate = rs.Number(QStringLiteral("RoomRate"));
+    Room.Accomodation = {t("RoomClassID"), t("Accomodation")};
+    Room.Station = {t("StationID"), t("Station")};
+    return true;
+}
+
 void clsPatientSearch::RefreshLoadedAdmission(const QString& idNum)
 {
     if (IsVisitNumber(idNum))

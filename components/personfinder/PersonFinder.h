@@ -57,6 +57,11 @@ public:
     // The in-patient admission of that number into Admission; false (and Admission empty) when none.
     virtual bool ValidateAdmission(const QString& idNum);
 
+    // A room of the catalogue into Room (RoomID, Station with its description, RoomRate); false, and Room
+    // empty, when the catalogue does not hold it.
+    virtual bool ValidateRoom(const QString& roomId);
+    RoomValue Room;
+
     // Refreshes LoadedAdmission for a visit or admission number: PatientClass.clsOutPatient for a number
     // ending in "B", Admission for any other.
     void RefreshLoadedAdmission(const QString& idNum);

@@ -226,6 +226,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", id, hn); }},
         {"DischargeInstructions", [&] { chart::OpenLinked(links.DischargeInstructions, "Discharge Instructions"); }},
         {"ReprintLabRequests", [&] { chart::OpenLinked(links.ReprintLabRequests, "Reprint Laboratory Requests"); }},
+        {"StationDischarge", [&] { chart::OpenLinked(links.StationDischarge, "Discharge Patient/Room Transfer"); }},
         {"ScheduleRequestStatus", [&] { chart::OpenLinked(links.ScheduleRequestStatus, "List of OR Schedule Requests"); }},
         {"Doctors", [&] { chart::OpenLinked(links.Doctors, "Doctors", false, id, hn); }},
     };

@@ -101,6 +101,9 @@ INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID,
     ('2600014B', '100018', DATEADD(mi, -210, GETDATE()), 'ERNURSE', 'P'),
     ('2600021B', '100007', DATEADD(mi, -430, GETDATE()), 'ERNURSE', 'F'),
     ('2600015B', '100051', DATEADD(mi, -100, GETDATE()), 'ERNURSE', 'R');
+-- The admission in room 305 may be discharged at its station: billing printed its processing sheet.
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS) VALUES
+    ('2650002', '100015', DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'P');
 -- Patient look-ups: the registrations of the earlier ER visits, two patients the outpatient clinics sent
 -- to the ER this morning, and the ER record update command shown in the File menu.
 INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514001B', DATEADD(mi, -88, DATEADD(dd, -60, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');

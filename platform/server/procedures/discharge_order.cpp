@@ -1,5 +1,7 @@
 // STATION procedures of the discharge order: the notice billing reads, its read-back, the coded diagnoses
-// of the order, the billing checklist, the ER's additional fee and the two time rules of the order.
+// of the order, the billing checklist, the ER's additional fee and the two time rules of the order; and what
+// the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
+#include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -140,6 +142,29 @@ void RevokeHBPS(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'"), {idNum});
     ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, ?, ?, GETDATE())"),
                      {idNum, TextArg(ctx, 1), ctx.Text(2)});
+// (IdNum): the admission's discharge order as billing has it; RecordStatus 'P' once the processing sheet
+// was printed.
+void CheckDischargeNotice(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RECORDSTATUS AS RecordStatus FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
+                                    {TextArg(ctx, 0)});
+}
+
+// (IdNum): the stay's department requests neither processed nor revoked.
+void ListPendingRequest(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RequestNum, RevenueID, ItemID, Description, RequestDate FROM STATION..tbNurseCommunicationFile "
+                                                   "WHERE IDNum = ? AND ProcessDate IS NULL AND ISNULL(RecordStatus, '') = '' ORDER BY RequestNum"),
+                                    {TextArg(ctx, 0)});
+}
+
+// (IdNum, new room, transfer date-time, user, room rate, flag): the admission still in the hospital moves to
+// the room at its rate.
+void RoomTransfer(db::ProcContext& ctx)
+{
+    DateArg(ctx, 2);  // a transfer time the server cannot read is refused, as the server refuses it
+    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = ?, RoomRate = ? WHERE IDNum = ? AND DcrDate IS NULL"),
+                     {TextArg(ctx, 1), NumberArg(ctx, 4), TextArg(ctx, 0)});
 }
 
 }  // namespace
@@ -152,6 +177,10 @@ void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
                          "@Procedures", "@MedicalFees", "@Remarks", "@Mode", "@PatientName", "@PatientType", "@Reserved", "@AutoDateTime"}),
                  SendDcrNotice);
     registry.AddReader(QStringLiteral("STATION..Nurse_CheckDcrNotice"), idNum, CheckDcrNotice);
+    registry.AddReader(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), idNum, CheckDischargeNotice);
+    registry.AddReader(QStringLiteral("STATION..List_PendingRequest"), idNum, ListPendingRequest);
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                 Params({"@IdNum", "@RoomID", "@TransferDate", "@UserID", "@RoomRate", "@Flag"}), RoomTransfer);
     registry.AddReader(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), idNum, GetICDDiagnosis);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), idNum, GetBillingCheckList);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), Params({"@IdNum", "@ItemID", "@UserID"}),

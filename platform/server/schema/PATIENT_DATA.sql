@@ -326,7 +326,9 @@ CREATE TABLE PATIENT_DATA..tbPatient (
     ReferringDr2    VARCHAR(10),
     ReferringDr3    VARCHAR(10),
     ReferringDr4    VARCHAR(10),
-    ReferringDr5    VARCHAR(10)
+    ReferringDr5    VARCHAR(10),
+    DcrResult       VARCHAR(1),         -- how the patient left: 1 recovered .. 5 diagnosis only
+    DcrDisposition  VARCHAR(1)          -- 1 discharged, 2 transferred, 3 absconded, 4 autopsied, 5 DAMA/HAMA, 6 HPR
 );
 CREATE INDEX ixPatientHospNum ON PATIENT_DATA..tbPatient (HospNum);
 CREATE INDEX ixPatientAdmDate ON PATIENT_DATA..tbPatient (AdmDate);

@@ -1,0 +1,84 @@
+#pragma once
+#include <QDateTime>
+#include <QDialog>
+#include <functional>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimeEdit;
+
+namespace er_record {
+
+// The chart's stay the window works on: its admission number and room, and what the chart does when the
+// room changes (its room box and its header reload).
+struct StationChart {
+    QString idNum;
+    QString room;
+    std::function<void(const QString& newRoom)> roomTransferred;
+};
+
+// "Discharge Patient/Room Transfer": the station discharge of the chart's admission, or its move to
+// another room. The chart's link opens it; nothing else does.
+class frmDischargeMenu : public QDialog {
+    Q_OBJECT
+public:
+    frmDischargeMenu();
+
+    static frmDischargeMenu& Instance();
+    static bool Loaded();
+    static void Unload();
+    // Loads the window for the chart's stay, shows it modally and unloads it.
+    static void Show(const StationChart& chart);
+
+    StationChart Chart;
+
+    QTabWidget* tabMenu;
+    // Discharge Patient.
+    QGroupBox* fraDischarge;
+    QLineEdit* txtADMDate;
+    QLineEdit* txtADMTime;
+    QDateEdit* dtpDCRDate;  // dtpDCR(0)
+    QTimeEdit* dtpDCRTime;  // dtpDCR(1)
+    QGroupBox* fraDisposition;
+    QRadioButton* optDisposition[6];
+    QGroupBox* fraResult;
+    QRadioButton* optResults[5];
+    QLabel* Label1;
+    QPushButton* cmdOptions[2];  // "Save Discharge", "Cancel"
+    // Room Transfer.
+    QLineEdit* txtOldRoom;
+    QLineEdit* txtOldStation;
+    QLineEdit* txtNewRoom;
+    QLineEdit* txtNewStation;
+    QTimeEdit* dtpTimeTransfer;
+    QPushButton* cmdTransfer[2];  // "Save New Room", "Cancel"
+
+    void Form_Load();
+    void optDisposition_Click(int index);
+    void optResults_Click(int index);
+    void cmdOptions_Click(int index);
+    // The room check; false keeps the focus in the box.
+    bool txtNewRoom_Validate();
+    void cmdTransfer_Click(int index);
+
+    double NewRoomRate() const { return newRoomRate_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void SaveDischarge();
+    void SaveTransfer();
+    int Selected(QRadioButton* const* options, int count) const;
+
+    double newRoomRate_ = 0;
+    QDateTime admission_;
+};
+
+}  // namespace er_record
