@@ -31,6 +31,7 @@
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
+#include "discharge_instructions/SheetCommands.h"
 
 namespace app {
 
@@ -84,6 +85,8 @@ void WireProgram()
     };
     receivables::WireReceivableUpdateCommands();
     er_record::WireERRecordCommands();
+    discharge_instructions::WireDischargeInstructionCommands();
+    chart::Links().DischargeInstructions = discharge_instructions::OpenSheet;
 }
 
 }  // namespace app

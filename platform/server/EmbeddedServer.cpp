@@ -172,6 +172,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddAssessmentProcedures(*all);
         AddDischargeOrderProcedures(*all);
         AddERRecordProcedures(*all);
+        AddDischargeInstructionProcedures(*all);
         return all;
     }();
     return registry;

@@ -122,3 +122,8 @@ namespace server {
 // The revocation of posted charges: what is left of a line, and the reversal of a service or fee.
 void AddChargeRevocationProcedures(db::ProcedureRegistry& registry);
 }  // namespace server
+
+namespace server {
+// The discharge instruction sheet: the stored sheet, its write, the take-home medicines and the home care plan.
+void AddDischargeInstructionProcedures(db::ProcedureRegistry& registry);
+}  // namespace server

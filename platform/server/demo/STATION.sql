@@ -296,9 +296,9 @@ INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES
 INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, [Order]) VALUES
     ('J18.9', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 2), ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 1),
     ('J18.9', 'HOSPITAL-ACQUIRED PNEUMONIA', 3);
-INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications) VALUES
-    ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER'),
-    ('2600007B', 'WOUND CARE DAILY.', '');
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum) VALUES
+    ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER', 1),
+    ('2600007B', 'WOUND CARE DAILY.', '', 2);
 INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150);
 -- The hospital codes its final diagnoses, tags case rates and keeps the billing checklist.
 UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1, RequireCaseRateTag = 1, ERClearFinalDiag = 1;
@@ -373,3 +373,16 @@ INSERT INTO STATION..tbORMasterFile (HospNum, IDNUM, TransDate, USERID, SurgeonI
 -- The sent order of 2600021B kept only its first case rate's doctor.
 INSERT INTO STATION..tbNurseProfFees (IDNUM, DOCTORID, DOCTORNAME, PF, ORDERNUMBER, CASETYPE, RoleID) VALUES
     ('2600021B', 'D007', 'PUNZALAN, EDGARDO REYES', 2700, 1, '1', NULL);
+-- Discharge instructions: the sheet is offered from the toolbar and the chart. The patient for discharge has
+-- a sheet with two take-home medicines and a home care plan; the one discharged today has none yet.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischargeMedication', '1', '1');
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum, CheckUpTo, CheckUpInOn, Diet, UserID, TransDate) VALUES
+    ('2600014B', 'TAKE MEDICINES AS PRESCRIBED. EAT SMALL FREQUENT MEALS. RETURN TO THE ER IF WEAKNESS RECURS.', '', 3,
+     'SANTIAGO, MARIA', CONVERT(VARCHAR(10), DATEADD(dd, 7, GETDATE()), 101) + ' 09:00 AM', 'SOFT DIET', 'ERNURSE', DATEADD(mi, -60, GETDATE()));
+INSERT INTO STATION..tbNurseDischargeMedications (IDNum, Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, Remarks, Transdate, UserID) VALUES
+    ('2600014B', 'FERROUS SULFATE 325 MG TAB', '1 TAB', 'OD', '30 DAYS', '8AM', '', '', 'AFTER BREAKFAST', DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
+    ('2600014B', 'PARACETAMOL 500 MG TAB', '1 TAB', 'Q4', '3 DAYS', '8AM', '4PM', '12MN', 'FOR FEVER ONLY', DATEADD(mi, -60, GETDATE()), 'ERNURSE');
+INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, Activitylevel, dietinstruction, treatment, whattoobserve, consideration, descriptionid, DocName, docdate, receivedby, receiveddate, guardianname, DischargeNurse, UserID, TransDate) VALUES
+    ('2600014B', 'SORIANO, TERESITA DOMINGO', '81', DATEADD(mi, -60, GETDATE()), 'LIGHT ACTIVITIES; REST WHEN TIRED.', 'SOFT DIET, SMALL FREQUENT FEEDINGS.',
+     'IRON SUPPLEMENT DAILY.', 'DIZZINESS, PALPITATIONS, BLACK STOOLS.', 'A RELATIVE STAYS WITH THE PATIENT FOR THE FIRST WEEK.', '', 'SANTIAGO, MARIA',
+     DATEADD(dd, 7, GETDATE()), 'SORIANO, MARIBEL D.', GETDATE(), 'SORIANO, MARIBEL D.', 'DELA PAZ, ANA', 'ERNURSE', DATEADD(mi, -60, GETDATE()));
