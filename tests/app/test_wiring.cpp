@@ -57,7 +57,6 @@ const QStringList kNotBuiltYet = {
     "mnuTrauma",
     // The toolbar.
     // The alert openers.
-    "cmdDcrInstructions",
     // The links between subsystems.
     "Links.MedicalCertificate",
     // The chart's links to the windows of later subsystems.
@@ -65,7 +64,6 @@ const QStringList kNotBuiltYet = {
     "ChartLinks.PostDiet",
     "ChartLinks.Precautions",
     "ChartLinks.DischargeOrder",
-    "ChartLinks.DischargeInstructions",
     "ChartLinks.ScheduleRequestStatus",
     "ChartLinks.Doctors",
 };
