@@ -19,6 +19,8 @@
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
 #include "discharge_instructions/SheetData.h"
+#include "discharge_instructions/PlanData.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/SendKeys.h"
 #include "session/alerts/AlertValues.h"
 #include "session/core/Errors.h"
@@ -93,7 +95,9 @@ void frmDCRInstructionMedicationSheetNew::Connect()
     connect(cmdFind, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdFind_Click(); }); });
     for (int i = 0; i < 3; ++i)
         connect(lblExit[i], &QPushButton::clicked, this, [this, i] { lblExit_Click(i); });
-    connect(lblHomeCare[0], &QPushButton::clicked, this, [this] { reject(); });
+    for (int i = 0; i < 3; ++i)
+        connect(lblHomeCare[i], &QPushButton::clicked, this, [this, i] { lblHomeCare_Click(i); });
+    modGlobals::OnKeyPress(*txtSearch, [this](int& keyAscii) { txtSearch_KeyPress(keyAscii); });
     // The look-up button rides on the current drug cell.
     connect(grdDrugs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlaceFindButton(); });
     txtCheckUp->installEventFilter(this);
@@ -197,6 +201,7 @@ void frmDCRInstructionMedicationSheetNew::EmptyPatientBoxes()
     for (QPlainTextEdit* box : {txtActivityLevel, txtDietInstructions, txtObserve, txtTreatments, txtConsideration})
         box->clear();
     hospNum_.clear();
+    planStamp_.clear();
 }
 
 void frmDCRInstructionMedicationSheetNew::SetDates(const QDateTime& now)
@@ -384,6 +389,7 @@ void frmDCRInstructionMedicationSheetNew::LoadDischargeSheet()
         if (modGlobals::RecordsetHasFieldCI(sheet, QStringLiteral("Diet")))
             txtDiet->setText(sheet.Text(QStringLiteral("Diet")));
     }
+    planStamp_ = data::PlanStamp(conn, txtAdmNum->text());
     const db::Recordset plan = data::HomeCarePlan(conn, txtAdmNum->text());
     if (!plan.Eof()) {
         txtActivityLevel->setPlainText(plan.Text(QStringLiteral("Activitylevel")));

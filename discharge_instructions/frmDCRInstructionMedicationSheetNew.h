@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "discharge_instructions/PlanTarget.h"
 #include "discharge_instructions/SheetRules.h"
 #include "discharge_instructions/SheetTypes.h"
 
@@ -31,7 +32,7 @@ class HoverPictures;
 // medicines the patient takes home, the follow-up and the home care plan of one visit. The chart opens it on
 // its visit; the main window's toolbar opens it on the list of the station's patients for discharge or
 // discharged today, from which the nurse picks one. Modal and borderless; every opening loads it afresh.
-class frmDCRInstructionMedicationSheetNew : public QDialog {
+class frmDCRInstructionMedicationSheetNew : public QDialog, public discharge_instructions::HomeCarePlanTarget {
 public:
     frmDCRInstructionMedicationSheetNew();
     ~frmDCRInstructionMedicationSheetNew() override;
@@ -141,6 +142,13 @@ public:
     bool SheetChanged() const;
     discharge_instructions::SheetRecord Record() const;
 
+    // Tab 2's buttons: Close, Save && Print, Save As Draft; the template search from its search box.
+    void lblHomeCare_Click(int index);
+    void txtSearch_KeyPress(int& keyAscii);
+    discharge_instructions::HomeCarePlanRecord PlanRecord() const;
+    QString TemplateSearchText() const override;
+    void ApplyTemplate(const discharge_instructions::PlanTemplate& chosen) override;
+
     // The spelling help of the instructions box while EnableSpellChecker is on and a service exists.
     void txtDCRInstructions_SpellCheck();
 
@@ -159,9 +167,11 @@ private:
     void PlaceFindButton();
     bool LookUpDoctor(const QString& text, QLineEdit& box);
     std::optional<QString> LookUpDosage(const QString& typed);
-    bool ValidateUntilUser();
+    bool ValidateUntilUser(const QString& question);
     void PrintSheet(const QString& idNum, const QString& name);
+    void PrintPlan(const QString& idNum);
 
     QDateTime listServerNow_;
     QString hospNum_;  // the hospital number of the visit on the sheet
+    QStringList planStamp_;  // the stored plan as loaded, for the plan's save to compare
 };

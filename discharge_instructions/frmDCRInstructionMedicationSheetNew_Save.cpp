@@ -41,7 +41,7 @@ SheetRecord frmDCRInstructionMedicationSheetNew::Record() const
 }
 
 // The validation dialog for this save alone: a code left by an earlier validation never stands for it.
-bool frmDCRInstructionMedicationSheetNew::ValidateUntilUser()
+bool frmDCRInstructionMedicationSheetNew::ValidateUntilUser(const QString& question)
 {
     for (;;) {
         session::App().dialogs.ValidatedEmployeeCode.clear();
@@ -49,8 +49,8 @@ bool frmDCRInstructionMedicationSheetNew::ValidateUntilUser()
         if (!session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
             return true;
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") +
-                           QStringLiteral("Are you sure you want to save Discharge Instructions and Medications?")) != ui::Button::Yes)
+                       QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") + question) !=
+            ui::Button::Yes)
             return false;
     }
 }
@@ -68,7 +68,7 @@ void frmDCRInstructionMedicationSheetNew::lblExit_Click(int index)
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please enter discharge instructions."));
             return;
         }
-        if (!ValidateUntilUser())
+        if (!ValidateUntilUser(QStringLiteral("Are you sure you want to save Discharge Instructions and Medications?")))
             return;
         SheetRecord record = Record();
         record.Changed = changed;

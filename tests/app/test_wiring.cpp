@@ -33,7 +33,6 @@ const QStringList kNotBuiltYet = {
     "mnuListDischargeNotice",
     "mnuAssess",
     // File.
-    "mnuHCPTemplates",
     // Reports.
     "mnuAnatomical",
     "mnuLogbook",

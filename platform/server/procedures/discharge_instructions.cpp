@@ -90,6 +90,44 @@ void RetrieveHomeCarePlan(db::ProcContext& ctx)
         {TextArg(ctx, 0)});
 }
 
+// (IdNum, name, age, order date, activity level, diet, treatment, what to observe, considerations, template
+// code, follow-up doctor, follow-up date, received by, received date, guardian, discharge nurse, user): the
+// visit keeps one plan, replaced by every save.
+void SaveHomeCarePlan(db::ProcContext& ctx)
+{
+    const QString idNum = TextArg(ctx, 0);
+    ctx.conn.Execute(QStringLiteral("DELETE FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ?"), {idNum});
+    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, Activitylevel, "
+                                    "dietinstruction, treatment, whattoobserve, consideration, descriptionid, DocName, docdate, receivedby, "
+                                    "receiveddate, guardianname, DischargeNurse, UserID, TransDate) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                     {idNum, ctx.Text(1), ctx.Text(2), DateArg(ctx, 3), ctx.Text(4), ctx.Text(5), ctx.Text(6), ctx.Text(7), ctx.Text(8),
+                      TextArg(ctx, 9), ctx.Text(10), DateArg(ctx, 11), ctx.Text(12), DateArg(ctx, 13), ctx.Text(14), ctx.Text(15),
+                      TextArg(ctx, 16)});
+}
+
+// (activity level, diet, treatment, what to observe, considerations, title, status, user, code, station): a
+// new template for an empty code, its code the next number drawn in the caller's transaction; otherwise
+// the template of that code.
+void BuildHCP(db::ProcContext& ctx)
+{
+    const db::Params texts{ctx.Text(0), ctx.Text(1), ctx.Text(2), ctx.Text(3), ctx.Text(4), ctx.Text(5), IntArg(ctx, 6)};
+    QString code = TextArg(ctx, 8);
+    if (code.isEmpty()) {
+        int last = 0;
+        for (db::Recordset rs = ctx.conn.Open(QStringLiteral("SELECT Code FROM STATION..tbHCPInterpretation")); !rs.Eof(); rs.MoveNext())
+            last = qMax(last, rs.Text(0).trimmed().toInt());
+        code = QString::number(last + 1);
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbHCPInterpretation (ActivityLevel, DietInstruction, Treatment, WhatToObserve, "
+                                        "Consideration, Description, Status, Code, StationID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         texts + db::Params{code, TextArg(ctx, 9)});
+        return;
+    }
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbHCPInterpretation SET ActivityLevel = ?, DietInstruction = ?, Treatment = ?, "
+                                    "WhatToObserve = ?, Consideration = ?, Description = ?, Status = ? WHERE Code = ?"),
+                     texts + db::Params{code});
+}
+
 }  // namespace
 
 void AddDischargeInstructionProcedures(db::ProcedureRegistry& registry)
@@ -102,6 +140,15 @@ void AddDischargeInstructionProcedures(db::ProcedureRegistry& registry)
                  UpdateDischargeSheet);
     registry.AddReader(QStringLiteral("STATION..LoadNurseMedications"), idNum, LoadNurseMedications);
     registry.AddReader(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), idNum, RetrieveHomeCarePlan);
+    registry.Add(QStringLiteral("STATION..Save_Nurse_HomeCarePlan"),
+                 Params({"@IdNum", "@PatientName", "@Age", "@OrderDate", "@ActivityLevel", "@DietInstruction", "@Treatment",
+                         "@WhatToObserve", "@Consideration", "@DescriptionID", "@DocName", "@DocDate", "@ReceivedBy", "@ReceivedDate",
+                         "@GuardianName", "@DischargeNurse", "@UserID"}),
+                 SaveHomeCarePlan);
+    registry.Add(QStringLiteral("STATION..BuildHCP"),
+                 Params({"@ActivityLevel", "@DietInstruction", "@Treatment", "@WhatToObserve", "@Consideration", "@Description",
+                         "@Status", "@UserID", "@Code", "@StationID"}),
+                 BuildHCP);
 }
 
 }  // namespace server
