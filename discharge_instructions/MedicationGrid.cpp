@@ -87,10 +87,11 @@ itemgrid::Policy DrugGridPolicy(const DrugGridOptions& options, DosageLookup dos
         rule.twips = twips[column];
         p.columns << rule;
     }
+    // A shown column is at least as wide as its padded heading, as the grid sizes a heading's column.
     p.adjustWidths = [twips](QList<int>& widths, const itemgrid::Policy::WidthBasis& basis) {
         for (int column = 0; column < widths.size(); ++column)
-            if (twips.value(column) < 0)
-                widths[column] = basis.headingTwips(column) + 120;
+            if (twips.value(column) != 0)
+                widths[column] = qMax(twips.value(column), basis.headingTwips(column) + 120);
     };
     if (options.woq)
         p.skipColumns = {Dose, Duration, TimeA, TimeB, TimeC};

@@ -308,6 +308,14 @@ void frmDCRInstructionMedicationSheetNew::LoadDischargeList()
             grid.item(row, column)->setBackground(back);
         }
     }
+    // A shown column is at least as wide as what it holds.
+    for (int column = 1; column < 9; ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        const int width = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        grid.setColumnWidth(column, qMax(width, grid.columnWidth(column)));
+    }
     grid.setEnabled(!rs.Eof());
     grid.setUpdatesEnabled(true);
     ApplyLayout(LayoutFor(false, false));

@@ -120,6 +120,7 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignListTab()
     mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshFlexDcrList->setSelectionMode(QAbstractItemView::SingleSelection);
     mshFlexDcrList->verticalHeader()->hide();
+    mshFlexDcrList->setWordWrap(false);
     cmdRefreshList = Named(new QPushButton(QStringLiteral("Refresh List"), page), QStringLiteral("cmdRefreshList"));
     cmdRefreshList->setAutoDefault(false);
     const auto legendBox = [page](const QColor& colour) {
@@ -196,6 +197,7 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignSheetTab()
         *medicinesPage);
     grdDrugs = drugGrid->mshflexEntry;
     grdDrugs->setObjectName(QStringLiteral("grdDrugs"));
+    grdDrugs->setWordWrap(false);
     txtEntry = drugGrid->txtEntry;
     drugGrid->lblMessage->hide();
     cmdFind = Named(new QPushButton(QStringLiteral("..."), grdDrugs->viewport()), QStringLiteral("cmdFind"));
@@ -260,6 +262,8 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignPlanTab()
     info->addWidget(txtAge2, 1, 5);
     info->addWidget(new QLabel(QStringLiteral("Date"), page), 2, 4);
     info->addWidget(dtpOrder, 2, 5);
+    info->setColumnStretch(1, 3);
+    info->setColumnStretch(5, 1);
 
     auto* fraPlan = Named(new QGroupBox(QStringLiteral("Home Care Plan"), page), QStringLiteral("fraHomeCarePlan"));
     txtSearch = Named(new QLineEdit(fraPlan), QStringLiteral("txtSearch"));
