@@ -33,14 +33,21 @@ using bench::Median;
 using bench::Out;
 
 // The list procedure's statement, as the embedded server runs it.
-const QString kListQuery = QStringLiteral(
+const QString kColumns = QStringLiteral(
     "SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + "
     "ISNULL(M.MiddleName, '') AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
-    "V.AdmDate AS [Admission Date] FROM PATIENT_DATA..tbOutPatient V "
-    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
-    "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
-    "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' AND ((V.DcrDate IS NULL AND N.IDNUM IS NOT NULL) "
-    "OR V.DcrDate >= CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))) ORDER BY V.AdmDate");
+    "V.AdmDate AS [Admission Date] ");
+const QString kListQuery =
+    kColumns +
+    QStringLiteral("FROM STATION..tbNurseDischargeNotice N JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
+                   "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                   "WHERE ? = 'ER' AND N.RECORDSTATUS IN ('P', 'F') AND ISNULL(V.RecordStatus, '') <> 'R' AND V.DcrDate IS NULL "
+                   "UNION ALL ") +
+    kColumns +
+    QStringLiteral("FROM PATIENT_DATA..tbOutPatient V LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                   "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
+                   "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' "
+                   "AND V.DcrDate >= ? ORDER BY 6");
 
 void MakeDue(db::Connection& conn)
 {
@@ -145,7 +152,7 @@ int main(int argc, char** argv)
                 ++listed;
             }
         }));
-        floor.push_back(bench::MeanMilliseconds(kLists, [&] { raw.Run(kListQuery, {QStringLiteral("ER")}); }));
+        floor.push_back(bench::MeanMilliseconds(kLists, [&] { raw.Run(kListQuery, {QStringLiteral("ER"), QStringLiteral("ER"), conn->ServerNow().date().startOfDay()}); }));
     }
     bench::PrintRatio(QStringLiteral("Patients for discharge instructions, %1 listed of 100,000 visits").arg(listed), Median(program),
                       QStringLiteral("raw SQLite"), Median(floor), 1.5);

@@ -33,15 +33,23 @@ void PatientsForDischarge(db::ProcContext& ctx)
 // hospital's one station is the ER.
 void PatientsForDischargeInstructions(db::ProcContext& ctx)
 {
+    // Two parts, each read through its own index (the few sent orders, the day's discharges), rather than
+    // one condition that would read every visit of the file.
+    const QString columns = QStringLiteral("SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ") + FullNameColumn(QStringLiteral("M")) +
+                            QStringLiteral(" AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
+                                           "V.AdmDate AS [Admission Date] ");
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ") + FullNameColumn(QStringLiteral("M")) +
-            QStringLiteral(" AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
-                           "V.AdmDate AS [Admission Date] FROM PATIENT_DATA..tbOutPatient V "
+        columns + QStringLiteral("FROM STATION..tbNurseDischargeNotice N "
+                                 "JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
+                                 "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                                 "WHERE ? = 'ER' AND N.RECORDSTATUS IN ('P', 'F') AND ") +
+            kCurrentVisit + QStringLiteral(" UNION ALL ") + columns +
+            QStringLiteral("FROM PATIENT_DATA..tbOutPatient V "
                            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                            "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
-                           "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' AND ((V.DcrDate IS NULL AND N.IDNUM IS NOT NULL) "
-                           "OR V.DcrDate >= CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101))) ORDER BY V.AdmDate"),
-        {TextArg(ctx, 0)});
+                           "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' "
+                           "AND V.DcrDate >= ? ORDER BY 6"),
+        {TextArg(ctx, 0), TextArg(ctx, 0), ctx.conn.ServerNow().date().startOfDay()});
 }
 
 void DischargeNoticeCount(db::ProcContext& ctx)
