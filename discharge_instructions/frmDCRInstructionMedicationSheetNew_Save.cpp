@@ -6,11 +6,11 @@
 #include <QTextEdit>
 
 #include "discharge_instructions/SheetSave.h"
+#include "discharge_instructions/UserValidation.h"
 #include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
 #include "session/settings/clsParameters.h"
 
@@ -40,19 +40,10 @@ SheetRecord frmDCRInstructionMedicationSheetNew::Record() const
     return record;
 }
 
-// The validation dialog for this save alone: a code left by an earlier validation never stands for it.
 bool frmDCRInstructionMedicationSheetNew::ValidateUntilUser(const QString& question)
 {
-    for (;;) {
-        session::App().dialogs.ValidatedEmployeeCode.clear();
-        frmTransaction_UserValidation::Instance().Show();
-        if (!session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") + question) !=
-            ui::Button::Yes)
-            return false;
-    }
+    return discharge_instructions::ValidateUntilUser(QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") +
+                                                     question);
 }
 
 void frmDCRInstructionMedicationSheetNew::lblExit_Click(int index)

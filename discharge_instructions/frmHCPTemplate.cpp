@@ -15,13 +15,13 @@
 #include "discharge_instructions/PlanData.h"
 #include "discharge_instructions/SheetSave.h"
 #include "discharge_instructions/TemplateSave.h"
+#include "discharge_instructions/UserValidation.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 
 using namespace discharge_instructions;
 using ui::Named;
@@ -211,16 +211,9 @@ void frmHCPTemplate::btnSave_Click()
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please provide template title."));
             return;
         }
-        for (;;) {
-            session::App().dialogs.ValidatedEmployeeCode.clear();
-            frmTransaction_UserValidation::Instance().Show();
-            if (!session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
-                break;
-            if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                           QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
-                               QStringLiteral("Do you want to save the template?")) != ui::Button::Yes)
-                return;
-        }
+        if (!ValidateUntilUser(QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
+                               QStringLiteral("Do you want to save the template?")))
+            return;
         TemplateRecord record;
         record.ActivityLevel = txtHCP[1]->toPlainText();
         record.DietInstruction = txtHCP[2]->toPlainText();
