@@ -173,6 +173,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddDischargeOrderProcedures(*all);
         AddERRecordProcedures(*all);
         AddBedsideProcedures(*all);
+        AddDischargeInstructionProcedures(*all);
         return all;
     }();
     return registry;

@@ -126,4 +126,6 @@ void AddChargeRevocationProcedures(db::ProcedureRegistry& registry);
 namespace server {
 // The bedside forms: a stay's doctors, the station log line, the SMS notice, height and weight, the diet.
 void AddBedsideProcedures(db::ProcedureRegistry& registry);
+// The discharge instruction sheet: the stored sheet, its write, the take-home medicines and the home care plan.
+void AddDischargeInstructionProcedures(db::ProcedureRegistry& registry);
 }  // namespace server

@@ -265,6 +265,8 @@ void ItemEntryGrid::AddRow(int row)
     ++rowCounter_;
     model_->AddItem();
     model_->SetTextMatrix(last + 1, 0, LineNumber(rowCounter_));
+    if (policy_.renumberOnAdd)
+        Renumber();
     mshflexEntry->scrollTo(model_->index(last, 0), QAbstractItemView::PositionAtTop);
 }
 
@@ -372,7 +374,7 @@ void ItemEntryGrid::LeaveCell(int row, int column)
     BoxLeft(row, column);
     HideEditors();
     txtEntry->clear();
-    if (column < policy_.addRowOnLeaveBelow && CompleteRow(row) && RoomForLine())
+    if (column >= policy_.addRowOnLeaveFrom && column < policy_.addRowOnLeaveBelow && CompleteRow(row) && RoomForLine())
         AddRow(row);
 }
 

@@ -75,7 +75,7 @@ bool ItemEntryGrid::eventFilter(QObject* watched, QEvent* event)
 
 void ItemEntryGrid::txtEntry_KeyPress(int& keyAscii) const
 {
-    if (keyAscii == 127)  // Delete types nothing
+    if (keyAscii == 127 || policy_.keysAsTyped)  // Delete types nothing
         return;
     const ColumnRule& rule = policy_.Rule(Col());
     if (rule.dropsKeys) {

@@ -80,6 +80,10 @@ struct Policy {
     // A line completed by an Enter, or by leaving a cell, before these columns gets its next blank line.
     int addRowOnEnterBelow = 8;
     int addRowOnLeaveBelow = 8;
+    // Leaving a cell of a column before this one adds no line (a grid whose lines grow only from their end).
+    int addRowOnLeaveFrom = 0;
+    // An added line numbers every line again, those loaded unnumbered too.
+    bool renumberOnAdd = false;
     // The most lines the grid takes (the heading row not counted); none given or 0: no limit.
     std::function<int()> maxLines;
 
@@ -111,6 +115,8 @@ struct Policy {
 
     // An apostrophe typed in a text column is entered as a backquote; otherwise it is dropped.
     bool apostropheAsBackquote = false;
+    // Every key is typed as it is: no upper-casing, apostrophes kept (a grid whose texts are bound as typed).
+    bool keysAsTyped = false;
     // F3 typed in the edit box reaches the window (deleting a line); otherwise only F3 typed while the
     // window itself holds the focus does.
     bool f3InEditBox = true;

@@ -31,7 +31,6 @@ const QStringList kNotBuiltYet = {
     // The menu bar.
     "mnuAssess",
     // File.
-    "mnuHCPTemplates",
     // Reports.
     "mnuAnatomical",
     "mnuLogbook",
@@ -48,11 +47,9 @@ const QStringList kNotBuiltYet = {
     "mnuTrauma",
     // The toolbar.
     // The alert openers.
-    "cmdDcrInstructions",
     // The links between subsystems.
     // The chart's links to the windows of later subsystems.
     "ChartLinks.DischargeOrder",
-    "ChartLinks.DischargeInstructions",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.

@@ -301,9 +301,9 @@ UPDATE BUILD_FILE..tbCoDoctor SET PHICRole = NULL WHERE DoctorID = 'D006';
 INSERT INTO STATION..TBPHICSUBDESC (CODE, SubDesc, [Order]) VALUES
     ('J18.9', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 2), ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 1),
     ('J18.9', 'HOSPITAL-ACQUIRED PNEUMONIA', 3);
-INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications) VALUES
-    ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER'),
-    ('2600007B', 'WOUND CARE DAILY.', '');
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum) VALUES
+    ('2600006B', 'REST AND INCREASE FLUID INTAKE. RETURN IF FEVER PERSISTS.', 'PARACETAMOL 500 MG TAB EVERY 4 HOURS FOR FEVER', 1),
+    ('2600007B', 'WOUND CARE DAILY.', '', 2);
 INSERT INTO STATION..tbERAdditionalFee (ItemID, Amount) VALUES ('E009', 150);
 -- The hospital codes its final diagnoses, tags case rates and keeps the billing checklist.
 UPDATE PATIENT_DATA..tbHospitalInfo SET UseICDNurseDischarge = 1, IsAllowBillingCheckListEntry = 1, RequireCaseRateTag = 1, ERClearFinalDiag = 1;
@@ -421,3 +421,30 @@ INSERT INTO STATION..tbNurseFluid (IDNum, DateEntered, Shift, Oral, Parenteral, 
     ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '2', '0', '500', '500', '450', '10', '0', '460', 'ERNURSE', DATEADD(hh, -1, GETDATE()), 'ER-STATION-1'),
     ('2600002B', CONVERT(VARCHAR(10), DATEADD(dd, -1, GETDATE()), 101), '3', '360', '1500', '1860', '1100', '30', '50', '1180', 'ERNURSE', DATEADD(hh, -1, GETDATE()), 'ER-STATION-1'),
     ('2600002B', CONVERT(VARCHAR(10), GETDATE(), 101), '0', '200 ML WATER', '1 L PNSS', '1200', '400', '', '', '400', 'ERNURSE', GETDATE(), 'ER-STATION-1');
+-- Discharge instructions: the sheet is offered from the toolbar and the chart. The patient for discharge has
+-- a sheet with two take-home medicines and a home care plan; the one discharged today has none yet.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischargeMedication', '1', '1');
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum, CheckUpTo, CheckUpInOn, Diet, UserID, TransDate) VALUES
+    ('2600014B', 'TAKE MEDICINES AS PRESCRIBED. EAT SMALL FREQUENT MEALS. RETURN TO THE ER IF WEAKNESS RECURS.', '', 3,
+     'SANTIAGO, MARIA', CONVERT(VARCHAR(10), DATEADD(dd, 7, GETDATE()), 101) + ' 09:00 AM', 'SOFT DIET', 'ERNURSE', DATEADD(mi, -60, GETDATE()));
+INSERT INTO STATION..tbNurseDischargeMedications (IDNum, Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, Remarks, Transdate, UserID) VALUES
+    ('2600014B', 'FERROUS SULFATE 325 MG TAB', '1 TAB', 'OD', '30 DAYS', '8AM', '', '', 'AFTER BREAKFAST', DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
+    ('2600014B', 'PARACETAMOL 500 MG TAB', '1 TAB', 'Q4', '3 DAYS', '8AM', '4PM', '12MN', 'FOR FEVER ONLY', DATEADD(mi, -60, GETDATE()), 'ERNURSE');
+INSERT INTO STATION..tbNurseHomeCarePlan (IDNum, PatientName, Age, OrderDate, Activitylevel, dietinstruction, treatment, whattoobserve, consideration, descriptionid, DocName, docdate, receivedby, receiveddate, guardianname, DischargeNurse, UserID, TransDate) VALUES
+    ('2600014B', 'SORIANO, TERESITA DOMINGO', '81', DATEADD(mi, -60, GETDATE()), 'LIGHT ACTIVITIES; REST WHEN TIRED.', 'SOFT DIET, SMALL FREQUENT FEEDINGS.',
+     'IRON SUPPLEMENT DAILY.', 'DIZZINESS, PALPITATIONS, BLACK STOOLS.', 'A RELATIVE STAYS WITH THE PATIENT FOR THE FIRST WEEK.', '', 'SANTIAGO, MARIA',
+     DATEADD(dd, 7, GETDATE()), 'SORIANO, MARIBEL D.', GETDATE(), 'SORIANO, MARIBEL D.', 'DELA PAZ, ANA', 'ERNURSE', DATEADD(mi, -60, GETDATE()));
+-- Home care plan templates: four of the ER active and one retired (one title's apostrophe typed as a backquote),
+-- and one of another station that the ER never sees. The plan above was taken from the first.
+INSERT INTO STATION..tbHCPInterpretation (Code, Description, Status, ActivityLevel, DietInstruction, Treatment, WhatToObserve, Consideration, StationID) VALUES
+    ('1', 'ANEMIA, ELDERLY', 1, 'LIGHT ACTIVITIES; REST WHEN TIRED.', 'SOFT DIET, SMALL FREQUENT FEEDINGS.', 'IRON SUPPLEMENT DAILY.',
+     'DIZZINESS, PALPITATIONS, BLACK STOOLS.', 'A RELATIVE STAYS WITH THE PATIENT FOR THE FIRST WEEK.', 'ER'),
+    ('2', 'ASTHMA, ADULT', 1, 'AVOID STRENUOUS EXERCISE FOR A WEEK.', 'REGULAR DIET; AVOID KNOWN FOOD TRIGGERS.', 'INHALER AS PRESCRIBED.',
+     'DIFFICULTY OF BREATHING, WHEEZING AT REST.', 'KEEP THE HOME FREE OF DUST AND SMOKE.', 'ER'),
+    ('3', 'ASTHMA, CHILD', 1, 'QUIET PLAY ONLY FOR THREE DAYS.', 'REGULAR DIET, PLENTY OF FLUIDS.', 'NEBULIZATION EVERY 6 HOURS IF NEEDED.',
+     'FAST BREATHING, CHEST INDRAWING, BLUE LIPS.', 'NO STUFFED TOYS IN THE BED.', 'ER'),
+    ('4', 'WOUND CARE, DOG`S BITE', 1, 'KEEP THE WOUNDED LIMB RAISED.', 'REGULAR DIET.', 'CLEAN THE WOUND WITH SOAP AND WATER DAILY.',
+     'FEVER, SPREADING REDNESS, PUS.', 'COMPLETE THE ANTI-RABIES SCHEDULE.', 'ER'),
+    ('5', 'ASTHMA, OLD FORM', 0, 'BED REST.', 'SOFT DIET.', 'INHALER.', 'WHEEZING.', 'NONE.', 'ER'),
+    ('6', 'ASTHMA, WARD', 1, 'AS TOLERATED.', 'REGULAR DIET.', 'INHALER.', 'WHEEZING.', 'NONE.', '2F');
+UPDATE STATION..tbNurseHomeCarePlan SET descriptionid = '1' WHERE IDNum = '2600014B';

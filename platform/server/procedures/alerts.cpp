@@ -28,16 +28,29 @@ void PatientsForDischarge(db::ProcContext& ctx)
                                     kCurrentVisit + QStringLiteral(" AND ") + kFinalOrderSent);
 }
 
-// (station code): the same patients, one row each, for the discharge instructions; the embedded
+// (station code): the patients due for discharge instructions, one row each: those still in the ER whose
+// final discharge order was sent, and those discharged today. Columns by position: the visit, the hospital
+// number, the name, the discharge, the final order's and the admission's dates and times. The embedded
 // hospital's one station is the ER.
 void PatientsForDischargeInstructions(db::ProcContext& ctx)
 {
+    // Two parts, each read through its own index (the few sent orders, the day's discharges), rather than
+    // one condition that would read every visit of the file.
+    const QString columns = QStringLiteral("SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ") + FullNameColumn(QStringLiteral("M")) +
+                            QStringLiteral(" AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
+                                           "V.AdmDate AS [Admission Date] ");
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT V.HospNum AS [Hospital #], V.IDNum AS [Adm. #], ") + FullNameColumn(QStringLiteral("M")) +
-            QStringLiteral(" AS [Patient Name] FROM PATIENT_DATA..tbOutPatient V "
-                           "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum WHERE ? = 'ER' AND ") +
-            kCurrentVisit + QStringLiteral(" AND ") + kFinalOrderSent + QStringLiteral(" ORDER BY V.AdmDate"),
-        {TextArg(ctx, 0)});
+        columns + QStringLiteral("FROM STATION..tbNurseDischargeNotice N "
+                                 "JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
+                                 "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                                 "WHERE ? = 'ER' AND N.RECORDSTATUS IN ('P', 'F') AND ") +
+            kCurrentVisit + QStringLiteral(" UNION ALL ") + columns +
+            QStringLiteral("FROM PATIENT_DATA..tbOutPatient V "
+                           "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                           "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
+                           "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' "
+                           "AND V.DcrDate >= ? ORDER BY 6"),
+        {TextArg(ctx, 0), TextArg(ctx, 0), ctx.conn.ServerNow().date().startOfDay()});
 }
 
 void DischargeNoticeCount(db::ProcContext& ctx)

@@ -202,13 +202,74 @@ CREATE TABLE STATION..TBPHICSUBDESC (
 );
 CREATE INDEX ixPHICSubDescCode ON STATION..TBPHICSUBDESC (CODE);
 
--- The discharge instructions and home medications written for a visit.
+-- The discharge instructions and home medications written for a visit: one sheet per visit, numbered by
+-- TransNum (drawn by the sheet's update procedure), with the follow-up and the diet the sheet adds.
 CREATE TABLE STATION..tbNurseDischargeInstructions (
     IDNum        VARCHAR(20),
     Instructions VARCHAR(4000),
-    Medications  VARCHAR(4000)
+    Medications  VARCHAR(4000),
+    TransNum     INT,
+    CheckUpTo    VARCHAR(100),
+    CheckUpInOn  VARCHAR(30),
+    Diet         VARCHAR(100),
+    UserID       VARCHAR(10),
+    UpdatedBy    VARCHAR(10),
+    TransDate    DATETIME,
+    UpdateDate   DATETIME
 );
 CREATE INDEX ixDischargeInstructionsIDNum ON STATION..tbNurseDischargeInstructions (IDNum);
+
+-- The medicines a visit's patient takes home, one row each; the server refuses a value longer than its column.
+CREATE TABLE STATION..tbNurseDischargeMedications (
+    IDNum     VARCHAR(20),
+    Drug      VARCHAR(200) CHECK (LENGTH(Drug) <= 200),
+    Dose      VARCHAR(200) CHECK (LENGTH(Dose) <= 200),
+    Frequency VARCHAR(50) CHECK (LENGTH(Frequency) <= 50),
+    Duration  VARCHAR(50) CHECK (LENGTH(Duration) <= 50),
+    TimeA     VARCHAR(20) CHECK (LENGTH(TimeA) <= 20),
+    TimeB     VARCHAR(20) CHECK (LENGTH(TimeB) <= 20),
+    TimeC     VARCHAR(20) CHECK (LENGTH(TimeC) <= 20),
+    Remarks   VARCHAR(255) CHECK (LENGTH(Remarks) <= 255),
+    Transdate DATETIME,
+    UserID    VARCHAR(10)
+);
+CREATE INDEX ixDischargeMedicationsIDNum ON STATION..tbNurseDischargeMedications (IDNum);
+
+-- A visit's home care plan, one row per visit; the template it was taken from is descriptionid.
+CREATE TABLE STATION..tbNurseHomeCarePlan (
+    IDNum           VARCHAR(20),
+    PatientName     VARCHAR(100),
+    Age             VARCHAR(10),
+    OrderDate       DATETIME,
+    Activitylevel   VARCHAR(2000),
+    dietinstruction VARCHAR(2000),
+    treatment       VARCHAR(2000),
+    whattoobserve   VARCHAR(2000),
+    consideration   VARCHAR(2000),
+    descriptionid   VARCHAR(20),
+    DocName         VARCHAR(100),
+    docdate         DATETIME,
+    receivedby      VARCHAR(100),
+    receiveddate    DATETIME,
+    guardianname    VARCHAR(100),
+    DischargeNurse  VARCHAR(100),
+    UserID          VARCHAR(10),
+    TransDate       DATETIME
+);
+CREATE INDEX ixNurseHomeCarePlanIDNum ON STATION..tbNurseHomeCarePlan (IDNum);
+
+-- The stations' home care plan templates (Status 1 active).
+CREATE TABLE STATION..tbHCPInterpretation (
+    Code            VARCHAR(20),
+    Description     VARCHAR(200),
+    Status          INT,
+    ActivityLevel   VARCHAR(2000),
+    DietInstruction VARCHAR(2000),
+    Treatment       VARCHAR(2000),
+    WhatToObserve   VARCHAR(2000),
+    Consideration   VARCHAR(2000),
+    StationID       VARCHAR(10)
+);
 
 -- The fee the ER adds to a visit's bill when its discharge order is sent (one row; none: no fee).
 CREATE TABLE STATION..tbERAdditionalFee (

@@ -1,0 +1,106 @@
+// Tab 2, the home care plan: Close, the two saves of the plan and its print, and the template search that
+// fills the plan's five texts.
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "components/KeyFilter.h"
+#include "discharge_instructions/HomeCarePlanSave.h"
+#include "discharge_instructions/PlanData.h"
+#include "discharge_instructions/SheetSave.h"
+#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/frmSearchHCP.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/reports/Reports.h"
+
+using namespace discharge_instructions;
+
+HomeCarePlanRecord frmDCRInstructionMedicationSheetNew::PlanRecord() const
+{
+    HomeCarePlanRecord r;
+    r.IdNum = txtAdmNum->text();
+    r.PatientName = txtName->text();
+    r.Age = txtAge2->text();
+    r.OrderDate = dtpOrder->date();
+    r.ActivityLevel = txtActivityLevel->toPlainText();
+    r.DietInstruction = txtDietInstructions->toPlainText();
+    r.Treatment = txtTreatments->toPlainText();
+    r.WhatToObserve = txtObserve->toPlainText();
+    r.Consideration = txtConsideration->toPlainText();
+    r.DescriptionId = txtDescID->text();
+    r.DocName = txtDoc->text();
+    r.DocDate = dtDocDate->date();
+    r.ReceivedBy = txtReceivedBy->text();
+    r.ReceivedDate = dtReceivedDate->date();
+    r.Guardian = txtGuardian->text();
+    r.DischargeNurse = txtDiscNurse->text();
+    r.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
+    r.Loaded = planStamp_;
+    return r;
+}
+
+void frmDCRInstructionMedicationSheetNew::lblHomeCare_Click(int index)
+{
+    if (index == 0) {
+        reject();
+        return;
+    }
+    QString idNum;
+    const bool saved = modGlobals::Trap([&] {
+        if (!ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?")))
+            return;
+        try {
+            SaveHomeCarePlan(session::Db(), PlanRecord());
+        } catch (const SheetRefused& refused) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
+            return;
+        }
+        // A draft stays open: its next save compares with what this one stored.
+        planStamp_ = data::PlanStamp(session::Db(), txtAdmNum->text());
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Home care plan successfully saved."));
+        idNum = txtIDnum->text();
+        if (index == 1)
+            accept();
+    });
+    // What was saved stands whatever becomes of the print.
+    if (saved && index == 1 && !idNum.isEmpty())
+        modGlobals::Trap([&] { PrintPlan(idNum); });
+}
+
+void frmDCRInstructionMedicationSheetNew::PrintPlan(const QString& idNum)
+{
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("NurseHomeCarePlan.RPT")),
+                                  {hospNum_.trimmed(), session::App().site.HospitalAddress.trimmed(), idNum});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Home Care Plan"), false, false, 125);
+}
+
+void frmDCRInstructionMedicationSheetNew::txtSearch_KeyPress(int& keyAscii)
+{
+    if (keyAscii == '\r') {
+        keyAscii = 0;
+        frmSearchHCP::Open(*this);
+        return;
+    }
+    qint16 code = qint16(keyAscii);
+    if (const auto& filter = session::App().components.KeyPressFilter)
+        keyAscii = filter->AllUppers(code);
+}
+
+QString frmDCRInstructionMedicationSheetNew::TemplateSearchText() const
+{
+    return txtSearch->text();
+}
+
+void frmDCRInstructionMedicationSheetNew::ApplyTemplate(const PlanTemplate& chosen)
+{
+    txtDescID->setText(chosen.Code);
+    txtSearch->setText(chosen.Description);
+    txtActivityLevel->setPlainText(chosen.ActivityLevel);
+    txtDietInstructions->setPlainText(chosen.DietInstruction);
+    txtTreatments->setPlainText(chosen.Treatment);
+    txtObserve->setPlainText(chosen.WhatToObserve);
+    txtConsideration->setPlainText(chosen.Consideration);
+}
