@@ -10,6 +10,7 @@
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/lookups/LookupCommands.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "registration/window/RegistrationCommands.h"
 #include "requests/pickers/ExamPickers.h"
 #include "requests/forms/RequestCommands.h"
@@ -33,6 +34,7 @@
 #include "discharge_order/frmCSFDoctors.h"
 #include "session/core/Errors.h"
 #include "session/shared/MenuCommands.h"
+#include "discharge_order/frmHBPS.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
 #include "er_record/ERRecordCommands.h"
@@ -93,6 +95,7 @@ void WireProgram()
     assessment::WireAssessmentLinks();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
+    chart::Links().DischargeOrder = [] { frmHBPS::Open(::frmSearch::Loaded() && ::frmSearch::Instance().optPatientType[0]->isChecked()); };
     discharge_order::Links().ReloadPendingRequests = [] {
         if (chart::frmFinal::Loaded())
             chart::frmFinal::Instance().Reload_PendingRequests();

@@ -28,6 +28,13 @@ int AllUppersKey(int keyAscii)
     return KeyPressFilter().AllUppers(code);
 }
 
+void FreeTextKey(int& keyAscii)
+{
+    if (keyAscii == '\'')
+        keyAscii = '`';
+    keyAscii = AllUppersKey(keyAscii);
+}
+
 void UpperCaseDescriptionKeys(QLineEdit& box)
 {
     modGlobals::OnKeyPress(box, [](int& keyAscii) {

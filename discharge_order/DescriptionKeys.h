@@ -11,4 +11,8 @@ void UpperCaseDescriptionKeys(QLineEdit& box);
 // A typed key through the family's key filter's AllUppers, whatever the switch says.
 int AllUppersKey(int keyAscii);
 
+// A key typed into one of the order's free texts: an apostrophe becomes a backquote (it would end the
+// texts' quoted values in billing's reports; a backquote reads the same), then capitals.
+void FreeTextKey(int& keyAscii);
+
 }  // namespace discharge_order

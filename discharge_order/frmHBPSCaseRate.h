@@ -203,9 +203,8 @@ public:
     // A right-click on a doctor of the main grid offers the roles, once they are loaded.
     void mshflxPF_MouseDown(const QPoint& position);
     bool RolesLoaded = false;
-    // The free texts' keys: an apostrophe becomes a backquote and letters capitals; the remarks of an order
-    // that may no longer change take no key at all.
-    static void FreeTextKey(int& keyAscii);
+    // The free texts' keys go through FreeTextKey; the remarks of an order that may no longer change take no
+    // key at all.
     // Enter looks up the typed operation among the operating room's items; any other key, or nothing found,
     // empties the current row.
     void txtOREntry_KeyDown(int keyCode);

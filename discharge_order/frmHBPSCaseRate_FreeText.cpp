@@ -13,18 +13,10 @@
 
 using namespace discharge_order;
 
-void frmHBPSCaseRate::FreeTextKey(int& keyAscii)
-{
-    // An apostrophe would end the texts' quoted values in billing's reports; a backquote reads the same.
-    if (keyAscii == '\'')
-        keyAscii = '`';
-    keyAscii = AllUppersKey(keyAscii);
-}
-
 void frmHBPSCaseRate::ConnectFreeTexts()
 {
     for (QWidget* box : std::initializer_list<QWidget*>{txtMedDiagnosis, txtMedicalFees, txtOperation, txtRemarks})
-        modGlobals::OnKeyPress(*box, [](int& keyAscii) { FreeTextKey(keyAscii); });
+        modGlobals::OnKeyPress(*box, [](int& keyAscii) { discharge_order::FreeTextKey(keyAscii); });
 }
 
 void frmHBPSCaseRate::txtOREntry_KeyDown(int keyCode)

@@ -49,7 +49,6 @@ const QStringList kNotBuiltYet = {
     // The alert openers.
     // The links between subsystems.
     // The chart's links to the windows of later subsystems.
-    "ChartLinks.DischargeOrder",
 };
 
 // The frame's own controls, which open no window by design; not clicked, since they end the program.

@@ -295,6 +295,10 @@ INSERT INTO STATION..tbPHICDxRole (RoleID, Role, RoleColor, Status) VALUES
     ('1', 'Attending', '16711680', 'Y'), ('2', 'Surgeon', '255', 'Y'), ('3', 'Anesthesiologist', '&H8000', 'Y'),
     ('4', 'Co-management', '8388736', 'Y'), ('5', 'Assistant', '32896', 'Y'), ('6', 'Referral', '4210752', 'Y'),
     ('7', 'Resident', '12632256', 'N');
+-- The order sent final for the abrasions visit, as the plain order window sends it: free texts and dates.
+UPDATE STATION..tbNurseDischargeNotice SET OrderedDate = DATEADD(mi, -440, GETDATE()), BillUpTo = DATEADD(mi, -430, GETDATE()),
+    FinalDiagnosis = 'MULTIPLE ABRASIONS, BOTH FOREARMS', Procedures = '', MedicalFees = 'TAN, MICHELLE YU               500',
+    Remarks = 'FOR WOUND DRESSING AT THE OPD', PatientName = 'DEMO PATIENT', PatientType = 'O' WHERE IDNUM = '2600021B';
 -- A family doctor has no usual PhilHealth role: entered at BRLO he takes none.
 UPDATE BUILD_FILE..tbCoDoctor SET PHICRole = NULL WHERE DoctorID = 'D006';
 -- Pneumonia's possible final wordings, listed in their order (stored out of it).

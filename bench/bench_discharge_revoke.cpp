@@ -1,0 +1,135 @@
+// bench_discharge_revoke [FOLDER]: revoking a sent discharge order on a 100,000-visit hospital, against the
+// same statements prepared through SQLite's C interface.
+//
+// Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits. Each
+// round sends the orders of visits A and B final (30 doctors' fees, 9 coded diagnoses, untimed), then
+// times the revocation core on A (the guard, the deletes of fees, diagnoses and coded rows, billing's
+// procedure) and the same statements for B on a handle of its own in one transaction, both with the
+// program's durability. Build it in Release.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <vector>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/RawSqlite.h"
+#include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/DischargeOrderRevocation.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FreedMemory.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/clsParameters.h"
+#include "tools/fill_hospital/HospitalFiller.h"
+
+namespace {
+
+using namespace discharge_order;
+using bench::Median;
+using bench::Out;
+
+constexpr int kRounds = 5;
+constexpr int kVisits = 100000;
+constexpr int kDoctorsPerGrid = 10;
+constexpr int kDiagnoses = 9;
+
+QStringList TwoVisits(db::Connection& conn)
+{
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 2 IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    QStringList visits;
+    for (; !rs.Eof(); rs.MoveNext())
+        visits << rs.Text(0);
+    if (visits.size() < 2)
+        qFatal("the hospital has fewer than two visits");
+    return visits;
+}
+
+LoadedNotice Loaded(db::Connection& conn, const QString& idNum)
+{
+    const data::Notice notice = data::CheckDcrNotice(conn, idNum);
+    return {notice.Exists, notice.RecordStatus, notice.Noticedate};
+}
+
+// The visit's order sent final with its fees and coded diagnoses, as the order window leaves it.
+void SendOrder(db::Connection& conn, const QString& idNum)
+{
+    DischargeOrderRecord record;
+    NoticeInputs& in = record.Notice;
+    in.IdNum = idNum;
+    in.ValidatedEmployeeCode = QStringLiteral("ERNURSE");
+    in.PName = QStringLiteral("SANTOS, JUAN REYES");
+    in.PatientType = QStringLiteral("O");
+    in.Ordered = in.BillUpTo = in.Operation = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    in.Mode = QStringLiteral("F");
+    in.UseICDNurseDischarge = true;
+    for (QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2, &in.Fees.Others})
+        for (int row = 1; row <= kDoctorsPerGrid; ++row)
+            grid->append({row, QStringLiteral("D%1").arg(row, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR %1").arg(row),
+                          QStringLiteral("1,500"), QString()});
+    for (int i = 0; i < kDiagnoses; ++i)
+        in.Coded.append({QString(), QStringLiteral("X%1").arg(i), QString(), QStringLiteral("DIAGNOSIS %1").arg(i), QString(), QString(),
+                         QString(), QString(), QString(), CaseRateTag::None});
+    record.Loaded = Loaded(conn, idNum);
+    WriteDischargeOrder(conn, record);
+}
+
+// The revocation's statements on a handle of its own, with the values the core binds.
+class RawRevoke {
+public:
+    explicit RawRevoke(const QString& path) : writer_(path)
+    {
+        notice_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ? AND RECORDSTATUS = 'F'"));
+        fees_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurseProfFees WHERE IDNUM = ?"));
+        diagnoses_ = writer_.Prepare(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?"));
+        coded_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"));
+        back_ = writer_.Prepare(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'"));
+        log_ = writer_.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, 'ERNURSE', 'WRONG ORDER', GETDATE())"));
+    }
+    void Run(const QString& id)
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        writer_.Single(notice_, {id});
+        for (int statement : {fees_, diagnoses_, coded_, back_, log_})
+            writer_.Run(statement, {id});
+        writer_.Exec("COMMIT");
+    }
+
+private:
+    bench::RawWriter writer_;
+    int notice_, fees_, diagnoses_, coded_, back_, log_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::KeepFreedMemoryForReuse();
+    QCoreApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    const QString path = folder.File(QStringLiteral("revoke-100000.sqlite"));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    Out() << "Filling the hospital...\n" << Qt::flush;
+    fill::FillHospital(path, kVisits);
+    auto conn = server::Open(path);
+    session::App().session.connection = conn.get();
+    session::Switches().LoadParameters();
+    const QStringList visits = TwoVisits(*conn);
+    RawRevoke raw(path);
+
+    std::vector<double> coreTimes, rawTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        SendOrder(*conn, visits[0]);
+        SendOrder(*conn, visits[1]);
+        RevocationRecord record{visits[0], QStringLiteral("ERNURSE"), QStringLiteral("WRONG ORDER"), Loaded(*conn, visits[0])};
+        record.DeleteFees = record.DeleteDiagnoses = true;
+        coreTimes.push_back(bench::MeanMilliseconds(1, [&] { RevokeDischargeOrder(*conn, record); }));
+        rawTimes.push_back(bench::MeanMilliseconds(1, [&] { raw.Run(visits[1]); }));
+    }
+    const double core = Median(coreTimes), floor = Median(rawTimes);
+    Out() << QStringLiteral("\nRevocation of 30 doctors' fees and 9 diagnoses on %1 visits (median of %2, ms):\n").arg(kVisits).arg(kRounds);
+    Out() << QStringLiteral("revocation core %1, raw %2, ratio %3 (<= 2)\n").arg(core, 0, 'f', 2).arg(floor, 0, 'f', 2).arg(core / floor, 0, 'f', 2);
+    session::App().session.connection = nullptr;
+    return 0;
+}
