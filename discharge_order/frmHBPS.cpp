@@ -17,6 +17,7 @@
 #include "discharge_order/DischargeOrderRevocation.h"
 #include "discharge_order/PlainOrderSend.h"
 #include "platform/db/Connection.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -62,6 +63,7 @@ void frmHBPS::Connect()
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { Command1_Click(2); });
     connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
+    connect(cmdAdjustment, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { receivables::frmAdjustmentSlip::Show(pname_, idNum_); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(optWithOperation[0], &QRadioButton::clicked, this, [this] { optWithOperation_Click(0); });
     connect(optWithOperation[1], &QRadioButton::clicked, this, [this] { optWithOperation_Click(1); });

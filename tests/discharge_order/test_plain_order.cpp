@@ -184,4 +184,17 @@ TEST_F(PlainOrderTest, ForwardedOrderClosesAtTheTick)
     EXPECT_EQ(window->result(), int(QDialog::Rejected));
 }
 
+// "Adjustment Slip" shows only where the site uses it, and opens the slip for the visit.
+TEST_F(PlainOrderTest, AdjustmentSlipWhereTheSiteUsesIt)
+{
+    Open();
+    EXPECT_FALSE(window->cmdAdjustment->isVisibleTo(window.get()));
+    SetSwitch("ERAdjustmentSlip", "1");
+    Open();
+    ASSERT_TRUE(window->cmdAdjustment->isVisibleTo(window.get()));
+    Ui().OnModal("frmAdjustmentSlip", [](QDialog& slip) { slip.reject(); });
+    window->cmdAdjustment->click();
+    EXPECT_EQ(Ui().ModalsRun(), QStringList{"frmAdjustmentSlip"});
+}
+
 }  // namespace
