@@ -115,15 +115,18 @@ Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions(
     p.departmentStoredTrimmed = true;
     p.keptLine = KeptLine::First;
 
-    const std::pair<int, std::function<Entry(ItemEntryGrid&)>> columnWork[] = {
-        {ItemCode, work.item}, {Quantity, work.quantity}, {UnitPrice, work.unitPrice}};
-    for (const auto& [column, entered] : columnWork)
-        if (entered)
-            p.enterWork.insert(column, entered);
+    AddEnterWork(p, {{ItemCode, work.item}, {Quantity, work.quantity}, {UnitPrice, work.unitPrice}});
     return p;
 }
 
 }  // namespace
+
+void AddEnterWork(Policy& policy, std::initializer_list<std::pair<int, std::function<Entry(ItemEntryGrid&)>>> work)
+{
+    for (const auto& [column, entered] : work)
+        if (entered)
+            policy.enterWork.insert(column, entered);
+}
 
 CashAssessmentOptions CurrentCashAssessmentOptions()
 {

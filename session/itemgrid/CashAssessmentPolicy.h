@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "session/itemgrid/ItemGridPolicy.h"
 
@@ -74,6 +76,9 @@ struct CashAssessmentWork {
     std::function<Entry(ItemEntryGrid&)> quantity;
     std::function<Entry(ItemEntryGrid&)> unitPrice;
 };
+
+// Gives each column its Enter work; a column without work (an empty function) gets none.
+void AddEnterWork(Policy& policy, std::initializer_list<std::pair<int, std::function<Entry(ItemEntryGrid&)>>> work);
 
 // The options are read when the policy asks, so a window that reloads its settings needs no new policy.
 Policy CashAssessmentPolicy(std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work);

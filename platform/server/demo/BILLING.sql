@@ -88,3 +88,10 @@ INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, S
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID)
     SELECT IDNum, 'PF' + SUBSTRING(IDNum, 5, 3), 'MD', DoctorID1, 1, 500, DATEADD(mi, 30, AdmDate), 'ERNURSE'
     FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '2599%B';
+-- Walk-in assessments (account 'CASH') of the last hours, one line in each status: open, revoked, given by
+-- the cashier and paid.
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
+    ('C1030T', 'CASH', 'CASH', 'DELA PAZ, MARIO', 'ER', 'E001', 'SUTURING, SIMPLE', 1, 800, 800, DATEADD(mi, -50, GETDATE()), 'ER', 'ERNURSE', '', NULL, NULL),
+    ('C1030T', 'CASH', 'CASH', 'DELA PAZ, MARIO', 'PH', 'M0001', 'PARACETAMOL', 10, 6, 60, DATEADD(mi, -50, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL),
+    ('C1031T', 'CASH', 'CASH', 'AQUINO, LIZA', 'ER', 'E003', 'NEBULIZATION', 1, 250, 250, DATEADD(mi, -40, GETDATE()), 'ER', 'ERNURSE', 'G', NULL, NULL),
+    ('C1031T', 'CASH', 'CASH', 'AQUINO, LIZA', 'MD', 'D001', 'VILLAREAL, ANTONIO', 1, 500, 500, DATEADD(mi, -40, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558240', DATEADD(mi, -30, GETDATE()));

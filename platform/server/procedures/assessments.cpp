@@ -115,7 +115,7 @@ void ClinicalAssessmentStatus(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(StatusQuery(true, false), {TextArg(ctx, 0)});
 }
 
-// (IdNum, key, user, reason): the line revoked, unless it was revoked or paid meanwhile.
+// (IdNum or 'CASH', key, user, reason): the line revoked, unless it was revoked, given or paid meanwhile.
 void RevokeAssessment(db::ProcContext& ctx)
 {
     ctx.conn.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = GETDATE(),"
@@ -150,6 +150,9 @@ void AddAssessmentProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Clinical_AssessmentStatus"), Params({"@IdNum", "@StationID"}),
                        ClinicalAssessmentStatus);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"),
+                             Params({"@IdNum", "@LineID", "@UserID", "@Remarks"}), RevokeAssessment);
+    // The walk-in window's revocation: the same rule under the account 'CASH'.
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"),
                              Params({"@IdNum", "@LineID", "@UserID", "@Remarks"}), RevokeAssessment);
     registry.AddOneStatement(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
                              Params({"@ItemID", "@CMAdviseNum", "@ORNumber", "@PatientName", "@RevenueID", "@UnitPrice", "@Quantity",

@@ -7,7 +7,7 @@
 
 using namespace pricing;
 
-namespace {
+namespace post_charges_price_test {
 
 class PostChargesPriceTest : public ::testing::Test {
 protected:
@@ -270,4 +270,4 @@ TEST(PostChargesSteps, EveryItemKindHasItsStepsOnce)
     EXPECT_EQ(KindOfDepartment("ER", false), ItemKind::OtherRevenue);
 }
 
-}  // namespace
+}  // namespace post_charges_price_test

@@ -1,0 +1,91 @@
+#include "session/itemgrid/WalkInAssessmentPolicy.h"
+
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/shared/TextHelpers.h"
+
+namespace itemgrid {
+
+using namespace walkin;
+
+namespace {
+
+const QString kFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
+
+bool IsDoctorsFee(const ItemGridModel& grid, int row) { return grid.TextMatrix(row, Department).trimmed() == QLatin1String("MD"); }
+
+}  // namespace
+
+bool WalkInColumnSkipped(const ItemGridModel& grid, int row, int column, const CashAssessmentOptions& options)
+{
+    if (column != UnitPrice && column != Amount)
+        return false;
+    if (!options.IsShowAmount)
+        return true;  // hidden
+    if (options.isAllowEditAmount)
+        return column == UnitPrice;
+    return column == Amount || !IsDoctorsFee(grid, row);
+}
+
+int WalkInLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options)
+{
+    if (options.IsShowAmount && options.isAllowEditAmount)
+        return Amount;
+    // A doctor's line goes on to his fee, and the fee typed ends it.
+    return options.IsShowAmount && IsDoctorsFee(grid, row) ? UnitPrice : Quantity;
+}
+
+bool WalkInLineComplete(const ItemGridModel& grid, int row)
+{
+    for (int column : {Department, ItemCode, Quantity, UnitPrice, Amount})
+        if (grid.TextMatrix(row, column).isEmpty())
+            return false;
+    return !IsDoctorsFee(grid, row) || modGlobals::LeadingNumber(grid.TextMatrix(row, Amount)) > 0;
+}
+
+Policy WalkInAssessmentPolicy(std::function<CashAssessmentOptions()> options, const WalkInWork& work)
+{
+    Policy p;
+    p.formatString = kFormat;
+    p.columnCount = Count;
+    const int amount = options().IsShowAmount ? 1000 : 0;
+    p.columns = QList<ColumnRule>(Count);
+    p.columns[Department].maxLength = 3;
+    p.columns[ItemCode].maxLength = 8;
+    p.columns[Description].maxLength = 35;
+    p.columns[Quantity] = {1000, 0, true};
+    p.columns[UnitPrice].twips = amount;
+    p.columns[Amount].twips = amount;
+    for (int hidden : {Unused7, Unused8, Unused9, BasePrice})
+        p.columns[hidden].twips = 1;
+    p.adjustWidths = [options](QList<int>& twips, const Policy::WidthBasis&) {
+        twips[Description] = 4 * twips[Quantity];
+        twips[Number] = twips[Description] / 3 + 50;
+        twips[Department] = twips[ItemCode] = 2 * twips[Number] - 300;
+        twips[UnitPrice] = twips[Amount] = options().IsShowAmount ? 1000 : 0;
+    };
+    p.lineNumberPrefix = QStringLiteral(" ");
+
+    p.skipColumns = {Description, Unused7, Unused8, Unused9, BasePrice};
+    p.skippedOnLine = [options](const ItemGridModel& grid, int row, int column) {
+        return WalkInColumnSkipped(grid, row, column, options());
+    };
+    p.lineEndColumn = [options](const ItemGridModel& grid, int row) { return WalkInLineEndColumn(grid, row, options()); };
+    p.lastEntryColumn = Amount;
+    p.lastEnterableColumn = Amount;
+    p.addRowOnEnterBelow = Unused8;
+    p.addRowOnLeaveBelow = Unused8;
+    p.maxLines = [options] { return options().AssessmentMaxItems; };
+    p.homeEndJump = true;
+    p.blockedVerticalMoveEntersAgain = true;
+
+    p.completeRow = WalkInLineComplete;
+    p.codeColumn = ItemCode;
+    p.codeSharesColumns = {Department};
+    p.departmentColumn = Department;
+    p.departmentRefusal = QStringLiteral("Department code does not exist.");
+
+    AddEnterWork(p, {{ItemCode, work.item}, {Quantity, work.quantity}, {UnitPrice, work.unitPrice}, {Amount, work.amount}});
+    return p;
+}
+
+}  // namespace itemgrid
