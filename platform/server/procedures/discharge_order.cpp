@@ -142,6 +142,8 @@ void RevokeHBPS(db::ProcContext& ctx)
     ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'"), {idNum});
     ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, ?, ?, GETDATE())"),
                      {idNum, TextArg(ctx, 1), ctx.Text(2)});
+}
+
 // (IdNum): the admission's discharge order as billing has it; RecordStatus 'P' once the processing sheet
 // was printed.
 void CheckDischargeNotice(db::ProcContext& ctx)
