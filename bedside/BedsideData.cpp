@@ -62,14 +62,6 @@ bool ProcedureMissing(db::Connection& conn, const QString& database, const QStri
     return conn.Open(QStringLiteral("SELECT 1 FROM %1.sys.procedures WHERE name = ?").arg(PlainDatabase(database)), {procedure}).Eof();
 }
 
-int ProcedureParamCount(db::Connection& conn, const QString& database, const QString& procedure)
-{
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT COUNT(1) AS ParamCount FROM %1.information_schema.parameters WHERE specific_name = ?")
-                                     .arg(PlainDatabase(database)),
-                                 {procedure});
-    return rs.Eof() ? 0 : rs.Int(0);
-}
-
 QString DoctorCellphone(db::Connection& conn, const QString& doctorCode)
 {
     db::Recordset rs = conn.Open(QStringLiteral("SELECT ISNULL(CELLPHONE,'') as CP FROM BUILD_FILE..TBCODOCTOR WHERE DoctorID = ?"), {doctorCode});

@@ -24,9 +24,6 @@ db::Recordset InlineDoctorList(db::Connection& conn, const QString& idNum, bool 
 // Whether the database lacks the procedure, asked of that database by name: the connection's current
 // database stays as it was.
 bool ProcedureMissing(db::Connection& conn, const QString& database, const QString& procedure);
-// The number of parameters the procedure declares in that database (0 when it has none or is missing),
-// asked the same way.
-int ProcedureParamCount(db::Connection& conn, const QString& database, const QString& procedure);
 // The catalogue cellphone of the doctor; empty when there is no such doctor.
 QString DoctorCellphone(db::Connection& conn, const QString& doctorCode);
 // The stay's row of the doctors' update log (DR2 to DR27); no row when none was written.

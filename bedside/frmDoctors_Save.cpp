@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "bedside/BedsideData.h"
+#include "session/shared/SchemaHelpers.h"
 #include "bedside/DoctorsSave.h"
 #include "bedside/SaveSteps.h"
 #include "bedside/frmDoctors.h"
@@ -28,7 +29,7 @@ void frmDoctors::Save()
         return;
     int paramCount = 0;
     modGlobals::Trap([&] {
-        paramCount = bedside::data::ProcedureParamCount(session::Db(), QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Update_Patient_Doctors"));
+        paramCount = modGlobals::ProcedureParamCount(session::Db(), QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Update_Patient_Doctors"));
     });
     const session::ProgramState& app = session::App();
     bedside::DoctorsValues values;

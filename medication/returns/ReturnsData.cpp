@@ -44,11 +44,7 @@ double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString&
 
 int CommunicationParamCount(db::Connection& conn)
 {
-    const QString before = conn.CurrentDatabase();
-    const int count = modGlobals::GetProcedureParamCount(QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
-    if (!before.isEmpty() && conn.CurrentDatabase() != before)
-        conn.Execute(QStringLiteral("USE ") + before);
-    return count;
+    return modGlobals::ProcedureParamCount(conn, QStringLiteral("STATION"), QStringLiteral("sp_Nurse_Save_CreditMemo_CommunicationFile"));
 }
 
 }  // namespace medication::returns

@@ -16,8 +16,8 @@ bool HasPendingReturnRequest(db::Connection& conn, const QString& idNum, const Q
 // What the charge slip still holds of the item: charged (revocations less), less returned, less what open
 // return requests ask back.
 double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode);
-// How many parameters the communication procedure declares. Asking switches the connection to STATION; the
-// connection goes back to the database it was in, so later unqualified names resolve as before.
+// How many parameters the communication procedure declares (asked of STATION's catalogue, the connection
+// staying in its database).
 int CommunicationParamCount(db::Connection& conn);
 
 }  // namespace medication::returns

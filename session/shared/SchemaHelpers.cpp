@@ -10,6 +10,19 @@
 
 namespace modGlobals {
 
+namespace {
+
+// A database name joins its statement as text (no value can be bound there), so only a plain name may.
+QString PlainDatabase(const QString& database)
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(database).hasMatch())
+        throw db::DbError(QStringLiteral("Database '%1' does not exist.").arg(database));
+    return database;
+}
+
+}  // namespace
+
 int ColumnExists(const QString& table, const QString& column)
 {
     if (!session::Switches().EREnableColumnChecking())
@@ -22,16 +35,21 @@ int ColumnExists(const QString& table, const QString& column)
     return answer;
 }
 
+int ProcedureParamCount(db::Connection& conn, const QString& database, const QString& procedure)
+{
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT COUNT(1) AS ParamCount FROM %1.information_schema.parameters WHERE specific_name = ?")
+                                     .arg(PlainDatabase(database)),
+                                 {procedure});
+    return rs.Eof() ? 0 : rs.Int(0);
+}
+
 int GetProcedureParamCount(const QString& database, const QString& procedure)
 {
     int count = 0;
     Trap([&] {
         // "USE" takes no bound value, so the database must be a plain name before it joins the statement.
-        static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (!plainName.match(database).hasMatch())
-            throw db::DbError(QStringLiteral("Database '%1' does not exist.").arg(database));
         db::Connection& conn = session::Db();
-        conn.Execute(QStringLiteral("USE ") + database);
+        conn.Execute(QStringLiteral("USE ") + PlainDatabase(database));
         db::Recordset rs = conn.Open(QStringLiteral("SELECT COUNT(1) as ParamCount FROM information_schema.parameters "
                                                     "WHERE specific_name=?"),
                                      {procedure});

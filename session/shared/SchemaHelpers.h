@@ -2,6 +2,7 @@
 #include <QString>
 
 namespace db {
+class Connection;
 class Recordset;
 }
 
@@ -16,6 +17,9 @@ int ColumnExists(const QString& table, const QString& column);
 // after a failure (the standard error box is shown). The connection stays switched to the database for
 // the statements that name none, as the session has always done.
 int GetProcedureParamCount(const QString& database, const QString& procedure);
+// The same on the connection given, asked of the database's own catalogue, so the connection stays in the
+// database it was in. A database that is no plain name, or a failing server, throws.
+int ProcedureParamCount(db::Connection& conn, const QString& database, const QString& procedure);
 
 // Whether the recordset has a field of that name (letter case ignored, as the server's field look-up
 // does); never fails.
