@@ -2,12 +2,12 @@
 
 #include "app/BackEnd.h"
 #include "app/ProgramWiring.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();
+    db::SetUpProcess();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Emergency Room"));
 

@@ -13,7 +13,7 @@
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
@@ -171,7 +171,7 @@ inline void FillLines(const QString& path, const QString& listed)
 
 inline int Run(int argc, char** argv, Kind kind)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

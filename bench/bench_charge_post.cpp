@@ -22,7 +22,7 @@
 #include "components/drugs/DrugCatalog.h"
 #include "components/login/SharedConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
@@ -44,7 +44,7 @@ using bench::Visit;
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -29,7 +29,7 @@
 #include "components/drugs/DrugCatalog.h"
 #include "components/login/SharedConnection.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/charges.h"
 #include "session/core/ProgramState.h"
@@ -160,7 +160,7 @@ double Milliseconds(const std::function<void()>& run, int repeats = 1) { return 
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

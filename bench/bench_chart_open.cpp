@@ -22,7 +22,7 @@
 #include "chart/window/frmFinal.h"
 #include "patients/list/PatientListCommands.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/core/FormInstance.h"
@@ -111,7 +111,7 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -15,7 +15,7 @@
 #include "bench/BenchFolder.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -366,7 +366,7 @@ void Report(const Figure& figure)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder;
     if (folder.Path().isEmpty())

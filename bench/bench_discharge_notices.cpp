@@ -18,7 +18,7 @@
 #include "er_record/DischargeNoticeModel.h"
 #include "er_record/frmDischargeNotice.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 
@@ -94,7 +94,7 @@ const QString kListStatement = QStringLiteral(
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -19,7 +19,7 @@
 #include "discharge_order/FeeDoctors.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"
@@ -218,7 +218,7 @@ void OpenOrder(const QString& idNum)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();
+    db::SetUpProcess();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

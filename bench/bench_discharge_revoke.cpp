@@ -17,7 +17,7 @@
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/DischargeOrderRevocation.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -104,7 +104,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();
+    db::SetUpProcess();
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("revoke-100000.sqlite"));

@@ -18,7 +18,7 @@
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/DischargeOrderSave.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -169,7 +169,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();
+    db::SetUpProcess();
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("discharge-100000.sqlite"));

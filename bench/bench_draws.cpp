@@ -13,7 +13,7 @@
 
 #include "bench/BenchFolder.h"
 #include "platform/db/DbError.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -87,7 +87,7 @@ void Print(const char* what, int workstations, int drawsEach, double perSecond, 
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--workstation"))

@@ -18,7 +18,7 @@
 #include "components/KeyFilter.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -108,7 +108,7 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

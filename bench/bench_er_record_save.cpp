@@ -14,7 +14,7 @@
 #include "bench/SyncPasses.h"
 #include "er_record/ERRecordSave.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
@@ -113,7 +113,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -14,6 +14,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TemplateFile.h"
@@ -63,6 +64,7 @@ void Fill(const QString& path)
 
 int main(int argc, char** argv)
 {
+    db::SetUpProcess();  // as the program starts
     QApplication app(argc, argv);
     bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("income.sqlite"));

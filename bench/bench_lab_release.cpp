@@ -15,7 +15,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "results/alerts/frmForLabRelease.h"
@@ -107,7 +107,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -18,7 +18,7 @@
 #include "components/login/SharedConnection.h"
 #include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "results/laboratory/LaboratoryGrids.h"
 
@@ -80,7 +80,7 @@ int ReadRaw(bench::RawSqlite& raw)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -16,7 +16,7 @@
 #include "bench/SlipPostingBench.h"
 #include "bench/SyncPasses.h"
 #include "components/login/SharedConnection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
@@ -31,7 +31,7 @@ constexpr int kLines = 40;
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -17,7 +17,7 @@
 #include "bench/PostedLines.h"
 #include "charges/window/ChargeData.h"
 #include "charges/window/PostedChargesModel.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/core/ProgramState.h"
 
@@ -37,7 +37,7 @@ double Milliseconds(const std::function<void()>& run) { return bench::MeanMillis
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -22,7 +22,7 @@
 #include "components/login/SharedConnection.h"
 #include "medication/WardRequestData.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/ui/Script.h"
 #include "session/checks/InventoryLookups.h"
@@ -116,7 +116,7 @@ const char* const kListStatement =
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -18,7 +18,7 @@
 #include "bench/SyncPasses.h"
 #include "medication/WardRequestSave.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
@@ -98,7 +98,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("visits_100k.sqlite"));

@@ -25,7 +25,7 @@
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -96,7 +96,7 @@ void Print(const Figures& f)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bench::BenchFolder dir;

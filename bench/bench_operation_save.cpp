@@ -19,7 +19,7 @@
 #include "operating_room/OperationRecordFields.h"
 #include "operating_room/OperationRecordSave.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -109,7 +109,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("bench_operation_save.sqlite"));

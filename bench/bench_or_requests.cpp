@@ -16,7 +16,7 @@
 #include "operating_room/requests/ScheduleRequests.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/operating_room.h"
 #include "session/core/ProgramState.h"
@@ -65,7 +65,7 @@ void MakeRequests(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -26,7 +26,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
@@ -166,7 +166,7 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

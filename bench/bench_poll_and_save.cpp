@@ -19,7 +19,7 @@
 
 #include "bench/BenchFolder.h"
 #include "platform/db/DbError.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -139,7 +139,7 @@ void Print(const char* what, const Waits& waits, const Waits& floor)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--saver"))

@@ -24,7 +24,7 @@
 #include "charges/window/PostedChargesModel.h"
 #include "charges/window/frmCharge.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -49,7 +49,7 @@ double Milliseconds(const std::function<void()>& run) { return bench::MeanMillis
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

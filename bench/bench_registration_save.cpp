@@ -27,7 +27,7 @@
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
@@ -184,7 +184,7 @@ void PrintRatio(const QString& what, const std::vector<double>& program, const s
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -13,6 +13,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/TemplateFile.h"
@@ -33,6 +34,7 @@ QString SourceReports()
 
 int main(int argc, char** argv)
 {
+    db::SetUpProcess();  // as the program starts
     QApplication app(argc, argv);
     bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("census.sqlite"));

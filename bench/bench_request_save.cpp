@@ -27,7 +27,7 @@
 #include "chart/ordering/RequestSave.h"
 #include "chart/window/frmFinal.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
@@ -187,7 +187,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

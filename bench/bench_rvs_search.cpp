@@ -17,7 +17,7 @@
 #include "discharge_order/CaseRateLookups.h"
 #include "discharge_order/frmPHICRVS.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 
@@ -51,7 +51,7 @@ void MakeProcedures(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

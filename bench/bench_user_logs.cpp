@@ -17,6 +17,7 @@
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "menu_reports/admin/frmUserLogs.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/user_admin.h"
@@ -55,6 +56,7 @@ void Fill(const QString& path)
 
 int main(int argc, char** argv)
 {
+    db::SetUpProcess();  // as the program starts
     QApplication app(argc, argv);
     bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("logs.sqlite"));
