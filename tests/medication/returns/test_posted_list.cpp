@@ -115,7 +115,7 @@ protected:
     static int RowOf(const frmListPosted& w, const QString& kind, const QString& code)
     {
         for (int row = 0; row < w.flexMSHList->rowCount(); ++row)
-            if (Cell(w, row, frmListPosted::KindColumn) == kind && Cell(w, row, 3) == code)
+            if (Cell(w, row, frmListPosted::KindColumn) == kind && Cell(w, row, 4) == code)
                 return row;
         return -1;
     }
@@ -250,7 +250,7 @@ TEST_F(PostedListTest, SuppliesListOnlyTheCentralSupplysItems)
     QStringList seen;
     Ui().OnModal(QStringLiteral("frmListPosted"), [&seen](QDialog& dialog) {
         auto& list = static_cast<frmListPosted&>(dialog);
-        seen << list.windowTitle() << Cell(list, 0, 3) << Cell(list, 0, frmListPosted::KindColumn) << list.lblTotal->text();
+        seen << list.windowTitle() << Cell(list, 0, 4) << Cell(list, 0, frmListPosted::KindColumn) << list.lblTotal->text();
         dialog.reject();
     });
     returns.cmdPosted_Click();
