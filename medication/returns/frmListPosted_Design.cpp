@@ -1,5 +1,4 @@
 // The list of posted medicines' controls and layout.
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,34 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "medication/returns/PatientHeaderFrame.h"
 #include "medication/returns/frmListPosted.h"
 
 void frmListPosted::LayOut()
 {
     setObjectName(QStringLiteral("frmListPosted"));
-    fraPatInfo = new QGroupBox(QStringLiteral("Patient Information"), this);
-    fraPatInfo->setObjectName(QStringLiteral("fraPatInfo"));
-    auto* header = new QGridLayout(fraPatInfo);
-    const std::pair<int, const char*> captions[] = {{7, "&Admission No."}, {0, "Hospital No."}, {1, "Name"}, {2, "Doctor"},
-                                                    {4, "Room No."},       {3, "Station"},      {5, "Age"},  {6, "Sex"}};
-    int line = 0;
-    QLabel* admissionCaption = nullptr;
-    for (const auto& [index, caption] : captions) {
-        auto* value = new QLabel(fraPatInfo);
-        value->setObjectName(QStringLiteral("lblPatInfo(%1)").arg(index));
-        value->setFrameShape(QFrame::Panel);
-        value->setFrameShadow(QFrame::Sunken);
-        value->setMinimumWidth(120);
-        lblPatInfo[std::size_t(index)] = value;
-        auto* label = new QLabel(QString::fromLatin1(caption), fraPatInfo);
-        if (index == 7)
-            admissionCaption = label;
-        header->addWidget(label, line % 4, (line / 4) * 2);
-        header->addWidget(value, line % 4, (line / 4) * 2 + 1);
-        ++line;
-    }
-    header->setColumnStretch(1, 2);
-    header->setColumnStretch(3, 1);
+    const auto header = medication::returns::MakePatientHeader(this, {{7, "&Admission No."}, {0, "Hospital No."}, {1, "Name"}, {2, "Doctor"},
+                                                                      {4, "Room No."},       {3, "Station"},      {5, "Age"},  {6, "Sex"}},
+                                                               lblPatInfo);
+    fraPatInfo = header.frame;
 
     fraList = new QGroupBox(this);
     fraList->setObjectName(QStringLiteral("fraList"));
@@ -48,7 +29,7 @@ void frmListPosted::LayOut()
     flexMSHList->viewport()->setMouseTracking(true);
     flexMSHList->viewport()->installEventFilter(this);
     flexMSHList->installEventFilter(this);
-    admissionCaption->setBuddy(flexMSHList);  // "&Admission No.": Alt+A goes to the list
+    header.firstCaption->setBuddy(flexMSHList);  // "&Admission No.": Alt+A goes to the list
     (new QVBoxLayout(fraList))->addWidget(flexMSHList);
 
     auto* totals = new QHBoxLayout;
