@@ -162,15 +162,16 @@ db::Recordset DrugRecord::Posted(const QString& idNum, bool supplies) const
         const QString kind = TransactionName(rs.Text(QStringLiteral("TransType")));
         const QString slip = rs.Text(QStringLiteral("RefNum"));
         rows.append({kind == QLatin1String("Returned") ? rs.Text(QStringLiteral("CreditMemoNum")) : slip,
-                     rs.Value(QStringLiteral("TransDate")), rs.Text(QStringLiteral("ItemId")),
+                     rs.Date(QStringLiteral("TransDate")),
                      (rs.Text(QStringLiteral("ItemName")).trimmed() + QLatin1Char(' ') +
                       rs.Text(QStringLiteral("Description")).trimmed()).trimmed(),
+                     rs.Text(QStringLiteral("ItemId")),
                      kind, rs.Number(QStringLiteral("Quantity")), numbers.toString(rs.Number(QStringLiteral("Amount")), 'f', 2),
                      rs.Text(QStringLiteral("RevenueID")), rs.Text(QStringLiteral("LocationID")),
                      rs.Text(QStringLiteral("DosageID")), rs.Text(QStringLiteral("UserID")), slip,
                      rs.Text(QStringLiteral("Remarks"))});
     }
-    return db::Recordset({QStringLiteral("Reference"), QStringLiteral("Date"), QStringLiteral("Code"), QStringLiteral("Item"),
+    return db::Recordset({QStringLiteral("Reference"), QStringLiteral("Date"), QStringLiteral("Item"), QStringLiteral("Code"),
                           QStringLiteral("Transaction"), QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("Dept"),
                           QStringLiteral("Location"), QStringLiteral("Dosage"), QStringLiteral("Encoded By"),
                           QStringLiteral("Slip"), QStringLiteral("Remarks")},

@@ -1,6 +1,5 @@
 #include "medication/returns/frmPendingReturnedItems.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "medication/returns/PatientHeaderFrame.h"
 #include "medication/returns/PendingReturnsData.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -34,27 +34,9 @@ frmPendingReturnedItems::frmPendingReturnedItems()
 {
     setObjectName(QStringLiteral("frmPendingReturnedItems"));
     setWindowTitle(QStringLiteral("Pending Requests for Returned Items"));
-    auto* header = new QGroupBox(QStringLiteral("Patient Information"), this);
-    auto* headerGrid = new QGridLayout(header);
-    const std::pair<int, const char*> captions[] = {{9, "&Admission No."}, {0, "Hospital No."}, {1, "Station"}, {2, "Name"},
-                                                    {3, "Doctor"}, {4, "Room No."}, {7, "Age"}, {8, "Sex"}};
-    int line = 0;
-    QLabel* admissionCaption = nullptr;
-    for (const auto& [index, caption] : captions) {
-        auto* value = new QLabel(header);
-        value->setObjectName(QStringLiteral("lblPatInfo(%1)").arg(index));
-        value->setFrameShape(QFrame::Panel);
-        value->setFrameShadow(QFrame::Sunken);
-        lblPatInfo[std::size_t(index)] = value;
-        auto* label = new QLabel(QString::fromLatin1(caption), header);
-        if (index == 9)
-            admissionCaption = label;
-        headerGrid->addWidget(label, line % 4, (line / 4) * 2);
-        headerGrid->addWidget(value, line % 4, (line / 4) * 2 + 1);
-        ++line;
-    }
-    headerGrid->setColumnStretch(1, 2);
-    headerGrid->setColumnStretch(3, 1);
+    const auto header = medication::returns::MakePatientHeader(this, {{9, "&Admission No."}, {0, "Hospital No."}, {1, "Station"}, {2, "Name"},
+                                                                      {3, "Doctor"}, {4, "Room No."}, {7, "Age"}, {8, "Sex"}},
+                                                               lblPatInfo);
 
     auto* list = new QGroupBox(QStringLiteral("List of Pending Requests"), this);
     grdPending = new QTableWidget(list);
@@ -64,7 +46,7 @@ frmPendingReturnedItems::frmPendingReturnedItems()
     grdPending->setSelectionMode(QAbstractItemView::SingleSelection);
     grdPending->verticalHeader()->hide();
     (new QVBoxLayout(list))->addWidget(grdPending);
-    admissionCaption->setBuddy(grdPending);  // "&Admission No.": Alt+A goes to the list
+    header.firstCaption->setBuddy(grdPending);  // "&Admission No.": Alt+A goes to the list
 
     cmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
     cmdRevoke = new QPushButton(QStringLiteral("&Revoke"), this);
@@ -82,7 +64,7 @@ frmPendingReturnedItems::frmPendingReturnedItems()
     buttons->addWidget(cmdClose);
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(header);
+    page->addWidget(header.frame);
     page->addWidget(list, 1);
     page->addLayout(buttons);
     resize(900, 480);

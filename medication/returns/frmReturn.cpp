@@ -12,6 +12,7 @@
 #include "components/personfinder/PersonRecords.h"
 #include "medication/returns/ReturnRules.h"
 #include "medication/returns/ReturnsData.h"
+#include "medication/returns/frmListPosted.h"
 #include "medication/returns/frmPendingReturnedItems.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -53,12 +54,6 @@ bool frmReturn::Loaded()
 void frmReturn::Unload()
 {
     ::Instance::Unload();
-}
-
-frmReturn::Links& frmReturn::WindowLinks()
-{
-    static Links links;
-    return links;
 }
 
 void frmReturn::Open(bool supplies, const QString& idNum)
@@ -230,10 +225,13 @@ void frmReturn::cmdClearRow_Click()
 void frmReturn::cmdPosted_Click()
 {
     modGlobals::Trap([&] {
-        if (const auto& open = WindowLinks().PostedList)
-            open(isCSRMode, PatientID.trimmed());
-        else
-            ui::NotAvailableYet(cmdPosted->text());
+        frmListPosted& posted = frmListPosted::Instance();
+        posted.isCSRMode = isCSRMode;
+        posted.IdNum = PatientID.trimmed();
+        posted.Form_Load();
+        ui::RunModal(posted);
+        if (frmListPosted::Loaded())
+            frmListPosted::Unload();
     });
 }
 

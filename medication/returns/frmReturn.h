@@ -1,7 +1,6 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "session/itemgrid/ItemGridPolicy.h"
 
@@ -33,13 +32,6 @@ public:
     static void Unload();
     // The menu's returns: the visit's issued supplies (true) or medicines, shown modally.
     static void Open(bool supplies, const QString& idNum);
-
-    // The windows reached from here that other parts of the program own, plugged in at start-up.
-    struct Links {
-        // frmListPosted: the visit's posted medicines (false) or supplies.
-        std::function<void(bool supplies, const QString& idNum)> PostedList;
-    };
-    static Links& WindowLinks();
 
     // Set by the caller before Show.
     bool isCSRMode = false;

@@ -155,3 +155,11 @@ INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, Reven
 INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) VALUES
     ('2600006B', 'PC', 'M0001', 'C1008T', 'CM000001', 10, 2, 12, DATEADD(mi, -40, GETDATE()), 'ERNURSE', 'ER', 'NOT USED', 'P', 1),
     ('2600006B', 'CC', 'S0002', 'C1008T', 'CM00014', 5, 1, 10, DATEADD(mi, -35, GETDATE()), 'ERNURSE', 'ER', 'WRONG SIZE', 'R', NULL);
+-- The list of 2600006B's posted medicines: the return's reason on its stock-card line and its billing
+-- adjustment, and salbutamol issued on C1008T and adjusted off the bill in full.
+UPDATE INVENTORY..tbInvStockcard SET Remarks = 'NOT USED' WHERE IDNum = '2600006B' AND CreditMemoNum = 'CM000001';
+INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName) VALUES
+    ('2600006B', 'PC', 'M0001', 12, '', 2, 'CM000001', 'NOT USED', DATEADD(mi, -40, GETDATE()), 'ER-STATION-1');
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, Remarks) VALUES
+    ('100005', '2600006B', 'M0005', '20', 'PH', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 2, 80, NULL, 'Q6', 'ERNURSE', NULL),
+    ('100005', '2600006B', 'M0005', '20', 'PH', 'C1008T', DATEADD(mi, -50, GETDATE()), 'D', -2, -80, NULL, 'Q6', 'ERNURSE', 'ORDER CANCELLED');

@@ -62,6 +62,25 @@ void AppendCreditMemo(db::ProcContext& ctx)
                      values);
 }
 
+// (IdNum, credit memo): the lines the credit memo took back into stock, in their order: who took them in
+// (DispenserName) and who asked for the return (Encoder: the request's author, else the same), each by name
+// where the employee is known; the item, the quantity, the amount and the charge slip (RefNum).
+void GetCreditMemoPrint(db::ProcContext& ctx)
+{
+    const QString creditMemo = TextArg(ctx, 1);
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT ISNULL(RTRIM(D.LastName + ', ' + D.FirstName + ' ' + ISNULL(D.MiddleName, '')), S.UserID) AS DispenserName, "
+                       "ISNULL(RTRIM(E.LastName + ', ' + E.FirstName + ' ' + ISNULL(E.MiddleName, '')), ISNULL(R.UserID, S.UserID)) AS Encoder, "
+                       "S.ItemId AS ItemID, S.Quantity AS Quantity, S.Amount AS Amount, S.RefNum AS RefNum "
+                       "FROM INVENTORY..tbInvStockcard S "
+                       "LEFT JOIN PASSWORD..tbPasswordMain D ON D.EmployeeID = S.UserID "
+                       "LEFT JOIN (SELECT ChargeSlip, ItemID, MIN(UserID) AS UserID FROM INVENTORY..TBPHARMACOMMUNICATION "
+                       "WHERE CreditMemo = ? GROUP BY ChargeSlip, ItemID) R ON R.ChargeSlip = S.RefNum AND R.ItemID = S.ItemId "
+                       "LEFT JOIN PASSWORD..tbPasswordMain E ON E.EmployeeID = R.UserID "
+                       "WHERE S.CreditMemoNum = ? AND S.IDNum = ? AND S.TransType = 'C' ORDER BY S.SequenceNumber"),
+        {creditMemo, creditMemo, TextArg(ctx, 0)});
+}
+
 // (charge slip, item): the amount charged for one unit of the item on that slip; no row when the slip
 // charged none of it.
 void GetActualAmount(db::ProcContext& ctx)
@@ -127,6 +146,8 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
                   QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
                  AppendCreditMemo);
     registry.AddReader(QStringLiteral("STATION..LoadPendingReturnedItems"), {QStringLiteral("@IdNum")}, LoadPendingReturnedItems);
+    registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetCMPrint"), {QStringLiteral("@IdNum"), QStringLiteral("@RefNum")},
+                       GetCreditMemoPrint);
     registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetActualAmount"), {QStringLiteral("@ChargeSlip"), QStringLiteral("@ItemID")},
                        GetActualAmount);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile"),

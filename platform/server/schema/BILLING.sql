@@ -147,3 +147,6 @@ ALTER TABLE BILLING..tbCashCMAdvise ADD Quantity DECIMAL(12,4);
 ALTER TABLE BILLING..tbCashCMAdvise ADD Amount MONEY;
 ALTER TABLE BILLING..tbCashCMAdvise ADD UserID VARCHAR(20);
 ALTER TABLE BILLING..tbCashCMAdvise ADD AdviseDate DATETIME;
+-- The billing adjustments as billing's own statements name them: the rows the station's procedure writes,
+-- with the reason a credit memo or a revocation was made.
+CREATE VIEW BILLING..tbBillAdjustInfo AS SELECT AdjustID, IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName FROM STATION..tbBillAdjustInfo;

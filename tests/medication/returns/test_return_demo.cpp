@@ -2,8 +2,10 @@
 // part-returned under the number the counter shows next, and a request for C1003T's ceftriaxone pending.
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "platform/server/EmbeddedServer.h"
+#include "medication/returns/frmListPosted.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 
@@ -61,6 +63,35 @@ TEST_F(ReturnDemoTest, TheDemoVisitReturnsFromBothSlipsAndSkipsTheNumberAlreadyU
     w.cmdPrintSave_Click();
     EXPECT_EQ(BoxTexts().last(), "Row  1 (M0004) can't be saved. Pending return request was detected for this item with the same chargeslip.");
     EXPECT_EQ(w.Entry->Grid().TextMatrix(1, Code), "M0004");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReturnDemoTest, TheDemoVisitsPostedMedicinesReprintTheirCreditMemo)
+{
+    frmListPosted& w = frmListPosted::Instance();
+    w.IdNum = idNum;
+    w.Form_Load();
+    // Issued 880 + 440 + 60 + 80, the paracetamol's 12 returned, the salbutamol's 80 adjusted off.
+    EXPECT_EQ(QStringList({w.lblTotalPosted->text(), w.lblTotalReturn->text(), w.lblAdjusted->text(), w.lblTotal->text()}),
+              QStringList({"1,460.00", "12.00", "80.00", "1,368.00"}));
+    int returned = -1;
+    for (int row = 0; row < w.flexMSHList->rowCount(); ++row)
+        if (w.flexMSHList->item(row, frmListPosted::KindColumn)->text() == "Returned")
+            returned = row;
+    ASSERT_GE(returned, 0);
+    w.flexMSHList->setCurrentCell(returned, 1);
+    w.flexMSHList_Click();
+    CloseSlip();
+    w.cmdPrint_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(" | ").toStdString();
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const QVariantList values = Reports().Openings()[0].values;
+    EXPECT_EQ(values.mid(4, 4), (QVariantList{"REYES, ANA MARIE", "REYES, ANA MARIE", "ERTEST", "CM000001"}));
+    EXPECT_EQ(values[10], "NOT USED");
+    frmListPosted::Unload();
 }
 
 }  // namespace

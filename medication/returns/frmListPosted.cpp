@@ -1,0 +1,189 @@
+#include "medication/returns/frmListPosted.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "components/drugs/DrugCatalog.h"
+#include "components/personfinder/PersonRecords.h"
+#include "medication/returns/PostedListRules.h"
+#include "platform/db/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+
+using namespace medication::returns;
+
+namespace {
+
+using Instance = session::FormInstance<frmListPosted>;
+
+constexpr int kColumns = 14;
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+frmListPosted::frmListPosted()
+{
+    LayOut();
+    connect(flexMSHList, &QTableWidget::cellClicked, this, [this] { flexMSHList_Click(); });
+    connect(flexMSHList, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int previousColumn) {
+        if (QTableWidgetItem* left = flexMSHList->item(previousRow, previousColumn))
+            left->setBackground(palette().color(QPalette::Window));
+        MarkCurrentCell(true);
+    });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+}
+
+frmListPosted& frmListPosted::Instance()
+{
+    return ::Instance::Get();
+}
+
+bool frmListPosted::Loaded()
+{
+    return ::Instance::Loaded();
+}
+
+void frmListPosted::Unload()
+{
+    ::Instance::Unload();
+}
+
+QString frmListPosted::ModeName() const
+{
+    return isCSRMode ? QStringLiteral("Supplies") : QStringLiteral("Medicines");
+}
+
+QString frmListPosted::Cell(int row, int column) const
+{
+    const QTableWidgetItem* item = flexMSHList->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void frmListPosted::Form_Load()
+{
+    PrepareListGrid();
+    if (!IdNum.trimmed().isEmpty())
+        modGlobals::Trap([this] { LoadPostedList(); });
+}
+
+void frmListPosted::PrepareListGrid()
+{
+    setWindowTitle(QStringLiteral("List of Posted ") + ModeName());
+    fraList->setTitle(QStringLiteral("List of Posted ") + ModeName());
+    flexMSHList->clear();
+    flexMSHList->setColumnCount(kColumns);
+    flexMSHList->setRowCount(1);
+    const QString item = isCSRMode ? QStringLiteral("Supply Name") : QStringLiteral("Drug Name");
+    const QString code = isCSRMode ? QStringLiteral("Item Code") : QStringLiteral("Drug Code");
+    QStringList headings{QStringLiteral("Trans. Date"), QStringLiteral("Ref. #"), QStringLiteral("Issued by"), item, code,
+                         QStringLiteral("Transaction"), QStringLiteral("Quantity"), QStringLiteral("Encoder")};
+    while (headings.size() < kColumns)
+        headings << QString();
+    flexMSHList->setHorizontalHeaderLabels(headings);
+
+    // Widths in elevenths of the grid, as the list was laid out in twips.
+    if (layout())
+        layout()->activate();
+    const int unit = qRound(flexMSHList->width() * kTwipsPerPixel / 11.0);
+    const int widths[kColumns] = {unit + 200,     unit + 100,     3 * unit - 100, 3 * unit - 100, unit, unit + 100, unit,
+                                  unit,           unit,           3 * unit - 100, 3 * unit - 100, unit, 0,          0};
+    for (int column = 0; column < kColumns; ++column) {
+        flexMSHList->setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            flexMSHList->setColumnWidth(column, widths[column] / kTwipsPerPixel);
+    }
+}
+
+void frmListPosted::LoadPostedList()
+{
+    PersonRecords::Patient& record = *session::App().components.PatientRecord;
+    if (!record.LoadInfo(IdNum.trimmed())) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient number not found."));
+        return;
+    }
+    for (QLabel* label : lblPatInfo)
+        label->clear();
+    PrepareListGrid();
+    flexMSHList->setUpdatesEnabled(false);
+    const auto show = [this](int index, const QString& value) { lblPatInfo[std::size_t(index)]->setText(QStringLiteral(" ") + value); };
+    show(7, record.AdmissionNumber);
+    show(0, record.HospitalNumber);
+    show(1, record.PatientName);
+    show(2, record.Doctor);
+    show(4, record.RoomNumber + QStringLiteral(" - ") + record.Room);
+    show(3, record.StationID + QStringLiteral(" - ") + record.Station);
+    show(5, record.Age);
+    show(6, record.Sex.left(1));
+    admissionNumber_ = record.AdmissionNumber.trimmed();
+
+    list_ = {};
+    DrugCatalog::DrugRecord& drug = session::App().components.DrugItem->Drug;
+    list_ = isCSRMode ? drug.ListPostedCSR(admissionNumber_, 2) : drug.ListPostedDrugs(admissionNumber_, 2);
+    if (!list_.IsEmpty()) {
+        flexMSHList->setRowCount(list_.RecordCount());
+        QStringList headings{QString()};
+        for (int field = 0; field < list_.FieldCount() && field < kColumns - 1; ++field)
+            headings << list_.FieldName(field);
+        flexMSHList->setHorizontalHeaderLabels(headings);
+        int row = 0;
+        for (list_.MoveFirst(); !list_.Eof(); list_.MoveNext(), ++row) {
+            flexMSHList->setItem(row, 0, new QTableWidgetItem);
+            for (int field = 0; field < list_.FieldCount() && field < kColumns - 1; ++field) {
+                const QVariant value = list_.Value(field);
+                // A date reads as the lists of the station show dates; every other value as its text.
+                const QDateTime when = value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+                flexMSHList->setItem(row, field + 1, new QTableWidgetItem(when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
+                                                                                        : db::Recordset::ToText(value)));
+            }
+        }
+        ComputeTotals();
+    }
+    flexMSHList->setUpdatesEnabled(true);
+    flexMSHList->setCurrentCell(0, 0);
+    MarkCurrentCell(true);
+}
+
+void frmListPosted::ComputeTotals()
+{
+    PostedTotals totals;
+    for (int row = 0; row < flexMSHList->rowCount(); ++row)
+        totals.Add(Cell(row, KindColumn), Cell(row, AmountColumn));
+    lblTotalPosted->setText(TotalText(totals.posted));
+    lblTotalReturn->setText(TotalText(totals.returned));
+    lblAdjusted->setText(TotalText(totals.adjusted));
+    lblTotal->setText(TotalText(totals.Total()));
+}
+
+void frmListPosted::MarkCurrentCell(bool entering)
+{
+    QTableWidgetItem* item = flexMSHList->currentItem();
+    if (!item)
+        return;
+    item->setBackground(palette().color(entering ? QPalette::ToolTipBase : QPalette::Window));
+    item->setForeground(palette().color(QPalette::WindowText));
+}
+
+void frmListPosted::flexMSHList_Click()
+{
+    cmdPrint->setEnabled(IsReprintable(Cell(flexMSHList->currentRow(), KindColumn)));
+}
+
+bool frmListPosted::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flexMSHList->viewport() && event->type() == QEvent::MouseMove) {
+        const int row = flexMSHList->rowAt(static_cast<QMouseEvent*>(event)->position().toPoint().y());
+        if (row >= 0)
+            flexMSHList->setToolTip(Cell(row, RemarkColumn));
+    } else if (watched == flexMSHList && event->type() == QEvent::FocusIn) {
+        MarkCurrentCell(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
