@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "components/login/CurrentUser.h"
+#include "components/personfinder/PersonFinder.h"
 #include "discharge_order/DescriptionKeys.h"
 #include "discharge_order/DischargeNotice.h"
 #include "discharge_order/DischargeOrderData.h"
@@ -34,6 +35,12 @@ namespace {
 const QString kNotification = QStringLiteral("Notification");
 
 // The validation dialog in the mode given; answers the validated code, empty when nobody signed in.
+// The patient component's loaded records; null where the program made none.
+PersonFinder::clsPatientSearch* LoadedAdmission()
+{
+    return session::App().components.PatientSearch.get();
+}
+
 QString ValidatedUser(int postOrCancel)
 {
     auto& dialogs = session::App().dialogs;
@@ -88,7 +95,9 @@ void frmHBPS::Form_Load(bool inPatientChosen)
     StatusPanels[5]->clear();
     EnableOperation(false);
     PatientKind = inPatientChosen ? QStringLiteral("I") : QStringLiteral("O");
-    if (!Check_Notice()) {
+    if (Check_Notice()) {
+        modGlobals::Trap([this] { ShowBillingDate(); });
+    } else {
         const QSignalBlocker order(dtpOrder), bill(dtpBillDate), operation(dtpOperation);
         optWithOperation[1]->setChecked(true);
         const QDateTime now = session::Db().ServerNow();
@@ -100,11 +109,39 @@ void frmHBPS::Form_Load(bool inPatientChosen)
             picker->setDate(now.date());
         for (QTimeEdit* picker : {dtpOrderTime, dtpBillTime, dtpOperTime})
             picker->setTime(now.time());
+        FillFromAdmissionHistory();
     }
     if (const auto& user = session::App().session.CurrentUser)
         StatusPanels[1]->setText(user->EmployeeCode());
     Timer1->start(1000);
     cmdAdjustment->setVisible(session::Switches().AdjustmentSlip());
+}
+
+void frmHBPS::ShowBillingDate()
+{
+    PersonFinder::clsPatientSearch* search = LoadedAdmission();
+    if (!search)
+        return;
+    // Billing may have closed the account since the chart loaded it: read the record again first.
+    QDateTime billing;
+    if (PatientKind == QLatin1String("I")) {
+        search->Admission.Refresh();
+        billing = search->Admission.BillingDate;
+    } else {
+        search->PatientClass.clsOutPatient.Refresh();
+        billing = search->PatientClass.clsOutPatient.BillingDate;
+    }
+    StatusPanels[3]->setText(billing.isValid() ? NoticeDateText(billing) : QString());
+}
+
+void frmHBPS::FillFromAdmissionHistory()
+{
+    // A new order of an in-patient starts from what the admission's history already states; a visit's
+    // order starts empty.
+    PersonFinder::clsPatientSearch* search = LoadedAdmission();
+    const bool inPatient = PatientKind == QLatin1String("I") && search;
+    txtMedDiagnosis->setPlainText(inPatient ? search->Admission.History.FinalDiagnosis : QString());
+    txtOperation->setText(inPatient ? search->Admission.History.Procedures : QString());
 }
 
 bool frmHBPS::Check_Notice()

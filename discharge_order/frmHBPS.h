@@ -59,6 +59,10 @@ private:
     void Design();
     void Connect();
     void EnableOperation(bool enabled);
+    // The loaded record's billing date into its panel (order on file); the admission history into a new
+    // order of an in-patient.
+    void ShowBillingDate();
+    void FillFromAdmissionHistory();
 
     QString idNum_;
     QString pname_;

@@ -8,8 +8,11 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
+#include "components/personfinder/PersonFinder.h"
+#include "discharge_order/DischargeNotice.h"
 #include "discharge_order/PlainOrderSend.h"
 #include "discharge_order/frmHBPS.h"
+#include "session/mainwindow/FamilyComponents.h"
 #include "tests/discharge_order/DischargeOrderFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
@@ -38,12 +41,13 @@ protected:
         window->Form_Load(inPatient);
         return *window;
     }
-    void SaveNotice(const QString& state, const QVariant& operationDate)
+    void SaveNotice(const QString& state, const QVariant& operationDate) { SaveNoticeOf(idNum, state, operationDate); }
+    void SaveNoticeOf(const QString& id, const QString& state, const QVariant& operationDate)
     {
-        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?", {idNum});
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?", {id});
         Db().Execute("INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, RECORDSTATUS, NoticeDate, OrderedDate, BillUpTo, OperationDate, "
                      "FinalDiagnosis, Procedures, MedicalFees, Remarks) VALUES (?, ?, ?, ?, ?, ?, 'DENGUE', 'SUTURING', 'DR. CRUZ 500', 'OK')",
-                     {idNum, state, FixedNow().addSecs(-600), FixedNow().addSecs(-7200), FixedNow(), operationDate});
+                     {id, state, FixedNow().addSecs(-600), FixedNow().addSecs(-7200), FixedNow(), operationDate});
     }
     std::unique_ptr<frmHBPS> window;
 };
@@ -83,6 +87,54 @@ TEST_F(PlainOrderTest, CheckNoticeByState)
         EXPECT_EQ(window->txtMedDiagnosis->toPlainText(), "DENGUE");
         EXPECT_EQ(window->txtMedicalFees->toPlainText(), "DR. CRUZ 500");
         EXPECT_EQ(QDateTime(window->dtpOrder->date(), window->dtpOrderTime->time()), FixedNow().addSecs(-7200));
+    }
+}
+
+// What the chart loaded: an order on file shows the billing date of the record read again at opening
+// (billing may have closed the account since the chart loaded it), nothing while it is not billed; a new
+// order of an in-patient starts from the admission's final diagnosis and procedures, a visit's from empty
+// boxes (a visit's history keeps no final diagnosis).
+TEST_F(PlainOrderTest, LoadedAdmissionAtOpening)
+{
+    session::CreateFamilyComponents();
+    session::SetUpCodeSearch();
+    session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+    PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
+    const QString admission = build::AddAdmission(Db(), {.AdmDate = FixedNow().addDays(-3)});
+    Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET FinalDiagnosis = 'CAP, MODERATE RISK', Procedures = 'THORACENTESIS' WHERE IDNum = ?",
+                 {admission});
+    const QDateTime billed = FixedNow().addSecs(-1800);
+    const struct {
+        bool inPatient, onFile, billed;
+        QString diagnosis, operation;
+    } cases[] = {
+        {true, false, false, "CAP, MODERATE RISK", "THORACENTESIS"},
+        {false, false, false, "", ""},
+        {true, true, true, "DENGUE", "SUTURING"},
+        {true, true, false, "DENGUE", "SUTURING"},
+        {false, true, true, "DENGUE", "SUTURING"},
+        {false, true, false, "DENGUE", "SUTURING"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1 %2 %3").arg(c.inPatient ? "in-patient" : "visit", c.onFile ? "on file" : "new", c.billed ? "billed" : "").toStdString());
+        const QString chartId = c.inPatient ? admission : idNum;
+        session::App().patient.ChartPatient.IdNum = chartId;
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+        Db().Execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL");
+        Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL");
+        ASSERT_TRUE(search.ValidateAdmission(admission));
+        ASSERT_TRUE(search.PatientClass.clsOutPatient.OpenOutPatient(idNum));
+        if (c.onFile)
+            SaveNoticeOf(chartId, "F", QVariant(FixedNow().addSecs(-3600)));
+        if (c.billed)  // after the chart loaded the record
+            Db().Execute(c.inPatient ? "UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"
+                                     : "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = ? WHERE IDNum = ?",
+                         {billed, chartId});
+        Open(c.inPatient);
+        EXPECT_EQ(window->StatusPanels[3]->text(), c.billed ? NoticeDateText(billed) : QString());
+        EXPECT_EQ(window->txtMedDiagnosis->toPlainText(), c.diagnosis);
+        EXPECT_EQ(window->txtOperation->text(), c.operation);
+        EXPECT_EQ(window->txtOperation->isEnabled(), c.onFile);
     }
 }
 
