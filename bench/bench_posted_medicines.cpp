@@ -20,7 +20,7 @@
 #include "medication/returns/PendingReturnsData.h"
 #include "medication/returns/PostedListRules.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
@@ -120,7 +120,7 @@ const QString kPendingSql = QStringLiteral(
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     QCoreApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
     const QString path = folder.File(QStringLiteral("posted_1m.sqlite"));
