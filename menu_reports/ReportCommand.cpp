@@ -1,5 +1,6 @@
 #include "menu_reports/ReportCommand.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QWidget>
 
@@ -51,6 +52,19 @@ bool PickService()
         throw reports::ReportError(QStringLiteral("The code search component is not available."));
     search->SearchMode = true;
     return search->SearchListing(QString(), CodeFinder::kServices) && !search->ServiceRecord.ResultCode.isEmpty();
+}
+
+// The picker's caption with the holder's button caption after it, where the row asks for one.
+PickerStep Captioned(const PickerStep& step, const QWidget* holder)
+{
+    if (step.captionFrom.isEmpty())
+        return step;
+    const QAbstractButton* button = holder ? holder->findChild<const QAbstractButton*>(step.captionFrom) : nullptr;
+    if (!button)
+        throw reports::ReportError(QStringLiteral("Control %1 not found.").arg(step.captionFrom));
+    PickerStep captioned = step;
+    captioned.caption = step.caption + u' ' + button->text();
+    return captioned;
 }
 
 bool Cancelled(StopWhen stop)
@@ -144,7 +158,7 @@ void RunReportCommand(const ReportCommand& command, QWidget* holder, const QVari
                 Answers().ReportDateFrom.clear();
                 Answers().ReportDateTo.clear();
             }
-            ShowPicker(command.picker);
+            ShowPicker(Captioned(command.picker, holder));
             if (Cancelled(command.stop))
                 return;
         }

@@ -24,6 +24,9 @@ struct PickerStep {
     Picker kind = Picker::None;
     QString caption{};       // frmReport, frmReportRange, frmReportwithTime; empty keeps the design caption
     int mode = kModeNotSet;  // frmReportDate
+    // A button of the holding window whose caption follows the caption above after a blank, read as the
+    // command runs, so the picker says what the button says now.
+    QString captionFrom{};
 };
 
 // When the command takes the picker as cancelled. The date-and-shift picker leaves the end date empty, so its

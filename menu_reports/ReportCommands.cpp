@@ -6,6 +6,7 @@
 #include "menu_reports/admin/FileCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/frmCensusbyShift.h"
+#include "menu_reports/frmOtherReports.h"
 #include "menu_reports/rows/ReportRows.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -23,6 +24,7 @@ const QList<ReportCommand>& ReportCommands()
         all << rows::AdmissionRows();
         all << rows::OutcomeRows();
         all << rows::DiagnosisStayRows() << rows::ServiceRows() << rows::RegistryRows();
+        all << rows::LogbookListRows() << rows::MoreReportsRows();
         return all;
     }();
     return commands;
@@ -62,6 +64,7 @@ void WireReportCommands()
     WireInquiryCommands();
     session::WireCommand(QStringLiteral("mnuPHCSonHand"), [] { modGlobals::Trap([] { frmStockMonitoring::Show(); }); });
     session::WireCommand(QStringLiteral("mnuCensusByShift"), [] { modGlobals::Trap([] { frmCensusbyShift::Show(); }); });
+    session::WireCommand(QStringLiteral("mnuVarMenu"), [] { modGlobals::Trap([] { frmOtherReports::Show(); }); });
 }
 
 }  // namespace menu_reports

@@ -21,6 +21,8 @@ QList<ReportCommand> OutcomeRows();
 QList<ReportCommand> DiagnosisStayRows();
 QList<ReportCommand> ServiceRows();
 QList<ReportCommand> RegistryRows();
+QList<ReportCommand> LogbookListRows();
+QList<ReportCommand> MoreReportsRows();
 
 // The row shapes most families share.
 // The FROM/TO picker with its caption; stops when both dates are empty.

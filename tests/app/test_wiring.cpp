@@ -33,15 +33,6 @@ const QStringList kNotBuiltYet = {
     // File.
     // Reports.
     "mnuAnatomical",
-    "mnuLogbook",
-    "mnuEROPDLogbook",
-    "mnuProcedure",
-    "mnuActiveDR",
-    "mnuInactiveDR",
-    "mnuRepTagOR",
-    "mnuPendingAll",
-    "mnuPendingStation",
-    "mnuVarMenu",
     // Inquiry.
     "mnuORSchedule",
     "mnuTrauma",

@@ -7,6 +7,8 @@
 #include "menu_reports/ReportCommands.h"
 #include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/frmCensusbyShift.h"
+#include "menu_reports/frmOtherReports.h"
+#include <QAction>
 #include <QPushButton>
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/server/EmbeddedServer.h"
@@ -30,6 +32,10 @@ QStringList KnownControls()
     // The main window's report procedures, and the variants a command chooses between.
     controls << QStringLiteral("mdiERMenu.PrintOxygenPipeReport") << QStringLiteral("mdiERMenu.ReprintDataSheet")
              << QStringLiteral("mnuReprintDsheet.Visit") << QStringLiteral("mnuReprintDsheet.Admission") << QStringLiteral("mnuTrauma.PEVLO");
+    frmOtherReports other;
+    for (const QObject* control : other.findChildren<QObject*>())
+        if (qobject_cast<const QPushButton*>(control) || qobject_cast<const QAction*>(control))
+            controls << QStringLiteral("frmOtherReports.") + control->objectName();
     frmCensusbyShift census;
     for (const QPushButton* button : census.findChildren<QPushButton*>())
         controls << QStringLiteral("frmCensusbyShift.") + button->objectName();

@@ -95,3 +95,13 @@ INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, PatientName, R
     ('C1030T', 'CASH', 'CASH', 'DELA PAZ, MARIO', 'PH', 'M0001', 'PARACETAMOL', 10, 6, 60, DATEADD(mi, -50, GETDATE()), 'ER', 'ERNURSE', 'R', NULL, NULL),
     ('C1031T', 'CASH', 'CASH', 'AQUINO, LIZA', 'ER', 'E003', 'NEBULIZATION', 1, 250, 250, DATEADD(mi, -40, GETDATE()), 'ER', 'ERNURSE', 'G', NULL, NULL),
     ('C1031T', 'CASH', 'CASH', 'AQUINO, LIZA', 'MD', 'D001', 'VILLAREAL, ANTONIO', 1, 500, 500, DATEADD(mi, -40, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558240', DATEADD(mi, -30, GETDATE()));
+
+-- ECGs of the month's visits at the hours they came (every fourth one, from the heart station), and two
+-- more the ER did itself, with a doctor's consultation, on the morning and the evening of two days ago.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description)
+    SELECT IDNum, 'HS' + SUBSTRING(IDNum, 5, 3), 'HS', 'HS001', 1, 350, DATEADD(mi, 45, AdmDate), 'ERNURSE', 'ECG, 12 LEADS'
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum LIKE '2599%B' AND CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 4 = 0;
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description) VALUES
+    ('2599003B', 'C0950T', 'ER', 'E004', 1, 400, DATEADD(hh, 4, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'ECG, 12 LEADS'),
+    ('2599003B', 'C0950T', 'MD', 'D007', 1, 1500, DATEADD(hh, 5, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'CARDIOLOGY CONSULTATION'),
+    ('2599004B', 'C0951T', 'ER', 'E004', 1, 400, DATEADD(mi, 1230, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'ECG, 12 LEADS');

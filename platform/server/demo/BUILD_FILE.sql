@@ -365,3 +365,9 @@ INSERT INTO BUILD_FILE..tbCoLabExamPF (LabExamID, RateClass, Rate) VALUES ('L001
 -- The doctors' cellphones as the SMS gateway takes them: eleven digits (one kept short, as typed wrong).
 UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = REPLACE(Cellphone, '-', '') WHERE DoctorID <> 'D003';
 UPDATE BUILD_FILE..tbCoDoctor SET Cellphone = '0917800100' WHERE DoctorID = 'D003';
+
+-- Two doctors who no longer practise at the hospital: the catalogue keeps them, inactive, for the list of
+-- doctors by status.
+INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Specialty, PHICRole, PhilHealthNum, PHICExpireDate, Cellphone, isAffiliated, Status) VALUES
+    ('D015', 'ROQUE', 'BENJAMIN', 'LIM', 'GENERAL SURGERY', '2', '1102-0123456-7', '2024-12-31 00:00:00', NULL, 0, '0'),
+    ('D016', 'ESCANO', 'ISABEL', 'CHAVEZ', 'PEDIATRICS', '1', NULL, NULL, NULL, 0, '0');

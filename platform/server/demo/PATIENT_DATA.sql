@@ -740,3 +740,11 @@ INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, P
 UPDATE PATIENT_DATA..tbPatient SET AttendingDr3 = 'D003', AttendingDr4 = 'D008' WHERE IDNum = '2650004';
 UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = 'D005' WHERE IDNum = '2600010B';
 UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'SMALL FREQUENT FEEDINGS' WHERE IDNum = '2600002B';
+
+-- The logbook's second page: the month's visits' vital signs on arrival and the nurse's notes.
+UPDATE PATIENT_DATA..tbOutPatientHistory
+    SET BloodPressure = CASE CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 3 WHEN 0 THEN '120/80' WHEN 1 THEN '130/90' ELSE '110/70' END,
+        Temperature = CASE CAST(SUBSTRING(IDNum, 5, 3) AS INT) % 2 WHEN 0 THEN '38.5' ELSE '37.9' END,
+        PulseRate = '96', RespiratoryRate = '20', OxygenSaturation = '98',
+        Findings = 'FEBRILE ON ARRIVAL, GIVEN PARACETAMOL; ENDORSED TO THE DOCTOR ON DUTY'
+    WHERE IDNum LIKE '2599%B';

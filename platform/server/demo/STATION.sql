@@ -452,3 +452,12 @@ INSERT INTO STATION..tbHCPInterpretation (Code, Description, Status, ActivityLev
     ('5', 'ASTHMA, OLD FORM', 0, 'BED REST.', 'SOFT DIET.', 'INHALER.', 'WHEEZING.', 'NONE.', 'ER'),
     ('6', 'ASTHMA, WARD', 1, 'AS TOLERATED.', 'REGULAR DIET.', 'INHALER.', 'WHEEZING.', 'NONE.', '2F');
 UPDATE STATION..tbNurseHomeCarePlan SET descriptionid = '1' WHERE IDNum = '2600014B';
+
+-- Referrals of the out-patient clinics last month, for the ER-OPD logbook and the OPD-ER admissions: two
+-- registered in the ER (the visits 2599012B and 2599024B) and one the clinic revoked.
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status, ERIDNum)
+    SELECT HospNum, 'O' + SUBSTRING(IDNum, 2, 7), DATEADD(mi, -40, AdmDate), 'D006', 'FOR ER WORK-UP: HIGH-GRADE FEVER', 'A', IDNum
+    FROM PATIENT_DATA..tbOutPatient WHERE IDNum IN ('2599012B', '2599024B');
+INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES
+    ('100030', 'O599100B', DATEADD(hh, 10, DATEADD(dd, -9, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'D002',
+     'FOR ADMISSION: DEHYDRATION', 'R');
