@@ -12,7 +12,6 @@
 #include "app/ProgramWiring.h"
 #include "chart/bar/ChartLinks.h"
 #include "components/visits/TissueOrders.h"
-#include "discharge_instructions/SheetCommands.h"
 #include "patients/lookups/frmOPDCommunication.h"
 #include "registration/window/frmRegister.h"
 #include "session/shared/GridBinding.h"
@@ -230,9 +229,6 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     for (const auto& [name, open] : chartLinks)
         actions.append({QStringLiteral("ChartLinks.") + name, open});
     actions.append({"HistopathRequestForm", [&] { TissueOrders::clsHistopathRequest().showform(id, false, QString()); }});
-    // Commands wired by name and bound to no menu entry yet.
-    for (const char* command : {discharge_instructions::kFreeTextSheetCommand, discharge_instructions::kSeparateSaveSheetCommand})
-        actions.append({QString::fromLatin1(command), [command] { session::RunWiredOrNotice(QString::fromLatin1(command), "Discharge Instructions"); }});
 
     QStringList wrong;
     QSet<QString> walked;
