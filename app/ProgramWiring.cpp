@@ -47,6 +47,7 @@
 #include "session/core/ProgramState.h"
 #include "er_record/frmDischargeMenu.h"
 #include "discharge_instructions/SheetCommands.h"
+#include "session/spelling/HunspellChecker.h"
 
 namespace app {
 
@@ -118,6 +119,8 @@ void WireProgram()
     chart::Links().ScheduleRequestStatus = [] { operating_room::frmScheduleRequestStatus::Open(); };
     discharge_instructions::WireDischargeInstructionCommands();
     chart::Links().DischargeInstructions = discharge_instructions::OpenSheet;
+    // The spelling help, where this machine has the dictionary; without it the sheets go without.
+    spelling::SpellChecker() = spelling::HunspellChecker::Load();
 }
 
 }  // namespace app

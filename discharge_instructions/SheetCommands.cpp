@@ -1,7 +1,10 @@
 #include "discharge_instructions/SheetCommands.h"
 
+#include "discharge_instructions/frmDCRInstructionMedicationSheet.h"
+#include "discharge_instructions/frmDCRInstructionMedicationSheetNYB.h"
 #include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_instructions/frmHCPTemplate.h"
+#include "session/alerts/AlertValues.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"
 
@@ -16,6 +19,15 @@ void WireDischargeInstructionCommands()
 {
     // The toolbar has set DcrInstructionsFromChart off; the window reads it while it loads.
     session::WireCommand(QStringLiteral("cmdDcrInstructions"), OpenSheet);
+    // Opened as the toolbar opens the sheet: on the list of the station's patients.
+    session::WireCommand(QLatin1String(kFreeTextSheetCommand), [] {
+        session::Alerts().DcrInstructionsFromChart = false;
+        frmDCRInstructionMedicationSheet::Open();
+    });
+    session::WireCommand(QLatin1String(kSeparateSaveSheetCommand), [] {
+        session::Alerts().DcrInstructionsFromChart = false;
+        frmDCRInstructionMedicationSheetNYB::Open();
+    });
     session::WireCommand(QStringLiteral("mnuHCPTemplates"), [] {
         if (modGlobals::UserMay(modGlobals::Rights::HCPTemplates))
             frmHCPTemplate::Open();

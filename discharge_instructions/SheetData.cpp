@@ -9,9 +9,9 @@ db::Recordset PatientsForInstructions(db::Connection& conn, const QString& stati
     return conn.Call(QStringLiteral("STATION..sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), {stationCode}).rows;
 }
 
-db::Recordset StoredSheet(db::Connection& conn, const QString& idNum)
+db::Recordset StoredSheet(db::Connection& conn, const QString& procedure, const QString& idNum)
 {
-    return conn.Call(QStringLiteral("STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet"), {idNum.trimmed()}).rows;
+    return conn.Call(procedure, {idNum.trimmed()}).rows;
 }
 
 db::Recordset HomeCarePlan(db::Connection& conn, const QString& idNum)
@@ -27,12 +27,14 @@ db::Recordset Medications(db::Connection& conn, const QString& idNum)
 LoadedSheet SheetNow(db::Connection& conn, const QString& idNum)
 {
     const db::Recordset rs = conn.Open(
-        QStringLiteral("SELECT TOP 1 ISNULL(TransNum, 0), ISNULL(Instructions, ''), ISNULL(CheckUpTo, ''), ISNULL(CheckUpInOn, '') "
+        QStringLiteral("SELECT TOP 1 ISNULL(TransNum, 0), ISNULL(Instructions, ''), ISNULL(CheckUpTo, ''), ISNULL(CheckUpInOn, ''), "
+                       "ISNULL(Medications, '') "
                        "FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ? ORDER BY TransNum DESC"),
         {idNum});
     if (rs.Eof())
         return {};
-    return {.Exists = true, .TransNum = rs.Int(0), .Instructions = rs.Text(1), .CheckUpTo = rs.Text(2), .CheckUpInOn = rs.Text(3)};
+    return {.Exists = true, .TransNum = rs.Int(0), .Instructions = rs.Text(1), .CheckUpTo = rs.Text(2), .CheckUpInOn = rs.Text(3),
+            .Medications = rs.Text(4)};
 }
 
 void UpdateSheet(db::Connection& conn, const QVariantList& values)

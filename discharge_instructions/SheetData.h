@@ -14,8 +14,8 @@ namespace discharge_instructions::data {
 
 // The station's patients for discharge or discharged today (the toolbar's poll reads the same list).
 db::Recordset PatientsForInstructions(db::Connection& conn, const QString& stationCode);
-// The visit's stored sheet with the patient's facts; no row when none was saved.
-db::Recordset StoredSheet(db::Connection& conn, const QString& idNum);
+// The visit's stored sheet with the patient's facts, read by the form's procedure; no row when none was saved.
+db::Recordset StoredSheet(db::Connection& conn, const QString& procedure, const QString& idNum);
 // The visit's home care plan; no row when none was saved.
 db::Recordset HomeCarePlan(db::Connection& conn, const QString& idNum);
 // The visit's take-home medicines in the grid's column order.

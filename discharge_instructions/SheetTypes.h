@@ -13,6 +13,7 @@ struct LoadedSheet {
     QString Instructions;
     QString CheckUpTo;
     QString CheckUpInOn;
+    QString Medications;
 
     bool operator==(const LoadedSheet&) const = default;
 };

@@ -60,8 +60,9 @@ const std::vector<AlertButtonDesign>& AlertButtons()
 
 const std::vector<const char*>& UnboundCommands()
 {
-    // The radiology examination inquiries, one per section.
-    static const std::vector<const char*> commands = {"ShowXrayInquiry", "ShowUltrasoundInquiry", "ShowCTInquiry"};
+    // The radiology examination inquiries, one per section; the discharge instruction sheet's further forms.
+    static const std::vector<const char*> commands = {"ShowXrayInquiry", "ShowUltrasoundInquiry", "ShowCTInquiry",
+                                                      "DcrInstructionMedicationSheet", "DcrInstructionMedicationSheetNYB"};
     return commands;
 }
 

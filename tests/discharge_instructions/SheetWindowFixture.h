@@ -57,22 +57,26 @@ protected:
         window.reset();
         SheetTest::TearDown();
     }
-    frmDCRInstructionMedicationSheetNew& OpenFromToolbar()
+    // The form opened as its opener would: from the list, or from the chart on that visit.
+    template <class Form>
+    Form& Open(bool fromChart, const QString& id = {}, const QString& hosp = {})
     {
-        session::Alerts().DcrInstructionsFromChart = false;
-        window = std::make_unique<frmDCRInstructionMedicationSheetNew>();
-        window->Form_Load();
-        return *window;
+        session::Alerts().DcrInstructionsFromChart = fromChart;
+        if (fromChart)
+            session::App().patient.ChartPatient = {id, hosp};
+        window.reset();
+        auto made = std::make_unique<Form>();
+        Form& form = *made;
+        window = std::move(made);
+        form.Form_Load();
+        return form;
     }
+    frmDCRInstructionMedicationSheetNew& OpenFromToolbar() { return Open<frmDCRInstructionMedicationSheetNew>(false); }
     frmDCRInstructionMedicationSheetNew& OpenFromChart(const QString& id, const QString& hosp)
     {
-        session::Alerts().DcrInstructionsFromChart = true;
-        session::App().patient.ChartPatient = {id, hosp};
-        window = std::make_unique<frmDCRInstructionMedicationSheetNew>();
-        window->Form_Load();
-        return *window;
+        return Open<frmDCRInstructionMedicationSheetNew>(true, id, hosp);
     }
-    frmDCRInstructionMedicationSheetNew& W() { return *window; }
+    discharge_instructions::DischargeSheet& W() { return *window; }
     itemgrid::ItemEntryGrid& Grid() { return *window->drugGrid; }
     QString Cell(int row, int column) { return window->drugGrid->Grid().TextMatrix(row, column); }
     // The list row showing that visit; -1 when none.
@@ -100,5 +104,5 @@ protected:
     }
 
     std::shared_ptr<ScriptedCodeSearch> codes;
-    std::unique_ptr<frmDCRInstructionMedicationSheetNew> window;
+    std::unique_ptr<discharge_instructions::DischargeSheet> window;
 };

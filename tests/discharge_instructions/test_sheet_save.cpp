@@ -52,6 +52,35 @@ TEST_F(SheetSaveTest, SavesTheSheetWithItsMedicinesThenRewritesThem)
 }
 
 // Each refusal leaves the stored sheet and medicines as they were and says why.
+// The forms without the grid send nine values: their free-text medicines and "On/In" as typed, apostrophes and
+// all, leaving the diet and the grid's medicines as they were. The guard sees another workstation's change of
+// the medicines alone.
+TEST_F(SheetSaveTest, NineValueSaveKeepsTheDietAndGuardsTheMedicines)
+{
+    SaveSheet(Db(), NewSheet());
+    SheetRecord text;
+    text.IdNum = idNum;
+    text.Instructions = " DON'T RUN ";
+    text.Medications = "O'NEIL'S SYRUP 5 ML\nZINC";
+    text.CheckUpTo = "O'BRIEN, PAT";
+    text.FollowUpText = "AT DR. O'BRIEN'S CLINIC";
+    text.Changed = true;
+    text.ValidatedUser = TestUser();
+    text.Loaded = Stored();
+    EXPECT_EQ(SheetValues(text).size(), 9);
+    SaveSheet(Db(), text);
+    EXPECT_EQ(Sheets(), QStringList{"1|DON'T RUN|O'NEIL'S SYRUP 5 ML\nZINC|O'BRIEN, PAT|AT DR. O'BRIEN'S CLINIC| SOFT DIET |ERTEST|ERTEST"});
+    EXPECT_EQ(Medicines().size(), 3);
+
+    SheetRecord later = text;
+    later.Loaded = Stored();
+    SheetRecord elsewhere = later;
+    elsewhere.Medications = "ZINC ONLY";
+    SaveSheet(Db(), elsewhere);
+    EXPECT_THROW(SaveSheet(Db(), later), SheetRefused);
+    EXPECT_EQ(Stored().Medications, "ZINC ONLY");
+}
+
 TEST_F(SheetSaveTest, RefusalsWriteNothing)
 {
     EarlierSheet();
@@ -172,7 +201,7 @@ TEST_F(SheetSaveTest, ListProcedureOffersThePatientsDue)
 TEST_F(SheetSaveTest, SheetAndMedicinesReadBack)
 {
     SaveSheet(Db(), NewSheet());
-    const db::Recordset sheet = data::StoredSheet(Db(), " " + idNum + " ");
+    const db::Recordset sheet = data::StoredSheet(Db(), "STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet", " " + idNum + " ");
     ASSERT_FALSE(sheet.Eof());
     EXPECT_EQ(sheet.Columns().mid(0, 11), (QStringList{"CivilStatus", "Sex", "Age", "Physician", "FinalDiagnosis", "Instructions",
                                                        "Medications", "CheckUpTo", "CheckUpInOn", "TransNum", "Diet"}));
@@ -184,7 +213,7 @@ TEST_F(SheetSaveTest, SheetAndMedicinesReadBack)
     db::Recordset medicines = data::Medications(Db(), idNum);
     EXPECT_EQ(medicines.Columns(), (QStringList{"Drug", "Dose", "Frequency", "Duration", "TimeA", "TimeB", "TimeC", "Remarks"}));
     EXPECT_EQ(medicines.Text(0), "PARACETAMOL 500MG");
-    EXPECT_TRUE(data::StoredSheet(Db(), "2699999B").Eof());
+    EXPECT_TRUE(data::StoredSheet(Db(), "STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet", "2699999B").Eof());
 }
 
 }  // namespace

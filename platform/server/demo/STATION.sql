@@ -431,6 +431,12 @@ INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('EREnableDischa
 INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum, CheckUpTo, CheckUpInOn, Diet, UserID, TransDate) VALUES
     ('2600014B', 'TAKE MEDICINES AS PRESCRIBED. EAT SMALL FREQUENT MEALS. RETURN TO THE ER IF WEAKNESS RECURS.', '', 3,
      'SANTIAGO, MARIA', CONVERT(VARCHAR(10), DATEADD(dd, 7, GETDATE()), 101) + ' 09:00 AM', 'SOFT DIET', 'ERNURSE', DATEADD(mi, -60, GETDATE()));
+-- 2600021B, discharged today, has a sheet written on a form without the medicine grid: its medicines and its
+-- follow-up "On/In" are free texts.
+INSERT INTO STATION..tbNurseDischargeInstructions (IDNum, Instructions, Medications, TransNum, CheckUpTo, CheckUpInOn, Diet, UserID, TransDate) VALUES
+    ('2600021B', 'KEEP THE WOUNDS CLEAN AND DRY. CHANGE THE DRESSING DAILY. RETURN IF THE WOUNDS SWELL OR DRAIN PUS.',
+     'MUPIROCIN OINTMENT: APPLY ON THE WOUNDS TWICE A DAY FOR 7 DAYS. PARACETAMOL 500 MG TAB EVERY 4 HOURS IF IN PAIN.', 4,
+     'PUNZALAN, EDGARDO', 'OPD, ONE WEEK AFTER DISCHARGE', '', 'ERNURSE', DATEADD(mi, -425, GETDATE()));
 INSERT INTO STATION..tbNurseDischargeMedications (IDNum, Drug, Dose, Frequency, Duration, TimeA, TimeB, TimeC, Remarks, Transdate, UserID) VALUES
     ('2600014B', 'FERROUS SULFATE 325 MG TAB', '1 TAB', 'OD', '30 DAYS', '8AM', '', '', 'AFTER BREAKFAST', DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
     ('2600014B', 'PARACETAMOL 500 MG TAB', '1 TAB', 'Q4', '3 DAYS', '8AM', '4PM', '12MN', 'FOR FEVER ONLY', DATEADD(mi, -60, GETDATE()), 'ERNURSE');

@@ -38,6 +38,23 @@ void GetDischargeSheet(db::ProcContext& ctx)
     });
 }
 
+// (IdNum): the same sheet as its ten columns, from the civil status to the TransNum, for the form that keeps
+// no diet.
+void GetNurseDischargeSheet(db::ProcContext& ctx)
+{
+    GetDischargeSheet(ctx);
+    static const QStringList columns{"CivilStatus",  "Sex",         "Age",       "Physician",   "FinalDiagnosis",
+                                     "Instructions", "Medications", "CheckUpTo", "CheckUpInOn", "TransNum"};
+    QList<QVariantList> rows;
+    for (db::Recordset sheet = ctx.result.rows; !sheet.Eof(); sheet.MoveNext()) {
+        QVariantList row;
+        for (const QString& column : columns)
+            row << sheet.Value(column);
+        rows << row;
+    }
+    ctx.result.rows = db::Recordset(columns, rows);
+}
+
 // (IdNum, instructions, medicines, user, user again, follow-up doctor, follow-up date text, changed, TransNum
 // [, diet]): a new sheet for TransNum 0, numbered after the last; otherwise the sheet of that number. The
 // nine-value call leaves the diet as it is.
@@ -134,6 +151,7 @@ void AddDischargeInstructionProcedures(db::ProcedureRegistry& registry)
 {
     const QStringList idNum{QStringLiteral("@IdNum")};
     registry.AddReader(QStringLiteral("STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet"), idNum, GetDischargeSheet);
+    registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_DischargeInstructions_MedicationsSheet"), idNum, GetNurseDischargeSheet);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
                  Params({"@IdNum", "@Instructions", "@Medications", "@UserID", "@UpdatedBy", "@CheckUpTo", "@CheckUpInOn",
                          "@IsChanged", "@TransNum", "@Diet"}),

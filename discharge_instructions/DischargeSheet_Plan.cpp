@@ -9,16 +9,16 @@
 #include "discharge_instructions/HomeCarePlanSave.h"
 #include "discharge_instructions/PlanData.h"
 #include "discharge_instructions/SheetSave.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/DischargeSheet.h"
 #include "discharge_instructions/frmSearchHCP.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
 
-using namespace discharge_instructions;
+namespace discharge_instructions {
 
-HomeCarePlanRecord frmDCRInstructionMedicationSheetNew::PlanRecord() const
+HomeCarePlanRecord DischargeSheet::PlanRecord() const
 {
     HomeCarePlanRecord r;
     r.IdNum = txtAdmNum->text();
@@ -42,7 +42,7 @@ HomeCarePlanRecord frmDCRInstructionMedicationSheetNew::PlanRecord() const
     return r;
 }
 
-void frmDCRInstructionMedicationSheetNew::lblHomeCare_Click(int index)
+void DischargeSheet::lblHomeCare_Click(int index)
 {
     if (index == 0) {
         reject();
@@ -58,26 +58,23 @@ void frmDCRInstructionMedicationSheetNew::lblHomeCare_Click(int index)
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
             return;
         }
-        // A draft stays open: its next save compares with what this one stored.
+        // A draft may stay open: its next save compares with what this one stored.
         planStamp_ = data::PlanStamp(session::Db(), txtAdmNum->text());
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Home care plan successfully saved."));
         idNum = txtIDnum->text();
-        if (index == 1)
-            accept();
     });
-    // What was saved stands whatever becomes of the print.
-    if (saved && index == 1 && !idNum.isEmpty())
-        modGlobals::Trap([&] { PrintPlan(idNum); });
+    if (saved && !idNum.isEmpty())
+        Finish(index == 1 ? form_.planOnPrint : form_.planOnDraft, [this, idNum] { PrintPlan(idNum); });
 }
 
-void frmDCRInstructionMedicationSheetNew::PrintPlan(const QString& idNum)
+void DischargeSheet::PrintPlan(const QString& idNum)
 {
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("NurseHomeCarePlan.RPT")),
                                   {hospNum_.trimmed(), session::App().site.HospitalAddress.trimmed(), idNum});
     modGlobals::ShowReportViewer(false, QStringLiteral("Home Care Plan"), false, false, 125);
 }
 
-void frmDCRInstructionMedicationSheetNew::txtSearch_KeyPress(int& keyAscii)
+void DischargeSheet::txtSearch_KeyPress(int& keyAscii)
 {
     if (keyAscii == '\r') {
         keyAscii = 0;
@@ -89,12 +86,12 @@ void frmDCRInstructionMedicationSheetNew::txtSearch_KeyPress(int& keyAscii)
         keyAscii = filter->AllUppers(code);
 }
 
-QString frmDCRInstructionMedicationSheetNew::TemplateSearchText() const
+QString DischargeSheet::TemplateSearchText() const
 {
     return txtSearch->text();
 }
 
-void frmDCRInstructionMedicationSheetNew::ApplyTemplate(const PlanTemplate& chosen)
+void DischargeSheet::ApplyTemplate(const PlanTemplate& chosen)
 {
     txtDescID->setText(chosen.Code);
     txtSearch->setText(chosen.Description);
@@ -104,3 +101,5 @@ void frmDCRInstructionMedicationSheetNew::ApplyTemplate(const PlanTemplate& chos
     txtObserve->setPlainText(chosen.WhatToObserve);
     txtConsideration->setPlainText(chosen.Consideration);
 }
+
+}  // namespace discharge_instructions

@@ -10,15 +10,15 @@
 #include "components/drugs/DrugLists.h"
 #include "discharge_instructions/MedicationGrid.h"
 #include "discharge_instructions/SheetData.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/DischargeSheet.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 
-using namespace discharge_instructions;
+namespace discharge_instructions {
 
-void frmDCRInstructionMedicationSheetNew::LoadDischargeMedications(const QString& idNum)
+void DischargeSheet::LoadDischargeMedications(const QString& idNum)
 {
     drugGrid->SetUpEntryGrid();
     itemgrid::ItemGridModel& grid = drugGrid->Grid();
@@ -35,17 +35,17 @@ void frmDCRInstructionMedicationSheetNew::LoadDischargeMedications(const QString
     cmdFind->hide();
 }
 
-bool frmDCRInstructionMedicationSheetNew::IsDrugRowComplete(int row) const
+bool DischargeSheet::IsDrugRowComplete(int row) const
 {
     return drugGrid->CompleteRow(row);
 }
 
-void frmDCRInstructionMedicationSheetNew::AddDrugRow(int row)
+void DischargeSheet::AddDrugRow(int row)
 {
     drugGrid->AddRow(row);
 }
 
-void frmDCRInstructionMedicationSheetNew::ShowDrugEditor(int column, int row)
+void DischargeSheet::ShowDrugEditor(int column, int row)
 {
     drugGrid->txtEntry_GotFocus();
     drugGrid->PutTextBox(column, row);
@@ -53,7 +53,7 @@ void frmDCRInstructionMedicationSheetNew::ShowDrugEditor(int column, int row)
         txtEntry->setFocus();
 }
 
-void frmDCRInstructionMedicationSheetNew::PlaceFindButton()
+void DischargeSheet::PlaceFindButton()
 {
     if (drugGrid->Col() != drugs::Drug) {
         cmdFind->hide();
@@ -65,7 +65,7 @@ void frmDCRInstructionMedicationSheetNew::PlaceFindButton()
     cmdFind->raise();
 }
 
-std::optional<QString> frmDCRInstructionMedicationSheetNew::LookUpDosage(const QString& typed)
+std::optional<QString> DischargeSheet::LookUpDosage(const QString& typed)
 {
     CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
     if (!search.SearchListing(typed, CodeFinder::kDosages))
@@ -73,7 +73,7 @@ std::optional<QString> frmDCRInstructionMedicationSheetNew::LookUpDosage(const Q
     return search.DosageRecord.ResultCode;
 }
 
-void frmDCRInstructionMedicationSheetNew::cmdFind_Click()
+void DischargeSheet::cmdFind_Click()
 {
     grdDrugs->setUpdatesEnabled(false);
     const auto repaint = qScopeGuard([this] { grdDrugs->setUpdatesEnabled(true); });
@@ -95,7 +95,7 @@ void frmDCRInstructionMedicationSheetNew::cmdFind_Click()
     PlaceFindButton();
 }
 
-QList<MedicineRow> frmDCRInstructionMedicationSheetNew::DrugRows() const
+QList<MedicineRow> DischargeSheet::DrugRows() const
 {
     QList<MedicineRow> rows;
     const itemgrid::ItemGridModel& grid = drugGrid->Grid();
@@ -103,3 +103,5 @@ QList<MedicineRow> frmDCRInstructionMedicationSheetNew::DrugRows() const
         rows << DrugRowOf(grid, row);
     return rows;
 }
+
+}  // namespace discharge_instructions

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -19,13 +20,15 @@
 #include <QToolButton>
 
 #include "discharge_instructions/MedicationGrid.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/DischargeSheet.h"
 #include "platform/ui/HoverPictures.h"
 #include "platform/ui/Named.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 
 using ui::Named;
+
+namespace discharge_instructions {
 
 namespace {
 
@@ -70,9 +73,9 @@ QPushButton* LabelButton(const QString& caption, const QString& name, QWidget* p
 
 }  // namespace
 
-void frmDCRInstructionMedicationSheetNew::Design()
+void DischargeSheet::Design()
 {
-    setObjectName(QStringLiteral("frmDCRInstructionMedicationSheetNew"));
+    setObjectName(QString::fromLatin1(form_.windowName));
     setWindowTitle(QStringLiteral("Discharge Instructions & Medications Sheet / Home Care Plan"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMinimumSize(1000, 680);
@@ -103,8 +106,16 @@ void frmDCRInstructionMedicationSheetNew::Design()
 
     tabDcr = Named(new QTabWidget(this), QStringLiteral("tabDcr"));
     tabDcr->addTab(DesignListTab(), QStringLiteral("List of Patients for Discharge or Discharged Today"));
-    tabDcr->addTab(DesignSheetTab(), QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
+    tabDcr->addTab(DesignSheetTab(), form_.layout == EntryLayout::MedicationTab ? QStringLiteral("Discharge Instructions")
+                                                                                 : QStringLiteral("Discharge Instructions && Medications Sheet Entry"));
     tabDcr->addTab(DesignPlanTab(), QStringLiteral("Home Care Plan"));
+    QWidget* medicationTab = DesignMedicationTab();
+    if (form_.layout == EntryLayout::MedicationTab)
+        tabDcr->addTab(medicationTab, QStringLiteral("Medications Sheet Entry"));
+    else
+        medicationTab->hide();
+    if (form_.spelled != Spelled::None)
+        DesignSpellingMenu();
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 6);
@@ -112,7 +123,7 @@ void frmDCRInstructionMedicationSheetNew::Design()
     root->addWidget(tabDcr, 1);
 }
 
-QWidget* frmDCRInstructionMedicationSheetNew::DesignListTab()
+QWidget* DischargeSheet::DesignListTab()
 {
     auto* page = new QWidget(this);
     mshFlexDcrList = Named(new QTableWidget(page), QStringLiteral("mshFlexDcrList"));
@@ -148,7 +159,7 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignListTab()
     return page;
 }
 
-QWidget* frmDCRInstructionMedicationSheetNew::DesignSheetTab()
+QWidget* DischargeSheet::DesignSheetTab()
 {
     auto* page = new QWidget(this);
     fraPatientInfo = Named(new QGroupBox(QStringLiteral("Patient Information"), page), QStringLiteral("fraPatientInfo"));
@@ -187,8 +198,17 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignSheetTab()
     txtDCRInstructions->setAcceptRichText(false);
     txtDCRInstructions->setTabChangesFocus(true);
     (new QVBoxLayout(fraInstructions))->addWidget(txtDCRInstructions);
-    (new QVBoxLayout(instructionsPage))->addWidget(fraInstructions);
-    SSTab2->addTab(instructionsPage, QStringLiteral("SPECIAL INSTRUCTIONS"));
+    auto* fraMedications = Named(new QGroupBox(QStringLiteral("Discharge Medications"), page), QStringLiteral("fraDCRMedications"));
+    txtDCRMedications = Named(new QTextEdit(fraMedications), QStringLiteral("txtDCRMedications"));
+    txtDCRMedications->setAcceptRichText(false);
+    txtDCRMedications->setTabChangesFocus(true);
+    auto* medicationsLayout = new QVBoxLayout(fraMedications);
+    if (form_.layout == EntryLayout::SideBySide)
+        medicationsLayout->addWidget(txtDCRMedications);
+    if (form_.layout == EntryLayout::GridTabs) {
+        (new QVBoxLayout(instructionsPage))->addWidget(fraInstructions);
+        SSTab2->addTab(instructionsPage, QStringLiteral("SPECIAL INSTRUCTIONS"));
+    }
 
     auto* medicinesPage = new QWidget(SSTab2);
     drugGrid = new itemgrid::ItemEntryGrid(
@@ -208,21 +228,37 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignSheetTab()
     SSTab2->addTab(medicinesPage, QStringLiteral("DISCHARGE MEDICATIONS"));
 
     txtCheckUp = Named(new QLineEdit(page), QStringLiteral("txtCheckUp"));
+    txtCheckInOn = Named(new QLineEdit(page), QStringLiteral("txtCheckInOn"));
     cmdSearchDoctor = DoctorButton(QStringLiteral("cmdSearchDoctor"), page);
     dtpFollowUp = Named(new QDateTimeEdit(page), QStringLiteral("dtpFollowUp"));
     dtpFollowUp->setCalendarPopup(true);
     dtpFollowUp->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
     txtDiet = Named(new QLineEdit(page), QStringLiteral("txtDiet"));
+    const bool grid = form_.layout == EntryLayout::GridTabs;
     auto* followUp = new QGridLayout;
-    followUp->addWidget(new QLabel(QStringLiteral("Follow-up/Check-up with"), page), 0, 0);
+    followUp->addWidget(new QLabel(QString::fromLatin1(form_.checkUpCaption), page), 0, 0);
     followUp->addWidget(txtCheckUp, 0, 1);
-    followUp->addWidget(cmdSearchDoctor, 0, 2);
     followUp->addWidget(new QLabel(QStringLiteral("On/In"), page), 0, 3);
-    followUp->addWidget(dtpFollowUp, 0, 4);
-    followUp->addWidget(new QLabel(QStringLiteral("Diet:"), page), 1, 0);
-    followUp->addWidget(txtDiet, 1, 1, 1, 4);
+    if (grid) {
+        followUp->addWidget(cmdSearchDoctor, 0, 2);
+        followUp->addWidget(dtpFollowUp, 0, 4);
+        followUp->addWidget(new QLabel(QStringLiteral("Diet:"), page), 1, 0);
+        followUp->addWidget(txtDiet, 1, 1, 1, 4);
+    } else {
+        followUp->addWidget(txtCheckInOn, 0, 4);
+        followUp->setColumnStretch(1, 1);
+        followUp->setColumnStretch(4, 1);
+    }
+    // The boxes the form has no place for exist for the shared code and stay hidden.
+    QList<QWidget*> unused{SSTab2, cmdSearchDoctor, dtpFollowUp, txtDiet};
+    if (grid)
+        unused = {txtCheckInOn, fraMedications};
+    else if (form_.layout == EntryLayout::MedicationTab)
+        unused << fraMedications;
+    for (QWidget* box : unused)
+        box->hide();
 
-    const char* captions[] = {"Close", "Save && Print", "Save as Draft"};
+    const char* captions[] = {form_.exitCaption, "Save && Print", "Save as Draft"};
     const int pictures[] = {0, 1, 4};
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -236,13 +272,22 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignSheetTab()
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(fraPatientInfo);
-    layout->addWidget(SSTab2, 1);
+    if (grid) {
+        layout->addWidget(SSTab2, 1);
+    } else if (form_.layout == EntryLayout::SideBySide) {
+        auto* texts = new QHBoxLayout;
+        texts->addWidget(fraMedications, 1);
+        texts->addWidget(fraInstructions, 1);
+        layout->addLayout(texts, 1);
+    } else {
+        layout->addWidget(fraInstructions, 1);
+    }
     layout->addLayout(followUp);
     layout->addLayout(buttons);
     return page;
 }
 
-QWidget* frmDCRInstructionMedicationSheetNew::DesignPlanTab()
+QWidget* DischargeSheet::DesignPlanTab()
 {
     auto* page = new QWidget(this);
     fraPatientInfo2 = Named(new QGroupBox(QStringLiteral("Patient Information"), page), QStringLiteral("fraPatientInfo2"));
@@ -341,3 +386,50 @@ QWidget* frmDCRInstructionMedicationSheetNew::DesignPlanTab()
     layout->addLayout(buttons);
     return page;
 }
+
+QWidget* DischargeSheet::DesignMedicationTab()
+{
+    auto* page = new QWidget(this);
+    auto* Frame9 = Named(new QGroupBox(QStringLiteral("Discharge Medications"), page), QStringLiteral("Frame9"));
+    if (form_.layout == EntryLayout::MedicationTab) {
+        txtDCRMedications->setParent(Frame9);
+        (new QVBoxLayout(Frame9))->addWidget(txtDCRMedications);
+    }
+    Frame10 = Named(new QGroupBox(QStringLiteral("Patient Information"), page), QStringLiteral("Frame10"));
+    const char* captions[] = {"Final Diagnosis", "Attending Physician(s)", "Civil Status", "Age", "Sex", "Admission No.",
+                              "Discharge Time", "Admission Date", "Admission Time", "Discharge Date"};
+    auto* facts = new QGridLayout(Frame10);
+    for (int i = 0; i < int(Text.size()); ++i) {
+        Text[i] = ReadOnlyBox(QStringLiteral("Text%1").arg(i + 2), Frame10);
+        facts->addWidget(new QLabel(QLatin1String(captions[i]), Frame10), i / 2 * 2, i % 2);
+        facts->addWidget(Text[i], i / 2 * 2 + 1, i % 2);
+    }
+    facts->setRowStretch(10, 1);
+    cmdSaveMedication = Named(new QPushButton(QStringLiteral("Save"), page), QStringLiteral("cmdSaveMedication"));
+    cmdClose = Named(new QPushButton(QStringLiteral("Close"), page), QStringLiteral("cmdClose"));
+    for (QPushButton* button : {cmdSaveMedication, cmdClose})
+        button->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdSaveMedication);
+    buttons->addWidget(cmdClose);
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(Frame9, 3);
+    texts->addWidget(Frame10, 2);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(texts, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void DischargeSheet::DesignSpellingMenu()
+{
+    // The spelling help shows its suggestions in this menu, under its heading.
+    mnuPop = Named(new QMenu(QStringLiteral("PopMenu"), this), QStringLiteral("mnuPop"));
+    mnuPop->addAction(QStringLiteral("Suggestions"))->setObjectName(QStringLiteral("mnuSuggestions_0"));
+    // The medicines' right button is the suggestions' alone: the box's own edit menu would show over them.
+    if (form_.spelled == Spelled::Both)
+        txtDCRMedications->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+}  // namespace discharge_instructions
