@@ -32,7 +32,6 @@ const QStringList kNotBuiltYet = {
     "mnuAssess",
     // File.
     // Reports.
-    "mnuAnatomical",
     "mnuLogbook",
     "mnuEROPDLogbook",
     "mnuProcedure",
@@ -44,7 +43,6 @@ const QStringList kNotBuiltYet = {
     "mnuVarMenu",
     // Inquiry.
     "mnuORSchedule",
-    "mnuTrauma",
     // The toolbar.
     // The alert openers.
     // The links between subsystems.
@@ -234,7 +232,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     QSet<QString> walked;
     for (const auto& [name, action] : actions) {
         walked.insert(name);
-        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO");
+        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO") || name == QLatin1String("mnuTrauma");
         const Outcome outcome = Run(action);
         const Outcome expected = kNotBuiltYet.contains(name) ? Outcome::NotAvailableYet : Outcome::OpensAWindow;
         if (outcome != expected)
