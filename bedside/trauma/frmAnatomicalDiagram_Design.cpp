@@ -45,7 +45,6 @@ void frmAnatomicalDiagram::CreateControls()
     shColor->setGeometry(10, 206, 22, 22);
     shColor->setAutoFillBackground(true);
     cmdColorPicker = Button(this, QStringLiteral("cmdColorPicker"), QStringLiteral("&C"), {36, 202, 72, 30}, QStringLiteral("More colours"));
-    cmdClear = Button(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"), {8, 318, 100, 32});
 
     // The two views in one place, the first shown.
     Picture1 = ui::Named(new DiagramCanvas(this, kViewSize), QStringLiteral("Picture1"));
@@ -69,6 +68,7 @@ void frmAnatomicalDiagram::CreateControls()
         Button(this, QStringLiteral("cmdPrintFrontBack"), QStringLiteral("Print Front and Back Views Only"), {120, 652, 236, 36});
     cmdPrintSide = Button(this, QStringLiteral("cmdPrintSide"), QStringLiteral("Print Side Views Only"), {362, 652, 236, 36});
     cmdIncident = Button(this, QStringLiteral("cmdIncident"), QStringLiteral("INCIDENT DETAILS"), {604, 652, 180, 36});
+    cmdClear = Button(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"), {790, 652, 130, 36});
     cmdSave = Button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save && Close"), {120, 700, 200, 40});
     cmdSavePrintClose = Button(this, QStringLiteral("cmdSavePrintClose"), QStringLiteral("S&ave Print && Close"), {326, 700, 200, 40});
     cmdExit = Button(this, QStringLiteral("cmdExit"), QStringLiteral("E&xit"), {532, 700, 120, 40});
