@@ -4,6 +4,7 @@
 
 #include "bedside/frmFluid.h"
 #include "bedside/frmInfo.h"
+#include "bedside/trauma/TraumaCommands.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/Errors.h"
 #include "session/shared/MenuCommands.h"
@@ -34,6 +35,7 @@ void WireBedsideCommands()
 {
     session::WireCommand(QStringLiteral("mnuFluidIO"), ShowFluidSheet);
     session::WireCommand(QStringLiteral("mnuInfo"), [] { frmInfo::Open(); });
+    trauma::WireTraumaCommands();
 }
 
 }  // namespace bedside

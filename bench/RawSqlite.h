@@ -152,6 +152,26 @@ public:
         if (sqlite3_step(statements_[std::size_t(index)]) != SQLITE_DONE)
             qFatal("step failed: %s", sqlite3_errmsg(handle_));
     }
+    // Run with values of any kind: bytes bind as a blob, whole numbers as numbers, the rest as text.
+    void RunValues(int index, const QVariantList& values)
+    {
+        sqlite3_stmt* statement = statements_[std::size_t(index)];
+        sqlite3_reset(statement);
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant value = db::ToBound(values[i]);
+            if (value.typeId() == QMetaType::QByteArray) {
+                const QByteArray bytes = value.toByteArray();
+                sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+                sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            } else {
+                const QByteArray text = value.toString().toUtf8();
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            qFatal("step failed: %s", sqlite3_errmsg(handle_));
+    }
     // The first column of the one row the statement answers.
     double Single(int index, const QStringList& values)
     {

@@ -25,6 +25,7 @@ using Tokens = QList<Token>;
 }
 
 bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'@' || c == u'#'; }
+bool IsHexDigit(QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
 
 Tokens Tokenize(const QString& sql)
@@ -84,6 +85,14 @@ Tokens Tokenize(const QString& sql)
                 Fail(QStringLiteral("Unclosed quoted name."));
             push(Token::Quoted, sql.mid(i + 1, end - i - 1));
             i = end + 1;
+        } else if (c == u'0' && i + 2 < n && (sql[i + 1] == u'x' || sql[i + 1] == u'X') && IsHexDigit(sql[i + 2])) {
+            // A binary literal (0x4D42...) is SQLite's blob literal; an odd count of digits has a leading 0.
+            int j = i + 2;
+            while (j < n && IsHexDigit(sql[j]))
+                ++j;
+            const QString digits = sql.mid(i + 2, j - i - 2);
+            push(Token::Number, QStringLiteral("X'%1%2'").arg(digits.size() % 2 ? QStringLiteral("0") : QString(), digits));
+            i = j;
         } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
             int j = i;
             while (j < n && (sql[j].isDigit() || sql[j] == u'.'))

@@ -7,7 +7,7 @@
 // Translates the T-SQL subset that the system's statements use into SQLite for the embedded server.
 //
 // The subset: DATABASE..object and DATABASE.dbo.object names (any letter case); [bracketed] names;
-// N'...' literals; GETDATE(), Host_Name(), DB_NAME(), SCOPE_IDENTITY(), @@IDENTITY; ISNULL, LEN, LEFT,
+// N'...' literals; binary literals 0x...; GETDATE(), Host_Name(), DB_NAME(), SCOPE_IDENTITY(), @@IDENTITY; ISNULL, LEN, LEFT,
 // RIGHT, SUBSTRING, CHARINDEX, CONCAT, ISNUMERIC, ISDATE, SPACE, REPLICATE, YEAR, MONTH, DAY;
 // DATEDIFF, DATEADD, DATEPART with their date-part words; CONVERT(type, x[, style]) and CAST(x AS type)
 // for text, date, whole and decimal types and the date styles of the server; TOP n (also TOP (n), TOP ?);

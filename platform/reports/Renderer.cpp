@@ -88,18 +88,11 @@ private:
             case Section::Kind::Header:
                 Append(LayoutItem::Kind::HospitalName, input_.reportText1);
                 Append(LayoutItem::Kind::HospitalAddress, input_.reportText2);
-                RenderLines(state, section, {});
+                RenderLines(state, section, FirstRow(state, section));
                 break;
-            case Section::Kind::Text: {
-                RowSource row;
-                if (!section.query.isEmpty()) {
-                    db::Recordset& rows = Results(state, section.query);
-                    rows.MoveFirst();
-                    row.rows = &rows;
-                }
-                RenderLines(state, section, row);
+            case Section::Kind::Text:
+                RenderLines(state, section, FirstRow(state, section));
                 break;
-            }
             case Section::Kind::Detail:
                 RenderDetail(state, section, isMain);
                 break;
@@ -140,6 +133,18 @@ private:
             }
         }
         return text;
+    }
+
+    // A header or text section prints from its query's first row, when it names a query.
+    RowSource FirstRow(BodyState& state, const Section& section)
+    {
+        RowSource row;
+        if (!section.query.isEmpty()) {
+            db::Recordset& rows = Results(state, section.query);
+            rows.MoveFirst();
+            row.rows = &rows;
+        }
+        return row;
     }
 
     void RenderLines(const BodyState& state, const Section& section, const RowSource& row)

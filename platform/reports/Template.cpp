@@ -295,8 +295,9 @@ private:
         Section section;
         if (keyword == u"HEADER") {
             section.kind = Section::Kind::Header;
-            if (!tokens.isEmpty())
-                Fail(QStringLiteral("HEADER takes no query"));
+            if (tokens.size() > 1)
+                Fail(QStringLiteral("HEADER takes at most one query"));
+            section.query = tokens.value(0);
         } else if (keyword == u"TEXT") {
             section.kind = Section::Kind::Text;
             if (tokens.size() > 1)

@@ -11,7 +11,7 @@
 //   QUERY logs                           T-SQL; @LogDate is bound, never pasted
 //     SELECT ... WHERE ... = @LogDate
 //   END
-//   HEADER                               hospital name and address, then its own lines
+//   HEADER [query]                       hospital name and address, then its own lines (fields: the first row)
 //     TITLE STATION LOG
 //     LINE Date: {?LogDate}
 //   END

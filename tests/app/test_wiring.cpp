@@ -32,10 +32,8 @@ const QStringList kNotBuiltYet = {
     "mnuAssess",
     // File.
     // Reports.
-    "mnuAnatomical",
     // Inquiry.
     "mnuORSchedule",
-    "mnuTrauma",
     // The toolbar.
     // The alert openers.
     // The links between subsystems.
@@ -225,7 +223,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     QSet<QString> walked;
     for (const auto& [name, action] : actions) {
         walked.insert(name);
-        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO");
+        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO") || name == QLatin1String("mnuTrauma");
         const Outcome outcome = Run(action);
         const Outcome expected = kNotBuiltYet.contains(name) ? Outcome::NotAvailableYet : Outcome::OpensAWindow;
         if (outcome != expected)

@@ -95,6 +95,7 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"SELECT CHARINDEX('cruz', LastName) FROM PATIENT_DATA..tbProbe WHERE IdNum = '1B'", {}, "6"},
         {"SELECT Host_Name()", {}, "TEST-STATION"},
         {"SELECT N'Ma\u00f1alac'", {}, QStringLiteral("Ma\u00f1alac")},
+        {"SELECT 0x4f4B", {}, "OK"},
         {"SELECT Remarks FROM PATIENT_DATA..tbProbe WITH (NOLOCK) WHERE IdNum = '3B'", {}, "O'HARA"},
         {"SELECT p.Remarks FROM PATIENT_DATA..tbProbe p (NOLOCK) WHERE p.IdNum = '3B'", {}, "O'HARA"},
         {"SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE Remarks = 'o''hara'", {}, "O'HARA"},

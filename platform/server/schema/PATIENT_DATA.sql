@@ -611,3 +611,17 @@ CREATE TABLE PATIENT_DATA..tbPatientDiscount (
 CREATE INDEX ixPatientDiscountHospNum ON PATIENT_DATA..tbPatientDiscount (HospNum);
 -- The remarks of the stay's current diet, posted with it by the ward.
 ALTER TABLE PATIENT_DATA..tbPatient2 ADD DietRemarks VARCHAR(500);
+-- The trauma diagram's marked pictures: one row per visit and view ("ER_frontback", "ER_side"), the
+-- picture file's bytes in PatImage.
+CREATE TABLE PATIENT_DATA..tbPatientImage (
+    HospNum   VARCHAR(20),
+    IDNum     VARCHAR(20),
+    DoctorID  VARCHAR(20),
+    TransDate DATETIME,
+    FileName  VARCHAR(50),
+    FileType  VARCHAR(30),
+    FileSize  INT,
+    imgnote   VARCHAR(50),
+    PatImage  IMAGE
+);
+CREATE INDEX ixPatientImageIDNum ON PATIENT_DATA..tbPatientImage (IDNum, FileName);

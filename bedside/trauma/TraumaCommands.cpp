@@ -1,0 +1,73 @@
+#include "bedside/trauma/TraumaCommands.h"
+
+#include <stdexcept>
+
+#include "bedside/trauma/TraumaData.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "menu_reports/ReportCommands.h"
+#include "patients/list/frmSearch.h"
+#include "patients/lookups/frmRegisteredERPatient.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/MenuCommands.h"
+
+namespace bedside::trauma {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Trauma Diagram - ");
+
+// The diagram of the Patient List's current row; the patient's sex must be known to pick the outlines.
+void mnuTrauma_Click()
+{
+    if (session::App().site.SiteCode == u"PEVLO") {
+        menu_reports::RunReportCommandFor(QStringLiteral("mnuTrauma.PEVLO"));
+        return;
+    }
+    QString hospNum, idNum, name, sex;
+    const bool read = modGlobals::Trap([&] {
+        const int row = frmSearch::Loaded() ? frmSearch::Instance().Row() : 0;
+        if (row < 1 || row >= frmSearch::Instance().Rows() || frmSearch::Instance().TextMatrix(row, 2).trimmed().isEmpty())
+            throw std::runtime_error("There is no patient in the Patient List's current row.");
+        hospNum = frmSearch::Instance().TextMatrix(row, 1);
+        idNum = frmSearch::Instance().TextMatrix(row, 2);
+        name = frmSearch::Instance().TextMatrix(row, 3);
+        sex = data::PatientSex(session::Db(), hospNum);
+    });
+    if (!read)
+        return;
+    if (sex.isEmpty()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Warning"), QStringLiteral("Please set patient's sex."));
+        return;
+    }
+    frmAnatomicalDiagram::Open(sex, idNum, hospNum, kCaption + name.toUpper());
+}
+
+// The diagram of a visit picked among the registered ER patients; the pick is forgotten afterwards.
+void mnuAnatomical_Click()
+{
+    session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+    modGlobals::Trap([&] {
+        frmRegisteredERPatient::Show();
+        if (patient.HospNum.isEmpty() && patient.IdNum.isEmpty())
+            return;
+        const QString sex = data::PatientSex(session::Db(), patient.HospNum);
+        const QString name = data::PatientFullName(session::Db(), patient.HospNum);
+        frmAnatomicalDiagram::Open(sex, patient.IdNum, patient.HospNum, kCaption + name);
+    });
+    patient.HospNum.clear();
+    patient.IdNum.clear();
+}
+
+}  // namespace
+
+void WireTraumaCommands()
+{
+    session::WireCommand(QStringLiteral("mnuTrauma"), mnuTrauma_Click);
+    session::WireCommand(QStringLiteral("mnuAnatomical"), mnuAnatomical_Click);
+}
+
+}  // namespace bedside::trauma
