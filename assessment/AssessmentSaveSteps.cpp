@@ -11,6 +11,8 @@
 #include "components/login/CurrentUser.h"
 #include "platform/db/ServerClock.h"
 #include "requests/RequestGlobals.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
 #include "session/shared/ChargeSlipNumbers.h"
 #include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
@@ -142,11 +144,16 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
 
 AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
 {
+    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry);
+}
+
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry)
+{
     const session::ProgramState& app = session::App();
     AssessmentSaveInput in;
-    in.hospNum = header.txtPno->text();
-    in.idNum = header.txtId->text();
-    in.name = header.txtPatient->text();
+    in.hospNum = hospNum;
+    in.idNum = idNum;
+    in.name = name;
     in.user = app.dialogs.ValidatedEmployeeCode;
     in.doctorCode = requests::Requests().RequestingDoctorCode;
     in.doctorName = requests::Requests().RequestingDoctorName;
@@ -173,6 +180,17 @@ AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEn
         in.lines.push_back(line);
     }
     return in;
+}
+
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid)
+{
+    requests::RequestValues& values = requests::Requests();
+    values.RequestingDoctorCode.clear();
+    values.RequestingDoctorName.clear();
+    if (!modGlobals::GridHasRequestingDoctorRevenue(grid))
+        return true;
+    frmRequestingDoctor::Show();
+    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
 }
 
 void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber)

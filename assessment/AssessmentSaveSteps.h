@@ -9,6 +9,7 @@ class Recordset;
 }
 namespace itemgrid {
 class ItemEntryGrid;
+class ItemGridModel;
 }
 
 // The steps the assessment windows' saves and lists share; each window words its own questions.
@@ -46,6 +47,12 @@ bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Re
 // with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
 // caller adds what its own grid holds past them).
 AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry);
+// The same for an account and name given (a walk-in's 'CASH' and the typed name).
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry);
+
+// The requesting doctor, asked when a line is of "ER" or of the department the hospital names for it;
+// true when none is needed or one was given (a window closed without a doctor stops the save).
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid);
 
 // "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
 // the lines are numbered again from 1.
