@@ -142,6 +142,35 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
     return true;
 }
 
+int CurrentListRow(const AssessmentControls& c)
+{
+    const int row = c.mshflexList->currentIndex().row();
+    return row >= 0 && row < c.assessmentList->PostedRows() ? row : -1;
+}
+
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason)
+{
+    const session::ProgramState& app = session::App();
+    AssessmentRevocation revocation;
+    revocation.account = account;
+    revocation.procedure = procedure;
+    revocation.user = app.dialogs.ValidatedEmployeeCode;
+    revocation.remarks = reason;
+    revocation.station = app.session.StationCode;
+    return revocation;
+}
+
+bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after)
+{
+    try {
+        RevokeAssessmentLines(session::Db(), revocation);
+        return true;
+    } catch (const AssessmentRefused& refused) {
+        ui::Notify(ui::Icon::Warning, kNotification, refused.Message() + after);
+        return false;
+    }
+}
+
 AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
 {
     return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry);

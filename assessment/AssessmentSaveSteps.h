@@ -16,6 +16,7 @@ class ItemGridModel;
 namespace assessment {
 
 struct AssessmentControls;
+struct AssessmentRevocation;
 struct AssessmentSaveInput;
 struct AssessmentSlipPrint;
 class AssessmentHeader;
@@ -42,6 +43,15 @@ void PrintSavedSlip(const QString& number, const std::function<void()>& print);
 // answers: the message instead of an empty list. Answers whether there are rows; an error of read reaches
 // the caller with the list left empty.
 bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Recordset()>& read, const QList<int>& twips);
+
+// The list's current row when it is one of the assessment lines; -1 otherwise.
+int CurrentListRow(const AssessmentControls& controls);
+// A revocation of the account's lines through its procedure by the user who just signed, with the
+// reason given, at this station.
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason);
+// Runs the revocation; a refusal (a line revoked, given or paid meanwhile) is told, `after` added to it,
+// and answers false.
+bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after = {});
 
 // The save's record from the window's header, the signer, the requesting doctor and the server's time,
 // with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the

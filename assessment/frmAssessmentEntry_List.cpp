@@ -81,8 +81,8 @@ void frmAssessmentEntry::cmdOption_Click(int index)
 // line's status is read again before it is revoked.
 void frmAssessmentEntry::RevokeAssessment()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return;
     if (const QString refusal = WalkInRevocationRefusal(ListText(row, list::Status)); !refusal.isEmpty()) {
         ui::Notify(ui::Icon::Warning, kNotification, refusal);
@@ -93,34 +93,25 @@ void frmAssessmentEntry::RevokeAssessment()
     frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
     validation.PostOrCancel = 1;
     validation.Show();
-    const auto& app = session::App();
-    if (app.dialogs.ValidatedEmployeeCode.isEmpty())
+    const auto& dialogs = session::App().dialogs;
+    if (dialogs.ValidatedEmployeeCode.isEmpty())
         return;
-    AssessmentRevocation revocation;
-    revocation.account = kWalkInAccount;
-    revocation.procedure = QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment");
-    revocation.user = app.dialogs.ValidatedEmployeeCode;
-    revocation.remarks = app.dialogs.ValidationRemarks;
-    revocation.station = app.session.StationCode;
+    AssessmentRevocation revocation =
+        SignedRevocation(kWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"), dialogs.ValidationRemarks);
     revocation.lines = {line};
     revocation.refusalOf = [](const QString& status, const QString&) { return WalkInRevocationRefusal(status); };
-    try {
-        RevokeAssessmentLines(session::Db(), revocation);
-    } catch (const AssessmentRefused& refused) {
-        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
-        LoadAssessmentStatus();
-        return;
+    if (RevokedOrRefused(revocation)) {
+        cmdOption[1]->setEnabled(false);
+        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Assessment was successfully revoked."));
     }
-    cmdOption[1]->setEnabled(false);
-    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Assessment was successfully revoked."));
     LoadAssessmentStatus();
 }
 
 // Any line, whatever its status, with the name the list shows; the slip carries no visit's account.
 void frmAssessmentEntry::ReprintAssessment()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return;
     modGlobals::RefreshServerDate();
     const QString number = ListText(row, list::Number).trimmed();

@@ -12,6 +12,9 @@
 
 namespace wcol = itemgrid::walkin;
 
+// Columns 1 to 6 are the cash grid's, so the cash fixture's typing helpers serve.
+static_assert(int(wcol::Department) == int(col::Department) && int(wcol::Amount) == int(col::Amount));
+
 // The walk-in assessment window on the cash assessments' small hospital, with a package priced by its
 // rate A (and one without rates), a service whose rate I differs from its rate A, the slip counter, and
 // amounts shown: the window as a clerk at the ER's cash desk has it.
@@ -56,30 +59,7 @@ protected:
         return Form();
     }
     assessment::frmAssessmentEntry& Form() { return assessment::frmAssessmentEntry::Instance(); }
-    itemgrid::ItemEntryGrid& Grid() { return *Form().entry; }
-    QLineEdit& Box() { return *Form().entry->txtEntry; }
-
-    void Enter(int row, int column, const QString& text)
-    {
-        Grid().SetCurrentCell(row, column);
-        Grid().mshflexEntry_EnterCell();
-        Box().setText(text);
-        Press(Box(), Qt::Key_Return);
-    }
-    void Item(int row, const QString& dept, const QString& item)
-    {
-        Enter(row, wcol::Department, dept);
-        Enter(row, wcol::ItemCode, item);
-    }
-    // Columns 1 to 6 of the line, joined by "|".
-    QString Line(int row)
-    {
-        QStringList cells;
-        for (int column = wcol::Department; column <= wcol::Amount; ++column)
-            cells << Cell(row, column);
-        return cells.join(QLatin1Char('|'));
-    }
-    QString Cell(int row, int column) { return Grid().Grid().TextMatrix(row, column); }
+    itemgrid::ItemEntryGrid& Grid() override { return *Form().entry; }
 
     // The name, then the signer and (for an ER line) the requesting doctor.
     void AnswerSave(bool askedForDoctor)

@@ -249,13 +249,7 @@ int SaveWalkIns(const QStringList& args)
                     {.row = 2, .department = "PH", .itemCode = "1208", .description = "NORVASC", .quantity = "2", .amount = "40"}};
         const QString number = assessment::SaveAssessment(*conn, in);
         assessment::data::PrintAssessment(*conn, number);
-        QStringList items;
-        for (db::Recordset rs = conn->Open("SELECT AssessNum, ItemID FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ? "
-                                           "ORDER BY ItemID",
-                                           {args.value(1)});
-             !rs.Eof(); rs.MoveNext())
-            items << rs.Text(0) + u':' + rs.Text(1);
-        Say(number + QLatin1Char(' ') + items.join(QLatin1Char(',')));
+        Say(number + QLatin1Char(' ') + PrintedItems(*conn, args.value(1)));
     }
     return 0;
 }
