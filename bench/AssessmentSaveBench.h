@@ -230,14 +230,18 @@ inline int Run(int argc, char** argv, Kind kind)
     // The list first: the walk-ins the saves add would join it.
     {
         bench::RawSqlite reader(path);
+        // The demo hospital's own walk-ins of the day join the list, on both sides.
+        const int expected = reader.Run(StatusQuery(kind), StatusValues(kind, listed));
+        if (expected < listedCount)
+            qFatal("the raw list lacks lines");
         std::vector<double> program, floor;
         for (int round = 0; round < kRounds; ++round) {
             program.push_back(bench::MeanMilliseconds(kLists, [&] {
-                if (List(*conn, listed, kind).RecordCount() != listedCount)
+                if (List(*conn, listed, kind).RecordCount() != expected)
                     qFatal("the list lacks lines");
             }));
             floor.push_back(bench::MeanMilliseconds(kLists, [&] {
-                if (reader.Run(StatusQuery(kind), StatusValues(kind, listed)) != listedCount)
+                if (reader.Run(StatusQuery(kind), StatusValues(kind, listed)) != expected)
                     qFatal("the raw list lacks lines");
             }));
         }
