@@ -29,6 +29,7 @@
 #include "medication/WardRequestOpeners.h"
 #include "medication/returns/frmReturn.h"
 #include "assessment/OpenCashAssessment.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "menu_reports/ReportCommands.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/frmCSFDoctors.h"
@@ -94,6 +95,7 @@ void WireProgram()
     medication::MenuLinks().SupplyEntry = [] { chart::frmFinal::Instance().CSR(); };
     medication::MenuLinks().Returns = [](bool supplies, const QString& idNum) { frmReturn::Open(supplies, idNum); };
     assessment::WireAssessmentLinks();
+    assessment::WireWalkInAssessmentCommand();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
     chart::Links().DischargeOrder = [] { frmHBPS::Open(::frmSearch::Loaded() && ::frmSearch::Instance().optPatientType[0]->isChecked()); };

@@ -35,7 +35,9 @@ QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& ent
     c.lblDeptCode->setObjectName(QStringLiteral("lblDeptCode"));
     c.lblDeptCode->hide();
 
-    c.frame3 = new AssessmentHeader(&window);
+    QWidget* top = captions.top;
+    if (!top)
+        top = c.frame3 = new AssessmentHeader(&window);
 
     c.fraMessage = new QGroupBox(QStringLiteral("Message"), &window);
     (new QVBoxLayout(c.fraMessage))->addWidget(entry.lblMessage);
@@ -70,19 +72,18 @@ QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& ent
     listLayout->addLayout(options);
 
     auto* buttons = new QHBoxLayout;
-    const char* buttonCaptions[] = {"&Save", "&Ignore All", "&Close", "&Refresh", "&Delete"};
     for (int i = 0; i < 5; ++i) {
-        c.Command1[i] = new QPushButton(QLatin1String(buttonCaptions[i]), &window);
+        c.Command1[i] = new QPushButton(captions.buttons[i], &window);
         c.Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
         buttons->addWidget(c.Command1[i]);
     }
     buttons->addStretch(1);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(c.frame3, 3);
-    top->addWidget(c.Frame1, 1);
+    auto* upper = new QHBoxLayout;
+    upper->addWidget(top, 3);
+    upper->addWidget(c.Frame1, 1);
     auto* root = new QVBoxLayout(&window);
-    root->addLayout(top);
+    root->addLayout(upper);
     root->addWidget(c.fraMessage);
     root->addWidget(entry.mshflexEntry, 3);
     root->addWidget(c.fraList, 2);

@@ -50,6 +50,10 @@ struct AssessmentCaptions {
     std::array<QString, 2> options;
     int listColumns = 0;
     QStringList listHeadings;
+    std::array<QString, 5> buttons{QStringLiteral("&Save"), QStringLiteral("&Ignore All"), QStringLiteral("&Close"),
+                                   QStringLiteral("&Refresh"), QStringLiteral("&Delete")};
+    // What stands above the grid beside the departments; none: the chart's header (frame3).
+    QWidget* top = nullptr;
 };
 
 // Makes the controls on the window and lays them out around the grid; answers the button row, where a

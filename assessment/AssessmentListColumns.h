@@ -23,6 +23,12 @@ inline QList<int> WidthsInTwips(bool bulk, bool showAmount)
     return {bulk ? 300 : 0, 1000, 2500, 1000, 1000, showAmount ? 3000 : 0, 1600, 1000, 2500, 1000, 1000, 1000};
 }
 
+// The walk-ins' list shows every field, the line's name included.
+inline QList<int> WalkInWidthsInTwips()
+{
+    return {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
+}
+
 inline QStringList ClinicalHeadings()
 {
     return Headings() << QStringLiteral("Remarks");

@@ -11,6 +11,8 @@
 #include "components/login/CurrentUser.h"
 #include "platform/db/ServerClock.h"
 #include "requests/RequestGlobals.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
 #include "session/shared/ChargeSlipNumbers.h"
 #include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
@@ -140,13 +142,47 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
     return true;
 }
 
+int CurrentListRow(const AssessmentControls& c)
+{
+    const int row = c.mshflexList->currentIndex().row();
+    return row >= 0 && row < c.assessmentList->PostedRows() ? row : -1;
+}
+
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason)
+{
+    const session::ProgramState& app = session::App();
+    AssessmentRevocation revocation;
+    revocation.account = account;
+    revocation.procedure = procedure;
+    revocation.user = app.dialogs.ValidatedEmployeeCode;
+    revocation.remarks = reason;
+    revocation.station = app.session.StationCode;
+    return revocation;
+}
+
+bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after)
+{
+    try {
+        RevokeAssessmentLines(session::Db(), revocation);
+        return true;
+    } catch (const AssessmentRefused& refused) {
+        ui::Notify(ui::Icon::Warning, kNotification, refused.Message() + after);
+        return false;
+    }
+}
+
 AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
+{
+    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry);
+}
+
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry)
 {
     const session::ProgramState& app = session::App();
     AssessmentSaveInput in;
-    in.hospNum = header.txtPno->text();
-    in.idNum = header.txtId->text();
-    in.name = header.txtPatient->text();
+    in.hospNum = hospNum;
+    in.idNum = idNum;
+    in.name = name;
     in.user = app.dialogs.ValidatedEmployeeCode;
     in.doctorCode = requests::Requests().RequestingDoctorCode;
     in.doctorName = requests::Requests().RequestingDoctorName;
@@ -173,6 +209,17 @@ AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEn
         in.lines.push_back(line);
     }
     return in;
+}
+
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid)
+{
+    requests::RequestValues& values = requests::Requests();
+    values.RequestingDoctorCode.clear();
+    values.RequestingDoctorName.clear();
+    if (!modGlobals::GridHasRequestingDoctorRevenue(grid))
+        return true;
+    frmRequestingDoctor::Show();
+    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
 }
 
 void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& question, bool renumber)

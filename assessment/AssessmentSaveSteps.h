@@ -9,12 +9,14 @@ class Recordset;
 }
 namespace itemgrid {
 class ItemEntryGrid;
+class ItemGridModel;
 }
 
 // The steps the assessment windows' saves and lists share; each window words its own questions.
 namespace assessment {
 
 struct AssessmentControls;
+struct AssessmentRevocation;
 struct AssessmentSaveInput;
 struct AssessmentSlipPrint;
 class AssessmentHeader;
@@ -42,10 +44,25 @@ void PrintSavedSlip(const QString& number, const std::function<void()>& print);
 // the caller with the list left empty.
 bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Recordset()>& read, const QList<int>& twips);
 
+// The list's current row when it is one of the assessment lines; -1 otherwise.
+int CurrentListRow(const AssessmentControls& controls);
+// A revocation of the account's lines through its procedure by the user who just signed, with the
+// reason given, at this station.
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason);
+// Runs the revocation; a refusal (a line revoked, given or paid meanwhile) is told, `after` added to it,
+// and answers false.
+bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after = {});
+
 // The save's record from the window's header, the signer, the requesting doctor and the server's time,
 // with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
 // caller adds what its own grid holds past them).
 AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry);
+// The same for an account and name given (a walk-in's 'CASH' and the typed name).
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry);
+
+// The requesting doctor, asked when a line is of "ER" or of the department the hospital names for it;
+// true when none is needed or one was given (a window closed without a doctor stops the save).
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid);
 
 // "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
 // the lines are numbered again from 1.

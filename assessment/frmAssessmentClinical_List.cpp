@@ -69,8 +69,8 @@ void frmAssessmentClinical::cmdOption_Click(int index)
 
 void frmAssessmentClinical::RevokeAssessment()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return;
     if (const QString refusal = ClinicalRevocationRefusal(ListText(row, list::Status)); !refusal.isEmpty()) {
         ui::Notify(ui::Icon::Warning, kNotification, refusal);
@@ -95,19 +95,12 @@ void frmAssessmentClinical::RevokeAssessment()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right to revoke assessments."));
         return;
     }
-    AssessmentRevocation revocation;
-    revocation.account = frame3->txtId->text();
-    revocation.procedure = QStringLiteral("STATION..sp_Nurse_Revoke_Assessment");
-    revocation.user = dialogs.ValidatedEmployeeCode;
-    revocation.remarks = dialogs.ValidationRemarks;
-    revocation.station = session::App().session.StationCode;
+    AssessmentRevocation revocation =
+        SignedRevocation(frame3->txtId->text(), QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), dialogs.ValidationRemarks);
     revocation.lines = {line};
     revocation.statusList = [idNum = revocation.account](db::Connection& conn) { return data::ClinicalAssessmentStatus(conn, idNum); };
     revocation.refusalOf = [](const QString& status, const QString&) { return ClinicalRevocationRefusal(status); };
-    try {
-        RevokeAssessmentLines(session::Db(), revocation);
-    } catch (const AssessmentRefused& refused) {
-        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
+    if (!RevokedOrRefused(revocation)) {
         LoadAssessmentStatus();
         return;
     }
@@ -118,8 +111,8 @@ void frmAssessmentClinical::RevokeAssessment()
 
 void frmAssessmentClinical::ReprintAssessment()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return;
     if (ClinicalStatusRevoked(ListText(row, list::Status))) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't reprint this asssessment. It is already been REVOKED."));

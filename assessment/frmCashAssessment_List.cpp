@@ -51,13 +51,7 @@ void frmCashAssessment::ConnectList()
 // The revocation by the validated user, with the reason given.
 AssessmentRevocation frmCashAssessment::Revocation(const QString& reason) const
 {
-    AssessmentRevocation revocation;
-    revocation.account = frame3->txtId->text();
-    revocation.procedure = kRevocationProcedure;
-    revocation.user = session::App().dialogs.ValidatedEmployeeCode;
-    revocation.remarks = reason;
-    revocation.station = session::App().session.StationCode;
-    return revocation;
+    return SignedRevocation(frame3->txtId->text(), kRevocationProcedure, reason);
 }
 
 QString frmCashAssessment::ListText(int row, int column) const
@@ -138,8 +132,8 @@ void frmCashAssessment::ToggleRevokeSelection()
 
 bool frmCashAssessment::CanRevokeLine()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return false;
     const QString refusal = RevocationRefusal(StateOfStatus(ListText(row, list::Status)), ListText(row, list::Description));
     if (refusal.isEmpty())
@@ -176,10 +170,7 @@ void frmCashAssessment::RevokeCurrentLine()
         return;
     AssessmentRevocation revocation = Revocation(dialogs.ValidationRemarks);
     revocation.lines = {line};
-    try {
-        RevokeAssessmentLines(session::Db(), revocation);
-    } catch (const AssessmentRefused& refused) {
-        ui::Notify(ui::Icon::Warning, kNotification, refused.Message());
+    if (!RevokedOrRefused(revocation)) {
         LoadAssessmentStatus();
         return;
     }
@@ -218,20 +209,16 @@ void frmCashAssessment::RevokeCheckedLines()
     for (int row = 0; row < assessmentList->PostedRows(); ++row)
         if (assessmentList->Mark(row) == charges::PostedChargesModel::kTicked)
             revocation.lines.append({ListText(row, list::Key), ListText(row, list::Description)});
-    try {
-        RevokeAssessmentLines(session::Db(), revocation);
-    } catch (const AssessmentRefused& refused) {
-        ui::Notify(ui::Icon::Warning, kNotification, refused.Message() + QStringLiteral("\n\nNo assessment was revoked."));
+    if (!RevokedOrRefused(revocation, QStringLiteral("\n\nNo assessment was revoked.")))
         return;
-    }
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral(" Successfully revoked."));
     LoadAssessmentStatus();
 }
 
 void frmCashAssessment::ReprintAssessment()
 {
-    const int row = mshflexList->currentIndex().row();
-    if (row < 0 || row >= assessmentList->PostedRows())
+    const int row = CurrentListRow(*this);
+    if (row < 0)
         return;
     if (!ValidateReprinter())
         return;

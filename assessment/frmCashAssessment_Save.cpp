@@ -66,19 +66,12 @@ bool frmCashAssessment::CheckAssessmentBeforeSave()
 // without a doctor stops the save.
 bool frmCashAssessment::AskAssessmentRequestingDoctor()
 {
-    requests::RequestValues& values = requests::Requests();
-    values.RequestingDoctorCode.clear();
-    values.RequestingDoctorName.clear();
-    if (session::App().site.SiteCode == QLatin1String("BRLO"))
+    if (session::App().site.SiteCode == QLatin1String("BRLO")) {
+        requests::Requests().RequestingDoctorCode.clear();
+        requests::Requests().RequestingDoctorName.clear();
         return true;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    bool asked = modGlobals::GridHasRequestingDoctorRevenue(grid);
-    for (int row = 1; row < grid.Rows() && !asked; ++row)
-        asked = grid.TextMatrix(row, col::Department).trimmed() == QLatin1String("ER");
-    if (!asked)
-        return true;
-    frmRequestingDoctor::Show();
-    return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
+    }
+    return RequestingDoctorGiven(entry->Grid());
 }
 
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const

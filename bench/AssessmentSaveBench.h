@@ -1,7 +1,9 @@
 #pragma once
 // The assessment benchmarks' shared run: a 40-line save on a hospital of 100,000 visits against the same
 // rows by prepared statements, and the list of a visit's 500 lines among 1,000,000 against its query,
-// for the cash window (bench_assessment_save) or the clinical departments' (bench_clinical_assessment).
+// for the cash window (bench_assessment_save) or the clinical departments' (bench_clinical_assessment);
+// for the walk-ins (bench_walkin_assessment) the save under 'CASH' and the list of the 1,000 walk-in
+// lines of the last 24 hours among 1,000,000, older walk-ins among them.
 #include <QApplication>
 #include <QFile>
 #include <vector>
@@ -21,7 +23,7 @@
 
 namespace bench::assessments {
 
-enum class Kind { Cash, Clinical };
+enum class Kind { Cash, Clinical, WalkIn };
 
 
 
@@ -30,6 +32,10 @@ inline constexpr int kSaves = 10;
 inline constexpr int kVisits = 100000;
 inline constexpr int kLines = 40;
 inline constexpr int kListed = 500;
+inline constexpr int kWalkInsListed = 1000;
+inline const QString kWalkInAccount = QStringLiteral("CASH");
+
+inline int ListedLines(Kind kind) { return kind == Kind::WalkIn ? kWalkInsListed : kListed; }
 inline constexpr int kAllLines = 1000000;
 inline constexpr int kLists = 20;
 inline const QString kUser = QStringLiteral("ERNURSE");
@@ -53,8 +59,9 @@ inline Visit VisitAt(db::Connection& conn, int place)
 inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
 {
     assessment::AssessmentSaveInput in;
-    in.hospNum = visit.hospNum;
-    in.idNum = visit.idNum;
+    const bool walkIn = kind == Kind::WalkIn;
+    in.hospNum = walkIn ? kWalkInAccount : visit.hospNum;
+    in.idNum = walkIn ? kWalkInAccount : visit.idNum;
     in.name = QStringLiteral("BENCH, PATIENT");
     in.user = kUser;
     in.doctorCode = QStringLiteral("D001");
@@ -64,6 +71,8 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
     if (kind == Kind::Clinical) {
         in.caller = modGlobals::SlipCaller::ClinicalAssessment;
         in.withRemarks = true;
+    } else if (walkIn) {
+        in.caller = modGlobals::SlipCaller::WalkInAssessment;
     } else {
         // The condition is read again as the window's save reads it; the hospital lets any visit pass it.
         in.cashVisit = assessment::CashVisitCondition{.allowCashIfPostCharge = true, .allowPostChargesIfCashBasis = false};
@@ -71,7 +80,8 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
     for (int i = 0; i < kLines; ++i) {
         assessment::AssessmentLine line;
         line.row = i + 1;
-        const bool oxygen = i % 10 == 9;
+        // A walk-in has no oxygen by tank reading.
+        const bool oxygen = !walkIn && i % 10 == 9;
         line.department = oxygen ? QStringLiteral("OX") : QStringLiteral("ER");
         line.itemCode = QStringLiteral("BE%1").arg(i, 3, 10, QLatin1Char('0'));
         line.description = QStringLiteral("BENCH ITEM NUMBER %1").arg(i);
@@ -91,15 +101,21 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
 // The same rows by hand.
 class RawSave {
 public:
-    explicit RawSave(const QString& path) : writer_(path, kStatements) {}
+    RawSave(const QString& path, Kind kind) : writer_(path, kStatements), walkIn_(kind == Kind::WalkIn) {}
 
     void Save(const assessment::AssessmentSaveInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
         const QString now = db::ToBound(in.now).toString();
         const QString host = db::WorkstationName();
-        writer_.Run(kMoveCounter, {});
-        const QString number = QStringLiteral("ER%1").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
+        QString number;
+        if (walkIn_) {
+            writer_.Run(kMoveSlip, {});
+            number = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})) - 1);
+        } else {
+            writer_.Run(kMoveCounter, {});
+            number = QStringLiteral("ER%1").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
+        }
         writer_.Run(kEmptyPrint, {host});
         for (const assessment::AssessmentLine& line : in.lines) {
             writer_.Run(kLine, {in.hospNum, in.idNum, in.name, now, line.itemCode, line.quantity, number, line.amount, in.user,
@@ -114,7 +130,7 @@ public:
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
-    enum { kMoveCounter, kReadCounter, kEmptyPrint, kLine, kOxygen };
+    enum { kMoveCounter, kReadCounter, kEmptyPrint, kLine, kOxygen, kMoveSlip, kReadSlip };
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERChargeSlip SET AssessNum = AssessNum + 1",
         "SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip",
@@ -124,9 +140,12 @@ private:
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ER', ?, '', ?)",
         "INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, "
         "UserID, StationID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())",
+        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
+        "SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip",
     };
 
     bench::RawWriter writer_;
+    bool walkIn_;
 };
 
 // The list's query, as the server runs it for a visit (the clinical list adds the remarks).
@@ -137,7 +156,8 @@ inline QString StatusQuery(Kind kind)
                           " CASE WHEN ISNULL(RecordStatus, '') = 'R' THEN 'REVOKED' WHEN ISNULL(ORNumber, '') <> '' THEN ORNumber"
                           " WHEN ISNULL(RecordStatus, '') = 'G' THEN 'GIVEN' ELSE 'UNPAID' END AS Status") +
            (kind == Kind::Clinical ? QStringLiteral(", ISNULL(Remarks, '') AS Remarks") : QString()) +
-           QStringLiteral(" FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY TransDate, LineID");
+           QStringLiteral(" FROM BILLING..tbCashAssessment WHERE IDNum = ?") +
+           (kind == Kind::WalkIn ? QStringLiteral(" AND TransDate >= ?") : QString()) + QStringLiteral(" ORDER BY TransDate, LineID");
 }
 
 // The list as the window reads it.
@@ -148,8 +168,17 @@ inline db::Recordset List(db::Connection& conn, const QString& idNum, Kind kind)
     return assessment::data::AssessmentStatus(conn, idNum);
 }
 
-// A million assessment lines, 500 of them the visit's, a few revoked or paid; made once per file.
-inline void FillLines(const QString& path, const QString& listed)
+// The raw list's values: the account, and for the walk-ins the start of the last 24 hours.
+inline QVariantList StatusValues(Kind kind, const QString& account)
+{
+    if (kind != Kind::WalkIn)
+        return {account};
+    return {account, db::ToBound(QDateTime::currentDateTime().addSecs(-24 * 3600)).toString()};
+}
+
+// A million assessment lines, 500 of them the visit's (for the walk-ins: 1,000 walk-in lines of the last
+// 24 hours and as many older ones), a few revoked or paid; made once per file.
+inline void FillLines(const QString& path, const QString& listed, Kind kind = Kind::Cash)
 {
     static constexpr const char* kInsert[] = {
         "INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount,"
@@ -158,12 +187,18 @@ inline void FillLines(const QString& path, const QString& listed)
     bench::RawWriter writer(path, kInsert);
     writer.Exec("PRAGMA synchronous=OFF");
     writer.Exec("BEGIN IMMEDIATE");
-    const QDateTime start = QDateTime::currentDateTime().addDays(-30);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime start = now.addDays(-30);
+    const int listedCount = ListedLines(kind);
     for (int i = 0; i < kAllLines; ++i) {
-        const bool mine = i % (kAllLines / kListed) == 0;
-        const QString visit = mine ? listed : QStringLiteral("BV%1B").arg(i / 4, 7, 10, QLatin1Char('0'));
+        const int step = kAllLines / listedCount;
+        const bool mine = i % step == 0;
+        // The walk-ins of the day, and as many of earlier days just before them.
+        const bool olderWalkIn = kind == Kind::WalkIn && i % step == 1;
+        const QString visit = mine || olderWalkIn ? listed : QStringLiteral("BV%1B").arg(i / 4, 7, 10, QLatin1Char('0'));
+        const QDateTime when = kind == Kind::WalkIn && mine ? now.addSecs(-i / step * 60) : start.addSecs(i);
         writer.Run(0, {QStringLiteral("ER%1").arg(i / 4), visit, QStringLiteral("E%1").arg(i % 50, 3, 10, QLatin1Char('0')),
-                       db::ToBound(start.addSecs(i)).toString(), i % 7 == 0 ? QStringLiteral("R") : QString(""),
+                       db::ToBound(when).toString(), i % 7 == 0 ? QStringLiteral("R") : QString(""),
                        i % 5 == 0 ? QStringLiteral("OR-%1").arg(i) : QString()});
     }
     writer.Exec("COMMIT");
@@ -175,7 +210,8 @@ inline int Run(int argc, char** argv, Kind kind)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("assessments_100k.sqlite"));
+    const QString path =
+        folder.File(kind == Kind::WalkIn ? QStringLiteral("walkins_100k.sqlite") : QStringLiteral("assessments_100k.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 100,000 visits...\n";
         Out().flush();
@@ -183,18 +219,51 @@ inline int Run(int argc, char** argv, Kind kind)
     }
     auto conn = server::Open(path);
     const Visit visit = VisitAt(*conn, kVisits / 3);
-    const Visit listed = VisitAt(*conn, kVisits / 2);
-    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {listed.idNum}).Int(0) < kListed) {
+    const QString listed = kind == Kind::WalkIn ? kWalkInAccount : VisitAt(*conn, kVisits / 2).idNum;
+    const int listedCount = ListedLines(kind);
+    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {listed}).Int(0) < listedCount) {
         Out() << "Adding 1,000,000 assessment lines...\n";
         Out().flush();
-        FillLines(path, listed.idNum);
+        FillLines(path, listed, kind);
+    }
+
+    // The list first: the walk-ins the saves add would join it.
+    {
+        bench::RawSqlite reader(path);
+        // The demo hospital's own walk-ins of the day join the list, on both sides.
+        const int expected = reader.Run(StatusQuery(kind), StatusValues(kind, listed));
+        if (expected < listedCount)
+            qFatal("the raw list lacks lines");
+        std::vector<double> program, floor;
+        for (int round = 0; round < kRounds; ++round) {
+            program.push_back(bench::MeanMilliseconds(kLists, [&] {
+                if (List(*conn, listed, kind).RecordCount() != expected)
+                    qFatal("the list lacks lines");
+            }));
+            floor.push_back(bench::MeanMilliseconds(kLists, [&] {
+                if (reader.Run(StatusQuery(kind), StatusValues(kind, listed)) != expected)
+                    qFatal("the raw list lacks lines");
+            }));
+        }
+        const QString what = kind == Kind::WalkIn
+                                 ? QStringLiteral("list of the 1,000 walk-in lines of the last 24 hours among 1,000,000")
+                                 : QStringLiteral("list of 500 assessment lines among 1,000,000");
+        bench::PrintRatio(what + QStringLiteral(" (%1)").arg(kind == Kind::WalkIn   ? QStringLiteral("walk-in assessment")
+                                                             : kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment")
+                                                                                      : QStringLiteral("cash assessment")),
+                          Median(program), QStringLiteral("raw SQLite"), Median(floor), 1.5);
     }
 
     const assessment::AssessmentSaveInput in = Assessment(visit, kind);
-    const QString name = kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment") : QStringLiteral("cash assessment");
-    RawSave raw(path);
+    const QString name = kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment")
+                         : kind == Kind::WalkIn ? QStringLiteral("walk-in assessment")
+                                                : QStringLiteral("cash assessment");
+    RawSave raw(path, kind);
     bench::SyncPasses{
-        .what = QStringLiteral("%1 of %2 lines (4 with tank readings), 100,000 visits").arg(name).arg(kLines),
+        .what = QStringLiteral("%1 of %2 lines%3, 100,000 visits")
+                    .arg(name)
+                    .arg(kLines)
+                    .arg(kind == Kind::WalkIn ? QString() : QStringLiteral(" (4 with tank readings)")),
         .file = path,
         .ceiling = 2,
         .rounds = kRounds,
@@ -208,20 +277,6 @@ inline int Run(int argc, char** argv, Kind kind)
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(in); }); },
     }.Run(*conn);
 
-    bench::RawSqlite reader(path);
-    std::vector<double> program, floor;
-    for (int round = 0; round < kRounds; ++round) {
-        program.push_back(bench::MeanMilliseconds(kLists, [&] {
-            if (List(*conn, listed.idNum, kind).RecordCount() != kListed)
-                qFatal("the list lacks lines");
-        }));
-        floor.push_back(bench::MeanMilliseconds(kLists, [&] {
-            if (reader.Run(StatusQuery(kind), {listed.idNum}) != kListed)
-                qFatal("the raw list lacks lines");
-        }));
-    }
-    bench::PrintRatio(QStringLiteral("list of 500 assessment lines among 1,000,000 (%1)").arg(name), Median(program), QStringLiteral("raw SQLite"),
-                      Median(floor), 1.5);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "assessment/core/AssessmentSlip.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include "session/reports/Reports.h"
 
@@ -24,6 +25,19 @@ void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption
 {
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(kAssessmentSlip), AssessmentSlipValues(slip));
     modGlobals::ShowReportViewer(false, caption, false, modal, 125);
+}
+
+QVariantList WalkInSlipValues(const WalkInSlipPrint& s)
+{
+    const QLocale c = QLocale::c();
+    return {s.number, c.toString(s.now, QStringLiteral("MM/dd/yyyy")), s.name, QStringLiteral("CASH"), QStringLiteral("CASH"),
+            QStringLiteral("ER/OPD"), c.toString(s.now, QStringLiteral("hh:mm:ss AP")), QString(), s.stationDescription};
+}
+
+void PrintWalkInSlip(const WalkInSlipPrint& slip, const QString& caption)
+{
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(kWalkInSlip), WalkInSlipValues(slip));
+    modGlobals::ShowReportViewer(false, caption, false, false, 125);
 }
 
 }  // namespace assessment

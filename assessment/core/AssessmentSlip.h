@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QList>
 #include <QVariantList>
@@ -29,5 +30,18 @@ QString AssessmentRemarkText(const QList<std::pair<QString, QString>>& departmen
 // Opens the slip's template with its values and shows it under the caption (zoom 125, no group tree), in
 // the modal report window when asked (the caller goes on once it is closed). Errors reach the caller.
 void PrintAssessmentSlip(const AssessmentSlipPrint& slip, const QString& caption, bool modal = false);
+
+// The walk-in's slip: its number, the date, the name, "CASH" twice, "ER/OPD", the time, an account
+// number (none for a walk-in) and the station, over this workstation's slip lines.
+struct WalkInSlipPrint {
+    QString number, name;
+    QDateTime now;  // the server's time the slip carries
+    QString stationDescription;
+};
+
+inline const QString kWalkInSlip = QStringLiteral("Assessment_Slip.RPT");
+
+QVariantList WalkInSlipValues(const WalkInSlipPrint& slip);
+void PrintWalkInSlip(const WalkInSlipPrint& slip, const QString& caption);
 
 }  // namespace assessment

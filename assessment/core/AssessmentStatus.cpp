@@ -2,6 +2,13 @@
 
 namespace assessment {
 
+namespace {
+
+const QString kAlreadyRevoked = QStringLiteral("Can't revoke this asssessment. It is already been REVOKED.");
+const QString kAlreadyProcessed = QStringLiteral("Can't revoke this assessment. It is already been PROCESSED BY the CASHIER.");
+
+}  // namespace
+
 AssessmentState StateOfStatus(const QString& status)
 {
     const QString text = status.trimmed().toUpper();
@@ -38,8 +45,21 @@ QString ClinicalRevocationRefusal(const QString& status)
     if (!processed)
         return {};
     if (ClinicalStatusRevoked(status))
-        return QStringLiteral("Can't revoke this asssessment. It is already been REVOKED.");
-    return QStringLiteral("Can't revoke this assessment. It is already been PROCESSED BY the CASHIER.");
+        return kAlreadyRevoked;
+    return kAlreadyProcessed;
+}
+
+QString WalkInRevocationRefusal(const QString& status)
+{
+    switch (StateOfStatus(status)) {
+    case AssessmentState::Revoked:
+        return QStringLiteral("Can't revoke this assessment. It is already been REVOKED.");
+    case AssessmentState::Processed:
+        return kAlreadyProcessed;
+    case AssessmentState::Open:
+        break;
+    }
+    return {};
 }
 
 }  // namespace assessment

@@ -18,6 +18,8 @@ QString RevocationRefusal(AssessmentState state, const QString& name);
 // and "REVOKED" upper-cased and trimmed, "OR" from the untrimmed text, so a blank before "OR" leaves the
 // line open; only an exact "REVOKED" gets the revoked message. Empty for an open line.
 QString ClinicalRevocationRefusal(const QString& status);
+// The walk-ins' list words them as the clinical one, and reads the status by the cash list's rule.
+QString WalkInRevocationRefusal(const QString& status);
 bool ClinicalStatusRevoked(const QString& status);
 
 }  // namespace assessment

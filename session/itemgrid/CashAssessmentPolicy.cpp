@@ -12,8 +12,6 @@ using namespace cashassessment;
 
 namespace {
 
-const QString kFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-
 // What sets one assessment grid apart from the other.
 struct Shape {
     int columnCount;
@@ -67,7 +65,7 @@ bool ClinicalComplete(const ItemGridModel& grid, int row)
 Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions()> options, const CashAssessmentWork& work)
 {
     Policy p;
-    p.formatString = kFormat;
+    p.formatString = kAssessmentFormat;
     p.columnCount = shape.columnCount;
     p.columns = Columns(shape, options());
     p.adjustWidths = [options](QList<int>& twips, const Policy::WidthBasis& basis) {
@@ -77,9 +75,7 @@ Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions(
         twips[UnitPrice] = twips[Amount] = options().IsShowAmount ? 1000 : 0;
     };
 
-    p.prompts = {{Department, QStringLiteral("Type the Department Code.(See Department Codes for the list)")},
-                 {ItemCode, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.")},
-                 {Quantity, QStringLiteral("Type quantity to charge.")}};
+    p.prompts = AssessmentPrompts();
     p.prompts.insert(shape.morePrompts);
 
     const int fixedRate = shape.fixedRate;
@@ -120,6 +116,15 @@ Policy AssessmentPolicy(const Shape& shape, std::function<CashAssessmentOptions(
 }
 
 }  // namespace
+
+const QString kAssessmentFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
+
+QHash<int, QString> AssessmentPrompts()
+{
+    return {{Department, QStringLiteral("Type the Department Code.(See Department Codes for the list)")},
+            {ItemCode, QStringLiteral("Type the Service Code or First letters of Service Name then Press the <Enter> Key.")},
+            {Quantity, QStringLiteral("Type quantity to charge.")}};
+}
 
 void AddEnterWork(Policy& policy, std::initializer_list<std::pair<int, std::function<Entry(ItemEntryGrid&)>>> work)
 {

@@ -77,6 +77,10 @@ struct CashAssessmentWork {
     std::function<Entry(ItemEntryGrid&)> unitPrice;
 };
 
+// The heading format and the prompts of columns 1, 2 and 4 every assessment grid shows.
+extern const QString kAssessmentFormat;
+QHash<int, QString> AssessmentPrompts();
+
 // Gives each column its Enter work; a column without work (an empty function) gets none.
 void AddEnterWork(Policy& policy, std::initializer_list<std::pair<int, std::function<Entry(ItemEntryGrid&)>>> work);
 

@@ -9,8 +9,6 @@ using namespace walkin;
 
 namespace {
 
-const QString kFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount ");
-
 bool IsDoctorsFee(const ItemGridModel& grid, int row) { return grid.TextMatrix(row, Department).trimmed() == QLatin1String("MD"); }
 
 }  // namespace
@@ -45,7 +43,7 @@ bool WalkInLineComplete(const ItemGridModel& grid, int row)
 Policy WalkInAssessmentPolicy(std::function<CashAssessmentOptions()> options, const WalkInWork& work)
 {
     Policy p;
-    p.formatString = kFormat;
+    p.formatString = kAssessmentFormat;
     p.columnCount = Count;
     const int amount = options().IsShowAmount ? 1000 : 0;
     p.columns = QList<ColumnRule>(Count);
@@ -65,7 +63,12 @@ Policy WalkInAssessmentPolicy(std::function<CashAssessmentOptions()> options, co
     };
     p.lineNumberPrefix = QStringLiteral(" ");
 
+    p.prompts = AssessmentPrompts();
+    p.prompts.insert(Amount, QStringLiteral("Type the total amount to charge."));
+
     p.skipColumns = {Description, Unused7, Unused8, Unused9, BasePrice};
+    // No item before a department, no quantity or price before the item was found.
+    p.needs = {{Department, Department}, {Description, Description}};
     p.skippedOnLine = [options](const ItemGridModel& grid, int row, int column) {
         return WalkInColumnSkipped(grid, row, column, options());
     };

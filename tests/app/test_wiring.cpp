@@ -29,7 +29,6 @@ namespace {
 // the walk fails for a name here that opens a window, and for one missing here that does not.
 const QStringList kNotBuiltYet = {
     // The menu bar.
-    "mnuAssess",
     // File.
     // Reports.
     // Inquiry.

@@ -14,6 +14,18 @@
 
 namespace col = itemgrid::cashassessment;
 
+// The items of a workstation's own slip lines, "number:item" in item order, joined by ",".
+inline QString PrintedItems(db::Connection& conn, const QString& workstation)
+{
+    QStringList items;
+    for (db::Recordset rs = conn.Open("SELECT AssessNum, ItemID FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ? "
+                                      "ORDER BY ItemID",
+                                      {workstation});
+         !rs.Eof(); rs.MoveNext())
+        items << rs.Text(0) + u':' + rs.Text(1);
+    return items.join(QLatin1Char(','));
+}
+
 // A small hospital for cash assessments: the departments the ER charges (two with a stock location, a
 // service department of its own), drugs and supplies, ER services (one without a fixed rate), a
 // heart-station exam, oxygen, a doctor with fees and one with rates only, and a walk-in ER visit of the
@@ -90,8 +102,9 @@ protected:
         return assessment::frmCashAssessment::Instance();
     }
     assessment::frmCashAssessment& Form() { return assessment::frmCashAssessment::Instance(); }
-    itemgrid::ItemEntryGrid& Grid() { return *Form().entry; }
-    QLineEdit& Box() { return *Form().entry->txtEntry; }
+    // The grid the typing helpers type into: the cash window's, or a window of the same columns 1 to 6.
+    virtual itemgrid::ItemEntryGrid& Grid() { return *Form().entry; }
+    QLineEdit& Box() { return *Grid().txtEntry; }
     void Settings(const std::function<void(session::HospitalSettings&)>& change) { change(session::SiteSettings()); }
 
     // Puts the cursor on the cell, types the text into the edit box and presses Enter.

@@ -305,13 +305,7 @@ int SaveAssessments(const QStringList& args)
         in.lines = {service, oxygen};
         const QString number = assessment::SaveAssessment(*conn, in);
         assessment::data::PrintAssessment(*conn, number);
-        QStringList items;
-        for (db::Recordset rs = conn->Open("SELECT AssessNum, ItemID FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ? "
-                                           "ORDER BY ItemID",
-                                           {args.value(1)});
-             !rs.Eof(); rs.MoveNext())
-            items << rs.Text(0) + u':' + rs.Text(1);
-        Say(number + QLatin1Char(' ') + items.join(QLatin1Char(',')));
+        Say(number + QLatin1Char(' ') + PrintedItems(*conn, args.value(1)));
     }
     return 0;
 }

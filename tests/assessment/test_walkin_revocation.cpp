@@ -2,6 +2,7 @@
 // status is read again inside the transaction, so a line paid or given meanwhile stops the revocation and
 // nothing of it is revoked; only the walk-ins of the last 24 hours are in the list.
 #include "assessment/core/AssessmentSave.h"
+#include "assessment/core/AssessmentStatus.h"
 #include "tests/assessment/CashAssessmentFixture.h"
 
 namespace walkin_revocation_test {
@@ -73,6 +74,20 @@ TEST_F(WalkInRevocation, OpenLinesRevokedAndProcessedOnesRefused)
     EXPECT_EQ(StatusOf(open), "R|ERCLERK|WRONG ITEM");
     EXPECT_EQ(Db().Open("SELECT Remarks FROM STATION..tbStationLogs WHERE Idnum = 'CASH'").Text(0),
               "Revoke Assessment: SUTURING, SIMPLE (line " + open + ")");
+}
+
+// The walk-in window reads a status by the cash list's rule, whatever its letter case or blanks.
+TEST(WalkInRevocationRefusal, StatusesReadAsTheCashListReadsThem)
+{
+    const QString revoked = "Can't revoke this assessment. It is already been REVOKED.";
+    const QString processed = "Can't revoke this assessment. It is already been PROCESSED BY the CASHIER.";
+    const struct {
+        const char* status;
+        QString refusal;
+    } cases[] = {{"REVOKED", revoked}, {" revoked ", revoked}, {"Given", processed}, {"GIVEN", processed},
+                 {" or-1", processed}, {"UNPAID", {}},      {"", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(assessment::WalkInRevocationRefusal(QLatin1String(c.status)), c.refusal) << c.status;
 }
 
 }  // namespace walkin_revocation_test
