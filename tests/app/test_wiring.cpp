@@ -43,7 +43,6 @@ const QStringList kNotBuiltYet = {
     "mnuPendingStation",
     "mnuVarMenu",
     // Inquiry.
-    "mnuORSchedule",
     "mnuTrauma",
     // The toolbar.
     // The alert openers.
@@ -225,6 +224,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"StationDischarge", [&] { chart::OpenLinked(links.StationDischarge, "Discharge Patient/Room Transfer"); }},
         {"ScheduleRequestStatus", [&] { chart::OpenLinked(links.ScheduleRequestStatus, "List of OR Schedule Requests"); }},
         {"Doctors", [&] { chart::OpenLinked(links.Doctors, "Doctors", false, id, hn); }},
+        {"ORClearanceDetails", [&] { chart::OpenLinked(links.ORClearanceDetails, "CLEARANCE DETAILS", id, true); }},
     };
     for (const auto& [name, open] : chartLinks)
         actions.append({QStringLiteral("ChartLinks.") + name, open});
