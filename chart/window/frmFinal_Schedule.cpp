@@ -16,7 +16,7 @@
 #include "chart/bar/BarRules.h"
 #include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
-#include "chart/schedule/ScheduleConfirm.h"
+#include "chart/schedule/ScheduleEntry.h"
 #include "chart/schedule/ScheduleData.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "components/codes/CodeFinder.h"
@@ -150,28 +150,13 @@ void frmFinal::cmdSaveSchedule_Click(int index)
 
 void frmFinal::SaveScheduleRequest()
 {
-    ScheduleRequest request;
-    request.day = dtpSchedule->date();
-    request.startTime = cboStartTime->currentText();
+    ScheduleRequest request =
+        RequestFromEntry(*dtpSchedule, *cboStartTime, txtOperation, txtSurgeon, txtAnesthesiologist, txtScheduleRemarks->text());
     request.idNum = txtID->text();
     request.hospNum = txtPno->text();
     request.patientName = txtPatient->text();
     request.station = session::App().session.StationCode;
-    request.procedureCode = txtOperation[0]->text();
-    request.procedureName = txtOperation[1]->text();
-    request.surgeonCode = txtSurgeon[0]->text();
-    request.surgeonName = txtSurgeon[1]->text();
-    for (int i = 0; i < 3; ++i)
-        request.coSurgeons[i] = txtSurgeon[std::size_t(2 + 2 * i)]->text();
-    request.anesthesiologistCode = txtAnesthesiologist[0]->text();
-    request.anesthesiologistName = txtAnesthesiologist[1]->text();
-    request.remarks = txtScheduleRemarks->text();
-    const auto serverNow = [] {
-        modGlobals::RefreshServerDate();
-        return session::App().session.ServerNow;
-    };
-    if (const std::optional<QString> refusal =
-            ScheduleRequestRefusal(request, session::Switches().ORScheduleProcedureFreeTyping(), serverNow)) {
+    if (const std::optional<QString> refusal = ScheduleRequestRefusalNow(request)) {
         ui::Notify(ui::Icon::Critical, kNotification, *refusal);
         return;
     }

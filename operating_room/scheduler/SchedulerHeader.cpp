@@ -45,6 +45,15 @@ qint16 DaysSince(const QDateTime& admitted)
     return admitted.isValid() ? qint16(admitted.date().daysTo(session::App().session.ServerNow.date())) : qint16(0);
 }
 
+void ShowHistory(const chart::data::StayHistory& history, HeaderBoxes& boxes)
+{
+    if (!history.found)
+        return;
+    boxes.txtDiagnosis = history.admDiagnosis;
+    boxes.txtHt = history.height;
+    boxes.txtWt = history.weight;
+}
+
 void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
 {
     PersonFinder::clsPatientSearch& search = PatientSearch();
@@ -76,12 +85,7 @@ void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& bo
         current.AccountNumber = search.PatientMaster.Account.AccountNumber;
         boxes.txtBloodType = search.PatientMaster.BloodType;
     }
-    const chart::data::StayHistory history = chart::data::ReadAdmissionHistory(idNum);
-    if (history.found) {
-        boxes.txtDiagnosis = history.admDiagnosis;
-        boxes.txtHt = history.height;
-        boxes.txtWt = history.weight;
-    }
+    ShowHistory(chart::data::ReadAdmissionHistory(idNum), boxes);
 }
 
 void LoadVisit(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
@@ -97,12 +101,7 @@ void LoadVisit(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
     current.RoomRate.clear();
     boxes.txtHt.clear();
     boxes.txtWt.clear();
-    const chart::data::StayHistory history = chart::data::ReadVisitHistory(idNum);
-    if (history.found) {
-        boxes.txtDiagnosis = history.admDiagnosis;
-        boxes.txtHt = history.height;
-        boxes.txtWt = history.weight;
-    }
+    ShowHistory(chart::data::ReadVisitHistory(idNum), boxes);
     if (visit.Patient.LoadPatient(hospNum)) {
         boxes.txtRoom = QStringLiteral("ER/OPD");
         current.StationDescription = QStringLiteral("ER/OP Department");

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "chart/schedule/ScheduleConfirm.h"
+#include "chart/schedule/ScheduleEntry.h"
 #include "chart/schedule/ScheduleData.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "components/codes/CodeFinder.h"
@@ -253,27 +253,13 @@ void frmScheduler::cmdSaveSchedule_Click(int index)
 
 void frmScheduler::SaveSchedule()
 {
-    chart::ScheduleRequest request;
-    request.day = dtpSchedule->date();
-    request.startTime = cboStartTime->currentText();
+    chart::ScheduleRequest request = chart::RequestFromEntry(*dtpSchedule, *cboStartTime, txtOperation, txtSurgeon, txtAnesthesiologist,
+                                                             txtScheduleRemarks->toPlainText());
     request.idNum = txtID->text();
     request.hospNum = txtPno->text();
     request.patientName = txtPatient->text();
     request.station = session::App().session.StationCode;
-    request.procedureCode = txtOperation[0]->text();
-    request.procedureName = txtOperation[1]->text();
-    request.surgeonCode = txtSurgeon[0]->text();
-    request.surgeonName = txtSurgeon[1]->text();
-    for (std::size_t i = 0; i < 3; ++i)
-        request.coSurgeons[i] = txtSurgeon[2 + 2 * i]->text();
-    request.anesthesiologistCode = txtAnesthesiologist[0]->text();
-    request.anesthesiologistName = txtAnesthesiologist[1]->text();
-    request.remarks = txtScheduleRemarks->toPlainText();
-    const auto serverNow = [] {
-        modGlobals::RefreshServerDate();
-        return session::App().session.ServerNow;
-    };
-    if (const std::optional<QString> refusal = chart::ScheduleRequestRefusal(request, FreeTyping(), serverNow)) {
+    if (const std::optional<QString> refusal = chart::ScheduleRequestRefusalNow(request)) {
         ui::Notify(ui::Icon::Critical, kNotification, *refusal);
         return;
     }
