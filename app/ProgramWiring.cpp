@@ -45,6 +45,7 @@
 #include "operating_room/OperatingRoomCommands.h"
 #include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
+#include "operating_room/scheduler/frmOthers.h"
 #include "session/core/ProgramState.h"
 #include "er_record/frmDischargeMenu.h"
 #include "discharge_instructions/SheetCommands.h"
@@ -119,6 +120,8 @@ void WireProgram()
     operating_room::Links().GetRVSDescription = [](const QString& code) { return discharge_order::data::GetRVSDescription(session::Db(), code); };
     operating_room::Links().GetRVSUnit = [](const QString& code) { return discharge_order::data::GetRVSUnit(session::Db(), code); };
     chart::Links().ScheduleRequestStatus = [] { operating_room::frmScheduleRequestStatus::Open(); };
+    chart::Links().ORClearanceOf = operating_room::ClearanceOf;
+    chart::Links().ORClearanceDetails = operating_room::ClearanceDetails;
     discharge_instructions::WireDischargeInstructionCommands();
     chart::Links().DischargeInstructions = discharge_instructions::OpenSheet;
     // The spelling help, where this machine has the dictionary; without it the sheets go without.

@@ -2,6 +2,7 @@
 
 #include "operating_room/forms/OperationForms.h"
 #include "operating_room/index/frmPatientIndexOR.h"
+#include "operating_room/scheduler/frmScheduler.h"
 #include "operating_room/tagging/frmORTag.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/Errors.h"
@@ -29,6 +30,7 @@ void WireOperatingRoomCommands()
     session::WireCommand(QStringLiteral("mnuClinOperation"), [] { modGlobals::Trap(mnuClinOperation_Click); });
     session::WireCommand(QStringLiteral("mnuTagOR"), mnuTagOR_Click);
     session::WireCommand(QStringLiteral("mnuConsentSpecialTreatment"), mnuConsentSpecialTreatment_Click);
+    session::WireCommand(QStringLiteral("mnuORSchedule"), mnuORSchedule_Click);
 }
 
 }  // namespace operating_room

@@ -57,6 +57,8 @@ struct ChartLinks {
     std::function<void(bool smsMode, const QString& idNum, const QString& patientName)> Doctors;
     // The clearance marks that frmOthers holds for this stay; a dialog filled for another stay gives none.
     std::function<ORClearance(const QString& idNum)> ORClearanceOf;
+    // The clearance box of the stay: ticked opens frmOthers ("CLEARANCE DETAILS") for it, unticked forgets its marks.
+    std::function<void(const QString& idNum, bool checked)> ORClearanceDetails;
 };
 
 // The program-wide links; empty at first and again after each ResetProgramState.

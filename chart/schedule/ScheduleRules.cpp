@@ -34,6 +34,22 @@ QString WholeHour(const QDateTime& moment)
     return QTime(moment.time().hour(), 0).toString(QStringLiteral("h:mm:ss AP"));
 }
 
+std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bool procedureTypedFreely,
+                                              const std::function<QDateTime()>& serverNow)
+{
+    if (procedureTypedFreely ? request.procedureName.trimmed().size() < 6 : request.procedureCode.trimmed().isEmpty())
+        return QStringLiteral("Please enter operation procedure.");
+    if (request.surgeonCode.isEmpty())
+        return QStringLiteral("Please enter surgeon.");
+    if (IsSpecialStartTime(request.startTime))
+        return std::nullopt;
+    // A text that names no time cannot be compared with the clock: it is refused as a start already past is.
+    const std::optional<QDateTime> moment = ScheduledMoment(request.day, request.startTime);
+    if (!moment || *moment <= serverNow())
+        return QStringLiteral("You have entered an invalid Starting Time for the operation.");
+    return std::nullopt;
+}
+
 QStringList ScheduleRequestValues(const ScheduleRequest& request)
 {
     const bool special = IsSpecialStartTime(request.startTime);

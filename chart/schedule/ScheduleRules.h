@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "chart/bar/ChartLinks.h"
@@ -38,6 +39,13 @@ struct ScheduleRequest {
     QString remarks;
     ORClearance clearance;
 };
+
+// Why the request cannot go as entered, in the order the nurse is told: the procedure (a name of six
+// characters or more when typed freely, else a looked-up code), the surgeon's code, then a start that is
+// neither special nor a time later than the server's clock now (read only for such a start); nullopt when
+// it may go.
+std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bool procedureTypedFreely,
+                                              const std::function<QDateTime()>& serverNow);
 
 // The values of SCHEDULE..sp_Save_RequestORSchedule, in order.
 QStringList ScheduleRequestValues(const ScheduleRequest& request);

@@ -326,6 +326,7 @@ public:
     void mshflexReports_DblClick();
     void cmdSaveSchedule_Click(int index);
     void ResetScheduleRequest();
+    void chkClearance_Click(bool checked);
     void cmdProcedure_Click();
     void Command1_Click();
     void Command2_Click();

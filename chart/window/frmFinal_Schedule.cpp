@@ -16,6 +16,7 @@
 #include "chart/bar/BarRules.h"
 #include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
+#include "chart/schedule/ScheduleEntry.h"
 #include "chart/schedule/ScheduleData.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "components/codes/CodeFinder.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Named.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/checks/RequestChecks.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
@@ -128,6 +128,7 @@ void frmFinal::BuildScheduleTab(QWidget& page)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(chkClearance, &QCheckBox::toggled, this, [this](bool checked) { chkClearance_Click(checked); });
 
     dtpSchedule->setDateTime(scheduleOffered_);
 }
@@ -149,54 +150,19 @@ void frmFinal::cmdSaveSchedule_Click(int index)
 
 void frmFinal::SaveScheduleRequest()
 {
-    const bool freeTyping = session::Switches().ORScheduleProcedureFreeTyping();
-    if (freeTyping ? txtOperation[1]->text().trimmed().size() < 6 : txtOperation[0]->text().trimmed().isEmpty()) {
-        ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("Please enter operation procedure."));
-        return;
-    }
-    if (txtSurgeon[0]->text().isEmpty()) {
-        ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("Please enter surgeon."));
-        return;
-    }
-    const QString startTime = cboStartTime->currentText();
-    if (!IsSpecialStartTime(startTime)) {
-        const std::optional<QDateTime> moment = ScheduledMoment(dtpSchedule->date(), startTime);
-        if (!moment) {
-            ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("You have entered an invalid Starting Time for the operation."));
-            return;
-        }
-        modGlobals::RefreshServerDate();
-        if (*moment <= session::App().session.ServerNow) {
-            ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("You have entered an invalid Starting Time for the operation."));
-            return;
-        }
-    }
-    session::DialogResults& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to request schedule?")) != ui::Button::Yes)
-            return;
-    }
-    ScheduleRequest request;
-    request.day = dtpSchedule->date();
-    request.startTime = startTime;
+    ScheduleRequest request =
+        RequestFromEntry(*dtpSchedule, *cboStartTime, txtOperation, txtSurgeon, txtAnesthesiologist, txtScheduleRemarks->text());
     request.idNum = txtID->text();
     request.hospNum = txtPno->text();
     request.patientName = txtPatient->text();
-    request.validatedEmployee = dialogs.ValidatedEmployeeCode;
     request.station = session::App().session.StationCode;
-    request.procedureCode = txtOperation[0]->text();
-    request.procedureName = txtOperation[1]->text();
-    request.surgeonCode = txtSurgeon[0]->text();
-    request.surgeonName = txtSurgeon[1]->text();
-    for (int i = 0; i < 3; ++i)
-        request.coSurgeons[i] = txtSurgeon[std::size_t(2 + 2 * i)]->text();
-    request.anesthesiologistCode = txtAnesthesiologist[0]->text();
-    request.anesthesiologistName = txtAnesthesiologist[1]->text();
-    request.remarks = txtScheduleRemarks->text();
+    if (const std::optional<QString> refusal = ScheduleRequestRefusalNow(request)) {
+        ui::Notify(ui::Icon::Critical, kNotification, *refusal);
+        return;
+    }
+    if (!ConfirmRequestingUser(QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to request schedule?")))
+        return;
+    request.validatedEmployee = session::App().dialogs.ValidatedEmployeeCode;
     // The clearance marks of this stay only: a dialog last filled for another patient gives none.
     if (Links().ORClearanceOf)
         request.clearance = Links().ORClearanceOf(txtID->text());
@@ -221,6 +187,16 @@ void frmFinal::ResetScheduleRequest()
         box->clear();
     txtScheduleRemarks->clear();
     chkClearance->setChecked(false);
+}
+
+void frmFinal::chkClearance_Click(bool checked)
+{
+    // Ticked: the clearance details of this stay; unticked (by the nurse or by the reset): they are forgotten.
+    // Without the dialog plugged in there are no marks to forget.
+    if (checked)
+        OpenLinked(Links().ORClearanceDetails, QStringLiteral("CLEARANCE DETAILS"), txtID->text(), true);
+    else if (Links().ORClearanceDetails)
+        modGlobals::Trap([&] { Links().ORClearanceDetails(txtID->text(), false); });
 }
 
 void frmFinal::cmdProcedure_Click()

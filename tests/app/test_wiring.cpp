@@ -32,7 +32,6 @@ const QStringList kNotBuiltYet = {
     // File.
     // Reports.
     // Inquiry.
-    "mnuORSchedule",
     // The toolbar.
     // The alert openers.
     // The links between subsystems.
@@ -213,6 +212,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"StationDischarge", [&] { chart::OpenLinked(links.StationDischarge, "Discharge Patient/Room Transfer"); }},
         {"ScheduleRequestStatus", [&] { chart::OpenLinked(links.ScheduleRequestStatus, "List of OR Schedule Requests"); }},
         {"Doctors", [&] { chart::OpenLinked(links.Doctors, "Doctors", false, id, hn); }},
+        {"ORClearanceDetails", [&] { chart::OpenLinked(links.ORClearanceDetails, "CLEARANCE DETAILS", id, true); }},
     };
     for (const auto& [name, open] : chartLinks)
         actions.append({QStringLiteral("ChartLinks.") + name, open});

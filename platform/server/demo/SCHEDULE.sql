@@ -21,3 +21,15 @@ INSERT INTO SCHEDULE..tbORScheduleRequest (ScheduleDate, Description, ScheduleEn
      CONVERT(VARCHAR(10), DATEADD(dd, 2, GETDATE()), 101) + ' 02:00:00 PM', '2600002B', 'ERNURSE', 'O001', 'D004', '', '100003', 'ER',
      'PATIENT DECLINED', '0', '0', '0', '0', '', '', 'INCISION AND DRAINAGE', '', DATEADD(mi, -35, GETDATE()), 'Revoked', 'ERNURSE',
      DATEADD(mi, -30, GETDATE()));
+
+-- The operating room's day: from 6 in the morning, 14 hours, steps of 30 minutes.
+INSERT INTO SCHEDULE..tbORApplication (StartTime, DayLength, ScheduleIncrement) VALUES ('2026-01-01 06:00:00', 14, 30);
+INSERT INTO SCHEDULE..tbORCategory (CategoryID, CategoryName) VALUES (1, 'Major'), (2, 'Minor'), (3, 'Emergency');
+
+-- Today's bookings in three rooms; the minor OR's has no category.
+INSERT INTO SCHEDULE..tbORSchedule (RoomName, StartTime, Length, Description, CategoryID) VALUES
+    ('OR 1', DATEADD(hh, 8, CONVERT(DATE, GETDATE())), 120,
+     'CHOLECYSTECTOMY - DELA CRUZ, MARIA (Dr. MACAPAGAL)', 1),
+    ('OR 1', DATEADD(hh, 13, CONVERT(DATE, GETDATE())), 90, 'HERNIORRHAPHY - SANTOS, PEDRO (Dr. ABAD)', 1),
+    ('OR 2', DATEADD(mi, 570, CONVERT(DATE, GETDATE())), 60, 'APPENDECTOMY - TOLENTINO, PAOLO (Dr. ABAD)', 3),
+    ('MINOR OR', DATEADD(hh, 10, CONVERT(DATE, GETDATE())), 45, 'EXCISION OF LIPOMA - GARCIA, ANA (Dr. MACAPAGAL)', NULL);

@@ -1,5 +1,6 @@
 #include "platform/server/procedures/operating_room.h"
 
+#include "platform/db/DbError.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -193,6 +194,27 @@ void RevokeORScheduleRequest(db::ProcContext& ctx)
                      {TextArg(ctx, 2), IntArg(ctx, 3), TextArg(ctx, 0), TextArg(ctx, 1)});
 }
 
+// (): the rooms open for booking, in the operating room's order.
+void ListORRooms(db::ProcContext& ctx)
+{
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RoomName AS [Room Name] FROM SCHEDULE..tbORRoom "
+                                                   "WHERE ISNULL(STATUS, 'Y') = 'Y' ORDER BY SORTORDER"));
+}
+
+// (day): the bookings that start on that day, by room and start; the category's name or Null.
+void GetORSchedule(db::ProcContext& ctx)
+{
+    const QVariant day = DateArg(ctx, 0);
+    if (day.isNull())
+        throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
+    const QDate first = day.toDateTime().date();
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT S.RoomName, S.StartTime, S.Length, S.Description, C.CategoryName "
+                                                   "FROM SCHEDULE..tbORSchedule S "
+                                                   "LEFT JOIN SCHEDULE..tbORCategory C ON C.CategoryID = S.CategoryID "
+                                                   "WHERE S.StartTime >= ? AND S.StartTime < ? ORDER BY S.RoomName, S.StartTime"),
+                                    {QDateTime(first, QTime(0, 0)), QDateTime(first.addDays(1), QTime(0, 0))});
+}
+
 }  // namespace
 
 void AddOperatingRoomProcedures(db::ProcedureRegistry& registry)
@@ -205,6 +227,8 @@ void AddOperatingRoomProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("SCHEDULE..sp_ListORSchedule_Request"), {QStringLiteral("@StationID")}, ListORScheduleRequests);
     registry.AddOneStatement(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"),
                              Params({"@IdNum", "@ProcedureID", "@UserID", "@RequestID"}), RevokeORScheduleRequest);
+    registry.AddReader(QStringLiteral("SCHEDULE..sp_List_ORRooms"), {}, ListORRooms);
+    registry.AddReader(QStringLiteral("SCHEDULE..sp_Get_ORSCHEDULE"), {QStringLiteral("@Day")}, GetORSchedule);
 }
 
 }  // namespace server

@@ -48,3 +48,28 @@ ALTER TABLE SCHEDULE..tbORScheduleRequest ADD Status VARCHAR(10);
 ALTER TABLE SCHEDULE..tbORScheduleRequest ADD StatusUserID VARCHAR(20);
 ALTER TABLE SCHEDULE..tbORScheduleRequest ADD StatusDate DATETIME;
 CREATE INDEX ixORScheduleRequestStation ON SCHEDULE..tbORScheduleRequest (StationID, RequestID);
+
+-- The operating room's own day settings (its first row): where the day's time scale starts, how many hours
+-- it spans and the minutes of one step.
+CREATE TABLE SCHEDULE..tbORApplication (
+    StartTime         DATETIME,
+    DayLength         INT,
+    ScheduleIncrement INT
+);
+
+-- The kinds of operation a booking is filed under.
+CREATE TABLE SCHEDULE..tbORCategory (
+    CategoryID   INTEGER PRIMARY KEY,
+    CategoryName VARCHAR(50)
+);
+
+-- The operating room's bookings: a room from its start for Length minutes.
+CREATE TABLE SCHEDULE..tbORSchedule (
+    ScheduleID  INTEGER PRIMARY KEY AUTOINCREMENT,
+    RoomName    VARCHAR(50),
+    StartTime   DATETIME,
+    Length      INT,
+    Description VARCHAR(1000),
+    CategoryID  INT
+);
+CREATE INDEX ixORScheduleStart ON SCHEDULE..tbORSchedule (StartTime);

@@ -105,9 +105,12 @@ TEST_F(ORScheduleTest, EachMissingOrWrongEntryIsRefusedWithItsMessage)
 }
 
 // An "on call" request: no time test, midnight in the schedule, the special text as typed, the clearance
-// marks of this stay; then the frame is ready for the next request.
+// marks of this stay; then the frame is ready for the next request. The clearance box opens the stay's
+// clearance details, and the reset's unticking forgets them.
 TEST_F(ORScheduleTest, ASavedRequestSendsItsValuesAndResetsTheFrame)
 {
+    QStringList clearanceClicks;
+    chart::Links().ORClearanceDetails = [&](const QString& idNum, bool checked) { clearanceClicks << QStringLiteral("%1 %2").arg(idNum).arg(checked); };
     chart::Links().ORClearanceOf = [this](const QString& idNum) {
         return idNum == idNum_ ? chart::ORClearance{1, 2, 0, 1, QStringLiteral("2 UNITS PRBC"), QStringLiteral("NPO SINCE 6AM")}
                                : chart::ORClearance{};
@@ -143,6 +146,7 @@ TEST_F(ORScheduleTest, ASavedRequestSendsItsValuesAndResetsTheFrame)
     EXPECT_TRUE(chart.txtOperation[0]->text().isEmpty());
     EXPECT_TRUE(chart.txtSurgeon[1]->text().isEmpty());
     EXPECT_FALSE(chart.chkClearance->isChecked());
+    EXPECT_EQ(clearanceClicks, (QStringList{idNum_ + " 1", idNum_ + " 0"}));
 }
 
 // Another stay's clearance marks never travel: without marks for this stay they go as 0 and empty.

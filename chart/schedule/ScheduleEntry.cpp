@@ -1,0 +1,53 @@
+#include "chart/schedule/ScheduleEntry.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+#include "platform/ui/MsgBox.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/settings/clsParameters.h"
+#include "session/shared/ServerClockHelpers.h"
+
+namespace chart {
+
+ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& startTime, const std::array<QLineEdit*, 2>& operation,
+                                 const std::array<QLineEdit*, 8>& surgeons, const std::array<QLineEdit*, 2>& anesthesiologist,
+                                 const QString& remarks)
+{
+    ScheduleRequest request;
+    request.day = day.date();
+    request.startTime = startTime.currentText();
+    request.procedureCode = operation[0]->text();
+    request.procedureName = operation[1]->text();
+    request.surgeonCode = surgeons[0]->text();
+    request.surgeonName = surgeons[1]->text();
+    for (std::size_t i = 0; i < 3; ++i)
+        request.coSurgeons[i] = surgeons[2 + 2 * i]->text();
+    request.anesthesiologistCode = anesthesiologist[0]->text();
+    request.anesthesiologistName = anesthesiologist[1]->text();
+    request.remarks = remarks;
+    return request;
+}
+
+std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)
+{
+    return ScheduleRequestRefusal(request, session::Switches().ORScheduleProcedureFreeTyping(), [] {
+        modGlobals::RefreshServerDate();
+        return session::App().session.ServerNow;
+    });
+}
+
+bool ConfirmRequestingUser(const QString& question)
+{
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
+            return false;
+    }
+}
+
+}  // namespace chart

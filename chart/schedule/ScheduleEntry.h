@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "chart/schedule/ScheduleRules.h"
+
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+
+// What the two OR schedule request entries (the chart's tab and the OR's own window) share around the
+// request's rules: the request as their boxes hold it, its check against the server's clock, and the user
+// who confirms it.
+namespace chart {
+
+// The day, start, procedure, surgeons (code and name pairs) and anesthesiologist of the entry, with its
+// remarks; the stay, the patient's name and the station are the caller's.
+ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& startTime, const std::array<QLineEdit*, 2>& operation,
+                                 const std::array<QLineEdit*, 8>& surgeons, const std::array<QLineEdit*, 2>& anesthesiologist,
+                                 const QString& remarks);
+
+// ScheduleRequestRefusal under the switch ORScheduleProcedureFreeTyping, the clock read from the server.
+std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request);
+
+// The transaction validation is shown until a user is validated (true, ValidatedEmployeeCode holds the
+// user) or the nurse, asked the question, gives the request up (false).
+bool ConfirmRequestingUser(const QString& question);
+
+}  // namespace chart

@@ -1,0 +1,94 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class DayView;
+}
+
+namespace operating_room {
+
+// "OR Schedule Request Entry": asks the operating room for a schedule for one visit (the procedure, the
+// surgeon and co-surgeons, the anesthesiologist, the day and start, remarks and clearance details) beside a
+// read-only day view of the rooms' bookings. Modeless, one instance; the header always shows the visit the
+// request goes to.
+class frmScheduler : public QWidget {
+    Q_OBJECT
+public:
+    frmScheduler();
+    static frmScheduler& Instance();
+    static bool Loaded();
+    // Shows the window for the visit and hospital number; opened for another visit than the one it shows,
+    // it loads that visit's header and starts a fresh entry.
+    static void Open(const QString& hospNum, const QString& idNum);
+
+    // The header (frame3).
+    QGroupBox* frame3;
+    QLineEdit *txtPatient, *txtID, *txtPno, *txtRoom, *txtSex, *txtStatus, *txtDob, *txtAge;
+    QLineEdit *txtDateAdmitted, *txtDateDischarged, *txtDoctor, *txtDiagnosis, *txtBloodType, *txtHt, *txtWt, *txtAdiet, *txtAccount;
+    std::array<QLabel*, 2> lblPhilhealth{};
+
+    // The request (fraSchedule): each look-up fills a code box (even index, hidden) and its name box.
+    QGroupBox* fraSchedule;
+    std::array<QLineEdit*, 2> txtOperation{};
+    std::array<QLineEdit*, 8> txtSurgeon{};
+    std::array<QLineEdit*, 2> txtAnesthesiologist{};
+    QPushButton* cmdProcedure;
+    std::array<QPushButton*, 4> cmdSurgeon{};  // cmdSurgeon1 to cmdSurgeon4
+    QPushButton* cmdAnes;
+    QDateTimeEdit* dtpSchedule;  // dtpSchedule(0)
+    QComboBox* cboStartTime;
+    QPlainTextEdit* txtScheduleRemarks;
+    QCheckBox* chkClearance;
+    std::array<QPushButton*, 4> cmdSaveSchedule{};  // 0 "Save", 2 the details panel's "Close", 3 the request list
+    QPushButton* cmdClose;
+
+    // The day view, the day it shows and the chosen booking's details.
+    ui::DayView* Schedule1;
+    QCalendarWidget* MonthView1;
+    QGroupBox* pictSchedule;
+    QLineEdit* txtScheduleRoom2;                // txtScheduleRoom(2)
+    std::array<QLineEdit*, 6> txtDuration{};  // 2 start, 3 length, 4 details, 5 date; 0 and 1 do not exist
+    QPlainTextEdit* txtDetails;                 // txtDuration(4), several lines
+
+    void Form_Load();
+    void Form_Activate();
+    void LoadSchedulerPatientHeader();
+    void ResetScheduleEntry();
+    void LoadORRoomsAndDaySettings();
+    void LoadDaySchedule();
+    void Schedule1_ItemEvent(int number);
+
+    void cmdProcedure_Click();
+    void cmdSurgeon_Click(int button);  // 1 to 4
+    void cmdAnes_Click();
+    void chkClearance_Click(bool checked);
+    void cmdSaveSchedule_Click(int index);
+    void cmdClose_Click();
+
+private:
+    void Design();
+    void ConnectHandlers();
+    void ClearHeader();
+    bool LookUpProcedure();
+    bool LookUpDoctor(QLineEdit* code, QLineEdit* name);
+    void NameBox_KeyPress(QLineEdit* code, QLineEdit* name, int& keyAscii);
+    void SaveSchedule();
+
+    bool activated_ = false;
+};
+
+// "OR Schedule Request Entry" of the main menu: the window for the Patient List's current patient.
+void mnuORSchedule_Click();
+
+}  // namespace operating_room
