@@ -123,8 +123,10 @@ QList<ProcedureMatch> SearchProcedures(db::Connection& conn, const QString& text
     } else {
         sql += QStringLiteral("WHERE MP.Status = '1'");
     }
+    db::Recordset rs = conn.Open(sql, params);
     QList<ProcedureMatch> matches;
-    for (db::Recordset rs = conn.Open(sql, params); !rs.Eof(); rs.MoveNext())
+    matches.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext())
         matches.append({rs.Text(0), rs.Text(1), rs.Text(3), rs.Number(4), rs.Number(5)});
     return matches;
 }

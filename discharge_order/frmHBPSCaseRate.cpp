@@ -45,6 +45,14 @@ using Instance = session::FormInstance<frmHBPSCaseRate>;
 // The diagnoses' frame where the operation option takes the case rates' place: 3330 twips.
 constexpr int kShortICDFrame = 222;
 
+// Shows or hides a control; one already as wanted is left alone, since showing a control of a window
+// not yet on screen would polish it and lay out its children now, and again when the window shows.
+void SetShown(QWidget& control, bool shown)
+{
+    if (control.isHidden() == shown)
+        control.setVisible(shown);
+}
+
 }  // namespace
 
 frmHBPSCaseRate::frmHBPSCaseRate()
@@ -136,7 +144,7 @@ void frmHBPSCaseRate::Form_Load()
     StatusPanels[5]->clear();
     for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
         box->setEnabled(false);
-    Command1[0]->setVisible(layout.SaveShown);
+    SetShown(*Command1[0], layout.SaveShown);
     cmdRevoke->setEnabled(false);
     const QString red = QStringLiteral("QGroupBox::title { color: red; }");
     for (QGroupBox* frame : {fraOldDiagnosis, fraICD})
@@ -145,9 +153,9 @@ void frmHBPSCaseRate::Form_Load()
         frame->setStyleSheet(layout.RedFeeCaptions ? red : QString());
     lblCase1->setText(layout.CaseRate1Caption);
     lblcase2->setText(layout.CaseRate2Caption);
-    fraGridPF->setVisible(layout.FeeGrids);
-    fraOperation->setVisible(layout.FeeGrids);
-    fraOldPF->setVisible(!layout.FeeGrids);
+    SetShown(*fraGridPF, layout.FeeGrids);
+    SetShown(*fraOperation, layout.FeeGrids);
+    SetShown(*fraOldPF, !layout.FeeGrids);
     if (settings.ERDOrderCaseRate) {
         LayOutFeeGrid(*flxCaseRate1Dr, 3);
         LayOutFeeGrid(*flxCaseRate2Dr, 3);
@@ -158,8 +166,8 @@ void frmHBPSCaseRate::Form_Load()
         if (!brlo)
             LoadPostedOperation();
     }
-    fraICD->setVisible(layout.DiagnosisGrid);
-    fraOldDiagnosis->setVisible(!layout.DiagnosisGrid);
+    SetShown(*fraICD, layout.DiagnosisGrid);
+    SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);
     if (settings.UseICDNurseDischarge) {
         LayOutICDGrid();
         if (brlo) {
@@ -192,9 +200,9 @@ void frmHBPSCaseRate::Form_Load()
     layout = LayOutOpening(in);
     dtpOrder->setEnabled(layout.OrderPickersEnabled);
     dtpOrderTime->setEnabled(layout.OrderPickersEnabled);
-    lblAuto->setVisible(layout.AutoTimeLabel);
+    SetShown(*lblAuto, layout.AutoTimeLabel);
     lblAuto->setEnabled(layout.AutoTimeLabel);
-    dtpOrderTime->setVisible(layout.OrderTimeShown);
+    SetShown(*dtpOrderTime, layout.OrderTimeShown);
     StatusPanels[0]->setText(QStringLiteral("USERID"));
     if (session::App().session.CurrentUser)
         StatusPanels[1]->setText(session::App().session.CurrentUser->EmployeeCode());
@@ -202,19 +210,19 @@ void frmHBPSCaseRate::Form_Load()
     StatusPanels[4]->setText(QStringLiteral("NOTICE DATE"));
     Timer1->start();
 
-    fraCheckList->setVisible(layout.CheckList);
+    SetShown(*fraCheckList, layout.CheckList);
     if (layout.CheckList)
         LoadBillingCheckList();
     for (QWidget* caseRate : std::initializer_list<QWidget*>{flxCaseRate1Dr, flxCaseRate2Dr, lblCase1, lblcase2, Label5})
-        caseRate->setVisible(layout.CaseRateGrids);
+        SetShown(*caseRate, layout.CaseRateGrids);
     if (!layout.CaseRateGrids)
         for (QWidget* editor : std::initializer_list<QWidget*>{txtCase1Dr, txtCase2Dr})
             editor->hide();
     for (QWidget* legend : std::initializer_list<QWidget*>{lblNote, Label7[0], Label7[1], Label7[2], lblTotalPHICLegend, Label12[0], Label12[1], lblHF, lblPF})
-        legend->setVisible(layout.CaseRateLegend);
+        SetShown(*legend, layout.CaseRateLegend);
     Label13->setText(layout.OtherDoctorsCaption);
-    fraOperationBRLO->setVisible(layout.WithOperationArea);
-    lblWOperation->setVisible(layout.WithOperationArea);
+    SetShown(*fraOperationBRLO, layout.WithOperationArea);
+    SetShown(*lblWOperation, layout.WithOperationArea);
     if (layout.WithOperationArea)
         fraICD->setFixedHeight(kShortICDFrame);
     if (layout.LoadRoles)
@@ -223,14 +231,14 @@ void frmHBPSCaseRate::Form_Load()
     DoctorEntryMode = layout.DoctorMode;
     if (in.HBPSDoctorAccess) {
         fraICD->setEnabled(layout.DiagnosisFrameEnabled);
-        Command1[1]->setVisible(layout.SendShown);
-        cmdRevoke->setVisible(layout.RevokeShown);
-        cmdResetDoctors->setVisible(layout.ResetShown);
+        SetShown(*Command1[1], layout.SendShown);
+        SetShown(*cmdRevoke, layout.RevokeShown);
+        SetShown(*cmdResetDoctors, layout.ResetShown);
         mshflxPF->setEnabled(layout.MainFeeGridEnabled);
         txtRemarks->setReadOnly(layout.RemarksLocked);
         fraDcrInfo->setEnabled(layout.DischargeInfoEnabled);
     }
-    cmdAdjustment->setVisible(layout.AdjustmentShown);
+    SetShown(*cmdAdjustment, layout.AdjustmentShown);
     tmrServerDateTime_Timer();
     tmrServerDateTime->start();
 }

@@ -76,9 +76,11 @@ void frmPHICRVS::Search()
             return;
         }
         // The fees shown are always the package's first-case-rate split. The rows are made at once, the
-        // trailing empty one included, as a long list would otherwise be grown a row at a time.
+        // trailing empty one included, as a long list would otherwise be grown a row at a time; the cells
+        // are then set as one change rather than thousands.
         mshflexEntry->setUpdatesEnabled(false);
         mshflexEntry->setRowCount(int(matches.size()) + 1);
+        const modGlobals::GridBatch batch(*mshflexEntry);
         for (int row = 0; row < matches.size(); ++row) {
             const data::ProcedureMatch& match = matches[row];
             const PackageFigures package{match.Amount, match.PF, QVariant(), QVariant(), QVariant()};

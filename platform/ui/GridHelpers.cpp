@@ -39,4 +39,14 @@ void ClearGridRowsByCode(const QString& code, QTableWidget& grid)
     }
 }
 
+GridBatch::GridBatch(QTableWidget& grid) : grid_(grid), wasBlocked_(grid.model()->blockSignals(true)) {}
+
+GridBatch::~GridBatch()
+{
+    QAbstractItemModel* model = grid_.model();
+    model->blockSignals(wasBlocked_);
+    if (!wasBlocked_ && model->rowCount() > 0 && model->columnCount() > 0)
+        Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+}
+
 }  // namespace modGlobals

@@ -18,4 +18,19 @@ bool IsEmptyGrid(const QTableWidget& grid);
 // (column 0 is its marker column); the header is not a row.
 void ClearGridRowsByCode(const QString& code, QTableWidget& grid);
 
+// Sets many cells of a grid as one change: while it lives the grid's model keeps its per-cell notices to
+// itself, and when it ends the views learn once that every cell may have changed. Only cells are set
+// meanwhile; rows and columns are added or removed before it (their notices must reach the views).
+class GridBatch {
+public:
+    explicit GridBatch(QTableWidget& grid);
+    ~GridBatch();
+    GridBatch(const GridBatch&) = delete;
+    GridBatch& operator=(const GridBatch&) = delete;
+
+private:
+    QTableWidget& grid_;
+    bool wasBlocked_;
+};
+
 }  // namespace modGlobals

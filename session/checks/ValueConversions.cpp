@@ -112,6 +112,10 @@ QString PlainNumberText(double value)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
+    // A whole number below 15 digits reads the same either way; the fees and amounts of long lists are
+    // nearly all such, and this spares them the round trip below.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     // Rounded to 15 significant digits first, then written without an exponent.
     const double rounded = QString::number(value, 'g', 15).toDouble();
     const int exponent = int(std::floor(std::log10(std::abs(rounded))));

@@ -232,6 +232,28 @@ void ExpectSamePicture(QScrollBar& kept, QScrollBar& plain, const char* what)
     EXPECT_EQ(kept.grab().toImage(), plain.grab().toImage()) << what;
 }
 
+// Cells set in a batch reach the views as one change over the whole grid, and the grid's own notices
+// resume once the batch ends.
+TEST(GridHelpers, BatchOfCellsIsOneChangeAndNoticesResumeAfterIt)
+{
+    QTableWidget grid(3, 2);
+    QList<std::pair<QModelIndex, QModelIndex>> changes;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged,
+                     [&changes](const QModelIndex& first, const QModelIndex& last) { changes.append({first, last}); });
+    {
+        const GridBatch batch(grid);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                grid.setItem(row, column, new QTableWidgetItem(QString::number(row * 2 + column)));
+    }
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0].first, grid.model()->index(0, 0));
+    EXPECT_EQ(changes[0].second, grid.model()->index(2, 1));
+    EXPECT_EQ(CellText(grid, 2, 1), "5");
+    grid.item(0, 0)->setText(QStringLiteral("X"));
+    EXPECT_EQ(changes.size(), 2);
+}
+
 TEST(KeptScrollBar, LooksAsAPlainBarAndDrawsAnewOnlyWhenSomethingChanged)
 {
     QWidget window;

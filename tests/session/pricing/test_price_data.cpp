@@ -117,7 +117,8 @@ TEST(PlainNumberText, FifteenSignificantDigitsWithoutExponent)
     };
     for (const Case& c : {Case{1000 * 1.1 * 1.2, "1320"}, Case{0.1 * 3, "0.3"}, Case{1250.5, "1250.5"}, Case{-12.25, "-12.25"},
                           Case{0, "0"}, Case{1e20, "100000000000000000000"}, Case{0.00001, "0.00001"},
-                          Case{123456789.123456789, "123456789.123457"}, Case{-0.0, "0"}}) {
+                          Case{123456789.123456789, "123456789.123457"}, Case{-0.0, "0"}, Case{-4500, "-4500"},
+                          Case{999999999999999, "999999999999999"}, Case{1e15, "1000000000000000"}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(modGlobals::checks::PlainNumberText(c.value), c.text);
         EXPECT_DOUBLE_EQ(modGlobals::checks::LeadingNumber(modGlobals::checks::PlainNumberText(c.value)),
