@@ -740,3 +740,31 @@ INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM, DIAGNOSISID, ORDERNUMBER, P
 UPDATE PATIENT_DATA..tbPatient SET AttendingDr3 = 'D003', AttendingDr4 = 'D008' WHERE IDNum = '2650004';
 UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = 'D005' WHERE IDNum = '2600010B';
 UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'SMALL FREQUENT FEEDINGS' WHERE IDNum = '2600002B';
+-- Billing look-ups: the receivable search's accounts of the VILLAFUERTE family, a senior citizen and an
+-- MSS-classed patient with their discounts, and an ER visit whose bill is set against a CDF fund.
+-- 2650971 discharged and billed (blue); 2650972 discharged under cash basis (red), and its earlier ER
+-- visit 2600972B under cash basis too; 2650973 billed and invoiced, so late charges are refused.
+INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, AccountNum, SeniorCitizenID) VALUES
+    ('100971', 'VILLAFUERTE', 'CARMELITA', 'ROXAS', 'F', '1949-06-02 00:00:00', '4', 'FIL', '17 Maginhawa St.', 'Teachers Village', 'Quezon City', 'Metro Manila', '100971', 'SC-QC-20140602'),
+    ('100972', 'VILLAFUERTE', 'RAFAEL', 'ROXAS', 'M', '1981-10-15 00:00:00', '2', 'FIL', '17 Maginhawa St.', 'Teachers Village', 'Quezon City', 'Metro Manila', '100972', NULL),
+    ('100973', 'VILLAFUERTE', 'LUZVIMINDA', 'PE', 'F', '1972-03-08 00:00:00', '2', 'FIL', '3 Matahimik St.', 'Teachers Village', 'Quezon City', 'Metro Manila', '100973', NULL),
+    ('100974', 'ESGUERRA', 'ERLINDA', 'MACARAEG', 'F', '1966-12-01 00:00:00', '3', 'FIL', '40 Dahlia Ave.', 'Fairview', 'Quezon City', 'Metro Manila', '100974', NULL);
+UPDATE PATIENT_DATA..tbMaster SET MSSClassification = 'C1' WHERE HospNum = '100972';
+INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, DcrDate, BillingDate) VALUES
+    ('2650971', '100971', NULL, 'CO0001', 'SC', DATEADD(dd, -12, GETDATE()), 'C-401', 3500, 'D007', 'D007', DATEADD(dd, -6, GETDATE()), DATEADD(dd, -5, GETDATE())),
+    ('2650972', '100972', NULL, '100972', 'EM', DATEADD(dd, -8, GETDATE()), 'C-401', 3500, 'D002', 'D002', DATEADD(dd, -2, GETDATE()), NULL),
+    ('2650973', '100973', NULL, '100973', 'EM', DATEADD(dd, -40, GETDATE()), 'C-401', 3500, 'D002', 'D002', DATEADD(dd, -33, GETDATE()), DATEADD(dd, -32, GETDATE()));
+INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, OkeyER) VALUES ('2650971', '100971', 1), ('2650972', '100972', 0), ('2650973', '100973', 1), ('2600972B', '100972', 0);
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES
+    ('2650971', '100971', 'DIFFICULTY OF BREATHING', 'COMMUNITY-ACQUIRED PNEUMONIA'),
+    ('2650972', '100972', 'ABDOMINAL PAIN', 'ACUTE APPENDICITIS'),
+    ('2650973', '100973', 'HEADACHE', 'HYPERTENSIVE URGENCY');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDType, DoctorID1, ServiceID1) VALUES
+    ('2600972B', '100972', '100972', DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -7, DATEADD(dd, -9, GETDATE())), '', 'O', 'D002', 'IM'),
+    ('2600974B', '100974', '100974', DATEADD(mi, -50, GETDATE()), NULL, '', 'O', 'D002', 'IM');
+INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES
+    ('2600972B', '100972', 'A', 'ABDOMINAL PAIN'), ('2600974B', '100974', 'A', 'DIZZINESS, BODY WEAKNESS');
+INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES
+    ('2600972B', '100972', '1972', 'W', 'ER-04', 3, 1, 0, DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -7, DATEADD(dd, -9, GETDATE()))),
+    ('2600974B', '100974', '1974', 'W', 'ER-06', 3, 1, 0, DATEADD(mi, -50, GETDATE()), DATEADD(mi, -45, GETDATE()), NULL);
+INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES ('100971', NULL, 'SM'), ('100972', NULL, 'QF');

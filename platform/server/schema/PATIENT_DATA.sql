@@ -611,3 +611,6 @@ CREATE TABLE PATIENT_DATA..tbPatientDiscount (
 CREATE INDEX ixPatientDiscountHospNum ON PATIENT_DATA..tbPatientDiscount (HospNum);
 -- The remarks of the stay's current diet, posted with it by the ward.
 ALTER TABLE PATIENT_DATA..tbPatient2 ADD DietRemarks VARCHAR(500);
+-- The person's class of the medical social service ("A", "B", "C1" to "C3", "D"), which prices the
+-- social-service discount.
+ALTER TABLE PATIENT_DATA..tbMaster ADD MSSClassification VARCHAR(5);
