@@ -67,15 +67,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // frmSearchRecievable_Design.cpp.
     void CreateControls();
     void ConnectControls();
     void LayOutGrid();
+    void SetColumnWidths();
 
     void PickRow(int row);
     QPixmap background_;  // Image4, tiled behind the controls
+    bool widthsShown_ = false;
 };
 
 }  // namespace receivables

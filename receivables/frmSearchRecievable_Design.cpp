@@ -172,10 +172,25 @@ void frmSearchRecievable::LayOutGrid()
     }();
     modGlobals::ClearGrid(*MSHFlexList, 1, headings);
     MSHFlexList->setColumnCount(Columns);
-    const int w = qRound(MSHFlexList->width() * 15 / 13.0 + 350);
-    modGlobals::SetColumnWidthsInTwips(*MSHFlexList, {1, w, w, 4 * w, w + 1050, w + 1050, w + 1050});
+    SetColumnWidths();
     for (int column = 0; column < Columns; ++column)
         MSHFlexList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmSearchRecievable::SetColumnWidths()
+{
+    const int w = qRound(MSHFlexList->width() * 15 / 13.0 + 350);
+    modGlobals::SetColumnWidthsInTwips(*MSHFlexList, {1, w, w, 4 * w, w + 1050, w + 1050, w + 1050});
+}
+
+// The grid has its width only once the window is laid out on the screen; the first load's widths follow it.
+void frmSearchRecievable::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!widthsShown_) {
+        widthsShown_ = true;
+        SetColumnWidths();
+    }
 }
 
 void frmSearchRecievable::paintEvent(QPaintEvent* event)

@@ -766,5 +766,5 @@ INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComp
     ('2600972B', '100972', 'A', 'ABDOMINAL PAIN'), ('2600974B', '100974', 'A', 'DIZZINESS, BODY WEAKNESS');
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES
     ('2600972B', '100972', '1972', 'W', 'ER-04', 3, 1, 0, DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -7, DATEADD(dd, -9, GETDATE()))),
-    ('2600974B', '100974', '1974', 'W', 'ER-06', 3, 1, 0, DATEADD(mi, -50, GETDATE()), DATEADD(mi, -45, GETDATE()), NULL);
+    ('2600974B', '100974', '1974', 'P', 'ER-06', 3, 1, 0, DATEADD(mi, -50, GETDATE()), DATEADD(mi, -45, GETDATE()), NULL);
 INSERT INTO PATIENT_DATA..tbPatientDiscount (HospNum, IDNum, DiscType) VALUES ('100971', NULL, 'SM'), ('100972', NULL, 'QF');

@@ -2,6 +2,7 @@
 // cash-basis check, a stay's billing transactions and the CDF fund's used part, and the item discounts.
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/billing_lookups.h"
 
 namespace server {
 
@@ -14,46 +15,21 @@ QString AfterPrefix(const QString& prefix)
 }
 
 // (patient type 'A' or 'O', last name, hospital number, admission number): the discharged admissions
-// ('A') or the discharged ER and out-patient visits ('O', revoked ones left out) matching every criterion
-// given; none given, no row.
+// ('A') or the discharged ER and out-patient visits ('O'); none when no criterion is given.
 void GetReceivablePatients(db::ProcContext& ctx)
 {
-    const bool admissions = TextArg(ctx, 0).compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
-    const QString lastName = TextArg(ctx, 1);
-    const QString hospNum = TextArg(ctx, 2);
-    const QString idNum = TextArg(ctx, 3);
-    if (lastName.isEmpty() && hospNum.isEmpty() && idNum.isEmpty())
-        return;
-    QString sql = QStringLiteral(
-                      "SELECT V.HospNum AS [Hospital #], V.IDNum AS [Admission #], "
-                      "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
-                      "V.AdmDate AS [Admission Date], V.DcrDate AS [Discharged Date], V.BillingDate AS [Billing Date] "
-                      "FROM %1 V JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum WHERE V.DcrDate IS NOT NULL")
-                      .arg(admissions ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient"));
-    db::Params params;
-    if (!admissions)
-        sql += QStringLiteral(" AND ISNULL(V.RecordStatus, '') <> 'R'");
-    if (!lastName.isEmpty()) {
-        sql += QStringLiteral(" AND M.LastName >= ? AND M.LastName < ?");
-        params << lastName << AfterPrefix(lastName);
-    }
-    if (!hospNum.isEmpty()) {
-        sql += QStringLiteral(" AND V.HospNum = ?");
-        params << hospNum;
-    }
-    if (!idNum.isEmpty()) {
-        sql += QStringLiteral(" AND V.IDNum = ?");
-        params << idNum;
-    }
-    sql += QStringLiteral(" ORDER BY M.LastName, M.FirstName, V.AdmDate DESC");
-    ctx.result.rows = ctx.conn.Open(sql, params);
+    const ReceivableStatement statement =
+        BuildReceivablePatientsStatement(TextArg(ctx, 0).compare(QLatin1String("A"), Qt::CaseInsensitive) == 0, TextArg(ctx, 1),
+                                         TextArg(ctx, 2), TextArg(ctx, 3));
+    if (!statement.sql.isEmpty())
+        ctx.result.rows = ctx.conn.Open(statement.sql, statement.params);
 }
 
 // (IdNum, patient type): a row when billing placed the account under cash basis for the ER's charges.
 void CheckPatientIfCashBasis(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ? AND OkeyER = 0"),
-                                    {TextArg(ctx, 0)});
+    const ReceivableStatement statement = BuildCashBasisStatement(TextArg(ctx, 0));
+    ctx.result.rows = ctx.conn.Open(statement.sql, statement.params);
 }
 
 // A stay's bill as billing keeps it: its charge and deduction lines, then its stock-card lines, with the
@@ -116,6 +92,41 @@ void GetDiscount(db::ProcContext& ctx)
 }
 
 }  // namespace
+
+ReceivableStatement BuildReceivablePatientsStatement(bool admissions, const QString& lastName, const QString& hospNum,
+                                                     const QString& idNum)
+{
+    ReceivableStatement statement;
+    if (lastName.isEmpty() && hospNum.isEmpty() && idNum.isEmpty())
+        return statement;
+    statement.sql = QStringLiteral(
+                        "SELECT V.HospNum AS [Hospital #], V.IDNum AS [Admission #], "
+                        "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
+                        "V.AdmDate AS [Admission Date], V.DcrDate AS [Discharged Date], V.BillingDate AS [Billing Date] "
+                        "FROM %1 V JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum WHERE V.DcrDate IS NOT NULL")
+                        .arg(admissions ? QStringLiteral("PATIENT_DATA..tbPatient") : QStringLiteral("PATIENT_DATA..tbOutPatient"));
+    if (!admissions)
+        statement.sql += QStringLiteral(" AND ISNULL(V.RecordStatus, '') <> 'R'");
+    if (!lastName.isEmpty()) {
+        statement.sql += QStringLiteral(" AND M.LastName >= ? AND M.LastName < ?");
+        statement.params << lastName << AfterPrefix(lastName);
+    }
+    if (!hospNum.isEmpty()) {
+        statement.sql += QStringLiteral(" AND V.HospNum = ?");
+        statement.params << hospNum;
+    }
+    if (!idNum.isEmpty()) {
+        statement.sql += QStringLiteral(" AND V.IDNum = ?");
+        statement.params << idNum;
+    }
+    statement.sql += QStringLiteral(" ORDER BY M.LastName, M.FirstName, V.AdmDate DESC");
+    return statement;
+}
+
+ReceivableStatement BuildCashBasisStatement(const QString& idNum)
+{
+    return {QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ? AND OkeyER = 0"), {idNum}};
+}
 
 void AddBillingLookupProcedures(db::ProcedureRegistry& registry)
 {
