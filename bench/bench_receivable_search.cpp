@@ -42,8 +42,10 @@ void MakeSearchFile(const QString& path)
     fill::FillHospital(path, 100000);
     auto conn = server::Open(path);
     QList<QPair<QString, QString>> visits;
-    for (db::Recordset rs = conn->Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient WHERE DcrDate IS NOT NULL "
-                                                      "AND ISNULL(RecordStatus, '') <> 'R' ORDER BY IDNum"));
+    // Persons of one visit each, so that the name matches exactly that many accounts.
+    for (db::Recordset rs = conn->Open(QStringLiteral("SELECT MAX(IDNum), HospNum FROM PATIENT_DATA..tbOutPatient GROUP BY HospNum "
+                                                      "HAVING COUNT(*) = 1 AND MAX(DcrDate) IS NOT NULL "
+                                                      "AND MAX(ISNULL(RecordStatus, '')) <> 'R' ORDER BY 1"));
          !rs.Eof(); rs.MoveNext())
         visits.append({rs.Text(0), rs.Text(1)});
     db::Transaction transaction(*conn);
