@@ -106,7 +106,11 @@ void frmCharge::FollowVisit()
 {
     const QString idNum = txtId->text().trimmed();
     VAPatient = session::Switches().EnableVAMarkUp() && !idNum.isEmpty() && modGlobals::IsVAAccount(idNum);
-    cmdCDF->setVisible(!idNum.isEmpty() && receivables::ComputeCDF(idNum, txtPno->text().trimmed()));
+    // A fund the server cannot work out is told and shows no button; the window opens all the same.
+    bool hasFund = false;
+    if (!idNum.isEmpty())
+        modGlobals::Trap([&] { hasFund = receivables::ComputeCDF(idNum, txtPno->text().trimmed()); });
+    cmdCDF->setVisible(hasFund);
 }
 
 bool frmCharge::HasTypedLines() const

@@ -122,6 +122,8 @@ QList<Column> Columns(db::Connection& conn, const QString& table)
 
 // The ER record's disposition and admission requests (procedures/er_record.cpp).
 void AddERRecordProcedures(db::ProcedureRegistry& registry);
+// The billing look-ups: receivable search, billing transactions, CDF, discounts (procedures/billing_lookups.cpp).
+void AddBillingLookupProcedures(db::ProcedureRegistry& registry);
 
 std::shared_ptr<const db::ProcedureRegistry> Procedures()
 {
@@ -174,6 +176,7 @@ std::shared_ptr<const db::ProcedureRegistry> Procedures()
         AddERRecordProcedures(*all);
         AddBedsideProcedures(*all);
         AddDischargeInstructionProcedures(*all);
+        AddBillingLookupProcedures(*all);
         return all;
     }();
     return registry;

@@ -1,5 +1,7 @@
 #include "receivables/update/ReceivableUpdateCommands.h"
 
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/ReceivableUpdateLinks.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/core/Errors.h"
 #include "session/mainwindow/mdiERMenu.h"
@@ -24,6 +26,8 @@ void mnuRecvbles_Click()
 void WireReceivableUpdateCommands()
 {
     session::WireCommand(QStringLiteral("mnuRecvbles"), [] { modGlobals::Trap(mnuRecvbles_Click); });
+    UpdateLinks().ShowSearch = frmSearchRecievable::ShowSearch;
+    UpdateLinks().UnloadSearch = frmSearchRecievable::Unload;
 }
 
 }  // namespace receivables

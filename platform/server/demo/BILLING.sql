@@ -45,8 +45,8 @@ INSERT INTO BILLING..tbBillARCodes (RevenueID, ModuleCode, TransType, ARCode) VA
 INSERT INTO BILLING..tbOldAccountBalance (IDNum, HospNum, Balance) VALUES ('2600027B', '100016', 450);
 -- A person with a CDF fund of which part is used: Post Charges shows the CDF button for the visit.
 INSERT INTO BILLING..tbParsCDFTransaction (HospNum, IDNum, TransType, Amount, TransDate) VALUES
-    ('100003', NULL, 'F', 5000, DATEADD(dd, -90, GETDATE())),
-    ('100003', '2600002B', 'U', 1200, DATEADD(mi, -30, GETDATE()));
+    ('100003', NULL, 'F', 5000, DATEADD(dd, -90, GETDATE()));
+INSERT INTO BILLING..tbParsCDFUtilized (HospNum, IDNum, Amount, TransDate) VALUES ('100003', '2600002B', 1200, DATEADD(mi, -30, GETDATE()));
 -- Post Charges of 2600002B on one slip: a doctor's fee and a wound dressing, the dressing revoked soon after.
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
     ('2600002B', 'C1006T', 'MD', 'D002', 1, 1500, DATEADD(mi, -34, GETDATE()), 'ERNURSE'),
@@ -105,3 +105,17 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
     ('2599003B', 'C0950T', 'ER', 'E004', 1, 400, DATEADD(hh, 4, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'ECG, 12 LEADS'),
     ('2599003B', 'C0950T', 'MD', 'D007', 1, 1500, DATEADD(hh, 5, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'CARDIOLOGY CONSULTATION'),
     ('2599004B', 'C0951T', 'ER', 'E004', 1, 400, DATEADD(mi, 1230, DATEADD(dd, -2, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'ERNURSE', 'ECG, 12 LEADS');
+-- The billed admission 2650973 is invoiced to accounts receivable.
+INSERT INTO BILLING..tbBillInvoice (IDNum, InvoiceNum, InvoiceDate) VALUES ('2650973', 'AR-26-0412', DATEADD(dd, -30, GETDATE()));
+-- The ER visit 2600974B's bill against the person's CDF fund: laboratory 1,000.00, a medicine of location
+-- 93 (on the stock card) 250.00, the doctor 500.00, a deduction of 150.00 and a fund payment of 100.00;
+-- a fund of 5,000.00 of which 400.00 is used.
+INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, DrCr, LGRP) VALUES
+    ('2600974B', 'C1974T', 'LB', 'L001', 1, 1000, DATEADD(mi, -40, GETDATE()), 'ERNURSE', 'COMPLETE BLOOD COUNT', NULL, NULL),
+    ('2600974B', 'C1974T', 'MD', 'D002', 1, 500, DATEADD(mi, -40, GETDATE()), 'ERNURSE', 'ER CONSULTATION', 'P', NULL),
+    ('2600974B', 'C1974T', 'Z6', 'CD01', 1, -150, DATEADD(mi, -20, GETDATE()), 'BILLING', 'COURTESY DISCOUNT', NULL, 'D'),
+    ('2600974B', 'C1974T', 'CP', 'CDF', 1, 100, DATEADD(mi, -20, GETDATE()), 'BILLING', 'CDF PAYMENT', NULL, NULL);
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, Quantity, Amount, UserID) VALUES
+    ('100974', '2600974B', 'M0004', '93', 'PH', 'C1974T', DATEADD(mi, -40, GETDATE()), 1, 250, 'ERNURSE');
+INSERT INTO BILLING..tbParsCDFTransaction (HospNum, IDNum, TransType, Amount, TransDate) VALUES ('100974', NULL, 'F', 5000, DATEADD(dd, -60, GETDATE()));
+INSERT INTO BILLING..tbParsCDFUtilized (HospNum, IDNum, Amount, TransDate) VALUES ('100974', NULL, 400, DATEADD(dd, -20, GETDATE()));

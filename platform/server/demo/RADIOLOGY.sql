@@ -27,3 +27,9 @@ INSERT INTO RADIOLOGY..tbCTResult (RequestNum, IDNum, ItemCode, TransDate, Resul
 -- An x-ray result of the ER visit 2600001B, for its clinical summary.
 INSERT INTO RADIOLOGY..tbXRResult (RequestNum, IDNum, ItemCode, TransDate, ResultDate, RadiologistID, Interpretation) VALUES
     ('XR260901', '2600001B', 'X001', DATEADD(mi, -45, GETDATE()), DATEADD(mi, -20, GETDATE()), 'D002', 'NO ACTIVE LUNG INFILTRATES. HEART IS NOT ENLARGED.');
+
+-- The discount rates: senior citizens 20%, the social-service discount by MSS class, government and
+-- hospital employees and their dependants.
+INSERT INTO RADIOLOGY..tbDiscountRate (DiscType, MSSClassification, Rate) VALUES
+    ('SM', NULL, 20), ('QF', NULL, 25), ('QF', 'C1', 50), ('QF', 'C2', 75), ('QF', 'D', 100),
+    ('GE', NULL, 10), ('GD', NULL, 5), ('KE', NULL, 50), ('KD', NULL, 25);

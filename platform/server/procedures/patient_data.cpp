@@ -48,13 +48,16 @@ void GetOPDClassification(db::ProcContext& ctx)
         {ctx.Text(0)});
 }
 
-// (IdNum): whether charges to the visit or admission go to receivables, its account being closed by
-// billing (IsReceivableUpdate 1) or not (0); no row for an unknown number.
+// (IdNum): whether the visit or admission may still take late charges (IsReceivableUpdate 1), or billing
+// has invoiced its account (0); no row for an unknown number.
 void CheckPatientForReceivableUpdate(db::ProcContext& ctx)
 {
     const VisitRow visit = FindVisit(ctx.conn, ctx.Text(0));
-    if (visit.found)
-        ctx.result.rows = db::Recordset({QStringLiteral("IsReceivableUpdate")}, {{visit.billingDate.isValid() ? 1 : 0}});
+    if (!visit.found)
+        return;
+    const bool invoiced =
+        !ctx.conn.Open(QStringLiteral("SELECT 1 FROM BILLING..tbBillInvoice WHERE IDNum = ?"), {ctx.Text(0).trimmed()}).IsEmpty();
+    ctx.result.rows = db::Recordset({QStringLiteral("IsReceivableUpdate")}, {{invoiced ? 0 : 1}});
 }
 
 }  // namespace

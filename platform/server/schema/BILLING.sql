@@ -150,3 +150,24 @@ ALTER TABLE BILLING..tbCashCMAdvise ADD AdviseDate DATETIME;
 -- The billing adjustments as billing's own statements name them: the rows the station's procedure writes,
 -- with the reason a credit memo or a revocation was made.
 CREATE VIEW BILLING..tbBillAdjustInfo AS SELECT AdjustID, IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName FROM STATION..tbBillAdjustInfo;
+-- What billing marks on a stay's bill lines: "P" on a doctor's line paid to the doctor (DrCr), "D" on a
+-- line of the deductions' ledger group (LGRP).
+ALTER TABLE BILLING..tbBillOPDailyOut ADD DrCr VARCHAR(1);
+ALTER TABLE BILLING..tbBillOPDailyOut ADD LGRP VARCHAR(1);
+ALTER TABLE BILLING..tbBillDailyBill ADD DrCr VARCHAR(1);
+ALTER TABLE BILLING..tbBillDailyBill ADD LGRP VARCHAR(1);
+-- What bills used of a person's CDF fund, one row per use (tbParsCDFTransaction keeps what was put in).
+CREATE TABLE BILLING..tbParsCDFUtilized (
+    HospNum   VARCHAR(20),
+    IDNum     VARCHAR(20),
+    Amount    MONEY,
+    TransDate DATETIME
+);
+CREATE INDEX ixParsCDFUtilizedHospNum ON BILLING..tbParsCDFUtilized (HospNum);
+-- The accounts billing has invoiced (to the guarantor or to accounts receivable): they take no late charges.
+CREATE TABLE BILLING..tbBillInvoice (
+    IDNum       VARCHAR(20),
+    InvoiceNum  VARCHAR(20),
+    InvoiceDate DATETIME
+);
+CREATE INDEX ixBillInvoiceIDNum ON BILLING..tbBillInvoice (IDNum);

@@ -625,3 +625,6 @@ CREATE TABLE PATIENT_DATA..tbPatientImage (
     PatImage  IMAGE
 );
 CREATE INDEX ixPatientImageIDNum ON PATIENT_DATA..tbPatientImage (IDNum, FileName);
+-- The person's class of the medical social service ("A", "B", "C1" to "C3", "D"), which prices the
+-- social-service discount.
+ALTER TABLE PATIENT_DATA..tbMaster ADD MSSClassification VARCHAR(5);

@@ -114,3 +114,11 @@ CREATE TABLE RADIOLOGY..tbRadioResult (
     Radiologist4   VARCHAR(150)
 );
 CREATE INDEX ixRadioResultUser ON RADIOLOGY..tbRadioResult (UserID, AdmNum, WorkStation);
+
+-- The discount rates of the discount codes (percent of the item's price), for one MSS class or, with
+-- none named, for any.
+CREATE TABLE RADIOLOGY..tbDiscountRate (
+    DiscType          VARCHAR(5),
+    MSSClassification VARCHAR(5),
+    Rate              DECIMAL(6,2)
+);

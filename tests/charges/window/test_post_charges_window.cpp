@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "tests/charges/PostChargesFixture.h"
+#include "tests/support/FailingStatements.h"
 
 namespace {
 
@@ -132,6 +133,19 @@ TEST_F(PostChargesWindowTest, AnotherVisitAsksBeforeTypedLinesAreCleared)
     EXPECT_EQ(Line(1), "|||||");
     EXPECT_EQ(Grid().Grid().Rows(), 2);
     EXPECT_FALSE(Form().cmdCDF->isHidden());
+}
+
+// A fund the server cannot work out is told; the window opens all the same, without the CDF button.
+TEST_F(PostChargesWindowTest, AFailingFundLeavesTheButtonHidden)
+{
+    InsertRow("BILLING..tbParsCDFTransaction", {{"HospNum", hospNum}, {"Amount", 5000}});
+    FailingStatements failing(Db(), QStringLiteral("UtilizedCDF"));
+    Ui().Answer(ui::Button::Ok);
+    Open();
+    ASSERT_EQ(BoxTexts().size(), 1);
+    EXPECT_TRUE(BoxTexts()[0].startsWith(FailingStatements::Text()));
+    EXPECT_EQ(Form().txtId->text(), idNum);
+    EXPECT_TRUE(Form().cmdCDF->isHidden());
 }
 
 TEST_F(PostChargesWindowTest, CloseAndTheCloseBoxBothAsk)

@@ -1,0 +1,203 @@
+// The receivable search's controls and their layout: the search column on the left, the grid on the
+// right, the record count, progress and colour legend below.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "components/KeyFilter.h"
+
+#include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
+#include "receivables/frmSearchRecievable.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/shared/GridBinding.h"
+
+using ui::Named;
+
+namespace receivables {
+
+namespace {
+
+// Image4: a light paper weave the window tiles behind its controls.
+QPixmap Image4()
+{
+    QPixmap tile(24, 24);
+    tile.fill(QColor(0xE8, 0xEE, 0xF4));
+    QPainter painter(&tile);
+    painter.setPen(QColor(0xDA, 0xE2, 0xEC));
+    for (int i = 0; i < 24; i += 6) {
+        painter.drawLine(i, 0, i, 23);
+        painter.drawLine(0, i, 23, i);
+    }
+    return tile;
+}
+
+QLabel* LegendBox(const QColor& colour, QWidget* parent)
+{
+    auto* box = new QLabel(parent);
+    box->setFixedSize(16, 12);
+    box->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray;").arg(colour.name()));
+    return box;
+}
+
+}  // namespace
+
+void frmSearchRecievable::CreateControls()
+{
+    setObjectName(QStringLiteral("frmSearchRecievable"));
+    setWindowTitle(QStringLiteral("Search Patient"));
+    background_ = Image4();
+
+    auto* type = Named(new QGroupBox(QStringLiteral("Patient Type"), this), QStringLiteral("fraPxType"));
+    auto* typeRow = new QHBoxLayout(type);
+    const char* types[] = {"In Patient", "Out Patient"};
+    for (int i = 0; i < 2; ++i) {
+        optPatientType[i] = Named(new QRadioButton(QLatin1String(types[i]), type), QStringLiteral("optPatientType_%1").arg(i));
+        typeRow->addWidget(optPatientType[i]);
+    }
+
+    auto* search = Named(new QGroupBox(QStringLiteral("Search Patient"), this), QStringLiteral("fraSearch"));
+    auto* boxes = new QVBoxLayout(search);
+    const char* captions[] = {"Enter Lastname :", "Enter Hospital Number :", "Enter Admission Number :"};
+    for (int i = 0; i < 3; ++i) {
+        lblSearch[i] = Named(new QLabel(QLatin1String(captions[i]), search), QStringLiteral("lblSearch_%1").arg(i));
+        txtSearch[i] = Named(new QLineEdit(search), QStringLiteral("txtSearch_%1").arg(i));
+        txtSearch[i]->installEventFilter(this);
+        boxes->addWidget(lblSearch[i]);
+        boxes->addWidget(txtSearch[i]);
+    }
+    Command1 = Named(new QPushButton(QStringLiteral("&Search"), search), QStringLiteral("Command1"));
+    Command2 = Named(new QPushButton(QStringLiteral("&Close"), search), QStringLiteral("Command2"));
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(Command1);
+    commands->addWidget(Command2);
+    boxes->addSpacing(8);
+    boxes->addLayout(commands);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(type);
+    left->addWidget(search);
+    left->addStretch(1);
+
+    MSHFlexList = modGlobals::NewListGrid(this, QStringLiteral("MSHFlexList"));
+    MSHFlexList->installEventFilter(this);
+    MSHFlexList->horizontalHeader()->setHighlightSections(false);
+
+    lblRecNumCaption = Named(new QLabel(QStringLiteral("Rec. No."), this), QStringLiteral("lblRecNumCaption"));
+    lblRecNum = Named(new QLabel(this), QStringLiteral("lblRecNum"));
+    lblRecNum->setMinimumWidth(120);
+    lblMessage = Named(new QLabel(this), QStringLiteral("lblMessage"));
+    lblMessage->setMinimumWidth(80);
+    ProgressBar1 = Named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    Label1[0] = Named(new QLabel(QStringLiteral("LEGEND:"), this), QStringLiteral("Label1_0"));
+    Label1[1] = Named(new QLabel(QStringLiteral("Cash Basis Patient"), this), QStringLiteral("Label1_1"));
+    Label1[2] = Named(new QLabel(QStringLiteral("Billed Patient"), this), QStringLiteral("Label1_2"));
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(lblRecNumCaption);
+    status->addWidget(lblRecNum);
+    status->addWidget(lblMessage);
+    status->addWidget(ProgressBar1, 1);
+    status->addSpacing(16);
+    status->addWidget(Label1[0]);
+    status->addWidget(LegendBox(QColor(0, 0, 0xFF), this));
+    status->addWidget(Label1[2]);
+    status->addWidget(LegendBox(QColor(0xFF, 0, 0), this));
+    status->addWidget(Label1[1]);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(MSHFlexList, 1);
+    right->addLayout(status);
+
+    auto* root = new QHBoxLayout(this);
+    root->addLayout(left);
+    root->addLayout(right, 1);
+    resize(1080, 520);
+}
+
+void frmSearchRecievable::ConnectControls()
+{
+    for (int i = 0; i < 2; ++i)
+        connect(optPatientType[i], &QRadioButton::clicked, this, [this, i] { modGlobals::Trap([&] { optPatientType_Click(i); }); });
+    for (int i = 0; i < 3; ++i) {
+        connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+        connect(txtSearch[i], &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(MSHFlexList, &QTableWidget::currentCellChanged, this, [this] { MSHFlexList_EnterCell(); });
+    connect(MSHFlexList, &QTableWidget::cellDoubleClicked, this, [this] { MSHFlexList_DblClick(); });
+    // The apostrophe is swallowed anywhere; the last name takes no digit and is typed in capitals.
+    modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
+        if (keyAscii == '\'') {
+            keyAscii = 0;
+            return;
+        }
+        if (&control != txtSearch[0] || keyAscii < 32)
+            return;
+        qint16 code = qint16(keyAscii);
+        const auto& filter = session::App().components.KeyPressFilter;
+        if (filter ? filter->IsNumber(code) : (keyAscii >= '0' && keyAscii <= '9'))
+            keyAscii = 0;
+        else
+            keyAscii = filter ? filter->AllUppers(code) : modGlobals::UpperCaseKey(keyAscii);
+    });
+}
+
+// The heading format, widths of the grid's width / 13 + 350 twips, and one blank row.
+void frmSearchRecievable::LayOutGrid()
+{
+    static const QStringList headings = [] {
+        QStringList texts = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
+                                           "|<Discharged Date    |<Billing Date       ")
+                                .split(QLatin1Char('|'));
+        for (QString& text : texts)
+            if (text.startsWith(QLatin1Char('<')))
+                text = text.mid(1);
+        return texts;
+    }();
+    modGlobals::ClearGrid(*MSHFlexList, 1, headings);
+    MSHFlexList->setColumnCount(Columns);
+    SetColumnWidths();
+    for (int column = 0; column < Columns; ++column)
+        MSHFlexList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmSearchRecievable::SetColumnWidths()
+{
+    const int w = qRound(MSHFlexList->width() * 15 / 13.0 + 350);
+    modGlobals::SetColumnWidthsInTwips(*MSHFlexList, {1, w, w, 4 * w, w + 1050, w + 1050, w + 1050});
+}
+
+// The grid has its width only once the window is laid out on the screen; the first load's widths follow it.
+void frmSearchRecievable::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!widthsShown_) {
+        widthsShown_ = true;
+        SetColumnWidths();
+    }
+}
+
+void frmSearchRecievable::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), background_);
+    QDialog::paintEvent(event);
+}
+
+}  // namespace receivables
