@@ -19,7 +19,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/billing_lookups.h"
 #include "receivables/BillingLookupData.h"
@@ -65,7 +65,7 @@ void MakeSearchFile(const QString& path)
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();
+    db::SetUpProcess();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);

@@ -19,7 +19,7 @@
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
-#include "platform/db/FreedMemory.h"
+#include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
@@ -74,7 +74,7 @@ const QString kRawLoad = QStringLiteral("SELECT TOP 1 PatImage, FileName FROM PA
 
 int main(int argc, char** argv)
 {
-    db::KeepFreedMemoryForReuse();  // as the program starts
+    db::SetUpProcess();  // as the program starts
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
