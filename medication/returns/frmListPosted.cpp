@@ -24,6 +24,7 @@ namespace {
 using Instance = session::FormInstance<frmListPosted>;
 
 constexpr int kColumns = 14;
+constexpr int kDateField = 1;
 constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
@@ -138,8 +139,8 @@ void frmListPosted::LoadPostedList()
             flexMSHList->setItem(row, 0, new QTableWidgetItem);
             for (int field = 0; field < list_.FieldCount() && field < kColumns - 1; ++field) {
                 const QVariant value = list_.Value(field);
-                // A date reads as the lists of the station show dates; every other value as its text.
-                const QDateTime when = value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
+                // The posting's date reads as the lists of the station show dates; every other value as its text.
+                const QDateTime when = field == kDateField ? db::dates::FromVariant(value) : QDateTime();
                 flexMSHList->setItem(row, field + 1, new QTableWidgetItem(when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
                                                                                         : db::Recordset::ToText(value)));
             }
