@@ -137,7 +137,7 @@ int main(int argc, char** argv)
                 qFatal("the list misses postings of the visit");
             medication::returns::PostedTotals totals;
             for (; !list.Eof(); list.MoveNext())
-                totals.Add(list.Text(4), list.Text(6));
+                totals.Add(list.Text(4), list.Number(6));
             total = totals.Total();
         }));
         listRawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { reader.Run(DrugCatalog::PostedListSql(), {visit, 0}); }));

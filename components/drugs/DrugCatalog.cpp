@@ -1,6 +1,5 @@
 #include "components/drugs/DrugCatalog.h"
 
-#include <QLocale>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -137,7 +136,7 @@ db::Recordset DrugRecord::ListPostedCSR(const QString& idNum, int kind) const
 
 QString PostedListSql()
 {
-    // The server names each posting's kind and reference, so that the list comes as it reads.
+    // The server names each posting's kind and reference, so that the list is the statement's own rows.
     return QStringLiteral(
         "SELECT CASE WHEN UPPER(LTRIM(RTRIM(ISNULL(sc.TransType, '')))) = 'C' THEN sc.CreditMemoNum ELSE sc.RefNum END AS Reference, "
         "sc.TransDate AS [Date], LTRIM(RTRIM(ISNULL(RTRIM(m.ItemName), '') + ' ' + ISNULL(LTRIM(RTRIM(m.Description)), ''))) AS Item, "
@@ -154,11 +153,7 @@ QString PostedListSql()
 
 db::Recordset DrugRecord::Posted(const QString& idNum, bool supplies) const
 {
-    const db::Recordset rs = owner_.Connection().Open(PostedListSql(), {idNum.trimmed(), supplies ? 1 : 0});
-    // The amount as text with thousands grouped, as the lists show money.
-    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
-    constexpr int kAmount = 6;
-    return rs.WithColumn(kAmount, [&numbers](const db::Recordset& row) { return numbers.toString(row.Number(kAmount), 'f', 2); });
+    return owner_.Connection().Open(PostedListSql(), {idNum.trimmed(), supplies ? 1 : 0});
 }
 
 void DrugRecord::AppendStockCard(const QVariantList& positional)
