@@ -98,15 +98,7 @@ void Fill(const QString& path)
     transaction.Commit();
 }
 
-// The statements of the two lists as the drug component and the request procedure run them.
-const QString kPostedSql = QStringLiteral(
-    "SELECT sc.RefNum, sc.CreditMemoNum, sc.TransDate, sc.ItemId, m.ItemName, m.Description, sc.TransType, "
-    "sc.Quantity, sc.Amount, sc.RevenueID, sc.LocationID, sc.DosageID, sc.UserID, sc.Remarks "
-    "FROM INVENTORY..tbInvStockcard sc "
-    "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = sc.ItemId "
-    "LEFT JOIN INVENTORY..tbInvLocation l ON l.LocationID = sc.LocationID "
-    "WHERE sc.IDNum = ? AND CASE WHEN ISNULL(l.InventoryType, '') = 'C' THEN 1 ELSE 0 END = ? "
-    "ORDER BY sc.SequenceNumber");
+// The statement of the return requests as their procedure runs it.
 const QString kPendingSql = QStringLiteral(
     "SELECT R.RequestDate AS [Date/Time Requested], R.ChargeSlip AS [Ref. No.], R.ItemID AS Code, "
     "LTRIM(ISNULL(M.ItemName, '') + ' ' + ISNULL(M.Description, '')) AS Description, R.QtyReturned AS Qty, "
@@ -145,10 +137,10 @@ int main(int argc, char** argv)
                 qFatal("the list misses postings of the visit");
             medication::returns::PostedTotals totals;
             for (; !list.Eof(); list.MoveNext())
-                totals.Add(list.Text(4), list.Text(6));
+                totals.Add(list.Text(4), list.Number(6));
             total = totals.Total();
         }));
-        listRawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { reader.Run(kPostedSql, {visit, 0}); }));
+        listRawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { reader.Run(DrugCatalog::PostedListSql(), {visit, 0}); }));
         pendingTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
             if (medication::returns::LoadPendingReturnedItems(*conn, visit).RecordCount() != kVisitRequests)
                 qFatal("the list misses requests of the visit");

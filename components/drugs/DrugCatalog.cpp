@@ -1,6 +1,5 @@
 #include "components/drugs/DrugCatalog.h"
 
-#include <QLocale>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -21,16 +20,6 @@ qint64 Counter(db::Connection& conn, const QString& name)
 QString SlipNumber(const char* prefix, qint64 number)
 {
     return QLatin1String(prefix) + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
-}
-
-QString TransactionName(const QString& transType)
-{
-    const QString kind = transType.trimmed().toUpper();
-    if (kind == QLatin1String("C"))
-        return QStringLiteral("Returned");
-    if (kind == QLatin1String("D"))
-        return QStringLiteral("Adjusted");
-    return QStringLiteral("Issued");
 }
 
 }  // namespace
@@ -145,37 +134,26 @@ db::Recordset DrugRecord::ListPostedCSR(const QString& idNum, int kind) const
     return Posted(idNum, true);
 }
 
+QString PostedListSql()
+{
+    // The server names each posting's kind and reference, so that the list is the statement's own rows.
+    return QStringLiteral(
+        "SELECT CASE WHEN UPPER(LTRIM(RTRIM(ISNULL(sc.TransType, '')))) = 'C' THEN sc.CreditMemoNum ELSE sc.RefNum END AS Reference, "
+        "sc.TransDate AS [Date], LTRIM(RTRIM(ISNULL(RTRIM(m.ItemName), '') + ' ' + ISNULL(LTRIM(RTRIM(m.Description)), ''))) AS Item, "
+        "sc.ItemId AS Code, "
+        "CASE UPPER(LTRIM(RTRIM(ISNULL(sc.TransType, '')))) WHEN 'C' THEN 'Returned' WHEN 'D' THEN 'Adjusted' ELSE 'Issued' END "
+        "AS [Transaction], sc.Quantity AS Qty, sc.Amount AS Amount, sc.RevenueID AS Dept, sc.LocationID AS Location, "
+        "sc.DosageID AS Dosage, sc.UserID AS [Encoded By], sc.RefNum AS Slip, sc.Remarks AS Remarks "
+        "FROM INVENTORY..tbInvStockcard sc "
+        "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = sc.ItemId "
+        "LEFT JOIN INVENTORY..tbInvLocation l ON l.LocationID = sc.LocationID "
+        "WHERE sc.IDNum = ? AND CASE WHEN ISNULL(l.InventoryType, '') = 'C' THEN 1 ELSE 0 END = ? "
+        "ORDER BY sc.SequenceNumber");
+}
+
 db::Recordset DrugRecord::Posted(const QString& idNum, bool supplies) const
 {
-    db::Recordset rs = owner_.Connection().Open(
-        QStringLiteral("SELECT sc.RefNum, sc.CreditMemoNum, sc.TransDate, sc.ItemId, m.ItemName, m.Description, sc.TransType, "
-                       "sc.Quantity, sc.Amount, sc.RevenueID, sc.LocationID, sc.DosageID, sc.UserID, sc.Remarks "
-                       "FROM INVENTORY..tbInvStockcard sc "
-                       "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = sc.ItemId "
-                       "LEFT JOIN INVENTORY..tbInvLocation l ON l.LocationID = sc.LocationID "
-                       "WHERE sc.IDNum = ? AND CASE WHEN ISNULL(l.InventoryType, '') = 'C' THEN 1 ELSE 0 END = ? "
-                       "ORDER BY sc.SequenceNumber"),
-        {idNum.trimmed(), supplies ? 1 : 0});
-    const QLocale numbers(QLocale::English, QLocale::UnitedStates);
-    QList<QVariantList> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString kind = TransactionName(rs.Text(QStringLiteral("TransType")));
-        const QString slip = rs.Text(QStringLiteral("RefNum"));
-        rows.append({kind == QLatin1String("Returned") ? rs.Text(QStringLiteral("CreditMemoNum")) : slip,
-                     rs.Date(QStringLiteral("TransDate")),
-                     (rs.Text(QStringLiteral("ItemName")).trimmed() + QLatin1Char(' ') +
-                      rs.Text(QStringLiteral("Description")).trimmed()).trimmed(),
-                     rs.Text(QStringLiteral("ItemId")),
-                     kind, rs.Number(QStringLiteral("Quantity")), numbers.toString(rs.Number(QStringLiteral("Amount")), 'f', 2),
-                     rs.Text(QStringLiteral("RevenueID")), rs.Text(QStringLiteral("LocationID")),
-                     rs.Text(QStringLiteral("DosageID")), rs.Text(QStringLiteral("UserID")), slip,
-                     rs.Text(QStringLiteral("Remarks"))});
-    }
-    return db::Recordset({QStringLiteral("Reference"), QStringLiteral("Date"), QStringLiteral("Item"), QStringLiteral("Code"),
-                          QStringLiteral("Transaction"), QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("Dept"),
-                          QStringLiteral("Location"), QStringLiteral("Dosage"), QStringLiteral("Encoded By"),
-                          QStringLiteral("Slip"), QStringLiteral("Remarks")},
-                         rows);
+    return owner_.Connection().Open(PostedListSql(), {idNum.trimmed(), supplies ? 1 : 0});
 }
 
 void DrugRecord::AppendStockCard(const QVariantList& positional)

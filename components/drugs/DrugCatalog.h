@@ -88,8 +88,8 @@ public:
 
     // The medicines (pharmacy locations), or the supplies (central-supply locations), posted to the visit or
     // admission, in posting order. Fields by position: 0 "Reference" (the charge slip, or the credit memo of
-    // a return), 1 "Date" (a date and time), 2 "Item", 3 "Code", 4 "Transaction" ("Issued", "Returned" or
-    // "Adjusted"), 5 "Qty", 6 "Amount" (text "#,##0.00"), 7 "Dept", 8 "Location", 9 "Dosage", 10 "Encoded By",
+    // a return), 1 "Date" (as the store keeps it), 2 "Item", 3 "Code", 4 "Transaction" ("Issued", "Returned" or
+    // "Adjusted"), 5 "Qty", 6 "Amount" (a number, as the stock card keeps it), 7 "Dept", 8 "Location", 9 "Dosage", 10 "Encoded By",
     // 11 "Slip", 12 "Remarks". `kind` is the callers' constant 2, the only list there is.
     db::Recordset ListPostedDrugs(const QString& idNum, int kind = 2) const;
     db::Recordset ListPostedCSR(const QString& idNum, int kind = 2) const;
@@ -120,5 +120,8 @@ public:
 
     DrugRecord Drug;
 };
+
+// The statement of the posted lists (visit, 1 for supplies or 0).
+QString PostedListSql();
 
 }  // namespace DrugCatalog

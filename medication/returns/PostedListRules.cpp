@@ -7,14 +7,18 @@ namespace medication::returns {
 
 void PostedTotals::Add(const QString& kind, const QString& amount)
 {
-    const QString k = kind.trimmed().toUpper();
-    const double value = modGlobals::LeadingNumber(QString(amount).remove(QLatin1Char(',')).trimmed());
-    if (k == QLatin1String("ISSUED"))
-        posted += value;
-    else if (k == QLatin1String("ADJUSTED"))
-        adjusted += qAbs(value);
+    Add(kind, modGlobals::LeadingNumber(QString(amount).remove(QLatin1Char(',')).trimmed()));
+}
+
+void PostedTotals::Add(const QString& kind, double amount)
+{
+    const QStringView k = QStringView(kind).trimmed();
+    if (k.compare(u"ISSUED", Qt::CaseInsensitive) == 0)
+        posted += amount;
+    else if (k.compare(u"ADJUSTED", Qt::CaseInsensitive) == 0)
+        adjusted += qAbs(amount);
     else
-        returned += qAbs(value);
+        returned += qAbs(amount);
 }
 
 QString TotalText(double value)

@@ -16,6 +16,7 @@ struct PostedTotals {
     // counts 0. The stock card keeps adjustments, and some returns, as negative amounts: they count by
     // their size, as the total takes them off what was posted.
     void Add(const QString& kind, const QString& amount);
+    void Add(const QString& kind, double amount);
     // Posted, less adjusted, less returned.
     double Total() const { return posted - adjusted - returned; }
 };

@@ -40,9 +40,10 @@ void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnL
     const QString idNum = in.idNum.trimmed();
     const QString slip = line.chargeSlip.trimmed();
     const QString code = line.code.trimmed();
-    if (HasPendingReturnRequest(conn, idNum, slip, code))
+    const SlipLineState state = ReadSlipLine(conn, idNum, slip, code);
+    if (state.pendingRequest)
         throw ReturnRefused(ReturnRefused::Reason::PendingRequest, line.row, code);
-    if (Value(line.qtyReturned) > SlipStillHolds(conn, idNum, slip, code) + 1e-9)
+    if (Value(line.qtyReturned) > state.held + 1e-9)
         throw ReturnRefused(ReturnRefused::Reason::MoreThanHeld, line.row, code);
 }
 

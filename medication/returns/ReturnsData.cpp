@@ -29,17 +29,16 @@ bool HasPendingReturnRequest(db::Connection& conn, const QString& idNum, const Q
                 .Eof();
 }
 
-double SlipStillHolds(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode)
+SlipLineState ReadSlipLine(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode)
 {
-    const db::Recordset card = conn.Open(
-        QStringLiteral("SELECT SUM(CASE WHEN ISNULL(TransType, '') = 'C' THEN -ABS(Quantity) ELSE Quantity END) AS Held "
-                       "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND ItemId = ?"),
-        {idNum, chargeSlip, itemCode});
-    const db::Recordset asked = conn.Open(
-        QStringLiteral("SELECT SUM(QtyReturned) AS Asked FROM INVENTORY..TBPHARMACOMMUNICATION "
-                       "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ") + kOpenRequest,
-        {idNum, chargeSlip, itemCode});
-    return card.Number(QStringLiteral("Held")) - asked.Number(QStringLiteral("Asked"));
+    const db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT C.Held, R.Pending, R.Asked FROM "
+                       "(SELECT SUM(CASE WHEN ISNULL(TransType, '') = 'C' THEN -ABS(Quantity) ELSE Quantity END) AS Held "
+                       "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND ItemId = ?) C CROSS JOIN "
+                       "(SELECT COUNT(*) AS Pending, SUM(QtyReturned) AS Asked FROM INVENTORY..TBPHARMACOMMUNICATION "
+                       "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ") + kOpenRequest + QStringLiteral(") R"),
+        {idNum, chargeSlip, itemCode, idNum, chargeSlip, itemCode});
+    return {rs.Number(QStringLiteral("Held")) - rs.Number(QStringLiteral("Asked")), rs.Number(QStringLiteral("Pending")) > 0};
 }
 
 int CommunicationParamCount(db::Connection& conn)

@@ -24,6 +24,23 @@ namespace {
 using Instance = session::FormInstance<frmListPosted>;
 
 constexpr int kColumns = 14;
+constexpr int kDateField = 1;
+constexpr int kAmountField = 6;
+
+// The posting's date reads as the station's lists show dates, a money amount with its thousands grouped,
+// every other value as its text.
+QString CellText(int field, const QVariant& value)
+{
+    if (field == kDateField) {
+        const QDateTime when = db::dates::FromVariant(value);
+        if (when.isValid())
+            return when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    }
+    const QString text = db::Recordset::ToText(value);
+    if (field == kAmountField && !text.trimmed().isEmpty())
+        return TotalText(db::Recordset::ToNumber(value));
+    return text;
+}
 constexpr int kTwipsPerPixel = 15;
 
 }  // namespace
@@ -138,10 +155,7 @@ void frmListPosted::LoadPostedList()
             flexMSHList->setItem(row, 0, new QTableWidgetItem);
             for (int field = 0; field < list_.FieldCount() && field < kColumns - 1; ++field) {
                 const QVariant value = list_.Value(field);
-                // A date reads as the lists of the station show dates; every other value as its text.
-                const QDateTime when = value.typeId() == QMetaType::QDateTime ? value.toDateTime() : QDateTime();
-                flexMSHList->setItem(row, field + 1, new QTableWidgetItem(when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
-                                                                                        : db::Recordset::ToText(value)));
+                flexMSHList->setItem(row, field + 1, new QTableWidgetItem(CellText(field, value)));
             }
         }
         ComputeTotals();

@@ -102,9 +102,11 @@ void SaveCreditMemoCommunication(db::ProcContext& ctx)
     const QString item = TextArg(ctx, 3);
     const QString slip = TextArg(ctx, 7);
     const QString creditMemo = TextArg(ctx, 8);
-    const bool returned = !ctx.conn.Open(QStringLiteral("SELECT 1 FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemId = ? AND RefNum = ? "
-                                                        "AND CreditMemoNum = ? AND TransType = 'C'"),
-                                         {idNum, item, slip, creditMemo})
+    // Found through the credit memo, a handful of rows; the unary + keeps SQLite off the visit's item index,
+    // which would walk every earlier return of the slip line.
+    const bool returned = !ctx.conn.Open(QStringLiteral("SELECT 1 FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ? AND +IDNum = ? "
+                                                        "AND +ItemId = ? AND +RefNum = ? AND TransType = 'C'"),
+                                         {creditMemo, idNum, item, slip})
                                  .Eof();
     ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, "
                                     "QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) "

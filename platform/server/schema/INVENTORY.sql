@@ -71,7 +71,8 @@ CREATE TABLE INVENTORY..tbInvStockcard (
     UserID         VARCHAR(20),
     ValidatedBy    VARCHAR(20)
 );
-CREATE INDEX ixStockcardVisit ON INVENTORY..tbInvStockcard (IDNum, ItemId);
+-- A visit's item, and what one slip line still holds, read from the index alone (a return checks each line).
+CREATE INDEX ixStockcardVisitItem ON INVENTORY..tbInvStockcard (IDNum, ItemId, RefNum, TransType, Quantity);
 CREATE INDEX ixStockcardRefNum ON INVENTORY..tbInvStockcard (RefNum);
 CREATE INDEX ixStockcardCreditMemo ON INVENTORY..tbInvStockcard (CreditMemoNum);
 
@@ -108,8 +109,9 @@ CREATE TABLE INVENTORY..TBPHARMACOMMUNICATION (
     isPosted     INT
 );
 CREATE INDEX ixPharmaCommunicationIDNum ON INVENTORY..TBPHARMACOMMUNICATION (IDNum);
--- A return looks up the open requests of one slip line, and whether a credit memo number is taken.
-CREATE INDEX ixPharmaCommunicationSlipItem ON INVENTORY..TBPHARMACOMMUNICATION (IDNum, ChargeSlip, ItemID);
+-- A return looks up the open requests of one slip line (never posted: the index passes over the posted
+-- ones), and whether a credit memo number is taken.
+CREATE INDEX ixPharmaCommunicationOpenLine ON INVENTORY..TBPHARMACOMMUNICATION (IDNum, ChargeSlip, ItemID, isPosted);
 CREATE INDEX ixPharmaCommunicationCreditMemo ON INVENTORY..TBPHARMACOMMUNICATION (CreditMemo);
 
 -- The lines of a credit memo staged by one user at one workstation for its slip, until the next one.

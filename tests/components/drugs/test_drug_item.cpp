@@ -141,18 +141,19 @@ TEST_F(DrugItemTest, TheStockCardKeepsChargesRevocationsAndReturnsOfAVisit)
     EXPECT_EQ(returned.Text("ValidatedBy"), "ERTEST");
     EXPECT_EQ(returned.Text("PatientType"), "O");
 
-    // The posted medicines: column 1 the reference, 5 the kind, 7 the amount as text (grid positions).
+    // The posted medicines: column 1 the reference, 5 the kind, 7 the amount (grid positions).
     db::Recordset medicines = drug.ListPostedDrugs(visit, 2);
     ASSERT_EQ(medicines.RecordCount(), 3);
-    QStringList kinds, references, amounts;
+    QStringList kinds, references;
+    QList<double> amounts;
     for (; !medicines.Eof(); medicines.MoveNext()) {
         references << medicines.Text(0);
         kinds << medicines.Text(4);
-        amounts << medicines.Text(6);
+        amounts << medicines.Number(6);
     }
     EXPECT_EQ(kinds, QStringList({"Issued", "Adjusted", "Returned"}));
     EXPECT_EQ(references, QStringList({"C1001T", "C1002T", memo}));
-    EXPECT_EQ(amounts, QStringList({"150.00", "-45.00", "60.00"}));
+    EXPECT_EQ(amounts, QList<double>({150, -45, 60}));
     EXPECT_EQ(medicines.FieldCount(), 13);
     db::Recordset supplies = drug.ListPostedCSR(visit, 2);
     ASSERT_EQ(supplies.RecordCount(), 1);
