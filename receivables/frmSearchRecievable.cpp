@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "components/personfinder/PersonFinder.h"
@@ -32,12 +33,39 @@ const QColor kBilled(0, 0, 0xFF);
 const QColor kCashBasis(0xFF, 0, 0);
 const QString kNotification = QStringLiteral("Notification");
 
-// A date of the result as the grid shows it; other text as it is.
+// A date of the result as the grid shows it ("12/10/2026 02:05 PM"); other text as it is. The store's form
+// 'yyyy-MM-dd HH:mm:ss' is rewritten without parsing, as a search may show hundreds of dates.
 QString CellText(const db::Recordset& rs, int field)
 {
-    const QDateTime date = rs.Date(rs.Columns().at(field));
-    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy hh:mm AP")) : rs.Text(field);
+    const QVariant value = rs.Value(field);
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    const QString text = db::Recordset::ToText(value);
+    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
+        return text;
+    const int hour = text.mid(11, 2).toInt();
+    return QStringLiteral("%1/%2/%3 %4:%5 %6")
+        .arg(text.mid(5, 2), text.mid(8, 2), text.left(4))
+        .arg(hour % 12 == 0 ? 12 : hour % 12, 2, 10, QLatin1Char('0'))
+        .arg(text.mid(14, 2), hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
+
+// The grid's cells changed one by one without a signal each; the view hears of them once, as one range.
+class CellsChangedAtOnce {
+public:
+    explicit CellsChangedAtOnce(QTableWidget& grid) : grid_(grid), blocker_(grid.model()) {}
+    ~CellsChangedAtOnce()
+    {
+        blocker_.unblock();
+        QAbstractItemModel* model = grid_.model();
+        if (model->rowCount() > 0 && model->columnCount() > 0)
+            Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+    }
+
+private:
+    QTableWidget& grid_;
+    QSignalBlocker blocker_;
+};
 
 QString StayDateText(const QDateTime& value)
 {
@@ -161,11 +189,14 @@ void frmSearchRecievable::SearchReceivablePatients()
         modGlobals::InitProgressBar(*ProgressBar1, 1, rows.RecordCount());
         ProgressBar1->setValue(0);
         MSHFlexList->setRowCount(rows.RecordCount());
-        int row = 0;
-        for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
-            for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
-                MSHFlexList->setItem(row, field + 1, new QTableWidgetItem(CellText(rs, field)));
-            ProgressBar1->setValue(row + 1);
+        {
+            const CellsChangedAtOnce changed(*MSHFlexList);
+            int row = 0;
+            for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
+                for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
+                    MSHFlexList->setItem(row, field + 1, new QTableWidgetItem(CellText(rs, field)));
+                ProgressBar1->setValue(row + 1);
+            }
         }
         MSHFlexList->setFocus();
         MSHFlexList->setCurrentCell(0, HospitalNumber);
@@ -182,6 +213,7 @@ void frmSearchRecievable::MarkCashBasisPatients()
     MSHFlexList->setUpdatesEnabled(false);
     const QColor plain = palette().color(QPalette::WindowText);
     const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
+    const CellsChangedAtOnce changed(*MSHFlexList);
     for (int row = 0; row < MSHFlexList->rowCount(); ++row) {
         if (!MSHFlexList->item(row, HospitalNumber))
             continue;
