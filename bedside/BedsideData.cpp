@@ -1,9 +1,7 @@
 #include "bedside/BedsideData.h"
 
-#include <QRegularExpression>
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 
 namespace bedside::data {
 
@@ -12,15 +10,6 @@ namespace {
 bool EndsInB(const QString& idNum)
 {
     return idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive);
-}
-
-// A database's name joins the statement as a name (it cannot be bound): only a plain one is taken.
-QString PlainDatabase(const QString& database)
-{
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plainName.match(database).hasMatch())
-        throw db::DbError(QStringLiteral("Database '%1' does not exist.").arg(database));
-    return database;
 }
 
 QString HistoryTable(const QString& idNum)
@@ -55,11 +44,6 @@ db::Recordset InlineDoctorList(db::Connection& conn, const QString& idNum, bool 
     return conn.Open(QStringLiteral("SELECT ") + (codes + names).join(QStringLiteral(", ")) + QStringLiteral(" FROM PATIENT_DATA..tbPatient A ") +
                          joins.join(u' ') + QStringLiteral(" WHERE A.IDNum = ?"),
                      {idNum.trimmed()});
-}
-
-bool ProcedureMissing(db::Connection& conn, const QString& database, const QString& procedure)
-{
-    return conn.Open(QStringLiteral("SELECT 1 FROM %1.sys.procedures WHERE name = ?").arg(PlainDatabase(database)), {procedure}).Eof();
 }
 
 QString DoctorCellphone(db::Connection& conn, const QString& doctorCode)

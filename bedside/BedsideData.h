@@ -21,9 +21,6 @@ db::Recordset LoadPxDoctors(db::Connection& conn, const QString& idNum);
 // The same from the admission's own columns when the server has no doctor list: ADr3 to ADr5 only,
 // read from the third to fifth attending doctors (has3rd4th) or from the fifth to seventh.
 db::Recordset InlineDoctorList(db::Connection& conn, const QString& idNum, bool has3rd4th);
-// Whether the database lacks the procedure, asked of that database by name: the connection's current
-// database stays as it was.
-bool ProcedureMissing(db::Connection& conn, const QString& database, const QString& procedure);
 // The catalogue cellphone of the doctor; empty when there is no such doctor.
 QString DoctorCellphone(db::Connection& conn, const QString& doctorCode);
 // The stay's row of the doctors' update log (DR2 to DR27); no row when none was written.

@@ -11,6 +11,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/SchemaHelpers.h"
 
 using bedside::kDoctorSlots;
 
@@ -127,7 +128,7 @@ void frmDoctors::LoadVisit()
 bool frmDoctors::StoredProcedureMissing(const QString& database, const QString& procedure)
 {
     bool missing = true;
-    modGlobals::Trap([&] { missing = bedside::data::ProcedureMissing(session::Db(), database, procedure); });
+    modGlobals::Trap([&] { missing = modGlobals::ProcedureMissing(session::Db(), database, procedure); });
     return missing;
 }
 

@@ -43,6 +43,11 @@ int ProcedureParamCount(db::Connection& conn, const QString& database, const QSt
     return rs.Eof() ? 0 : rs.Int(0);
 }
 
+bool ProcedureMissing(db::Connection& conn, const QString& database, const QString& procedure)
+{
+    return conn.Open(QStringLiteral("SELECT 1 FROM %1.sys.procedures WHERE name = ?").arg(PlainDatabase(database)), {procedure}).Eof();
+}
+
 int GetProcedureParamCount(const QString& database, const QString& procedure)
 {
     int count = 0;

@@ -20,6 +20,9 @@ int GetProcedureParamCount(const QString& database, const QString& procedure);
 // The same on the connection given, asked of the database's own catalogue, so the connection stays in the
 // database it was in. A database that is no plain name, or a failing server, throws.
 int ProcedureParamCount(db::Connection& conn, const QString& database, const QString& procedure);
+// Whether the database lacks the procedure, asked of that database's catalogue by name: the connection's
+// current database stays as it was. A database that is no plain name, or a failing server, throws.
+bool ProcedureMissing(db::Connection& conn, const QString& database, const QString& procedure);
 
 // Whether the recordset has a field of that name (letter case ignored, as the server's field look-up
 // does); never fails.
