@@ -8,10 +8,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "components/personfinder/PersonFinder.h"
+#include "platform/ui/GridHelpers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -49,23 +49,6 @@ QString CellText(const db::Recordset& rs, int field)
         .arg(hour % 12 == 0 ? 12 : hour % 12, 2, 10, QLatin1Char('0'))
         .arg(text.mid(14, 2), hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
-
-// The grid's cells changed one by one without a signal each; the view hears of them once, as one range.
-class CellsChangedAtOnce {
-public:
-    explicit CellsChangedAtOnce(QTableWidget& grid) : grid_(grid), blocker_(grid.model()) {}
-    ~CellsChangedAtOnce()
-    {
-        blocker_.unblock();
-        QAbstractItemModel* model = grid_.model();
-        if (model->rowCount() > 0 && model->columnCount() > 0)
-            Q_EMIT model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-    }
-
-private:
-    QTableWidget& grid_;
-    QSignalBlocker blocker_;
-};
 
 QString StayDateText(const QDateTime& value)
 {
@@ -190,7 +173,7 @@ void frmSearchRecievable::SearchReceivablePatients()
         ProgressBar1->setValue(0);
         MSHFlexList->setRowCount(rows.RecordCount());
         {
-            const CellsChangedAtOnce changed(*MSHFlexList);
+            const modGlobals::GridBatch changed(*MSHFlexList);
             int row = 0;
             for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
                 for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
@@ -213,7 +196,7 @@ void frmSearchRecievable::MarkCashBasisPatients()
     MSHFlexList->setUpdatesEnabled(false);
     const QColor plain = palette().color(QPalette::WindowText);
     const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
-    const CellsChangedAtOnce changed(*MSHFlexList);
+    const modGlobals::GridBatch changed(*MSHFlexList);
     for (int row = 0; row < MSHFlexList->rowCount(); ++row) {
         if (!MSHFlexList->item(row, HospitalNumber))
             continue;
