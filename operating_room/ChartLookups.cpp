@@ -1,6 +1,10 @@
 #include "operating_room/ChartLookups.h"
 
+#include <stdexcept>
+
 #include "components/codes/CodeFinder.h"
+#include "components/personfinder/PersonFinder.h"
+#include "session/core/ProgramState.h"
 
 namespace operating_room {
 
@@ -55,6 +59,24 @@ QString DoctorLabel(const QString& lastName, const QString& firstName)
 bool RVSBoxUsesComponentList(const QString& siteCode, bool useNonPHICDescription)
 {
     return siteCode == QLatin1String("GYF") || siteCode == QLatin1String("KLU") || useNonPHICDescription;
+}
+
+QString PatientHeaderName(const PersonFinder::PersonData& person)
+{
+    const auto right = [](QString text) {
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        return text;
+    };
+    return right(person.LastName) + QStringLiteral(", ") + right(person.FirstName) + QLatin1Char(' ') + right(person.MiddleName);
+}
+
+PersonFinder::clsPatientSearch& LoadedPatientSearch()
+{
+    auto& search = session::App().components.PatientSearch;
+    if (!search)
+        throw std::runtime_error("The patient search component is not available.");
+    return *search;
 }
 
 }  // namespace operating_room

@@ -34,25 +34,6 @@ CodeFinder::clsCodeSearch& CodeSearch()
     return *search;
 }
 
-PersonFinder::clsPatientSearch& PatientSearch()
-{
-    auto& search = session::App().components.PatientSearch;
-    if (!search)
-        throw std::runtime_error("The patient search component is not available.");
-    return *search;
-}
-
-QString HeaderName(const PersonFinder::PersonData& person)
-{
-    const auto right = [](const QString& text) {
-        QString trimmed = text;
-        while (!trimmed.isEmpty() && trimmed.back().isSpace())
-            trimmed.chop(1);
-        return trimmed;
-    };
-    return right(person.LastName) + QStringLiteral(", ") + right(person.FirstName) + QLatin1Char(' ') + right(person.MiddleName);
-}
-
 QString DateTimeText(const QDateTime& when) { return when.isValid() ? QLocale::c().toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) : QString(); }
 QString DateText(const QDateTime& when) { return when.isValid() ? when.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 QString BirthText(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
@@ -164,14 +145,14 @@ void frmChart::LoadChartPatientHeader()
     session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
     txtId->setText(current.IdNum);
     txtPno->setText(current.HospNum);
-    PersonFinder::clsPatientSearch& search = PatientSearch();
+    PersonFinder::clsPatientSearch& search = LoadedPatientSearch();
     if (!current.IdNum.endsWith(QLatin1Char('B'))) {
         current.PatientType = QStringLiteral("I");
         if (!search.ValidateAdmission(current.IdNum))
             return;
         search.Admission.Refresh();
         const PersonFinder::AdmissionRecord& admission = search.Admission;
-        txtPatient->setText(HeaderName(admission.Patient));
+        txtPatient->setText(PatientHeaderName(admission.Patient));
         txtSex->setText(admission.Patient.Sex);
         txtDob->setText(BirthText(admission.Patient.BirthDate));
         txtDiagnosis->setText(admission.History.AdmittingDiagnosis);
@@ -189,7 +170,7 @@ void frmChart::LoadChartPatientHeader()
     if (!visit.OpenOutPatient(txtId->text(), txtPno->text()))
         return;
     if (visit.Patient.LoadPatient(txtPno->text())) {
-        txtPatient->setText(HeaderName(visit.Patient));
+        txtPatient->setText(PatientHeaderName(visit.Patient));
         txtSex->setText(visit.Patient.Sex);
         txtDob->setText(BirthText(visit.Patient.BirthDate));
         txtAge->setText(visit.Patient.Age);

@@ -5,6 +5,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartRules.h"
 #include "components/personfinder/PersonFinder.h"
+#include "operating_room/ChartLookups.h"
 #include "session/core/ProgramState.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
@@ -13,27 +14,6 @@
 namespace operating_room::scheduler {
 
 namespace {
-
-PersonFinder::clsPatientSearch& PatientSearch()
-{
-    auto& search = session::App().components.PatientSearch;
-    if (!search)
-        throw std::runtime_error("The patient search component is not available.");
-    return *search;
-}
-
-QString WithoutTrailingBlanks(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
-
-QString PersonName(const PersonFinder::PersonData& person)
-{
-    return WithoutTrailingBlanks(person.LastName) + QStringLiteral(", ") + WithoutTrailingBlanks(person.FirstName) + QLatin1Char(' ') +
-           WithoutTrailingBlanks(person.MiddleName);
-}
 
 QString BirthDateText(const QDate& date)
 {
@@ -56,12 +36,12 @@ void ShowHistory(const chart::data::StayHistory& history, HeaderBoxes& boxes)
 
 void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
 {
-    PersonFinder::clsPatientSearch& search = PatientSearch();
+    PersonFinder::clsPatientSearch& search = LoadedPatientSearch();
     if (!search.ValidateAdmission(idNum))
         return;
     const PersonFinder::AdmissionRecord& admission = search.Admission;
     session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    boxes.txtPatient = PersonName(admission.Patient);
+    boxes.txtPatient = PatientHeaderName(admission.Patient);
     boxes.txtSex = admission.Patient.Sex;
     boxes.txtStatus = admission.Patient.CivilStatus.Description;
     boxes.txtDob = BirthDateText(admission.Patient.BirthDate);
@@ -90,7 +70,7 @@ void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& bo
 
 void LoadVisit(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
 {
-    PersonFinder::OutPatientVisit& visit = PatientSearch().PatientClass.clsOutPatient;
+    PersonFinder::OutPatientVisit& visit = LoadedPatientSearch().PatientClass.clsOutPatient;
     if (!visit.OpenOutPatient(idNum, hospNum))
         return;
     session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
@@ -105,7 +85,7 @@ void LoadVisit(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
     if (visit.Patient.LoadPatient(hospNum)) {
         boxes.txtRoom = QStringLiteral("ER/OPD");
         current.StationDescription = QStringLiteral("ER/OP Department");
-        boxes.txtPatient = PersonName(visit.Patient);
+        boxes.txtPatient = PatientHeaderName(visit.Patient);
         boxes.txtSex = visit.Patient.Sex;
         boxes.txtStatus = visit.Patient.CivilStatus.Description;
         boxes.txtDob = BirthDateText(visit.Patient.BirthDate);
