@@ -14,7 +14,7 @@
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/WindowHelpers.h"
+#include "platform/ui/ProgressSteps.h"
 #include "receivables/BillingLookupData.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/core/Errors.h"
@@ -43,11 +43,15 @@ QString CellText(const db::Recordset& rs, int field)
     const QString text = db::Recordset::ToText(value);
     if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
         return text;
-    const int hour = text.mid(11, 2).toInt();
-    return QStringLiteral("%1/%2/%3 %4:%5 %6")
-        .arg(text.mid(5, 2), text.mid(8, 2), text.left(4))
-        .arg(hour % 12 == 0 ? 12 : hour % 12, 2, 10, QLatin1Char('0'))
-        .arg(text.mid(14, 2), hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    const QStringView stored(text);
+    const int hour = stored.mid(11, 2).toInt();
+    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
+    QString shown;
+    shown.reserve(19);
+    shown.append(stored.mid(5, 2)).append(u'/').append(stored.mid(8, 2)).append(u'/').append(stored.left(4)).append(u' ');
+    shown.append(QChar(u'0' + shownHour / 10)).append(QChar(u'0' + shownHour % 10)).append(u':').append(stored.mid(14, 2));
+    shown.append(hour < 12 ? u" AM" : u" PM");
+    return shown;
 }
 
 QString StayDateText(const QDateTime& value)
@@ -168,9 +172,8 @@ void frmSearchRecievable::SearchReceivablePatients()
     if (rows.IsEmpty()) {
         MSHFlexList->setEnabled(false);
     } else {
+        modGlobals::ProgressSteps progress(*ProgressBar1, rows.RecordCount());
         ProgressBar1->show();
-        modGlobals::InitProgressBar(*ProgressBar1, 1, rows.RecordCount());
-        ProgressBar1->setValue(0);
         MSHFlexList->setRowCount(rows.RecordCount());
         {
             const modGlobals::GridBatch changed(*MSHFlexList);
@@ -178,7 +181,7 @@ void frmSearchRecievable::SearchReceivablePatients()
             for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
                 for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
                     MSHFlexList->setItem(row, field + 1, new QTableWidgetItem(CellText(rs, field)));
-                ProgressBar1->setValue(row + 1);
+                progress.Done(row + 1);
             }
         }
         MSHFlexList->setFocus();
@@ -194,20 +197,21 @@ void frmSearchRecievable::MarkCashBasisPatients()
 {
     const bool updates = MSHFlexList->updatesEnabled();
     MSHFlexList->setUpdatesEnabled(false);
-    const QColor plain = palette().color(QPalette::WindowText);
+    // One brush of each colour, shared by every row it paints.
+    const QBrush plain(palette().color(QPalette::WindowText));
+    const QBrush billed(kBilled);
+    const QBrush cashBasis(kCashBasis);
     const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
     const modGlobals::GridBatch changed(*MSHFlexList);
     for (int row = 0; row < MSHFlexList->rowCount(); ++row) {
         if (!MSHFlexList->item(row, HospitalNumber))
             continue;
-        QColor colour = plain;
-        if (!TextMatrix(row + 1, BillingDate).trimmed().isEmpty())
-            colour = kBilled;
-        else if (data::IsCashBasisAccount(session::Db(), TextMatrix(row + 1, AdmissionNumber).trimmed(), patientType))
-            colour = kCashBasis;
-        for (int column = HospitalNumber; column < Columns; ++column)
-            if (QTableWidgetItem* item = MSHFlexList->item(row, column))
-                item->setForeground(colour);
+        const QBrush& colour = !TextMatrix(row + 1, BillingDate).trimmed().isEmpty() ? billed
+                               : data::IsCashBasisAccount(session::Db(), TextMatrix(row + 1, AdmissionNumber).trimmed(), patientType)
+                                   ? cashBasis
+                                   : plain;
+        // The row's other cells are painted in this cell's colour.
+        MSHFlexList->item(row, HospitalNumber)->setForeground(colour);
     }
     MSHFlexList->setUpdatesEnabled(updates);
 }

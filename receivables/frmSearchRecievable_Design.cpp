@@ -15,7 +15,9 @@
 
 #include "components/KeyFilter.h"
 
+#include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/Named.h"
 #include "receivables/frmSearchRecievable.h"
 #include "session/core/Errors.h"
@@ -94,6 +96,16 @@ void frmSearchRecievable::CreateControls()
     MSHFlexList = modGlobals::NewListGrid(this, QStringLiteral("MSHFlexList"));
     MSHFlexList->installEventFilter(this);
     MSHFlexList->horizontalHeader()->setHighlightSections(false);
+    // A search fills hundreds of rows: the list delegate paints the cells (each text laid out once, a row's
+    // colour kept in its hospital number's cell), the scroll bars keep their drawings while they stay as
+    // they were, and every row has one height, so nothing is measured.
+    auto* cells = new ui::ListCellDelegate(MSHFlexList);
+    cells->SetRowColourColumn(HospitalNumber);
+    MSHFlexList->setItemDelegate(cells);
+    MSHFlexList->setShowGrid(false);
+    MSHFlexList->setWordWrap(false);
+    ui::KeepScrollBarDrawings(*MSHFlexList);
+    MSHFlexList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     lblRecNumCaption = Named(new QLabel(QStringLiteral("Rec. No."), this), QStringLiteral("lblRecNumCaption"));
     lblRecNum = Named(new QLabel(this), QStringLiteral("lblRecNum"));
@@ -102,6 +114,11 @@ void frmSearchRecievable::CreateControls()
     lblMessage->setMinimumWidth(80);
     ProgressBar1 = Named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
+    // The status row keeps its place while the bar comes and goes, so a search does not lay out and
+    // repaint the whole window twice.
+    QSizePolicy keepPlace = ProgressBar1->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(keepPlace);
     ProgressBar1->hide();
     Label1[0] = Named(new QLabel(QStringLiteral("LEGEND:"), this), QStringLiteral("Label1_0"));
     Label1[1] = Named(new QLabel(QStringLiteral("Cash Basis Patient"), this), QStringLiteral("Label1_1"));

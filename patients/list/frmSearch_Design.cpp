@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 
 #include "patients/list/PatientListColumns.h"
-#include "patients/list/PatientListDelegate.h"
 #include "patients/list/PatientListModel.h"
 #include "patients/list/frmSearch.h"
 #include "platform/ui/KeptScrollBar.h"
+#include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/Named.h"
 
 using ui::Named;
@@ -205,7 +205,7 @@ void frmSearch::CreateGrid()
     mshflexList->setObjectName(QStringLiteral("mshflexList"));
     model_ = new patients::PatientListModel(mshflexList);
     mshflexList->setModel(model_);
-    mshflexList->setItemDelegate(new patients::PatientListDelegate(mshflexList));
+    mshflexList->setItemDelegate(new ui::ListCellDelegate(mshflexList));
     mshflexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshflexList->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -16,6 +16,7 @@
 
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/KeptScrollBar.h"
+#include "platform/ui/ProgressSteps.h"
 #include "platform/ui/WindowHelpers.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "platform/ui/modMouseWheel.h"
@@ -92,6 +93,30 @@ TEST(WindowHelpers, ProgressBarRunsFromZeroToTheCountUnlessLastIsZero)
     EXPECT_EQ(bar.maximum(), 10);
     InitProgressBar(bar, 5, 0);
     EXPECT_EQ(bar.maximum(), 10);
+}
+
+// A fill faster than the eye moves the bar at its end, not at each row; an empty fill leaves a bar that can
+// be drawn.
+TEST(WindowHelpers, ProgressStepsMoveTheBarToTheEndWithoutARepaintPerRow)
+{
+    QProgressBar bar;
+    bar.setRange(0, 3);
+    bar.setValue(2);
+    int moves = 0;
+    QObject::connect(&bar, &QProgressBar::valueChanged, [&] { ++moves; });
+    ProgressSteps progress(bar, 500);
+    EXPECT_EQ(bar.maximum(), 500);
+    EXPECT_EQ(bar.value(), 0);
+    moves = 0;
+    for (int row = 1; row <= 500; ++row)
+        progress.Done(row);
+    EXPECT_EQ(bar.value(), 500);
+    EXPECT_LT(moves, 50);  // once, unless the machine stalls the loop for tenths of a second
+
+    ProgressSteps none(bar, 0);
+    EXPECT_EQ(bar.maximum(), 1);
+    none.Done(0);
+    EXPECT_EQ(bar.value(), 0);
 }
 
 TEST(VitalSignsDateAndTime, DateIsBoundedAndBothValuesReadBack)

@@ -1,6 +1,7 @@
 // The receivable search behind Receivable Update's "Search Patient": the search and its colours, the
 // handlers of its boxes and patient type, the pick of an account as one table, and its unloading.
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +96,20 @@ protected:
                 return row;
         return 0;
     }
+    // Whether the cell as painted shows a pixel of the colour (its text's, near it where smoothed); an
+    // empty cell shows none.
+    static bool CellShows(QTableWidget& grid, int row, int column, const QColor& colour)
+    {
+        const QImage cell = grid.viewport()->grab(grid.visualRect(grid.model()->index(row, column))).toImage();
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor pixel = cell.pixelColor(x, y);
+                if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40 &&
+                    qAbs(pixel.blue() - colour.blue()) < 40)
+                    return true;
+            }
+        return false;
+    }
     bool MenuEnabled(const char* name) { return menu_->Menu(QLatin1String(name))->isEnabled(); }
     bool MenuVisible(const char* name) { return menu_->Menu(QLatin1String(name))->isVisible(); }
     session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }
@@ -126,6 +141,17 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
         EXPECT_EQ(w.TextMatrix(row, frmSearchRecievable::PatientName), rows[row - 1].name);
         EXPECT_EQ(w.RowColour(row), rows[row - 1].colour) << row;
     }
+    // The colour is the whole row's: every cell is painted in it, not only the one that holds it (the
+    // first row is the current one, painted as selected).
+    const struct {
+        int row;
+        QColor shown, notShown;
+    } painted[] = {{1, blue, red}, {2, plain, blue}, {3, red, blue}};
+    for (const auto& p : painted)
+        for (int column = frmSearchRecievable::HospitalNumber; column <= frmSearchRecievable::DischargedDate; ++column) {
+            EXPECT_TRUE(CellShows(*w.MSHFlexList, p.row, column, p.shown)) << p.row << " " << column;
+            EXPECT_FALSE(CellShows(*w.MSHFlexList, p.row, column, p.notShown)) << p.row << " " << column;
+        }
     EXPECT_EQ(w.TextMatrix(0, frmSearchRecievable::HospitalNumber), "Hospital #");
     EXPECT_EQ(w.TextMatrix(1, frmSearchRecievable::DischargedDate), "12/10/2026 02:05 PM");
     EXPECT_EQ(w.TextMatrix(2, frmSearchRecievable::BillingDate), "12/11/2026 09:00 AM");

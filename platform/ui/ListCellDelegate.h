@@ -6,21 +6,25 @@
 #include <QStyledItemDelegate>
 #include <vector>
 
-namespace patients {
+namespace ui {
 
-// Paints a Patient List cell from the model's roles (text, colours, font, alignment) with one line of
-// plain text: no focus rectangle, and none of the general text layout a cell of any kind would need,
-// which costs more than the rest of a refresh. It draws the cell's grid lines too (the table draws none).
+// Paints a list's cell from the model's roles (text, colours, font, alignment) with one line of plain
+// text: no focus rectangle, and none of the general text layout a cell of any kind would need, which costs
+// more than the rest of a refresh. It draws the cell's grid lines too (the table is to draw none).
 //
 // Laying a text out (shaping its letters) and drawing its letters one by one is most of a cell's painting,
 // so each text is laid out once, for both its width and its drawing, drawn once into a pixmap in each colour
 // it shows in, and both are kept for the cells and the refreshes that show it again: a list repeats its
 // codes, dates and doctors down the rows, and a search run again shows the same patients.
-class PatientListDelegate : public QStyledItemDelegate {
+class ListCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // A cell with no text colour of its own takes its row's, the colour of the row's cell in this column:
+    // a list coloured by whole rows then sets one cell a row, not every cell of it.
+    void SetRowColourColumn(int column) { rowColourColumn_ = column; }
 
 private:
     // A text drawn in one colour at one pixel ratio.
@@ -47,6 +51,7 @@ private:
     const QPixmap& Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour, qreal pixelRatio) const;
 
     mutable std::vector<LaidOut> fonts_;
+    int rowColourColumn_ = -1;
 };
 
-}  // namespace patients
+}  // namespace ui

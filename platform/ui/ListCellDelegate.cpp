@@ -1,11 +1,11 @@
-#include "patients/list/PatientListDelegate.h"
+#include "platform/ui/ListCellDelegate.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtMath>
 
-namespace patients {
+namespace ui {
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr qsizetype kKeptPixmaps = 512;
 
 }  // namespace
 
-PatientListDelegate::LaidOut& PatientListDelegate::InFont(const QFont& font) const
+ListCellDelegate::LaidOut& ListCellDelegate::InFont(const QFont& font) const
 {
     for (LaidOut& laidOut : fonts_)
         if (laidOut.font == font)
@@ -26,7 +26,7 @@ PatientListDelegate::LaidOut& PatientListDelegate::InFont(const QFont& font) con
     return fonts_.back();
 }
 
-const QStaticText& PatientListDelegate::Text(LaidOut& laidOut, const QString& text) const
+const QStaticText& ListCellDelegate::Text(LaidOut& laidOut, const QString& text) const
 {
     auto kept = laidOut.texts.constFind(text);
     if (kept != laidOut.texts.constEnd())
@@ -39,7 +39,7 @@ const QStaticText& PatientListDelegate::Text(LaidOut& laidOut, const QString& te
     return *laidOut.texts.insert(text, laid);
 }
 
-const QPixmap& PatientListDelegate::Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour,
+const QPixmap& ListCellDelegate::Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour,
                                           qreal pixelRatio) const
 {
     const Drawn key{laid.text(), colour.rgba(), pixelRatio};
@@ -60,7 +60,7 @@ const QPixmap& PatientListDelegate::Pixmap(LaidOut& laidOut, const QStaticText& 
     return *laidOut.drawn.insert(key, pixmap);
 }
 
-void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     // The grid's lines at the cell's right and bottom edge, where the table draws them, in its colour.
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
@@ -88,7 +88,9 @@ void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QStaticText* shown = &Text(laidOut, text);
     if (shown->size().width() > area.width())
         shown = &Text(laidOut, QFontMetrics(laidOut.font).elidedText(text, Qt::ElideRight, area.width()));
-    const QVariant foreground = index.data(Qt::ForegroundRole);
+    QVariant foreground = index.data(Qt::ForegroundRole);
+    if (!foreground.isValid() && rowColourColumn_ >= 0)
+        foreground = index.siblingAtColumn(rowColourColumn_).data(Qt::ForegroundRole);
     const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
                                    : foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text);
     const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
@@ -98,4 +100,4 @@ void PatientListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->drawPixmap(QPointF(area.left(), baseline - laidOut.ascent), Pixmap(laidOut, *shown, colour, pixelRatio));
 }
 
-}  // namespace patients
+}  // namespace ui
