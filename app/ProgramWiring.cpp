@@ -125,7 +125,7 @@ void WireProgram()
     discharge_instructions::WireDischargeInstructionCommands();
     chart::Links().DischargeInstructions = discharge_instructions::OpenSheet;
     // The spelling help, where this machine has the dictionary; without it the sheets go without.
-    spelling::SpellChecker() = spelling::HunspellChecker::Load();
+    spelling::LoadSpellCheckerOnFirstUse([] { return spelling::HunspellChecker::Load(); });
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "session/core/ProgramReset.h"
 #include "session/spelling/HunspellChecker.h"
 #include "tests/discharge_instructions/FormsFixture.h"
 
@@ -167,6 +168,34 @@ TEST_F(SheetFormsTest, SpellingEventsCallTheServiceAsTheFormSays)
     Fire(*W().txtDCRMedications, SpellEvent::RightPress);
     Fire(*W().txtDCRMedications, SpellEvent::Backspace);
     EXPECT_EQ(W().txtDCRMedications->textColor(), QColor(Qt::black));
+}
+
+}  // namespace
+
+namespace {
+
+// Start-up names the loader; the dictionary is read when a sheet first asks, once, a miss included.
+TEST(SpellCheckerLoading, LoadsOnFirstUseOnceAndRemembersAMiss)
+{
+    struct Quiet : spelling::SpellService {
+        void spellcheck(QTextEdit&) override {}
+        void GetSuggestions(QTextEdit&) override {}
+    };
+    for (const bool found : {true, false}) {
+        SCOPED_TRACE(found ? "dictionary found" : "no dictionary");
+        int loads = 0;
+        auto service = std::make_shared<Quiet>();
+        spelling::LoadSpellCheckerOnFirstUse([&]() -> std::shared_ptr<spelling::SpellService> {
+            ++loads;
+            return found ? service : nullptr;
+        });
+        EXPECT_EQ(loads, 0);
+        EXPECT_EQ(spelling::SpellChecker().get(), found ? service.get() : nullptr);
+        EXPECT_EQ(spelling::SpellChecker().get(), found ? service.get() : nullptr);
+        EXPECT_EQ(loads, 1);
+    }
+    session::ResetProgramState();
+    EXPECT_EQ(spelling::SpellChecker(), nullptr);
 }
 
 }  // namespace
