@@ -88,8 +88,7 @@ private:
             case Section::Kind::Header:
                 Append(LayoutItem::Kind::HospitalName, input_.reportText1);
                 Append(LayoutItem::Kind::HospitalAddress, input_.reportText2);
-                RenderLines(state, section, FirstRow(state, section));
-                break;
+                [[fallthrough]];  // then its lines, as a text section's
             case Section::Kind::Text:
                 RenderLines(state, section, FirstRow(state, section));
                 break;

@@ -293,15 +293,10 @@ private:
     void ParseSection(Body& body, const QString& keyword, const QStringList& tokens)
     {
         Section section;
-        if (keyword == u"HEADER") {
-            section.kind = Section::Kind::Header;
+        if (keyword == u"HEADER" || keyword == u"TEXT") {
+            section.kind = keyword == u"HEADER" ? Section::Kind::Header : Section::Kind::Text;
             if (tokens.size() > 1)
-                Fail(QStringLiteral("HEADER takes at most one query"));
-            section.query = tokens.value(0);
-        } else if (keyword == u"TEXT") {
-            section.kind = Section::Kind::Text;
-            if (tokens.size() > 1)
-                Fail(QStringLiteral("TEXT takes at most one query"));
+                Fail(QStringLiteral("%1 takes at most one query").arg(keyword));
             section.query = tokens.value(0);
         } else {
             section.kind = Section::Kind::Detail;
