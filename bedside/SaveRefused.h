@@ -2,17 +2,15 @@
 #include <QString>
 #include <stdexcept>
 
+#include "session/core/Refusal.h"
+
 // What a bedside save refuses before it writes: another workstation changed the value since the window
 // loaded it, or the stay has nowhere to keep it. Nothing was written; the window keeps what was typed.
 namespace bedside {
 
-class SaveRefused : public std::runtime_error {
+class SaveRefused : public session::Refusal {
 public:
-    explicit SaveRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& Text() const { return text_; }
-
-private:
-    QString text_;
+    using Refusal::Refusal;
 };
 
 // "This patient's <what> was changed at another workstation since you opened this window. ..."

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "discharge_instructions/SheetTypes.h"
+#include "session/core/Refusal.h"
 
 namespace db {
 class Connection;
@@ -14,13 +15,9 @@ class Connection;
 namespace discharge_instructions {
 
 // A save refused before or while writing; nothing was written. Text() is the message for the user.
-class SheetRefused : public std::runtime_error {
+class SheetRefused : public session::Refusal {
 public:
-    explicit SheetRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Refusal::Refusal;
 };
 
 QString NoVisitText();

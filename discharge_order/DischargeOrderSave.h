@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "discharge_order/DischargeNotice.h"
+#include "session/core/Refusal.h"
 #include "discharge_order/OrderRows.h"
 
 namespace db {
@@ -37,13 +38,9 @@ struct DischargeOrderRecord {
 };
 
 // A save refused by a guard; nothing was written. Text() is the message for the user.
-class OrderRefused : public std::runtime_error {
+class OrderRefused : public session::Refusal {
 public:
-    explicit OrderRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    QString Text() const { return text_; }
-
-private:
-    QString text_;
+    using Refusal::Refusal;
 };
 
 // The refusal of an order another workstation (or billing) changed since the window opened.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "er_record/ERRecordData.h"
+#include "session/core/Refusal.h"
 
 namespace db {
 class Connection;
@@ -66,13 +67,9 @@ struct ERRecordValues {
 };
 
 // Another workstation's change, or a precondition that no longer holds: nothing was written.
-class SaveRefused : public std::runtime_error {
+class SaveRefused : public session::Refusal {
 public:
-    explicit SaveRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& Text() const { return text_; }
-
-private:
-    QString text_;
+    using Refusal::Refusal;
 };
 
 extern const QString kSavedElsewhere;
