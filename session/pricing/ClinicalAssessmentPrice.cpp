@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "session/checks/ValueConversions.h"
 #include "session/settings/clsParameters.h"
 
 namespace pricing {
@@ -11,8 +10,6 @@ namespace pricing {
 namespace {
 
 constexpr double kUltrasoundPortable = 100;
-
-bool IsPackage(const QString& code) { return code.trimmed().endsWith(u'P'); }
 
 bool TakesRateBAtTaven(const QString& dept)
 {
@@ -62,10 +59,9 @@ ClinicalLinePrice ClinicalAssessmentPrice(const PriceSwitches& switches, const C
                                                                                                       : item.sellingPriceIn;
             break;
         case ClinicalPriceStep::PackageRate:
-            if (IsPackage(item.itemCode)) {
-                const QString rate = in.packageRate ? in.packageRate(item.itemCode, in.roomClassLetter) : QString();
-                result.unpriced = rate.trimmed().isEmpty();
-                line.unitPrice = modGlobals::checks::LeadingNumber(rate);
+            if (const auto package = PricePackageLine(item.itemCode, in.packageRate, in.roomClassLetter)) {
+                result.unpriced = package->unpriced;
+                line.unitPrice = package->unitPrice;
             }
             break;
         case ClinicalPriceStep::KorbyPharmacy:

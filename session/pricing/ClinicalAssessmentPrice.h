@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "session/pricing/CashAssessmentPrice.h"
+#include "session/pricing/PackageLinePrice.h"
 
 // The prices of a clinical departments' assessment line, by this window's own order of the rules. A
 // catalogue line (other revenue or a department's exam) is priced at its rate A or rate I only, an exam
@@ -56,7 +57,7 @@ struct ClinicalItem {
     ClinicalLineKind kind = ClinicalLineKind::OtherRevenue;
     QString roomClassLetter;  // the patient's room class, the package's rate letter
     // The package's rate at a letter, as its text; empty when it has none.
-    std::function<QString(const QString& packageId, const QString& letter)> packageRate;
+    PackageRateLookup packageRate;
     std::function<bool()> askPortable;  // "Use Portable Machine?": true for Yes
     std::function<double(const QString& itemCode)> professionalFee;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "session/checks/ValueConversions.h"
 
 namespace pricing {
 
@@ -35,10 +34,9 @@ WalkInLinePrice WalkInAssessmentPrice(const PriceSwitches& switches, const WalkI
             line.unitPrice = item.sellingPriceOut;
             break;
         case WalkInPriceStep::PackageRate:
-            if (item.itemCode.trimmed().endsWith(u'P')) {
-                const QString rate = in.packageRate ? in.packageRate(item.itemCode, QLatin1String(kWalkInPackageLetter)) : QString();
-                result.unpriced = rate.trimmed().isEmpty();
-                line.unitPrice = modGlobals::checks::LeadingNumber(rate);
+            if (const auto package = PricePackageLine(item.itemCode, in.packageRate, QLatin1String(kWalkInPackageLetter))) {
+                result.unpriced = package->unpriced;
+                line.unitPrice = package->unitPrice;
             }
             break;
         case WalkInPriceStep::DoctorAtZero:

@@ -2,6 +2,7 @@
 #include <QList>
 
 #include "session/pricing/PostChargesPrice.h"
+#include "session/pricing/PackageLinePrice.h"
 
 // The prices of a walk-in assessment line: a person without a registered visit, priced as cash at the
 // walk-in window's own order of the rules. A drug or supply at its selling price Out, a package at its
@@ -29,7 +30,7 @@ inline const char* const kWalkInPackageLetter = "A";
 struct WalkInItem {
     ChargeItem item;
     // The package's rate at a letter, as its text; empty when it has none.
-    std::function<QString(const QString& packageId, const QString& letter)> packageRate;
+    PackageRateLookup packageRate;
 };
 struct WalkInLinePrice {
     ChargeLinePrice line;
