@@ -116,8 +116,8 @@ void AddAlertProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNotice"), {}, DischargeNotices);
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticePatient"), {QStringLiteral("@IdNum")},
                        DischargeNoticePatient);
-    registry.Add(QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@UserID"), QStringLiteral("@ClearRemarks")}, ClearPatientForDischarge);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge"),
+                             {QStringLiteral("@IdNum"), QStringLiteral("@UserID"), QStringLiteral("@ClearRemarks")}, ClearPatientForDischarge);
 }
 
 }  // namespace server
