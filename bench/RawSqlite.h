@@ -149,6 +149,7 @@ public:
     void Run(int index, const QStringList& values)
     {
         Bind(index, values);
+        ++statementsRun_;
         if (sqlite3_step(statements_[std::size_t(index)]) != SQLITE_DONE)
             qFatal("step failed: %s", sqlite3_errmsg(handle_));
     }
@@ -157,6 +158,7 @@ public:
     {
         sqlite3_stmt* statement = statements_[std::size_t(index)];
         sqlite3_reset(statement);
+        ++statementsRun_;
         for (int i = 0; i < values.size(); ++i) {
             const QVariant value = db::ToBound(values[i]);
             if (value.typeId() == QMetaType::QByteArray) {
@@ -177,6 +179,7 @@ public:
     {
         sqlite3_stmt* statement = statements_[std::size_t(index)];
         Bind(index, values);
+        ++statementsRun_;
         if (sqlite3_step(statement) != SQLITE_ROW)
             qFatal("no row: %s", sqlite3_errmsg(handle_));
         const double value = sqlite3_column_double(statement, 0);
@@ -189,6 +192,7 @@ public:
     {
         sqlite3_stmt* statement = statements_[std::size_t(index)];
         Bind(index, values);
+        ++statementsRun_;
         int rows = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < sqlite3_column_count(statement); ++column)
@@ -198,8 +202,14 @@ public:
         sqlite3_reset(statement);
         return rows;
     }
+    // Every statement run through this writer, as the embedded server counts its own.
+    quint64 StatementsRun() const { return statementsRun_; }
     qint64 LastRowId() const { return sqlite3_last_insert_rowid(handle_); }
-    void Exec(const char* sql) { sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); }
+    void Exec(const char* sql)
+    {
+        ++statementsRun_;
+        sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr);
+    }
     void Exec(const QString& sql) { Exec(sql.toUtf8().constData()); }
 
 private:
@@ -219,6 +229,7 @@ private:
     sqlite3* handle_ = nullptr;
     QString database_;
     std::vector<sqlite3_stmt*> statements_;
+    quint64 statementsRun_ = 0;
 };
 
 }  // namespace bench

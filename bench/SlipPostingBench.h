@@ -89,6 +89,7 @@ public:
     }
 
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+    quint64 StatementsRun() const { return writer_.StatementsRun(); }
 
 private:
     enum { kMoveCounter, kReadCounter, kEmptyBuffer, kStockLine, kChargeLine, kBufferLine, kSettle };

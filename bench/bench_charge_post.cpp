@@ -17,6 +17,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/SlipPostingBench.h"
+#include "bench/StatementCounts.h"
 #include "bench/SyncPasses.h"
 #include "charges/posting/SlipPosting.h"
 #include "components/drugs/DrugCatalog.h"
@@ -76,6 +77,9 @@ int main(int argc, char** argv)
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kSlips, [&] { raw.Post(slip); }); },
     }.Run(*conn);
+    bench::PrintStatementCounts(
+        QStringLiteral("statements per charge slip of %1 lines").arg(kLines), [&] { charges::PostChargeSlip(*conn, slip); },
+        [&] { raw.Post(slip); }, [&] { return raw.StatementsRun(); }, 1.3);
     components::WithdrawConnection(&drug);
     return 0;
 }

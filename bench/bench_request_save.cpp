@@ -22,6 +22,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
+#include "bench/StatementCounts.h"
 #include "bench/SyncPasses.h"
 #include "bench/RequestListsRaw.h"
 #include "chart/ordering/RequestSave.h"
@@ -162,6 +163,7 @@ public:
     }
 
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+    quint64 StatementsRun() const { return writer_.StatementsRun(); }
 
 private:
     enum { kDeleteStaging, kDeleteCharging, kInsertRequest, kInsertLog, kInsertStaging };
@@ -225,6 +227,10 @@ int main(int argc, char** argv)
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(basket); }); },
     }.Run(*conn);
+    bench::PrintStatementCounts(
+        QStringLiteral("statements per request save of %1 rows").arg(kBasketRows),
+        [&] { chart::SaveRequestTransaction(*conn, basket); }, [&] { rawSave.Save(basket); },
+        [&] { return rawSave.StatementsRun(); }, 1.3);
 
     // The request lists of tab 1.
     chart::frmFinal& chart = chart::frmFinal::Instance();

@@ -9,16 +9,19 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
+#include <atomic>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/PreparedStatements.h"
+#include "platform/db/ProcedureMarks.h"
 #include "platform/db/UnstorableText.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqliteRows.h"
+#include "platform/db/StatementCount.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/WriteTurns.h"
 
@@ -30,6 +33,16 @@ constexpr int kBusyTimeoutMs = 15000;
 
 const QString kBusyText = QStringLiteral(
     "The hospital server is busy: another workstation has held it too long. Nothing was saved; please try again.");
+
+const QString kScopeIdentity = QStringLiteral("SELECT SCOPE_IDENTITY()");
+
+// Every statement stepped on any embedded connection; relaxed, since only its total is ever read.
+std::atomic<quint64> statementsRun{0};
+
+void CountStatement()
+{
+    statementsRun.fetch_add(1, std::memory_order_relaxed);
+}
 
 QString NextConnectionName()
 {
@@ -82,6 +95,11 @@ public:
 
     Recordset Open(const QString& sql, const Params& params) override
     {
+        // The last identity this connection made is the handle's to tell: no statement needed to ask it.
+        if (params.isEmpty() && sql == kScopeIdentity) {
+            RefuseWhileEnded(sql);
+            return Recordset({QStringLiteral("last_insert_rowid()")}, {{QVariant(qint64(sqlite3_last_insert_rowid(raw_)))}});
+        }
         return Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).rows; });
     }
     // A statement run for its changes outside a transaction waits for its turn like a transaction does.
@@ -126,6 +144,15 @@ public:
                 // One statement stands or falls whole by itself, so the caller's transaction needs no
                 // savepoint around it: a failure leaves that transaction as it was before the call.
                 def->body(context);
+            } else if (TransactionLevel() > 0 && RegisteredAsCallersRollBackWhole(*def)) {
+                try {
+                    def->body(context);
+                } catch (...) {
+                    // What ran of it stays in the transaction, which therefore ends here.
+                    givenUp_ = true;
+                    NoteFailure();
+                    throw;
+                }
             } else {
                 // A procedure's statements stand or fall together, as they do on the hospital server.
                 Transaction transaction(*this);
@@ -187,11 +214,14 @@ protected:
         auto ended = qScopeGuard([this] {
             turns_.Release();
             PublishedUndoneAbove(0);
+            givenUp_ = false;
         });
-        if (ServerHoldsTransaction())
+        if (raw_ && sqlite3_get_autocommit(raw_) == 0)
             Fixed(QStringLiteral("ROLLBACK"));
     }
-    bool ServerHoldsTransaction() override { return raw_ && sqlite3_get_autocommit(raw_) == 0; }
+    // A transaction given up after a procedure failed half-way is over for the caller, though SQLite
+    // still holds it until the rollback.
+    bool ServerHoldsTransaction() override { return !givenUp_ && raw_ && sqlite3_get_autocommit(raw_) == 0; }
     void Savepoint(const QString& name) override { Fixed(QStringLiteral("SAVEPOINT ") + name); }
     // The level is the inner one while a savepoint is released, the outer one once it is rolled back to.
     void ReleaseSavepoint(const QString& name) override
@@ -308,6 +338,7 @@ private:
     void Raw(const QString& sql)
     {
         QSqlQuery query(Database());
+        CountStatement();
         if (!query.exec(sql)) {
             const QString failure = query.lastError().text();
             throw DbError(LockWaitRanOut(failure) ? kBusyText : failure, sql);
@@ -319,6 +350,7 @@ private:
     {
         KeptStatement& kept = prepared_.Fixed(sql);
         sqlite3_stmt* statement = kept.Ready(raw_, sql, sql);
+        CountStatement();
         const int stepped = sqlite3_step(statement);
         const QString error = stepped == SQLITE_ROW || stepped == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(raw_));
         sqlite3_reset(statement);
@@ -437,6 +469,7 @@ private:
             texts.append(QByteArray());
             BindValue(statement, k + 1, bound.back(), texts.back());
         }
+        CountStatement();
         const int stepped = sqlite3_step(statement);
         if (kept.SchemaChangedInRun())
             prepared_.SchemaChanged();
@@ -513,9 +546,16 @@ private:
     // The procedure registered as one statement running now (null when none), and the statements it has run.
     const ProcedureDef* oneStatement_ = nullptr;
     int statementsOfOne_ = 0;
+    // Set when a procedure registered as CallersRollBackWhole failed inside the open transaction.
+    bool givenUp_ = false;
 };
 
 }  // namespace
+
+quint64 EmbeddedStatementsRun()
+{
+    return statementsRun.load(std::memory_order_relaxed);
+}
 
 std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
                                          std::shared_ptr<const FunctionRegistry> functions)

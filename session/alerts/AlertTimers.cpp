@@ -9,7 +9,9 @@ const std::vector<AlertTimer>& AlertTimers()
     using enum TimerOwner;
     using enum TimerAction;
     static const std::vector<AlertTimer> timers = {
-        {"Timer1", MainWindow, 1000, false, "the end of start-up; off at its first tick", std::nullopt, StartUpStep},
+        // Due as soon as the main window has appeared: the nurse who signed in waits for the Patient List,
+        // and a second's wait on a clock held it back for nothing.
+        {"Timer1", MainWindow, 0, false, "the end of start-up; off at its first tick", std::nullopt, StartUpStep},
         {"TimerDischargeNotice", MainWindow, 1000, false, "start-up at site JXP", Poll::DischargeReminder,
          CountToReminder},
         {"tmrButton", MainWindow, 50, false, "start-up at site OJD; any alert poll that finds rows", std::nullopt, Blink},

@@ -70,7 +70,7 @@ void frmSplash::timerEvent(QTimerEvent* event)
 void frmSplash::Timer1_Timer()
 {
     Timer1.stop();
-    accept();
+    close();
 }
 
 }  // namespace session

@@ -393,8 +393,10 @@ void mdiERMenu::RunToolbarControl(const QString& member)
 void mdiERMenu::Timer1_Timer()
 {
     SetTimerOn(QStringLiteral("Timer1"), false);
-    frmSplash splash(this);
-    ui::RunModal(splash);
+    // The splash stays its second over the opening list: the list need not wait for it to go.
+    auto* splash = new frmSplash(this);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
     if (Command patientList = WiredCommand(QStringLiteral("mnuPatientList")))
         patientList();
     if (!session::Switches().DisableERDcrNotice())

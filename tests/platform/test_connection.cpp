@@ -9,6 +9,8 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureMarks.h"
+#include "platform/db/StatementCount.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
@@ -401,6 +403,62 @@ TEST_F(ConnectionTest, AProcedureWhoseShortFormIsOneStatement)
          rs.MoveNext())
         logged.append(rs.Text(0));
     EXPECT_EQ(logged, (QStringList{QStringLiteral("one"), QStringLiteral("three"), QStringLiteral("two")}));
+}
+
+// A procedure of several writes whose callers roll back whole costs only its own statements inside their
+// transaction. Should it fail after its first write, that transaction ends there: a caller that went on
+// all the same could commit nothing of it. Called on its own, its own transaction undoes it.
+TEST_F(ConnectionTest, AProcedureWhoseCallersRollBackWholeTakesNoSavepointAndItsFailureEndsTheTransaction)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    registry->Add(QStringLiteral("STATION..sp_Pair"), {"@Remark"}, db::CallersRollBackWhole{[](db::ProcContext& ctx) {
+        const auto log = [&](const QString& remark) {
+            ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', ?)"), {remark});
+        };
+        log(ctx.Text(0) + QStringLiteral(" first"));
+        if (ctx.Text(0) == QLatin1String("fail"))
+            throw db::DbError(QStringLiteral("The second row is refused."));
+        log(ctx.Text(0) + QStringLiteral(" second"));
+    }});
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+
+    {
+        db::Transaction save(*conn);
+        const quint64 before = db::EmbeddedStatementsRun();
+        conn->Call(QStringLiteral("STATION..sp_Pair"), {QStringLiteral("kept")});
+        EXPECT_EQ(db::EmbeddedStatementsRun() - before, 2u) << "its two rows and no savepoint around them";
+        save.Commit();
+    }
+    {
+        db::Transaction save(*conn);
+        Log(*conn, QStringLiteral("before"));
+        EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Pair"), {QStringLiteral("fail")}), db::DbError);
+        EXPECT_TRUE(conn->TransactionEnded());
+        EXPECT_THROW(Log(*conn, QStringLiteral("after")), db::DbError);
+        EXPECT_THROW(save.Commit(), db::DbError);
+    }
+    EXPECT_FALSE(conn->TransactionEnded());
+    EXPECT_THROW(conn->Call(QStringLiteral("STATION..sp_Pair"), {QStringLiteral("fail")}), db::DbError);
+    conn->Call(QStringLiteral("STATION..sp_Pair"), {QStringLiteral("again")});
+
+    QStringList logged;
+    for (db::Recordset rs = conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs ORDER BY Remarks")); !rs.Eof();
+         rs.MoveNext())
+        logged.append(rs.Text(0));
+    EXPECT_EQ(logged, (QStringList{QStringLiteral("again first"), QStringLiteral("again second"), QStringLiteral("kept first"),
+                                   QStringLiteral("kept second")}));
+}
+
+// The identity of the row just inserted is the connection's to tell, without a statement.
+TEST_F(ConnectionTest, TheLastIdentityIsTheRowJustInsertedToldWithoutAStatement)
+{
+    Log(Db(), QStringLiteral("first"));
+    Log(Db(), QStringLiteral("second"));
+    const quint64 before = db::EmbeddedStatementsRun();
+    const QVariant identity = Db().Open(QStringLiteral("SELECT SCOPE_IDENTITY()")).Value(0);
+    EXPECT_EQ(db::EmbeddedStatementsRun(), before);
+    EXPECT_EQ(identity.toLongLong(),
+              Db().Open(QStringLiteral("SELECT LogID FROM STATION..tbStationLogs WHERE Remarks = 'second'")).Value(0).toLongLong());
 }
 
 // The embedded server's clock is read without a statement, to the second as GETDATE() answers it.

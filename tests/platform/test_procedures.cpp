@@ -3,8 +3,11 @@
 #include "components/login/AccessCodeCipher.h"
 #include "platform/server/AccessCodes.h"
 #include "platform/server/EmbeddedServer.h"
+#include "platform/server/SavepointReasons.h"
 #include "tests/support/ErTest.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureMarks.h"
+#include <QSet>
 #include <limits>
 
 namespace {
@@ -63,6 +66,31 @@ TEST_F(ProcedureCatalogTest, EveryRegisteredProcedureIsNamedWithItsDatabase)
         }
         EXPECT_TRUE(def->body);
     }
+}
+
+// Inside a caller's transaction a writer runs within a savepoint of its own unless its whole work is one
+// statement or its callers roll back whole; every writer that keeps one says why, and no reason stands for
+// a procedure that keeps none.
+TEST_F(ProcedureCatalogTest, EveryWriterIsOneStatementOrSaysWhyItKeepsASavepoint)
+{
+    const QHash<QString, QString>& reasons = server::SavepointReasons();
+    QStringList unexplained, needless;
+    QSet<QString> registered;
+    for (const db::ProcedureDef* def : server::Procedures()->All()) {
+        const QString name = db::ProcedureRegistry::NormalName(def->name);
+        registered.insert(name);
+        const bool keepsSavepoint =
+            !def->reads && !def->OneStatementFor(def->params.size()) && !db::RegisteredAsCallersRollBackWhole(*def);
+        if (keepsSavepoint && reasons.value(name).trimmed().isEmpty())
+            unexplained << name;
+        else if (!keepsSavepoint && reasons.contains(name))
+            needless << name;
+    }
+    for (auto it = reasons.cbegin(); it != reasons.cend(); ++it)
+        if (!registered.contains(it.key()))
+            needless << it.key();
+    EXPECT_EQ(unexplained, QStringList());
+    EXPECT_EQ(needless, QStringList());
 }
 
 // A refusal costs the same for a known user with a wrong code as for a user the server does not know, so the

@@ -36,15 +36,20 @@ void PatientsForDischargeInstructions(db::ProcContext& ctx)
 {
     // Two parts, each read through its own index (the few sent orders, the day's discharges), rather than
     // one condition that would read every visit of the file.
-    const QString columns = QStringLiteral("SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ") + FullNameColumn(QStringLiteral("M")) +
-                            QStringLiteral(" AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
-                                           "V.AdmDate AS [Admission Date] ");
+    const auto columns = [](const char* admission) {
+        return QStringLiteral("SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ") + FullNameColumn(QStringLiteral("M")) +
+               QStringLiteral(" AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], ") +
+               QLatin1String(admission) + QStringLiteral(" AS [Admission Date] ");
+    };
+    // The day's discharges are found by their discharge date and then sorted. Left a bare column, the admission
+    // date let SQLite walk every visit in admission order for the sort's sake (most of a second on 100,000
+    // visits, at every sign-in); the unary plus keeps the value and its collation but not that index.
     ctx.result.rows = ctx.conn.Open(
-        columns + QStringLiteral("FROM STATION..tbNurseDischargeNotice N "
+        columns("V.AdmDate") + QStringLiteral("FROM STATION..tbNurseDischargeNotice N "
                                  "JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
                                  "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                                  "WHERE ? = 'ER' AND N.RECORDSTATUS IN ('P', 'F') AND ") +
-            kCurrentVisit + QStringLiteral(" UNION ALL ") + columns +
+            kCurrentVisit + QStringLiteral(" UNION ALL ") + columns("+V.AdmDate") +
             QStringLiteral("FROM PATIENT_DATA..tbOutPatient V "
                            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                            "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
@@ -116,8 +121,8 @@ void AddAlertProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNotice"), {}, DischargeNotices);
     registry.AddReader(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticePatient"), {QStringLiteral("@IdNum")},
                        DischargeNoticePatient);
-    registry.Add(QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@UserID"), QStringLiteral("@ClearRemarks")}, ClearPatientForDischarge);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..spER_ClearPatientForDischarge"),
+                             {QStringLiteral("@IdNum"), QStringLiteral("@UserID"), QStringLiteral("@ClearRemarks")}, ClearPatientForDischarge);
 }
 
 }  // namespace server

@@ -166,11 +166,11 @@ void AddBedsideProcedures(db::ProcedureRegistry& registry)
     for (int slot = 1; slot <= kSlots; ++slot)
         doctorParams << QStringLiteral("@Dr%1").arg(slot);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors"), doctorParams, UpdatePatientDoctors);
-    registry.Add(QStringLiteral("STATION..sp_Save_Station_Logs"),
-                 Params({"@IdNum", "@Remarks", "@UserID", "@StationID"}), SaveStationLogs);
-    registry.Add(QStringLiteral("STATION..NurseSendSMSDischargeOrderNotice"),
-                 Params({"@DoctorName", "@Header", "@IdNum", "@Cellphone", "@UserID"}), SendSMSDischargeOrderNotice);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), Params({"@IdNum", "@Height", "@Weight"}), SavePatientHeightWeight);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Save_Station_Logs"),
+                             Params({"@IdNum", "@Remarks", "@UserID", "@StationID"}), SaveStationLogs);
+    registry.AddOneStatement(QStringLiteral("STATION..NurseSendSMSDischargeOrderNotice"),
+                             Params({"@DoctorName", "@Header", "@IdNum", "@Cellphone", "@UserID"}), SendSMSDischargeOrderNotice);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), Params({"@IdNum", "@Height", "@Weight"}), SavePatientHeightWeight);
     registry.Add(QStringLiteral("STATION..Nurse_AppendDiet"),
                  Params({"@IdNum", "@HospNum", "@DietID", "@PostDate", "@Remarks", "@UserName", "@ExtraMeal", "@Extra"}), AppendDiet);
 }

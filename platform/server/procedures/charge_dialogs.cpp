@@ -87,16 +87,16 @@ void AddChargeDialogProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddReader(QStringLiteral("STATION..sp_Get_AdmPackages"), Params({"@Type"}), GetAdmPackages);
     registry.AddReader(QStringLiteral("STATION..sp_Get_ADMPackage_Items"), Params({"@PackageID", "@Type"}), GetAdmPackageItems);
-    registry.Add(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
-                 Params({"@IDNum", "@LocationID", "@RevenueID", "@ItemID", "@Quantity", "@UnitPrice", "@Amount", "@UserID",
-                         "@ChargeSlip"}),
-                 SavePackageItemsUnused);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Save_PackageItems_Unused"),
+                             Params({"@IDNum", "@LocationID", "@RevenueID", "@ItemID", "@Quantity", "@UnitPrice", "@Amount", "@UserID",
+                                     "@ChargeSlip"}),
+                             SavePackageItemsUnused);
     registry.AddReader(QStringLiteral("STATION..SearchERMarkup"), Params({"@MarkupID"}), SearchERMarkup);
-    registry.Add(QStringLiteral("STATION..SaveERMarkupValues"),
-                 Params({"@MarkupID", "@Markup", "@Description", "@Status", "@Operation"}), SaveERMarkupValues);
-    registry.Add(QStringLiteral("STATION..sp_OpenCloseTank"),
-                 Params({"@StationID", "@HospNum", "@IDNum", "@ItemID", "@StartTime", "@UserID", "@StopTime", "@Amount", "@Flag"}),
-                 OpenCloseTank);
+    registry.AddOneStatement(QStringLiteral("STATION..SaveERMarkupValues"),
+                             Params({"@MarkupID", "@Markup", "@Description", "@Status", "@Operation"}), SaveERMarkupValues);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_OpenCloseTank"),
+                             Params({"@StationID", "@HospNum", "@IDNum", "@ItemID", "@StartTime", "@UserID", "@StopTime", "@Amount", "@Flag"}),
+                             OpenCloseTank);
 }
 
 }  // namespace server

@@ -92,7 +92,7 @@ void AddChartStationProcedures(db::ProcedureRegistry& registry)
     registry.Add(QStringLiteral("STATION..Nurse_dischargeList"), {QStringLiteral("@StationID"), QStringLiteral("@Date")}, DischargeList);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Assess_ClinicalDeparment"), {QStringLiteral("@IdNum"), QStringLiteral("@AllowCash")},
                        AssessClinicalDepartments);
-    registry.Add(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), NumberedParams(27), SaveRequestORSchedule);
+    registry.AddOneStatement(QStringLiteral("SCHEDULE..sp_Save_RequestORSchedule"), NumberedParams(27), SaveRequestORSchedule);
 }
 
 }  // namespace server

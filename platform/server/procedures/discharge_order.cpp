@@ -181,8 +181,8 @@ void AddDischargeOrderProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..Nurse_CheckDcrNotice"), idNum, CheckDcrNotice);
     registry.AddReader(QStringLiteral("STATION..Nurse_CheckDischargeNotice"), idNum, CheckDischargeNotice);
     registry.AddReader(QStringLiteral("STATION..List_PendingRequest"), idNum, ListPendingRequest);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
-                 Params({"@IdNum", "@RoomID", "@TransferDate", "@UserID", "@RoomRate", "@Flag"}), RoomTransfer);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_Adm_RoomTransfer"),
+                             Params({"@IdNum", "@RoomID", "@TransferDate", "@UserID", "@RoomRate", "@Flag"}), RoomTransfer);
     registry.AddReader(QStringLiteral("STATION..Nurse_GetICDDiagnosis"), idNum, GetICDDiagnosis);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_Patient_BillingCheckList"), idNum, GetBillingCheckList);
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Save_Patient_BillingCheckList"), Params({"@IdNum", "@ItemID", "@UserID"}),

@@ -56,9 +56,9 @@ void AddERRecordProcedures(db::ProcedureRegistry& registry)
     for (int i = 1; i <= 27; ++i)
         history << QStringLiteral("@Arg%1").arg(i);
     registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateOPDHistory"), history, UpdateOPDHistory);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_Save_Admitting_Communication"),
-                 Params({"@HospNum", "@IDNum", "@UserID", "@DietID", "@DietName", "@Findings", "@ChiefComplaints", "@DietRemarks"}),
-                 SaveAdmittingCommunication);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Save_Admitting_Communication"),
+                             Params({"@HospNum", "@IDNum", "@UserID", "@DietID", "@DietName", "@Findings", "@ChiefComplaints", "@DietRemarks"}),
+                             SaveAdmittingCommunication);
 }
 
 }  // namespace server

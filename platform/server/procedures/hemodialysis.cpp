@@ -58,9 +58,9 @@ void RevokeRequest(db::ProcContext& ctx)
 
 void AddHemodialysisProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), NumberedParams(24), SaveRequest);
+    registry.AddOneStatement(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), NumberedParams(24), SaveRequest);
     registry.AddReader(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {QStringLiteral("@StationID")}, GetRequests);
-    registry.Add(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {QStringLiteral("@HemoID")}, RevokeRequest);
+    registry.AddOneStatement(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {QStringLiteral("@HemoID")}, RevokeRequest);
 }
 
 }  // namespace server

@@ -140,13 +140,13 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("INVENTORY..sp_Get_CompanyPrice"), {QStringLiteral("@ItemID"), QStringLiteral("@LocationID")},
                        GetCompanyPrice);
     registry.AddReader(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {QStringLiteral("@ItemID")}, CheckHAlertRefrigerated);
-    registry.Add(QStringLiteral("INVENTORY..Pharma_EraseCM"),
-                 {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
-    registry.Add(QStringLiteral("INVENTORY..Pharma_AppendCM"),
-                 {QStringLiteral("@strUserID"), QStringLiteral("@strRefNum"), QStringLiteral("@strDescription"),
-                  QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
-                  QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
-                 AppendCreditMemo);
+    registry.AddOneStatement(QStringLiteral("INVENTORY..Pharma_EraseCM"),
+                             {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
+    registry.AddOneStatement(QStringLiteral("INVENTORY..Pharma_AppendCM"),
+                             {QStringLiteral("@strUserID"), QStringLiteral("@strRefNum"), QStringLiteral("@strDescription"),
+                              QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
+                              QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
+                             AppendCreditMemo);
     registry.AddReader(QStringLiteral("STATION..LoadPendingReturnedItems"), {QStringLiteral("@IdNum")}, LoadPendingReturnedItems);
     registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetCMPrint"), {QStringLiteral("@IdNum"), QStringLiteral("@RefNum")},
                        GetCreditMemoPrint);

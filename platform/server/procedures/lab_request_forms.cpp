@@ -50,8 +50,8 @@ void SaveSurgical(db::ProcContext& ctx)
 void AddLabRequestFormProcedures(db::ProcedureRegistry& registry)
 {
     registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_GenerateControlNumber"), {QStringLiteral("@FormKind")}, GenerateControlNumber);
-    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Cytology_SaveRequest"), NumberedParams(9), SaveCytology);
-    registry.Add(QStringLiteral("LABORATORY..Lab_RequestForm_Surgical_SaveRequest"), NumberedParams(14), SaveSurgical);
+    registry.AddOneStatement(QStringLiteral("LABORATORY..Lab_RequestForm_Cytology_SaveRequest"), NumberedParams(9), SaveCytology);
+    registry.AddOneStatement(QStringLiteral("LABORATORY..Lab_RequestForm_Surgical_SaveRequest"), NumberedParams(14), SaveSurgical);
 }
 
 }  // namespace server

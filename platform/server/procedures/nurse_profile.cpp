@@ -99,15 +99,15 @@ void AddNurseProfileProcedures(db::ProcedureRegistry& registry)
     QStringList allergy{QStringLiteral("@HospNum")};
     for (int i = 1; i <= 13; ++i)
         allergy << QStringLiteral("@Value%1").arg(i);
-    registry.Add(QStringLiteral("STATION..Nurse_Save_Allergy"), allergy, SaveAllergy);
+    registry.AddOneStatement(QStringLiteral("STATION..Nurse_Save_Allergy"), allergy, SaveAllergy);
     QStringList profile;
     for (const char* column : kProfileColumns)
         profile << QStringLiteral("@") + QLatin1String(column);
     registry.Add(QStringLiteral("STATION..Nurse_Save_Profile"), profile, SaveProfile);
-    registry.Add(QStringLiteral("STATION..SavePatientCondition"),
-                 {QStringLiteral("@IdNum"), QStringLiteral("@AreaCat"), QStringLiteral("@AreaName"), QStringLiteral("@Condition"),
-                  QStringLiteral("@Index"), QStringLiteral("@Checked"), QStringLiteral("@Text"), QStringLiteral("@Remarks")},
-                 SavePatientCondition);
+    registry.AddOneStatement(QStringLiteral("STATION..SavePatientCondition"),
+                             {QStringLiteral("@IdNum"), QStringLiteral("@AreaCat"), QStringLiteral("@AreaName"), QStringLiteral("@Condition"),
+                              QStringLiteral("@Index"), QStringLiteral("@Checked"), QStringLiteral("@Text"), QStringLiteral("@Remarks")},
+                             SavePatientCondition);
     registry.AddReader(QStringLiteral("PATIENT_DATA..PreviousAdmissionRetrieve"), {QStringLiteral("@HospNum")}, PreviousAdmissionRetrieve);
     registry.AddReader(QStringLiteral("STATION..Nurse_GetPostedMedicines"), {QStringLiteral("@IdNum")}, GetPostedMedicines);
 }

@@ -2,6 +2,7 @@
 // its logbook entry, the staging rows of one save, the departments' charging at request time, the
 // laboratory request-form lines, billing adjustments, revocation, and the listings the reprints read.
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureMarks.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -306,7 +307,8 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
                          "@DialysisCode", "@AMPickUp", "@RequestingDoctor", "@PortableMachine", "@Reason",
                          "@DepartmentInfo", "@Extra", "@Extra1", "@Extra2", "@Extra3", "@Extra4", "@IncludePrevious",
                          "@ScheduledDate"}),
-                 AppendNurseLogBook);
+                 // The request saves of the chart and of the ward's medicines roll back whole.
+                 db::CallersRollBackWhole{AppendNurseLogBook});
     registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Append_tbBillAdjustInfo"),
                              Params({"@IdNum", "@RevenueID", "@ItemID", "@Amount", "@SupervisorID", "@Quantity", "@RefNum", "@Remarks"}),
                              AppendBillAdjustInfo);
@@ -315,7 +317,9 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
                              SaveStatRequest);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RequestNum_ReferenceNum"),
                        Params({"@IdNum", "@UserID", "@RequestNum", "@Mode"}), GetRequestNumReferenceNum);
-    registry.Add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), Params({"@IdNum"}), LabNurseCharging);
+    // The departments' charging at request time, like the request itself, is run by the chart's request
+    // save alone, which rolls back whole.
+    registry.Add(QStringLiteral("LABORATORY..Lab_NurseCharging2"), Params({"@IdNum"}), db::CallersRollBackWhole{LabNurseCharging});
     const char* const departments[][2] = {{"STATION..sp_Nurse_Save_XRCharging", "XR"},
                                           {"STATION..sp_Nurse_Save_USCharging", "US"},
                                           {"STATION..sp_Nurse_Save_CTCharging", "CT"},
@@ -323,15 +327,15 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
     for (const auto& department : departments) {
         const QString revenueId = QLatin1String(department[1]);
         registry.Add(QLatin1String(department[0]), Params({"@IdNum", "@UserID"}),
-                     [revenueId](db::ProcContext& ctx) { SaveDepartmentCharging(ctx, revenueId); });
+                     db::CallersRollBackWhole{[revenueId](db::ProcContext& ctx) { SaveDepartmentCharging(ctx, revenueId); }});
     }
     registry.AddReader(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
                        Params({"@IdNum", "@UserID", "@ReferenceNum"}), GetLabStatRequestRequestNumber);
     registry.AddOneStatement(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), Params({"@UserID"}), CleanUpLabRequestForm);
-    registry.Add(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
-                 Params({"@Source", "@ExamID", "@SpecimenID", "@OwnerID", "@SectionID", "@NurseID", "@Priority",
-                         "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
-                 SaveRequestForm);
+    registry.AddOneStatement(QStringLiteral("LABORATORY..Lab_SaveRequestForm"),
+                             Params({"@Source", "@ExamID", "@SpecimenID", "@OwnerID", "@SectionID", "@NurseID", "@Priority",
+                                     "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
+                             SaveRequestForm);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), Params({"@RequestNum", "@UserID", "@Reason"}), RevokeRequest);
     registry.AddReader(QStringLiteral("STATION..Get_LaboratoryRequests"),
                        Params({"@IdNum", "@StationID", "@PrintGroup", "@Mode"}), GetLaboratoryRequests);

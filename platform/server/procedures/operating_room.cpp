@@ -219,7 +219,7 @@ void GetORSchedule(db::ProcContext& ctx)
 
 void AddOperatingRoomProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("STATION..sp_Save_ORDiagnosis"), SaveParams(), SaveORDiagnosis);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Save_ORDiagnosis"), SaveParams(), SaveORDiagnosis);
     registry.AddReader(QStringLiteral("Station..sp_Get_Patient_PostedProcedure"), {QStringLiteral("@HospNum")}, PatientPostedProcedures);
     registry.AddReader(QStringLiteral("Station..Get_ClinicalOperations"), {QStringLiteral("@HospNum")}, ClinicalOperations);
     registry.AddReader(QStringLiteral("STATION..sp_Get_ORDiagnosis"),

@@ -35,8 +35,8 @@ void AddRegistrationRevocationProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_ER_Get_PatientBalance"),
                        {QStringLiteral("@HospNum"), QStringLiteral("@IDNum"), QStringLiteral("@RevenueID")}, GetPatientBalance);
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {QStringLiteral("@HospNum"), QStringLiteral("@IDNum")},
-                 RevokePatient);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_RevokePatient"), {QStringLiteral("@HospNum"), QStringLiteral("@IDNum")},
+                             RevokePatient);
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureMarks.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -183,7 +184,8 @@ void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
                                   "@ChargeType", "@UserID", "@Description", "@PatientType", "@LineType", "@RoomID",
                                   "@Department", "@DoctorID", "@RefNum", "@ARCode", "@DoctorName", "@PackageID", "@Reserved",
                                   "@MarkUp"},
-                                 kBillLineOnlyArgs, AppendCharging);
+                                 // The long form's callers, the charge slip postings, roll back whole.
+                                 kBillLineOnlyArgs, db::CallersRollBackWhole{AppendCharging});
     registry.AddOneStatement(QStringLiteral("STATION..sp_Save_Supervisor_Transaction"),
                              {"@IDNum", "@RefNum", "@ItemID", "@SupervisorID", "@UserID", "@Remarks", "@Quantity", "@Amount"},
                              SaveSupervisorTransaction);

@@ -168,8 +168,8 @@ void AddResultAlertProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_LabAutoPrint"), station, LabAutoPrint);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_RadiologyAutoPrint"), {QStringLiteral("@StationCode"), QStringLiteral("@Kind")},
                        RadiologyAutoPrint);
-    registry.Add(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {QStringLiteral("@RequestNum"), QStringLiteral("@RevenueID")},
-                 UpdateMasterFile);
+    registry.AddOneStatement(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {QStringLiteral("@RequestNum"), QStringLiteral("@RevenueID")},
+                             UpdateMasterFile);
     // Called without a database name: they live in the station's database, which is the session's own.
     registry.AddReader(QStringLiteral("STATION..Nurse_GetXray"), hospNum, [](db::ProcContext& ctx) { PatientExaminations(ctx, kXray); });
     registry.AddReader(QStringLiteral("STATION..Nurse_GetUltra"), hospNum,

@@ -7,6 +7,7 @@
 #include "session/mainwindow/ProgramEnd.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/mainwindow/StbEr.h"
+#include "session/mainwindow/frmSplash.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
 
 namespace startup_test {
@@ -263,23 +264,30 @@ TEST_F(StartUpTest, ByGenericMakesTheGenericPickerAndGivesTheDrugListItsOwnLink)
     EXPECT_FALSE(session::App().components.DrugList->DrugsORCSR);
 }
 
-TEST_F(StartUpTest, OneSecondStepShowsTheSplashThenThePatientListAndStartsTheNoticeTimers)
+// The step is due as soon as the main window has appeared, and the list opens under the splash instead of
+// waiting for its second to pass: that wait was what the nurse waited for after signing in.
+TEST_F(StartUpTest, StartUpStepOpensThePatientListUnderTheSplashAndStartsTheNoticeTimers)
 {
     SetHospital({{"IsShowERDischargeNotice", 1}});
     AddSwitch("ERShowTotalCurrent", "1");
     WriteCharacterFile();
     QStringList ran;
-    session::WireCommand("mnuPatientList", [&ran] { ran << "patient list"; });
+    const auto splashShown = [this] {
+        const auto* splash = Window().findChild<session::frmSplash*>();
+        return splash && splash->isVisible();
+    };
+    session::WireCommand("mnuPatientList", [&] { ran << (splashShown() ? "patient list under the splash" : "patient list"); });
     session::WireCommand("tmrTotalCurrent", [&ran] { ran << "count"; });
     ASSERT_TRUE(StartUp());
-    Ui().OnModal("frmSplash", [&ran](QDialog&) { ran << "splash"; });
+    EXPECT_EQ(Window().Timer("Timer1")->interval(), 0);
 
     Window().Timer1_Timer();
 
-    EXPECT_EQ(ran, QStringList({"splash", "patient list", "count"}));
+    EXPECT_EQ(ran, QStringList({"patient list under the splash", "count"}));
     EXPECT_FALSE(Window().Timer("Timer1")->isActive());
     EXPECT_TRUE(Window().Timer("tmrNotice")->isActive());
     EXPECT_TRUE(Window().Timer("tmrTotalCurrent")->isActive());
+    EXPECT_TRUE(splashShown());
 }
 
 }  // namespace
