@@ -4,52 +4,7 @@
 
 #include "operating_room/OperationRecordFields.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
-
-// While it lives, the session connection notes every procedure call and statement on their way to the
-// hospital: what the server receives from a save.
-class CapturedStatements : public db::Connection {
-public:
-    explicit CapturedStatements(db::Connection& hospital) : hospital_(hospital), previous_(session::App().session.connection)
-    {
-        session::App().session.connection = this;
-    }
-    ~CapturedStatements() override { session::App().session.connection = previous_; }
-
-    struct Statement {
-        QString text;
-        QVariantList values;
-    };
-    QList<Statement> calls;
-    QList<Statement> executed;
-
-    db::Recordset Open(const QString& sql, const db::Params& params) override { return hospital_.Open(sql, params); }
-    int Execute(const QString& sql, const db::Params& params) override
-    {
-        executed.append({sql, params});
-        return hospital_.Execute(sql, params);
-    }
-    db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
-    {
-        calls.append({name, args});
-        return hospital_.Call(name, args, outputs);
-    }
-    QString CurrentDatabase() const override { return hospital_.CurrentDatabase(); }
-    bool IsEmbedded() const override { return true; }
-    QString Describe() const override { return QStringLiteral("a hospital whose statements are noted"); }
-
-protected:
-    bool ServerHoldsTransaction() override { return hospital_.TransactionLevel() > 0; }
-    void BeginOutermost() override { hospital_.BeginTrans(); }
-    void CommitOutermost() override { hospital_.CommitTrans(); }
-    void RollbackOutermost() override { hospital_.RollbackTrans(); }
-    void Savepoint(const QString&) override { hospital_.BeginTrans(); }
-    void ReleaseSavepoint(const QString&) override { hospital_.CommitTrans(); }
-    void RollbackToSavepoint(const QString&) override { hospital_.RollbackTrans(); }
-
-private:
-    db::Connection& hospital_;
-    db::Connection* previous_;
-};
+#include "tests/support/CapturedStatements.h"
 
 // The chart with entries that pass every check, and a user to validate the save who holds right "36".
 class RecordSaveTest : public OperatingRoomTest {
