@@ -19,6 +19,13 @@
 
 namespace assessment {
 
+namespace {
+
+// Lines of the entry grid in view at the window's first size.
+constexpr int kLinesInView = 8;
+
+}  // namespace
+
 QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& entry, AssessmentControls& c,
                                    const AssessmentCaptions& captions)
 {
@@ -82,6 +89,11 @@ QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& ent
     auto* upper = new QHBoxLayout;
     upper->addWidget(top, 3);
     upper->addWidget(c.Frame1, 1);
+    // The entry grid keeps room for a working number of lines; the list below gives way and scrolls.
+    QTableView& grid = *entry.mshflexEntry;
+    grid.setMinimumHeight(grid.horizontalHeader()->sizeHint().height() + kLinesInView * grid.verticalHeader()->defaultSectionSize() +
+                          2 * grid.frameWidth());
+    c.mshflexList->setMinimumHeight(c.mshflexList->verticalHeader()->defaultSectionSize() * 2);
     auto* root = new QVBoxLayout(&window);
     root->addLayout(upper);
     root->addWidget(c.fraMessage);

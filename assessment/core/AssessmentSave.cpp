@@ -64,16 +64,22 @@ QVariantList OxygenValues(const AssessmentSaveInput& in, const AssessmentLine& l
             line.quantity.trimmed(), line.amount.trimmed(), line.tankNumber.trimmed(), in.user, QStringLiteral("ER")};
 }
 
-}  // namespace
-
-QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
+// The date goes as text, worded once for all the lines of a save.
+QVariantList EntryValues(const AssessmentSaveInput& in, const QString& when, const AssessmentLine& line, const QString& number)
 {
-    QVariantList values{in.hospNum, in.idNum, in.name, modGlobals::checks::UsDateTime(in.now), line.itemCode,
+    QVariantList values{in.hospNum, in.idNum, in.name, when, line.itemCode,
                         line.quantity.trimmed(), number, line.amount.trimmed(), in.user, line.department,
                         in.doctorCode, in.doctorName};
     if (in.withRemarks)
         values << line.remarks << line.specimen;
     return values;
+}
+
+}  // namespace
+
+QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
+{
+    return EntryValues(in, modGlobals::checks::UsDateTime(in.now), line, number);
 }
 
 QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
@@ -83,9 +89,10 @@ QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
     if (in.cashVisit)
         CheckCashVisit(conn, in.idNum, *in.cashVisit);
     const QString number = modGlobals::DrawSlipNumber(conn, in.caller, in.formats, in.idNum, in.workstation);
+    const QString when = modGlobals::checks::UsDateTime(in.now);
     for (const AssessmentLine& line : in.lines) {
         try {
-            data::EnterAssessmentLine(conn, AssessmentEntryValues(in, line, number));
+            data::EnterAssessmentLine(conn, EntryValues(in, when, line, number));
             if (line.oxygenReading)
                 charges::data::SaveOxygenMonitoring(conn, OxygenValues(in, line, number));
         } catch (const std::exception& error) {

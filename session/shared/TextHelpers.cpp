@@ -1,8 +1,8 @@
 #include "session/shared/TextHelpers.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
+#include "platform/db/DecimalText.h"
 #include "platform/db/Recordset.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
@@ -68,9 +68,8 @@ bool IsBlankVariant(const QVariant& value)
 
 std::optional<double> PlainNumber(const QString& text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     const QString trimmed = text.trimmed();
-    if (!decimal.match(trimmed).hasMatch())
+    if (!db::IsDecimalText(trimmed, false))
         return std::nullopt;
     bool ok = false;
     const double number = trimmed.toDouble(&ok);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/Dates.h"
+#include "platform/db/DecimalText.h"
 #include "platform/db/DbError.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -116,12 +117,13 @@ double NumberArg(const db::CallContext& ctx, int index)
     // Text converts only when it is one decimal number (sign, digits, one point, an exponent), blanks
     // around it allowed; an empty text is 0. "1,250.50", "2/3", "nan" and "inf" are no numbers to the server.
     const QString text = value.toString();
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const std::optional<QString> trimmed = ConvertibleText(text, decimal, QStringLiteral("Error converting data type varchar to numeric."));
-    if (!trimmed)
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
         return 0;
+    if (!db::IsDecimalText(trimmed, true))
+        throw db::DbError(QStringLiteral("Error converting data type varchar to numeric."));
     bool ok = false;
-    number = trimmed->toDouble(&ok);
+    number = trimmed.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         throw db::DbError(QStringLiteral("Arithmetic overflow error converting varchar to data type numeric."), text);
     return number;

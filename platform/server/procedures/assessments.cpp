@@ -49,18 +49,20 @@ const char* const kItemDescription =
 // (HospNum, IdNum, name, date, item, quantity, number, amount, user, department, doctor's code, doctor's
 // name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it.
 // The key is given here rather than left to the store, so a file whose table was widened keeps numbering.
+// One row of values rather than INSERT ... SELECT: a SELECT that reads the table it fills is first copied
+// into a temporary table, which cost more than the row itself.
 void AssessmentEntry(db::ProcContext& ctx)
 {
     const QString department = TextArg(ctx, 9);
     const QString item = TextArg(ctx, 4);
     const double quantity = NumberArg(ctx, 5);
     const double amount = NumberArg(ctx, 7);
-    const QString sql = QStringLiteral(
+    static const QString sql = QStringLiteral(
         "INSERT INTO BILLING..tbCashAssessment (LineID, HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum,"
         " Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,"
         " RecordStatus, Description)"
-        " SELECT (SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " 'ER', ?, '', ");
+        " VALUES ((SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+        " 'ER', ?, '', ") + QLatin1String(kItemDescription) + QStringLiteral(")");
     db::Params params{TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
                       TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
                       ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
@@ -70,7 +72,7 @@ void AssessmentEntry(db::ProcContext& ctx)
     for (int i = 0; i < 8; ++i)
         params << item;
     params << department << item << item;
-    ctx.conn.Execute(sql + QLatin1String(kItemDescription), params);
+    ctx.conn.Execute(sql, params);
 }
 
 // (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint

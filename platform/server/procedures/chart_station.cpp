@@ -61,11 +61,13 @@ void DischargeList(db::ProcContext& ctx)
 }
 
 // (IdNum, cash allowed 1 or 0): the departments a clinical assessment may charge, by code. The embedded
-// server offers the ER's charging departments whatever the flag says.
+// server offers the ER's charging departments (the pharmacy and central supply among them, whose stock the
+// window prices) and the examining departments whose catalogues it prices, whatever the flag says.
 void AssessClinicalDepartments(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT RevenueID, ItemName FROM BUILD_FILE..tbCoRevenueCode "
-                                                   "WHERE ERCharging = 1 AND RevenueID NOT IN ('PH', 'CS') ORDER BY RevenueID"));
+                                                   "WHERE ERCharging = 1 OR RevenueID IN ('LB', 'XR', 'US', 'CT', 'NU', 'PT', 'PA') "
+                                                   "ORDER BY RevenueID"));
 }
 
 // The 27 values of an operating-room schedule request, stored as sent.

@@ -246,6 +246,44 @@ TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
     EXPECT_TRUE(chart.NoRevokeMarked());
 }
 
+// The clinical departments' assessments of the visit, as their window saves and revokes them, stand in
+// the list under the columns the chart's widths show: department, description (only with amounts shown),
+// user, date and status; the key, the number and the amount stay hidden, and the remarks have no column.
+TEST_F(RequestStatusTest, TheAssessmentListShowsTheVisitsClinicalLinesUnderTheirColumns)
+{
+    const auto enter = [this](const QString& item, const QString& remarks) {
+        Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_AssessmentEntry"),
+                  {hospNum, idNum, QStringLiteral("DELA CRUZ, JUAN"), QStringLiteral("12/14/2026 09:30:00"), item, QStringLiteral("1"),
+                   QStringLiteral("ER2001"), QStringLiteral("150"), TestUser(), QStringLiteral("LB"), QStringLiteral("D001"),
+                   QStringLiteral("GARCIA, MARIA"), remarks, QStringLiteral("S01")});
+    };
+    enter(QStringLiteral("L001"), QStringLiteral("FASTING"));
+    enter(QStringLiteral("L002"), QString());
+    const int revoked = Db().Open(QStringLiteral("SELECT LineID FROM BILLING..tbCashAssessment WHERE ItemID = 'L002'")).Int(0);
+    Db().Call(QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), {idNum, revoked, TestUser(), QStringLiteral("WRONG EXAM")});
+
+    chart::frmFinal& chart = OpenOnRequestStatus();
+    const QTableWidget& list = *chart.mshflexList;
+    for (const bool showAmount : {true, false}) {
+        SCOPED_TRACE(showAmount ? "amounts shown" : "amounts hidden");
+        session::SiteSettings().IsShowAmount = showAmount;
+        chart.Get_CanPenProc();
+        ASSERT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(list.columnCount(), 12);
+        const QStringList cancelled{Cell(list, 1, 3), Cell(list, 1, 5), Cell(list, 1, 8), Cell(list, 1, 11)};
+        EXPECT_EQ(cancelled, QStringList({"LB", "PLATELET COUNT", TestUser(), "REVOKED"}));
+        EXPECT_EQ(Cell(list, 0, 5), "COMPLETE BLOOD COUNT");
+        EXPECT_EQ(Cell(list, 0, 6), "ER2001");
+        EXPECT_TRUE(Cell(list, 0, 9).contains("2026"));
+        EXPECT_EQ(Cell(list, 0, 11), "UNPAID");
+        QList<int> shown;
+        for (int column = 0; column < list.columnCount(); ++column)
+            if (!list.isColumnHidden(column))
+                shown << column;
+        EXPECT_EQ(shown, showAmount ? QList<int>({3, 5, 8, 9, 11}) : QList<int>({3, 8, 9, 11}));
+    }
+}
+
 }  // namespace
 
 namespace {
