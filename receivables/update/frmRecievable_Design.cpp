@@ -18,7 +18,7 @@ namespace receivables {
 
 namespace {
 
-// The header's boxes in three rows, each box after its label.
+// The header's boxes in three rows, each under its caption.
 struct HeaderField {
     QLineEdit* frmRecievable::*box;
     const char* name;
@@ -70,15 +70,20 @@ void frmRecievable::BuildLayout()
             auto* box = new QLineEdit(frame3);
             box->setObjectName(QLatin1String(field.name));
             box->setReadOnly(true);
-            box->setMinimumWidth(100);
+            box->setMinimumWidth(60);
             this->*field.box = box;
-            header->addWidget(new QLabel(QLatin1String(field.caption), frame3), row, column++);
-            header->addWidget(box, row, column++);
+            // Each caption above its box: side by side, the 16 pairs need more width than the window has.
+            header->addWidget(new QLabel(QLatin1String(field.caption), frame3), 2 * row, column);
+            header->addWidget(box, 2 * row + 1, column++);
         }
     }
-    txtPatient->setMinimumWidth(220);
+    header->setVerticalSpacing(2);
+    txtPatient->setMinimumWidth(180);
+    txtDoctor3->setMinimumWidth(130);
     for (QLineEdit* date : {txtDateAdmitted, txtDateDischarged})
-        date->setMinimumWidth(160);
+        date->setMinimumWidth(155);
+    for (QLineEdit* box : {txtAdiet, txtDiagnosis})
+        box->setMinimumWidth(90);
 
     fraCharges = new QGroupBox(this);
     fraCharges->setObjectName(QStringLiteral("fraCharges"));
@@ -155,7 +160,9 @@ void frmRecievable::BuildLayout()
     auto* root = new QHBoxLayout(this);
     root->addLayout(left, 1);
     root->addWidget(fradept);
-    resize(1014, 490);  // 15210 x 7350 twips
+    // 15210 x 7350 twips, but never narrower or lower than the layout needs: drawn smaller, the header's
+    // captions lie over its boxes.
+    resize(QSize(1014, 490).expandedTo(minimumSizeHint()));
 }
 
 }  // namespace receivables
