@@ -12,6 +12,7 @@
 #include "er_record/DispositionLetters.h"
 #include "er_record/ERRecordData.h"
 #include "er_record/RecordRules.h"
+#include "er_record/ShownText.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "platform/ui/BackColour.h"
 #include "session/checks/CatalogueLookups.h"
@@ -25,6 +26,7 @@
 using modGlobals::Trap;
 using session::App;
 using session::Switches;
+using er_record::ShowText;
 namespace data = er_record::data;
 
 namespace {
@@ -106,17 +108,17 @@ void frmUpdateERRecord::LoadVisit()
     }
 
     for (int i = 0; i < 5; ++i) {
-        txtService[i]->setText(visit.Service(i + 1).Code);
-        txtService[i + 5]->setText(visit.Service(i + 1).Description);
-        txtDoctor[i]->setText(visit.Doctor(i + 1).Code);
-        txtDoctor[i + 5]->setText(visit.Doctor(i + 1).CompleteName);
-        txtICDCode[i]->setText(visit.OPDHistory.Diagnosis(i + 1).Code);
-        txtICDCode[i + 5]->setText(visit.OPDHistory.Diagnosis(i + 1).Description);
+        ShowText(*txtService[i], visit.Service(i + 1).Code);
+        ShowText(*txtService[i + 5], visit.Service(i + 1).Description);
+        ShowText(*txtDoctor[i], visit.Doctor(i + 1).Code);
+        ShowText(*txtDoctor[i + 5], visit.Doctor(i + 1).CompleteName);
+        ShowText(*txtICDCode[i], visit.OPDHistory.Diagnosis(i + 1).Code);
+        ShowText(*txtICDCode[i + 5], visit.OPDHistory.Diagnosis(i + 1).Description);
     }
-    txtFindings->setPlainText(visit.OPDHistory.Findings);
-    txtMedications->setPlainText(visit.OPDHistory.Medications);
-    txtChiefComplaints->setPlainText(visit.OPDHistory.ChiefComplaint);
-    Trap([&] { txtBriefHistory->setPlainText(data::BriefHistory(Conn(), patient.IdNum)); });
+    ShowText(*txtFindings, visit.OPDHistory.Findings);
+    ShowText(*txtMedications, visit.OPDHistory.Medications);
+    ShowText(*txtChiefComplaints, visit.OPDHistory.ChiefComplaint);
+    Trap([&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), patient.IdNum)); });
 }
 
 void frmUpdateERRecord::LoadSideFields()
@@ -141,13 +143,13 @@ void frmUpdateERRecord::LoadSideFields()
     });
     Trap([&] {
         if (const auto referral = data::LoadReferral(Conn(), hospNum, idNum)) {
-            txtReasonofReferral->setPlainText(referral->reason);
-            txtReferredTo->setText(referral->referredTo);
+            ShowText(*txtReasonofReferral, referral->reason);
+            ShowText(*txtReferredTo, referral->referredTo);
         }
     });
     Trap([&] {
         if (const auto remarks = data::DischargeRemarks(Conn(), hospNum, idNum))
-            txtRemarks->setPlainText(*remarks);
+            ShowText(*txtRemarks, *remarks);
     });
     Trap([&] {
         SetPickers(dtpDateTransferred, dtpTimeTransferred, ServerNow());
@@ -174,18 +176,18 @@ void frmUpdateERRecord::LoadSideFields()
     Trap([&] { LoadPerson(hospNum); });
     Trap([&] {
         if (const auto diet = data::AdmittingDiet(Conn(), lblAdmissionNo->text())) {
-            txtDietID->setText(diet->id);
-            txtDietName->setText(diet->name);
-            txtDietRemarks->setText(diet->remarks);
+            ShowText(*txtDietID, diet->id);
+            ShowText(*txtDietName, diet->name);
+            ShowText(*txtDietRemarks, diet->remarks);
         }
     });
     Trap([&] {
         const auto complaints = data::LoadChiefComplaints(Conn(), lblAdmissionNo->text());
         if (!complaints)
             return;
-        txtChiefComplaints->setPlainText(complaints->text);
+        ShowText(*txtChiefComplaints, complaints->text);
         for (int i = 0; i < 3; ++i) {
-            txtChiefID[i]->setText(complaints->ids.value(i));
+            ShowText(*txtChiefID[i], complaints->ids.value(i));
             lblChiefID[i]->setText(modGlobals::GetChiefComplaintText(complaints->ids.value(i)));
         }
     });
@@ -220,7 +222,7 @@ void frmUpdateERRecord::LoadDeathDetails(const QString& hospNum)
     }
     SetPickers(dtpDateExpired, dtpTimeExpired, record->expired);
     SetPickers(dtpDateReleased, dtpTimeReleased, record->released);
-    txtFuneral->setText(record->funeralParlor);
+    ShowText(*txtFuneral, record->funeralParlor);
     if (record->deathType == QLatin1String("D"))
         optDeathType[0]->setChecked(true);
     else if (record->deathType == QLatin1String("N"))
