@@ -111,11 +111,11 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
                 "WHERE O.IDNum = ? AND O.HospNum = ?",
                 {idNum, hospNum});
     rows += run("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum});
-    const char* erColumns[] = {"ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5",
-                               "ReasonofReferral, ReferredTo", "DischargeRemarks"};
-    for (const char* columns : erColumns)
-        rows += raw.Run(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(QLatin1String(columns)),
-                        {hospNum, idNum});
+    for (const char* tsql : {"SELECT ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5 "
+                             "FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
+                             "SELECT ReasonofReferral, ReferredTo FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
+                             "SELECT DischargeRemarks FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?"})
+        rows += run(tsql, {hospNum, idNum});
     rows += run("select GETDATE() AS Tdate");
     rows += run("SELECT ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred FROM PATIENT_DATA..tbERMaster "
                 "WHERE HospNum = ? AND IDNum = ?",

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
 #include <stdexcept>
 
@@ -47,10 +48,13 @@ QDateTime ServerNow()
     return App().session.ServerNow;
 }
 
+// As the boxes: a picker set to what it shows already would only be redrawn.
 void SetPickers(QDateEdit* date, QTimeEdit* time, const QDateTime& when)
 {
-    date->setDate(when.date());
-    time->setTime(when.time());
+    if (date->date() != when.date())
+        date->setDate(when.date());
+    if (time->time() != when.time())
+        time->setTime(when.time());
 }
 
 // Options stored by position choose the option at that place; a position outside the array is an error
@@ -79,8 +83,10 @@ void frmUpdateERRecord::LoadVisit()
 
     Trap([&] {
         const QDateTime discharge = visit.DischargeDate.isValid() ? visit.DischargeDate : ServerNow();
-        mskDcrDate->setText(discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
-        dtpDcrTime->setTime(discharge.time());
+        // Set in code, the box sends no edit: its own date check runs only on typing and on leaving it.
+        ShowText(*mskDcrDate, discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
+        if (dtpDcrTime->time() != discharge.time())
+            dtpDcrTime->setTime(discharge.time());
         loadedDischarge_ = QDateTime(discharge.date(), dtpDcrTime->time());
     });
     if (visit.OPDType == QLatin1String("O"))
@@ -152,9 +158,11 @@ void frmUpdateERRecord::LoadSideFields()
             ShowText(*txtRemarks, *remarks);
     });
     Trap([&] {
-        SetPickers(dtpDateTransferred, dtpTimeTransferred, ServerNow());
-        if (const auto when = data::TransferDateTime(Conn(), hospNum, idNum))
-            SetPickers(dtpDateTransferred, dtpTimeTransferred, *when);
+        // The server's time stands when the row is missing or cannot be read; the pickers are set once.
+        const QDateTime now = ServerNow();
+        std::optional<QDateTime> when;
+        const auto shown = qScopeGuard([&] { SetPickers(dtpDateTransferred, dtpTimeTransferred, when.value_or(now)); });
+        when = data::TransferDateTime(Conn(), hospNum, idNum);
     });
     if (Switches().SearchReferred())
         Trap([&] {
