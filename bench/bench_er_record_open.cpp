@@ -17,6 +17,7 @@
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "components/KeyFilter.h"
+#include "components/personfinder/OutPatientVisit.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -66,44 +67,19 @@ void MakeHospital(const QString& path)
 
 // The statements a reload of the visit runs, in its order and with its text, as the patient component and the
 // window's data module send them. The visit's category is chosen already, so the death record is not read again.
-const char* const kVisit =
-    "SELECT op.IDNum, op.HospNum, op.AdmDate, op.DcrDate, op.BillingDate, op.OPDStatus, op.OPDType, op.HospPlan, "
-    "op.AccountNum, c.Company, op.DoctorID1, op.DoctorID2, op.DoctorID3, op.DoctorID4, op.DoctorID5, "
-    "op.ServiceID1, op.ServiceID2, op.ServiceID3, op.ServiceID4, op.ServiceID5, h.ChiefComplaints, "
-    "h.BloodPressure, h.PulseRate, h.Temperature, h.Weight, h.BroughtBy, h.DiagnosisID1, h.DiagnosisID2, "
-    "h.DiagnosisID3, h.DiagnosisID4, h.DiagnosisID5, h.Findings, h.Medications "
-    "FROM PATIENT_DATA..tbOutPatient op "
-    "LEFT JOIN PATIENT_DATA..tbOutPatientHistory h ON h.IDNum = op.IDNum "
-    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum "
-    "WHERE op.IDNum = ? AND (ISNULL(?, '') = '' OR op.HospNum = ?)";
-const char* const kPerson =
-    "SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, m.BirthPlace, m.BloodType, "
-    "m.Occupation, m.TelNum, m.CivilStatusID, cs.CivilStatus, m.NationalityID, n.Nationality, m2.ReligionID, "
-    "r.Religion, m.HouseStreet, m.Barangay, m.Town, m.Province, m.ZipCode, m.AccountNum, c.Company, "
-    "m.ContactName, m.ContactAddress, m.ContactTelNum, m.ContactRelationship, m.EmployerName, m.EmployerAddress, "
-    "m.EmployerTelNum, m.FatherName, m.FatherAddress, m.FatherTelNum, m.MotherName, m.MotherAddress, "
-    "m.MotherTelNum, m.SpouseName, m.SpouseAddress, m.SpouseTelNum "
-    "FROM PATIENT_DATA..tbMaster m "
-    "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
-    "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
-    "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
-    "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
-    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
-    "WHERE m.HospNum = ?";
-
 int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 {
     const auto run = [&raw](const char* tsql, const QVariantList& params = {}) { return raw.Run(QLatin1String(tsql), params); };
     int rows = 0;
     // The patient component's visit: the row, its doctors, services and diagnoses, and the person.
-    rows += run(kVisit, {idNum, hospNum, hospNum});
+    rows += raw.Run(PersonFinder::OutPatientVisit::SelectStatement(), {idNum, hospNum, hospNum});
     rows += run("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (?, ?)",
                 {QStringLiteral("D001"), QStringLiteral("D002")});
     rows += run("SELECT ServiceID AS Code, Service AS Description FROM BUILD_FILE..tbCoService WHERE ServiceID IN (?, ?)",
                 {QStringLiteral("IM"), QStringLiteral("SU")});
     rows += run("SELECT code AS Code, Description AS Description FROM BUILD_FILE..tbicddiagmain WHERE code IN (?)",
                 {QStringLiteral("A90")});
-    rows += run(kPerson, {hospNum});
+    rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
     // The window's own reads.
     rows += run("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
                 "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
@@ -120,7 +96,7 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
     rows += run("SELECT ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred FROM PATIENT_DATA..tbERMaster "
                 "WHERE HospNum = ? AND IDNum = ?",
                 {hospNum, idNum});
-    rows += run(kPerson, {hospNum});
+    rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
     rows += run("SELECT DietID, DietName, DietRemarks FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?", {idNum});
     rows += run("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
                 "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
