@@ -7,6 +7,7 @@
 // each run loads the visit into it (LoadERRecord: the patient component's visit and person, the side fields,
 // the diet and the complaints). The floor prepares and steps the same statements on a SQLite handle of its
 // own, every column read. Five rounds of twenty runs; it prints the medians and the ratio. Build it in Release.
+// Each run after the first is a reload of the visit the window shows, as the window's first activation does.
 #include <QApplication>
 #include <QLabel>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "components/KeyFilter.h"
+#include "components/personfinder/OutPatientVisit.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -63,44 +65,44 @@ void MakeHospital(const QString& path)
     transaction.Commit();
 }
 
-// The statements the load runs, each once, as the window's data module and the patient component send them.
+// The statements a reload of the visit runs, in its order and with its text, as the patient component and the
+// window's data module send them. The visit's category is chosen already, so the death record is not read again.
 int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 {
+    const auto run = [&raw](const char* tsql, const QVariantList& params = {}) { return raw.Run(QLatin1String(tsql), params); };
     int rows = 0;
-    rows += raw.Run(QStringLiteral(
-                        "SELECT op.*, h.*, c.Company FROM PATIENT_DATA..tbOutPatient op "
-                        "LEFT JOIN PATIENT_DATA..tbOutPatientHistory h ON h.IDNum = op.IDNum "
-                        "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum WHERE op.IDNum = ? AND op.HospNum = ?"),
-                    {idNum, hospNum});
-    rows += raw.Run(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (?, ?)"),
-                    {QStringLiteral("D001"), QStringLiteral("D002")});
-    rows += raw.Run(QStringLiteral("SELECT ServiceID, Service FROM BUILD_FILE..tbCoService WHERE ServiceID IN (?, ?)"),
-                    {QStringLiteral("IM"), QStringLiteral("SU")});
-    rows += raw.Run(QStringLiteral("SELECT code, Description FROM BUILD_FILE..tbicddiagmain WHERE code IN (?)"), {QStringLiteral("A90")});
-    for (int person = 0; person < 2; ++person)
-        rows += raw.Run(QStringLiteral("SELECT m.*, m2.ReligionID FROM PATIENT_DATA..tbMaster m LEFT JOIN PATIENT_DATA..tbMaster2 m2 "
-                                       "ON m2.HospNum = m.HospNum WHERE m.HospNum = ?"),
-                        {hospNum});
-    rows += raw.Run(QStringLiteral("SELECT GETDATE()"));
-    rows += raw.Run(QStringLiteral("SELECT TOP 1 DateTimeExpired, DateTimeReleased, FuneralParlor, DeathType, UserID "
-                                   "FROM STATION..tbERDeathMaster WHERE HospNum = ?"),
-                    {hospNum});
-    rows += raw.Run(QStringLiteral("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
-    const char* erColumns[] = {"ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5",
-                               "ReasonofReferral, ReferredTo", "DischargeRemarks",
-                               "ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred"};
-    for (const char* columns : erColumns)
-        rows += raw.Run(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(QLatin1String(columns)),
-                        {hospNum, idNum});
-    rows += raw.Run(QStringLiteral("SELECT GETDATE()"));
-    rows += raw.Run(QStringLiteral("SELECT DietID, DietName, DietRemarks FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?"),
-                    {idNum});
-    rows += raw.Run(QStringLiteral("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
-                                   "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
-                    {idNum});
+    // The patient component's visit: the row, its doctors, services and diagnoses, and the person.
+    rows += raw.Run(PersonFinder::OutPatientVisit::SelectStatement(), {idNum, hospNum, hospNum});
+    rows += run("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (?, ?)",
+                {QStringLiteral("D001"), QStringLiteral("D002")});
+    rows += run("SELECT ServiceID AS Code, Service AS Description FROM BUILD_FILE..tbCoService WHERE ServiceID IN (?, ?)",
+                {QStringLiteral("IM"), QStringLiteral("SU")});
+    rows += run("SELECT code AS Code, Description AS Description FROM BUILD_FILE..tbicddiagmain WHERE code IN (?)",
+                {QStringLiteral("A90")});
+    rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
+    // The window's own reads.
+    rows += run("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
+                "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
+                "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+                "WHERE O.IDNum = ? AND O.HospNum = ?",
+                {idNum, hospNum});
+    rows += run("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum});
+    for (const char* tsql : {"SELECT ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5 "
+                             "FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
+                             "SELECT ReasonofReferral, ReferredTo FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?",
+                             "SELECT DischargeRemarks FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?"})
+        rows += run(tsql, {hospNum, idNum});
+    rows += run("select GETDATE() AS Tdate");
+    rows += run("SELECT ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred FROM PATIENT_DATA..tbERMaster "
+                "WHERE HospNum = ? AND IDNum = ?",
+                {hospNum, idNum});
+    rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
+    rows += run("SELECT DietID, DietName, DietRemarks FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?", {idNum});
+    rows += run("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
+                "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+                {idNum});
     for (const char* code : {"CC01", "CC02"})
-        rows += raw.Run(QStringLiteral("SELECT TOP 1 ChiefComplaint FROM BUILD_FILE..tbCoChiefComplaint WHERE ChiefComplaintID = ?"),
-                        {QLatin1String(code)});
+        rows += run("SELECT TOP 1 ChiefComplaint FROM Build_File..tbCoChiefComplaint WHERE ChiefComplaintID = ?", {QLatin1String(code)});
     return rows;
 }
 

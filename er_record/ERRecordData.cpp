@@ -8,10 +8,16 @@ namespace er_record::data {
 
 namespace {
 
-db::Recordset VisitRow(db::Connection& conn, const QString& columns, const QString& hospNum, const QString& idNum)
+// The statement reading the given columns of the visit's ER row. Each loader builds its text once and keeps
+// it, so that a load does not compose the same texts again.
+QString VisitRowStatement(const char* columns)
 {
-    return conn.Open(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(columns),
-                     {hospNum, idNum});
+    return QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(QLatin1String(columns));
+}
+
+db::Recordset VisitRow(db::Connection& conn, const QString& statement, const QString& hospNum, const QString& idNum)
+{
+    return conn.Open(statement, {hospNum, idNum});
 }
 
 QVariant OrNull(const QDateTime& when)
@@ -23,7 +29,8 @@ QVariant OrNull(const QDateTime& when)
 
 std::optional<QString> DischargeRemarks(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs = VisitRow(conn, QStringLiteral("DischargeRemarks"), hospNum, idNum);
+    static const QString statement = VisitRowStatement("DischargeRemarks");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
     return rs.Text(QStringLiteral("DischargeRemarks"));
@@ -31,7 +38,8 @@ std::optional<QString> DischargeRemarks(db::Connection& conn, const QString& hos
 
 std::optional<Referral> LoadReferral(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs = VisitRow(conn, QStringLiteral("ReasonofReferral, ReferredTo"), hospNum, idNum);
+    static const QString statement = VisitRowStatement("ReasonofReferral, ReferredTo");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
     return Referral{rs.Text(QStringLiteral("ReasonofReferral")), rs.Text(QStringLiteral("ReferredTo"))};
@@ -39,9 +47,9 @@ std::optional<Referral> LoadReferral(db::Connection& conn, const QString& hospNu
 
 std::optional<ERClassRow> ERClassification(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs = VisitRow(
-        conn, QStringLiteral("ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5"), hospNum,
-        idNum);
+    static const QString statement =
+        VisitRowStatement("ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
     ERClassRow row{rs.Text(QStringLiteral("ERNum")), rs.Text(QStringLiteral("ERClassification")).trimmed(), {}};
@@ -52,7 +60,8 @@ std::optional<ERClassRow> ERClassification(db::Connection& conn, const QString& 
 
 std::optional<QString> DischargeCondition(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs = VisitRow(conn, QStringLiteral("DischargeCondition"), hospNum, idNum);
+    static const QString statement = VisitRowStatement("DischargeCondition");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
     return rs.Text(QStringLiteral("DischargeCondition")).trimmed();
@@ -60,8 +69,9 @@ std::optional<QString> DischargeCondition(db::Connection& conn, const QString& h
 
 std::optional<QDateTime> TransferDateTime(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
-    const db::Recordset rs =
-        VisitRow(conn, QStringLiteral("ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred"), hospNum, idNum);
+    static const QString statement =
+        VisitRowStatement("ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
     return rs.Date(QStringLiteral("DateTimeTransferred"));

@@ -257,9 +257,9 @@ void frmUpdateERRecord::LoadERRecord()
         return;
     bool opened = false;
     Trap([&] {
-        PersonFinder::OutPatientVisit& visit = PatientSearch().PatientClass.clsOutPatient;
-        visit.Refresh();
-        opened = visit.OpenOutPatient(patient.IdNum, patient.HospNum);
+        // Opening reads the visit afresh; refreshing the visit the component held before would only read
+        // rows that the opening then throws away.
+        opened = PatientSearch().PatientClass.clsOutPatient.OpenOutPatient(patient.IdNum, patient.HospNum);
     });
     if (!opened)
         return;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimeEdit>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "er_record/DispositionLetters.h"
 #include "er_record/ERRecordData.h"
 #include "er_record/RecordRules.h"
+#include "er_record/ShownText.h"
 #include "er_record/frmUpdateERRecord.h"
 #include "platform/ui/BackColour.h"
 #include "session/checks/CatalogueLookups.h"
@@ -25,6 +27,7 @@
 using modGlobals::Trap;
 using session::App;
 using session::Switches;
+using er_record::ShowText;
 namespace data = er_record::data;
 
 namespace {
@@ -45,10 +48,13 @@ QDateTime ServerNow()
     return App().session.ServerNow;
 }
 
+// As the boxes: a picker set to what it shows already would only be redrawn.
 void SetPickers(QDateEdit* date, QTimeEdit* time, const QDateTime& when)
 {
-    date->setDate(when.date());
-    time->setTime(when.time());
+    if (date->date() != when.date())
+        date->setDate(when.date());
+    if (time->time() != when.time())
+        time->setTime(when.time());
 }
 
 // Options stored by position choose the option at that place; a position outside the array is an error
@@ -77,8 +83,10 @@ void frmUpdateERRecord::LoadVisit()
 
     Trap([&] {
         const QDateTime discharge = visit.DischargeDate.isValid() ? visit.DischargeDate : ServerNow();
-        mskDcrDate->setText(discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
-        dtpDcrTime->setTime(discharge.time());
+        // Set in code, the box sends no edit: its own date check runs only on typing and on leaving it.
+        ShowText(*mskDcrDate, discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
+        if (dtpDcrTime->time() != discharge.time())
+            dtpDcrTime->setTime(discharge.time());
         loadedDischarge_ = QDateTime(discharge.date(), dtpDcrTime->time());
     });
     if (visit.OPDType == QLatin1String("O"))
@@ -106,17 +114,17 @@ void frmUpdateERRecord::LoadVisit()
     }
 
     for (int i = 0; i < 5; ++i) {
-        txtService[i]->setText(visit.Service(i + 1).Code);
-        txtService[i + 5]->setText(visit.Service(i + 1).Description);
-        txtDoctor[i]->setText(visit.Doctor(i + 1).Code);
-        txtDoctor[i + 5]->setText(visit.Doctor(i + 1).CompleteName);
-        txtICDCode[i]->setText(visit.OPDHistory.Diagnosis(i + 1).Code);
-        txtICDCode[i + 5]->setText(visit.OPDHistory.Diagnosis(i + 1).Description);
+        ShowText(*txtService[i], visit.Service(i + 1).Code);
+        ShowText(*txtService[i + 5], visit.Service(i + 1).Description);
+        ShowText(*txtDoctor[i], visit.Doctor(i + 1).Code);
+        ShowText(*txtDoctor[i + 5], visit.Doctor(i + 1).CompleteName);
+        ShowText(*txtICDCode[i], visit.OPDHistory.Diagnosis(i + 1).Code);
+        ShowText(*txtICDCode[i + 5], visit.OPDHistory.Diagnosis(i + 1).Description);
     }
-    txtFindings->setPlainText(visit.OPDHistory.Findings);
-    txtMedications->setPlainText(visit.OPDHistory.Medications);
-    txtChiefComplaints->setPlainText(visit.OPDHistory.ChiefComplaint);
-    Trap([&] { txtBriefHistory->setPlainText(data::BriefHistory(Conn(), patient.IdNum)); });
+    ShowText(*txtFindings, visit.OPDHistory.Findings);
+    ShowText(*txtMedications, visit.OPDHistory.Medications);
+    ShowText(*txtChiefComplaints, visit.OPDHistory.ChiefComplaint);
+    Trap([&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), patient.IdNum)); });
 }
 
 void frmUpdateERRecord::LoadSideFields()
@@ -141,18 +149,20 @@ void frmUpdateERRecord::LoadSideFields()
     });
     Trap([&] {
         if (const auto referral = data::LoadReferral(Conn(), hospNum, idNum)) {
-            txtReasonofReferral->setPlainText(referral->reason);
-            txtReferredTo->setText(referral->referredTo);
+            ShowText(*txtReasonofReferral, referral->reason);
+            ShowText(*txtReferredTo, referral->referredTo);
         }
     });
     Trap([&] {
         if (const auto remarks = data::DischargeRemarks(Conn(), hospNum, idNum))
-            txtRemarks->setPlainText(*remarks);
+            ShowText(*txtRemarks, *remarks);
     });
     Trap([&] {
-        SetPickers(dtpDateTransferred, dtpTimeTransferred, ServerNow());
-        if (const auto when = data::TransferDateTime(Conn(), hospNum, idNum))
-            SetPickers(dtpDateTransferred, dtpTimeTransferred, *when);
+        // The server's time stands when the row is missing or cannot be read; the pickers are set once.
+        const QDateTime now = ServerNow();
+        std::optional<QDateTime> when;
+        const auto shown = qScopeGuard([&] { SetPickers(dtpDateTransferred, dtpTimeTransferred, when.value_or(now)); });
+        when = data::TransferDateTime(Conn(), hospNum, idNum);
     });
     if (Switches().SearchReferred())
         Trap([&] {
@@ -174,18 +184,18 @@ void frmUpdateERRecord::LoadSideFields()
     Trap([&] { LoadPerson(hospNum); });
     Trap([&] {
         if (const auto diet = data::AdmittingDiet(Conn(), lblAdmissionNo->text())) {
-            txtDietID->setText(diet->id);
-            txtDietName->setText(diet->name);
-            txtDietRemarks->setText(diet->remarks);
+            ShowText(*txtDietID, diet->id);
+            ShowText(*txtDietName, diet->name);
+            ShowText(*txtDietRemarks, diet->remarks);
         }
     });
     Trap([&] {
         const auto complaints = data::LoadChiefComplaints(Conn(), lblAdmissionNo->text());
         if (!complaints)
             return;
-        txtChiefComplaints->setPlainText(complaints->text);
+        ShowText(*txtChiefComplaints, complaints->text);
         for (int i = 0; i < 3; ++i) {
-            txtChiefID[i]->setText(complaints->ids.value(i));
+            ShowText(*txtChiefID[i], complaints->ids.value(i));
             lblChiefID[i]->setText(modGlobals::GetChiefComplaintText(complaints->ids.value(i)));
         }
     });
@@ -220,7 +230,7 @@ void frmUpdateERRecord::LoadDeathDetails(const QString& hospNum)
     }
     SetPickers(dtpDateExpired, dtpTimeExpired, record->expired);
     SetPickers(dtpDateReleased, dtpTimeReleased, record->released);
-    txtFuneral->setText(record->funeralParlor);
+    ShowText(*txtFuneral, record->funeralParlor);
     if (record->deathType == QLatin1String("D"))
         optDeathType[0]->setChecked(true);
     else if (record->deathType == QLatin1String("N"))

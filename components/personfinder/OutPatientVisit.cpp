@@ -48,6 +48,11 @@ const CodedValue& VisitData::Service(int number) const
     return Numbered(number, Service1, Service2, Service3, Service4, Service5);
 }
 
+const QString& OutPatientVisit::SelectStatement()
+{
+    return kSelectVisit;
+}
+
 void OutPatientVisit::Clear()
 {
     static_cast<VisitData&>(*this) = {};

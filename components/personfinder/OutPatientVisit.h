@@ -65,6 +65,10 @@ public:
     void Refresh();
     void Clear();
 
+    // The statement OpenOutPatient reads the visit with; its values are the visit's number and the hospital
+    // number twice.
+    static const QString& SelectStatement();
+
 private:
     QString loadedHospNum_;
 };

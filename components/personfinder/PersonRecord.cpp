@@ -112,6 +112,11 @@ void Fill(PersonData& p, const db::Recordset& rs, const QDate& today)
 
 }  // namespace
 
+const QString& PersonRecord::SelectStatement()
+{
+    return kSelectPerson;
+}
+
 void PersonRecord::Clear()
 {
     static_cast<PersonData&>(*this) = {};

@@ -65,6 +65,9 @@ public:
 
     void Clear();
 
+    // The statement LoadPatient reads the person with; its one value is the hospital number.
+    static const QString& SelectStatement();
+
 private:
     // The number DrawNumberIfNone drew and no row holds yet: Update adds the person under it without
     // asking the master file first.

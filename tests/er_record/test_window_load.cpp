@@ -168,6 +168,37 @@ TEST_F(WindowLoadTest, OnlyTheFirstActivationReloadsSoTypedEntriesSurviveTheWind
     EXPECT_EQ(w.txtReferredTo->text(), QStringLiteral("PICKED HOSPITAL"));
 }
 
+TEST_F(WindowLoadTest, ALoadShowsTheStoredVisitOverTypedEntriesAndNothingOfTheVisitBefore)
+{
+    const QString first = AddVisit({{"DoctorID1", "D100"}, {"ServiceID1", "SU"}},
+                                   {{"DischargeRemarks", "REST"}, {"ReasonofReferral", "NO ICU BED"}, {"ReferredTo", "CITY GENERAL"}},
+                                   {{"Findings", "RASHES"}, {"ChiefComplaints", "HEADACHE"}, {"BriefHistory", "NO ALLERGIES"}});
+    const QString second =
+        AddVisit({{"ServiceID1", "IM"}}, {{"DischargeRemarks", "HOME"}}, {{"Findings", "CLEAR"}, {"ChiefComplaints", "COUGH"}});
+    frmUpdateERRecord& w = Open(first);
+    w.txtFindings->setPlainText(QStringLiteral("TYPED"));
+    w.txtRemarks->clear();
+    w.txtService[0]->setText(QStringLiteral("XX"));
+    w.txtDoctor[5]->clear();
+    w.LoadERRecord();
+    EXPECT_EQ(w.txtFindings->toPlainText(), QStringLiteral("RASHES"));
+    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("REST"));
+    EXPECT_EQ(w.txtService[0]->text(), QStringLiteral("SU"));
+    EXPECT_EQ(w.txtDoctor[5]->text(), QStringLiteral("GARCIA, MARIA LOPEZ"));
+
+    session::App().patient.CurrentPatient.IdNum = second;
+    w.LoadERRecord();
+    EXPECT_EQ(w.lblAdmissionNo->text(), second);
+    EXPECT_EQ(w.txtFindings->toPlainText(), QStringLiteral("CLEAR"));
+    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("HOME"));
+    EXPECT_EQ(w.txtService[5]->text(), QStringLiteral("INTERNAL MEDICINE"));
+    EXPECT_EQ(w.txtChiefComplaints->toPlainText(), QStringLiteral("COUGH"));
+    for (const QLineEdit* box : {w.txtDoctor[0], w.txtDoctor[5], w.txtReferredTo})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    for (const QPlainTextEdit* box : {w.txtBriefHistory, w.txtReasonofReferral})
+        EXPECT_TRUE(box->toPlainText().isEmpty()) << box->objectName().toStdString();
+}
+
 TEST_F(WindowLoadTest, PrecautionOptionsFromTheCatalogue)
 {
     SetSwitch(QStringLiteral("ERNewPrecaution"), QStringLiteral("1"));
