@@ -36,6 +36,10 @@ public:
 
     // Sets the visit and name (trimmed), loads and runs the window modally, and unloads it.
     static void Open(const QString& idNum, const QString& patientName);
+    // Seven grids and their editors take longer to build than the order takes to read, so the window an
+    // opening uses is built beforehand, while the program is idle: at start and after each order closes.
+    // Every opening still loads a window of its own, fresh from Design.
+    static void BuildAhead();
 
     void SetIdNum(const QString& value);
     void SetPName(const QString& value);
@@ -230,6 +234,12 @@ private:
     void LayOutFeeGrid(QTableWidget& grid, int columns);
     void LayOutICDGrid();
     void LayOutRVSGrid();
+    // Empties a grid down to `rows` blank rows; its columns and headers stay.
+    static void StartRows(QTableWidget& grid, int rows);
+    void AddICDSearchButtons();
+    void LayOutCheckList();
+    // The diagnoses grid's row margin, where the search buttons stand.
+    static constexpr int kSearchButtonWidth = 22;
     void StartNewOrder();
     void ShowOperationTextColour();
     void ShowNotice(const QString& text);
