@@ -99,7 +99,6 @@ void WireProgram()
     assessment::WireWalkInAssessmentCommand();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
-    frmHBPSCaseRate::BuildAhead();
     chart::Links().DischargeOrder = [] { frmHBPS::Open(::frmSearch::Loaded() && ::frmSearch::Instance().optPatientType[0]->isChecked()); };
     discharge_order::Links().ReloadPendingRequests = [] {
         if (chart::frmFinal::Loaded())

@@ -36,10 +36,6 @@ public:
 
     // Sets the visit and name (trimmed), loads and runs the window modally, and unloads it.
     static void Open(const QString& idNum, const QString& patientName);
-    // Seven grids and their editors take longer to build than the order takes to read, so the window an
-    // opening uses is built beforehand, while the program is idle: at start and after each order closes.
-    // Every opening still loads a window of its own, fresh from Design.
-    static void BuildAhead();
 
     void SetIdNum(const QString& value);
     void SetPName(const QString& value);
@@ -228,6 +224,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Seven grids and their editors take longer to build than the order takes to read, so the window the
+    // next opening uses is built beforehand, once the program is idle after an order closes. Every opening
+    // still loads a window of its own, fresh from Design.
+    static void BuildAhead();
     void Design();
     void Connect();
     void ConnectFreeTexts();

@@ -109,10 +109,11 @@ TEST_F(CaseRateWindowTest, AnOrderOpenedAfterAnotherShowsNothingOfIt)
     const QStringList sent = open(idNum);
     const QStringList after = open(next);
     ASSERT_FALSE(alone.isEmpty());
-    ASSERT_TRUE(sent.contains(QStringLiteral("notice=F exists=1 doctor=0 amend=0 override=0 instructions=0 minimums=4500,1440 menu=5")))
+    ASSERT_TRUE(sent.contains(QStringLiteral("notice=F exists=1 doctor=0 amend=0 override=0 instructions=0 minimums=4500,3000 menu=5")))
         << sent.filter(QStringLiteral("notice=")).join(u'\n').toStdString();
+    EXPECT_EQ(after.size(), alone.size());
     for (int line = 0; line < std::max(alone.size(), after.size()); ++line)
-        EXPECT_EQ(after.value(line), alone.value(line));
+        EXPECT_EQ(after.value(line).toStdString(), alone.value(line).toStdString());
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'\n').toStdString();
 }
 
