@@ -4,13 +4,14 @@
 // Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits. One
 // visit is also an admission naming 17 doctors, and the visit names 5 more (22 in all); its order was saved
 // with 9 diagnoses (two paired with operations, one tagged first and one second case rate) and 10
-// operations are posted to it. Each of five rounds times ten openings of the window (offscreen, built and
-// loaded, not painted; its unloading left out), and the floor: the statements one opening ran, recorded once
-// and then prepared and stepped on a SQLite handle of its own, every column read (the stored procedures'
-// statements and the doctor-name function written out as plain statements). Build it in Release.
+// operations are posted to it. Each of five rounds times ten openings of the window as the program opens it
+// (offscreen, not painted): the window built ahead while the program was idle is taken and loaded; its
+// unloading and the building of the next one, done while nobody waits, are left out (the building is shown
+// apart). The floor: the statements one opening ran, recorded once and then prepared and stepped on a
+// SQLite handle of its own, every column read (the stored procedures' statements and the doctor-name
+// function written out as plain statements). Build it in Release.
 #include <QApplication>
 #include <QFile>
-#include <memory>
 #include <vector>
 
 #include "bench/BenchFigures.h"
@@ -21,6 +22,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
@@ -245,20 +247,22 @@ int main(int argc, char** argv)
     session::App().session.connection = conn.get();
     RawOpen raw(path, recorder.reads);
 
-    std::vector<double> openTimes, rawTimes;
+    using Instance = session::FormInstance<frmHBPSCaseRate>;
+    std::vector<double> openTimes, buildTimes, rawTimes;
     for (int round = 0; round < kRounds; ++round) {
-        double total = 0;
+        double total = 0, built = 0;
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
-            std::unique_ptr<frmHBPSCaseRate> window;
-            // Opening is building and loading the window; unloading it is left out.
+            built += bench::MeanMilliseconds(1, [] { Instance::Get(); });
             total += bench::MeanMilliseconds(1, [&] {
-                window = std::make_unique<frmHBPSCaseRate>();
-                window->SetIdNum(idNum);
-                window->SetPName(QStringLiteral("BENCH, PATIENT"));
-                window->Form_Load();
+                frmHBPSCaseRate& window = Instance::Get();
+                window.SetIdNum(idNum);
+                window.SetPName(QStringLiteral("BENCH, PATIENT"));
+                window.Form_Load();
             });
+            Instance::Unload();
         }
         openTimes.push_back(total / kRepeats);
+        buildTimes.push_back(built / kRepeats);
         rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(); }));
     }
     Out() << QStringLiteral("\nOpening the order of 22 doctors, %1 diagnoses and %2 posted operations on %3 visits, %4 reads "
@@ -270,6 +274,7 @@ int main(int argc, char** argv)
                  .arg(kRounds)
                  .arg(kRepeats);
     bench::PrintRatio(QStringLiteral("window"), Median(openTimes), QStringLiteral("raw reads"), Median(rawTimes), 1.5);
+    Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 3);
     session::App().session.connection = nullptr;
     return 0;
 }

@@ -35,7 +35,7 @@ QString FeeAmountText(double amount)
     const qint64 whole = qint64(std::llround(amount));
     if (whole == 0)
         return {};
-    QLocale english(QLocale::English, QLocale::UnitedStates);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(whole);
 }
 

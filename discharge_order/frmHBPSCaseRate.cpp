@@ -70,6 +70,20 @@ void frmHBPSCaseRate::Open(const QString& idNum, const QString& patientName)
         window.SetPName(patientName);
         modGlobals::Trap([&] { window.Form_Load(); });
     });
+    BuildAhead();
+}
+
+void frmHBPSCaseRate::BuildAhead()
+{
+    // A reset of the program's state before the program is idle again (its end, a test's) drops the build:
+    // the window it would make would outlive the state it was made for.
+    static int resets = 0;
+    static const bool counted = (session::OnProgramStateReset([] { ++resets; }), true);
+    (void)counted;
+    QTimer::singleShot(0, QCoreApplication::instance(), [seen = resets] {
+        if (seen == resets)
+            Instance::Get();
+    });
 }
 
 void frmHBPSCaseRate::SetIdNum(const QString& value)
@@ -157,10 +171,8 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*fraOperation, layout.FeeGrids);
     SetShown(*fraOldPF, !layout.FeeGrids);
     if (settings.ERDOrderCaseRate) {
-        LayOutFeeGrid(*flxCaseRate1Dr, 3);
-        LayOutFeeGrid(*flxCaseRate2Dr, 3);
-        LayOutFeeGrid(*mshflxPF, 4);
-        LayOutRVSGrid();
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+            StartRows(*grid, 1);
         HideEditors();
         LoadProfessionalFees();
         if (!brlo)
@@ -169,7 +181,7 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);
     if (settings.UseICDNurseDischarge) {
-        LayOutICDGrid();
+        StartRows(*mshflxICD, 2);
         if (brlo) {
             if (!switches.HBPSSearchRVS()) {
                 mshflxICD->setColumnHidden(2, true);
@@ -307,13 +319,15 @@ void frmHBPSCaseRate::StartNewOrder()
     for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
         box->setEnabled(false);
     ShowOperationTextColour();
+    // The bill's date and time before its limit, so the limit finds it already in range: a picker shows
+    // each value it takes, and laying out its text is most of what setting it costs.
+    dtpBill->setDateTime(now);
     for (QDateEdit* picker : {dtpOrder, dtpOperation})
         picker->setMinimumDate(now.date());
     dtpBill->setMinimumDate(now.date());
     dtpOperation->setMaximumDate(now.date());
     dtpOrder->setDate(now.date());
     dtpOperation->setDate(now.date());
-    dtpBill->setDateTime(now);
     dtpOrderTime->setTime(now.time());
     dtpOperTime->setTime(now.time());
     Command1[0]->setEnabled(true);

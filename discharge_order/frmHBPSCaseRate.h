@@ -224,12 +224,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Seven grids and their editors take longer to build than the order takes to read, so the window the
+    // next opening uses is built beforehand, once the program is idle after an order closes. Every opening
+    // still loads a window of its own, fresh from Design.
+    static void BuildAhead();
     void Design();
     void Connect();
     void ConnectFreeTexts();
     void LayOutFeeGrid(QTableWidget& grid, int columns);
     void LayOutICDGrid();
     void LayOutRVSGrid();
+    // Empties a grid down to `rows` blank rows; its columns and headers stay.
+    static void StartRows(QTableWidget& grid, int rows);
+    void AddICDSearchButtons();
+    void LayOutCheckList();
+    // The diagnoses grid's row margin, where the search buttons stand.
+    static constexpr int kSearchButtonWidth = 22;
     void StartNewOrder();
     void ShowOperationTextColour();
     void ShowNotice(const QString& text);

@@ -52,10 +52,18 @@ QIcon frmHBPSCaseRate::CheckMarkPicture(CheckMark mark)
     return pictures[int(mark)];
 }
 
+void frmHBPSCaseRate::LayOutCheckList()
+{
+    mshFlexCheckList->setColumnCount(10);
+    modGlobals::SetColumnWidthsInTwips(*mshFlexCheckList, {0, 300, 3400, 0, 0});
+    for (int column = 0; column < 10; ++column)
+        mshFlexCheckList->setColumnHidden(column, column != 1 && column != 2);
+    mshFlexCheckList->verticalHeader()->setDefaultSectionSize(kCheckListRowHeight);
+}
+
 void frmHBPSCaseRate::LoadBillingCheckList()
 {
-    mshFlexCheckList->clear();
-    mshFlexCheckList->setRowCount(0);
+    StartRows(*mshFlexCheckList, 0);
     const bool allowed = session::DischargeOrder().IsAllowBillingCheckListEntry;
     mshFlexCheckList->setEnabled(allowed);
     if (!allowed)
@@ -63,11 +71,6 @@ void frmHBPSCaseRate::LoadBillingCheckList()
     fraCheckList->setEnabled(true);
     mshFlexCheckList->setUpdatesEnabled(false);
     modGlobals::Trap([this] {
-        mshFlexCheckList->setColumnCount(10);
-        modGlobals::SetColumnWidthsInTwips(*mshFlexCheckList, {0, 300, 3400, 0, 0});
-        for (int column = 0; column < 10; ++column)
-            mshFlexCheckList->setColumnHidden(column, column != 1 && column != 2);
-        mshFlexCheckList->verticalHeader()->setDefaultSectionSize(kCheckListRowHeight);
         db::Recordset rs = data::BillingCheckList(session::Db(), IdNum());
         for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
             mshFlexCheckList->setRowCount(row + 1);

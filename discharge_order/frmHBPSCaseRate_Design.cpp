@@ -80,6 +80,8 @@ void frmHBPSCaseRate::Design()
     fraDcrInfo = new QGroupBox(QStringLiteral("Discharge Information"), this);
     auto* info = new QGridLayout(fraDcrInfo);
     dtpOrder = NewDate(fraDcrInfo, "dtpOrder");
+    // Every opening sets the order's date; starting at today's, as a date picker does, it seldom changes.
+    dtpOrder->setDate(QDate::currentDate());
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
     lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
@@ -107,6 +109,9 @@ void frmHBPSCaseRate::Design()
     auto* checks = new QVBoxLayout(fraCheckList);
     mshFlexCheckList = NewGrid(fraCheckList, "mshFlexCheckList");
     mshFlexCheckList->horizontalHeader()->setVisible(false);
+    LayOutCheckList();
+    // Closed to entry until the opening finds the site allows it.
+    mshFlexCheckList->setEnabled(false);
     checks->addWidget(mshFlexCheckList);
     checks->addWidget(Caption(QStringLiteral("Guideline: Click on the item to Select/Unselect"), fraCheckList));
     auto* checkLegend = new QHBoxLayout;
@@ -138,6 +143,9 @@ void frmHBPSCaseRate::Design()
     auto* icd = new QVBoxLayout(fraICD);
     mshflxICD = NewGrid(fraICD, "mshflxICD");
     mshflxICD->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The margin beside the rows holds the search buttons.
+    mshflxICD->verticalHeader()->setVisible(true);
+    mshflxICD->verticalHeader()->setFixedWidth(kSearchButtonWidth);
     txtDiagEntry = NewOverlay(mshflxICD, "txtDiagEntry");
     icd->addWidget(mshflxICD);
     auto* totals = new QHBoxLayout;
@@ -295,6 +303,15 @@ void frmHBPSCaseRate::Design()
     }
     root->addWidget(StatusBar1);
 
+    // The grids' columns and headers, and the search buttons beside the diagnoses, are the window's own:
+    // an opening only fills rows, and a window built ahead of its opening has them ready.
+    LayOutFeeGrid(*flxCaseRate1Dr, 3);
+    LayOutFeeGrid(*flxCaseRate2Dr, 3);
+    LayOutFeeGrid(*mshflxPF, 4);
+    LayOutRVSGrid();
+    LayOutICDGrid();
+    AddICDSearchButtons();
+
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     tmrServerDateTime = new QTimer(this);
@@ -303,9 +320,7 @@ void frmHBPSCaseRate::Design()
 
 void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)
 {
-    grid.clear();
     grid.setColumnCount(columns);
-    grid.setRowCount(1);
     grid.setHorizontalHeaderLabels({QStringLiteral("Doctor's ID"), QStringLiteral("Doctor's Name"), QStringLiteral("Amount"), QString()});
     QList<int> widths{1000, 4000, 1000};
     if (columns > 3)
@@ -317,9 +332,7 @@ void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)
 
 void frmHBPSCaseRate::LayOutICDGrid()
 {
-    mshflxICD->clear();
     mshflxICD->setColumnCount(9);
-    mshflxICD->setRowCount(2);
     mshflxICD->setHorizontalHeaderLabels({QString(), QStringLiteral("ICD"), QStringLiteral("RVS Code"), QStringLiteral("Description/Diagnosis"),
                                           QStringLiteral("RUV Pts."), QStringLiteral("Case Rate/Subgroup"), QStringLiteral("Hosp. Fee"),
                                           QStringLiteral("Prof. Fee"), QStringLiteral("Operation Date")});
@@ -329,11 +342,15 @@ void frmHBPSCaseRate::LayOutICDGrid()
 
 void frmHBPSCaseRate::LayOutRVSGrid()
 {
-    flxRVS->clear();
     flxRVS->setColumnCount(7);
-    flxRVS->setRowCount(1);
     flxRVS->setHorizontalHeaderLabels({QStringLiteral("RVS Code"), QStringLiteral("Description"), QStringLiteral("RUV Points"),
                                        QStringLiteral("Operation Date"), QStringLiteral("Hospital Fee"), QStringLiteral("Professional Fee"),
                                        QStringLiteral("Case Rate")});
     modGlobals::SetColumnWidthsInTwips(*flxRVS, {1000, 4000, 1000, 1300, 1200, 1500, 4000});
+}
+
+void frmHBPSCaseRate::StartRows(QTableWidget& grid, int rows)
+{
+    grid.setRowCount(0);
+    grid.setRowCount(rows);
 }

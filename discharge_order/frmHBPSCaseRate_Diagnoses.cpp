@@ -68,6 +68,9 @@ void frmHBPSCaseRate::EnsureICDRow(int row)
         mshflxICD->setRowCount(row + 1);
     while (tags_.size() < mshflxICD->rowCount())
         tags_.append(CaseRateTag::None);
+    if (before >= mshflxICD->rowCount())
+        return;
+    const modGlobals::GridBatch batch(*mshflxICD);
     for (int added = before; added < mshflxICD->rowCount(); ++added)
         SetTag(added, CaseRateTag::None);
 }
@@ -105,6 +108,8 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     if (rows.IsEmpty())
         lblCase1->setText(QStringLiteral("Attending Doctor:"));
     db::Recordset rs = rows;
+    // Every row is there already: the cells are written as one change to the grid.
+    const modGlobals::GridBatch batch(*mshflxICD);
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
         for (int column = 0; column < 9 && column < rs.FieldCount(); ++column)
             SetCell(*mshflxICD, row, column, rs.Text(column));

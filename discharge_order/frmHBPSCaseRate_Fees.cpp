@@ -435,7 +435,7 @@ void frmHBPSCaseRate::cmdResetDoctors_Click()
             return;
         const auto& user = session::App().session.CurrentUser;
         ResetDoctors(session::Db(), IdNum(), user ? user->EmployeeCode() : QString(), session::App().session.StationCode);
-        LayOutFeeGrid(*mshflxPF, 4);
+        StartRows(*mshflxPF, 1);
         txtEntry->hide();
         LoadProfessionalFees();
         Inform(QStringLiteral("Successfully reset list of professional fees."));

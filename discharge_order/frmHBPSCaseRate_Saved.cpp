@@ -22,9 +22,8 @@ using namespace discharge_order;
 
 namespace {
 
-// The search buttons stand beside the first nine diagnosis rows only.
+// The search buttons stand beside the first nine diagnosis rows only (the grid always has nine at least).
 constexpr int kSearchButtons = 9;
-constexpr int kSearchButtonWidth = 22;
 
 }  // namespace
 
@@ -35,6 +34,7 @@ void frmHBPSCaseRate::LoadPostedOperation()
         if (rs.IsEmpty())
             return;
         flxRVS->setRowCount(rs.RecordCount());
+        const modGlobals::GridBatch batch(*flxRVS);
         int row = 0;
         for (db::Recordset op = rs; !op.Eof(); op.MoveNext(), ++row) {
             SetCell(*flxRVS, row, 0, op.Text(0).trimmed());
@@ -108,6 +108,7 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
             continue;
         if (target == mshflxICD->rowCount() - 1)
             EnsureICDRow(target + 1);
+        const modGlobals::GridBatch batch(*mshflxICD);
         SetCell(*mshflxICD, target, 2, code);
         SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
         SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
@@ -147,26 +148,29 @@ bool frmHBPSCaseRate::LookUpDiagnosisPackage()
     return false;
 }
 
-void frmHBPSCaseRate::PlaceICDSearchButtons()
+void frmHBPSCaseRate::AddICDSearchButtons()
 {
-    const int count = std::min(mshflxICD->rowCount(), kSearchButtons);
-    while (cmdICDSearch.size() < count) {
-        const int index = int(cmdICDSearch.size());
+    for (int index = 0; index < kSearchButtons; ++index) {
         auto* button = new QPushButton(QStringLiteral("..."), mshflxICD);
         button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(index));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
         cmdICDSearch.append(button);
     }
+    PositionICDSearchButtons();
+}
+
+void frmHBPSCaseRate::PlaceICDSearchButtons()
+{
     // The buttons sit on the grid's row margin beside the rows as first shown; they stay put when it scrolls.
-    mshflxICD->verticalHeader()->setVisible(true);
-    mshflxICD->verticalHeader()->setFixedWidth(kSearchButtonWidth);
+    // A grid not on screen yet places them as it shows (eventFilter).
+    if (mshflxICD->isVisible())
+        PositionICDSearchButtons();
     for (QPushButton* button : cmdICDSearch) {
         button->setEnabled(true);
         button->show();
         button->raise();
     }
-    PositionICDSearchButtons();
 }
 
 void frmHBPSCaseRate::PositionICDSearchButtons()
