@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -35,15 +36,75 @@ bool IsNumberFormat(const QString& format)
     return numeric.match(format).hasMatch();
 }
 
-QString FormatNumber(double number, const QString& format)
+// A field's format, read once for a whole column rather than again for every row it prints.
+struct ValueFormat {
+    explicit ValueFormat(const QString& format) : text(format), number(!format.isEmpty() && IsNumberFormat(format))
+    {
+        if (!number)
+            return;
+        const int point = int(format.indexOf(u'.'));
+        decimals = point < 0 ? 0 : int(format.size()) - point - 1;
+        grouped = format.contains(u',');
+    }
+
+    QString text;
+    bool number = false;
+    int decimals = 0;
+    bool grouped = false;
+};
+
+QString FormatNumber(double number, const ValueFormat& format)
 {
-    const int point = format.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(format.size()) - point - 1;
-    QLocale locale(QLocale::English, QLocale::UnitedStates);
-    if (!format.contains(u','))
+    // Made once: building a locale for every number printed cost more than the printing.
+    static const QLocale withGroups(QLocale::English, QLocale::UnitedStates);
+    static const QLocale withoutGroups = [] {
+        QLocale locale(QLocale::English, QLocale::UnitedStates);
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(number, 'f', decimals);
+        return locale;
+    }();
+    return (format.grouped ? withGroups : withoutGroups).toString(number, 'f', format.decimals);
 }
+
+QString Format(const QVariant& value, const ValueFormat& format)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (!format.text.isEmpty()) {
+        if (format.number) {
+            if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
+                return {};
+            return FormatNumber(db::Recordset::ToNumber(value), format);
+        }
+        const QDateTime moment = db::dates::FromVariant(value);
+        return moment.isValid() ? moment.toString(format.text) : db::Recordset::ToText(value);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("MM/dd/yyyy"))
+                                            : moment.toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', 15);
+    default:
+        return db::Recordset::ToText(value);
+    }
+}
+
+// A column of the rows as a detail reads it on every row: where the field lies and how it prints, found
+// once. A field the rows lack is read by its name, so the error names it.
+struct FieldReader {
+    FieldReader(const db::Recordset& rows, const QString& name) : name(name), index(rows.FieldIndex(name)) {}
+    QVariant Read(const db::Recordset& rows) const { return index >= 0 ? rows.Value(index) : rows.Value(name); }
+
+    QString name;
+    int index;
+};
 
 // The row a section prints from, or none: fields then read as empty.
 struct RowSource {
@@ -174,6 +235,20 @@ private:
         QStringList keys;
         bool first = true;
         RowSource row{&rows};
+        std::vector<FieldReader> groupFields;
+        for (const Group& group : section.groups)
+            groupFields.emplace_back(rows, group.field);
+        std::vector<FieldReader> columnFields;
+        std::vector<ValueFormat> columnFormats;
+        std::vector<bool> numberColumns;  // numeric values there are kept as numbers too
+        for (const Column& column : section.columns) {
+            columnFields.emplace_back(rows, column.field.name);
+            columnFormats.emplace_back(column.field.format);
+            numberColumns.push_back(column.field.format.isEmpty() || columnFormats.back().number);
+        }
+        std::vector<FieldReader> totalFields;
+        for (const Total& total : section.totals)
+            totalFields.emplace_back(rows, total.field);
 
         auto closeGroups = [&](int downTo) {
             for (int level = levels - 1; level >= downTo; --level) {
@@ -184,8 +259,8 @@ private:
 
         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
             QStringList rowKeys;
-            for (const Group& group : section.groups)
-                rowKeys.append(db::Recordset::ToText(rows.Value(group.field)));
+            for (const FieldReader& group : groupFields)
+                rowKeys.append(db::Recordset::ToText(group.Read(rows)));
             int changed = levels;
             for (int level = 0; level < levels; ++level) {
                 if (first || rowKeys[level] != keys[level]) {
@@ -203,19 +278,20 @@ private:
             LayoutItem item;
             item.kind = LayoutItem::Kind::Row;
             item.table = table;
-            for (const Column& column : section.columns) {
-                const QVariant value = rows.Value(column.field.name);
-                LayoutCell cell{FormatValue(value, column.field.format), {}};
-                if (IsNumeric(value) && (column.field.format.isEmpty() || IsNumberFormat(column.field.format)))
+            item.cells.reserve(section.columns.size());
+            for (size_t c = 0; c < columnFields.size(); ++c) {
+                const QVariant value = columnFields[c].Read(rows);
+                LayoutCell cell{Format(value, columnFormats[c]), {}};
+                if (numberColumns[c] && IsNumeric(value))
                     cell.number = value.toDouble();
-                item.cells.append(cell);
+                item.cells.append(std::move(cell));
             }
-            layout_.items.append(item);
+            layout_.items.append(std::move(item));
 
             for (int t = 0; t < section.totals.size(); ++t) {
                 const Total& total = section.totals[t];
                 const double amount =
-                    total.kind == Total::Kind::Count ? 1.0 : db::Recordset::ToNumber(rows.Value(total.field));
+                    total.kind == Total::Kind::Count ? 1.0 : db::Recordset::ToNumber(totalFields[size_t(t)].Read(rows));
                 for (int level = 0; level <= levels; ++level)
                     sums[level][t] += amount;
             }
@@ -290,33 +366,7 @@ private:
 
 QString FormatValue(const QVariant& value, const QString& format)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (!format.isEmpty()) {
-        if (IsNumberFormat(format)) {
-            if (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty())
-                return {};
-            return FormatNumber(db::Recordset::ToNumber(value), format);
-        }
-        const QDateTime moment = db::dates::FromVariant(value);
-        return moment.isValid() ? moment.toString(format) : db::Recordset::ToText(value);
-    }
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("MM/dd/yyyy"));
-    case QMetaType::QDateTime: {
-        const QDateTime moment = value.toDateTime();
-        return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("MM/dd/yyyy"))
-                                            : moment.toString(QStringLiteral("MM/dd/yyyy h:mm:ss AP"));
-    }
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15);
-    default:
-        return db::Recordset::ToText(value);
-    }
+    return Format(value, ValueFormat(format));
 }
 
 Layout Render(const Template& definition, const RenderInput& input, db::Connection& connection)

@@ -1,7 +1,10 @@
 #include "session/shared/GridBinding.h"
 
+#include <QHash>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <typeinfo>
 
 #include "platform/db/Recordset.h"
 #include "session/core/Errors.h"
@@ -22,6 +25,50 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
     return item;
 }
 
+// Stands in for a grid's plain delegate while its freshly bound columns are measured, so each distinct text
+// is laid out once: those cells differ in nothing but their text, and laying the same text out again for
+// every row that repeats it cost more than reading the rows.
+class MeasureEachTextOnce : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant shown = index.data(Qt::DisplayRole);
+        if (!shown.isValid())  // a blank row's cell, which holds no text at all
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QString text = shown.toString();
+        const auto found = sizes_.constFind(text);
+        if (found != sizes_.constEnd())
+            return *found;
+        return *sizes_.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    }
+    void Forget() { sizes_.clear(); }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
+// Widens each bound column that is too narrow for its heading or the texts of its first rows.
+void WidenToContents(QTableWidget& grid, int firstColumn, int columns)
+{
+    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    // Only a plain delegate is stood in for: a window's own delegate may size a cell by more than its text.
+    QAbstractItemDelegate* const own = grid.itemDelegate();
+    const bool plain = own && typeid(*own) == typeid(QStyledItemDelegate);
+    MeasureEachTextOnce once;
+    if (plain)
+        grid.setItemDelegate(&once);
+    for (int column = firstColumn; column < firstColumn + columns; ++column) {
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
+            continue;
+        once.Forget();  // a column's cells are measured as that column's
+        const int laidOut = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
+    }
+    if (plain)
+        grid.setItemDelegate(own);
+}
+
 }  // namespace
 
 void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, int minimumRows)
@@ -30,20 +77,17 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
     grid.setColumnCount(std::max(grid.columnCount(), firstColumn + result.FieldCount()));
     for (int field = 0; field < result.FieldCount(); ++field)
         grid.setHorizontalHeaderItem(firstColumn + field, new QTableWidgetItem(result.FieldName(field)));
-    const QList<QVariantList>& rows = result.Rows();
-    grid.setRowCount(std::max(int(rows.size()), minimumRows));
-    for (int row = 0; row < rows.size(); ++row)
-        for (int field = 0; field < result.FieldCount(); ++field)
-            grid.setItem(row, firstColumn + field, ReadOnlyItem(db::Recordset::ToText(rows[row].value(field))));
-    // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
-    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    for (int column = firstColumn; column < firstColumn + result.FieldCount(); ++column) {
-        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
-            continue;
-        const int laidOut = grid.columnWidth(column);
-        grid.resizeColumnToContents(column);
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
+    grid.setRowCount(std::max(result.RecordCount(), minimumRows));
+    {
+        // Thousands of cells: the views hear of them once, not cell by cell.
+        const GridBatch batch(grid);
+        db::Recordset row = result;
+        for (row.MoveFirst(); !row.Eof(); row.MoveNext())
+            for (int field = 0; field < row.FieldCount(); ++field)
+                grid.setItem(row.AbsolutePosition(), firstColumn + field, ReadOnlyItem(row.Text(field)));
     }
+    // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
+    WidenToContents(grid, firstColumn, result.FieldCount());
 }
 
 bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query)

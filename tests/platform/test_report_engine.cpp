@@ -180,6 +180,34 @@ TEST_F(ReportEngineTest, StationLogOfADayIsGroupedByUserWithCounts)
     EXPECT_TRUE(report->Document().toPlainText().contains(QStringLiteral("Printed by: ERTEST")));
 }
 
+// Each column prints by its own format on every row: grouped and plain numbers, a date, a blank text
+// under a number format; numbers stay numbers for the exports; a field the rows lack is named when read.
+TEST_F(ReportEngineTest, DetailColumnsPrintByTheirFormatsRowAfterRow)
+{
+    auto report = OpenText(QStringLiteral(
+        "QUERY q\n  SELECT LogID, LogID * 1234.5 AS Amount, '' AS Blank, Transdate, Remarks FROM STATION..tbStationLogs ORDER BY LogID\nEND\n"
+        "DETAIL q\n  COLUMN LogID \"No.\" 4\n  COLUMN Amount:#,##0.00 \"Amount\" 10\n  COLUMN Amount:0.0 \"Plain\" 10\n"
+        "  COLUMN Blank:0.00 \"Blank\" 6\n  COLUMN Transdate:MM/dd/yyyy \"Date\" 10\n  COLUMN Remarks \"Remarks\" 20\nEND\n"));
+    Log(FixedNow(), "NURSE1", "First");
+    Log(FixedNow().addDays(-40), "NURSE2", "Second");
+    const reports::Layout& layout = report->Rendered();
+    EXPECT_EQ(Texts(layout, LayoutItem::Kind::Row), (QStringList{"1|1,234.50|1234.5||12/14/2026|First", "2|2,469.00|2469.0||11/04/2026|Second"}));
+    for (const LayoutItem& item : layout.items) {
+        if (item.kind != LayoutItem::Kind::Row)
+            continue;
+        EXPECT_TRUE(item.cells[0].number.isValid() && item.cells[1].number.isValid() && item.cells[2].number.isValid());
+        EXPECT_FALSE(item.cells[3].number.isValid() || item.cells[4].number.isValid() || item.cells[5].number.isValid());
+    }
+
+    auto missing = OpenText(QStringLiteral("QUERY q\n  SELECT LogID FROM STATION..tbStationLogs\nEND\nDETAIL q\n  COLUMN Nope \"Nope\" 4\nEND\n"));
+    try {
+        missing->Rendered();
+        ADD_FAILURE() << "a missing field printed";
+    } catch (const std::exception& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("Nope"))) << error.what();
+    }
+}
+
 // A labelled count under a narrow column stays on one line (it takes the empty cells before it), while an
 // unlabelled sum keeps its own column.
 TEST_F(ReportEngineTest, LabelledTotalsUnderNarrowColumnsDoNotWrap)

@@ -124,9 +124,14 @@ void LabViewPatientExams(db::ProcContext& ctx)
 
 QString LogsByTransactionStatement(bool withDay)
 {
-    return LogColumns(true) +
-           QStringLiteral("WHERE L.StationID = 'ER' AND UPPER(L.Remarks) LIKE UPPER(?) ") +
-           OnTheDay(withDay) + QStringLiteral("ORDER BY L.Transdate DESC, L.LogID DESC");
+    const auto statement = [](bool day) {
+        return LogColumns(true) + QStringLiteral("WHERE L.StationID = 'ER' AND UPPER(L.Remarks) LIKE UPPER(?) ") + OnTheDay(day) +
+               QStringLiteral("ORDER BY L.Transdate DESC, L.LogID DESC");
+    };
+    // Put together once: the search by kind runs again at every change of its date or its tick.
+    static const QString anyDay = statement(false);
+    static const QString onTheDay = statement(true);
+    return withDay ? onTheDay : anyDay;
 }
 
 void AddUserAdminProcedures(db::ProcedureRegistry& registry)
