@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -308,6 +309,8 @@ void frmFinal::CreateControls()
 
     pctMeter = Named(new QWidget(this), QStringLiteral("pctMeter"));
     lblMeter = Named(new QLabel(QStringLiteral("Loading requests..."), pctMeter), QStringLiteral("lblMeter"));
+    // Made with the meter it shows in: made before it, with no parent, each chart left it behind when it closed.
+    ProgressBarMeter = Named(new QProgressBar(pctMeter), QStringLiteral("ProgressBarMeter"));
     pctMeter->hide();
 
     Timer1 = Named(new QTimer(this), QStringLiteral("Timer1"));

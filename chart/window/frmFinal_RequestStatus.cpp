@@ -141,8 +141,6 @@ void frmFinal::ConnectRequestStatus()
     connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
     // Tab 0's Save sends what tab 1 then shows.
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    ProgressBarMeter = new QProgressBar(pctMeter);
-    ProgressBarMeter->setObjectName(QStringLiteral("ProgressBarMeter"));
 }
 
 void frmFinal::BuildRequestStatusPage(QWidget& page)

@@ -89,6 +89,24 @@ TEST_F(ChartTest, CaptionNamesThePackageOfTheStay)
     EXPECT_TRUE(Open(hospNum, packaged).windowTitle().startsWith(QStringLiteral("Package Type : MATERNITY PACKAGE")));
 }
 
+// A chart that closes takes all its widgets along: opened and closed again and again, with its request
+// status page built each time, the program holds no more widgets than after the first time.
+TEST_F(ChartTest, AClosedChartLeavesNoWidgetBehind)
+{
+    const QString hospNum = build::AddPatient(Db());
+    const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    const auto openAndClose = [&] {
+        ShowTab(Open(hospNum, idNum), chart::kTabRequestStatus);
+        session::FormInstance<chart::frmFinal>::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    openAndClose();
+    const qsizetype widgets = QApplication::allWidgets().size();
+    for (int i = 0; i < 3; ++i)
+        openAndClose();
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}
+
 TEST_F(ChartTest, ExitAsksAboutUnsentRequestsThenWhetherToLeave)
 {
     const QString hospNum = build::AddPatient(Db());

@@ -1,0 +1,233 @@
+// bench_idle_memory [FOLDER]: the program's resident memory over what a long shift does to it, the program
+// signed in on the demo hospital (made in FOLDER, a temporary folder by default) with its Patient List and
+// chart wired in.
+//
+// Steps, each printed with the resident memory and the heap the program holds (malloc's bytes in use; the
+// rest of the heap is freed memory the program keeps for its next list, see db::KeepFreedMemoryForReuse):
+// signed in with the Patient List shown; a warm-up (every alert timer ticked 50 times, the chart of the
+// list's first visit opened and closed 10 times, Post Charges opened from it and closed 10 times); a
+// thousand ticks of every alert timer of the main window and of its toolbar control (the polls, blinks,
+// sounds and announcements), as the timers run them (every 250 printed); the chart opened and closed 100 times; Post Charges opened and closed 100 times (every
+// 25 printed). Resident memory after the warm-up stays within 10 % of its figure at the warm-up's end, and
+// so does the heap in use. Build it in Release.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "bench/SignedInProgram.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/ChartCommands.h"
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
+#include "platform/db/ProcessSetUp.h"
+#include "session/alerts/AlertTimers.h"
+#include "session/alerts/ctrToolBar01.h"
+
+namespace {
+
+using bench::Out;
+using bench::SignedInProgram;
+
+constexpr int kBarPostCharges = 5;  // the chart's bar button that opens Post Charges
+
+struct Memory {
+    double residentMb = 0;
+    double heapInUseMb = 0;
+};
+
+Memory Now()
+{
+    Memory memory;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = statm.readAll().split(' ');
+        if (fields.size() > 1)
+            memory.residentMb = double(fields[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    }
+    memory.heapInUseMb = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+    return memory;
+}
+
+// The widgets alive, by class, name and parent's class.
+QHash<QString, int> WidgetCensus()
+{
+    QHash<QString, int> census;
+    for (QWidget* widget : QApplication::allWidgets())
+        ++census[QStringLiteral("%1 '%2' in %3")
+                     .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(),
+                          widget->parentWidget() ? QLatin1String(widget->parentWidget()->metaObject()->className())
+                                                 : QStringLiteral("(top level)"))];
+    return census;
+}
+
+class Steps {
+public:
+    void Print(const QString& step)
+    {
+        const Memory memory = Now();
+        if (base_) {
+            maxResident_ = std::max(maxResident_, memory.residentMb);
+            maxHeap_ = std::max(maxHeap_, memory.heapInUseMb);
+        }
+        Out() << QStringLiteral("%1 resident %2 MB, heap in use %3 MB, %4 widgets\n")
+                     .arg(step, -58)
+                     .arg(memory.residentMb, 7, 'f', 1)
+                     .arg(memory.heapInUseMb, 7, 'f', 1)
+                     .arg(QApplication::allWidgets().size())
+              << Qt::flush;
+    }
+    void WarmedUp()
+    {
+        base_ = Now();
+        maxResident_ = base_->residentMb;
+        maxHeap_ = base_->heapInUseMb;
+    }
+    void Verdict() const
+    {
+        const double resident = maxResident_ / base_->residentMb - 1;
+        const double heap = maxHeap_ / base_->heapInUseMb - 1;
+        Out() << QStringLiteral("\nHighest after the warm-up: resident %1 MB (%2 %), heap in use %3 MB (%4 %); at most 10 %: %5\n")
+                     .arg(maxResident_, 0, 'f', 1)
+                     .arg(resident * 100, 0, 'f', 1)
+                     .arg(maxHeap_, 0, 'f', 1)
+                     .arg(heap * 100, 0, 'f', 1)
+                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("yes") : QStringLiteral("NO"))
+              << Qt::flush;
+    }
+
+private:
+    std::optional<Memory> base_;
+    double maxResident_ = 0;
+    double maxHeap_ = 0;
+};
+
+// Every alert timer of the main window and of its toolbar control (the polls, the blinks, the sounds and
+// the assistant's announcements), ticked as its timer ticks it; the start-up step runs once only.
+void TickAlertTimers(session::mdiERMenu& window, int ticks)
+{
+    for (const session::AlertTimer& timer : session::AlertTimers()) {
+        if (timer.action == session::TimerAction::StartUpStep)
+            continue;
+        const QString name = QLatin1String(timer.name);
+        for (int i = 0; i < ticks; ++i) {
+            if (timer.owner == session::TimerOwner::MainWindow)
+                window.RunTimerNow(name);
+            else
+                window.ToolbarControl()->RunTimerNow(name);
+        }
+    }
+    SignedInProgram::Settle();
+}
+
+// The list's first visit picked, as a nurse clicks its row.
+void PickFirstVisit()
+{
+    frmSearch& list = frmSearch::Instance();
+    list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(0, 1));
+    list.mshflexList_Click();
+}
+
+void OpenAndCloseChart()
+{
+    patients::OpenChart(patients::ChartTab::Orders);
+    SignedInProgram::Settle();
+    if (!chart::frmFinal::Loaded())
+        qFatal("the chart did not open");
+    chart::frmFinal::Instance().parentWidget()->close();
+    SignedInProgram::Settle();
+    if (chart::frmFinal::Loaded())
+        qFatal("the chart did not close");
+}
+
+void OpenAndClosePostCharges()
+{
+    chart::frmFinal::Instance().cmdNextPatient_Click(kBarPostCharges);
+    SignedInProgram::Settle();
+    if (!charges::frmCharge::Loaded())
+        qFatal("Post Charges did not open");
+    {
+        ui::Script user([](const QString&) {});
+        user.Answer(ui::Button::Yes);  // leaving the window
+        charges::frmCharge::Instance().Command1[2]->click();
+        SignedInProgram::Settle();
+    }
+    if (charges::frmCharge::Loaded())
+        qFatal("Post Charges did not close");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    db::SetUpProcess();  // as the program starts
+    bench::OffscreenUnlessNamed();
+    QApplication app(argc, argv);
+    const bench::BenchFolder folder(argc, argv);
+    // The Patient List and the chart (with Post Charges behind its bar) wired in as the program wires them; the
+    // pages later subsystems put into the chart's tabs are left out.
+    SignedInProgram program(folder.File(QStringLiteral("demo")), [] {
+        patients::WirePatientListCommands();
+        chart::WireChartCommands();
+    });
+    Steps steps;
+    steps.Print(QStringLiteral("Before the sign-in"));
+    if (!program.SignIn())
+        qFatal("the sign-in did not load the main window");
+    if (!SignedInProgram::RunUntil([] { return frmSearch::Loaded() && frmSearch::Instance().Rows() > 1; }))
+        qFatal("the Patient List did not show its rows");
+    SignedInProgram::Settle();
+    steps.Print(QStringLiteral("Signed in, the Patient List shown"));
+    session::mdiERMenu& window = program.Window();
+    // Whatever the polls, the chart and Post Charges ask or show on the way is answered and counted.
+    ui::Script user([](const QString&) {});
+
+    TickAlertTimers(window, 50);
+    PickFirstVisit();
+    for (int i = 0; i < 10; ++i)
+        OpenAndCloseChart();
+    patients::OpenChart(patients::ChartTab::Orders);
+    SignedInProgram::Settle();
+    for (int i = 0; i < 10; ++i)
+        OpenAndClosePostCharges();
+    chart::frmFinal::Instance().parentWidget()->close();
+    SignedInProgram::Settle();
+    steps.Print(QStringLiteral("Warmed up"));
+    steps.WarmedUp();
+    const QHash<QString, int> warm = WidgetCensus();
+
+    for (int done = 0; done < 1000; done += 250) {
+        TickAlertTimers(window, 250);
+        steps.Print(QStringLiteral("Alert timers, %1 ticks of each").arg(done + 250));
+    }
+    for (int done = 0; done < 100; done += 25) {
+        for (int i = 0; i < 25; ++i)
+            OpenAndCloseChart();
+        steps.Print(QStringLiteral("Chart opened and closed %1 times").arg(done + 25));
+    }
+    patients::OpenChart(patients::ChartTab::Orders);
+    SignedInProgram::Settle();
+    for (int done = 0; done < 100; done += 25) {
+        for (int i = 0; i < 25; ++i)
+            OpenAndClosePostCharges();
+        steps.Print(QStringLiteral("Post Charges opened and closed %1 times").arg(done + 25));
+    }
+    chart::frmFinal::Instance().parentWidget()->close();
+    SignedInProgram::Settle();
+    steps.Print(QStringLiteral("Chart closed, the Patient List left"));
+    steps.Verdict();
+    const QHash<QString, int> now = WidgetCensus();
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        if (it.value() > warm.value(it.key()))
+            Out() << "  more since the warm-up: " << it.value() - warm.value(it.key()) << " x " << it.key() << "\n";
+    Out() << user.Boxes().size() << " message boxes answered, " << user.ModalsRun().size() << " windows run modally on the way\n";
+    return 0;
+}
