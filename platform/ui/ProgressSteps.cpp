@@ -3,11 +3,14 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "platform/ui/WindowHelpers.h"
+
 namespace modGlobals {
 
 ProgressSteps::ProgressSteps(QProgressBar& bar, int rows) : bar_(bar), rows_(rows)
 {
-    bar_.setRange(0, std::max(rows, 1));
+    // An empty fill still leaves a bar of one step, so that it draws.
+    InitProgressBar(bar_, 1, std::max(rows, 1));
     bar_.setValue(0);
     sinceMoved_.start();
 }
