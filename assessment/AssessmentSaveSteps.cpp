@@ -22,6 +22,7 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
@@ -30,7 +31,7 @@ namespace {
 // Columns 1 to 4 are the same in every assessment grid.
 namespace col = itemgrid::cashassessment;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 }  // namespace
 

@@ -27,10 +27,10 @@ namespace assessment {
 
 namespace {
 
-using Form = session::FormInstance<frmAssessmentClinical>;
+using frmAssessmentClinicalForm = session::FormInstance<frmAssessmentClinical>;
 namespace col = itemgrid::clinicalassessment;
 
-bool Yes(const QString& text)
+bool ConfirmLeaveClinical(const QString& text)
 {
     return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
 }
@@ -69,15 +69,15 @@ void frmAssessmentClinical::BuildLayout()
 
 frmAssessmentClinical& frmAssessmentClinical::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmAssessmentClinical& form = Form::Get();
+    const bool fresh = !frmAssessmentClinicalForm::Loaded();
+    frmAssessmentClinical& form = frmAssessmentClinicalForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
 }
 
-bool frmAssessmentClinical::Loaded() { return Form::Loaded(); }
-void frmAssessmentClinical::Unload() { Form::Unload(); }
+bool frmAssessmentClinical::Loaded() { return frmAssessmentClinicalForm::Loaded(); }
+void frmAssessmentClinical::Unload() { frmAssessmentClinicalForm::Unload(); }
 
 void frmAssessmentClinical::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
 
@@ -119,7 +119,7 @@ void frmAssessmentClinical::Command1_Click(int index)
             entry->txtEntry->setFocus();
             break;
         case 2:
-            if (Yes(QStringLiteral("Are you sure you want to leave Clinical Assessment?")))
+            if (ConfirmLeaveClinical(QStringLiteral("Are you sure you want to leave Clinical Assessment?")))
                 accept();
             break;
         case 3:
@@ -174,7 +174,7 @@ void frmAssessmentClinical::Prepare(const chart::DepartmentRows& departments, co
 void OpenClinicalAssessment(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header)
 {
     modGlobals::Trap([&] {
-        Form::ShowModal([&](frmAssessmentClinical& form) { form.Prepare(departments, station, header); });
+        frmAssessmentClinicalForm::ShowModal([&](frmAssessmentClinical& form) { form.Prepare(departments, station, header); });
     });
 }
 

@@ -26,8 +26,8 @@ namespace {
 namespace col = itemgrid::clinicalassessment;
 using itemgrid::Entry;
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 Entry Refused(itemgrid::ItemEntryGrid& grid, const QString& text)
 {
@@ -52,10 +52,10 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     auto& m = grid.Grid();
     const QString dept = m.TextMatrix(row, col::Department).trimmed();
     const QString typed = grid.txtEntry->text();
-    const double t = NumberIn(typed);
+    const double t = LeadingNumber(typed);
 
     pricing::ChargeLineToMark line;
-    line.unitPrice = NumberIn(m.TextMatrix(row, col::UnitPrice));
+    line.unitPrice = LeadingNumber(m.TextMatrix(row, col::UnitPrice));
     if (dept == QLatin1String("OX")) {
         m.BlankLine(row, col::InitialReading, col::TankNumber);
         if (AskedYes(QStringLiteral("Is this a PSI Oxygen?"))) {
@@ -76,7 +76,7 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     } else {
         if (const std::optional<double> most = LabMaximum(dept, m.TextMatrix(row, col::ItemCode))) {
             if (t <= 0 || t > *most)
-                return Refused(grid, QStringLiteral("Quantity should be > 0 and <= ") + QStringLiteral(" ") + Number(*most) +
+                return Refused(grid, QStringLiteral("Quantity should be > 0 and <= ") + QStringLiteral(" ") + PlainNumberText(*most) +
                                          QStringLiteral("."));
         } else if (t <= 0) {
             return Refused(grid, QStringLiteral("Quantity should be greater than zero(0)."));
@@ -90,7 +90,7 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
                                                             m.TextMatrix(row, col::ItemCode).trimmed());
             if (t > onHand) {
                 ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
-                           QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
+                           QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
                 m.SetTextMatrix(row, col::Quantity, {});
                 grid.txtEntry->clear();
                 grid.txtEntry->hide();
@@ -106,7 +106,7 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
 
     const pricing::AssessmentQuantityPrice priced = pricing::ClinicalAssessmentQuantityPrice(
         pricing::CurrentMarkUpSwitches(), line, [] { return AskedYes(QStringLiteral("Is it Stat/Holiday?")); });
-    m.SetTextMatrix(row, col::Amount, Number(priced.amount));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(priced.amount));
     if (priced.statHoliday) {
         // The line keeps its own answer, so its typed price later goes by it and not by another line's.
         const QString answer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");
@@ -123,14 +123,14 @@ Entry frmAssessmentClinical::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
     if (m.TextMatrix(row, col::Department).trimmed() == QLatin1String("OX"))
         return Entry::MoveOn;
     const QString typed = grid.txtEntry->text();
-    if (NumberIn(typed) <= 0) {
+    if (LeadingNumber(typed) <= 0) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Unit Price should be greater than zero(0)."));
         return Entry::Stop;
     }
     m.SetTextMatrix(row, col::UnitPrice, typed);
     m.SetTextMatrix(row, col::Amount,
-                    Number(pricing::ClinicalUnitPriceAmount(pricing::CurrentMarkUpSwitches(), NumberIn(m.TextMatrix(row, col::Quantity)),
-                                                            NumberIn(typed), m.TextMatrix(row, col::StatAnswer))));
+                    PlainNumberText(pricing::ClinicalUnitPriceAmount(pricing::CurrentMarkUpSwitches(), LeadingNumber(m.TextMatrix(row, col::Quantity)),
+                                                            LeadingNumber(typed), m.TextMatrix(row, col::StatAnswer))));
     return Entry::MoveOn;
 }
 

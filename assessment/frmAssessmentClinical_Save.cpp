@@ -24,6 +24,7 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/TextHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
@@ -31,7 +32,7 @@ namespace {
 
 namespace col = itemgrid::clinicalassessment;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 }  // namespace
 

@@ -26,7 +26,7 @@ namespace assessment {
 
 namespace {
 
-using Form = session::FormInstance<frmAssessmentEntry>;
+using frmAssessmentEntryForm = session::FormInstance<frmAssessmentEntry>;
 
 }  // namespace
 
@@ -50,15 +50,15 @@ frmAssessmentEntry::~frmAssessmentEntry() = default;
 
 frmAssessmentEntry& frmAssessmentEntry::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmAssessmentEntry& form = Form::Get();
+    const bool fresh = !frmAssessmentEntryForm::Loaded();
+    frmAssessmentEntry& form = frmAssessmentEntryForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
 }
 
-bool frmAssessmentEntry::Loaded() { return Form::Loaded(); }
-void frmAssessmentEntry::Unload() { Form::Unload(); }
+bool frmAssessmentEntry::Loaded() { return frmAssessmentEntryForm::Loaded(); }
+void frmAssessmentEntry::Unload() { frmAssessmentEntryForm::Unload(); }
 
 void frmAssessmentEntry::SetDepartments(const chart::DepartmentRows& departments)
 {
@@ -136,7 +136,7 @@ void frmAssessmentEntry::Command1_Click(int index)
 void frmAssessmentEntry::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    Form::UnloadLater();
+    frmAssessmentEntryForm::UnloadLater();
 }
 
 void mnuAssess_Click()

@@ -24,8 +24,8 @@ namespace {
 namespace col = itemgrid::walkin;
 using itemgrid::Entry;
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 void Notify(const QString& text) { ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text); }
 
@@ -135,11 +135,11 @@ Entry frmAssessmentEntry::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         grid.HideEditors();
         return Entry::Stop;
     };
-    if (NumberIn(typed) <= 0)
+    if (LeadingNumber(typed) <= 0)
         return refuse(QStringLiteral("Quantity should be greater than zero(0)."));
     if (!modGlobals::IsValidQuantityText(typed))
         return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
-    m.SetTextMatrix(row, col::Amount, Number(NumberIn(typed) * NumberIn(m.TextMatrix(row, col::UnitPrice))));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typed) * LeadingNumber(m.TextMatrix(row, col::UnitPrice))));
     m.SetTextMatrix(row, col::Quantity, typed);
     return Entry::MoveOn;
 }
@@ -151,16 +151,16 @@ Entry frmAssessmentEntry::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
     auto& m = grid.Grid();
     const QString typed = grid.txtEntry->text();
     const QString base = m.TextMatrix(row, col::BasePrice);
-    const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
-    if (NumberIn(base) > NumberIn(typed)) {
+    const double quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
+    if (LeadingNumber(base) > LeadingNumber(typed)) {
         Notify(QStringLiteral("Unit Price should be greater or equal to ") + base);
         m.SetTextMatrix(row, col::UnitPrice, base);
-        m.SetTextMatrix(row, col::Amount, Number(quantity * NumberIn(base)));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(quantity * LeadingNumber(base)));
         grid.txtEntry->setText(base);
         return Entry::Stop;
     }
     m.SetTextMatrix(row, col::UnitPrice, typed);
-    m.SetTextMatrix(row, col::Amount, Number(quantity * NumberIn(typed)));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(quantity * LeadingNumber(typed)));
     return Entry::MoveOn;
 }
 
@@ -169,20 +169,20 @@ Entry frmAssessmentEntry::AmountEntered(itemgrid::ItemEntryGrid& grid)
 {
     const int row = grid.Row();
     auto& m = grid.Grid();
-    const double typed = NumberIn(grid.txtEntry->text());
+    const double typed = LeadingNumber(grid.txtEntry->text());
     if (typed <= 0) {
         Notify(QStringLiteral("Amount should be greater than zero(0)."));
         return Entry::Stop;
     }
-    const double least = NumberIn(m.TextMatrix(row, col::Quantity)) * NumberIn(m.TextMatrix(row, col::UnitPrice));
+    const double least = LeadingNumber(m.TextMatrix(row, col::Quantity)) * LeadingNumber(m.TextMatrix(row, col::UnitPrice));
     if (least > typed) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
-        grid.txtEntry->setText(Number(least));
-        m.SetTextMatrix(row, col::Amount, Number(least));
+        grid.txtEntry->setText(PlainNumberText(least));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(least));
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::Amount, Number(typed));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(typed));
     return Entry::MoveOn;
 }
 

@@ -19,13 +19,14 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
-const QString kWalkInAccount = QStringLiteral("CASH");
+using ui::kNotification;
+const QString kListWalkInAccount = QStringLiteral("CASH");
 
 }  // namespace
 
@@ -49,7 +50,7 @@ QString frmAssessmentEntry::ListText(int row, int column) const
 void frmAssessmentEntry::LoadAssessmentStatus()
 {
     modGlobals::Trap([this] {
-        const bool rows = FillAssessmentList(*this, [] { return data::AssessmentStatus(session::Db(), kWalkInAccount); },
+        const bool rows = FillAssessmentList(*this, [] { return data::AssessmentStatus(session::Db(), kListWalkInAccount); },
                                              list::WalkInWidthsInTwips());
         cmdOption[1]->setVisible(true);
         if (!rows)
@@ -97,7 +98,7 @@ void frmAssessmentEntry::RevokeAssessment()
     if (dialogs.ValidatedEmployeeCode.isEmpty())
         return;
     AssessmentRevocation revocation =
-        SignedRevocation(kWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"), dialogs.ValidationRemarks);
+        SignedRevocation(kListWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"), dialogs.ValidationRemarks);
     revocation.lines = {line};
     revocation.refusalOf = [](const QString& status, const QString&) { return WalkInRevocationRefusal(status); };
     if (RevokedOrRefused(revocation)) {

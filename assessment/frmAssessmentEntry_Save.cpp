@@ -13,6 +13,7 @@
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
@@ -20,8 +21,8 @@ namespace {
 
 namespace col = itemgrid::walkin;
 
-const QString kNotification = QStringLiteral("Notification");
-const QString kWalkInAccount = QStringLiteral("CASH");
+using ui::kNotification;
+const QString kSavedWalkInAccount = QStringLiteral("CASH");
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void frmAssessmentEntry::SaveAssessment()
         if (!go)
             return;
         modGlobals::RefreshServerDate();
-        in = SaveInputOf(kWalkInAccount, kWalkInAccount, txtName->text(), *entry);
+        in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry);
         in.caller = modGlobals::SlipCaller::WalkInAssessment;
     });
     if (!go)

@@ -25,9 +25,9 @@ namespace assessment {
 
 namespace {
 
-using Form = session::FormInstance<frmCashAssessment>;
+using frmCashAssessmentForm = session::FormInstance<frmCashAssessment>;
 
-bool Yes(const QString& text)
+bool ConfirmLeaveCash(const QString& text)
 {
     return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
 }
@@ -53,15 +53,15 @@ frmCashAssessment::~frmCashAssessment() = default;
 
 frmCashAssessment& frmCashAssessment::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmCashAssessment& form = Form::Get();
+    const bool fresh = !frmCashAssessmentForm::Loaded();
+    frmCashAssessment& form = frmCashAssessmentForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
 }
 
-bool frmCashAssessment::Loaded() { return Form::Loaded(); }
-void frmCashAssessment::Unload() { Form::Unload(); }
+bool frmCashAssessment::Loaded() { return frmCashAssessmentForm::Loaded(); }
+void frmCashAssessment::Unload() { frmCashAssessmentForm::Unload(); }
 
 void frmCashAssessment::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
 session::PatientHeader frmCashAssessment::Header() const { return frame3->Header(); }
@@ -142,7 +142,7 @@ void frmCashAssessment::cmdCashCM_Click()
 
 bool frmCashAssessment::ConfirmLeave()
 {
-    return Yes(QStringLiteral("Are you sure you want to leave Cash Assessment?"));
+    return ConfirmLeaveCash(QStringLiteral("Are you sure you want to leave Cash Assessment?"));
 }
 
 // The close box asks as "Close" does: typed lines are never lost without the question.
@@ -154,7 +154,7 @@ void frmCashAssessment::closeEvent(QCloseEvent* event)
     }
     leaving_ = false;
     event->accept();
-    Form::UnloadLater();
+    frmCashAssessmentForm::UnloadLater();
 }
 
 bool frmCashAssessment::event(QEvent* e)

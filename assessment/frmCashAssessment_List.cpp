@@ -29,12 +29,13 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/GridBinding.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kRevocationProcedure = QStringLiteral("STATION..sp_Nurse_Revoke_Assessment");
 
 }  // namespace

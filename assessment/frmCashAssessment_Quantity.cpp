@@ -27,12 +27,12 @@ namespace {
 namespace col = itemgrid::cashassessment;
 using itemgrid::Entry;
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 // A text the amount is worked from must be a number as a whole; anything else is refused before a cell
 // changes, as the standard error box tells it.
-void RequireNumber(const QString& text)
+void RequireTypedNumber(const QString& text)
 {
     bool ok = false;
     text.trimmed().toDouble(&ok);
@@ -64,26 +64,26 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         grid.mshflexEntry_EnterCell();
         return Entry::Stop;
     };
-    RequireNumber(priceText);
+    RequireTypedNumber(priceText);
 
     pricing::ChargeLineToMark line;
-    line.unitPrice = NumberIn(priceText);
+    line.unitPrice = LeadingNumber(priceText);
     line.admissionType = admissionType_;
     if (dept != QLatin1String("OX")) {
-        if (NumberIn(typed) <= 0)
+        if (LeadingNumber(typed) <= 0)
             return refuse(QStringLiteral("Quantity should be greater than zero(0)."));
         if (!modGlobals::IsValidQuantityText(typed))
             return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
         if (sw.isstat)
-            RequireNumber(typed);
+            RequireTypedNumber(typed);
         const bool stockLine = modGlobals::GetRevenueLocation(dept);
         if (stockLine && session::SiteSettings().AllowZeroOnHand) {
             // The stock of the line's own item, not of whatever item was looked up last.
             const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, col::Location).trimmed(),
                                                             m.TextMatrix(row, col::ItemCode).trimmed());
-            if (NumberIn(typed) > onHand) {
+            if (LeadingNumber(typed) > onHand) {
                 m.SetTextMatrix(row, col::Quantity, {});
-                return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
+                return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
             }
         }
         line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
@@ -101,16 +101,16 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     } else {
         // An oxygen quantity typed by hand takes no test, but the stat amount is worked from it as a number.
         if (sw.isstat)
-            RequireNumber(typed);
+            RequireTypedNumber(typed);
         MarkTankReading(m, row, QStringLiteral("0"));
         line.kind = pricing::ChargeLineKind::OxygenByHand;
         m.SetTextMatrix(row, col::Quantity, typed);
     }
-    line.quantity = NumberIn(m.TextMatrix(row, col::Quantity));
+    line.quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
 
     const pricing::AssessmentQuantityPrice priced =
         pricing::CashAssessmentQuantityPrice(sw, line, [] { return AskedYes(QStringLiteral("Is it Stat/Holiday?")); });
-    m.SetTextMatrix(row, col::Amount, Number(priced.amount));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(priced.amount));
     if (priced.statHoliday) {
         Assessments().StatHolidayAnswer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");
         if (*priced.statHoliday)
@@ -127,18 +127,18 @@ Entry frmCashAssessment::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
         return Entry::MoveOn;
     const QString typed = grid.txtEntry->text();
     const QString base = m.TextMatrix(row, col::BasePrice);
-    RequireNumber(base);
-    const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
-    if (NumberIn(base) > NumberIn(typed)) {
+    RequireTypedNumber(base);
+    const double quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
+    if (LeadingNumber(base) > LeadingNumber(typed)) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Unit Price should be greater >= ") + base);
         m.SetTextMatrix(row, col::UnitPrice, base);
-        m.SetTextMatrix(row, col::Amount, Number(NumberIn(base) * quantity));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(base) * quantity));
         grid.txtEntry->setText(base);
         return Entry::Stop;
     }
     m.SetTextMatrix(row, col::UnitPrice, typed);
-    m.SetTextMatrix(row, col::Amount, Number(NumberIn(typed) * quantity));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typed) * quantity));
     return Entry::MoveOn;
 }
 

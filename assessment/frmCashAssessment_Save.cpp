@@ -25,6 +25,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/TextHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace assessment {
 
@@ -32,7 +33,7 @@ namespace {
 
 namespace col = itemgrid::cashassessment;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 bool AskYes(const QString& text)
 {

@@ -26,7 +26,7 @@ namespace assessment {
 
 namespace {
 
-using Form = session::FormInstance<frmClinicalAssessmentRemarks>;
+using frmClinicalAssessmentRemarksForm = session::FormInstance<frmClinicalAssessmentRemarks>;
 
 }  // namespace
 
@@ -81,11 +81,11 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
     });
 }
 
-frmClinicalAssessmentRemarks& frmClinicalAssessmentRemarks::Instance() { return Form::Get(); }
+frmClinicalAssessmentRemarks& frmClinicalAssessmentRemarks::Instance() { return frmClinicalAssessmentRemarksForm::Get(); }
 
 int frmClinicalAssessmentRemarks::Show(const QString& examId, const QString& deptId)
 {
-    return Form::ShowModal([&](frmClinicalAssessmentRemarks& form) {
+    return frmClinicalAssessmentRemarksForm::ShowModal([&](frmClinicalAssessmentRemarks& form) {
         form.ExamID = examId;
         form.DeptID = deptId;
         form.Form_Load();

@@ -17,7 +17,7 @@ using bedside::kDoctorSlots;
 
 namespace {
 
-using Instance = session::FormInstance<frmDoctors>;
+using frmDoctorsForm = session::FormInstance<frmDoctors>;
 
 PersonFinder::clsPatientSearch& Search()
 {
@@ -28,22 +28,22 @@ PersonFinder::clsPatientSearch& Search()
 
 frmDoctors& frmDoctors::Instance()
 {
-    return ::Instance::Get();
+    return ::frmDoctorsForm::Get();
 }
 
 bool frmDoctors::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmDoctorsForm::Loaded();
 }
 
 void frmDoctors::Unload()
 {
-    ::Instance::Unload();
+    ::frmDoctorsForm::Unload();
 }
 
 void frmDoctors::Open(bool smsMode, const QString& idNum, const QString& patientName)
 {
-    ::Instance::ShowModal([&](frmDoctors& form) {
+    ::frmDoctorsForm::ShowModal([&](frmDoctors& form) {
         form.SMSMode = smsMode;
         form.IdNum = idNum;
         form.PName = patientName;

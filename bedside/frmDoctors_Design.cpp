@@ -13,14 +13,15 @@
 #include "bedside/frmDoctors.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/FormConstants.h"
 
 using bedside::kDoctorSlots;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
-QString Indexed(const char* name, int index)
+QString DoctorSlotName(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
@@ -69,20 +70,20 @@ void frmDoctors::CreateControls()
     fraDoctors = ui::Named(new QGroupBox(QStringLiteral("Doctors"), this), QStringLiteral("fraDoctors"));
     picOtherDoctors = ui::Named(new QFrame(this), QStringLiteral("picOtherDoctors"));
     for (int i = 0; i < kDoctorSlots; ++i) {
-        lblDoctors[i] = ui::Named(new QLabel(this), Indexed("lblDoctors", i));
-        txtDoctor[i] = ui::Named(new QLineEdit(this), Indexed("txtDoctor", i));
+        lblDoctors[i] = ui::Named(new QLabel(this), DoctorSlotName("lblDoctors", i));
+        txtDoctor[i] = ui::Named(new QLineEdit(this), DoctorSlotName("txtDoctor", i));
         txtDoctor[i]->setMaximumWidth(70);
-        cmdDoc[i] = ui::Named(new QToolButton(this), Indexed("cmdDoc", i));
+        cmdDoc[i] = ui::Named(new QToolButton(this), DoctorSlotName("cmdDoc", i));
         cmdDoc[i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         cmdDoc[i]->setFocusPolicy(Qt::NoFocus);
-        lblDoctorName[i] = ui::Named(new QLabel(this), Indexed("lblDoctorName", i));
+        lblDoctorName[i] = ui::Named(new QLabel(this), DoctorSlotName("lblDoctorName", i));
         lblDoctorName[i]->setMinimumWidth(200);
         lblDoctorName[i]->setFrameShape(QFrame::StyledPanel);
-        lblDateEncoded[i] = ui::Named(new QLabel(QStringLiteral("Date Encoded"), this), Indexed("lblDateEncoded", i));
+        lblDateEncoded[i] = ui::Named(new QLabel(QStringLiteral("Date Encoded"), this), DoctorSlotName("lblDateEncoded", i));
         lblDateEncoded[i]->setMinimumWidth(90);
-        txtCPNo[i] = ui::Named(new QLineEdit(this), Indexed("txtCPNo", i));
+        txtCPNo[i] = ui::Named(new QLineEdit(this), DoctorSlotName("txtCPNo", i));
         txtCPNo[i]->setMaximumWidth(110);
-        cmdSend[i] = ui::Named(new QPushButton(QStringLiteral("Send"), this), Indexed("cmdSend", i));
+        cmdSend[i] = ui::Named(new QPushButton(QStringLiteral("Send"), this), DoctorSlotName("cmdSend", i));
         cmdSend[i]->setAutoDefault(false);
 
         connect(txtDoctor[i], &QLineEdit::textChanged, this, [this, i] { txtDoctor_Change(i); });
@@ -93,7 +94,7 @@ void frmDoctors::CreateControls()
     }
     const char* captions[3] = {"&Save", "&Close", "SMS &Logs"};
     for (int i = 0; i < 3; ++i) {
-        cmdOption[i] = ui::Named(new QPushButton(QString::fromLatin1(captions[i]), this), Indexed("cmdOption", i));
+        cmdOption[i] = ui::Named(new QPushButton(QString::fromLatin1(captions[i]), this), DoctorSlotName("cmdOption", i));
         cmdOption[i]->setAutoDefault(false);
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
     }

@@ -20,28 +20,28 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmFluid>;
+using frmFluidForm = session::FormInstance<frmFluid>;
 
 }  // namespace
 
 frmFluid& frmFluid::Instance()
 {
-    return ::Instance::Get();
+    return ::frmFluidForm::Get();
 }
 
 bool frmFluid::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmFluidForm::Loaded();
 }
 
 void frmFluid::Unload()
 {
-    ::Instance::Unload();
+    ::frmFluidForm::Unload();
 }
 
 void frmFluid::Open(const QString& idNum, const QString& patientName)
 {
-    ::Instance::ShowModal([&](frmFluid& form) {
+    ::frmFluidForm::ShowModal([&](frmFluid& form) {
         form.lblID->setText(idNum);
         form.lblPatient->setText(patientName);
         form.Form_Load();

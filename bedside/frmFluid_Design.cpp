@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Indexed(const char* name, int index)
+QString FluidBoxName(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
@@ -70,14 +70,14 @@ void frmFluid::CreateControls()
         const int gridRow = (row < 3 ? row : row - 3) + 1;
         grid->addWidget(new QLabel(QString::fromLatin1(captions[row]), parent), gridRow, 0);
         for (int column = 0; column < kColumns; ++column) {
-            rows[row][column] = ui::Named(new QLineEdit(parent), Indexed(names[row], column));
+            rows[row][column] = ui::Named(new QLineEdit(parent), FluidBoxName(names[row], column));
             grid->addWidget(rows[row][column], gridRow, column + 1);
         }
     }
     auto* saves = new QGridLayout;
     saves->setColumnMinimumWidth(0, 80);
     for (int column = 0; column < kColumns; ++column) {
-        cmdSave[column] = ui::Named(new QPushButton(QStringLiteral("Save"), this), Indexed("cmdSave", column));
+        cmdSave[column] = ui::Named(new QPushButton(QStringLiteral("Save"), this), FluidBoxName("cmdSave", column));
         cmdSave[column]->setAutoDefault(false);
         saves->setColumnStretch(column + 1, 1);
         saves->addWidget(cmdSave[column], 0, column + 1);
@@ -87,7 +87,7 @@ void frmFluid::CreateControls()
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     for (int i : {1, 2, 0}) {
-        Command1[i] = ui::Named(new QPushButton(QString::fromLatin1(buttons[i]), this), Indexed("Command1", i));
+        Command1[i] = ui::Named(new QPushButton(QString::fromLatin1(buttons[i]), this), FluidBoxName("Command1", i));
         Command1[i]->setAutoDefault(false);
         buttonRow->addWidget(Command1[i]);
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });

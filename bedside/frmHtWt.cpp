@@ -20,7 +20,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmHtWt>;
+using frmHtWtForm = session::FormInstance<frmHtWt>;
 
 // The box's text as a number; a box without one (an empty one included) is a type mismatch.
 double NumberOf(const QString& text)
@@ -79,17 +79,17 @@ frmHtWt::frmHtWt()
 
 frmHtWt& frmHtWt::Instance()
 {
-    return ::Instance::Get();
+    return ::frmHtWtForm::Get();
 }
 
 void frmHtWt::Unload()
 {
-    ::Instance::Unload();
+    ::frmHtWtForm::Unload();
 }
 
 void frmHtWt::Open(const bedside::ChartBoxes& chart)
 {
-    ::Instance::ShowModal([&](frmHtWt& form) {
+    ::frmHtWtForm::ShowModal([&](frmHtWt& form) {
         form.Chart = chart;
         form.Form_Load();
     });

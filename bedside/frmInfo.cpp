@@ -17,7 +17,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmInfo>;
+using frmInfoForm = session::FormInstance<frmInfo>;
 
 }  // namespace
 
@@ -53,12 +53,12 @@ frmInfo::frmInfo()
 
 frmInfo& frmInfo::Instance()
 {
-    return ::Instance::Get();
+    return ::frmInfoForm::Get();
 }
 
 void frmInfo::Unload()
 {
-    ::Instance::Unload();
+    ::frmInfoForm::Unload();
 }
 
 void frmInfo::Open()

@@ -25,7 +25,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmPostDiet>;
+using frmPostDietForm = session::FormInstance<frmPostDiet>;
 
 }  // namespace
 
@@ -85,17 +85,17 @@ frmPostDiet::frmPostDiet()
 
 frmPostDiet& frmPostDiet::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPostDietForm::Get();
 }
 
 void frmPostDiet::Unload()
 {
-    ::Instance::Unload();
+    ::frmPostDietForm::Unload();
 }
 
 void frmPostDiet::Open(const bedside::ChartBoxes& chart)
 {
-    ::Instance::ShowModal([&](frmPostDiet& form) {
+    ::frmPostDietForm::ShowModal([&](frmPostDiet& form) {
         form.Chart = chart;
         form.Form_Load();
     });

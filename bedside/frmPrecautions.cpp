@@ -17,7 +17,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmPrecautions>;
+using frmPrecautionsForm = session::FormInstance<frmPrecautions>;
 
 }  // namespace
 
@@ -53,17 +53,17 @@ frmPrecautions::frmPrecautions()
 
 frmPrecautions& frmPrecautions::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPrecautionsForm::Get();
 }
 
 void frmPrecautions::Unload()
 {
-    ::Instance::Unload();
+    ::frmPrecautionsForm::Unload();
 }
 
 void frmPrecautions::Open(const bedside::ChartBoxes& chart)
 {
-    ::Instance::ShowModal([&](frmPrecautions& form) {
+    ::frmPrecautionsForm::ShowModal([&](frmPrecautions& form) {
         form.Chart = chart;
         form.Form_Load();
     });

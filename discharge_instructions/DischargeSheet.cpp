@@ -31,12 +31,13 @@
 #include "session/shared/SchemaHelpers.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/spelling/SpellChecker.h"
+#include "platform/ui/FormConstants.h"
 
 namespace discharge_instructions {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 const QColor kForDischarge(0, 128, 0);
 const QColor kDischarged(192, 64, 0);
 const QColor kEvenRow(197, 226, 254);

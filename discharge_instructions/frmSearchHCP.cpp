@@ -15,13 +15,14 @@
 #include "platform/ui/Named.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace discharge_instructions;
 using ui::Named;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 }  // namespace
 

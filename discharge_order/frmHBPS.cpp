@@ -27,12 +27,13 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace discharge_order;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 // The validation dialog in the mode given; answers the validated code, empty when nobody signed in.
 // The patient component's loaded records; null where the program made none.

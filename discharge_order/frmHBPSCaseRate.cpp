@@ -40,7 +40,7 @@ using namespace discharge_order;
 
 namespace {
 
-using Instance = session::FormInstance<frmHBPSCaseRate>;
+using frmHBPSCaseRateForm = session::FormInstance<frmHBPSCaseRate>;
 
 // The diagnoses' frame where the operation option takes the case rates' place: 3330 twips.
 constexpr int kShortICDFrame = 222;
@@ -65,7 +65,7 @@ frmHBPSCaseRate::~frmHBPSCaseRate() = default;
 
 void frmHBPSCaseRate::Open(const QString& idNum, const QString& patientName)
 {
-    Instance::ShowModal([&](frmHBPSCaseRate& window) {
+    frmHBPSCaseRateForm::ShowModal([&](frmHBPSCaseRate& window) {
         window.SetIdNum(idNum);
         window.SetPName(patientName);
         modGlobals::Trap([&] { window.Form_Load(); });

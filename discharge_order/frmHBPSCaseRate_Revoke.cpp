@@ -10,12 +10,13 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace discharge_order;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kRevokeQuestion = QStringLiteral("Are you sure you want to revoke the discharge order?");
 
 }  // namespace

@@ -25,12 +25,13 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/StationLog.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace discharge_order;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 QString Validated()
 {

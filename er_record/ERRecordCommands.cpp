@@ -36,7 +36,7 @@ void ListDischargeNotices()
 
 // A supervisor signs in first; afterwards the current patient's stay is read again, since its discharge
 // may have been taken back.
-void RevokeDischarge()
+void OpenRevokeDischarge()
 {
     frmSupervisorAccessCode& supervisor = frmSupervisorAccessCode::Instance();
     supervisor.lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
@@ -57,7 +57,7 @@ void WireERRecordCommands()
     // The toolbar has tested the right, the pending returns and the pick before it gets here.
     session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
     session::WireCommand(QStringLiteral("mnuListDischargeNotice"), ListDischargeNotices);
-    session::WireCommand(QStringLiteral("mnuRevoke"), RevokeDischarge);
+    session::WireCommand(QStringLiteral("mnuRevoke"), OpenRevokeDischarge);
     session::WireCommand(QStringLiteral("mnuMedCertificate"), [] {
         const auto& current = session::App().patient.CurrentPatient;
         frmMedCert::Show(current.IdNum, current.PatientName);

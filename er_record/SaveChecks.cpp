@@ -24,7 +24,7 @@ bool ReferredToACC(const SaveEntries& e)
     return e.ShowReferredACC && e.derived.classification == QLatin1String("10");
 }
 
-bool DischargeBoxEmpty(const SaveEntries& e)
+bool NoDischargeEntered(const SaveEntries& e)
 {
     return e.dischargeShown.trimmed() == QLatin1String("/  /") || e.dischargeShown.trimmed().isEmpty();
 }
@@ -33,9 +33,9 @@ Answer DischargeDate(const SaveEntries& e)
 {
     if (e.ERNoDcrDateForAdm && e.class2Chosen)
         return std::nullopt;
-    if (DischargeBoxEmpty(e) && ForAdmission(e))
+    if (NoDischargeEntered(e) && ForAdmission(e))
         return CheckAnswer{CheckKind::ValidateDate, {}, ui::Icon::Information, -1, {}, {}};
-    if (DischargeBoxEmpty(e))
+    if (NoDischargeEntered(e))
         return Refusal(QStringLiteral("Please provide discharge date."), 0);
     const QDate date = QDate::fromString(e.dischargeShown.trimmed(), QStringLiteral("MM/dd/yyyy"));
     if (!date.isValid())

@@ -28,7 +28,7 @@ namespace er_record {
 
 namespace {
 
-QPlainTextEdit* TextArea(QWidget* parent, const char* name, int lines)
+QPlainTextEdit* RemarksArea(QWidget* parent, const char* name, int lines)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -82,7 +82,7 @@ frmClearPatient::frmClearPatient()
     txtNoticeDate = ReadOnlyBox(fraNotice, "txtNoticeDate");
     txtOrderDate = ReadOnlyBox(fraNotice, "txtOrderDate");
     txtDischargeNurse = ReadOnlyBox(fraNotice, "txtDischargeNurse");
-    txtRemarks = TextArea(fraNotice, "txtRemarks", 3);
+    txtRemarks = RemarksArea(fraNotice, "txtRemarks", 3);
     txtRemarks->setReadOnly(true);
     QFormLayout* notice = Form(fraNotice);
     notice->addRow(QStringLiteral("Notice Date/Time "), txtNoticeDate);
@@ -93,7 +93,7 @@ frmClearPatient::frmClearPatient()
     fraClearing = new QGroupBox(QStringLiteral("Clearing Information"), this);
     txtClearDate = ReadOnlyBox(fraClearing, "txtClearDate");
     txtClearedBy = ReadOnlyBox(fraClearing, "txtClearedBy");
-    txtClearRemarks = TextArea(fraClearing, "txtClearRemarks", 2);
+    txtClearRemarks = RemarksArea(fraClearing, "txtClearRemarks", 2);
     QFormLayout* clearing = Form(fraClearing);
     clearing->addRow(QStringLiteral("Date Cleared"), txtClearDate);
     clearing->addRow(QStringLiteral("Cleared by"), txtClearedBy);

@@ -23,9 +23,9 @@ namespace er_record {
 
 namespace {
 
-PersonFinder::clsPatientSearch& PatientSearch() { return *session::App().components.PatientSearch; }
+PersonFinder::clsPatientSearch& MenuPatientSearch() { return *session::App().components.PatientSearch; }
 
-void Notification(ui::Icon icon, const QString& text) { ui::Notify(icon, QStringLiteral("Notification"), text); }
+void TellDischarge(ui::Icon icon, const QString& text) { ui::Notify(icon, QStringLiteral("Notification"), text); }
 
 // An option of a group set off in code: the group is left with none chosen.
 void SetOff(QRadioButton& option)
@@ -77,7 +77,7 @@ void frmDischargeMenu::Form_Load()
 {
     // The pickers' bounds are the server's day as it is now, not as some earlier step last read it.
     modGlobals::Trap([] { modGlobals::RefreshServerDate(); });
-    admission_ = PatientSearch().Admission.AdmissionDate;
+    admission_ = MenuPatientSearch().Admission.AdmissionDate;
     txtADMDate->setText(admission_.toString(QStringLiteral("MM/dd/yyyy")));
     txtADMTime->setText(QLocale::c().toString(admission_, QStringLiteral("hh:mm:ss AP")));
     const QDate today = session::App().session.ServerNow.date();
@@ -140,7 +140,7 @@ void frmDischargeMenu::SaveDischarge()
     if (!modGlobals::Trap([&] { refusal = CheckStationDischarge(session::Db(), values); }))
         return;
     if (refusal != StationRefusal::None) {
-        Notification(ui::Icon::Warning, RefusalText(refusal));
+        TellDischarge(ui::Icon::Warning, RefusalText(refusal));
         return;
     }
     if (ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("WARNING"),
@@ -148,27 +148,27 @@ void frmDischargeMenu::SaveDischarge()
         return;
     StationDischargeOutcome outcome;
     // Committed, or rolled back whole, before any box shows; an error keeps the window.
-    if (!modGlobals::Trap([&] { outcome = DischargeAdmission(session::Db(), PatientSearch().Admission, values); }))
+    if (!modGlobals::Trap([&] { outcome = DischargeAdmission(session::Db(), MenuPatientSearch().Admission, values); }))
         return;
     if (outcome.refusal != StationRefusal::None) {
-        Notification(ui::Icon::Warning, RefusalText(outcome.refusal));
+        TellDischarge(ui::Icon::Warning, RefusalText(outcome.refusal));
         return;
     }
     if (!outcome.discharged) {
         modGlobals::ShowErrorMessage(outcome.reason);
         return;
     }
-    Notification(ui::Icon::Information, QStringLiteral("Patient successfully discharged."));
+    TellDischarge(ui::Icon::Information, QStringLiteral("Patient successfully discharged."));
     accept();
 }
 
 bool frmDischargeMenu::txtNewRoom_Validate()
 {
     bool found = false;
-    modGlobals::Trap([&] { found = PatientSearch().ValidateRoom(txtNewRoom->text()); });
+    modGlobals::Trap([&] { found = MenuPatientSearch().ValidateRoom(txtNewRoom->text()); });
     if (!found)
         return false;
-    const PersonFinder::RoomValue& room = PatientSearch().Room;
+    const PersonFinder::RoomValue& room = MenuPatientSearch().Room;
     txtNewRoom->setText(room.RoomID);
     txtNewStation->setText(room.Station.Description);
     newRoomRate_ = room.RoomRate;

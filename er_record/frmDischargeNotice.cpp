@@ -17,12 +17,13 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/mdiERMenu.h"
+#include "platform/ui/FormConstants.h"
 
 namespace er_record {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 // The list's two pictures: a notice waiting (an amber flag-like disc) and one cleared (a green disc with a tick).
 QIcon StatusPicture(bool cleared)

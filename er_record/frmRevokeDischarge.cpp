@@ -25,7 +25,7 @@ namespace er_record {
 
 namespace {
 
-void Notification(const QString& text) { ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text); }
+void TellRevoke(const QString& text) { ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text); }
 
 const QString kAlreadyAdmitted = QStringLiteral("Patient is already admitted.\n\nPlease revoke patient admission first.");
 
@@ -102,7 +102,7 @@ void frmRevokeDischarge::Reset()
 void frmRevokeDischarge::NotFound()
 {
     Reset();
-    Notification(QStringLiteral("No records found."));
+    TellRevoke(QStringLiteral("No records found."));
 }
 
 void frmRevokeDischarge::txtIDNum_Enter()
@@ -110,7 +110,7 @@ void frmRevokeDischarge::txtIDNum_Enter()
     const QString typed = txtIDNum->text();
     const QString idNum = typed.trimmed();
     if (idNum.isEmpty()) {
-        Notification(QStringLiteral("Please enter admission number to revoke discharge record."));
+        TellRevoke(QStringLiteral("Please enter admission number to revoke discharge record."));
         return;
     }
     PersonFinder::OutPatientVisit& visit = session::App().components.PatientSearch->PatientClass.clsOutPatient;
@@ -150,7 +150,7 @@ void frmRevokeDischarge::Revoke()
     if (refuseAdmitted && !modGlobals::Trap([&] { admitted = data::IsAdmittedFromVisit(session::Db(), idNum_, hospNum_); }))
         return;
     if (admitted) {
-        Notification(kAlreadyAdmitted);
+        TellRevoke(kAlreadyAdmitted);
         reject();
         return;
     }
@@ -171,13 +171,13 @@ void frmRevokeDischarge::Revoke()
         NotFound();
         return;
     case RevocationOutcome::Admitted:
-        Notification(kAlreadyAdmitted);
+        TellRevoke(kAlreadyAdmitted);
         reject();
         return;
     case RevocationOutcome::Revoked:
         break;
     }
-    Notification(QStringLiteral("ER discharge record successfully revoked."));
+    TellRevoke(QStringLiteral("ER discharge record successfully revoked."));
     session::CloseVisitWindows();
     if (frmSearch::Loaded())
         frmSearch::Instance().cmdSearch_Click();

@@ -27,25 +27,26 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/AgeRule.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
-using Form = session::FormInstance<frmUpdateERRecord>;
+using frmUpdateERRecordForm = session::FormInstance<frmUpdateERRecord>;
 using modGlobals::Trap;
 using session::App;
 using session::Switches;
 
 namespace {
 
-QString Site()
+QString RecordSite()
 {
     return App().site.SiteCode;
 }
 
-PersonFinder::clsPatientSearch& PatientSearch()
+PersonFinder::clsPatientSearch& RecordPatientSearch()
 {
     return *App().components.PatientSearch;
 }
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 }  // namespace
 
@@ -59,22 +60,22 @@ frmUpdateERRecord::~frmUpdateERRecord() = default;
 
 frmUpdateERRecord& frmUpdateERRecord::Instance()
 {
-    return Form::Get();
+    return frmUpdateERRecordForm::Get();
 }
 
 bool frmUpdateERRecord::Loaded()
 {
-    return Form::Loaded();
+    return frmUpdateERRecordForm::Loaded();
 }
 
 void frmUpdateERRecord::Unload()
 {
-    Form::Unload();
+    frmUpdateERRecordForm::Unload();
 }
 
 void frmUpdateERRecord::ShowForCurrentPatient()
 {
-    Form::ShowModal([](frmUpdateERRecord& form) {
+    frmUpdateERRecordForm::ShowModal([](frmUpdateERRecord& form) {
         form.Form_Load();
         form.Form_Initialize();
     });
@@ -84,7 +85,7 @@ void frmUpdateERRecord::Form_Load()
 {
     const session::clsParameters& sw = Switches();
     const session::HospitalSettings& settings = session::SiteSettings();
-    layout_ = er_record::LayoutFor(Site(), {.ShowReferredACC = sw.ShowReferredACC(),
+    layout_ = er_record::LayoutFor(RecordSite(), {.ShowReferredACC = sw.ShowReferredACC(),
                                             .ShowQ4VNNewERClass = sw.ShowQ4VNNewERClass(),
                                             .ERAdmDcrDisposition = sw.ERAdmDcrDisposition(),
                                             .SearchReferred = sw.SearchReferred(),
@@ -214,7 +215,7 @@ void frmUpdateERRecord::cmdExit_Click()
             App().patient.CurrentPatient.IdNum = list.TextMatrix(row, 2);
         }
     }
-    Form::UnloadLater();
+    frmUpdateERRecordForm::UnloadLater();
 }
 
 bool frmUpdateERRecord::DeathTabShown() const
@@ -259,7 +260,7 @@ void frmUpdateERRecord::LoadERRecord()
     Trap([&] {
         // Opening reads the visit afresh; refreshing the visit the component held before would only read
         // rows that the opening then throws away.
-        opened = PatientSearch().PatientClass.clsOutPatient.OpenOutPatient(patient.IdNum, patient.HospNum);
+        opened = RecordPatientSearch().PatientClass.clsOutPatient.OpenOutPatient(patient.IdNum, patient.HospNum);
     });
     if (!opened)
         return;

@@ -48,7 +48,7 @@ QLineEdit* DescriptionBox(const QString& name)
     return box;
 }
 
-QPlainTextEdit* TextArea(const QString& name, int lines = 3)
+QPlainTextEdit* RecordTextArea(const QString& name, int lines = 3)
 {
     auto* box = Named(new QPlainTextEdit, name);
     box->setTabChangesFocus(true);
@@ -276,7 +276,7 @@ QWidget* frmUpdateERRecord::CreateDispositionPanel()
 
     fraReason = Frame(QStringLiteral("fraReason"), QStringLiteral("Reason of Referral"));
     auto* reason = new QVBoxLayout(fraReason);
-    txtReasonofReferral = TextArea(QStringLiteral("txtReasonofReferral"), 2);
+    txtReasonofReferral = RecordTextArea(QStringLiteral("txtReasonofReferral"), 2);
     reason->addWidget(txtReasonofReferral);
     fraReason->setEnabled(false);
     column->addWidget(fraReason);
@@ -306,7 +306,7 @@ QWidget* frmUpdateERRecord::CreateOtherTab()
     auto* grid = new QGridLayout(page);
 
     fraHistory = Frame(QStringLiteral("fraHistory"), QStringLiteral("Brief History"));
-    txtBriefHistory = TextArea(QStringLiteral("txtBriefHistory"));
+    txtBriefHistory = RecordTextArea(QStringLiteral("txtBriefHistory"));
     (new QVBoxLayout(fraHistory))->addWidget(txtBriefHistory);
     grid->addWidget(fraHistory, 0, 0);
 
@@ -322,13 +322,13 @@ QWidget* frmUpdateERRecord::CreateOtherTab()
         chief->addWidget(cmdChiefIDSearch[i], i, 2);
         chief->addWidget(lblChiefID[i], i, 3);
     }
-    txtChiefComplaints = TextArea(QStringLiteral("txtChiefComplaints"), 2);
+    txtChiefComplaints = RecordTextArea(QStringLiteral("txtChiefComplaints"), 2);
     chief->addWidget(txtChiefComplaints, 3, 0, 1, 4);
     chief->setColumnStretch(3, 1);
     grid->addWidget(fraChief, 1, 0);
 
     fraRemarks = Frame(QStringLiteral("fraRemarks"), QStringLiteral("Remarks"));
-    txtRemarks = TextArea(QStringLiteral("txtRemarks"));
+    txtRemarks = RecordTextArea(QStringLiteral("txtRemarks"));
     (new QVBoxLayout(fraRemarks))->addWidget(txtRemarks);
     grid->addWidget(fraRemarks, 2, 0);
 
@@ -351,11 +351,11 @@ QWidget* frmUpdateERRecord::CreateOtherTab()
                              nullptr, txtICDCode, cmdICD),
                     0, 1);
     fraDiagnosis = Frame(QStringLiteral("fraDiagnosis"), QStringLiteral("Diagnosis/Findings"));
-    txtFindings = TextArea(QStringLiteral("txtFindings"), 4);
+    txtFindings = RecordTextArea(QStringLiteral("txtFindings"), 4);
     (new QVBoxLayout(fraDiagnosis))->addWidget(txtFindings);
     grid->addWidget(fraDiagnosis, 1, 1);
     fraMedications = Frame(QStringLiteral("fraMedications"), QStringLiteral("Medications"));
-    txtMedications = TextArea(QStringLiteral("txtMedications"), 4);
+    txtMedications = RecordTextArea(QStringLiteral("txtMedications"), 4);
     (new QVBoxLayout(fraMedications))->addWidget(txtMedications);
     grid->addWidget(fraMedications, 2, 1, 2, 1);
     grid->setColumnStretch(0, 1);

@@ -36,7 +36,7 @@ CodeFinder::clsCodeSearch& CodeSearch()
     return *App().components.CodeSearch;
 }
 
-void NotFound(const QString& text)
+void CodeNotFound(const QString& text)
 {
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
 }
@@ -141,7 +141,7 @@ bool frmUpdateERRecord::LookUpDoctor(int index)
 {
     CodeFinder::clsCodeSearch& search = CodeSearch();
     if (!search.SearchListing(txtDoctor[index]->text(), CodeFinder::kDoctors)) {
-        NotFound(QStringLiteral("Doctor code does not exist."));
+        CodeNotFound(QStringLiteral("Doctor code does not exist."));
         return false;
     }
     txtDoctor[index]->setText(search.DoctorRecord.ResultCode);
@@ -154,7 +154,7 @@ bool frmUpdateERRecord::LookUpService(int index)
 {
     CodeFinder::clsCodeSearch& search = CodeSearch();
     if (!search.SearchListing(txtService[index]->text(), CodeFinder::kServices)) {
-        NotFound(QStringLiteral("Service code does not exist."));
+        CodeNotFound(QStringLiteral("Service code does not exist."));
         return false;
     }
     txtService[index]->setText(search.ServiceRecord.ResultCode);
@@ -167,7 +167,7 @@ bool frmUpdateERRecord::LookUpChiefComplaint(int index)
     CodeFinder::clsCodeSearch& search = CodeSearch();
     search.OtherSectionID = QStringLiteral("AA");
     if (!search.SearchListing(txtChiefID[index]->text().trimmed(), CodeFinder::kOtherRevenues)) {
-        NotFound(QStringLiteral("Chief complaint code does not exist."));
+        CodeNotFound(QStringLiteral("Chief complaint code does not exist."));
         return false;
     }
     txtChiefID[index]->setText(search.OtherRevenueRecord.ResultCode);

@@ -32,7 +32,7 @@ namespace data = er_record::data;
 
 namespace {
 
-QString Site()
+QString LoadSite()
 {
     return App().site.SiteCode;
 }
@@ -94,7 +94,7 @@ void frmUpdateERRecord::LoadVisit()
     else if (visit.OPDType == QLatin1String("N"))
         optType[1]->setChecked(true);
 
-    const QString site = Site();
+    const QString site = LoadSite();
     if (const std::optional<int> option = er_record::OptionOfLetter(site, visit.OPDStatus)) {
         // The flag spares the question only to the loader's own choice; a reload of a visit already shown
         // as for admission chooses nothing, and leaves no flag behind.
@@ -131,7 +131,7 @@ void frmUpdateERRecord::LoadSideFields()
 {
     const QString hospNum = App().patient.CurrentPatient.HospNum;
     const QString idNum = App().patient.CurrentPatient.IdNum;
-    const QString site = Site();
+    const QString site = LoadSite();
 
     Trap([&] {
         const std::optional<data::ERClassRow> row = data::ERClassification(Conn(), hospNum, idNum);

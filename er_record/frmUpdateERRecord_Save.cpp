@@ -55,7 +55,7 @@ QStringList Codes(const std::array<QLineEdit*, 10>& boxes)
     return codes;
 }
 
-bool DischargeBoxEmpty(const QString& shown)
+bool DischargeShownEmpty(const QString& shown)
 {
     return shown.trimmed() == QLatin1String("/  /") || shown.trimmed().isEmpty();
 }
@@ -125,7 +125,7 @@ er_record::ERRecordValues frmUpdateERRecord::SaveValues(const er_record::SaveEnt
     v.medications = txtMedications->toPlainText();
     v.complaints = e.complaints;
     v.admission = e.admission;
-    if (!DischargeBoxEmpty(e.dischargeShown))
+    if (!DischargeShownEmpty(e.dischargeShown))
         v.discharge = QDateTime(QDate::fromString(e.dischargeShown, QStringLiteral("MM/dd/yyyy")), e.dischargeTime);
     v.reason = e.reason;
     v.referredTo = e.referredTo;

@@ -20,7 +20,7 @@ using namespace medication;
 
 namespace {
 
-using Instance = session::FormInstance<frmCSREntry>;
+using frmCSREntryForm = session::FormInstance<frmCSREntry>;
 
 }  // namespace
 
@@ -31,17 +31,17 @@ frmCSREntry::frmCSREntry() : WardRequestWindow(SupplyRequests())
 
 frmCSREntry& frmCSREntry::Instance()
 {
-    return ::Instance::Get();
+    return ::frmCSREntryForm::Get();
 }
 
 bool frmCSREntry::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmCSREntryForm::Loaded();
 }
 
 void frmCSREntry::Unload()
 {
-    ::Instance::Unload();
+    ::frmCSREntryForm::Unload();
 }
 
 bool frmCSREntry::LoadPatientAccount(const QString& idNum) const

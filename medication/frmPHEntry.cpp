@@ -17,7 +17,7 @@ using namespace medication;
 
 namespace {
 
-using Instance = session::FormInstance<frmPHEntry>;
+using frmPHEntryForm = session::FormInstance<frmPHEntry>;
 
 }  // namespace
 
@@ -35,17 +35,17 @@ QString frmPHEntry::ResolvedDetail(const QString&) const
 
 frmPHEntry& frmPHEntry::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPHEntryForm::Get();
 }
 
 bool frmPHEntry::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmPHEntryForm::Loaded();
 }
 
 void frmPHEntry::Unload()
 {
-    ::Instance::Unload();
+    ::frmPHEntryForm::Unload();
 }
 
 void frmPHEntry::Form_Load()

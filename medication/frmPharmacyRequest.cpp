@@ -16,7 +16,7 @@ using namespace medication;
 
 namespace {
 
-using Instance = session::FormInstance<frmPharmacyRequest>;
+using frmPharmacyRequestForm = session::FormInstance<frmPharmacyRequest>;
 
 }  // namespace
 
@@ -45,17 +45,17 @@ frmPharmacyRequest::frmPharmacyRequest()
 
 frmPharmacyRequest& frmPharmacyRequest::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPharmacyRequestForm::Get();
 }
 
 bool frmPharmacyRequest::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmPharmacyRequestForm::Loaded();
 }
 
 void frmPharmacyRequest::Unload()
 {
-    ::Instance::Unload();
+    ::frmPharmacyRequestForm::Unload();
 }
 
 void frmPharmacyRequest::Form_Load()

@@ -20,7 +20,7 @@ namespace menu_reports {
 
 namespace {
 
-QString ListCell(int column)
+QString InquiryListCell(int column)
 {
     return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), column) : QString();
 }
@@ -36,7 +36,7 @@ void mnuPatientProblem_Click()
 {
     modGlobals::Trap([] {
         Quorix_User::SharedClasses& classes = User().QUORIXClasses;
-        classes.SetPatient(ListCell(1), ListCell(2), QString(), false);
+        classes.SetPatient(InquiryListCell(1), InquiryListCell(2), QString(), false);
         classes.patientproblems();
     });
 }
@@ -85,12 +85,12 @@ void mnuSOA_Click()
 // A visit's number ends in "B"; any other is an admission, whose sheet the server prepares first.
 void mnuReprintDsheet_Click()
 {
-    RunReportCommandFor(ListCell(2).endsWith(u'B') ? QStringLiteral("mnuReprintDsheet.Visit") : QStringLiteral("mnuReprintDsheet.Admission"));
+    RunReportCommandFor(InquiryListCell(2).endsWith(u'B') ? QStringLiteral("mnuReprintDsheet.Visit") : QStringLiteral("mnuReprintDsheet.Admission"));
 }
 
 void mnuAdjustmentSlip_Click()
 {
-    modGlobals::Trap([] { receivables::frmAdjustmentSlip::Show(ListCell(3), ListCell(2)); });
+    modGlobals::Trap([] { receivables::frmAdjustmentSlip::Show(InquiryListCell(3), InquiryListCell(2)); });
 }
 
 void WireInquiryCommands()

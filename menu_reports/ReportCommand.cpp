@@ -89,7 +89,7 @@ QString Reformatted(const QString& text)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-QString ListCell(int row, int column)
+QString ReportListCell(int row, int column)
 {
     return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(row, column) : QString();
 }
@@ -115,8 +115,8 @@ QVariant ValueOf(const Value& value, const QVariantList& given)
     case Value::Kind::Literal: return value.literal;
     case Value::Kind::Patient: return trim(app.patient.CurrentPatient.*value.field);
     case Value::Kind::ListColumn:
-        return trim(frmSearch::Loaded() ? ListCell(frmSearch::Instance().Row(), value.column) : QString());
-    case Value::Kind::ListColumnAtPosition: return trim(ListCell(app.patient.PatientListPosition, value.column));
+        return trim(frmSearch::Loaded() ? ReportListCell(frmSearch::Instance().Row(), value.column) : QString());
+    case Value::Kind::ListColumnAtPosition: return trim(ReportListCell(app.patient.PatientListPosition, value.column));
     case Value::Kind::ServerDay: return app.session.ServerNow.toString(QStringLiteral("MM/dd/yyyy"));
     case Value::Kind::ServicePick:
         return app.components.CodeSearch ? app.components.CodeSearch->ServiceRecord.ResultCode : QString();

@@ -8,23 +8,23 @@
 #include "session/core/FormInstance.h"
 
 namespace {
-using Form = session::FormInstance<frmOtherReports>;
+using frmOtherReportsForm = session::FormInstance<frmOtherReports>;
 }
 
 frmOtherReports& frmOtherReports::Instance()
 {
-    return Form::Get();
+    return frmOtherReportsForm::Get();
 }
 
 bool frmOtherReports::Loaded()
 {
-    return Form::Loaded();
+    return frmOtherReportsForm::Loaded();
 }
 
 void frmOtherReports::Show()
 {
-    const bool open = Form::Loaded();
-    frmOtherReports& window = Form::Get();
+    const bool open = frmOtherReportsForm::Loaded();
+    frmOtherReports& window = frmOtherReportsForm::Get();
     if (!open) {
         window.adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -39,8 +39,8 @@ void frmOtherReports::Show()
 void frmOtherReports::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
-    if (event->isAccepted() && Form::Loaded() && &Form::Get() == this)
-        Form::UnloadLater();
+    if (event->isAccepted() && frmOtherReportsForm::Loaded() && &frmOtherReportsForm::Get() == this)
+        frmOtherReportsForm::UnloadLater();
 }
 
 void frmOtherReports::RunRow(const QString& control)

@@ -32,6 +32,7 @@
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/StationLog.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
@@ -39,7 +40,7 @@ namespace {
 
 constexpr int kAnesthesiaRecordTab = 3;
 constexpr int kCompleteIncompleteTab = 2;
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 void Inform(const QString& text) { ui::Notify(ui::Icon::Information, kNotification, text); }
 

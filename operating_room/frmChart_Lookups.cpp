@@ -26,7 +26,7 @@ namespace operating_room {
 
 namespace {
 
-CodeFinder::clsCodeSearch& CodeSearch()
+CodeFinder::clsCodeSearch& ChartCodeSearch()
 {
     auto& search = session::App().components.CodeSearch;
     if (!search)
@@ -53,7 +53,7 @@ void frmChart::CodeBox_KeyPress(QLineEdit& box, int& keyAscii)
         return;
     }
     modGlobals::Trap([&] {
-        CodeFinder::clsCodeSearch& search = CodeSearch();
+        CodeFinder::clsCodeSearch& search = ChartCodeSearch();
         // Each look-up sets the search's mode and section itself: a refused save's checks leave them changed.
         search.SearchMode = true;
         search.OtherSectionID = rule->section;
@@ -130,7 +130,7 @@ void frmChart::txtPhicCode_KeyPress(int& keyAscii)
 void frmChart::cmdAROD_Click()
 {
     modGlobals::Trap([this] {
-        CodeFinder::clsCodeSearch& search = CodeSearch();
+        CodeFinder::clsCodeSearch& search = ChartCodeSearch();
         search.SearchMode = true;
         search.OtherSectionID.clear();
         if (!search.SearchListing(QString(), CodeFinder::kDoctors))

@@ -22,12 +22,13 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 QString FreeText(QString text) { return text.replace(QLatin1Char('\''), QLatin1Char('`')); }
 

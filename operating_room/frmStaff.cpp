@@ -20,11 +20,12 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 }
 
 frmStaff::frmStaff()

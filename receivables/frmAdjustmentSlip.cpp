@@ -20,7 +20,7 @@ namespace receivables {
 
 namespace {
 
-using Form = session::FormInstance<frmAdjustmentSlip>;
+using frmAdjustmentSlipForm = session::FormInstance<frmAdjustmentSlip>;
 
 }  // namespace
 
@@ -49,11 +49,11 @@ frmAdjustmentSlip::frmAdjustmentSlip()
     resize(480, 260);
 }
 
-frmAdjustmentSlip& frmAdjustmentSlip::Instance() { return Form::Get(); }
+frmAdjustmentSlip& frmAdjustmentSlip::Instance() { return frmAdjustmentSlipForm::Get(); }
 
 void frmAdjustmentSlip::Show(const QString& PXName, const QString& IDNo)
 {
-    Form::ShowModal([&](frmAdjustmentSlip& form) {
+    frmAdjustmentSlipForm::ShowModal([&](frmAdjustmentSlip& form) {
         form.PXName = PXName;
         form.IDNo = IDNo;
         form.Form_Load();

@@ -19,7 +19,7 @@ namespace receivables {
 
 namespace {
 
-using Form = session::FormInstance<frmCashCM>;
+using frmCashCMForm = session::FormInstance<frmCashCM>;
 
 constexpr int kColumns = 10;
 constexpr int kRowTwips = 280;
@@ -147,11 +147,11 @@ frmCashCM::frmCashCM()
     resize(720, 420);
 }
 
-frmCashCM& frmCashCM::Instance() { return Form::Get(); }
+frmCashCM& frmCashCM::Instance() { return frmCashCMForm::Get(); }
 
 void frmCashCM::Show(const QString& IdNum, const QString& Patient, const QString& ORNumber)
 {
-    Form::ShowModal([&](frmCashCM& form) {
+    frmCashCMForm::ShowModal([&](frmCashCM& form) {
         form.IdNum = IdNum;
         form.Patient = Patient;
         form.ORNumber = ORNumber;

@@ -11,12 +11,13 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 }  // namespace
 

@@ -22,16 +22,17 @@
 #include "session/core/ProgramState.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/mdiERMenu.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
 namespace {
 
-using Form = session::FormInstance<frmSearchRecievable>;
+using frmSearchRecievableForm = session::FormInstance<frmSearchRecievable>;
 
 const QColor kBilled(0, 0, 0xFF);
 const QColor kCashBasis(0xFF, 0, 0);
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 // A date of the result as the grid shows it ("12/10/2026 02:05 PM"); other text as it is. The store's form
 // 'yyyy-MM-dd HH:mm:ss' is rewritten without parsing, as a search may show hundreds of dates.
@@ -88,8 +89,8 @@ frmSearchRecievable::frmSearchRecievable()
 
 frmSearchRecievable& frmSearchRecievable::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmSearchRecievable& form = Form::Get();
+    const bool fresh = !frmSearchRecievableForm::Loaded();
+    frmSearchRecievable& form = frmSearchRecievableForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
@@ -97,7 +98,7 @@ frmSearchRecievable& frmSearchRecievable::Instance()
 
 bool frmSearchRecievable::Loaded()
 {
-    return Form::Loaded();
+    return frmSearchRecievableForm::Loaded();
 }
 
 void frmSearchRecievable::ShowSearch()
@@ -107,10 +108,10 @@ void frmSearchRecievable::ShowSearch()
 
 void frmSearchRecievable::Unload()
 {
-    if (!Form::Loaded())
+    if (!frmSearchRecievableForm::Loaded())
         return;
-    Form::Get().Form_Unload();
-    Form::Unload();
+    frmSearchRecievableForm::Get().Form_Unload();
+    frmSearchRecievableForm::Unload();
 }
 
 void frmSearchRecievable::Form_Load()

@@ -26,7 +26,7 @@ double Number(const QString& cell)
 
 // A quantity, amount or tank number as it is stored: one decimal number, or the line is refused before
 // anything is written.
-void RequireNumber(const AssessmentLine& line, const char* what, const QString& cell)
+void RequireLineNumber(const AssessmentLine& line, const char* what, const QString& cell)
 {
     if (!modGlobals::PlainNumber(cell))
         throw AssessmentLineError(line, QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), cell.trimmed()));
@@ -35,10 +35,10 @@ void RequireNumber(const AssessmentLine& line, const char* what, const QString& 
 void CheckLines(const AssessmentSaveInput& in)
 {
     for (const AssessmentLine& line : in.lines) {
-        RequireNumber(line, "quantity", line.quantity);
-        RequireNumber(line, "amount", line.amount);
+        RequireLineNumber(line, "quantity", line.quantity);
+        RequireLineNumber(line, "amount", line.amount);
         if (line.oxygenReading)
-            RequireNumber(line, "tank number", line.tankNumber);
+            RequireLineNumber(line, "tank number", line.tankNumber);
     }
 }
 

@@ -23,7 +23,7 @@ using bedside::trauma::Outline;
 
 namespace {
 
-using Instance = session::FormInstance<frmAnatomicalDiagram>;
+using frmAnatomicalDiagramForm = session::FormInstance<frmAnatomicalDiagram>;
 
 }  // namespace
 
@@ -37,22 +37,22 @@ frmAnatomicalDiagram::~frmAnatomicalDiagram() = default;
 
 frmAnatomicalDiagram& frmAnatomicalDiagram::Instance()
 {
-    return ::Instance::Get();
+    return ::frmAnatomicalDiagramForm::Get();
 }
 
 bool frmAnatomicalDiagram::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmAnatomicalDiagramForm::Loaded();
 }
 
 void frmAnatomicalDiagram::Unload()
 {
-    ::Instance::Unload();
+    ::frmAnatomicalDiagramForm::Unload();
 }
 
 void frmAnatomicalDiagram::Open(const QString& sex, const QString& idNum, const QString& hospNum, const QString& caption)
 {
-    ::Instance::ShowModal([&](frmAnatomicalDiagram& form) {
+    ::frmAnatomicalDiagramForm::ShowModal([&](frmAnatomicalDiagram& form) {
         form.SetSex = sex;
         form.SetIDNum = idNum;
         form.SetHospNum = hospNum;

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmIncident>;
+using frmIncidentForm = session::FormInstance<frmIncident>;
 
 }  // namespace
 
@@ -57,17 +57,17 @@ frmIncident::frmIncident()
 
 frmIncident& frmIncident::Instance()
 {
-    return ::Instance::Get();
+    return ::frmIncidentForm::Get();
 }
 
 bool frmIncident::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmIncidentForm::Loaded();
 }
 
 void frmIncident::Unload()
 {
-    ::Instance::Unload();
+    ::frmIncidentForm::Unload();
 }
 
 void frmIncident::Open(const QString& idNum)

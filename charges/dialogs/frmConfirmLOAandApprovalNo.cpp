@@ -13,7 +13,7 @@
 #include "session/core/ProgramState.h"
 
 namespace {
-using Instance = session::FormInstance<frmConfirmLOAandApprovalNo>;
+using frmConfirmLOAandApprovalNoForm = session::FormInstance<frmConfirmLOAandApprovalNo>;
 }
 
 frmConfirmLOAandApprovalNo::frmConfirmLOAandApprovalNo()
@@ -50,12 +50,12 @@ frmConfirmLOAandApprovalNo::frmConfirmLOAandApprovalNo()
 
 frmConfirmLOAandApprovalNo& frmConfirmLOAandApprovalNo::Instance()
 {
-    return ::Instance::Get();
+    return ::frmConfirmLOAandApprovalNoForm::Get();
 }
 
 void frmConfirmLOAandApprovalNo::Show(const QString& hospNum, const QString& idNum)
 {
-    ::Instance::ShowModal([&](frmConfirmLOAandApprovalNo& form) {
+    ::frmConfirmLOAandApprovalNoForm::ShowModal([&](frmConfirmLOAandApprovalNo& form) {
         form.strLOAgetHospNum = hospNum;
         form.strLOAgetIdNum = idNum;
         form.Form_Load();

@@ -13,11 +13,12 @@
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 }
 
 frmDoctorsFee::frmDoctorsFee()

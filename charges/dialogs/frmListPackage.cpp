@@ -23,13 +23,14 @@
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
-constexpr int kTwipsPerPixel = 15;
+using ui::kNotification;
+using ui::kTwipsPerPixel;
 const QColor kPicked(0xFF, 0, 0);  // &HFF
 
 enum ItemColumn { ItemMarkPicture = 1, ItemCode, ItemDepartment, ItemDescription, ItemQuantity, ItemAmount, ItemLocation,
@@ -80,7 +81,7 @@ void FitShownColumns(QTableWidget* list)
     }
 }
 
-QString Cell(const QTableWidget* list, int row, int column)
+QString ListText(const QTableWidget* list, int row, int column)
 {
     const QTableWidgetItem* item = list->item(row, column);
     return item ? item->text() : QString();
@@ -201,10 +202,10 @@ void frmListPackage::mshflexPackage_Click(int row)
     lblInfo[1]->clear();
     lblInfo[2]->clear();
     cmdOption[1]->setEnabled(true);
-    pickedCode_ = Cell(mshflexPackage, row, 1).trimmed();
+    pickedCode_ = ListText(mshflexPackage, row, 1).trimmed();
     modGlobals::Trap([&] { ListPackageItems(pickedCode_); });
-    lblInfo[1]->setText(Cell(mshflexPackage, row, 2));
-    lblInfo[2]->setText(QStringLiteral("Gross: ") + Cell(mshflexPackage, row, 3).trimmed());
+    lblInfo[1]->setText(ListText(mshflexPackage, row, 2));
+    lblInfo[2]->setText(QStringLiteral("Gross: ") + ListText(mshflexPackage, row, 3).trimmed());
     for (int line = 0; line < mshflexPackage->rowCount(); ++line)
         for (int column = 1; column < mshflexPackage->columnCount(); ++column) {
             QTableWidgetItem* cell = mshflexPackage->item(line, column);
@@ -233,8 +234,8 @@ void frmListPackage::ListPackageItems(const QString& packageCode)
         list->insertRow(row);
         for (int column = 0; column < ItemColumns - 1; ++column)
             SetCell(list, row, column + 1, rs.Text(column));
-        SetCell(list, row, ItemQuantity, NumberText(Cell(list, row, ItemQuantity)));
-        SetCell(list, row, ItemAmount, NumberText(Cell(list, row, ItemAmount)));
+        SetCell(list, row, ItemQuantity, NumberText(ListText(list, row, ItemQuantity)));
+        SetCell(list, row, ItemAmount, NumberText(ListText(list, row, ItemAmount)));
     }
     FitShownColumns(list);
     const bool hasItems = list->rowCount() > 0;
@@ -248,8 +249,8 @@ void frmListPackage::ListPackageItems(const QString& packageCode)
             SetCell(list, line, ItemMark, kLeftOut);
             shortOfStock = shortOfStock || switches_.DontAllowINCPackage;
         }
-        if (modGlobals::checks::LeadingNumber(Cell(list, line, ItemQuantity)) == 0)
-            ui::Notify(ui::Icon::Critical, kNotification, ZeroQuantityMessage(Cell(list, line, ItemDescription)));
+        if (modGlobals::checks::LeadingNumber(ListText(list, line, ItemQuantity)) == 0)
+            ui::Notify(ui::Icon::Critical, kNotification, ZeroQuantityMessage(ListText(list, line, ItemDescription)));
         list->setRowHeight(line, 280 / kTwipsPerPixel);
         ShowMark(line);
     }
@@ -261,20 +262,20 @@ bool frmListPackage::ShortOfStock(int row)
 {
     if (!switches_.ERShowZeroOnHand)
         return false;
-    if (!modGlobals::GetRevenueLocation(Cell(mshflexPackageItems, row, ItemDepartment).trimmed()))
+    if (!modGlobals::GetRevenueLocation(ListText(mshflexPackageItems, row, ItemDepartment).trimmed()))
         return false;
-    const double onHand = modGlobals::GetDrugOnHand(session::Checks().InventoryLocationID, Cell(mshflexPackageItems, row, ItemCode).trimmed());
-    if (!(modGlobals::checks::LeadingNumber(Cell(mshflexPackageItems, row, ItemQuantity)) > onHand))
+    const double onHand = modGlobals::GetDrugOnHand(session::Checks().InventoryLocationID, ListText(mshflexPackageItems, row, ItemCode).trimmed());
+    if (!(modGlobals::checks::LeadingNumber(ListText(mshflexPackageItems, row, ItemQuantity)) > onHand))
         return false;
     ui::Notify(ui::Icon::Critical, kNotification,
-               QStringLiteral("There is no stock left for ") + Cell(mshflexPackageItems, row, ItemDescription) +
+               QStringLiteral("There is no stock left for ") + ListText(mshflexPackageItems, row, ItemDescription) +
                    QStringLiteral(". The item will not be included in the request."));
     return true;
 }
 
 void frmListPackage::ShowMark(int row)
 {
-    const QString mark = Cell(mshflexPackageItems, row, ItemMark).trimmed();
+    const QString mark = ListText(mshflexPackageItems, row, ItemMark).trimmed();
     auto* cell = new QTableWidgetItem;
     if (mark == kTaken || mark == kLeftOut)
         cell->setData(Qt::DecorationRole, MarkPicture(mark == kTaken));
@@ -291,7 +292,7 @@ void frmListPackage::mshflexPackageItems_Click(int row)
             SetCell(mshflexPackageItems, row, ItemMark, kTaken);
     } catch (...) {
     }
-    const bool nowTaken = Cell(mshflexPackageItems, row, ItemMark).trimmed() != kTaken;
+    const bool nowTaken = ListText(mshflexPackageItems, row, ItemMark).trimmed() != kTaken;
     SetCell(mshflexPackageItems, row, ItemMark, nowTaken ? kTaken : kLeftOut);
     ShowMark(row);
     for (int column = 1; column < mshflexPackageItems->columnCount(); ++column)
@@ -303,10 +304,10 @@ QList<PackageItem> frmListPackage::Items() const
 {
     QList<PackageItem> items;
     for (int row = 0; row < mshflexPackageItems->rowCount(); ++row)
-        items.append({Cell(mshflexPackageItems, row, ItemMark), Cell(mshflexPackageItems, row, ItemCode),
-                      Cell(mshflexPackageItems, row, ItemDepartment), Cell(mshflexPackageItems, row, ItemDescription),
-                      Cell(mshflexPackageItems, row, ItemQuantity), Cell(mshflexPackageItems, row, ItemAmount),
-                      Cell(mshflexPackageItems, row, ItemLocation), Cell(mshflexPackageItems, row, ItemDosage)});
+        items.append({ListText(mshflexPackageItems, row, ItemMark), ListText(mshflexPackageItems, row, ItemCode),
+                      ListText(mshflexPackageItems, row, ItemDepartment), ListText(mshflexPackageItems, row, ItemDescription),
+                      ListText(mshflexPackageItems, row, ItemQuantity), ListText(mshflexPackageItems, row, ItemAmount),
+                      ListText(mshflexPackageItems, row, ItemLocation), ListText(mshflexPackageItems, row, ItemDosage)});
     return items;
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 namespace col = itemgrid::postcharges;
 
-double NumberIn(const QLineEdit* box) { return modGlobals::checks::LeadingNumber(box->text()); }
+double ReadingIn(const QLineEdit* box) { return modGlobals::checks::LeadingNumber(box->text()); }
 
 void TakeInput(QLineEdit* box, bool take)
 {
@@ -152,7 +152,7 @@ void frmPSIReading::Refuse(QLineEdit* box, const QString& text)
 
 bool frmPSIReading::ValidateInitialReading()
 {
-    if (const QString refusal = InitialReadingRefusal(NumberIn(txtInitial), NumberIn(txtLast)); !refusal.isEmpty()) {
+    if (const QString refusal = InitialReadingRefusal(ReadingIn(txtInitial), ReadingIn(txtLast)); !refusal.isEmpty()) {
         Refuse(txtInitial, refusal);
         return false;
     }
@@ -162,11 +162,11 @@ bool frmPSIReading::ValidateInitialReading()
 
 bool frmPSIReading::ValidateLastReading()
 {
-    if (const QString refusal = LastReadingRefusal(NumberIn(txtInitial), NumberIn(txtLast)); !refusal.isEmpty()) {
+    if (const QString refusal = LastReadingRefusal(ReadingIn(txtInitial), ReadingIn(txtLast)); !refusal.isEmpty()) {
         Refuse(txtLast, refusal);
         return false;
     }
-    lblConsumed->setText(modGlobals::checks::PlainNumberText(PSIConsumed(NumberIn(txtInitial), NumberIn(txtLast))));
+    lblConsumed->setText(modGlobals::checks::PlainNumberText(PSIConsumed(ReadingIn(txtInitial), ReadingIn(txtLast))));
     lblExit[1]->setFocus();
     return true;
 }
@@ -180,7 +180,7 @@ void frmPSIReading::lblExit_Click(int index)
         reject();
         return;
     }
-    const double initial = NumberIn(txtInitial), last = NumberIn(txtLast);
+    const double initial = ReadingIn(txtInitial), last = ReadingIn(txtLast);
     if (QString refusal = InitialReadingRefusal(initial, last); !refusal.isEmpty())
         return Refuse(txtInitial, refusal);
     if (QString refusal = LastReadingRefusal(initial, last); !refusal.isEmpty())

@@ -15,6 +15,7 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
@@ -22,10 +23,10 @@ namespace {
 
 using itemgrid::Entry;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
+using modGlobals::checks::PlainNumberText;
 
 
 template <class Record>
@@ -200,11 +201,11 @@ void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool
 {
     auto& m = Cells();
     if (withQuantity)
-        m.SetTextMatrix(row, v_.col.quantity, Number(price.quantity));
-    m.SetTextMatrix(row, v_.col.unitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, v_.col.amount, Number(price.amount));
+        m.SetTextMatrix(row, v_.col.quantity, PlainNumberText(price.quantity));
+    m.SetTextMatrix(row, v_.col.unitPrice, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, v_.col.amount, PlainNumberText(price.amount));
     if (v_.col.basePrice >= 0)
-        m.SetTextMatrix(row, v_.col.basePrice, Number(price.basePrice));
+        m.SetTextMatrix(row, v_.col.basePrice, PlainNumberText(price.basePrice));
     if (price.fixRateSet && v_.col.fixedRate >= 0)
         m.SetTextMatrix(row, v_.col.fixedRate, price.fixRate);
     if (v_.col.markUpText >= 0)

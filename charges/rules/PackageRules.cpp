@@ -15,7 +15,7 @@ namespace {
 
 namespace col = itemgrid::postcharges;
 
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::LeadingNumber;
 
 }  // namespace
 
@@ -79,10 +79,10 @@ void CopyPackageItems(const QList<PackageItem>& items, const QString& packageCod
 {
     bool first = true;
     for (const PackageItem& item : items) {
-        const double quantity = NumberIn(item.Quantity);
+        const double quantity = LeadingNumber(item.Quantity);
         if (quantity == 0)
             continue;
-        const QString unitPrice = modGlobals::checks::PlainNumberText(NumberIn(item.Amount) / quantity);
+        const QString unitPrice = modGlobals::checks::PlainNumberText(LeadingNumber(item.Amount) / quantity);
         if (item.mark.trimmed() != kTaken) {
             if (!packageGrid)
                 continue;

@@ -20,11 +20,12 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/ChargeSlipNumbers.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-using Form = session::FormInstance<frmChargeSlipVerification>;
-const QString kNotification = QStringLiteral("Notification");
+using frmChargeSlipVerificationForm = session::FormInstance<frmChargeSlipVerification>;
+using ui::kNotification;
 
 // The keys the counter box takes: Backspace, ".", "/" and the digits, and keys that type nothing.
 bool CounterKey(const QKeyEvent& key)
@@ -97,7 +98,7 @@ frmChargeSlipVerification::frmChargeSlipVerification()
 
 void frmChargeSlipVerification::Show()
 {
-    Form::ShowModal([](frmChargeSlipVerification& form) { form.Form_Activate(); });
+    frmChargeSlipVerificationForm::ShowModal([](frmChargeSlipVerification& form) { form.Form_Activate(); });
 }
 
 void frmChargeSlipVerification::mnuChargeSlip_Click()

@@ -22,12 +22,13 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/GridBinding.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 void UpperCaseKeys(QLineEdit* box)
 {

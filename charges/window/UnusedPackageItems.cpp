@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLinePackage = 15;
 
-QString Cell(const QTableWidget& grid, int row, int column)
+QString ItemCell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text() : QString();
@@ -30,14 +30,14 @@ bool OnSlip(const itemgrid::ItemGridModel& lines, const QString& packageId)
 void SaveUnusedPackageItems(db::Connection& conn, const itemgrid::ItemGridModel& lines, const QTableWidget& items,
                             const QString& IdNum, const QString& validatedEmployee, const QString& slipNumber)
 {
-    if (items.rowCount() == 0 || Cell(items, 0, 1).isEmpty())
+    if (items.rowCount() == 0 || ItemCell(items, 0, 1).isEmpty())
         return;
     for (int row = 0; row < items.rowCount(); ++row) {
-        if (!OnSlip(lines, Cell(items, row, 0)))
+        if (!OnSlip(lines, ItemCell(items, row, 0)))
             continue;
         data::SaveUnusedPackageItem(conn, IdNum.trimmed(),
-                                    {Cell(items, row, 7), Cell(items, row, 1), Cell(items, row, 2), Cell(items, row, 4),
-                                     Cell(items, row, 5), Cell(items, row, 6)},
+                                    {ItemCell(items, row, 7), ItemCell(items, row, 1), ItemCell(items, row, 2), ItemCell(items, row, 4),
+                                     ItemCell(items, row, 5), ItemCell(items, row, 6)},
                                     validatedEmployee, slipNumber);
     }
 }

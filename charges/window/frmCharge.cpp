@@ -23,16 +23,17 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
 namespace {
 
-using Form = session::FormInstance<frmCharge>;
+using frmChargeForm = session::FormInstance<frmCharge>;
 namespace col = itemgrid::postcharges;
 
 const QString kConfirmation = QStringLiteral("Confirmation");
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 bool Yes(const QString& text)
 {
@@ -62,15 +63,15 @@ frmCharge::~frmCharge() = default;
 
 frmCharge& frmCharge::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmCharge& form = Form::Get();
+    const bool fresh = !frmChargeForm::Loaded();
+    frmCharge& form = frmChargeForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
 }
 
-bool frmCharge::Loaded() { return Form::Loaded(); }
-void frmCharge::Unload() { Form::Unload(); }
+bool frmCharge::Loaded() { return frmChargeForm::Loaded(); }
+void frmCharge::Unload() { frmChargeForm::Unload(); }
 
 void frmCharge::SetHeader(const session::PatientHeader& h)
 {
@@ -229,7 +230,7 @@ void frmCharge::closeEvent(QCloseEvent* event)
     }
     leaving_ = false;
     event->accept();
-    Form::UnloadLater();
+    frmChargeForm::UnloadLater();
 }
 
 bool frmCharge::event(QEvent* e)

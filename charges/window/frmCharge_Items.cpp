@@ -25,6 +25,7 @@
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/checks/CheckValues.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
@@ -33,11 +34,11 @@ namespace {
 namespace col = itemgrid::postcharges;
 using itemgrid::Entry;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
 
@@ -108,7 +109,7 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
     auto& m = grid.Grid();
     const QString location = session::Checks().InventoryLocationID;
     QString code = grid.txtEntry->text();
-    if (NumberIn(code) <= 0) {
+    if (LeadingNumber(code) <= 0) {
         code = app.components.DrugList->ShowList(*grid.txtEntry, false, location);
         grid.txtEntry->setText(code);
         if (code.isEmpty())
@@ -166,18 +167,18 @@ Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString
     m.SetTextMatrix(row, col::Description,
                     session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
     m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.amount));
     m.SetTextMatrix(row, col::Location, location);
     m.SetTextMatrix(row, col::ARCode, ARCode(dept));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
+    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.basePrice));
     m.SetTextMatrix(row, col::Unused, {});
 
     if (session::Switches().ShowDosagePostMedicines() && modGlobals::IsPharmacyStockRevenue(m.TextMatrix(row, col::Department))) {
         CodeFinder::clsCodeSearch& search = *app.components.CodeSearch;
         if (search.SearchListing(QString(), CodeFinder::kDosages)) {
             m.SetTextMatrix(row, col::DosageId, search.DosageRecord.ResultCode);
-            m.SetTextMatrix(row, col::Quantity, Number(search.DosageRecord.Frequency));
+            m.SetTextMatrix(row, col::Quantity, PlainNumberText(search.DosageRecord.Frequency));
             if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand < search.DosageRecord.Frequency) {
                 Refuse(ui::Icon::Critical, QStringLiteral("There is no stock left for ") + drug.DrugName +
                                                QStringLiteral(". The system can't process the specified item."));
@@ -240,9 +241,9 @@ Entry frmCharge::ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QStri
         pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
     m.SetTextMatrix(row, col::ARCode, ARCode(dept));
     m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.basePrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.amount));
     m.SetTextMatrix(row, col::Unused, {});
     if (!heartStation && dept == QLatin1String("ER"))
         m.SetTextMatrix(row, col::MarkUp, price.markUpText);
@@ -286,16 +287,16 @@ Entry frmCharge::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
     }
     const pricing::ChargeLinePrice price =
         pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.unitPrice));
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.unitPrice));
     m.SetTextMatrix(row, col::Unused, {});
     return ZeroPriceCheck(grid, row);
 }
 
 Entry frmCharge::ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row)
 {
-    if (NumberIn(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
+    if (LeadingNumber(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
         return Entry::MoveOn;
     Refuse(ui::Icon::Critical, QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! ") + kContactEDP);
     ClearRowFrom(grid, row, col::Number);

@@ -26,6 +26,7 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
@@ -36,7 +37,7 @@ namespace posted {
 enum Column { Department = 1, ItemCode, Description, Quantity, Amount, SlipNumber, SlipDate, PostedBy, Location, PackageId };
 }
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 // Enter on the list does what a double click does.
 class EnterKey : public QObject {

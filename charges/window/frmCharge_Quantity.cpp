@@ -29,8 +29,8 @@ using itemgrid::Entry;
 // quantity again starts from the price before it instead of adding it a second time.
 constexpr int kTypedMarkUp = col::Unused;
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 bool Asked(const QString& text)
 {
@@ -53,9 +53,9 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     const LineSwitches sw = CurrentLineSwitches();
     const QString dept = m.TextMatrix(row, col::Department).trimmed();
     const QString typedText = grid.txtEntry->text();
-    const double typed = NumberIn(typedText);
+    const double typed = LeadingNumber(typedText);
     // The price before any mark-up typed at an earlier entry of this quantity.
-    double price = NumberIn(m.TextMatrix(row, col::UnitPrice)) - NumberIn(m.TextMatrix(row, kTypedMarkUp));
+    double price = LeadingNumber(m.TextMatrix(row, col::UnitPrice)) - LeadingNumber(m.TextMatrix(row, kTypedMarkUp));
     const auto refuse = [&](const QString& text) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
         ReenterColumn(grid, row, col::Quantity);
@@ -75,7 +75,7 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
                                                             m.TextMatrix(row, col::ItemCode).trimmed());
             if (typed > onHand) {
                 m.SetTextMatrix(row, col::Quantity, {});
-                return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
+                return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
             }
         }
         line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
@@ -100,7 +100,7 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         line.kind = pricing::ChargeLineKind::OxygenByHand;
         m.SetTextMatrix(row, col::Quantity, typedText);
     }
-    line.quantity = NumberIn(m.TextMatrix(row, col::Quantity));
+    line.quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
 
     pricing::MarkUpQuestions questions;
     questions.statHoliday = [] { return Asked(QStringLiteral("Is it Stat/Holiday?")); };
@@ -110,9 +110,9 @@ Entry frmCharge::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         return Charges().InputMarkUpAmount;
     };
     const pricing::MarkedChargeLine marked = pricing::PostChargesMarkUps(sw, line, questions);
-    m.SetTextMatrix(row, kTypedMarkUp, marked.inputShare != 0 ? Number(marked.inputShare) : QString());
-    m.SetTextMatrix(row, col::UnitPrice, Number(marked.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(marked.amount));
+    m.SetTextMatrix(row, kTypedMarkUp, marked.inputShare != 0 ? PlainNumberText(marked.inputShare) : QString());
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(marked.unitPrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(marked.amount));
     return Entry::MoveOn;
 }
 
@@ -124,15 +124,15 @@ Entry frmCharge::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
     if (dept == QLatin1String("OX"))
         return Entry::MoveOn;
     const QString typedText = grid.txtEntry->text();
-    const double typed = NumberIn(typedText);
-    const double quantity = NumberIn(m.TextMatrix(row, col::Quantity));
+    const double typed = LeadingNumber(typedText);
+    const double quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
     if (session::Switches().AllowZeroAmountORProcedure() && data::IsProcedureRevenue(m.TextMatrix(row, col::ItemCode))) {
-        m.SetTextMatrix(row, col::UnitPrice, Number(typed));
-        m.SetTextMatrix(row, col::Amount, Number(quantity * typed));
+        m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(typed));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(quantity * typed));
         return Entry::MoveOn;
     }
     const QString base = m.TextMatrix(row, col::BasePrice);
-    if (NumberIn(base) > typed) {
+    if (LeadingNumber(base) > typed) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Unit Price should be greater >= ") + base);
         m.SetTextMatrix(row, col::UnitPrice, base);
@@ -140,7 +140,7 @@ Entry frmCharge::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
         return Entry::Stop;
     }
     m.SetTextMatrix(row, col::UnitPrice, typedText);
-    m.SetTextMatrix(row, col::Amount, Number(typed * quantity));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(typed * quantity));
     m.SetTextMatrix(row, kTypedMarkUp, {});  // a typed price takes any earlier mark-up into itself
     return Entry::MoveOn;
 }

@@ -19,12 +19,13 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 }  // namespace
 

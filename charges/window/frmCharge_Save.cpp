@@ -30,6 +30,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace charges {
 
@@ -37,7 +38,7 @@ namespace {
 
 namespace col = itemgrid::postcharges;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 }  // namespace
 

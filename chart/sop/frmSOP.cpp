@@ -29,7 +29,7 @@ namespace {
 // Grid columns: 0 fixed and empty, 1 title, 2 code, then the hidden number, description and department.
 enum Column { kTitle = 1, kCode = 2, kNumber = 3, kDescription = 4, kDepartment = 5, kColumns = 6 };
 
-int Pixels(int twips)
+int SopPixels(int twips)
 {
     return twips / 15;
 }
@@ -59,7 +59,7 @@ frmSOP::frmSOP()
     layout->addLayout(search);
     layout->addWidget(grid1, 1);
     layout->addLayout(buttons);
-    resize(Pixels(9000), 440);
+    resize(SopPixels(9000), 440);
 
     // The search is upper case as typed.
     modGlobals::OnKeyPress(*txtSearch, [](int& key) {
@@ -93,7 +93,7 @@ void frmSOP::SetUpSOPGrid()
     grid1->setHorizontalHeaderLabels({QString(), QStringLiteral("SOP Title "), QStringLiteral("SOP Code "), QString(), QString(), QString()});
     const int widths[kColumns] = {0, 6000, 1800, 0, 0, 0};
     for (int column = 0; column < kColumns; ++column) {
-        grid1->setColumnWidth(column, Pixels(widths[column]));
+        grid1->setColumnWidth(column, SopPixels(widths[column]));
         grid1->setColumnHidden(column, widths[column] == 0);
     }
 }

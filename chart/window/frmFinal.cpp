@@ -40,20 +40,20 @@ namespace chart {
 
 namespace {
 
-session::ProgramState& App()
+session::ProgramState& ChartApp()
 {
     return session::App();
 }
 
 // As the system tests a number: blanks around it allowed.
-bool IsNumeric(const QString& text)
+bool IdIsNumeric(const QString& text)
 {
     bool ok = false;
     text.trimmed().toDouble(&ok);
     return ok;
 }
 
-bool PatientListShowsInPatients()
+bool ListOpensInPatients()
 {
     return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
 }
@@ -66,7 +66,7 @@ frmFinal::frmFinal()
     ConnectControls();
     // The stay is known before the load (the Patient List set ChartPatient), so no load step has to make
     // do with the list's current row.
-    const session::ChartPatientValues& stay = App().patient.ChartPatient;
+    const session::ChartPatientValues& stay = ChartApp().patient.ChartPatient;
     SetChartPatient(stay.HospNum, stay.IdNum);
     Form_Load();
 }
@@ -124,8 +124,8 @@ bool frmFinal::RunHook(const ChartStep& step)
 
 void frmFinal::Form_Load()
 {
-    const session::ProgramState& app = App();
-    inPatientMode_ = PatientListShowsInPatients();
+    const session::ProgramState& app = ChartApp();
+    inPatientMode_ = ListOpensInPatients();
     Form_Initialize();
     modGlobals::Trap([] { LoadHospitalSettings(); });
     modMouseWheel::MouseWheelHook(*this);
@@ -177,7 +177,7 @@ void frmFinal::ApplyModeSetUp()
 
 void frmFinal::ApplySiteSetUp()
 {
-    const session::ProgramState& app = App();
+    const session::ProgramState& app = ChartApp();
     const QString& site = app.site.SiteCode;
     for (int tab = 0; tab < kChartTabCount; ++tab) {
         tabSSTab1->setTabText(tab, TabCaption(tab, site));
@@ -220,7 +220,7 @@ void frmFinal::showEvent(QShowEvent* event)
 
 void frmFinal::Form_Activate()
 {
-    if (session::Switches().EnableDischargeMedication() && !IsNumeric(txtID->text()))
+    if (session::Switches().EnableDischargeMedication() && !IdIsNumeric(txtID->text()))
         cmdDischargeMedication->show();
     RunHook(Hooks().Activated);
 }
@@ -288,7 +288,7 @@ void frmFinal::tabSSTab1_Click(int /*previousTab*/)
             return;
         }
     }
-    session::ChartTabFlags& pending = App().patient.ChartTabPending;
+    session::ChartTabFlags& pending = ChartApp().patient.ChartTabPending;
     switch (tab) {
     case kTabResults:
         // A list that failed to load keeps its flag: the next visit fetches it again.

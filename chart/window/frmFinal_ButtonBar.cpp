@@ -27,14 +27,15 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace chart {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
-bool ListShows(int option)
+bool BarListShows(int option)
 {
     return frmSearch::Loaded() && frmSearch::Instance().optPatientType[std::size_t(option)]->isChecked();
 }
@@ -44,7 +45,7 @@ bool IsVisit(const QString& idNum)
     return idNum.trimmed().endsWith(QLatin1Char('B'));
 }
 
-PersonFinder::clsPatientSearch* Search()
+PersonFinder::clsPatientSearch* BarSearch()
 {
     return session::App().components.PatientSearch.get();
 }
@@ -121,7 +122,7 @@ void frmFinal::AfterBarWindow(int index)
     case AfterClose::Nothing:
         break;
     case AfterClose::RefreshAdmission:
-        Search()->Admission.Refresh();
+        BarSearch()->Admission.Refresh();
         break;
     case AfterClose::RequestStatus:
         Get_CanPenProc();
@@ -133,10 +134,10 @@ void frmFinal::AfterBarWindow(int index)
         tmrPrecautions_Timer();
         break;
     case AfterClose::RefreshPatient:
-        if (ListShows(0))
-            Search()->Admission.Refresh();
+        if (BarListShows(0))
+            BarSearch()->Admission.Refresh();
         else
-            Search()->PatientClass.clsOutPatient.Refresh();
+            BarSearch()->PatientClass.clsOutPatient.Refresh();
         break;
     }
 }
@@ -156,7 +157,7 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
     }
     if (!checkCashBasis || session::App().patient.CurrentPatient.PatientType != QLatin1String("I"))
         return false;
-    const bool open = department == QLatin1String("PH") ? Search()->Admission.OkeyPH : Search()->Admission.OkeyCS;
+    const bool open = department == QLatin1String("PH") ? BarSearch()->Admission.OkeyPH : BarSearch()->Admission.OkeyCS;
     if (open)
         return false;
     ui::Notify(ui::Icon::Warning, kNotification, CashBasisRefusal(department));
@@ -233,7 +234,7 @@ bool frmFinal::SendDischargeOrder()
             return false;
         }
     }
-    if (ListShows(1) && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
+    if (BarListShows(1) && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, can't send discharge order for the patient. A pending admission request was found."));
         return false;

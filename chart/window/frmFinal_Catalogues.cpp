@@ -24,7 +24,7 @@ namespace chart {
 namespace {
 
 // The chart's sizes are kept in twips, fifteen to a pixel on the screens it was laid out for.
-int Pixels(double twips)
+int CataloguePixels(double twips)
 {
     return qRound(twips / 15.0);
 }
@@ -105,8 +105,8 @@ void frmFinal::LoadReportsList()
     mshflexReports->setHorizontalHeaderLabels({QString(), QString(), QString(), QStringLiteral("Report Name")});
     mshflexReports->setColumnHidden(0, true);
     mshflexReports->setColumnHidden(1, true);
-    mshflexReports->setColumnWidth(2, Pixels(350));
-    mshflexReports->setColumnWidth(3, Pixels(5500));
+    mshflexReports->setColumnWidth(2, CataloguePixels(350));
+    mshflexReports->setColumnWidth(3, CataloguePixels(5500));
     mshflexReports->setIconSize(QSize(16, 16));
     bool listed = false;
     modGlobals::Trap([&] {
@@ -123,7 +123,7 @@ void frmFinal::LoadReportsList()
     });
     mshflexReports->setEnabled(listed);
     for (int row = 0; row < mshflexReports->rowCount(); ++row) {
-        mshflexReports->setRowHeight(row, Pixels(kReportRowTwips));
+        mshflexReports->setRowHeight(row, CataloguePixels(kReportRowTwips));
         auto* picture = mshflexReports->item(row, 2);
         if (!picture) {
             picture = new QTableWidgetItem;
@@ -146,10 +146,10 @@ void frmFinal::SetUpOrderBasketWidths()
     using namespace orders;
     const double w = mshflexOrders->width() * 15.0;
     // Rounded as the grid rounds twips: halves to even.
-    const int narrow = Pixels(std::nearbyint(w / 13 + 500));
-    const int wide = Pixels(std::nearbyint(w / 13 + 3000));
+    const int narrow = CataloguePixels(std::nearbyint(w / 13 + 500));
+    const int wide = CataloguePixels(std::nearbyint(w / 13 + 3000));
     mshflexOrders->setColumnWidth(kBasketBlank, 1);
-    mshflexOrders->setColumnWidth(kBasketDescription, 1 + Pixels(4000));
+    mshflexOrders->setColumnWidth(kBasketDescription, 1 + CataloguePixels(4000));
     for (int column : {kBasketDept, kBasketCode, kBasketQty, kBasketSection, kBasketStat})
         mshflexOrders->setColumnWidth(column, narrow);
     const bool hideAmount = session::Switches().HideAmountRequesting();
@@ -159,7 +159,7 @@ void frmFinal::SetUpOrderBasketWidths()
     mshflexOrders->setColumnWidth(kBasketRemarks, wide);
     for (int column = kBasketList; column <= kBasketReason; ++column)
         mshflexOrders->setColumnHidden(column, true);
-    mshflexOrders->setColumnWidth(kBasketIncludePreviousSample, Pixels(1000));
+    mshflexOrders->setColumnWidth(kBasketIncludePreviousSample, CataloguePixels(1000));
 }
 
 void frmFinal::SetUpProfileGrid()

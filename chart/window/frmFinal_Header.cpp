@@ -28,19 +28,19 @@ namespace chart {
 
 namespace {
 
-session::ProgramState& App()
+session::ProgramState& HeaderApp()
 {
     return session::App();
 }
 
-PersonFinder::clsPatientSearch& Search()
+PersonFinder::clsPatientSearch& HeaderSearch()
 {
-    if (!App().components.PatientSearch)
+    if (!HeaderApp().components.PatientSearch)
         throw std::runtime_error("The patient component is not loaded.");
-    return *App().components.PatientSearch;
+    return *HeaderApp().components.PatientSearch;
 }
 
-bool PatientListShowsInPatients()
+bool HeaderListShowsInPatients()
 {
     return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
 }
@@ -65,14 +65,14 @@ qint16 DaysSince(const QDateTime& admitted)
 {
     if (!admitted.isValid())
         return 0;
-    return qint16(admitted.date().daysTo(App().session.ServerNow.date()));
+    return qint16(admitted.date().daysTo(HeaderApp().session.ServerNow.date()));
 }
 
 }  // namespace
 
 void frmFinal::ClearStayValues()
 {
-    session::CurrentPatientValues& current = App().patient.CurrentPatient;
+    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     current.DaysAdmitted = 0;
     current.Philhealth.clear();
     current.Membership.clear();
@@ -114,7 +114,7 @@ void frmFinal::LoadPatientHeader()
                    QStringLiteral("The admission or visit ") + txtID->text().trimmed() + QStringLiteral(" was not found."));
     }
 
-    session::CurrentPatientValues& current = App().patient.CurrentPatient;
+    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const data::Membership membership = data::ReadMembership(txtID->text());
     if (membership.found) {
         current.Membership = membership.membership;
@@ -132,18 +132,18 @@ void frmFinal::LoadPatientHeader()
 
     modGlobals::LoadPatientTags(*this);
     ApplyDepartmentOrderFlags();
-    const bool viewOnlyList = PatientListShowsInPatients() && session::Switches().InpatientViewOnly();
+    const bool viewOnlyList = HeaderListShowsInPatients() && session::Switches().InpatientViewOnly();
     cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);
 }
 
 bool frmFinal::LoadAdmissionHeader()
 {
-    PersonFinder::clsPatientSearch& search = Search();
+    PersonFinder::clsPatientSearch& search = HeaderSearch();
     const QString idNum = txtID->text();
     if (!search.ValidateAdmission(idNum))
         return false;
     const PersonFinder::AdmissionRecord& admission = search.Admission;
-    session::CurrentPatientValues& current = App().patient.CurrentPatient;
+    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const bool viewOnly = session::Switches().InpatientViewOnly();
 
     cmdNextPatient[0]->setEnabled(!viewOnly);
@@ -204,12 +204,12 @@ bool frmFinal::LoadAdmissionHeader()
 
 bool frmFinal::LoadVisitHeader()
 {
-    PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
+    PersonFinder::OutPatientVisit& visit = HeaderSearch().PatientClass.clsOutPatient;
     const QString idNum = txtID->text();
     const QString hospNum = txtPno->text();
     if (!visit.OpenOutPatient(idNum, hospNum))
         return false;
-    session::CurrentPatientValues& current = App().patient.CurrentPatient;
+    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     ApplyRateClass();
     current.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
     current.DischargeDate = CurrentPatientDate(visit.DischargeDate);
@@ -275,19 +275,19 @@ void frmFinal::ApplyRateClass()
     const bool visit = IsVisitNumber(idNum);
     // An admission keeps its room's class; a visit takes the ER's rule. Then HMO, then VA.
     QString rateClass = visit ? modGlobals::RateClassOfVisit(VisitNumberForRates(idNum), QString())
-                              : modGlobals::RateClassOfVisit(idNum.trimmed(), Search().Admission.Room.RoomID);
+                              : modGlobals::RateClassOfVisit(idNum.trimmed(), HeaderSearch().Admission.Room.RoomID);
     if (session::Switches().EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
         rateClass = QStringLiteral("H");
     if (session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
-    App().patient.CurrentPatient.RoomClassID = rateClass;
+    HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;
 }
 
 void frmFinal::ShowPhilhealthLabel()
 {
-    session::CurrentPatientValues& current = App().patient.CurrentPatient;
+    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const bool visitRule = IsVisitNumber(txtID->text()) && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
         if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text()))
@@ -315,7 +315,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
     };
     if (!session::SiteSettings().isAllowERCashIfPostCharge) {
         if (!IsVisitNumber(idNum)) {
-            PersonFinder::AdmissionRecord& admission = Search().Admission;
+            PersonFinder::AdmissionRecord& admission = HeaderSearch().Admission;
             // Only the admission this chart shows: one not found has no flags to follow.
             if (admission.IdNumber.trimmed() == idNum.trimmed() && !idNum.trimmed().isEmpty()) {
                 if (!stayReadByThisLoad_)
@@ -329,7 +329,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
                 }
             }
         } else {
-            PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
+            PersonFinder::OutPatientVisit& visit = HeaderSearch().PatientClass.clsOutPatient;
             if (visit.IdNumber.trimmed() == idNum.trimmed() && !stayReadByThisLoad_)
                 visit.Refresh();
         }
@@ -342,7 +342,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
     if (session::SiteSettings().isAllowERPostChargesIfCashBasis) {
         enableOrderLists(true);
         lstListOthers->setEnabled(true);
-        if (PatientListShowsInPatients() && session::Switches().InpatientViewOnly()) {
+        if (HeaderListShowsInPatients() && session::Switches().InpatientViewOnly()) {
             cmdNextPatient[1]->setEnabled(false);
             cmdNextPatient[2]->setEnabled(false);
         }

@@ -24,14 +24,15 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace chart {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
-bool ListShows(int option)
+bool KeysListShows(int option)
 {
     return frmSearch::Loaded() && frmSearch::Instance().optPatientType[std::size_t(option)]->isChecked();
 }
@@ -77,7 +78,7 @@ void frmFinal::ConnectBarKeysAndSchedule()
 
 bool frmFinal::Form_KeyDown(int keyCode, Qt::KeyboardModifiers /*shift*/)
 {
-    const bool inPatients = ListShows(0);
+    const bool inPatients = KeysListShows(0);
     const bool viewOnly = session::Switches().InpatientViewOnly() && inPatients;
     switch (keyCode) {
     case Qt::Key_F5:
@@ -109,7 +110,7 @@ bool frmFinal::Form_KeyDown(int keyCode, Qt::KeyboardModifiers /*shift*/)
                 return;
             }
             // An out-patient's discharge order follows the switch, as button 6 does.
-            if (ListShows(1) && !session::Switches().EnableDischargeOrderOPD())
+            if (KeysListShows(1) && !session::Switches().EnableDischargeOrderOPD())
                 return;
             RunBarButton(6);
         });

@@ -20,14 +20,15 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace chart {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 constexpr int kProcessedGrid = 0;
-constexpr int kPendingGrid = 1;
+constexpr int kStatusPendingGrid = 1;
 constexpr int kResultsGrid = 2;
 constexpr int kRequestColumns = 12;
 constexpr int kPendingColumns = 13;
@@ -162,7 +163,7 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
         connect(mshflexProcessed[std::size_t(i)], &QTableWidget::cellDoubleClicked, this,
                 [this, i](int row, int) { mshflexProcessed_DblClick(i, row); });
     }
-    connect(mshflexProcessed[kPendingGrid], &QTableWidget::cellClicked, this, [this](int row, int column) {
+    connect(mshflexProcessed[kStatusPendingGrid], &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == 0)
             ToggleRevokeMark(row);
     });
@@ -187,7 +188,7 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
     left->addWidget(fraList, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(imgRequest[2]);
-    right->addWidget(mshflexProcessed[kPendingGrid], 2);
+    right->addWidget(mshflexProcessed[kStatusPendingGrid], 2);
     layout.removeWidget(mshflexReports);
     right->addWidget(mshflexReports, 1);
     auto* buttons = new QHBoxLayout;
@@ -236,7 +237,7 @@ void frmFinal::Reload_PendingRequests()
 
 void frmFinal::LoadPendingRequests(db::Recordset* held)
 {
-    QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    QTableWidget& grid = *mshflexProcessed[kStatusPendingGrid];
     const bool bulk = session::Switches().MultiRevokePending();
     // Every column and its heading at once (the last one has none): each change of the columns makes the
     // grid measure all its headings again.

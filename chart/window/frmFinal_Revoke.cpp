@@ -18,7 +18,7 @@ namespace chart {
 
 namespace {
 
-constexpr int kPendingGrid = 1;
+constexpr int kRevokePendingGrid = 1;
 constexpr int kItemColumn = 1;
 constexpr int kDeptColumn = 3;
 constexpr int kRequestNumColumn = 12;
@@ -75,7 +75,7 @@ const QString kCancelRefusal = QStringLiteral("Sorry, you don't have access righ
 
 void frmFinal::SetRevokeMarkColumn()
 {
-    QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    QTableWidget& grid = *mshflexProcessed[kRevokePendingGrid];
     for (int row = 0; row < grid.rowCount(); ++row) {
         if (Cell(grid, row, kRequestNumColumn).trimmed().isEmpty())
             continue;
@@ -91,7 +91,7 @@ void frmFinal::SetRevokeMarkColumn()
 void frmFinal::ToggleRevokeMark(int row)
 {
     EnsureTabPage(kTabRequestStatus);
-    QTableWidgetItem* mark = mshflexProcessed[kPendingGrid]->item(row, 0);
+    QTableWidgetItem* mark = mshflexProcessed[kRevokePendingGrid]->item(row, 0);
     if (!mark || !(mark->flags() & Qt::ItemIsUserCheckable))
         return;
     mark->setCheckState(mark->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -101,7 +101,7 @@ bool frmFinal::NoRevokeMarked() const
 {
     if (pageWaits_[kTabRequestStatus])
         return true;
-    const QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    const QTableWidget& grid = *mshflexProcessed[kRevokePendingGrid];
     for (int row = 0; row < grid.rowCount(); ++row)
         if (grid.item(row, 0) && grid.item(row, 0)->checkState() == Qt::Checked)
             return false;
@@ -111,7 +111,7 @@ bool frmFinal::NoRevokeMarked() const
 void frmFinal::cmdRevoke_Click()
 {
     EnsureTabPage(kTabRequestStatus);
-    QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    QTableWidget& grid = *mshflexProcessed[kRevokePendingGrid];
     if (NoRevokeMarked()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select items to revoke."));
         return;
@@ -155,11 +155,11 @@ void frmFinal::mshflexProcessed_DblClick(int index, int row)
     EnsureTabPage(kTabRequestStatus);
     if (session::Switches().MultiRevokePending())
         return;
-    if (index != kPendingGrid) {
+    if (index != kRevokePendingGrid) {
         Get_CanPenProc();
         return;
     }
-    QTableWidget& grid = *mshflexProcessed[kPendingGrid];
+    QTableWidget& grid = *mshflexProcessed[kRevokePendingGrid];
     const QString requestNum = Cell(grid, row, kRequestNumColumn).trimmed();
     if (requestNum.isEmpty())
         return;

@@ -33,7 +33,7 @@ namespace chart {
 
 namespace {
 
-bool IsNumeric(const QString& idNum)
+bool SaveIdIsNumeric(const QString& idNum)
 {
     bool ok = false;
     idNum.trimmed().toLongLong(&ok);
@@ -58,7 +58,7 @@ bool frmFinal::CheckBeforeSave()
         return false;
     }
     CheckPatientRoom();
-    if (app.site.SiteCode == QLatin1String("ZELT") && IsNumeric(txtID->text())) {
+    if (app.site.SiteCode == QLatin1String("ZELT") && SaveIdIsNumeric(txtID->text())) {
         // An admission without its history row has no admitting diagnosis either.
         if (data::AdmittingDiagnosis(txtID->text()).value_or(QString()).trimmed().isEmpty()) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Information"), QStringLiteral("Can't save request with blank admitting diagnosis."));

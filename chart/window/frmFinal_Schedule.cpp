@@ -28,6 +28,7 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace chart {
 
@@ -35,7 +36,7 @@ using ui::Named;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 CodeFinder::clsCodeSearch& CodeSearch()
 {

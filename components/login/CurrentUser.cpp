@@ -14,7 +14,7 @@ namespace Quorix_User {
 
 namespace {
 
-ConnectionOpener& Opener()
+ConnectionOpener& ConnectionOpenerSlot()
 {
     static ConnectionOpener opener;
     return opener;
@@ -24,7 +24,7 @@ ConnectionOpener& Opener()
 
 void SetConnectionOpener(ConnectionOpener opener)
 {
-    Opener() = std::move(opener);
+    ConnectionOpenerSlot() = std::move(opener);
 }
 
 struct clsCurrentuser::Names {
@@ -80,9 +80,9 @@ QString clsCurrentuser::ConnectionString() const
 void clsCurrentuser::OpenConnection()
 {
     DropConnection();
-    if (!Opener())
+    if (!ConnectionOpenerSlot())
         throw db::DbError(QStringLiteral("No hospital server is set up for this program."));
-    ownedConnection_ = Opener()(settings_);
+    ownedConnection_ = ConnectionOpenerSlot()(settings_);
     // The report log-on: what the settings name.
     if (!settings_.connectionString.isEmpty()) {
         serverName_ = db::connection_string::Value(settings_.connectionString, {"SERVER", "Data Source", "Address"});

@@ -6,7 +6,7 @@ namespace TissueOrders {
 
 namespace {
 
-FormOpener& Opener()
+FormOpener& FormOpenerSlot()
 {
     static FormOpener opener;
     return opener;
@@ -16,15 +16,15 @@ FormOpener& Opener()
 
 void clsHistopathRequest::showform(const QString& idNum, bool editMode, const QString& employeeName)
 {
-    if (Opener())
-        Opener()(idNum, editMode, employeeName);
+    if (FormOpenerSlot())
+        FormOpenerSlot()(idNum, editMode, employeeName);
     else
         ui::NotAvailableYet(QStringLiteral("Cytology & Surg. Pathology Exam"));
 }
 
 void clsHistopathRequest::SetFormOpener(FormOpener opener)
 {
-    Opener() = std::move(opener);
+    FormOpenerSlot() = std::move(opener);
 }
 
 }  // namespace TissueOrders

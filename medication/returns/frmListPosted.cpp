@@ -16,12 +16,13 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace medication::returns;
 
 namespace {
 
-using Instance = session::FormInstance<frmListPosted>;
+using frmListPostedForm = session::FormInstance<frmListPosted>;
 
 constexpr int kColumns = 14;
 constexpr int kDateField = 1;
@@ -41,7 +42,7 @@ QString CellText(int field, const QVariant& value)
         return TotalText(db::Recordset::ToNumber(value));
     return text;
 }
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 }  // namespace
 
@@ -60,17 +61,17 @@ frmListPosted::frmListPosted()
 
 frmListPosted& frmListPosted::Instance()
 {
-    return ::Instance::Get();
+    return ::frmListPostedForm::Get();
 }
 
 bool frmListPosted::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmListPostedForm::Loaded();
 }
 
 void frmListPosted::Unload()
 {
-    ::Instance::Unload();
+    ::frmListPostedForm::Unload();
 }
 
 QString frmListPosted::ModeName() const

@@ -15,14 +15,15 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-using Instance = session::FormInstance<frmPendingReturnedItems>;
+using frmPendingReturnedItemsForm = session::FormInstance<frmPendingReturnedItems>;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kNoLongerPending = QStringLiteral("Sorry, you can't revoke this item. It's no longer pending.");
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 const int kWidths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
 const char* const kHeadings[] = {" ", "Date/Time Requested", "Ref. No. ", "Code ", "Description ", "Qty ", "Net Amount", "Status",
                                  "Credit Memo"};
@@ -72,17 +73,17 @@ frmPendingReturnedItems::frmPendingReturnedItems()
 
 frmPendingReturnedItems& frmPendingReturnedItems::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPendingReturnedItemsForm::Get();
 }
 
 bool frmPendingReturnedItems::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmPendingReturnedItemsForm::Loaded();
 }
 
 void frmPendingReturnedItems::Unload()
 {
-    ::Instance::Unload();
+    ::frmPendingReturnedItemsForm::Unload();
 }
 
 void frmPendingReturnedItems::SetIdNum(const QString& idNum)

@@ -28,10 +28,10 @@ using namespace medication::returns;
 
 namespace {
 
-using Instance = session::FormInstance<frmReturn>;
+using frmReturnForm = session::FormInstance<frmReturn>;
 
 const QString kConfirmation = QStringLiteral("Confirmation");
-const QString kWorkListFormat =
+const QString kReturnListFormat =
     QStringLiteral("<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock#|<Amount ");
 
 QString Kind(bool supplies)
@@ -43,17 +43,17 @@ QString Kind(bool supplies)
 
 frmReturn& frmReturn::Instance()
 {
-    return ::Instance::Get();
+    return ::frmReturnForm::Get();
 }
 
 bool frmReturn::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmReturnForm::Loaded();
 }
 
 void frmReturn::Unload()
 {
-    ::Instance::Unload();
+    ::frmReturnForm::Unload();
 }
 
 void frmReturn::Open(bool supplies, const QString& idNum)
@@ -95,7 +95,7 @@ void frmReturn::Form_Load()
     Entry->SetUpEntryGrid();
     Entry->HideEditors();
     flexMSEntry->setEnabled(false);
-    mshflexReturnDrugs->Reset(kWorkListFormat, 7);
+    mshflexReturnDrugs->Reset(kReturnListFormat, 7);
     for (QLabel* label : lblPatInfo)
         label->clear();
 

@@ -13,12 +13,13 @@
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/TextHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 using namespace medication::returns;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 QString Plain(double value)
 {

@@ -26,7 +26,7 @@ using namespace medication::returns;
 
 namespace {
 
-const QString kWorkListFormat =
+const QString kPostedListFormat =
     QStringLiteral("<Charge Slip |<Code |<Product Description |<Qty. Issued |<Qty. Returned|<Stock#|<Amount ");
 
 // A row number as the questions write it: signed, so a blank stands before it.
@@ -47,7 +47,7 @@ QString RefusalText(const ReturnRefused& refused)
 
 void frmReturn::BuildReturnSummary()
 {
-    mshflexReturnDrugs->Reset(kWorkListFormat, 7);
+    mshflexReturnDrugs->Reset(kPostedListFormat, 7);
     const itemgrid::ItemGridModel& grid = Entry->Grid();
     for (int row = 1; row <= kLines; ++row) {
         if (!CompleteRow(row))

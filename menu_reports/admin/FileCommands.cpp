@@ -19,12 +19,13 @@
 #include "session/shared/MenuCommands.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/UserRights.h"
+#include "platform/ui/FormConstants.h"
 
 namespace menu_reports::admin {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 void mnuUser_Click()
 {
@@ -57,7 +58,7 @@ void mnuBuild_Click()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right for Build File."));
 }
 
-QString ListCell(int column)
+QString FileListCell(int column)
 {
     return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), column) : QString();
 }
@@ -89,7 +90,7 @@ void ShowChartLabResults()
 
 void RestoreERRegistration()
 {
-    RestoreERRegistrationOf(ListCell(5));
+    RestoreERRegistrationOf(FileListCell(5));
 }
 
 void RestoreERRegistrationOf(const QString& dischargeText)

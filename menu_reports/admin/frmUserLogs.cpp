@@ -24,10 +24,11 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/GridBinding.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 QString DayOf(const QCheckBox& filter, const QDateEdit& picker)
 {

@@ -8,7 +8,7 @@ namespace menu_reports::rows {
 namespace {
 
 // The summaries take one date and codes that say which period it covers; the end date is not handed over.
-QList<Value> Summary(const QString& first, const QString& second)
+QList<Value> AdmissionSummary(const QString& first, const QString& second)
 {
     return {v::DateFromMdy(), v::EmployeeCode(), v::Text(first), v::Text(second)};
 }
@@ -33,14 +33,14 @@ QList<ReportCommand> AdmissionRows()
         PeriodRow("mnuAgeAdm", "Enter Report Date for Age Of In Patient Report", "AgeOfInPatient.RPT",
                   {v::DateFrom(), v::DateTo(), v::HospitalName(), v::HospitalAddress()}, "Age Of In Patient Report"),
         ShiftRow("mnuShiftERAdm", "Enter Report Date for ER Daily Transaction", summary, "Summary of ER Admission by Shift"),
-        DayRow("mnuDailyAdm", 0, summary, Summary("D", ""), "Daily Summary of ER Admission"),
-        DayRow("mnuMonthlyAdm", 1, summary, Summary("M", ""), "Monthly Summary of ER Admission"),
-        DayRow("mnuYearlyAdm", 2, summary, Summary("Y", ""), "Yearly Summary of ER Admission"),
+        DayRow("mnuDailyAdm", 0, summary, AdmissionSummary("D", ""), "Daily Summary of ER Admission"),
+        DayRow("mnuMonthlyAdm", 1, summary, AdmissionSummary("M", ""), "Monthly Summary of ER Admission"),
+        DayRow("mnuYearlyAdm", 2, summary, AdmissionSummary("Y", ""), "Yearly Summary of ER Admission"),
         ShiftRow("mnuERAdmissionRec", "Enter Report Date for ER Admission Record", "ERAdmissionRecord.RPT", "ER Admission Record"),
         PeriodRow("mnuDischargereport", "Enter Report Date for Daily Discharge Report", "ERDischargeReport.RPT", period, "ER Discharge Report"),
-        DayRow("mnuEROPDDaily", 0, opd, Summary("O", "D"), "Daily Summary of ER OPD Patients"),
-        DayRow("mnuEROPDMonthly", 1, opd, Summary("O", "M"), "Monthly Summary of ER OPD Patients"),
-        DayRow("mnuEROPDYearly", 2, opd, Summary("O", "Y"), "Yearly Summary of ER OPD Patients"),
+        DayRow("mnuEROPDDaily", 0, opd, AdmissionSummary("O", "D"), "Daily Summary of ER OPD Patients"),
+        DayRow("mnuEROPDMonthly", 1, opd, AdmissionSummary("O", "M"), "Monthly Summary of ER OPD Patients"),
+        DayRow("mnuEROPDYearly", 2, opd, AdmissionSummary("O", "Y"), "Yearly Summary of ER OPD Patients"),
     };
     rows << PeriodFamily({"mnuERAdmDay", "mnuERAdmMonth", "mnuERAdmYear", "mnuERAdmPeriod"}, "ER_Census_Report_New.RPT", period,
                          "Daily Census Report");

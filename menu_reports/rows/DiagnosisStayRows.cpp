@@ -6,7 +6,7 @@ namespace menu_reports::rows {
 
 namespace {
 
-QList<Value> Summary(const QString& period)
+QList<Value> DiagnosisSummary(const QString& period)
 {
     return {v::DateFromMdy(), v::EmployeeCode(), v::Text(period), v::Text("")};
 }
@@ -25,9 +25,9 @@ QList<ReportCommand> DiagnosisStayRows()
                                       "Summary of ER OPD Patients Per Diagnosis (per service)");
     perService.picksService = true;
     QList<ReportCommand> rows = {
-        DayRow("mnuERDiagnosisDaily", 0, summary, Summary("D"), "Daily Summary of ER Patient's Diagnosis"),
-        DayRow("mnuERDiagnosisMonthly", 0, summary, Summary("M"), "Monthly Summary of ER Patient's Diagnosis"),
-        DayRow("mnuERDiagnosisYearly", 0, summary, Summary("Y"), "Yearly Summary of ER Patient's Diagnosis"),
+        DayRow("mnuERDiagnosisDaily", 0, summary, DiagnosisSummary("D"), "Daily Summary of ER Patient's Diagnosis"),
+        DayRow("mnuERDiagnosisMonthly", 0, summary, DiagnosisSummary("M"), "Monthly Summary of ER Patient's Diagnosis"),
+        DayRow("mnuERDiagnosisYearly", 0, summary, DiagnosisSummary("Y"), "Yearly Summary of ER Patient's Diagnosis"),
         perService,
         PeriodRow("mnuTop10", "Enter Report Date for Leading Causes", "ER_Top10_LeadingCauses.rpt", {v::DateFrom(), v::DateTo()},
                   "Top 10 Leading Causes of ER Cases"),

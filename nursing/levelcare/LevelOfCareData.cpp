@@ -8,7 +8,7 @@ namespace nursing::levelcare {
 
 namespace {
 
-const QString kDateForm = QStringLiteral("MM/dd/yyyy");
+const QString kStoredDateForm = QStringLiteral("MM/dd/yyyy");
 
 // The entry of the date (mm/dd/yyyy) and shift, in this transaction; the shift's letter case does not count.
 db::Recordset EntryOf(db::Connection& conn, const QString& idNum, const QString& date, const QString& shift)
@@ -38,7 +38,7 @@ db::Recordset ReadLevelOfCare(const QString& idNum)
 
 WriteOutcome SaveLevelOfCare(db::Connection& conn, const LevelOfCareEntry& e)
 {
-    const QString date = e.date.toString(kDateForm);
+    const QString date = e.date.toString(kStoredDateForm);
     db::Transaction transaction(conn);
     const db::Recordset existing = EntryOf(conn, e.idNum, date, e.shift);
     if (e.edit) {

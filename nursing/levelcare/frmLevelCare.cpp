@@ -27,18 +27,18 @@ namespace nursing::levelcare {
 
 namespace {
 
-const QList<int> kWidths = {300, 1000, 1000, 1000, 1000, 1800};
-const QStringList kHeadings = {QString(), "Date", "Shift", "Level", "Nurse", "Transdate"};
-const QString kDateForm = QStringLiteral("MM/dd/yyyy");
+const QList<int> kLevelWidths = {300, 1000, 1000, 1000, 1000, 1800};
+const QStringList kLevelHeadings = {QString(), "Date", "Shift", "Level", "Nurse", "Transdate"};
+const QString kShownDateForm = QStringLiteral("MM/dd/yyyy");
 
-void Inform(const QString& title, const QString& text)
+void InformLevelCare(const QString& title, const QString& text)
 {
     ui::Notify(ui::Icon::Information, title, text);
 }
 
 void TellAlreadyEntered()
 {
-    Inform(QStringLiteral("Notification"), QStringLiteral("Level of care for this date and shift was previously entered.\n\n"
+    InformLevelCare(QStringLiteral("Notification"), QStringLiteral("Level of care for this date and shift was previously entered.\n\n"
                                                           "Please refer to history and use the Edit function to make changes."));
 }
 
@@ -97,10 +97,10 @@ void frmLevelCare::LoadShifts()
 
 void frmLevelCare::SetUpLevelOfCareGrid()
 {
-    modGlobals::ClearGrid(*grdLOC, 1, kHeadings);
-    grdLOC->setColumnCount(int(kHeadings.size()));
-    grdLOC->setHorizontalHeaderLabels(kHeadings);
-    modGlobals::SetColumnWidthsInTwips(*grdLOC, kWidths);
+    modGlobals::ClearGrid(*grdLOC, 1, kLevelHeadings);
+    grdLOC->setColumnCount(int(kLevelHeadings.size()));
+    grdLOC->setHorizontalHeaderLabels(kLevelHeadings);
+    modGlobals::SetColumnWidthsInTwips(*grdLOC, kLevelWidths);
 }
 
 void frmLevelCare::LoadLevelOfCare()
@@ -150,10 +150,10 @@ QString frmLevelCare::LevelCode() const
 
 bool frmLevelCare::LevelOfCareEntryExists(const QDate& date, const QString& shift)
 {
-    const QString wanted = date.toString(kDateForm);
+    const QString wanted = date.toString(kShownDateForm);
     for (int row = 0; row < grdLOC->rowCount(); ++row) {
         const QDateTime listed = db::dates::Parse(Cell(row, 1));
-        if (listed.isValid() && listed.date().toString(kDateForm) == wanted && Cell(row, 2).compare(shift, Qt::CaseInsensitive) == 0) {
+        if (listed.isValid() && listed.date().toString(kShownDateForm) == wanted && Cell(row, 2).compare(shift, Qt::CaseInsensitive) == 0) {
             TellAlreadyEntered();
             return true;
         }
@@ -181,7 +181,7 @@ void frmLevelCare::cmdSave_Click()
     const bool edit = EditOpen();
     const QString level = LevelCode();
     if (level.isEmpty()) {
-        Inform(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose level of care."));
+        InformLevelCare(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose level of care."));
         return;
     }
     // A new entry belongs to a shift whenever there is one to pick; with no active shift on file the box
@@ -190,7 +190,7 @@ void frmLevelCare::cmdSave_Click()
     for (int i = 0; i < cboShift->count(); ++i)
         shiftOffered = shiftOffered || !cboShift->itemText(i).trimmed().isEmpty();
     if (!edit && shiftOffered && cboShift->currentText().trimmed().isEmpty()) {
-        Inform(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose nurse shift."));
+        InformLevelCare(QStringLiteral("Incomplete Data"), QStringLiteral("Please choose nurse shift."));
         return;
     }
     if (!edit && LevelOfCareEntryExists(dtpTransdate->date(), cboShift->currentText()))
@@ -214,7 +214,7 @@ void frmLevelCare::cmdSave_Click()
         entry.loadedLevel = edit && grdLOC->currentRow() >= 0 ? Cell(grdLOC->currentRow(), 3) : QString();
         switch (SaveLevelOfCare(session::Db(), entry)) {
         case WriteOutcome::Done:
-            Inform(QStringLiteral("Notification"), QStringLiteral("Level of care of updated."));
+            InformLevelCare(QStringLiteral("Notification"), QStringLiteral("Level of care of updated."));
             StartNewEntry();
             LoadLevelOfCare();
             return;
@@ -277,7 +277,7 @@ void frmLevelCare::cmdDelete_Click()
     modGlobals::Trap([&] {
         if (DeleteLevelOfCare(session::Db(), idNum_, date, shift, user, app.session.StationCode) ==
             WriteOutcome::Done)
-            Inform(QStringLiteral("Notification"), QStringLiteral("Record successfully deleted."));
+            InformLevelCare(QStringLiteral("Notification"), QStringLiteral("Record successfully deleted."));
         LoadLevelOfCare();
     });
 }

@@ -28,16 +28,16 @@ namespace nursing::notes {
 
 namespace {
 
-session::ProgramState& App()
+session::ProgramState& NotesApp()
 {
     return session::App();
 }
 
-const QList<int> kWidths = {1, 1700, 1000, 2500, 1000, 0};
+const QList<int> kNoteWidths = {1, 1700, 1000, 2500, 1000, 0};
 constexpr int kNameColumn = 3;
 constexpr int kTransNumColumn = 5;
 
-void Inform(const QString& text)
+void InformNotes(const QString& text)
 {
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
 }
@@ -114,7 +114,7 @@ void NursesNotesTab::LoadShifts()
 
 void NursesNotesTab::LoadDefaultShifts()
 {
-    for (const QString& name : DefaultShiftsOfSite(App().site.SiteCode))
+    for (const QString& name : DefaultShiftsOfSite(NotesApp().site.SiteCode))
         for (QComboBox* box : cboShift)
             AddMissing(*box, name);
 }
@@ -131,14 +131,14 @@ void NursesNotesTab::SetUpGrid(const db::Recordset& notes)
         mshflexPrevNotes->setModel(list_);
     }
     list_->Bind(columns, notes, notes.IsEmpty() ? 1 : 0);
-    SetDesignWidths(*mshflexPrevNotes, kWidths);
+    SetDesignWidths(*mshflexPrevNotes, kNoteWidths);
 }
 
 void NursesNotesTab::LoadNotes()
 {
     InstallNoteKeyFilters();
     modGlobals::RefreshServerDate();
-    const QDateTime now = App().session.ServerNow;
+    const QDateTime now = NotesApp().session.ServerNow;
     const QDateTime admitted = db::dates::Parse(chart_.PatientHeaderValues().txtDateAdmitted);
     dtpNotes[0]->setMinimumDate(admitted.isValid() ? admitted.date() : now.date());
     dtpNotes[0]->setMaximumDate(now.date());
@@ -171,7 +171,7 @@ bool NursesNotesTab::AskNotesProblem()
         const QString answer = ui::InputBox(this, sofar, QStringLiteral("Nurse's Note Problem"), sofar);
         NotesProblem = answer;
         if (answer.trimmed().isEmpty()) {
-            Inform(QStringLiteral("Please enter 'Nurse's Notes Problem' to continue."));
+            InformNotes(QStringLiteral("Please enter 'Nurse's Notes Problem' to continue."));
             return;
         }
         answered = true;
@@ -214,11 +214,11 @@ void NursesNotesTab::txtNotesEntry_DblClick()
 
 void NursesNotesTab::cmdSaveNotes_Click(int index)
 {
-    const session::ProgramState& app = App();
+    const session::ProgramState& app = NotesApp();
     switch (index) {
     case 0: {
         if (txtNotesEntry->toPlainText().isEmpty()) {
-            Inform(QStringLiteral("No data to save?"));
+            InformNotes(QStringLiteral("No data to save?"));
             cmdSaveNotes[0]->setEnabled(false);
             return;
         }
@@ -272,7 +272,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
                 return;
             case WriteOutcome::Done:
                 EnableNoteEditing(false);
-                Inform(QStringLiteral("Nurses notes successfully updated."));
+                InformNotes(QStringLiteral("Nurses notes successfully updated."));
                 break;
             default:
                 EnableNoteEditing(false);
@@ -331,7 +331,7 @@ void NursesNotesTab::mshflexPrevNotes_Click()
 
 void NursesNotesTab::NotesOptions_Click(int index)
 {
-    const session::ProgramState& app = App();
+    const session::ProgramState& app = NotesApp();
     modGlobals::Trap([&] {
         const QString idNum = chart_.ChartIdNum().trimmed();
         if (index == 0) {
@@ -343,7 +343,7 @@ void NursesNotesTab::NotesOptions_Click(int index)
         } else {
             const QString transNum = CurrentCell(kTransNumColumn).trimmed();
             if (transNum.isEmpty()) {
-                Inform(QStringLiteral("Sorry, no data to delete."));
+                InformNotes(QStringLiteral("Sorry, no data to delete."));
                 return;
             }
             if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),

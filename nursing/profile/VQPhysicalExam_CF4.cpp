@@ -15,17 +15,13 @@
 
 #include "nursing/profile/CF4Checklist.h"
 #include "nursing/profile/VQPhysicalExam.h"
+#include "nursing/shared/NursingTexts.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 
 namespace nursing::profile {
 
 namespace {
-
-QString Backquoted(QString text)
-{
-    return text.replace(QLatin1Char('\''), QLatin1Char('`'));
-}
 
 // Clears a radio button even inside its exclusive group.
 void Unselect(QRadioButton& option)

@@ -1,4 +1,5 @@
 #include "nursing/shared/ListGrid.h"
+#include "platform/ui/FormConstants.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -7,7 +8,7 @@ namespace nursing {
 
 namespace {
 constexpr int kRowsMeasured = 50;  // a long list is measured by its first rows only
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 }
 
 void SetDesignWidths(QTableView& grid, const QList<int>& twips)

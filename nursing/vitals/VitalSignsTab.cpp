@@ -24,13 +24,13 @@ namespace nursing::vitals {
 
 namespace {
 
-session::ProgramState& App()
+session::ProgramState& VitalsApp()
 {
     return session::App();
 }
 
 // The list's widths in twips; the blank-headed columns are hidden in effect.
-const QList<int> kWidths = {1, 1901, 801, 601, 526, 451, 451, 1701, 1, 1, 1, 1, 1901, 0};
+const QList<int> kVitalWidths = {1, 1901, 801, 601, 526, 451, 451, 1701, 1, 1, 1, 1, 1901, 0};
 constexpr int kTransNumColumn = 13;
 constexpr int kTakenColumn = 1;
 
@@ -206,7 +206,7 @@ void VitalSignsTab::SetUpGrid(const db::Recordset& records)
         mshflexProcessed3->setModel(list_);
     }
     list_->Bind(columns, records, 1);
-    SetDesignWidths(*mshflexProcessed3, kWidths);
+    SetDesignWidths(*mshflexProcessed3, kVitalWidths);
 }
 
 void VitalSignsTab::Get_VitalSigns()
@@ -220,7 +220,7 @@ void VitalSignsTab::Get_VitalSigns()
         cmdDeleteVitalSign->setVisible(editDelete);
 
         modGlobals::RefreshServerDate();
-        const QDateTime now = App().session.ServerNow;
+        const QDateTime now = VitalsApp().session.ServerNow;
         const QDateTime admitted = db::dates::Parse(HeaderDateAdmitted());
         if (!admitted.isValid())
             throw std::runtime_error("Type mismatch: the admission date \"" + HeaderDateAdmitted().toStdString() + "\" is no date.");
@@ -236,7 +236,7 @@ void VitalSignsTab::Get_VitalSigns()
 
 void VitalSignsTab::cmdSaveVitalSign_Click()
 {
-    const session::ProgramState& app = App();
+    const session::ProgramState& app = VitalsApp();
     for (const BoxCheck& check : SaveChecks(Texts(), {session::Switches().SystolicMax(), session::Switches().DiastolicMin()}, session::SiteSettings().VSAllowINC))
         if (!Passes(check))
             return;
@@ -297,7 +297,7 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
     const QString transNum = Cell(row, kTransNumColumn);
     if (transNum.isEmpty())
         return;
-    const session::ProgramState& app = App();
+    const session::ProgramState& app = VitalsApp();
     if (session::SiteSettings().EditVSByAuthor &&
         !IsOwnVitalSign(session::Db(), transNum, chart_.ChartIdNum(), app.session.CurrentUser->EmployeeCode())) {
         RefuseNotAuthor(row);
@@ -324,7 +324,7 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
         const QDateTime taken = db::dates::Parse(listed_.taken);
         const QDateTime admitted = db::dates::Parse(HeaderDateAdmitted());
         // The picker keeps its bounds: a reading taken outside them shows the nearest allowed day.
-        ctrlVSDateAndTime1->dtpVSDate_Value(admitted.date(), App().session.ServerNow.date(), taken.date());
+        ctrlVSDateAndTime1->dtpVSDate_Value(admitted.date(), VitalsApp().session.ServerNow.date(), taken.date());
         ctrlVSDateAndTime1->dtpVSTime_Value(taken.time());
     });
 }
@@ -359,7 +359,7 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
             return;
         const QString user = ValidatedUser();
-        const session::ProgramState& app = App();
+        const session::ProgramState& app = VitalsApp();
         if (user.isEmpty())
             return;
         const WriteOutcome outcome =

@@ -12,11 +12,12 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/GridBinding.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 }  // namespace
 
 frmScheduleRequestStatus::frmScheduleRequestStatus()

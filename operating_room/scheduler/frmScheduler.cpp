@@ -32,15 +32,16 @@
 #include "session/settings/clsParameters.h"
 #include "session/shared/MdiHost.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 constexpr int kEnter = 13;
 
-CodeFinder::clsCodeSearch& CodeSearch()
+CodeFinder::clsCodeSearch& SchedulerCodeSearch()
 {
     auto& search = session::App().components.CodeSearch;
     if (!search)
@@ -176,7 +177,7 @@ void frmScheduler::ResetScheduleEntry()
 
 bool frmScheduler::LookUpProcedure()
 {
-    CodeFinder::clsCodeSearch& search = CodeSearch();
+    CodeFinder::clsCodeSearch& search = SchedulerCodeSearch();
     search.SearchMode = true;
     search.OtherSectionID = QStringLiteral("OR");
     if (!search.SearchListing(txtOperation[1]->text(), CodeFinder::kOtherRevenues))
@@ -188,7 +189,7 @@ bool frmScheduler::LookUpProcedure()
 
 bool frmScheduler::LookUpDoctor(QLineEdit* code, QLineEdit* name)
 {
-    CodeFinder::clsCodeSearch& search = CodeSearch();
+    CodeFinder::clsCodeSearch& search = SchedulerCodeSearch();
     search.SearchMode = true;
     if (!search.SearchListing(name->text(), CodeFinder::kDoctors))
         return false;

@@ -15,12 +15,13 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/mdiERMenu.h"
+#include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 QLabel* ClickableLabel(const QString& caption, const QString& name, QWidget* parent)
 {

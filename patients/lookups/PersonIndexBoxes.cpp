@@ -16,7 +16,7 @@ namespace patients {
 
 namespace {
 
-QLineEdit* Box(QWidget* parent, const QString& name, bool readOnly = true)
+QLineEdit* IndexBox(QWidget* parent, const QString& name, bool readOnly = true)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -29,17 +29,17 @@ QLineEdit* Box(QWidget* parent, const QString& name, bool readOnly = true)
 QGroupBox* PersonIndexBoxes::BuildPersonBoxes(QWidget* parent, const QStringList& captions)
 {
     auto* header = new QGroupBox(parent);
-    txtHospNum = Box(header, QStringLiteral("txtHospNum"), false);
+    txtHospNum = IndexBox(header, QStringLiteral("txtHospNum"), false);
     Command1 = modGlobals::CommandButton(QStringLiteral("..."), QStringLiteral("Command1"), header);
     Command1->setFixedWidth(32);
-    txtPatientName = Box(header, QStringLiteral("txtPatientName"));
+    txtPatientName = IndexBox(header, QStringLiteral("txtPatientName"));
     for (std::size_t i = 0; i < txtAddress.size(); ++i)
-        txtAddress[i] = Box(header, QStringLiteral("txtAddress(%1)").arg(i));
-    txtBirthDate = Box(header, QStringLiteral("txtBirthDate"));
-    txtAge = Box(header, QStringLiteral("txtAge"));
-    txtSex = Box(header, QStringLiteral("txtSex"));
-    txtBloodType = Box(header, QStringLiteral("txtBloodType"));
-    txtFileNumber = Box(header, QStringLiteral("txtFileNumber"));
+        txtAddress[i] = IndexBox(header, QStringLiteral("txtAddress(%1)").arg(i));
+    txtBirthDate = IndexBox(header, QStringLiteral("txtBirthDate"));
+    txtAge = IndexBox(header, QStringLiteral("txtAge"));
+    txtSex = IndexBox(header, QStringLiteral("txtSex"));
+    txtBloodType = IndexBox(header, QStringLiteral("txtBloodType"));
+    txtFileNumber = IndexBox(header, QStringLiteral("txtFileNumber"));
     for (std::size_t i = 0; i < Label1.size(); ++i) {
         Label1[i] = new QLabel(captions.value(int(i)), header);
         Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kHospNumColumn = 2;
+constexpr int kAdmissionHospNumColumn = 2;
 constexpr int kIdNumColumn = 3;
 constexpr int kStatusColumn = 12;
-const QList<int> kTwips = {1, 2500, 1000, 1000, 1000, 1000, 2000, 900, 2000, 900, 2000, 900, 1000};
+const QList<int> kAdmissionTwips = {1, 2500, 1000, 1000, 1000, 1000, 2000, 900, 2000, 900, 2000, 900, 1000};
 
 }  // namespace
 
@@ -57,7 +57,7 @@ int frmListERAdmission::Show()
 
 void frmListERAdmission::LoadList()
 {
-    mshflexList->setEnabled(modGlobals::LoadMarkedList(*mshflexList, int(kTwips.size()), kTwips, &patients::AdmissionRequests));
+    mshflexList->setEnabled(modGlobals::LoadMarkedList(*mshflexList, int(kAdmissionTwips.size()), kAdmissionTwips, &patients::AdmissionRequests));
 }
 
 void frmListERAdmission::mshflexList_Click()
@@ -80,7 +80,7 @@ void frmListERAdmission::Revoke()
     const int row = mshflexList->currentRow();
     if (row < 0)
         return;
-    const QString hospNum = modGlobals::CellText(*mshflexList, row, kHospNumColumn).trimmed();
+    const QString hospNum = modGlobals::CellText(*mshflexList, row, kAdmissionHospNumColumn).trimmed();
     const QString idNum = modGlobals::CellText(*mshflexList, row, kIdNumColumn).trimmed();
     std::optional<QString> state;
     if (!modGlobals::Trap([&] { state = patients::AdmissionRequestState(idNum); }))

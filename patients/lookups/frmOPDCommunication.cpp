@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kHospNumColumn = 2;
+constexpr int kOPDHospNumColumn = 2;
 constexpr int kOPDIdNumColumn = 3;
 constexpr int kColumns = 9;
-const QList<int> kTwips = {0, 0, 1000, 1000, 2150, 2150, 2150};
+const QList<int> kOPDTwips = {0, 0, 1000, 1000, 2150, 2150, 2150};
 
 }  // namespace
 
@@ -79,11 +79,11 @@ void frmOPDCommunication::Open()
 void frmOPDCommunication::LoadOPDReferrals()
 {
     flxOPDPxList->setUpdatesEnabled(false);
-    const bool rows = modGlobals::LoadMarkedList(*flxOPDPxList, kColumns, kTwips, &patients::WaitingOPDReferrals);
+    const bool rows = modGlobals::LoadMarkedList(*flxOPDPxList, kColumns, kOPDTwips, &patients::WaitingOPDReferrals);
     flxOPDPxList->setColumnHidden(0, true);
     flxOPDPxList->setColumnHidden(1, true);
     if (rows)
-        flxOPDPxList->setCurrentCell(0, kHospNumColumn);
+        flxOPDPxList->setCurrentCell(0, kOPDHospNumColumn);
     // With nobody waiting there is no row to accept or revoke.
     cmdAccept->setEnabled(rows);
     cmdRevoke->setEnabled(rows);
@@ -95,7 +95,7 @@ void frmOPDCommunication::cmdAccept_Click()
     const int row = flxOPDPxList->currentRow();
     if (!cmdAccept->isEnabled() || row < 0)
         return;
-    const QString hospNum = modGlobals::CellText(*flxOPDPxList, row, kHospNumColumn);
+    const QString hospNum = modGlobals::CellText(*flxOPDPxList, row, kOPDHospNumColumn);
     auto& patient = session::App().patient;
     patient.MasterSearchHospNum = hospNum;
     patient.CurrentPatient.HospNum = hospNum;
@@ -126,7 +126,7 @@ void frmOPDCommunication::cmdRevoke_Click()
                                          QStringLiteral("Registration for this patient will be revoked. \n"
                                                         "Are you sure you want to proceed?"));
     if (answer == ui::Button::Yes) {
-        const QString hospNum = modGlobals::CellText(*flxOPDPxList, row, kHospNumColumn);
+        const QString hospNum = modGlobals::CellText(*flxOPDPxList, row, kOPDHospNumColumn);
         const QString opdIdNum = modGlobals::CellText(*flxOPDPxList, row, kOPDIdNumColumn);
         // The revocation is committed, or rolled back, before any message is shown.
         if (modGlobals::Trap([&] { patients::RevokeOPDReferral(hospNum, opdIdNum); }))

@@ -14,11 +14,12 @@
 #include "session/core/FormInstance.h"
 #include "session/shared/GridBinding.h"
 #include "session/core/ProgramState.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-const QStringList kHeadings = {QString(), QStringLiteral("ADM Number"), QStringLiteral("ER Number"),
+using ui::kTwipsPerPixel;
+const QStringList kConsultationHeadings = {QString(), QStringLiteral("ADM Number"), QStringLiteral("ER Number"),
                                QStringLiteral("Consultation Date"), QStringLiteral("Service"), QStringLiteral("Doctor's Name")};
 
 }  // namespace
@@ -55,7 +56,7 @@ int frmPastConsultation::Show()
 
 void frmPastConsultation::Form_Load()
 {
-    modGlobals::ClearGrid(*mshflexPast, 0, kHeadings);
+    modGlobals::ClearGrid(*mshflexPast, 0, kConsultationHeadings);
     const double width = mshflexPast->width() * kTwipsPerPixel;
     const int first = int(std::lround(width / 13 + 500));
     const int second = int(std::lround(width / 13 + 400));
@@ -63,7 +64,7 @@ void frmPastConsultation::Form_Load()
     // The list is of the person whose ER record the caller has open.
     modGlobals::Trap([&] {
         modGlobals::BindGrid(*mshflexPast, patients::PastConsultations(session::App().patient.CurrentPatient.HospNum), 1);
-        mshflexPast->setHorizontalHeaderLabels(kHeadings);
+        mshflexPast->setHorizontalHeaderLabels(kConsultationHeadings);
         if (mshflexPast->rowCount() > 0)
             mshflexPast->setCurrentCell(0, 1);
     });

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QStringList kHeadings = {QString(), QStringLiteral("Hospital #"), QStringLiteral("ADM. Num."),
+const QStringList kRegisteredHeadings = {QString(), QStringLiteral("Hospital #"), QStringLiteral("ADM. Num."),
                                QStringLiteral("Patient Name"), QStringLiteral("Admission Date"),
                                QStringLiteral("Discharge Date"), QStringLiteral("Billing Date")};
 const QList<int> kTwipsAtLoad = {1, 960, 960, 3840, 2160, 2160, 2160};
@@ -116,7 +116,7 @@ int frmRegisteredERPatient::Show()
 
 void frmRegisteredERPatient::Form_Load()
 {
-    modGlobals::ClearGrid(*mshflexList, 1, kHeadings);
+    modGlobals::ClearGrid(*mshflexList, 1, kRegisteredHeadings);
     modGlobals::SetColumnWidthsInTwips(*mshflexList, kTwipsAtLoad);
     mshflexList->setEnabled(false);
     LoadRegisteredPatients();
@@ -130,7 +130,7 @@ void frmRegisteredERPatient::LoadRegisteredPatients()
     lblRecNum->clear();
     mshflexList->setEnabled(true);
     mshflexList->setUpdatesEnabled(false);
-    modGlobals::ClearGrid(*mshflexList, 1, kHeadings);
+    modGlobals::ClearGrid(*mshflexList, 1, kRegisteredHeadings);
     modGlobals::SetColumnWidthsInTwips(*mshflexList, kTwipsAfterSearch);
     modGlobals::Trap([&] {
         const db::Recordset found = patients::RegisteredERPatients(optView[1]->isChecked(), txtSearch[0]->text(),
@@ -140,7 +140,7 @@ void frmRegisteredERPatient::LoadRegisteredPatients()
             return;
         }
         modGlobals::BindGrid(*mshflexList, found, 1, 1);
-        mshflexList->setHorizontalHeaderLabels(kHeadings);
+        mshflexList->setHorizontalHeaderLabels(kRegisteredHeadings);
         if (mshflexList->isVisible())
             mshflexList->setFocus();
         mshflexList->setCurrentCell(0, 1);

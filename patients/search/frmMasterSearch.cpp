@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kHospNumColumn = 3;
+constexpr int kSearchHospNumColumn = 3;
 
 const QStringList kGridHeadings = {QStringLiteral("Last Name "), QStringLiteral("FirstName "), QStringLiteral("Middle Name "),
                                    QStringLiteral("Hosp. No. "), QStringLiteral("Birth Date "), QStringLiteral("Age "),
@@ -271,7 +271,7 @@ void frmMasterSearch::grdPatient_DblClick()
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("You must choose a name from the list."));
         return;
     }
-    const QString hospNum = modGlobals::CellText(*grdPatient, row, kHospNumColumn);
+    const QString hospNum = modGlobals::CellText(*grdPatient, row, kSearchHospNumColumn);
     bool registered = false;
     if (!modGlobals::Trap([&] { registered = CheckPatient(hospNum); }))
         return;

@@ -19,7 +19,7 @@
 
 namespace {
 
-QLineEdit* Box(QWidget* parent, const QString& name, int widthPixels = 0)
+QLineEdit* SearchBox(QWidget* parent, const QString& name, int widthPixels = 0)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
@@ -84,7 +84,7 @@ void frmMasterSearch::BuildControls()
     const QString nameCaptions[3] = {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Middle Name")};
     auto* names = new QGridLayout(fraSearcher[0]);
     for (int i = 0; i < 3; ++i) {
-        txtName[i] = Box(fraSearcher[0], QStringLiteral("txtName(%1)").arg(i));
+        txtName[i] = SearchBox(fraSearcher[0], QStringLiteral("txtName(%1)").arg(i));
         names->addWidget(new QLabel(nameCaptions[i], fraSearcher[0]), 0, i);
         names->addWidget(txtName[i], 1, i);
     }
@@ -104,7 +104,7 @@ void frmMasterSearch::BuildControls()
     // The hospital card.
     auto* card = new QHBoxLayout(fraSearcher[1]);
     card->addWidget(new QLabel(QStringLiteral("HOSPITAL CARD NO."), fraSearcher[1]));
-    txtHospNum = Box(fraSearcher[1], QStringLiteral("txtHospNum"), 180);
+    txtHospNum = SearchBox(fraSearcher[1], QStringLiteral("txtHospNum"), 180);
     txtHospNum->setPlaceholderText(QStringLiteral("SCAN"));
     card->addWidget(txtHospNum);
     vkCommand3 = PictureButton(fraSearcher[1], QStringLiteral("vkCommand3"), QStyle::SP_FileDialogContentsView, QString(),
@@ -115,7 +115,7 @@ void frmMasterSearch::BuildControls()
     // Birth date and age.
     auto* birth = new QGridLayout(fraSearcher[2]);
     birth->addWidget(new QLabel(QStringLiteral("DATE OF BIRTH:"), fraSearcher[2]), 1, 0);
-    txtBirthYear = Box(fraSearcher[2], QStringLiteral("txtBirthYear"), 60);
+    txtBirthYear = SearchBox(fraSearcher[2], QStringLiteral("txtBirthYear"), 60);
     cboBirthMonth = NumberList(fraSearcher[2], QStringLiteral("cboBirthMonth"), 12);
     cboBirthDay = NumberList(fraSearcher[2], QStringLiteral("cboBirthDay"), 31);
     birth->addWidget(new QLabel(QStringLiteral("Year"), fraSearcher[2]), 0, 1);
@@ -130,7 +130,7 @@ void frmMasterSearch::BuildControls()
     optAge[1] = new QRadioButton(QStringLiteral("Between"), fraSearcher[2]);
     optAge[1]->setObjectName(QStringLiteral("optAge(1)"));
     for (int i = 0; i < 3; ++i)
-        txtAge[i] = Box(fraSearcher[2], QStringLiteral("txtAge(%1)").arg(i), 50);
+        txtAge[i] = SearchBox(fraSearcher[2], QStringLiteral("txtAge(%1)").arg(i), 50);
     birth->addWidget(optAge[0], 0, 5);
     birth->addWidget(txtAge[0], 0, 6);
     birth->addWidget(optAge[1], 1, 5);

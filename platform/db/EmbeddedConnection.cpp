@@ -44,7 +44,7 @@ void CountStatement()
     statementsRun.fetch_add(1, std::memory_order_relaxed);
 }
 
-QString NextConnectionName()
+QString NextEmbeddedConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("er-embedded-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -54,7 +54,7 @@ class EmbeddedConnection final : public Connection {
 public:
     EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
                        std::shared_ptr<const FunctionRegistry> functions)
-        : name_(NextConnectionName()),
+        : name_(NextEmbeddedConnectionName()),
           path_(path),
           procedures_(std::move(procedures)),
           functions_(std::move(functions)),

@@ -14,7 +14,7 @@ namespace db {
 
 namespace {
 
-QString NextConnectionName()
+QString NextOdbcConnectionName()
 {
     static QAtomicInt counter;
     return QStringLiteral("er-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -23,7 +23,7 @@ QString NextConnectionName()
 class OdbcConnection final : public Connection {
 public:
     explicit OdbcConnection(const QString& connectionString)
-        : name_(NextConnectionName()), connectionString_(connectionString),
+        : name_(NextOdbcConnectionName()), connectionString_(connectionString),
           described_(connection_string::WithoutSecrets(connectionString))
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);

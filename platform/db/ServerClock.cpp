@@ -6,7 +6,7 @@
 namespace db {
 
 namespace {
-QMutex& Lock()
+QMutex& ClockMutex()
 {
     static QMutex mutex;
     return mutex;
@@ -25,7 +25,7 @@ QString& Workstation()
 
 QDateTime ServerClock::Now()
 {
-    QMutexLocker lock(&Lock());
+    QMutexLocker lock(&ClockMutex());
     if (Fixed().isValid())
         return Fixed();
     // To the second, as the server keeps it; from the epoch so that the local time is worked out once.
@@ -35,19 +35,19 @@ QDateTime ServerClock::Now()
 
 void ServerClock::Fix(const QDateTime& moment)
 {
-    QMutexLocker lock(&Lock());
+    QMutexLocker lock(&ClockMutex());
     Fixed() = moment;
 }
 
 void ServerClock::Release()
 {
-    QMutexLocker lock(&Lock());
+    QMutexLocker lock(&ClockMutex());
     Fixed() = QDateTime();
 }
 
 QString WorkstationName()
 {
-    QMutexLocker lock(&Lock());
+    QMutexLocker lock(&ClockMutex());
     if (Workstation().isEmpty())
         Workstation() = QSysInfo::machineHostName().toUpper();
     return Workstation();
@@ -55,7 +55,7 @@ QString WorkstationName()
 
 void SetWorkstationName(const QString& name)
 {
-    QMutexLocker lock(&Lock());
+    QMutexLocker lock(&ClockMutex());
     Workstation() = name;
 }
 

@@ -254,7 +254,7 @@ int DatePartValue(const QString& part, const QDateTime& d)
     return d.time().second();
 }
 
-void DatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
+void SqlDatePart(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     QDateTime d;
     if (!ArgDate(ctx, argv[1], d))
@@ -405,7 +405,7 @@ std::u32string FoldedArg(sqlite3_value* value)
 }
 
 // X LIKE Y [ESCAPE Z] arrives as like(Y, X[, Z]). The pattern is read once per statement and kept with it.
-void Like(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+void SqlLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     for (int i = 0; i < argc; ++i)
         if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
@@ -626,7 +626,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"tsql_len", 1, Len, true},              {"tsql_left", 2, Left, true},
         {"tsql_right", 2, Right, true},          {"tsql_charindex", 2, CharIndex, true},
         {"tsql_charindex", 3, CharIndex, true},  {"tsql_datediff", 3, DateDiff, true},
-        {"tsql_dateadd", 3, DateAdd, true},      {"tsql_datepart", 2, DatePart, true},
+        {"tsql_dateadd", 3, DateAdd, true},      {"tsql_datepart", 2, SqlDatePart, true},
         {"tsql_datename", 2, DateName, true},    {"year", 1, DatePartOf<0>, true},
         {"month", 1, DatePartOf<1>, true},       {"day", 1, DatePartOf<2>, true},
         {"tsql_convert", 3, Convert, true},      {"tsql_todate", 1, ToDate, true},
@@ -634,8 +634,8 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"isnumeric", 1, IsNumeric, true},       {"isdate", 1, IsDate, true},
         {"space", 1, Space, true},               {"replicate", 2, Replicate, true},
         {"tsql_str", 1, Str, true},              {"tsql_str", 2, Str, true},
-        {"tsql_str", 3, Str, true},              {"like", 2, Like, true},
-        {"like", 3, Like, true},                 {"tsql_col_length", 2, ColumnLength, false},
+        {"tsql_str", 3, Str, true},              {"like", 2, SqlLike, true},
+        {"like", 3, SqlLike, true},                 {"tsql_col_length", 2, ColumnLength, false},
     };
     for (const Function& f : functions)
         sqlite3_create_function_v2(handle, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),

@@ -387,7 +387,7 @@ struct Unit {
 
 enum class Kind { Other, Text, Date };
 
-QString DatePart(const Token& t)
+QString DatePartName(const Token& t)
 {
     static const QHash<QString, QString> parts = {
         {QStringLiteral("YEAR"), QStringLiteral("year")},       {QStringLiteral("YY"), QStringLiteral("year")},
@@ -744,13 +744,13 @@ private:
 
         if (name == QLatin1String("DATEDIFF") || name == QLatin1String("DATEADD")) {
             need(3);
-            QList<Tokens> list{Literal(DatePart(t_[args[0].first]))};
+            QList<Tokens> list{Literal(DatePartName(t_[args[0].first]))};
             list.append(allArgs(1));
             return Call(QStringLiteral("tsql_") + name.toLower(), list, nameTok.space);
         }
         if (name == QLatin1String("DATEPART") || name == QLatin1String("DATENAME")) {
             need(2);
-            return Call(QStringLiteral("tsql_") + name.toLower(), {Literal(DatePart(t_[args[0].first])), arg(1)},
+            return Call(QStringLiteral("tsql_") + name.toLower(), {Literal(DatePartName(t_[args[0].first])), arg(1)},
                         nameTok.space);
         }
         if (name == QLatin1String("COL_LENGTH")) {

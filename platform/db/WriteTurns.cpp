@@ -39,7 +39,7 @@ off_t SlotOf(quint64 ticket)
 }
 
 #ifdef F_OFD_SETLK
-bool Lock(int fd, off_t byte, bool wait)
+bool LockByte(int fd, off_t byte, bool wait)
 {
     struct flock lock = {};
     lock.l_type = F_WRLCK;
@@ -146,11 +146,11 @@ bool WriteTurns::OpenSideFile()
 bool WriteTurns::Take(int timeoutMs)
 {
 #ifdef F_OFD_SETLK
-    if (slot_ >= 0 || !OpenSideFile() || !Lock(fd_, kGuardByte, true))
+    if (slot_ >= 0 || !OpenSideFile() || !LockByte(fd_, kGuardByte, true))
         return true;
     const quint64 ticket = ReadNextTicket(fd_);
     // A slot still held a whole ring of tickets later is no line worth keeping: SQLite's wait decides.
-    if (!Lock(fd_, SlotOf(ticket), false)) {
+    if (!LockByte(fd_, SlotOf(ticket), false)) {
         Unlock(fd_, kGuardByte);
         return true;
     }
@@ -170,7 +170,7 @@ bool WriteTurns::Take(int timeoutMs)
         // The count is read before the look, so a turn that ends after the look changes it and the sleep
         // returns at once.
         const quint32 seen = shared_ ? Word(shared_, kTurnsEndedAt).load() : 0;
-        if (Lock(fd_, before, false)) {
+        if (LockByte(fd_, before, false)) {
             Unlock(fd_, before);
             return true;
         }

@@ -15,7 +15,7 @@ namespace reports {
 namespace {
 
 constexpr qreal kDotsPerInch = 96.0;
-constexpr qreal kMargin = 48.0;  // half an inch around every page
+constexpr qreal kPageMargin = 48.0;  // half an inch around every page
 const char* const kPictureUrl = "report-picture";
 
 qreal TwipsToDots(int twips)
@@ -23,7 +23,7 @@ qreal TwipsToDots(int twips)
     return twips * kDotsPerInch / 1440.0;
 }
 
-QString Escape(const QString& text)
+QString HtmlEscaped(const QString& text)
 {
     return text.toHtmlEscaped();
 }
@@ -65,17 +65,17 @@ private:
     {
         switch (item.kind) {
         case LayoutItem::Kind::HospitalName:
-            html_ += Paragraph(QStringLiteral("font-size:13pt; font-weight:bold;"), Escape(item.text), QStringLiteral("center"));
+            html_ += Paragraph(QStringLiteral("font-size:13pt; font-weight:bold;"), HtmlEscaped(item.text), QStringLiteral("center"));
             break;
         case LayoutItem::Kind::HospitalAddress:
-            html_ += Paragraph(QString(), Escape(item.text), QStringLiteral("center"));
+            html_ += Paragraph(QString(), HtmlEscaped(item.text), QStringLiteral("center"));
             break;
         case LayoutItem::Kind::Title:
             html_ += Paragraph(QStringLiteral("font-size:11pt; font-weight:bold; margin-top:8px; margin-bottom:4px;"),
-                               Escape(item.text), QStringLiteral("center"));
+                               HtmlEscaped(item.text), QStringLiteral("center"));
             break;
         case LayoutItem::Kind::Line:
-            html_ += Paragraph(QString(), Escape(item.text));
+            html_ += Paragraph(QString(), HtmlEscaped(item.text));
             break;
         case LayoutItem::Kind::Picture: {
             const PlacedPicture& picture = *layout_.picture;
@@ -111,7 +111,7 @@ private:
                                     "<a name=\"%3\">%4</a></td></tr>\n")
                          .arg(columns.size())
                          .arg(2 + item.level * 16)
-                         .arg(item.anchor, Escape(item.text));
+                         .arg(item.anchor, HtmlEscaped(item.text));
             return;
         }
         int totalWidth = 0;
@@ -137,7 +137,7 @@ private:
                          .arg(width * 100 / qMax(1, totalWidth))
                          .arg(spans[c] > 1 ? QStringLiteral(" colspan=\"%1\"").arg(spans[c]) : QString(),
                               spans[c] > 1 ? QStringLiteral("right") : AlignAttribute(columns[c].alignment), style,
-                              text.isEmpty() ? QString() : Escape(text));
+                              text.isEmpty() ? QString() : HtmlEscaped(text));
         }
         html_ += headings ? QStringLiteral("</tr></thead>\n") : QStringLiteral("</tr>\n");
     }
@@ -191,7 +191,7 @@ std::unique_ptr<QTextDocument> BuildDocument(const Layout& layout)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.5);
     document->setDefaultFont(font);
-    document->setDocumentMargin(kMargin);
+    document->setDocumentMargin(kPageMargin);
     if (layout.picture)
         document->addResource(QTextDocument::ImageResource, QUrl(QLatin1String(kPictureUrl)), layout.picture->image);
     document->setHtml(HtmlWriter(layout).Run());

@@ -10,9 +10,9 @@ namespace reports {
 namespace {
 
 constexpr int kPageWidth = 12240;  // letter, in twips
-constexpr int kMargin = 720;
+constexpr int kRtfMargin = 720;
 
-QByteArray Escape(const QString& text)
+QByteArray RtfEscaped(const QString& text)
 {
     QByteArray out;
     for (QChar c : text) {
@@ -64,7 +64,7 @@ QByteArray TableRow(const LayoutItem& item, const QList<LayoutColumn>& columns)
     int total = 0;
     for (const LayoutColumn& column : columns)
         total += column.width;
-    const int usable = kPageWidth - 2 * kMargin;
+    const int usable = kPageWidth - 2 * kRtfMargin;
     QByteArray out = "\\trowd\\trgaph60\\trleft0";
     int right = 0;
     for (const LayoutColumn& column : columns) {
@@ -79,7 +79,7 @@ QByteArray TableRow(const LayoutItem& item, const QList<LayoutColumn>& columns)
     const bool bold = item.kind != LayoutItem::Kind::Row;
     for (int c = 0; c < columns.size(); ++c) {
         const QString text = c < item.cells.size() ? item.cells[c].text : QString();
-        out += "\\pard\\intbl" + Alignment(columns[c].alignment) + (bold ? "\\b " : " ") + Escape(text) +
+        out += "\\pard\\intbl" + Alignment(columns[c].alignment) + (bold ? "\\b " : " ") + RtfEscaped(text) +
                (bold ? "\\b0" : "") + "\\cell\n";
     }
     return out + "\\row\n";
@@ -94,23 +94,23 @@ void WriteRichText(const Layout& layout, const QString& path)
     for (const LayoutItem& item : layout.items) {
         switch (item.kind) {
         case LayoutItem::Kind::HospitalName:
-            rtf += "\\pard\\qc\\b\\fs26 " + Escape(item.text) + "\\b0\\fs17\\par\n";
+            rtf += "\\pard\\qc\\b\\fs26 " + RtfEscaped(item.text) + "\\b0\\fs17\\par\n";
             break;
         case LayoutItem::Kind::HospitalAddress:
-            rtf += "\\pard\\qc " + Escape(item.text) + "\\par\n";
+            rtf += "\\pard\\qc " + RtfEscaped(item.text) + "\\par\n";
             break;
         case LayoutItem::Kind::Title:
-            rtf += "\\pard\\qc\\sb120\\sa60\\b\\fs22 " + Escape(item.text) + "\\b0\\fs17\\par\n";
+            rtf += "\\pard\\qc\\sb120\\sa60\\b\\fs22 " + RtfEscaped(item.text) + "\\b0\\fs17\\par\n";
             break;
         case LayoutItem::Kind::Line:
-            rtf += "\\pard\\ql " + Escape(item.text) + "\\par\n";
+            rtf += "\\pard\\ql " + RtfEscaped(item.text) + "\\par\n";
             break;
         case LayoutItem::Kind::Picture:
             if (layout.picture)
                 rtf += Picture(*layout.picture);
             break;
         case LayoutItem::Kind::GroupHeading:
-            rtf += "\\pard\\ql\\sb120\\li" + QByteArray::number(item.level * 240) + "\\b " + Escape(item.text) + "\\b0\\par\n";
+            rtf += "\\pard\\ql\\sb120\\li" + QByteArray::number(item.level * 240) + "\\b " + RtfEscaped(item.text) + "\\b0\\par\n";
             break;
         case LayoutItem::Kind::Headings:
         case LayoutItem::Kind::Row:

@@ -20,15 +20,16 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/ServerClockHelpers.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
 namespace {
 
-using Form = session::FormInstance<frmRecievable>;
+using frmRecievableForm = session::FormInstance<frmRecievable>;
 namespace col = itemgrid::latecharge;
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 PersonFinder::clsPatientSearch& Search()
 {
@@ -72,19 +73,19 @@ frmRecievable::~frmRecievable() = default;
 
 frmRecievable& frmRecievable::Instance()
 {
-    const bool fresh = !Form::Loaded();
-    frmRecievable& form = Form::Get();
+    const bool fresh = !frmRecievableForm::Loaded();
+    frmRecievable& form = frmRecievableForm::Get();
     if (fresh)
         form.Form_Load();
     return form;
 }
 
-bool frmRecievable::Loaded() { return Form::Loaded(); }
+bool frmRecievable::Loaded() { return frmRecievableForm::Loaded(); }
 void frmRecievable::Unload()
 {
-    if (Form::Loaded())
-        Form::Get().Form_Unload();
-    Form::Unload();
+    if (frmRecievableForm::Loaded())
+        frmRecievableForm::Get().Form_Unload();
+    frmRecievableForm::Unload();
 }
 
 bool frmRecievable::PatientLoaded() const
@@ -209,7 +210,7 @@ void frmRecievable::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Form_Unload();
-    Form::UnloadLater();
+    frmRecievableForm::UnloadLater();
 }
 
 }  // namespace receivables

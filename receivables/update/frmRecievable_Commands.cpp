@@ -17,6 +17,7 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
@@ -24,7 +25,7 @@ namespace {
 
 namespace col = itemgrid::latecharge;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 bool Yes(const QString& title, const QString& text)
 {

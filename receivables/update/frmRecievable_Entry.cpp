@@ -22,10 +22,10 @@ namespace {
 namespace col = itemgrid::latecharge;
 using itemgrid::Entry;
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
-void Tell(const QString& text)
+void TellEntry(const QString& text)
 {
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
 }
@@ -46,12 +46,12 @@ bool PricedByOxygen(const itemgrid::ItemGridModel& m, int row)
 Entry OxygenQuantity(itemgrid::ItemEntryGrid& grid, int row)
 {
     auto& m = grid.Grid();
-    const double price = NumberIn(m.TextMatrix(row, col::UnitPrice));
+    const double price = LeadingNumber(m.TextMatrix(row, col::UnitPrice));
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Is this a PSI Oxygen?"),
                    ui::DefaultButton::Second) != ui::Button::Yes) {
         ClearTankReading(m, row, QStringLiteral("0"));
         const QString typed = grid.txtEntry->text();
-        m.SetTextMatrix(row, col::Amount, Number(NumberIn(typed) * price));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typed) * price));
         m.SetTextMatrix(row, col::Quantity, typed);
         return Entry::MoveOn;
     }
@@ -63,7 +63,7 @@ Entry OxygenQuantity(itemgrid::ItemEntryGrid& grid, int row)
     m.SetTextMatrix(row, col::Quantity, line.quantity);
     if (line.readingDropped)
         ClearTankReading(m, row, QStringLiteral("0"));
-    m.SetTextMatrix(row, col::Amount, Number(line.amount));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(line.amount));
     return Entry::MoveOn;
 }
 
@@ -79,17 +79,17 @@ Entry frmRecievable::QuantityEntered(itemgrid::ItemEntryGrid& grid)
 
     const QString typedText = grid.txtEntry->text();
     if (const QString refusal = charges::QuantityRefusal(charges::CurrentLineSwitches(), typedText); !refusal.isEmpty()) {
-        Tell(refusal);
+        TellEntry(refusal);
         grid.txtEntry->hide();
         return Entry::Stop;
     }
-    const double typed = NumberIn(typedText);
+    const double typed = LeadingNumber(typedText);
     if (modGlobals::GetRevenueLocation(dept) && session::SiteSettings().AllowZeroOnHand) {
         // The stock of the line's own item, not of whatever item was looked up last.
         const double onHand =
             modGlobals::GetDrugOnHand(m.TextMatrix(row, col::Location).trimmed(), m.TextMatrix(row, col::ItemCode).trimmed());
         if (typed > onHand) {
-            Tell(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + Number(onHand));
+            TellEntry(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
             m.SetTextMatrix(row, col::Quantity, {});
             grid.txtEntry->clear();
             grid.txtEntry->hide();
@@ -98,7 +98,7 @@ Entry frmRecievable::QuantityEntered(itemgrid::ItemEntryGrid& grid)
             return Entry::Stop;
         }
     }
-    m.SetTextMatrix(row, col::Amount, Number(typed * NumberIn(m.TextMatrix(row, col::UnitPrice))));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(typed * LeadingNumber(m.TextMatrix(row, col::UnitPrice))));
     m.SetTextMatrix(row, col::Quantity, typedText);
     return Entry::MoveOn;
 }
@@ -111,14 +111,14 @@ Entry frmRecievable::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
         return Entry::MoveOn;
     const QString typedText = grid.txtEntry->text();
     const QString base = m.TextMatrix(row, col::BasePrice);
-    if (NumberIn(base) > NumberIn(typedText)) {
-        Tell(QStringLiteral("Unit Price should be greater or equal to ") + base);
+    if (LeadingNumber(base) > LeadingNumber(typedText)) {
+        TellEntry(QStringLiteral("Unit Price should be greater or equal to ") + base);
         m.SetTextMatrix(row, col::UnitPrice, base);
         grid.txtEntry->setText(base);
         return Entry::Stop;
     }
     m.SetTextMatrix(row, col::UnitPrice, typedText);
-    m.SetTextMatrix(row, col::Amount, Number(NumberIn(typedText) * NumberIn(m.TextMatrix(row, col::Quantity))));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typedText) * LeadingNumber(m.TextMatrix(row, col::Quantity))));
     return Entry::MoveOn;
 }
 
@@ -128,21 +128,21 @@ Entry frmRecievable::AmountEntered(itemgrid::ItemEntryGrid& grid)
     auto& m = grid.Grid();
     if (PricedByOxygen(m, row))
         return Entry::MoveOn;
-    const double typed = NumberIn(grid.txtEntry->text());
+    const double typed = LeadingNumber(grid.txtEntry->text());
     if (typed <= 0) {
-        Tell(QStringLiteral("Amount should be greater than zero(0)."));
+        TellEntry(QStringLiteral("Amount should be greater than zero(0)."));
         return Entry::Stop;
     }
     const TypedAmount amount =
-        CheckTypedAmount(typed, NumberIn(m.TextMatrix(row, col::UnitPrice)), NumberIn(m.TextMatrix(row, col::Quantity)));
+        CheckTypedAmount(typed, LeadingNumber(m.TextMatrix(row, col::UnitPrice)), LeadingNumber(m.TextMatrix(row, col::Quantity)));
     if (!amount.taken) {
-        Tell(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
-        grid.txtEntry->setText(Number(amount.floor));
-        m.SetTextMatrix(row, col::Amount, Number(amount.floor));
+        TellEntry(QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
+        grid.txtEntry->setText(PlainNumberText(amount.floor));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(amount.floor));
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::Amount, Number(amount.amount));
-    m.SetTextMatrix(row, col::UnitPrice, Number(amount.unitPrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(amount.amount));
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(amount.unitPrice));
     return Entry::MoveOn;
 }
 

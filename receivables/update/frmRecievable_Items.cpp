@@ -23,6 +23,7 @@
 #include "session/pricing/LateChargePrice.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
@@ -31,11 +32,11 @@ namespace {
 namespace col = itemgrid::latecharge;
 using itemgrid::Entry;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
 
-QString Number(double value) { return modGlobals::checks::PlainNumberText(value); }
-double NumberIn(const QString& text) { return modGlobals::checks::LeadingNumber(text); }
+using modGlobals::checks::PlainNumberText;
+using modGlobals::checks::LeadingNumber;
 
 void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
 
@@ -52,10 +53,10 @@ void ClearLine(itemgrid::ItemEntryGrid& grid, int row)
 
 void WritePrice(itemgrid::ItemGridModel& m, int row, const pricing::ChargeLinePrice& price)
 {
-    m.SetTextMatrix(row, col::Quantity, Number(price.quantity));
-    m.SetTextMatrix(row, col::UnitPrice, Number(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, Number(price.amount));
-    m.SetTextMatrix(row, col::BasePrice, Number(price.basePrice));
+    m.SetTextMatrix(row, col::Quantity, PlainNumberText(price.quantity));
+    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
+    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.amount));
+    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.basePrice));
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ Entry frmRecievable::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QSt
     auto& app = session::App();
     auto& m = grid.Grid();
     const QString location = session::Checks().InventoryLocationID;
-    if (NumberIn(grid.txtEntry->text()) <= 0)
+    if (LeadingNumber(grid.txtEntry->text()) <= 0)
         grid.txtEntry->setText(app.components.DrugList->ShowList(*grid.txtEntry, false, location));
     DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
     const QString idNum = txtId->text().trimmed();
@@ -151,8 +152,8 @@ Entry frmRecievable::DosageOfLine(itemgrid::ItemEntryGrid& grid, int row, const 
     CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
     if (search.SearchListing(QString(), CodeFinder::kDosages)) {
         m.SetTextMatrix(row, col::DosageId, search.DosageRecord.ResultCode);
-        m.SetTextMatrix(row, col::Quantity, Number(search.DosageRecord.Frequency));
-        m.SetTextMatrix(row, col::Amount, Number(search.DosageRecord.Frequency * NumberIn(m.TextMatrix(row, col::UnitPrice))));
+        m.SetTextMatrix(row, col::Quantity, PlainNumberText(search.DosageRecord.Frequency));
+        m.SetTextMatrix(row, col::Amount, PlainNumberText(search.DosageRecord.Frequency * LeadingNumber(m.TextMatrix(row, col::UnitPrice))));
         if (session::SiteSettings().AllowZeroOnHand && stockOnHand < search.DosageRecord.Frequency) {
             Refuse(ui::Icon::Critical,
                    QStringLiteral("There is no stock left for ") + drugName + QStringLiteral(". The system can't process the specified item."));
@@ -247,7 +248,7 @@ Entry frmRecievable::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
 
 Entry frmRecievable::ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row)
 {
-    if (NumberIn(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
+    if (LeadingNumber(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
         return Entry::MoveOn;
     Refuse(ui::Icon::Critical, QStringLiteral("Record(s) indicate that the amount of the item is zero! ") + kContactEDP);
     // The line keeps its number, so the lines stay numbered without a gap.

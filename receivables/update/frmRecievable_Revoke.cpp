@@ -23,12 +23,13 @@
 #include "session/pricing/RateRules.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 // The list's columns as the revocation and the reprint read them.
 enum ListColumn { SlipNumber = 6, SlipDate = 7, PostedBy = 8 };

@@ -23,6 +23,7 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/ShowCurrentChargeSlip.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/FormConstants.h"
 
 namespace receivables {
 
@@ -30,9 +31,9 @@ namespace {
 
 namespace col = itemgrid::latecharge;
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
-void Tell(ui::Icon icon, const QString& text)
+void TellSave(ui::Icon icon, const QString& text)
 {
     ui::Notify(icon, kNotification, text);
 }
@@ -42,12 +43,12 @@ void Tell(ui::Icon icon, const QString& text)
 bool frmRecievable::CheckLateChargesBeforeSave()
 {
     if (!PatientLoaded()) {
-        Tell(ui::Icon::Information, QStringLiteral("Please select patient first."));
+        TellSave(ui::Icon::Information, QStringLiteral("Please select patient first."));
         return false;
     }
     const itemgrid::ItemGridModel& grid = entry->Grid();
     if (grid.Rows() == 2 && grid.TextMatrix(1, col::Department).trimmed().isEmpty()) {
-        Tell(ui::Icon::Warning, QStringLiteral("Can't save a blank data! Please enter charges first."));
+        TellSave(ui::Icon::Warning, QStringLiteral("Can't save a blank data! Please enter charges first."));
         entry->mshflexEntry->setFocus();
         return false;
     }
@@ -55,7 +56,7 @@ bool frmRecievable::CheckLateChargesBeforeSave()
     for (int row = 1; row < grid.Rows(); ++row) {
         const QString description = grid.TextMatrix(row, col::Description);
         if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-            Tell(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+            TellSave(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
             entry->txtEntry->hide();
             entry->txtEntry->clear();
             return false;
@@ -63,13 +64,13 @@ bool frmRecievable::CheckLateChargesBeforeSave()
         descriptions += description.trimmed();
     }
     if (descriptions.isEmpty()) {
-        Tell(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        TellSave(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
         entry->mshflexEntry->setFocus();
         return false;
     }
     // The same item of the same department twice; descriptions that merely run together are no repeat.
     if (itemgrid::HasDuplicateItems(grid)) {
-        Tell(ui::Icon::Information, QStringLiteral("Please double-check list for duplicate items."));
+        TellSave(ui::Icon::Information, QStringLiteral("Please double-check list for duplicate items."));
         return false;
     }
     return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
@@ -101,7 +102,7 @@ bool frmRecievable::LateDosagesComplete()
     for (int row = 1; row < grid.Rows(); ++row) {
         if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
             grid.TextMatrix(row, col::DosageId).trimmed().isEmpty()) {
-            Tell(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
+            TellSave(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
                                          QStringLiteral(" is empty. The system can't process the specified item."));
             return false;
         }
@@ -155,7 +156,7 @@ void frmRecievable::SaveLateCharges()
         return;
     if (in.lines.empty()) {
         // Nothing complete: no number is drawn, nothing is written or printed.
-        Tell(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        TellSave(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
         return;
     }
     Command1[0]->setEnabled(false);

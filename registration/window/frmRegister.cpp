@@ -29,10 +29,11 @@
 #include "session/shared/StationLog.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 constexpr int kLoadedMasterValues = 13;
 
 using ui::Unchoose;

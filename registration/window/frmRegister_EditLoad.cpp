@@ -50,7 +50,7 @@ void SelectByCode(QComboBox& list, const QStringList& codes, const QString& code
         list.setCurrentIndex(position);
 }
 
-QString MaskedDate(const db::Recordset& rs, const QString& column)
+QString StoredMaskedDate(const db::Recordset& rs, const QString& column)
 {
     return registration::MaskedDateText(rs.Date(column).date(), QStringLiteral("__/__/____"));
 }
@@ -275,8 +275,8 @@ void frmRegister::LoadSeafarerAndSitePanel(const QString& hospNum, const QString
     }
     if (db::Recordset rs = data::MasterSeafarer(hospNum); !rs.Eof()) {
         txtVesselName->setText(rs.Text(QStringLiteral("CurrentVessel")));
-        dtpEmbarkment->setText(MaskedDate(rs, QStringLiteral("EmbarkedDate")));
-        dtpdisEmbarkment->setText(MaskedDate(rs, QStringLiteral("DisEmbarkedDate")));
+        dtpEmbarkment->setText(StoredMaskedDate(rs, QStringLiteral("EmbarkedDate")));
+        dtpdisEmbarkment->setText(StoredMaskedDate(rs, QStringLiteral("DisEmbarkedDate")));
         SelectByCode(*cboClass, PatientClassCodes, rs.Text(QStringLiteral("PatientType")));
         txtManningAgency->setText(rs.Text(QStringLiteral("ManningAgency")));
     }

@@ -35,7 +35,7 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kBackspace = 8;
 
-void Notify(const QString& text, ui::Icon icon = ui::Icon::Information, const QString& title = QStringLiteral("Notification"))
+void NotifyEntry(const QString& text, ui::Icon icon = ui::Icon::Information, const QString& title = QStringLiteral("Notification"))
 {
     ui::Notify(icon, title, text);
 }
@@ -218,7 +218,7 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
                                                           : Lookup::Town;
             const std::optional<registration::CodeRow> row = registration::LookUpCode(lookup, box->text());
             if (!row) {
-                Notify(QStringLiteral("Code does not exist."));
+                NotifyEntry(QStringLiteral("Code does not exist."));
                 return;
             }
             box->setText(row->value(QStringLiteral("Code")).toString());
@@ -247,11 +247,11 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
                                               Trimmed(row->value(QStringLiteral("FirstName"))));
                 MoveToNextField(*box);
             } else if (!box->text().trimmed().isEmpty()) {
-                Notify(QStringLiteral("Doctor code does not exist."));
+                NotifyEntry(QStringLiteral("Doctor code does not exist."));
             }
             // A doctor whose licence has expired is refused, found or not.
             if (session::Switches().CheckExpiredPRC() && registration::IsPRCExpired(box->text())) {
-                Notify(QStringLiteral("Doctor's PRC is expired, Please check for other doctor."), ui::Icon::Information,
+                NotifyEntry(QStringLiteral("Doctor's PRC is expired, Please check for other doctor."), ui::Icon::Information,
                        QStringLiteral("WARNING"));
                 box->clear();
                 txtDoctor[index + 5]->clear();
@@ -260,7 +260,7 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
             const std::optional<registration::CodeRow> row = registration::LookUpCode(Lookup::Service, box->text());
             if (!row) {
                 if (!box->text().trimmed().isEmpty())
-                    Notify(QStringLiteral("Service code does not exist."));
+                    NotifyEntry(QStringLiteral("Service code does not exist."));
                 return;
             }
             const QString code = row->value(QStringLiteral("Code")).toString();
@@ -268,7 +268,7 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
             if (IsServiceAlreadySelected(code, index)) {
                 box->clear();
                 lblServiceDesc[index]->clear();
-                Notify(QStringLiteral("Service already selected."));
+                NotifyEntry(QStringLiteral("Service already selected."));
                 return;
             }
             lblServiceDesc[index]->setText(row->value(QStringLiteral("Description")).toString());
@@ -278,7 +278,7 @@ void frmRegister::CodeLookup_Enter(const QString& boxName)
             const std::optional<registration::CodeRow> row = registration::LookUpCode(Lookup::ChiefComplaint, typed);
             if (!row) {
                 if (!typed.isEmpty())
-                    Notify(QStringLiteral("Chief complaint code does not exist."));
+                    NotifyEntry(QStringLiteral("Chief complaint code does not exist."));
                 return;
             }
             box->setText(row->value(QStringLiteral("Code")).toString());
@@ -313,7 +313,7 @@ void frmRegister::mskBirthDate_Enter()
     if (!modGlobals::Trap([&] { valid = IsValidBirthDate(birthDate); }))
         return;
     if (!valid) {
-        Notify(QStringLiteral("You have entered an invalid birthdate."), ui::Icon::Critical);
+        NotifyEntry(QStringLiteral("You have entered an invalid birthdate."), ui::Icon::Critical);
         mskBirthDate->setFocus();
         return;
     }

@@ -31,7 +31,7 @@
 
 namespace {
 
-void Notify(const QString& text)
+void NotifyOption(const QString& text)
 {
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
 }
@@ -142,12 +142,12 @@ void frmRegister::txtAccount_Enter()
         const std::optional<registration::CodeRow> company =
             registration::LookUpCode(registration::Lookup::Company, txtAccount->text());
         if (!company) {
-            Notify(QStringLiteral("Code does not exist."));
+            NotifyOption(QStringLiteral("Code does not exist."));
             return;
         }
         const QString accountNumber = company->value(QStringLiteral("Code")).toString();
         if (modGlobals::IsCompanyClassS(accountNumber)) {
-            Notify(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."));
+            NotifyOption(QStringLiteral("Records indicate that this account is under EMPLOYEE'S MEDICINE."));
             txtAccount->clear();
             txtAccount->setFocus();
             return;
@@ -162,14 +162,14 @@ void frmRegister::cmdAccredited_Click()
 {
     const QString account = txtAccount->text().trimmed();
     if (account.isEmpty()) {
-        Notify(QStringLiteral("Please provide HMO company of patient."));
+        NotifyOption(QStringLiteral("Please provide HMO company of patient."));
         frAccredited->hide();
         return;
     }
     modGlobals::Trap([&] {
         const QStringList doctors = registration::data::AccreditedDoctors(account);
         if (doctors.isEmpty()) {
-            Notify(QStringLiteral("No accredited doctors."));
+            NotifyOption(QStringLiteral("No accredited doctors."));
             frAccredited->hide();
             return;
         }
@@ -219,7 +219,7 @@ void frmRegister::cmdGetPHIC_Click()
         if (number)
             txtPHIC->setText(*number);
         else
-            Notify(QStringLiteral("No record found."));
+            NotifyOption(QStringLiteral("No record found."));
     } catch (const std::exception&) {
         // The PIN is then typed: a failed look-up changes nothing.
     }

@@ -27,6 +27,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/FormConstants.h"
 
 using registration::Change;
 using registration::SetupContext;
@@ -34,7 +35,7 @@ using registration::SetupRule;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 // The window's client area as designed; narrower where the sepsis criteria are not shown, and the
 // layout then needs less.
 constexpr int kDesignWidth = 12825;
@@ -47,7 +48,7 @@ int TabIndexOf(const QTabWidget& tabs, const QObject* target)
     return page ? tabs.indexOf(const_cast<QWidget*>(page)) : -1;
 }
 
-QString CaptionOf(const QTabWidget& tabs, QObject* target)
+QString TabCaptionOf(const QTabWidget& tabs, QObject* target)
 {
     if (const int tab = TabIndexOf(tabs, target); tab >= 0)
         return tabs.tabText(tab);
@@ -115,7 +116,7 @@ bool frmRegister::ControlShown(const QString& name) const
 
 QString frmRegister::ControlCaption(const QString& name) const
 {
-    return CaptionOf(*tabRegistration, Control(name));
+    return TabCaptionOf(*tabRegistration, Control(name));
 }
 
 void frmRegister::Form_Load()
@@ -206,7 +207,7 @@ void frmRegister::RememberDesign()
         if (!target || designShown_.contains(name))
             continue;
         designShown_.insert(name, IsShown(*tabRegistration, target));
-        designCaptions_.insert(name, CaptionOf(*tabRegistration, target));
+        designCaptions_.insert(name, TabCaptionOf(*tabRegistration, target));
         if (auto* widget = qobject_cast<QWidget*>(target); widget && TabIndexOf(*tabRegistration, target) < 0)
             designColours_.insert(name, int(ui::CaptionColourOf(*widget)));
     }

@@ -32,7 +32,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmRemarks>;
+using frmRemarksForm = session::FormInstance<frmRemarks>;
 
 constexpr int kDescriptionWidth = 267;  // the list's description column, 4000 twips
 
@@ -56,7 +56,7 @@ frmRemarks::frmRemarks()
 
 frmRemarks& frmRemarks::Instance()
 {
-    return ::Instance::Get();
+    return ::frmRemarksForm::Get();
 }
 
 bool frmRemarks::Show(const QString& deptId, const QString& examId)
@@ -72,7 +72,7 @@ bool frmRemarks::Show(const QString& deptId, const QString& examId)
     form.Form_Activate();
     ui::RunModal(form);
     const bool continued = form.continued_;
-    ::Instance::Unload();
+    ::frmRemarksForm::Unload();
     return continued;
 }
 

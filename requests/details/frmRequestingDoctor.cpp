@@ -22,7 +22,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmRequestingDoctor>;
+using frmRequestingDoctorForm = session::FormInstance<frmRequestingDoctor>;
 
 void NoDoctor()
 {
@@ -75,12 +75,12 @@ frmRequestingDoctor::frmRequestingDoctor()
 
 frmRequestingDoctor& frmRequestingDoctor::Instance()
 {
-    return ::Instance::Get();
+    return ::frmRequestingDoctorForm::Get();
 }
 
 bool frmRequestingDoctor::Show()
 {
-    ::Instance::ShowModal([](frmRequestingDoctor& form) { form.Form_Load(); });
+    ::frmRequestingDoctorForm::ShowModal([](frmRequestingDoctor& form) { form.Form_Load(); });
     return !requests::Requests().RequestingDoctorCode.isEmpty();
 }
 

@@ -22,9 +22,9 @@ using namespace requests;
 
 namespace {
 
-using Instance = session::FormInstance<frmRequest>;
+using frmRequestForm = session::FormInstance<frmRequest>;
 
-void SetCell(QTableWidget& grid, int row, int column, const QString& text)
+void SetRequestCell(QTableWidget& grid, int row, int column, const QString& text)
 {
     if (QTableWidgetItem* item = grid.item(row, column))
         item->setText(text);
@@ -45,17 +45,17 @@ frmRequest::~frmRequest() = default;
 
 frmRequest& frmRequest::Instance()
 {
-    return ::Instance::Get();
+    return ::frmRequestForm::Get();
 }
 
 bool frmRequest::Loaded()
 {
-    return ::Instance::Loaded();
+    return ::frmRequestForm::Loaded();
 }
 
 void frmRequest::Unload()
 {
-    ::Instance::Unload();
+    ::frmRequestForm::Unload();
 }
 
 itemgrid::ItemGridModel& frmRequest::Grid()
@@ -176,7 +176,7 @@ void frmRequest::CopyProfileListToOrders()
             chart.insertRow(target);
         }
         for (int column = 1; column <= 4; ++column)
-            SetCell(chart, target, column, modGlobals::CellText(*mshflexProfileList, row, column));
+            SetRequestCell(chart, target, column, modGlobals::CellText(*mshflexProfileList, row, column));
     }
 }
 

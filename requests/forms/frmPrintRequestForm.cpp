@@ -14,7 +14,7 @@
 #include "session/core/ProgramState.h"
 
 namespace {
-using Instance = session::FormInstance<frmPrintRequestForm>;
+using frmPrintRequestFormForm = session::FormInstance<frmPrintRequestForm>;
 }
 
 frmPrintRequestForm::frmPrintRequestForm()
@@ -48,12 +48,12 @@ frmPrintRequestForm::frmPrintRequestForm()
 
 frmPrintRequestForm& frmPrintRequestForm::Instance()
 {
-    return ::Instance::Get();
+    return ::frmPrintRequestFormForm::Get();
 }
 
 void frmPrintRequestForm::Show(const requests::ChartFormPatient& patient, const QString& owner)
 {
-    ::Instance::ShowModal([&](frmPrintRequestForm& form) {
+    ::frmPrintRequestFormForm::ShowModal([&](frmPrintRequestForm& form) {
         form.Patient = patient;
         form.Owner = owner;
     });

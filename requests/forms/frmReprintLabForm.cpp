@@ -20,18 +20,18 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmReprintLabForm>;
+using frmReprintLabFormForm = session::FormInstance<frmReprintLabForm>;
 
 constexpr int kPrintGroupColumn = 9;
-constexpr int kChargeSlipColumn = 10;
+constexpr int kLabChargeSlipColumn = 10;
 
-QString Cell(const QTableWidget& grid, int row, int column)
+QString LabFormCell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = row < 0 ? nullptr : grid.item(row, column);
     return item ? item->text() : QString();
 }
 
-void SetCell(QTableWidget& grid, int row, int column, const QString& text)
+void SetLabFormCell(QTableWidget& grid, int row, int column, const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -59,12 +59,12 @@ frmReprintLabForm::frmReprintLabForm()
 
 frmReprintLabForm& frmReprintLabForm::Instance()
 {
-    return ::Instance::Get();
+    return ::frmReprintLabFormForm::Get();
 }
 
 void frmReprintLabForm::Show(const QString& idNum, const QString& patientName)
 {
-    ::Instance::ShowModal([&](frmReprintLabForm& form) {
+    ::frmReprintLabFormForm::ShowModal([&](frmReprintLabForm& form) {
         form.SetIDNum = idNum;
         form.PXName = patientName;
         form.Form_Load();
@@ -96,7 +96,7 @@ void frmReprintLabForm::Form_Load()
                                           "Specimen", "RequestNum", "PrintGroup",  "ChargeSlip",  "Remarks"};
             for (int column = 1; column <= 11; ++column) {
                 const QString field = QLatin1String(fields[column - 1]);
-                SetCell(*mshflexLabList, row, column,
+                SetLabFormCell(*mshflexLabList, row, column,
                         column == 6 ? requests::LabPriority(rows.Text(field)) : rows.Text(field));
             }
             mshflexLabList->setRowCount(row + 2);
@@ -117,7 +117,7 @@ void frmReprintLabForm::cmdOption_Click(int index)
         reject();
         return;
     }
-    if (Cell(*mshflexLabList, mshflexLabList->currentRow(), 1).isEmpty()) {
+    if (LabFormCell(*mshflexLabList, mshflexLabList->currentRow(), 1).isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No laboratory exams was selected."));
         return;
     }
@@ -131,7 +131,7 @@ void frmReprintLabForm::ReprintLabRequestForm()
 {
     const session::ProgramState& app = session::App();
     const int current = mshflexLabList->currentRow();
-    const QString printGroup = Cell(*mshflexLabList, current, kPrintGroupColumn).trimmed();
+    const QString printGroup = LabFormCell(*mshflexLabList, current, kPrintGroupColumn).trimmed();
     const QString user = app.dialogs.ValidatedEmployeeCode;
     db::Recordset rows = requests::data::LaboratoryRequests(SetIDNum, app.session.StationCode, printGroup);
     // The stay's own doctor and account: those of the first request's rows, not the last dialog's answer.
@@ -146,7 +146,7 @@ void frmReprintLabForm::ReprintLabRequestForm()
     form.idNum = SetIDNum;
     form.patientName = PXName;
     form.accommodation = requests::data::StayAccommodation(SetIDNum);
-    form.referenceNum = Cell(*mshflexLabList, current, kChargeSlipColumn).trimmed();
+    form.referenceNum = LabFormCell(*mshflexLabList, current, kLabChargeSlipColumn).trimmed();
     form.priority = requests::LabPriority(rebuilt.firstType);
     form.doctorName = doctor;
     form.patientKind = SetIDNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Out-Patient")

@@ -19,11 +19,11 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmReprintLabFormBRLO>;
+using frmReprintLabFormBRLOForm = session::FormInstance<frmReprintLabFormBRLO>;
 
-constexpr int kChargeSlipColumn = 3;
+constexpr int kBRLOChargeSlipColumn = 3;
 
-QString Cell(const QTableWidget& grid, int row, int column)
+QString BRLOCell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = row < 0 ? nullptr : grid.item(row, column);
     return item ? item->text() : QString();
@@ -41,7 +41,7 @@ frmReprintLabFormBRLO::frmReprintLabFormBRLO()
 
 frmReprintLabFormBRLO& frmReprintLabFormBRLO::Instance()
 {
-    return ::Instance::Get();
+    return ::frmReprintLabFormBRLOForm::Get();
 }
 
 void frmReprintLabFormBRLO::Show(const requests::ChartFormPatient& patient, const QString& attendingDoctor)
@@ -50,10 +50,10 @@ void frmReprintLabFormBRLO::Show(const requests::ChartFormPatient& patient, cons
     form.Patient = patient;
     form.AttendingDoctor = attendingDoctor;
     if (!form.Form_Load()) {
-        ::Instance::Unload();
+        ::frmReprintLabFormBRLOForm::Unload();
         return;
     }
-    ::Instance::ShowModal([](frmReprintLabFormBRLO&) {});
+    ::frmReprintLabFormBRLOForm::ShowModal([](frmReprintLabFormBRLO&) {});
 }
 
 bool frmReprintLabFormBRLO::Form_Load()
@@ -77,7 +77,7 @@ bool frmReprintLabFormBRLO::Form_Load()
 
 void frmReprintLabFormBRLO::mshflexLabList_Click()
 {
-    cmdOption[0]->setEnabled(!Cell(*mshflexLabList, mshflexLabList->currentRow(), kChargeSlipColumn).trimmed().isEmpty());
+    cmdOption[0]->setEnabled(!BRLOCell(*mshflexLabList, mshflexLabList->currentRow(), kBRLOChargeSlipColumn).trimmed().isEmpty());
 }
 
 void frmReprintLabFormBRLO::cmdOption_Click(int index)
@@ -87,7 +87,7 @@ void frmReprintLabFormBRLO::cmdOption_Click(int index)
         return;
     }
     if (mshflexLabList->selectedItems().isEmpty() ||
-        Cell(*mshflexLabList, mshflexLabList->currentRow(), kChargeSlipColumn).trimmed().isEmpty()) {
+        BRLOCell(*mshflexLabList, mshflexLabList->currentRow(), kBRLOChargeSlipColumn).trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No laboratory exams was selected."));
         return;
     }
@@ -98,7 +98,7 @@ void frmReprintLabFormBRLO::cmdOption_Click(int index)
 void frmReprintLabFormBRLO::ReprintLabRequestForm()
 {
     const session::ProgramState& app = session::App();
-    const QString chargeSlip = Cell(*mshflexLabList, mshflexLabList->currentRow(), kChargeSlipColumn).trimmed();
+    const QString chargeSlip = BRLOCell(*mshflexLabList, mshflexLabList->currentRow(), kBRLOChargeSlipColumn).trimmed();
     const QString owner = app.session.CurrentUser ? app.session.CurrentUser->EmployeeCode() : QString();
     const requests::RebuiltForm rebuilt =
         requests::RebuildLabForm(requests::data::LaboratoryExamPosted(Patient.header.txtID, app.session.StationCode, chargeSlip),

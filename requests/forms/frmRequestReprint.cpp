@@ -17,7 +17,7 @@
 
 namespace {
 
-using Instance = session::FormInstance<frmRequestReprint>;
+using frmRequestReprintForm = session::FormInstance<frmRequestReprint>;
 
 constexpr int kTransactionKeyColumn = 4;
 constexpr int kFrequencyColumn = 3;
@@ -27,7 +27,7 @@ bool IsPharmacy(const QString& revenueId)
     return revenueId == QLatin1String("PH");
 }
 
-QString Cell(const QTableWidget& grid, int row, int column)
+QString ReprintCell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = row < 0 ? nullptr : grid.item(row, column);
     return item ? item->text() : QString();
@@ -71,12 +71,12 @@ frmRequestReprint::frmRequestReprint()
 
 frmRequestReprint& frmRequestReprint::Instance()
 {
-    return ::Instance::Get();
+    return ::frmRequestReprintForm::Get();
 }
 
 void frmRequestReprint::Show(const QString& revenueId, const session::PatientHeader& header, const QString& account)
 {
-    ::Instance::ShowModal([&](frmRequestReprint& form) {
+    ::frmRequestReprintForm::ShowModal([&](frmRequestReprint& form) {
         form.RevenueID = revenueId;
         form.ChartHeader = header;
         form.ChartAccount = account;
@@ -110,7 +110,7 @@ void frmRequestReprint::LoadRequestTransactions()
 
 void frmRequestReprint::LoadRequestDetails()
 {
-    const QString key = Cell(*mshPerTransaction, mshPerTransaction->currentRow(), kTransactionKeyColumn).trimmed();
+    const QString key = ReprintCell(*mshPerTransaction, mshPerTransaction->currentRow(), kTransactionKeyColumn).trimmed();
     if (key.isEmpty())
         return;
     const db::Recordset items = requests::data::RequestTransactionItems(RevenueID, ChartHeader.txtID, key);
@@ -128,7 +128,7 @@ void frmRequestReprint::mshPerTransaction_Click()
 
 void frmRequestReprint::cmdPrint_Click()
 {
-    if (Cell(*mshDetailed, mshDetailed->currentRow() < 0 ? 0 : mshDetailed->currentRow(), 1).isEmpty() ||
+    if (ReprintCell(*mshDetailed, mshDetailed->currentRow() < 0 ? 0 : mshDetailed->currentRow(), 1).isEmpty() ||
         shownTransaction_.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select request transaction to reprint."));
         return;

@@ -25,12 +25,13 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "session/shared/StationLog.h"
+#include "platform/ui/FormConstants.h"
 
 namespace requests {
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+using ui::kNotification;
 
 int Chosen(const auto& options)
 {

@@ -47,7 +47,7 @@ QHBoxLayout* Options(QWidget* parent, const char* name, std::array<QRadioButton*
     return row;
 }
 
-QHBoxLayout* Picker(QLineEdit* name, QLineEdit* code, QPushButton* button)
+QHBoxLayout* CodePicker(QLineEdit* name, QLineEdit* code, QPushButton* button)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(name, 1);
@@ -121,14 +121,14 @@ void frmNotificationforHemodialysis::CreateControls()
     add(QStringLiteral("Type of Access"), cboAccessType, 0);
     add(QStringLiteral("Transaction Type"), Options(this, "optTransaction", optTransaction, {QStringLiteral("Cash"), QStringLiteral("Charge")}), 1);
     ++row;
-    add(QStringLiteral("Dialyzer"), Picker(txtDialyzer[0], txtDialyzer[1], cmdDialyzer), 0);
+    add(QStringLiteral("Dialyzer"), CodePicker(txtDialyzer[0], txtDialyzer[1], cmdDialyzer), 0);
     add(QStringLiteral("Type of Treatment"),
         Options(this, "optTreatment", optTreatment, {QStringLiteral("HD"), QStringLiteral("HDF"), QStringLiteral("SLED"), QStringLiteral("CRRT")}), 1);
     ++row;
-    add(QStringLiteral("Consultant"), Picker(txtConsultant[0], txtConsultant[1], cmdConsultant), 0);
+    add(QStringLiteral("Consultant"), CodePicker(txtConsultant[0], txtConsultant[1], cmdConsultant), 0);
     add(QStringLiteral("Priority Level"), Options(this, "optLevel", optLevel, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}), 1);
     ++row;
-    add(QStringLiteral("Nephro- fellow"), Picker(txtResident[0], txtResident[1], cmdResident), 0);
+    add(QStringLiteral("Nephro- fellow"), CodePicker(txtResident[0], txtResident[1], cmdResident), 0);
     add(QStringLiteral("Blood Flow Rate/BFR"), cboBFR, 1);
     ++row;
     add(QStringLiteral("Diagnosis"), txtDiagnosis, 0);

@@ -24,7 +24,7 @@ std::array<QPointer<frmExamPicker>, orders::kDepartmentListCount>& Pickers()
     return pickers;
 }
 
-frmExamPicker& Picker(orders::DepartmentList list)
+frmExamPicker& ExamPickerFor(orders::DepartmentList list)
 {
     QPointer<frmExamPicker>& slot = Pickers()[std::size_t(list)];
     if (!slot)
@@ -37,7 +37,7 @@ frmExamPicker& Picker(orders::DepartmentList list)
 void OpenExamPicker(orders::DepartmentList list, const QString& departmentLine, const PickerVisit& visit,
                     const PickerOrders& orders)
 {
-    frmExamPicker& picker = Picker(list);
+    frmExamPicker& picker = ExamPickerFor(list);
     picker.txtDepartment->setText(departmentLine);
     picker.Visit = visit;
     picker.SetOrders(orders);

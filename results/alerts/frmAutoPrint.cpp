@@ -24,6 +24,7 @@
 namespace {
 
 // The columns the window reads; the radiology lists carry the patient's details after the first six.
+namespace printcol {
 enum Column {
     PatientName = 1,
     ExamName = 2,
@@ -40,6 +41,7 @@ enum Column {
     Doctor = 13,
     Radiologist = 14
 };
+}  // namespace printcol
 
 const QList<int> kTwips = {300, 3000, 4000, 2000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
 
@@ -127,7 +129,7 @@ void frmAutoPrint::LoadList(Tab tab)
     tabViewResults->setTabEnabled(tab, hasRows_[tab]);
     tabViewResults->setCurrentIndex(current);
     for (int row = 0; row < grid.rowCount(); ++row)
-        if (QTableWidgetItem* cell = grid.item(row, DateTime))
+        if (QTableWidgetItem* cell = grid.item(row, printcol::DateTime))
             cell->setText(results::autoprint::ListDateText(cell->text()));
 }
 
@@ -185,8 +187,8 @@ void frmAutoPrint::PrintAll_Click(Tab tab)
         const QString prefix = tab == Laboratory ? QStringLiteral("  Printing : ") : QStringLiteral("Printing : ");
         for (int row = 0; row < rows; ++row) {
             grid.setCurrentCell(row, 1);
-            status.setText(prefix + u' ' + modGlobals::CellText(grid, row, PatientName) + QStringLiteral("'s ") +
-                           modGlobals::CellText(grid, row, ExamName) + QStringLiteral(" result."));
+            status.setText(prefix + u' ' + modGlobals::CellText(grid, row, printcol::PatientName) + QStringLiteral("'s ") +
+                           modGlobals::CellText(grid, row, printcol::ExamName) + QStringLiteral(" result."));
             progress.setValue(row + 1);
             PrintRow(tab, row, true);
         }
@@ -211,20 +213,20 @@ void frmAutoPrint::ShowLabResult(int row, bool printAll)
     modGlobals::Trap([&] {
         ResultBrowser::Labresultviewer& viewer = results::LabViewer();
         viewer.SQLConnection = &session::Db();
-        viewer.RequestNum = cell(RequestNum).trimmed();
-        viewer.IdNumber = cell(IdNum);
+        viewer.RequestNum = cell(printcol::RequestNum).trimmed();
+        viewer.IdNumber = cell(printcol::IdNum);
         viewer.UserID = session::App().session.CurrentUser->EmployeeCode();
-        viewer.CSNumber = cell(ChargeSlip);
+        viewer.CSNumber = cell(printcol::ChargeSlip);
         // The list has no hospital number: the viewer reads the visit's own rather than keep another patient's.
-        results::GiveRowPatient(viewer, QString(), cell(PatientName).trimmed());
+        results::GiveRowPatient(viewer, QString(), cell(printcol::PatientName).trimmed());
         const results::autoprint::LabViewerMode mode = results::autoprint::LabModeFor(session::App().site.SiteCode, printAll);
         viewer.AutoPrint = mode.autoPrint;
         viewer.ViewMode = mode.viewMode;
         if (!viewer.Show_Results()) {
-            ReportNotPrinted(cell(PatientName), cell(ExamName));
+            ReportNotPrinted(cell(printcol::PatientName), cell(printcol::ExamName));
             return;
         }
-        results::alerts_data::MarkPrinted(cell(RequestNum).trimmed(), QStringLiteral("LB"));
+        results::alerts_data::MarkPrinted(cell(printcol::RequestNum).trimmed(), QStringLiteral("LB"));
     });
 }
 
@@ -234,20 +236,20 @@ void frmAutoPrint::PrintRadiologyRow(Tab tab, int row)
     const auto cell = [&](int column) { return modGlobals::CellText(grid, row, column).trimmed(); };
     const RadiologyTab& radiology = RadiologyOf(tab);
     results::RadiologyPrintValues values;
-    values.requestNum = cell(RequestNum);
-    values.examName = cell(ExamName);
-    values.transDate = results::autoprint::ListDateText(cell(DateTime));
-    values.radiologist = cell(Radiologist);
-    values.patientName = cell(PatientName);
-    values.hospNum = cell(HospNum);
-    values.doctor = cell(Doctor);
-    values.civilStatus = cell(CivilStatus);
-    values.age = cell(Age);
-    values.sex = cell(Sex);
-    values.admissionNum = cell(IdNum);
-    values.room = cell(Room);
-    values.address = cell(Address);
-    values.reportHospNum = cell(HospNum);
+    values.requestNum = cell(printcol::RequestNum);
+    values.examName = cell(printcol::ExamName);
+    values.transDate = results::autoprint::ListDateText(cell(printcol::DateTime));
+    values.radiologist = cell(printcol::Radiologist);
+    values.patientName = cell(printcol::PatientName);
+    values.hospNum = cell(printcol::HospNum);
+    values.doctor = cell(printcol::Doctor);
+    values.civilStatus = cell(printcol::CivilStatus);
+    values.age = cell(printcol::Age);
+    values.sex = cell(printcol::Sex);
+    values.admissionNum = cell(printcol::IdNum);
+    values.room = cell(printcol::Room);
+    values.address = cell(printcol::Address);
+    values.reportHospNum = cell(printcol::HospNum);
     values.sectionText = QLatin1String(radiology.section);
     values.caption = results::StandardCaption(radiology.department);
     values.trimResultFields = true;

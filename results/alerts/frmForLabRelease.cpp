@@ -15,9 +15,11 @@
 
 namespace {
 
+namespace releasecol {
 enum Column { Tag = 0, HospNum = 1, IdNum = 2, PatientName = 3, LabId = 4, LabExam = 5, PassedOn = 9 };
+}  // namespace releasecol
 
-const results::LabListDesign kDesign{
+const results::LabListDesign kReleaseDesign{
     "frmForLabRelease",
     "Laboratory Result Release",
     "1",
@@ -27,11 +29,11 @@ const results::LabListDesign kDesign{
     "RESULT NOT YET RECEIVED",
     "There are no new patients as of this moment. \n\nThis window will be closed.",
     true,
-    Tag};
+    releasecol::Tag};
 
 }  // namespace
 
-frmForLabRelease::frmForLabRelease() : LabResultListWindow(kDesign)
+frmForLabRelease::frmForLabRelease() : LabResultListWindow(kReleaseDesign)
 {
     cmdSelectAll = modGlobals::CommandButton(QStringLiteral("Select All"), QStringLiteral("cmdSelectAll"), fraLegend);
     AddButton(cmdSelectAll);
@@ -97,7 +99,7 @@ void frmForLabRelease::cmdAcknowledge_Click()
     QList<results::alerts_data::Acknowledgement> rows;
     for (int row : tagged) {
         const auto cell = [&](int column) { return list->Text(row, column); };
-        rows.append({cell(IdNum), cell(HospNum), cell(LabId), cell(PassedOn)});
+        rows.append({cell(releasecol::IdNum), cell(releasecol::HospNum), cell(releasecol::LabId), cell(releasecol::PassedOn)});
     }
     const QString station = session::App().session.StationCode;
     // Every tagged row with its log line, or none: a failure says so and keeps the tags for another try.
@@ -112,9 +114,9 @@ void frmForLabRelease::cmdAcknowledge_Click()
         QStringList lines;
         for (const auto& received : before) {
             const int row = int(rows.indexOf(received.row));
-            const QString exam = list->Text(tagged.value(row), LabExam).trimmed();
+            const QString exam = list->Text(tagged.value(row), releasecol::LabExam).trimmed();
             lines << (exam.isEmpty() ? received.row.labExamId.trimmed() : exam) + QStringLiteral(" of ") +
-                         list->Text(tagged.value(row), PatientName).trimmed() + QStringLiteral(" was already received by ") +
+                         list->Text(tagged.value(row), releasecol::PatientName).trimmed() + QStringLiteral(" was already received by ") +
                          (received.by.isEmpty() ? QStringLiteral("another station") : received.by) + QStringLiteral(".");
         }
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), lines.join(u'\n'));

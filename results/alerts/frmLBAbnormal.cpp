@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kResultColumn = 5;
-const results::alert_grids::GridLayout kLayout{
+const results::alert_grids::GridLayout kAbnormalLayout{
     10,
     {"# ", "Hosp. No. ", "ID No. ", "Patient ", "Exam   ", "Result ", "Min. Value", "Max. Value ", "Unit    ", "Result Date"},
     {0, 1000, 1000, 2500, 3000, 1000, 1000, 1200, 1000, 2000}};
@@ -53,7 +53,7 @@ void frmLBAbnormal::Show()
 
 void frmLBAbnormal::Form_Load()
 {
-    results::alert_grids::LayOut(*mshPx, kLayout);
+    results::alert_grids::LayOut(*mshPx, kAbnormalLayout);
     // The result is shown as it comes, under its own names.
     modGlobals::Trap([this] { modGlobals::BindGrid(*mshPx, results::alerts_data::PanicValues(), 1, 1); });
     results::alert_grids::StripeRows(*mshPx, 1, kResultColumn);

@@ -21,9 +21,11 @@
 namespace {
 
 // The list's columns; column k shows the procedure's field k.
+namespace paniccol {
 enum Column { HospNum = 1, IdNum = 2, LastName = 3, FirstName = 4, MiddleName = 5, RefNum = 6, Result = 9, RequestNum = 12 };
+}  // namespace paniccol
 
-const results::alert_grids::GridLayout kLayout{
+const results::alert_grids::GridLayout kPanicLayout{
     13,
     {"# ", "Hospital No. ", "Adm. No. ", "Lastname ", "Firstname ", "Middlename ", "Ref. No.", "Exam    ", "Panic Value    ", "Result ",
      "Unit ", "Result Date", ""},
@@ -74,13 +76,13 @@ void frmPanicValues::Form_Load()
 
 void frmPanicValues::LoadPanicValues()
 {
-    results::alert_grids::LayOut(*mshPx, kLayout);
-    results::alert_grids::Fill(*mshPx, kLayout, results::alerts_data::PanicValues(), 1);
+    results::alert_grids::LayOut(*mshPx, kPanicLayout);
+    results::alert_grids::Fill(*mshPx, kPanicLayout, results::alerts_data::PanicValues(), 1);
 }
 
 void frmPanicValues::StripeGridRows()
 {
-    results::alert_grids::StripeRows(*mshPx, 1, Result);
+    results::alert_grids::StripeRows(*mshPx, 1, paniccol::Result);
 }
 
 void frmPanicValues::SetPanicValuePrint(bool value)
@@ -95,8 +97,8 @@ void frmPanicValues::SetPanicValuePrint(bool value)
 bool frmPanicValues::RowCanOpen() const
 {
     const int row = mshPx->currentRow();
-    return row >= 0 && !modGlobals::CellText(*mshPx, row, RequestNum).trimmed().isEmpty() &&
-           !modGlobals::CellText(*mshPx, row, RefNum).trimmed().isEmpty();
+    return row >= 0 && !modGlobals::CellText(*mshPx, row, paniccol::RequestNum).trimmed().isEmpty() &&
+           !modGlobals::CellText(*mshPx, row, paniccol::RefNum).trimmed().isEmpty();
 }
 
 void frmPanicValues::mshPx_Click()
@@ -116,15 +118,15 @@ void frmPanicValues::mshPx_DblClick()
         const int row = mshPx->currentRow();
         const auto cell = [&](int column) { return modGlobals::CellText(*mshPx, row, column); };
         ResultBrowser::Labresultviewer& viewer = results::LabViewer();
-        viewer.CSNumber = cell(RefNum);
-        viewer.RequestNum = cell(RequestNum);
+        viewer.CSNumber = cell(paniccol::RefNum);
+        viewer.RequestNum = cell(paniccol::RequestNum);
         viewer.AutoPrint = true;
         viewer.ViewMode = 0;
         viewer.SQLConnection = &session::Db();
-        viewer.IdNumber = cell(IdNum).trimmed();
-        results::GiveRowPatient(viewer, cell(HospNum).trimmed(),
-                                cell(LastName).trimmed() + QStringLiteral(", ") + cell(FirstName).trimmed() + u' ' +
-                                    cell(MiddleName).trimmed());
+        viewer.IdNumber = cell(paniccol::IdNum).trimmed();
+        results::GiveRowPatient(viewer, cell(paniccol::HospNum).trimmed(),
+                                cell(paniccol::LastName).trimmed() + QStringLiteral(", ") + cell(paniccol::FirstName).trimmed() + u' ' +
+                                    cell(paniccol::MiddleName).trimmed());
         viewer.UserID = session::App().session.CurrentUser->EmployeeCode();
         viewer.StationID = QStringLiteral("ER");
         SetPanicValuePrint(true);

@@ -6,7 +6,7 @@
 
 namespace {
 
-const results::LabListDesign kDesign{
+const results::LabListDesign kReceivedDesign{
     "frmPatientLabResultReceived",
     "List of Patient Lab Result Received",
     "2",
@@ -20,7 +20,7 @@ const results::LabListDesign kDesign{
 
 }  // namespace
 
-frmPatientLabResultReceived::frmPatientLabResultReceived() : LabResultListWindow(kDesign)
+frmPatientLabResultReceived::frmPatientLabResultReceived() : LabResultListWindow(kReceivedDesign)
 {
     // Received results need no acknowledgement: the button is never offered.
     cmdAcknowledge->hide();

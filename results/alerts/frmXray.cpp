@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kInterpretationColumn = 8;
-const results::alert_grids::GridLayout kLayout{9, {}, {1, 1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500}};
+const results::alert_grids::GridLayout kXrayLayout{9, {}, {1, 1000, 3000, 2000, 2000, 1500, 1500, 1500, 1500}};
 
 struct Inquiry {
     const char* command;
@@ -82,7 +82,7 @@ void frmXray::ShowInquiry(const QString& kind, const QString& caption)
 
 void frmXray::Form_Load()
 {
-    results::alert_grids::LayOut(*mshflexXray, kLayout);
+    results::alert_grids::LayOut(*mshflexXray, kXrayLayout);
     const Inquiry* inquiry = InquiryOfKind(results::AlertWindows().RadiologyInquiryKind);
     if (!inquiry)
         return;

@@ -15,11 +15,12 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
 constexpr int kRemarksCategory = 7;
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 }  // namespace
 

@@ -19,10 +19,11 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/SignInCheck.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/FormConstants.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 constexpr int kPostingHeightTwips = 2505;
 constexpr int kCancellationHeightTwips = 4155;
 

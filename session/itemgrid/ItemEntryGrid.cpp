@@ -13,12 +13,13 @@
 #include "platform/ui/KeyFilters.h"
 #include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
+#include "platform/ui/FormConstants.h"
 
 namespace itemgrid {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 
 bool PolicyAttaches(const Policy& policy, Attached attached)
 {

@@ -12,7 +12,7 @@ using namespace latecharge;
 
 namespace {
 
-const QString kFormat = QStringLiteral(
+const QString kLateChargeFormat = QStringLiteral(
     "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount |||||||||||<Dosage ID");
 
 QList<ColumnRule> Columns()
@@ -68,7 +68,7 @@ int LateChargeLineEnd(const LateChargeOptions& options)
 Policy LateChargePolicy(std::function<LateChargeOptions()> options, const LateChargeWork& work)
 {
     Policy p;
-    p.formatString = kFormat;
+    p.formatString = kLateChargeFormat;
     p.columnCount = Count;
     p.columns = Columns();
     p.adjustWidths = [options](QList<int>& twips, const Policy::WidthBasis& basis) {

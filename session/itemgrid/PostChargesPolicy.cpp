@@ -14,7 +14,7 @@ using namespace postcharges;
 
 namespace {
 
-const QString kFormat = QStringLiteral(
+const QString kPostChargesFormat = QStringLiteral(
     "<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity |<Unit Price|<Amount |||||||||||<Dosage ID");
 
 bool IsDoctorsFee(const ItemGridModel& grid, int row)
@@ -90,7 +90,7 @@ bool UnitPriceOpen(const ItemGridModel& grid, int row, const PostChargesOptions&
 Policy PostChargesPolicy(const PostChargesOptions& options, const PostChargesWork& work)
 {
     Policy p;
-    p.formatString = kFormat;
+    p.formatString = kPostChargesFormat;
     p.columnCount = Count;
     p.columns = Columns(options);
     p.adjustWidths = [](QList<int>& twips, const Policy::WidthBasis& basis) {

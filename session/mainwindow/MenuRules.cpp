@@ -172,6 +172,11 @@ const std::vector<MenuRule>& MenuRules()
     return rules;
 }
 
+#undef SWITCH
+#undef SETTING
+#undef NOT_SWITCH
+#undef NOT_SETTING
+
 void ApplyMenuRules(MenuStage stage, const QString& siteCode, MenuRuleTarget& target)
 {
     for (const MenuRule& rule : MenuRules()) {

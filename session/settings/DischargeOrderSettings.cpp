@@ -8,7 +8,7 @@
 namespace {
 
 // Reads the named columns of the first row into their settings, each by itself.
-void LoadRow(const QString& sql, std::initializer_list<std::pair<const char*, bool*>> columns)
+void LoadSwitchRow(const QString& sql, std::initializer_list<std::pair<const char*, bool*>> columns)
 {
     db::Recordset rs;
     try {
@@ -40,7 +40,7 @@ void LoadDischargeOrderSettings()
     session::DischargeOrderSettings& s = session::DischargeOrder();
     s = {};
     // Every column of the row, so that a column an older database lacks leaves only its own setting off.
-    LoadRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"),
+    LoadSwitchRow(QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"),
             {{"MultipleDxNurseCaseRate", &s.MultipleDxNurseCaseRate},
              {"UseICDNurseDischarge", &s.UseICDNurseDischarge},
              {"IsAutoSavingOfDischargeOrderDateTime", &s.IsAutoSavingOfDischargeOrderDateTime},
@@ -48,7 +48,7 @@ void LoadDischargeOrderSettings()
              {"RequireCaseRateTag", &s.RequireCaseRateTag},
              {"RequireNurseMedicalFee", &s.RequireNurseMedicalFee},
              {"IsAllowBillingCheckListEntry", &s.IsAllowBillingCheckListEntry}});
-    LoadRow(QStringLiteral("Select * from STATION..tbNursing_Settings"),
+    LoadSwitchRow(QStringLiteral("Select * from STATION..tbNursing_Settings"),
             {{"ERDOrderCaseRate", &s.ERDOrderCaseRate},
              {"PHICOneDay", &s.PHICOneDay},
              {"ERSaveButtonDischargeOrder", &s.ERSaveButtonDischargeOrder}});

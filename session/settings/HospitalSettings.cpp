@@ -82,7 +82,7 @@ void ResetSettings()
 }
 
 // Reads the first row of one settings table, each column by itself.
-void LoadRow(Table table, const QString& sql)
+void LoadSettingsRow(Table table, const QString& sql)
 {
     db::Recordset rs;
     try {
@@ -115,7 +115,7 @@ session::HospitalSettings& session::SiteSettings()
 void LoadHospitalSettings()
 {
     ResetSettings();
-    LoadRow(Table::Hospital, QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"));
-    LoadRow(Table::Station, QStringLiteral("Select * from STATION..tbNursing_Settings"));
+    LoadSettingsRow(Table::Hospital, QStringLiteral("Select * from PATIENT_DATA..tbHospitalInfo"));
+    LoadSettingsRow(Table::Station, QStringLiteral("Select * from STATION..tbNursing_Settings"));
     Switches().LoadParameters();
 }

@@ -8,12 +8,13 @@
 
 #include "platform/db/Recordset.h"
 #include "session/core/Errors.h"
+#include "platform/ui/FormConstants.h"
 
 namespace modGlobals {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using ui::kTwipsPerPixel;
 // The rows a bound column's width is measured on: a screenful and more. Measuring every row of a long
 // list (Qt's default goes to 1000) cost more than the query that filled it.
 constexpr int kRowsMeasured = 50;

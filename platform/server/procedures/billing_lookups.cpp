@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 // The bound after every name that begins with the text, so a search by last name stays on the name index.
-QString AfterPrefix(const QString& prefix)
+QString BillingNameBound(const QString& prefix)
 {
     return prefix + QChar(0xFFFF);
 }
@@ -109,7 +109,7 @@ ReceivableStatement BuildReceivablePatientsStatement(bool admissions, const QStr
         statement.sql += QStringLiteral(" AND ISNULL(V.RecordStatus, '') <> 'R'");
     if (!lastName.isEmpty()) {
         statement.sql += QStringLiteral(" AND M.LastName >= ? AND M.LastName < ?");
-        statement.params << lastName << AfterPrefix(lastName);
+        statement.params << lastName << BillingNameBound(lastName);
     }
     if (!hospNum.isEmpty()) {
         statement.sql += QStringLiteral(" AND V.HospNum = ?");

@@ -45,7 +45,7 @@ void GetRequests(db::ProcContext& ctx)
 }
 
 // (notification key): marks a pending notification revoked; an unknown or already revoked one is refused.
-void RevokeRequest(db::ProcContext& ctx)
+void RevokeHemodialysisRequest(db::ProcContext& ctx)
 {
     const int changed = ctx.conn.Execute(QStringLiteral("UPDATE HEMODIALYSIS..tbHemo_Communication SET recordstatus = 'R', RevokeDate = GETDATE() "
                                                         "WHERE HemoID = ? AND ISNULL(recordstatus, '') = ''"),
@@ -60,7 +60,7 @@ void AddHemodialysisProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddOneStatement(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), NumberedParams(24), SaveRequest);
     registry.AddReader(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {QStringLiteral("@StationID")}, GetRequests);
-    registry.AddOneStatement(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {QStringLiteral("@HemoID")}, RevokeRequest);
+    registry.AddOneStatement(QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request"), {QStringLiteral("@HemoID")}, RevokeHemodialysisRequest);
 }
 
 }  // namespace server

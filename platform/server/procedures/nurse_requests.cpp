@@ -201,7 +201,7 @@ void SaveRequestForm(db::ProcContext& ctx)
 // (request number, user, reason): takes back a request no department has taken yet. A request charged
 // when it was sent has that charge reversed under the same slip: the exam will never be done, so the
 // visit's bill must not keep it.
-void RevokeRequest(db::ProcContext& ctx)
+void RevokeNurseRequest(db::ProcContext& ctx)
 {
     db::Recordset open = ctx.conn.Open(QStringLiteral("SELECT IDNum, RevenueID, ItemID, Quantity, Amount, ReferenceNum, Description "
                                                       "FROM STATION..tbNurseCommunicationFile "
@@ -336,7 +336,7 @@ void AddNurseRequestProcedures(db::ProcedureRegistry& registry)
                              Params({"@Source", "@ExamID", "@SpecimenID", "@OwnerID", "@SectionID", "@NurseID", "@Priority",
                                      "@AccountNum", "@RequestNum", "@DoctorCode", "@RequestDate", "@OwnerID2"}),
                              SaveRequestForm);
-    registry.Add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), Params({"@RequestNum", "@UserID", "@Reason"}), RevokeRequest);
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Revoke_Request"), Params({"@RequestNum", "@UserID", "@Reason"}), RevokeNurseRequest);
     registry.AddReader(QStringLiteral("STATION..Get_LaboratoryRequests"),
                        Params({"@IdNum", "@StationID", "@PrintGroup", "@Mode"}), GetLaboratoryRequests);
     registry.AddReader(QStringLiteral("STATION..sp_Nurse_Get_LaboratoryExamPosted"),

@@ -68,7 +68,7 @@ void SaveORDiagnosis(db::ProcContext& ctx)
 
 // A doctor's and an employee's name as the operation chart shows them beside their codes; NULL for a code
 // nobody holds.
-QString DoctorName(const char* alias)
+QString SurgeryDoctorName(const char* alias)
 {
     return QStringLiteral("LTRIM(RTRIM(%1.LastName)) + ', ' + LTRIM(RTRIM(%1.FirstName))").arg(QLatin1String(alias));
 }
@@ -78,7 +78,7 @@ QString StaffName(const char* alias)
                           "ISNULL(%1.MiddleName, '') END")
         .arg(QLatin1String(alias));
 }
-QString DoctorJoin(const char* alias, const char* column)
+QString SurgeryDoctorJoin(const char* alias, const char* column)
 {
     return QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = M.%2").arg(QLatin1String(alias), QLatin1String(column));
 }
@@ -113,7 +113,7 @@ void PatientPostedProcedures(db::ProcContext& ctx)
                        "LEFT JOIN STATION..tbORMasterFile M ON M.OperatingNum = (SELECT MAX(X.OperatingNum) FROM STATION..tbORMasterFile X "
                        " WHERE X.IDNUM = P.IDNum AND X.REFNUM = P.RefNum AND X.ProcedureID = P.ItemID)"
                        "%3 ORDER BY P.TransDate DESC, P.RefNum DESC")
-            .arg(posted, DoctorName("S"), DoctorJoin("S", "SurgeonID1")),
+            .arg(posted, SurgeryDoctorName("S"), SurgeryDoctorJoin("S", "SurgeonID1")),
         {hospNum, hospNum, hospNum, hospNum});
 }
 
@@ -128,7 +128,7 @@ void ClinicalOperations(db::ProcContext& ctx)
                        "FROM STATION..tbORMasterFile M "
                        "LEFT JOIN BUILD_FILE..tbCoOtherRevenue R ON R.OtherSectionID = 'OR' AND R.OtherRevenueID = M.ProcedureID"
                        "%3 WHERE M.IDNUM IN %1 ORDER BY M.OperatingNum DESC")
-            .arg(kStaysOfPerson, DoctorName("S"), DoctorJoin("S", "SurgeonID1")),
+            .arg(kStaysOfPerson, SurgeryDoctorName("S"), SurgeryDoctorJoin("S", "SurgeonID1")),
         {hospNum, hospNum});
 }
 
@@ -158,16 +158,16 @@ void GetORDiagnosis(db::ProcContext& ctx)
                                                              {"CNurse2", "CnurseID2"}, {"Nurse3Name", "Nurse3"}};
         QString joins;
         for (const auto& [name, column] : doctors) {
-            columns << DoctorName(name) + QStringLiteral(" AS ") + QLatin1String(name);
-            joins += DoctorJoin(name, column);
+            columns << SurgeryDoctorName(name) + QStringLiteral(" AS ") + QLatin1String(name);
+            joins += SurgeryDoctorJoin(name, column);
         }
         for (const auto& [name, column] : staff) {
             columns << StaffName(name) + QStringLiteral(" AS ") + QLatin1String(name);
             joins += StaffJoin(name, column);
         }
         // The AROD doctor's label keeps the blank its look-up puts before the name.
-        columns << QStringLiteral("' ' + ") + DoctorName("ARODoc") + QStringLiteral(" AS ARODoctor");
-        joins += DoctorJoin("ARODoc", "AROD");
+        columns << QStringLiteral("' ' + ") + SurgeryDoctorName("ARODoc") + QStringLiteral(" AS ARODoctor");
+        joins += SurgeryDoctorJoin("ARODoc", "AROD");
         columns << QStringLiteral("ISNULL(R.OtherRevenue, '') AS Procedures");
         columns << QStringLiteral("ISNULL(NULLIF(M.Unit, ''), V.Unit) AS Unit");
         joins += QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoOtherRevenue R ON R.OtherSectionID = 'OR' AND R.OtherRevenueID = M.ProcedureID"

@@ -37,7 +37,7 @@ const ListSource kAdmissions = {
 
 // Searches by name compare from the start of the last name; the bound after every name that begins
 // with the text keeps the search on the name index.
-QString AfterPrefix(const QString& prefix)
+QString ListNameBound(const QString& prefix)
 {
     return prefix + QChar(0xFFFF);
 }
@@ -122,7 +122,7 @@ PatientListStatement BuildPatientListStatement(const PatientListRequest& request
         where << QStringLiteral("V.DcrDate IS NULL");
     if (!request.lastName.isEmpty()) {
         where << QStringLiteral("M.LastName >= ? AND M.LastName < ?");
-        statement.params << request.lastName << AfterPrefix(request.lastName);
+        statement.params << request.lastName << ListNameBound(request.lastName);
     }
     if (!request.hospNum.isEmpty()) {
         where << QStringLiteral("V.HospNum = ?");

@@ -93,16 +93,16 @@ void LabAutoPrint(db::ProcContext& ctx)
 }
 
 using Section = RadiologySection;
-const Section& kXray = kXraySection;
-const Section& kCT = kCTSection;
-const Section& kUltrasound = kUltrasoundSection;
+const Section& kAlertXray = kXraySection;
+const Section& kAlertCT = kCTSection;
+const Section& kAlertUltrasound = kUltrasoundSection;
 
 // (station code, kind 1 x-ray, 2 CT, 3 ultrasound): the station's verified results of the section not
 // printed yet, with what the print needs of the patient.
 void RadiologyAutoPrint(db::ProcContext& ctx)
 {
     const int kind = int(NumberArg(ctx, 1));
-    const Section* section = kind == 1 ? &kXray : kind == 2 ? &kCT : kind == 3 ? &kUltrasound : nullptr;
+    const Section* section = kind == 1 ? &kAlertXray : kind == 2 ? &kAlertCT : kind == 3 ? &kAlertUltrasound : nullptr;
     if (!section)
         return;
     ctx.result.rows = ctx.conn.Open(
@@ -171,10 +171,10 @@ void AddResultAlertProcedures(db::ProcedureRegistry& registry)
     registry.AddOneStatement(QStringLiteral("STATION..sp_Comm_UpdateMasterFile"), {QStringLiteral("@RequestNum"), QStringLiteral("@RevenueID")},
                              UpdateMasterFile);
     // Called without a database name: they live in the station's database, which is the session's own.
-    registry.AddReader(QStringLiteral("STATION..Nurse_GetXray"), hospNum, [](db::ProcContext& ctx) { PatientExaminations(ctx, kXray); });
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetXray"), hospNum, [](db::ProcContext& ctx) { PatientExaminations(ctx, kAlertXray); });
     registry.AddReader(QStringLiteral("STATION..Nurse_GetUltra"), hospNum,
-                       [](db::ProcContext& ctx) { PatientExaminations(ctx, kUltrasound); });
-    registry.AddReader(QStringLiteral("STATION..Nurse_GetCT"), hospNum, [](db::ProcContext& ctx) { PatientExaminations(ctx, kCT); });
+                       [](db::ProcContext& ctx) { PatientExaminations(ctx, kAlertUltrasound); });
+    registry.AddReader(QStringLiteral("STATION..Nurse_GetCT"), hospNum, [](db::ProcContext& ctx) { PatientExaminations(ctx, kAlertCT); });
 }
 
 }  // namespace server

@@ -10,17 +10,17 @@ namespace server {
 
 namespace {
 
-const RadiologySection& kXray = kXraySection;
-const RadiologySection& kUltrasound = kUltrasoundSection;
-const RadiologySection& kCT = kCTSection;
+const RadiologySection& kResultXray = kXraySection;
+const RadiologySection& kResultUltrasound = kUltrasoundSection;
+const RadiologySection& kResultCT = kCTSection;
 
 // "LAST, FIRST" of a doctor joined as alias; NULL when the row names none.
-QString DoctorName(const char* alias)
+QString RadiologistName(const char* alias)
 {
     return QStringLiteral("%1.LastName + ', ' + %1.FirstName").arg(QLatin1String(alias));
 }
 
-QString DoctorJoin(const char* alias, const char* column)
+QString RadiologistJoin(const char* alias, const char* column)
 {
     return QStringLiteral(" LEFT JOIN BUILD_FILE..tbCoDoctor %1 ON %1.DoctorID = r.%2").arg(QLatin1String(alias), QLatin1String(column));
 }
@@ -29,14 +29,14 @@ QString DoctorJoin(const char* alias, const char* column)
 void GetRadiologyResults(db::ProcContext& ctx)
 {
     const int kind = int(NumberArg(ctx, 1));
-    const RadiologySection* section = kind == 1 ? &kXray : kind == 2 ? &kCT : kind == 3 ? &kUltrasound : nullptr;
+    const RadiologySection* section = kind == 1 ? &kResultXray : kind == 2 ? &kResultCT : kind == 3 ? &kResultUltrasound : nullptr;
     if (!section)
         return;
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT r.FileNum AS XrayNum, r.Interpretation, r.TelNum, r.ControlNum, %2 AS Radiologist2, r.Remarks, r.RadCode, "
                        "%3 AS Radiologist3, %4 AS Radiologist4 FROM %1 r")
-                .arg(QLatin1String(section->results), DoctorName("d2"), DoctorName("d3"), DoctorName("d4")) +
-            DoctorJoin("d2", "Radiologist2ID") + DoctorJoin("d3", "Radiologist3ID") + DoctorJoin("d4", "Radiologist4ID") +
+                .arg(QLatin1String(section->results), RadiologistName("d2"), RadiologistName("d3"), RadiologistName("d4")) +
+            RadiologistJoin("d2", "Radiologist2ID") + RadiologistJoin("d3", "Radiologist3ID") + RadiologistJoin("d4", "Radiologist4ID") +
             QStringLiteral(" WHERE r.RequestNum = ?"),
         {TextArg(ctx, 0)});
 }
@@ -46,9 +46,9 @@ void GetRadiologyResults(db::ProcContext& ctx)
 void GetRadioResultInquiry(db::ProcContext& ctx)
 {
     const QString kind = TextArg(ctx, 0);
-    const RadiologySection* section = kind == QLatin1String("2")   ? &kXray
-                                      : kind == QLatin1String("3") ? &kUltrasound
-                                      : kind == QLatin1String("1") ? &kCT
+    const RadiologySection* section = kind == QLatin1String("2")   ? &kResultXray
+                                      : kind == QLatin1String("3") ? &kResultUltrasound
+                                      : kind == QLatin1String("1") ? &kResultCT
                                                                    : nullptr;
     if (!section)
         return;
@@ -56,10 +56,10 @@ void GetRadioResultInquiry(db::ProcContext& ctx)
         QStringLiteral("SELECT e.%3 AS Examination, ISNULL(p.RoomID, 'ER') AS RoomID, r.TransDate, %4 AS Radiologist, r.FileNum AS Filenum, "
                        "%5 AS Radiologist2, r.Remarks, r.SectionID AS XraySectionID, r.TranscribedBy, r.VerifiedBy "
                        "FROM %1 r LEFT JOIN %2 e ON e.")
-                .arg(QLatin1String(section->results), QLatin1String(section->catalogue), QLatin1String(section->name), DoctorName("d1"),
-                     DoctorName("d2")) +
+                .arg(QLatin1String(section->results), QLatin1String(section->catalogue), QLatin1String(section->name), RadiologistName("d1"),
+                     RadiologistName("d2")) +
             QLatin1String(section->code) + QStringLiteral(" = r.ItemCode LEFT JOIN PATIENT_DATA..tbPatient p ON p.IDNum = r.IDNum") +
-            DoctorJoin("d1", "RadiologistID") + DoctorJoin("d2", "Radiologist2ID") + QStringLiteral(" WHERE r.RequestNum = ?"),
+            RadiologistJoin("d1", "RadiologistID") + RadiologistJoin("d2", "Radiologist2ID") + QStringLiteral(" WHERE r.RequestNum = ?"),
         {TextArg(ctx, 1)});
 }
 
