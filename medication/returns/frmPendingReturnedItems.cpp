@@ -27,7 +27,9 @@ using ui::kTwipsPerPixel;
 const int kWidths[] = {0, 2000, 1000, 700, 3000, 500, 1100, 1000, 1300};
 const char* const kHeadings[] = {" ", "Date/Time Requested", "Ref. No. ", "Code ", "Description ", "Qty ", "Net Amount", "Status",
                                  "Credit Memo"};
+namespace pendingcol {
 enum Column { Lead, Requested, RefNo, Code, Description, Qty, NetAmount, Status, CreditMemo, Columns };
+}  // namespace pendingcol
 
 }  // namespace
 
@@ -103,13 +105,13 @@ void frmPendingReturnedItems::Form_Load()
 void frmPendingReturnedItems::InitPendingGrid()
 {
     grdPending->clear();
-    grdPending->setColumnCount(Columns);
+    grdPending->setColumnCount(pendingcol::Columns);
     grdPending->setRowCount(1);
     QStringList headings;
     for (const char* heading : kHeadings)
         headings << QString::fromLatin1(heading);
     grdPending->setHorizontalHeaderLabels(headings);
-    for (int column = 0; column < Columns; ++column) {
+    for (int column = 0; column < pendingcol::Columns; ++column) {
         grdPending->setColumnHidden(column, kWidths[column] == 0);
         grdPending->setColumnWidth(column, kWidths[column] / kTwipsPerPixel);
     }
@@ -123,18 +125,18 @@ void frmPendingReturnedItems::LoadPendingReturns()
         if (rs.Eof())
             return;
         QStringList headings{QStringLiteral(" ")};
-        for (int field = 0; field < rs.FieldCount() && field < Columns - 1; ++field)
+        for (int field = 0; field < rs.FieldCount() && field < pendingcol::Columns - 1; ++field)
             headings << rs.FieldName(field);
         grdPending->setHorizontalHeaderLabels(headings);
         grdPending->setRowCount(0);
         for (; !rs.Eof(); rs.MoveNext()) {
             const int row = grdPending->rowCount();
             grdPending->insertRow(row);
-            grdPending->setItem(row, Lead, new QTableWidgetItem);
+            grdPending->setItem(row, pendingcol::Lead, new QTableWidgetItem);
             const QDateTime requested = rs.Date(rs.FieldName(0));
-            grdPending->setItem(row, Requested, new QTableWidgetItem(requested.isValid() ? requested.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
+            grdPending->setItem(row, pendingcol::Requested, new QTableWidgetItem(requested.isValid() ? requested.toString(QStringLiteral("MM/dd/yyyy hh:mm AP"))
                                                                                            : rs.Text(0)));
-            for (int column = RefNo; column < Columns; ++column)
+            for (int column = pendingcol::RefNo; column < pendingcol::Columns; ++column)
                 grdPending->setItem(row, column, new QTableWidgetItem(rs.Text(column - 1)));
         }
         MarkNonPendingRows();
@@ -144,8 +146,8 @@ void frmPendingReturnedItems::LoadPendingReturns()
 void frmPendingReturnedItems::MarkNonPendingRows()
 {
     for (int row = 0; row < grdPending->rowCount(); ++row) {
-        const QColor colour = Cell(row, Status).trimmed().toUpper() == QLatin1String("PENDING") ? QColor(Qt::black) : QColor(Qt::red);
-        for (int column = 0; column < Columns; ++column)
+        const QColor colour = Cell(row, pendingcol::Status).trimmed().toUpper() == QLatin1String("PENDING") ? QColor(Qt::black) : QColor(Qt::red);
+        for (int column = 0; column < pendingcol::Columns; ++column)
             if (QTableWidgetItem* item = grdPending->item(row, column))
                 item->setForeground(colour);
     }
@@ -160,11 +162,11 @@ QString frmPendingReturnedItems::Cell(int row, int column) const
 void frmPendingReturnedItems::cmdRevoke_Click()
 {
     const int row = grdPending->currentRow();
-    if (row < 0 || Cell(row, RefNo).trimmed().isEmpty()) {
+    if (row < 0 || Cell(row, pendingcol::RefNo).trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select item to revoke."));
         return;
     }
-    if (Cell(row, Status).toUpper() != QLatin1String("PENDING")) {
+    if (Cell(row, pendingcol::Status).toUpper() != QLatin1String("PENDING")) {
         ui::Notify(ui::Icon::Information, kNotification, kNoLongerPending);
         return;
     }
@@ -179,7 +181,7 @@ void frmPendingReturnedItems::cmdRevoke_Click()
     bool revoked = false;
     const bool written = modGlobals::Trap([&] {
         revoked = medication::returns::RevokeReturnRequest(
-            session::Db(), {idNum_, Cell(row, RefNo), Cell(row, Code), Cell(row, CreditMemo), dialogs.ValidatedEmployeeCode,
+            session::Db(), {idNum_, Cell(row, pendingcol::RefNo), Cell(row, pendingcol::Code), Cell(row, pendingcol::CreditMemo), dialogs.ValidatedEmployeeCode,
                             dialogs.ValidationRemarks, session::App().session.StationCode});
     });
     if (!written)
@@ -189,6 +191,6 @@ void frmPendingReturnedItems::cmdRevoke_Click()
         LoadPendingReturns();
         return;
     }
-    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("You have successfully revoked ") + Cell(row, Description) + QStringLiteral("."));
+    ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("You have successfully revoked ") + Cell(row, pendingcol::Description) + QStringLiteral("."));
     LoadPendingReturns();
 }
