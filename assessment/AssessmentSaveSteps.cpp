@@ -29,7 +29,7 @@ namespace assessment {
 namespace {
 
 // Columns 1 to 4 are the same in every assessment grid.
-namespace col = itemgrid::cashassessment;
+namespace cashcol = itemgrid::cashassessment;
 
 using ui::kNotification;
 
@@ -39,8 +39,8 @@ bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descript
 {
     const itemgrid::ItemGridModel& grid = entry.Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
-        const QString description = grid.TextMatrix(row, col::Description);
-        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
+        const QString description = grid.TextMatrix(row, cashcol::Description);
+        if (!description.isEmpty() && grid.TextMatrix(row, cashcol::Quantity).isEmpty()) {
             ui::Notify(ui::Icon::Information, kNotification,
                        QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
             entry.txtEntry->hide();
@@ -56,12 +56,12 @@ bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
 {
     const itemgrid::ItemGridModel& grid = entry.Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
-        if (grid.TextMatrix(row, col::ItemCode).trimmed().isEmpty() || entry.CompleteRow(row))
+        if (grid.TextMatrix(row, cashcol::ItemCode).trimmed().isEmpty() || entry.CompleteRow(row))
             continue;
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Line %1 (%2) is not complete: it needs its quantity, unit price and amount before it can be saved.")
                        .arg(row)
-                       .arg(grid.TextMatrix(row, col::Description).trimmed()));
+                       .arg(grid.TextMatrix(row, cashcol::Description).trimmed()));
         return false;
     }
     return true;
@@ -197,16 +197,16 @@ AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, co
         const auto cell = [&](int column) { return grid.TextMatrix(row, column); };
         AssessmentLine line;
         line.row = row;
-        line.department = cell(col::Department);
-        line.itemCode = cell(col::ItemCode);
-        line.description = cell(col::Description);
-        line.quantity = cell(col::Quantity);
-        line.amount = cell(col::Amount);
+        line.department = cell(cashcol::Department);
+        line.itemCode = cell(cashcol::ItemCode);
+        line.description = cell(cashcol::Description);
+        line.quantity = cell(cashcol::Quantity);
+        line.amount = cell(cashcol::Amount);
         line.oxygenReading =
-            line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(col::OxygenFlag).trimmed()) > 0;
-        line.initialReading = cell(col::InitialReading);
-        line.lastReading = cell(col::LastReading);
-        line.tankNumber = cell(col::TankNumber);
+            line.department.trimmed() == QLatin1String("OX") && modGlobals::LeadingNumber(cell(cashcol::OxygenFlag).trimmed()) > 0;
+        line.initialReading = cell(cashcol::InitialReading);
+        line.lastReading = cell(cashcol::LastReading);
+        line.tankNumber = cell(cashcol::TankNumber);
         in.lines.push_back(line);
     }
     return in;
@@ -244,7 +244,7 @@ void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& questio
     }
     entry.txtEntry->hide();
     for (int line = 1; renumber && line < grid.Rows(); ++line)
-        grid.SetTextMatrix(line, col::Number, QString::number(line));
+        grid.SetTextMatrix(line, cashcol::Number, QString::number(line));
 }
 
 AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number)

@@ -28,7 +28,7 @@ namespace assessment {
 namespace {
 
 using frmAssessmentClinicalForm = session::FormInstance<frmAssessmentClinical>;
-namespace col = itemgrid::clinicalassessment;
+namespace clinicalcol = itemgrid::clinicalassessment;
 
 bool ConfirmLeaveClinical(const QString& text)
 {
@@ -104,7 +104,7 @@ void frmAssessmentClinical::Form_Activate()
 
 void frmAssessmentClinical::lvwDepartments_DblClick()
 {
-    PickDepartment(*this, *entry, col::Department);
+    PickDepartment(*this, *entry, clinicalcol::Department);
 }
 
 void frmAssessmentClinical::Command1_Click(int index)

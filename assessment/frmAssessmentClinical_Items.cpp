@@ -25,7 +25,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::clinicalassessment;
+namespace clinicalcol = itemgrid::clinicalassessment;
 using itemgrid::Entry;
 
 const QString kCentralSupplyLocation = QStringLiteral("21");
@@ -62,16 +62,16 @@ bool AskPortable(const QString& dept)
 charges::ItemLookup frmAssessmentClinical::Lookup(itemgrid::ItemEntryGrid& grid) const
 {
     charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
-    v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
-             .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .fixedRate = col::FixedRate,
-             .markUpText = col::MarkUpText};
+    v.col = {.department = clinicalcol::Department, .itemCode = clinicalcol::ItemCode, .description = clinicalcol::Description, .quantity = clinicalcol::Quantity,
+             .unitPrice = clinicalcol::UnitPrice, .amount = clinicalcol::Amount, .location = clinicalcol::Location, .fixedRate = clinicalcol::FixedRate,
+             .markUpText = clinicalcol::MarkUpText};
     v.kindOf = pricing::StockDoctorOrService;
     // Kept as the hospital has it: an inactive item of a stock location is accepted, and the stock is
     // looked at after the repeat.
     v.refuseInactive = false;
     v.stockCheckedBeforeDuplicate = false;
     v.zeroPrice = QStringLiteral("Records indicate that the amount of the item is zero(0)! ");
-    v.clearedFrom = col::Department;
+    v.clearedFrom = clinicalcol::Department;
     return charges::ItemLookup(std::move(v), grid);
 }
 
@@ -113,10 +113,10 @@ Entry frmAssessmentClinical::StockItem(charges::ItemLookup& lookup, const charge
     const pricing::ClinicalLinePrice priced = Price(in);
     lookup.WriteDrug(line.row, *drug, location, priced.line);
     auto& m = lookup.Cells();
-    m.SetTextMatrix(line.row, col::Emptied, {});
+    m.SetTextMatrix(line.row, clinicalcol::Emptied, {});
     if (priced.unpriced) {
-        m.SetTextMatrix(line.row, col::UnitPrice, {});
-        m.SetTextMatrix(line.row, col::Amount, {});
+        m.SetTextMatrix(line.row, clinicalcol::UnitPrice, {});
+        m.SetTextMatrix(line.row, clinicalcol::Amount, {});
     }
     return lookup.ZeroPriceCheck(line.row);
 }
@@ -126,7 +126,7 @@ Entry frmAssessmentClinical::DoctorItem(charges::ItemLookup& lookup, const charg
     // One doctor may stand on several lines; his fee is typed in the unit price.
     if (!lookup.FindDoctor(line.row, false))
         return Entry::Stop;
-    lookup.Cells().SetTextMatrix(line.row, col::UnitPrice, QStringLiteral("0"));
+    lookup.Cells().SetTextMatrix(line.row, clinicalcol::UnitPrice, QStringLiteral("0"));
     return lookup.ZeroPriceCheck(line.row);
 }
 
@@ -155,8 +155,8 @@ Entry frmAssessmentClinical::CatalogueItem(charges::ItemLookup& lookup, const ch
     if (lookup.Repeated(found->code, refusal))
         return Entry::Stop;
     auto& m = lookup.Cells();
-    m.SetTextMatrix(line.row, col::ItemCode, found->code);
-    m.SetTextMatrix(line.row, col::Description, found->name);
+    m.SetTextMatrix(line.row, clinicalcol::ItemCode, found->code);
+    m.SetTextMatrix(line.row, clinicalcol::Description, found->name);
     in.item.itemCode = found->code;
     in.item.record = found->rates;
     return CompleteCatalogueLine(lookup, line.row, Price(in).line);
@@ -185,8 +185,8 @@ Entry frmAssessmentClinical::DrugWithoutLocation(charges::ItemLookup& lookup, co
     if (lookup.Repeated(drug.DrugCode, QStringLiteral("Can't charge the same item.")))
         return Entry::Stop;
     auto& m = lookup.Cells();
-    m.SetTextMatrix(line.row, col::Description, drug.DrugName);
-    m.SetTextMatrix(line.row, col::ItemCode, drug.DrugCode);
+    m.SetTextMatrix(line.row, clinicalcol::Description, drug.DrugName);
+    m.SetTextMatrix(line.row, clinicalcol::ItemCode, drug.DrugCode);
     pricing::ClinicalItem in;
     in.item = lookup.DrugItem(line.dept, drug, {});
     in.item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
@@ -198,11 +198,11 @@ Entry frmAssessmentClinical::DrugWithoutLocation(charges::ItemLookup& lookup, co
 Entry frmAssessmentClinical::CompleteCatalogueLine(charges::ItemLookup& lookup, int row, const pricing::ChargeLinePrice& price)
 {
     auto& m = lookup.Cells();
-    m.SetTextMatrix(row, col::Emptied, {});
+    m.SetTextMatrix(row, clinicalcol::Emptied, {});
     lookup.WritePrice(row, price);
-    frmClinicalAssessmentRemarks::Show(m.TextMatrix(row, col::ItemCode).trimmed(), m.TextMatrix(row, col::Department).trimmed());
-    m.SetTextMatrix(row, col::Specimen, Assessments().ClinicalSpecimenCode);
-    m.SetTextMatrix(row, col::Remarks, Assessments().ClinicalAssessmentRemarks);
+    frmClinicalAssessmentRemarks::Show(m.TextMatrix(row, clinicalcol::ItemCode).trimmed(), m.TextMatrix(row, clinicalcol::Department).trimmed());
+    m.SetTextMatrix(row, clinicalcol::Specimen, Assessments().ClinicalSpecimenCode);
+    m.SetTextMatrix(row, clinicalcol::Remarks, Assessments().ClinicalAssessmentRemarks);
     return lookup.ZeroPriceCheck(row);
 }
 

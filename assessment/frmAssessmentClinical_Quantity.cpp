@@ -23,7 +23,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::clinicalassessment;
+namespace clinicalcol = itemgrid::clinicalassessment;
 using itemgrid::Entry;
 
 using modGlobals::checks::PlainNumberText;
@@ -50,31 +50,31 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
 {
     const int row = grid.Row();
     auto& m = grid.Grid();
-    const QString dept = m.TextMatrix(row, col::Department).trimmed();
+    const QString dept = m.TextMatrix(row, clinicalcol::Department).trimmed();
     const QString typed = grid.txtEntry->text();
     const double t = LeadingNumber(typed);
 
     pricing::ChargeLineToMark line;
-    line.unitPrice = LeadingNumber(m.TextMatrix(row, col::UnitPrice));
+    line.unitPrice = LeadingNumber(m.TextMatrix(row, clinicalcol::UnitPrice));
     if (dept == QLatin1String("OX")) {
-        m.BlankLine(row, col::InitialReading, col::TankNumber);
+        m.BlankLine(row, clinicalcol::InitialReading, clinicalcol::TankNumber);
         if (AskedYes(QStringLiteral("Is this a PSI Oxygen?"))) {
-            m.SetTextMatrix(row, col::OxygenFlag, QStringLiteral("1"));
+            m.SetTextMatrix(row, clinicalcol::OxygenFlag, QStringLiteral("1"));
             charges::Charges().PSIReadingResult = 0;
-            charges::frmPSIReading::Show(m.TextMatrix(row, col::ItemCode), m.TextMatrix(row, col::Description), m, row);
+            charges::frmPSIReading::Show(m.TextMatrix(row, clinicalcol::ItemCode), m.TextMatrix(row, clinicalcol::Description), m, row);
             const int reading = charges::Charges().PSIReadingResult;
-            m.SetTextMatrix(row, col::Quantity, reading > 0 ? QString::number(reading) : QString());
+            m.SetTextMatrix(row, clinicalcol::Quantity, reading > 0 ? QString::number(reading) : QString());
             line.kind = pricing::ChargeLineKind::OxygenByReading;
             line.psiReading = reading;
             line.quantity = reading;
         } else {
-            m.SetTextMatrix(row, col::OxygenFlag, QStringLiteral("0"));
-            m.SetTextMatrix(row, col::Quantity, typed);
+            m.SetTextMatrix(row, clinicalcol::OxygenFlag, QStringLiteral("0"));
+            m.SetTextMatrix(row, clinicalcol::Quantity, typed);
             line.kind = pricing::ChargeLineKind::OxygenByHand;
             line.quantity = t;
         }
     } else {
-        if (const std::optional<double> most = LabMaximum(dept, m.TextMatrix(row, col::ItemCode))) {
+        if (const std::optional<double> most = LabMaximum(dept, m.TextMatrix(row, clinicalcol::ItemCode))) {
             if (t <= 0 || t > *most)
                 return Refused(grid, QStringLiteral("Quantity should be > 0 and <= ") + QStringLiteral(" ") + PlainNumberText(*most) +
                                          QStringLiteral("."));
@@ -86,31 +86,31 @@ Entry frmAssessmentClinical::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         const bool stockLine = modGlobals::GetRevenueLocation(dept);
         if (stockLine && session::SiteSettings().AllowZeroOnHand) {
             // The stock of the line's own item, not of whatever item was looked up last.
-            const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, col::Location).trimmed(),
-                                                            m.TextMatrix(row, col::ItemCode).trimmed());
+            const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, clinicalcol::Location).trimmed(),
+                                                            m.TextMatrix(row, clinicalcol::ItemCode).trimmed());
             if (t > onHand) {
                 ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                            QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
-                m.SetTextMatrix(row, col::Quantity, {});
+                m.SetTextMatrix(row, clinicalcol::Quantity, {});
                 grid.txtEntry->clear();
                 grid.txtEntry->hide();
-                grid.SetCurrentCell(row, col::Quantity);
+                grid.SetCurrentCell(row, clinicalcol::Quantity);
                 grid.mshflexEntry_EnterCell();
                 return Entry::Stop;
             }
         }
         line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
         line.quantity = t;
-        m.SetTextMatrix(row, col::Quantity, typed);
+        m.SetTextMatrix(row, clinicalcol::Quantity, typed);
     }
 
     const pricing::AssessmentQuantityPrice priced = pricing::ClinicalAssessmentQuantityPrice(
         pricing::CurrentMarkUpSwitches(), line, [] { return AskedYes(QStringLiteral("Is it Stat/Holiday?")); });
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(priced.amount));
+    m.SetTextMatrix(row, clinicalcol::Amount, PlainNumberText(priced.amount));
     if (priced.statHoliday) {
         // The line keeps its own answer, so its typed price later goes by it and not by another line's.
         const QString answer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");
-        m.SetTextMatrix(row, col::StatAnswer, answer);
+        m.SetTextMatrix(row, clinicalcol::StatAnswer, answer);
         Assessments().StatHolidayAnswer = answer;
     }
     return Entry::MoveOn;
@@ -120,17 +120,17 @@ Entry frmAssessmentClinical::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
 {
     const int row = grid.Row();
     auto& m = grid.Grid();
-    if (m.TextMatrix(row, col::Department).trimmed() == QLatin1String("OX"))
+    if (m.TextMatrix(row, clinicalcol::Department).trimmed() == QLatin1String("OX"))
         return Entry::MoveOn;
     const QString typed = grid.txtEntry->text();
     if (LeadingNumber(typed) <= 0) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Unit Price should be greater than zero(0)."));
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::UnitPrice, typed);
-    m.SetTextMatrix(row, col::Amount,
-                    PlainNumberText(pricing::ClinicalUnitPriceAmount(pricing::CurrentMarkUpSwitches(), LeadingNumber(m.TextMatrix(row, col::Quantity)),
-                                                            LeadingNumber(typed), m.TextMatrix(row, col::StatAnswer))));
+    m.SetTextMatrix(row, clinicalcol::UnitPrice, typed);
+    m.SetTextMatrix(row, clinicalcol::Amount,
+                    PlainNumberText(pricing::ClinicalUnitPriceAmount(pricing::CurrentMarkUpSwitches(), LeadingNumber(m.TextMatrix(row, clinicalcol::Quantity)),
+                                                            LeadingNumber(typed), m.TextMatrix(row, clinicalcol::StatAnswer))));
     return Entry::MoveOn;
 }
 

@@ -30,7 +30,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::clinicalassessment;
+namespace clinicalcol = itemgrid::clinicalassessment;
 
 using ui::kNotification;
 
@@ -39,7 +39,7 @@ using ui::kNotification;
 bool frmAssessmentClinical::CheckAssessmentBeforeSave()
 {
     const itemgrid::ItemGridModel& grid = entry->Grid();
-    if (grid.Rows() == 2 && grid.TextMatrix(1, col::Department).trimmed().isEmpty()) {
+    if (grid.Rows() == 2 && grid.TextMatrix(1, clinicalcol::Department).trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
         entry->mshflexEntry->setFocus();
         return false;
@@ -79,8 +79,8 @@ AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
     in.withRemarks = true;
     const itemgrid::ItemGridModel& grid = entry->Grid();
     for (AssessmentLine& line : in.lines) {
-        line.remarks = grid.TextMatrix(line.row, col::Remarks);
-        line.specimen = grid.TextMatrix(line.row, col::Specimen);
+        line.remarks = grid.TextMatrix(line.row, clinicalcol::Remarks);
+        line.specimen = grid.TextMatrix(line.row, clinicalcol::Specimen);
     }
     return in;
 }

@@ -21,7 +21,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::walkin;
+namespace walkincol = itemgrid::walkin;
 using itemgrid::Entry;
 
 using modGlobals::checks::PlainNumberText;
@@ -43,8 +43,8 @@ void WritePrice(charges::ItemLookup& lookup, int row, const pricing::WalkInLineP
     lookup.WritePrice(row, price.line);
     if (!price.unpriced)
         return;
-    lookup.Cells().SetTextMatrix(row, col::UnitPrice, {});
-    lookup.Cells().SetTextMatrix(row, col::BasePrice, {});
+    lookup.Cells().SetTextMatrix(row, walkincol::UnitPrice, {});
+    lookup.Cells().SetTextMatrix(row, walkincol::BasePrice, {});
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void WritePrice(charges::ItemLookup& lookup, int row, const pricing::WalkInLineP
 charges::ItemLookup frmAssessmentEntry::Lookup(itemgrid::ItemEntryGrid& grid) const
 {
     charges::ItemLookupVariant v;
-    v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
-             .unitPrice = col::UnitPrice, .amount = col::Amount, .basePrice = col::BasePrice};
+    v.col = {.department = walkincol::Department, .itemCode = walkincol::ItemCode, .description = walkincol::Description, .quantity = walkincol::Quantity,
+             .unitPrice = walkincol::UnitPrice, .amount = walkincol::Amount, .basePrice = walkincol::BasePrice};
     v.kindOf = pricing::StockDoctorOrService;
     v.price = [](const pricing::ChargeItem& item) { return WalkInPrice(item).line; };
     // A walk-in pays before anything is given: no stock is held against the line here.
@@ -98,7 +98,7 @@ Entry frmAssessmentEntry::DoctorItem(charges::ItemLookup& lookup, const charges:
     if (!doctor)
         return Entry::Stop;
     pricing::ChargeItem item;
-    item.revenueId = lookup.Cells().TextMatrix(line.row, col::Department);
+    item.revenueId = lookup.Cells().TextMatrix(line.row, walkincol::Department);
     item.itemCode = doctor->code.trimmed();
     WritePrice(lookup, line.row, WalkInPrice(item));
     return Entry::MoveOn;
@@ -114,10 +114,10 @@ Entry frmAssessmentEntry::ServiceItem(charges::ItemLookup& lookup, const charges
     if (lookup.Repeated(found->code, QStringLiteral("Can't charge the same service.")))
         return Entry::Stop;
     auto& m = lookup.Cells();
-    m.SetTextMatrix(line.row, col::ItemCode, found->code);
-    m.SetTextMatrix(line.row, col::Description, found->name);
+    m.SetTextMatrix(line.row, walkincol::ItemCode, found->code);
+    m.SetTextMatrix(line.row, walkincol::Description, found->name);
     pricing::ChargeItem item;
-    item.revenueId = m.TextMatrix(line.row, col::Department);
+    item.revenueId = m.TextMatrix(line.row, walkincol::Department);
     item.itemCode = found->code;
     item.record = found->rates;
     item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
@@ -139,8 +139,8 @@ Entry frmAssessmentEntry::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         return refuse(QStringLiteral("Quantity should be greater than zero(0)."));
     if (!modGlobals::IsValidQuantityText(typed))
         return refuse(QStringLiteral("You are only allowed to enter whole number for quantity."));
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typed) * LeadingNumber(m.TextMatrix(row, col::UnitPrice))));
-    m.SetTextMatrix(row, col::Quantity, typed);
+    m.SetTextMatrix(row, walkincol::Amount, PlainNumberText(LeadingNumber(typed) * LeadingNumber(m.TextMatrix(row, walkincol::UnitPrice))));
+    m.SetTextMatrix(row, walkincol::Quantity, typed);
     return Entry::MoveOn;
 }
 
@@ -150,17 +150,17 @@ Entry frmAssessmentEntry::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
     const int row = grid.Row();
     auto& m = grid.Grid();
     const QString typed = grid.txtEntry->text();
-    const QString base = m.TextMatrix(row, col::BasePrice);
-    const double quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
+    const QString base = m.TextMatrix(row, walkincol::BasePrice);
+    const double quantity = LeadingNumber(m.TextMatrix(row, walkincol::Quantity));
     if (LeadingNumber(base) > LeadingNumber(typed)) {
         Notify(QStringLiteral("Unit Price should be greater or equal to ") + base);
-        m.SetTextMatrix(row, col::UnitPrice, base);
-        m.SetTextMatrix(row, col::Amount, PlainNumberText(quantity * LeadingNumber(base)));
+        m.SetTextMatrix(row, walkincol::UnitPrice, base);
+        m.SetTextMatrix(row, walkincol::Amount, PlainNumberText(quantity * LeadingNumber(base)));
         grid.txtEntry->setText(base);
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::UnitPrice, typed);
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(quantity * LeadingNumber(typed)));
+    m.SetTextMatrix(row, walkincol::UnitPrice, typed);
+    m.SetTextMatrix(row, walkincol::Amount, PlainNumberText(quantity * LeadingNumber(typed)));
     return Entry::MoveOn;
 }
 
@@ -174,15 +174,15 @@ Entry frmAssessmentEntry::AmountEntered(itemgrid::ItemEntryGrid& grid)
         Notify(QStringLiteral("Amount should be greater than zero(0)."));
         return Entry::Stop;
     }
-    const double least = LeadingNumber(m.TextMatrix(row, col::Quantity)) * LeadingNumber(m.TextMatrix(row, col::UnitPrice));
+    const double least = LeadingNumber(m.TextMatrix(row, walkincol::Quantity)) * LeadingNumber(m.TextMatrix(row, walkincol::UnitPrice));
     if (least > typed) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Total Amount should be greater than or equal to QTY * Unit Price."));
         grid.txtEntry->setText(PlainNumberText(least));
-        m.SetTextMatrix(row, col::Amount, PlainNumberText(least));
+        m.SetTextMatrix(row, walkincol::Amount, PlainNumberText(least));
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(typed));
+    m.SetTextMatrix(row, walkincol::Amount, PlainNumberText(typed));
     return Entry::MoveOn;
 }
 

@@ -19,7 +19,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::walkin;
+namespace walkincol = itemgrid::walkin;
 
 using ui::kNotification;
 const QString kSavedWalkInAccount = QStringLiteral("CASH");
@@ -38,7 +38,7 @@ bool frmAssessmentEntry::CheckAssessmentBeforeSave()
     const itemgrid::ItemGridModel& grid = entry->Grid();
     bool anyItem = false;
     for (int row = 1; row < grid.Rows() && !anyItem; ++row)
-        anyItem = !grid.TextMatrix(row, col::ItemCode).trimmed().isEmpty();
+        anyItem = !grid.TextMatrix(row, walkincol::ItemCode).trimmed().isEmpty();
     if (!anyItem) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank charge! Please enter charges first."));
         entry->txtEntry->setFocus();

@@ -25,7 +25,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::cashassessment;
+namespace cashcol = itemgrid::cashassessment;
 using itemgrid::Entry;
 
 }  // namespace
@@ -33,14 +33,14 @@ using itemgrid::Entry;
 charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) const
 {
     charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
-    v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
-             .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
-             .basePrice = col::BasePrice, .fixedRate = col::FixedRate};
+    v.col = {.department = cashcol::Department, .itemCode = cashcol::ItemCode, .description = cashcol::Description, .quantity = cashcol::Quantity,
+             .unitPrice = cashcol::UnitPrice, .amount = cashcol::Amount, .location = cashcol::Location, .arCode = cashcol::ARCode,
+             .basePrice = cashcol::BasePrice, .fixedRate = cashcol::FixedRate};
     v.kindOf = pricing::CashItemKind;
     v.price = [visit = AssessmentVisit(*frame3)](const pricing::ChargeItem& item) {
         return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
     };
-    v.clearedFrom = col::Number;
+    v.clearedFrom = cashcol::Number;
     return charges::ItemLookup(std::move(v), grid);
 }
 
@@ -90,11 +90,11 @@ Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges:
     if (lookup.Repeated(found->code, QStringLiteral("Can't charge the same service.")))
         return Entry::Stop;
     auto& m = grid.Grid();
-    m.SetTextMatrix(row, col::ItemCode, found->code);
-    m.SetTextMatrix(row, col::Description, found->name);
+    m.SetTextMatrix(row, cashcol::ItemCode, found->code);
+    m.SetTextMatrix(row, cashcol::Description, found->name);
 
     pricing::ChargeItem item;
-    item.revenueId = m.TextMatrix(row, col::Department);
+    item.revenueId = m.TextMatrix(row, cashcol::Department);
     item.itemCode = found->code;
     item.record = found->rates;
     item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
@@ -111,11 +111,11 @@ Entry frmCashAssessment::DoctorItem(charges::ItemLookup& lookup, const charges::
         return Entry::Stop;
     auto& m = lookup.Cells();
     // Until a fee is priced the line holds none, so a doctor changed on a priced line never keeps the old fee.
-    m.BlankLine(row, col::UnitPrice, col::Amount);
-    m.SetTextMatrix(row, col::BasePrice, {});
+    m.BlankLine(row, cashcol::UnitPrice, cashcol::Amount);
+    m.SetTextMatrix(row, cashcol::BasePrice, {});
 
     pricing::ChargeItem item;
-    item.revenueId = m.TextMatrix(row, col::Department);
+    item.revenueId = m.TextMatrix(row, cashcol::Department);
     item.itemCode = doctor->code.trimmed();
     if (!pricing::CurrentPriceSwitches().IsShowAmount || modGlobals::DoctorHasBillRate(doctor->code.trimmed())) {
         bool noRows = false;

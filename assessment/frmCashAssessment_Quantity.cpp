@@ -24,7 +24,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::cashassessment;
+namespace cashcol = itemgrid::cashassessment;
 using itemgrid::Entry;
 
 using modGlobals::checks::PlainNumberText;
@@ -42,8 +42,8 @@ void RequireTypedNumber(const QString& text)
 
 void MarkTankReading(itemgrid::ItemGridModel& m, int row, const QString& flag)
 {
-    m.SetTextMatrix(row, col::OxygenFlag, flag);
-    m.BlankLine(row, col::InitialReading, col::TankNumber);
+    m.SetTextMatrix(row, cashcol::OxygenFlag, flag);
+    m.BlankLine(row, cashcol::InitialReading, cashcol::TankNumber);
 }
 
 }  // namespace
@@ -53,14 +53,14 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
     const int row = grid.Row();
     auto& m = grid.Grid();
     const pricing::MarkUpSwitches sw = pricing::CurrentMarkUpSwitches();
-    const QString dept = m.TextMatrix(row, col::Department).trimmed();
+    const QString dept = m.TextMatrix(row, cashcol::Department).trimmed();
     const QString typed = grid.txtEntry->text();
-    const QString priceText = m.TextMatrix(row, col::UnitPrice);
+    const QString priceText = m.TextMatrix(row, cashcol::UnitPrice);
     const auto refuse = [&](const QString& text) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), text);
         grid.txtEntry->clear();
         grid.txtEntry->hide();
-        grid.SetCurrentCell(row, col::Quantity);
+        grid.SetCurrentCell(row, cashcol::Quantity);
         grid.mshflexEntry_EnterCell();
         return Entry::Stop;
     };
@@ -79,21 +79,21 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
         const bool stockLine = modGlobals::GetRevenueLocation(dept);
         if (stockLine && session::SiteSettings().AllowZeroOnHand) {
             // The stock of the line's own item, not of whatever item was looked up last.
-            const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, col::Location).trimmed(),
-                                                            m.TextMatrix(row, col::ItemCode).trimmed());
+            const double onHand = modGlobals::GetDrugOnHand(m.TextMatrix(row, cashcol::Location).trimmed(),
+                                                            m.TextMatrix(row, cashcol::ItemCode).trimmed());
             if (LeadingNumber(typed) > onHand) {
-                m.SetTextMatrix(row, col::Quantity, {});
+                m.SetTextMatrix(row, cashcol::Quantity, {});
                 return refuse(QStringLiteral("Stock is not enough for the quantity entered. Remaining stock is: ") + PlainNumberText(onHand));
             }
         }
         line.kind = stockLine ? pricing::ChargeLineKind::Stock : pricing::ChargeLineKind::Service;
-        m.SetTextMatrix(row, col::Quantity, typed);
+        m.SetTextMatrix(row, cashcol::Quantity, typed);
     } else if (AskedYes(QStringLiteral("Is this a PSI Oxygen?"))) {
         charges::Charges().PSIReadingResult = 0;
         MarkTankReading(m, row, QStringLiteral("1"));
-        charges::frmPSIReading::Show(m.TextMatrix(row, col::ItemCode), m.TextMatrix(row, col::Description), m, row);
+        charges::frmPSIReading::Show(m.TextMatrix(row, cashcol::ItemCode), m.TextMatrix(row, cashcol::Description), m, row);
         const int reading = charges::Charges().PSIReadingResult;
-        m.SetTextMatrix(row, col::Quantity, reading > 0 ? QString::number(reading) : QStringLiteral("1"));
+        m.SetTextMatrix(row, cashcol::Quantity, reading > 0 ? QString::number(reading) : QStringLiteral("1"));
         if (reading <= 0 && sw.PSIOxygenComputationType != 1)
             MarkTankReading(m, row, QStringLiteral("0"));
         line.kind = pricing::ChargeLineKind::OxygenByReading;
@@ -104,17 +104,17 @@ Entry frmCashAssessment::QuantityEntered(itemgrid::ItemEntryGrid& grid)
             RequireTypedNumber(typed);
         MarkTankReading(m, row, QStringLiteral("0"));
         line.kind = pricing::ChargeLineKind::OxygenByHand;
-        m.SetTextMatrix(row, col::Quantity, typed);
+        m.SetTextMatrix(row, cashcol::Quantity, typed);
     }
-    line.quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
+    line.quantity = LeadingNumber(m.TextMatrix(row, cashcol::Quantity));
 
     const pricing::AssessmentQuantityPrice priced =
         pricing::CashAssessmentQuantityPrice(sw, line, [] { return AskedYes(QStringLiteral("Is it Stat/Holiday?")); });
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(priced.amount));
+    m.SetTextMatrix(row, cashcol::Amount, PlainNumberText(priced.amount));
     if (priced.statHoliday) {
         Assessments().StatHolidayAnswer = *priced.statHoliday ? QStringLiteral("Y") : QStringLiteral("N");
         if (*priced.statHoliday)
-            Assessments().StatLineAmount = m.TextMatrix(row, col::Amount);
+            Assessments().StatLineAmount = m.TextMatrix(row, cashcol::Amount);
     }
     return Entry::MoveOn;
 }
@@ -123,22 +123,22 @@ Entry frmCashAssessment::UnitPriceEntered(itemgrid::ItemEntryGrid& grid)
 {
     const int row = grid.Row();
     auto& m = grid.Grid();
-    if (m.TextMatrix(row, col::Department).trimmed() == QLatin1String("OX"))
+    if (m.TextMatrix(row, cashcol::Department).trimmed() == QLatin1String("OX"))
         return Entry::MoveOn;
     const QString typed = grid.txtEntry->text();
-    const QString base = m.TextMatrix(row, col::BasePrice);
+    const QString base = m.TextMatrix(row, cashcol::BasePrice);
     RequireTypedNumber(base);
-    const double quantity = LeadingNumber(m.TextMatrix(row, col::Quantity));
+    const double quantity = LeadingNumber(m.TextMatrix(row, cashcol::Quantity));
     if (LeadingNumber(base) > LeadingNumber(typed)) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Unit Price should be greater >= ") + base);
-        m.SetTextMatrix(row, col::UnitPrice, base);
-        m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(base) * quantity));
+        m.SetTextMatrix(row, cashcol::UnitPrice, base);
+        m.SetTextMatrix(row, cashcol::Amount, PlainNumberText(LeadingNumber(base) * quantity));
         grid.txtEntry->setText(base);
         return Entry::Stop;
     }
-    m.SetTextMatrix(row, col::UnitPrice, typed);
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(LeadingNumber(typed) * quantity));
+    m.SetTextMatrix(row, cashcol::UnitPrice, typed);
+    m.SetTextMatrix(row, cashcol::Amount, PlainNumberText(LeadingNumber(typed) * quantity));
     return Entry::MoveOn;
 }
 

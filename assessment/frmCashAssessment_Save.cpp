@@ -31,7 +31,7 @@ namespace assessment {
 
 namespace {
 
-namespace col = itemgrid::cashassessment;
+namespace cashcol = itemgrid::cashassessment;
 
 using ui::kNotification;
 
@@ -45,7 +45,7 @@ bool AskYes(const QString& text)
 bool frmCashAssessment::CheckAssessmentBeforeSave()
 {
     const itemgrid::ItemGridModel& grid = entry->Grid();
-    if (grid.Rows() == 2 && grid.TextMatrix(1, col::Department).trimmed().isEmpty()) {
+    if (grid.Rows() == 2 && grid.TextMatrix(1, cashcol::Department).trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank charge. Please enter a charge first."));
         entry->mshflexEntry->setFocus();
         return false;
