@@ -82,7 +82,7 @@ void frmHBPSCaseRate::BuildAhead()
     (void)counted;
     QTimer::singleShot(0, QCoreApplication::instance(), [seen = resets] {
         if (seen == resets)
-            Instance::Get();
+            frmHBPSCaseRateForm::Get();
     });
 }
 
