@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "bedside/frmFluid.h"
-#include "bedside/frmInfo.h"
+#include "bedside/inquiry/frmFluid.h"
+#include "bedside/inquiry/frmInfo.h"
 #include "bedside/trauma/TraumaCommands.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/Errors.h"

@@ -1,9 +1,9 @@
 #include "bedside/BedsideLinks.h"
 
-#include "bedside/frmDoctors.h"
-#include "bedside/frmHtWt.h"
-#include "bedside/frmPostDiet.h"
-#include "bedside/frmPrecautions.h"
+#include "bedside/doctors/frmDoctors.h"
+#include "bedside/dialogs/frmHtWt.h"
+#include "bedside/dialogs/frmPostDiet.h"
+#include "bedside/dialogs/frmPrecautions.h"
 #include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
 

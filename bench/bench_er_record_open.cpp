@@ -18,7 +18,7 @@
 #include "bench/RawSqlite.h"
 #include "components/KeyFilter.h"
 #include "components/personfinder/OutPatientVisit.h"
-#include "er_record/frmUpdateERRecord.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"

@@ -12,7 +12,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
-#include "er_record/ERRecordSave.h"
+#include "er_record/record/ERRecordSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"

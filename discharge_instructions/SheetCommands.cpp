@@ -1,9 +1,9 @@
 #include "discharge_instructions/SheetCommands.h"
 
-#include "discharge_instructions/frmDCRInstructionMedicationSheet.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNYB.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
-#include "discharge_instructions/frmHCPTemplate.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheet.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNYB.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/templates/frmHCPTemplate.h"
 #include "session/alerts/AlertValues.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"

@@ -3,11 +3,11 @@
 #include <QLabel>
 
 #include "components/personfinder/PersonFinder.h"
-#include "er_record/frmClearPatient.h"
-#include "er_record/frmDischargeNotice.h"
-#include "er_record/frmMedCert.h"
-#include "er_record/frmRevokeDischarge.h"
-#include "er_record/frmUpdateERRecord.h"
+#include "er_record/discharge/frmClearPatient.h"
+#include "er_record/discharge/frmDischargeNotice.h"
+#include "er_record/certificate/frmMedCert.h"
+#include "er_record/discharge/frmRevokeDischarge.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"

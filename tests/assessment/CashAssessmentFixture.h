@@ -2,8 +2,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "assessment/OpenCashAssessment.h"
-#include "assessment/frmCashAssessment.h"
+#include "assessment/cash/OpenCashAssessment.h"
+#include "assessment/cash/frmCashAssessment.h"
 #include "components/frmPickList.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"

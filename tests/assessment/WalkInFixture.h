@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "assessment/AssessmentListColumns.h"
-#include "assessment/frmAssessmentEntry.h"
+#include "assessment/walkin/frmAssessmentEntry.h"
 #include "charges/window/PostedChargesModel.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "tests/assessment/CashAssessmentFixture.h"

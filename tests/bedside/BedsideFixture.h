@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "bedside/ChartBoxes.h"
+#include "bedside/dialogs/ChartBoxes.h"
 #include "components/frmPickList.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"

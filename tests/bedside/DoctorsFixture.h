@@ -1,7 +1,7 @@
 #pragma once
 #include <QToolButton>
 
-#include "bedside/frmDoctors.h"
+#include "bedside/doctors/frmDoctors.h"
 #include "tests/bedside/BedsideFixture.h"
 
 // An admission with six doctors in its own columns and one kept by slot, and a visit with two doctors.

@@ -1,6 +1,6 @@
 // The Inquiry menu's fluid sheet and personal information card, as their commands open them.
 #include "bedside/BedsideCommands.h"
-#include "bedside/frmInfo.h"
+#include "bedside/inquiry/frmInfo.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/bedside/BedsideFixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <QDialog>
 
-#include "discharge_instructions/frmDCRInstructionMedicationSheet.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNYB.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheet.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNYB.h"
 #include "tests/discharge_instructions/SheetWindowFixture.h"
 
 // The three forms of the sheet side by side: each opened as its opener would, and whether it closed.

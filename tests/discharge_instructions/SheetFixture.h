@@ -1,6 +1,6 @@
 #pragma once
-#include "discharge_instructions/SheetData.h"
-#include "discharge_instructions/SheetSave.h"
+#include "discharge_instructions/data/SheetData.h"
+#include "discharge_instructions/data/SheetSave.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"

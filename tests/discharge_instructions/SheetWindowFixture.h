@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "components/codes/CodeFinder.h"
-#include "discharge_instructions/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "session/alerts/AlertValues.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"

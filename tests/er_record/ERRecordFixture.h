@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 
-#include "er_record/frmUpdateERRecord.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"

@@ -1,0 +1,51 @@
+#include "assessment/cash/OpenCashAssessment.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/clinical/frmAssessmentClinical.h"
+#include "assessment/cash/frmCashAssessment.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/shared/MdiHost.h"
+
+namespace assessment {
+
+void OpenCashAssessment(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header)
+{
+    modGlobals::Trap([&] {
+        // Lines typed for one visit must never be assessed under another's header.
+        if (frmCashAssessment::Loaded()) {
+            frmCashAssessment& open = frmCashAssessment::Instance();
+            if (open.frame3->txtId->text().trimmed() != header.txtID.trimmed() && open.HasTypedLines()) {
+                if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                               QStringLiteral("Entered data will be cleared. Do you want to continue?")) != ui::Button::Yes)
+                    return;
+                open.entry->SetUpEntryGrid();
+            }
+        }
+        frmCashAssessment& form = frmCashAssessment::Instance();
+        form.lvwDepartments->clear();
+        QStringList codes;
+        for (const auto& [revenueId, itemName] : departments) {
+            form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
+            codes.append(revenueId);
+        }
+        form.entry->SetDepartmentCodes(codes);
+        form.lblDeptCode->setText(station);
+        form.setWindowTitle(QStringLiteral("Cash Assessment Entry"));
+        form.SetHeader(header);
+        session::ShowMdiChild(&form);
+        form.Form_Activate();
+    });
+}
+
+void WireAssessmentLinks()
+{
+    chart::Links().CashAssessment = OpenCashAssessment;
+    chart::Links().ClinicalAssessment = OpenClinicalAssessment;
+}
+
+}  // namespace assessment

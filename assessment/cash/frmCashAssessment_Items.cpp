@@ -1,0 +1,131 @@
+// Enter in the item column of the cash assessment: the department's kind chooses the look-up (drugs and
+// supplies from the inventory, heart-station exams and services from the code search, doctors' fees), and
+// the found item becomes a line priced by the cash assessment's rules.
+#include <QLineEdit>
+
+#include "assessment/AssessmentLookup.h"
+#include "assessment/cash/frmCashAssessment.h"
+#include "charges/lookup/ItemLookup.h"
+#include "charges/dialogs/frmMarkUp.h"
+#include "components/codes/CodeFinder.h"
+#include "components/drugs/DrugCatalog.h"
+#include "platform/ui/MsgBox.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/checks/CheckValues.h"
+#include "session/checks/RateLookups.h"
+#include "session/checks/RequestChecks.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/pricing/CashAssessmentPrice.h"
+#include "session/settings/HospitalSettings.h"
+#include "assessment/AssessmentHeader.h"
+
+namespace assessment {
+
+namespace {
+
+namespace cashcol = itemgrid::cashassessment;
+using itemgrid::Entry;
+
+}  // namespace
+
+charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) const
+{
+    charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
+    v.col = {.department = cashcol::Department, .itemCode = cashcol::ItemCode, .description = cashcol::Description, .quantity = cashcol::Quantity,
+             .unitPrice = cashcol::UnitPrice, .amount = cashcol::Amount, .location = cashcol::Location, .arCode = cashcol::ARCode,
+             .basePrice = cashcol::BasePrice, .fixedRate = cashcol::FixedRate};
+    v.kindOf = pricing::CashItemKind;
+    v.price = [visit = AssessmentVisit(*frame3)](const pricing::ChargeItem& item) {
+        return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    };
+    v.clearedFrom = cashcol::Number;
+    return charges::ItemLookup(std::move(v), grid);
+}
+
+Entry frmCashAssessment::ItemEntered(itemgrid::ItemEntryGrid& grid)
+{
+    // The admission-type mark-up is the visit's as it stands now; a visit without a row has none.
+    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
+                                                      frame3->txtId->text().trimmed());
+    charges::ItemLookup lookup = Lookup(grid);
+    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
+    if (!line)
+        return Entry::MoveOn;
+    switch (line->kind) {
+    case pricing::ItemKind::Stock:
+        return StockItem(lookup, *line);
+    case pricing::ItemKind::HeartStation:
+        return ServiceItem(lookup, *line, CodeFinder::kHeartStation);
+    case pricing::ItemKind::Doctor:
+        return DoctorItem(lookup, *line);
+    case pricing::ItemKind::OtherRevenue:
+        break;
+    }
+    return ServiceItem(lookup, *line, CodeFinder::kOtherRevenues);
+}
+
+Entry frmCashAssessment::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
+{
+    const QString location = session::Checks().InventoryLocationID;
+    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
+    if (!drug)
+        return Entry::Stop;
+    lookup.WriteDrug(line.row, *drug, location, lookup.Variant().price(lookup.DrugItem(line.dept, *drug, location)));
+    lookup.WriteARCode(line.row, line.dept);
+    return Entry::MoveOn;
+}
+
+Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, qint32 kind)
+{
+    const int row = line.row;
+    auto& grid = lookup.Grid();
+    const std::optional<charges::FoundItem> found = charges::ItemLookup::Search(grid.txtEntry->text().trimmed(), kind, line.dept);
+    if (!found)
+        return Entry::Stop;
+    grid.txtEntry->setText(found->code);
+    if (kind == CodeFinder::kHeartStation && modGlobals::ConfirmItemPostedToday(frame3->txtId->text(), found->code, line.dept))
+        return Entry::Stop;
+    if (lookup.Repeated(found->code, QStringLiteral("Can't charge the same service.")))
+        return Entry::Stop;
+    auto& m = grid.Grid();
+    m.SetTextMatrix(row, cashcol::ItemCode, found->code);
+    m.SetTextMatrix(row, cashcol::Description, found->name);
+
+    pricing::ChargeItem item;
+    item.revenueId = m.TextMatrix(row, cashcol::Department);
+    item.itemCode = found->code;
+    item.record = found->rates;
+    item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
+    lookup.WritePrice(row, lookup.Variant().price(item));
+    lookup.WriteARCode(row, line.dept);
+    return lookup.ZeroPriceCheck(row);
+}
+
+Entry frmCashAssessment::DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
+{
+    const int row = line.row;
+    const std::optional<charges::FoundItem> doctor = lookup.FindDoctor(row);
+    if (!doctor)
+        return Entry::Stop;
+    auto& m = lookup.Cells();
+    // Until a fee is priced the line holds none, so a doctor changed on a priced line never keeps the old fee.
+    m.BlankLine(row, cashcol::UnitPrice, cashcol::Amount);
+    m.SetTextMatrix(row, cashcol::BasePrice, {});
+
+    pricing::ChargeItem item;
+    item.revenueId = m.TextMatrix(row, cashcol::Department);
+    item.itemCode = doctor->code.trimmed();
+    if (!pricing::CurrentPriceSwitches().IsShowAmount || modGlobals::DoctorHasBillRate(doctor->code.trimmed())) {
+        bool noRows = false;
+        const std::optional<double> fee = lookup.PickDoctorFee(row, noRows);
+        if (!fee)
+            return Entry::Stop;  // no fee rows (the line emptied), or closed without a pick: the line stays unpriced
+        item.pickDoctorFee = [fee] { return *fee; };
+    }
+    lookup.WritePrice(row, lookup.Variant().price(item), false);
+    return lookup.ZeroPriceCheck(row);
+}
+
+}  // namespace assessment

@@ -1,0 +1,131 @@
+// "&Save" of the cash assessment: the checks on the grid, the confirmation, the user who signs, the
+// requesting doctor, then the assessment in one transaction, and after its commit the reload, the slip
+// and the list of assessments entered.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "assessment/AssessmentHeader.h"
+#include "assessment/AssessmentSaveSteps.h"
+#include "assessment/core/AssessmentData.h"
+#include "assessment/core/AssessmentSave.h"
+#include "assessment/core/AssessmentSlip.h"
+#include "assessment/cash/frmCashAssessment.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServerClock.h"
+#include "platform/ui/MsgBox.h"
+#include "requests/RequestGlobals.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/checks/RequestChecks.h"
+#include "session/checks/ValueConversions.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/TextHelpers.h"
+#include "platform/ui/FormConstants.h"
+
+namespace assessment {
+
+namespace {
+
+namespace cashcol = itemgrid::cashassessment;
+
+using ui::kNotification;
+
+bool AskYes(const QString& text)
+{
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+}
+
+}  // namespace
+
+bool frmCashAssessment::CheckAssessmentBeforeSave()
+{
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    if (grid.Rows() == 2 && grid.TextMatrix(1, cashcol::Department).trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank charge. Please enter a charge first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
+    QString descriptions;
+    if (!EveryDescribedLineCounted(*entry, descriptions))
+        return false;
+    if (descriptions.isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
+    return NoIncompleteLine(*entry) &&
+           AskYes(QStringLiteral("Please verify that items entered are true and correct especially the Department Code and the Item "
+                                 "Code.\n\r\r\nDo you want to proceed in saving these charges?"));
+}
+
+// The requesting doctor of ER lines and of the departments that need one (never at BRLO); a dialog closed
+// without a doctor stops the save.
+bool frmCashAssessment::AskAssessmentRequestingDoctor()
+{
+    if (session::App().site.SiteCode == QLatin1String("BRLO")) {
+        requests::Requests().RequestingDoctorCode.clear();
+        requests::Requests().RequestingDoctorName.clear();
+        return true;
+    }
+    return RequestingDoctorGiven(entry->Grid());
+}
+
+AssessmentSaveInput frmCashAssessment::AssessmentInput() const
+{
+    const auto& site = session::SiteSettings();
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry);
+    in.caller = modGlobals::SlipCaller::CashAssessment;
+    in.cashVisit = CashVisitCondition{site.isAllowERCashIfPostCharge, site.isAllowERPostChargesIfCashBasis};
+    return in;
+}
+
+void frmCashAssessment::SaveAssessment()
+{
+    bool go = false;
+    AssessmentSaveInput in;
+    modGlobals::Trap([&] {
+        go = CheckAssessmentBeforeSave() &&
+             ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
+                           ui::Icon::Question) &&
+             AskAssessmentRequestingDoctor();
+        if (!go)
+            return;
+        modGlobals::RefreshServerDate();
+        in = AssessmentInput();
+    });
+    if (!go)
+        return;
+    const QString number = SaveReported([&] { return assessment::SaveAssessment(session::Db(), in); });
+    if (number.isEmpty())
+        return;
+    FinishAssessmentSave(number, in.doctorName);
+}
+
+void frmCashAssessment::FinishAssessmentSave(const QString& number, const QString& doctorName)
+{
+    const auto& dialogs = session::App().dialogs;
+    const QDateTime now = session::App().session.ServerNow;
+    Form_Load();
+    entry->txtEntry->setFocus();
+    if (session::SiteSettings().IsPrintChargeSlip) {
+        PrintSavedSlip(number, [&] {
+            data::PrintAssessment(session::Db(), number);
+            AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
+            slip.dateText = modGlobals::checks::UsDateTime(now);
+            slip.doctor = doctorName;
+            slip.userName = dialogs.ValidatedEmployeeName;
+            slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
+            slip.signedBy = dialogs.ValidatedEmployeeName;
+            slip.copy = QStringLiteral("ORIGINAL COPY");
+            PrintAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"));
+        });
+    }
+    modGlobals::Trap([this] { LoadAssessmentStatus(); });
+}
+
+}  // namespace assessment

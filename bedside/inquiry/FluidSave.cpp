@@ -1,0 +1,33 @@
+#include "bedside/inquiry/FluidSave.h"
+
+#include "bedside/BedsideData.h"
+#include "bedside/SaveRefused.h"
+#include "platform/db/Connection.h"
+
+namespace bedside {
+
+QStringList StoredFluidColumn(db::Connection& conn, const QString& idNum, const QString& day, int shift)
+{
+    QStringList texts(7);
+    const QStringList columns = data::FluidColumnNames();
+    for (db::Recordset rs = data::FluidRows(conn, idNum, day); !rs.Eof(); rs.MoveNext()) {
+        if (rs.Text(QStringLiteral("Shift")).trimmed().toInt() != shift)
+            continue;
+        for (int i = 0; i < columns.size(); ++i)
+            texts[i] = rs.Text(columns[i]);
+    }
+    return texts;
+}
+
+void SaveFluidColumn(db::Connection& conn, const FluidValues& v)
+{
+    db::Transaction transaction(conn);
+    QStringList loaded = v.loaded;
+    loaded.resize(7);
+    if (StoredFluidColumn(conn, v.idNum, v.day, v.shift) != loaded)
+        throw SaveRefused(ChangedElsewhere(QStringLiteral("fluid intake and output of this shift")));
+    data::ReplaceFluidRow(conn, v.idNum, v.day, v.shift, v.texts, v.user);
+    transaction.Commit();
+}
+
+}  // namespace bedside

@@ -1,0 +1,142 @@
+#include "bedside/inquiry/frmFluid.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "bedside/BedsideData.h"
+#include "bedside/inquiry/FluidSave.h"
+#include "bedside/SaveSteps.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/reports/Reports.h"
+#include "session/shared/ServerClockHelpers.h"
+
+namespace {
+
+using frmFluidForm = session::FormInstance<frmFluid>;
+
+}  // namespace
+
+frmFluid& frmFluid::Instance()
+{
+    return ::frmFluidForm::Get();
+}
+
+bool frmFluid::Loaded()
+{
+    return ::frmFluidForm::Loaded();
+}
+
+void frmFluid::Unload()
+{
+    ::frmFluidForm::Unload();
+}
+
+void frmFluid::Open(const QString& idNum, const QString& patientName)
+{
+    ::frmFluidForm::ShowModal([&](frmFluid& form) {
+        form.lblID->setText(idNum);
+        form.lblPatient->setText(patientName);
+        form.Form_Load();
+    });
+}
+
+QList<QLineEdit*> frmFluid::ColumnBoxes(int column) const
+{
+    return {txtOral[column], txtParenteral[column], txtInputTotal[column], txtUrine[column],
+            txtDrainage[column], txtOthers[column], txtOutputTotal[column]};
+}
+
+QString frmFluid::DayText() const
+{
+    return dtpDate->date().toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+void frmFluid::Form_Load()
+{
+    modGlobals::Trap([&] {
+        modGlobals::RefreshServerDate();
+        const QSignalBlocker quiet(dtpDate);
+        dtpDate->setDate(session::App().session.ServerNow.date());
+    });
+    LoadFluidEntries(DayText());
+}
+
+void frmFluid::ClearFluidEntries()
+{
+    for (int column = 0; column < kColumns; ++column) {
+        for (QLineEdit* box : ColumnBoxes(column))
+            box->clear();
+        loaded_[column] = QStringList(7);
+    }
+}
+
+void frmFluid::LoadFluidEntries(const QString& day)
+{
+    ClearFluidEntries();
+    modGlobals::Trap([&] {
+        const QStringList columns = bedside::data::FluidColumnNames();
+        for (db::Recordset rs = bedside::data::FluidRows(session::Db(), lblID->text(), day); !rs.Eof(); rs.MoveNext()) {
+            bool number = false;
+            const int shift = rs.Text(QStringLiteral("Shift")).trimmed().toInt(&number);
+            // A shift the sheet has no column for stops the load at that row.
+            if (!number || shift < 0 || shift >= kColumns)
+                throw std::out_of_range("Subscript out of range");
+            const QList<QLineEdit*> boxes = ColumnBoxes(shift);
+            for (int i = 0; i < boxes.size(); ++i) {
+                boxes[i]->setText(rs.Text(columns[i]));
+                loaded_[shift][i] = boxes[i]->text();
+            }
+        }
+    });
+}
+
+void frmFluid::dtpDate_Change()
+{
+    LoadFluidEntries(DayText());
+}
+
+void frmFluid::cmdSave_Click(int index)
+{
+    session::DialogResults& dialogs = session::App().dialogs;
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!dialogs.ValidatedEmployeeCode.isEmpty())
+            break;
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")) != ui::Button::Yes)
+            return;
+    }
+    bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], dialogs.ValidatedEmployeeCode};
+    for (QLineEdit* box : ColumnBoxes(index))
+        values.texts << box->text();
+    if (!bedside::RunSave([&] { bedside::SaveFluidColumn(session::Db(), values); }))
+        return;
+    loaded_[index] = values.texts;
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Record updated."));
+}
+
+void frmFluid::Command1_Click(int index)
+{
+    if (index == 0)
+        close();
+    else
+        Print(index == 2);
+}
+
+void frmFluid::Print(bool allDays)
+{
+    const QVariantList values{lblID->text(), allDays ? QStringLiteral("ALL") : DayText(), lblPatient->text()};
+    modGlobals::Trap([&] {
+        modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("FluidInOut.RPT")), values);
+        close();
+        modGlobals::ShowReportViewer(false, QStringLiteral("Fluid Intake and Output Sheet"), false, false, 125);
+    });
+}

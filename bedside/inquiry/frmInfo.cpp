@@ -1,0 +1,94 @@
+#include "bedside/inquiry/frmInfo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "bedside/inquiry/InfoCard.h"
+#include "bedside/BedsideData.h"
+#include "patients/list/frmSearch.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/Named.h"
+#include "session/core/Errors.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+
+namespace {
+
+using frmInfoForm = session::FormInstance<frmInfo>;
+
+}  // namespace
+
+frmInfo::frmInfo()
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Patient - Personal Information"));
+    lblPatient = ui::Named(new QLabel(this), QStringLiteral("lblPatient"));
+    lblPatient->setAlignment(Qt::AlignCenter);
+    lblPatient->setStyleSheet(QStringLiteral("background: #1f4e79; color: white; padding: 8px;"));
+    QFont banner = lblPatient->font();
+    banner.setBold(true);
+    banner.setPointSize(banner.pointSize() + 3);
+    lblPatient->setFont(banner);
+    const char* captions[] = {"Hospital No.", "Admission No.", "Admission Date ", "Room No.", "Account/Company"};
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        lblHopital[i] = ui::Named(new QLabel(QString::fromLatin1(captions[i]), this), QStringLiteral("lblHopital_%1").arg(i));
+        lblInfo[i] = ui::Named(new QLabel(this), QStringLiteral("lblInfo_%1").arg(i));
+        QFont bold = lblInfo[i]->font();
+        bold.setBold(true);
+        lblInfo[i]->setFont(bold);
+        grid->addWidget(lblHopital[i], i, 0);
+        grid->addWidget(lblInfo[i], i, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPatient);
+    layout->addLayout(grid);
+    layout->addStretch();
+    resize(420, 220);
+}
+
+frmInfo& frmInfo::Instance()
+{
+    return ::frmInfoForm::Get();
+}
+
+void frmInfo::Unload()
+{
+    ::frmInfoForm::Unload();
+}
+
+void frmInfo::Open()
+{
+    frmInfo& card = Instance();
+    if (!modGlobals::Trap([&] { card.Form_Load(); })) {
+        Unload();
+        return;
+    }
+    ui::RunModal(card);
+    Unload();
+}
+
+void frmInfo::Form_Load()
+{
+    if (!frmSearch::Loaded())
+        throw std::runtime_error("The Patient List is not open.");
+    const frmSearch& list = frmSearch::Instance();
+    const int row = session::App().patient.PatientListPosition;
+    if (row < 1 || row >= list.Rows() || list.TextMatrix(row, 2).trimmed().isEmpty())
+        throw std::runtime_error("There is no patient in the Patient List's current row.");
+    const bedside::ListRowValues listRow{list.TextMatrix(row, 1), list.TextMatrix(row, 2), list.TextMatrix(row, 3), list.TextMatrix(row, 4)};
+    const bool inPatients = list.optPatientType[0]->isChecked();
+    // The row's stay as stored: the room of an admission, the account and its company.
+    const std::optional<bedside::data::StayAccount> stored = bedside::data::ReadStayAccount(session::Db(), listRow.idNum, inPatients);
+    if (!stored)
+        throw std::runtime_error("The patient's admission or visit could not be found.");
+    const bedside::StayValues stay{stored->room, stored->accountNumber, stored->company};
+    const bedside::InfoCard card = bedside::PersonalInfoCard(listRow, inPatients, stay);
+    lblPatient->setText(card.banner);
+    for (int i = 0; i < 5; ++i)
+        lblInfo[i]->setText(card.values[size_t(i)]);
+}

@@ -1,0 +1,42 @@
+#include "discharge_instructions/data/HomeCarePlanSave.h"
+
+#include "discharge_instructions/data/PlanData.h"
+#include "discharge_instructions/data/SheetSave.h"
+#include "platform/db/Connection.h"
+
+namespace discharge_instructions {
+
+namespace {
+
+QVariant Day(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.startOfDay()) : QVariant();
+}
+
+}  // namespace
+
+QVariantList PlanValues(const HomeCarePlanRecord& r)
+{
+    return {r.IdNum.trimmed(), r.PatientName,     r.Age,           Day(r.OrderDate),     r.ActivityLevel, r.DietInstruction,
+            r.Treatment,       r.WhatToObserve.trimmed(), r.Consideration, r.DescriptionId, r.DocName,    Day(r.DocDate),
+            r.ReceivedBy,      Day(r.ReceivedDate), r.Guardian,    r.DischargeNurse,     r.ValidatedUser.trimmed()};
+}
+
+QString PlanChangedElsewhereText()
+{
+    return QStringLiteral("This home care plan was saved at another workstation since you opened it. "
+                          "Nothing was saved; please close the window and open the sheet again.");
+}
+
+void SaveHomeCarePlan(db::Connection& conn, const HomeCarePlanRecord& record)
+{
+    if (record.IdNum.trimmed().isEmpty())
+        throw SheetRefused(NoVisitText());
+    db::Transaction transaction(conn);
+    if (data::PlanStamp(conn, record.IdNum) != record.Loaded)
+        throw SheetRefused(PlanChangedElsewhereText());
+    data::SaveHomeCarePlan(conn, PlanValues(record));
+    transaction.Commit();
+}
+
+}  // namespace discharge_instructions

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+#include "discharge_instructions/data/SheetTypes.h"
+#include "platform/db/Recordset.h"
+
+namespace db {
+class Connection;
+}
+
+// Every statement of the discharge instruction sheet; each value is bound.
+namespace discharge_instructions::data {
+
+// The station's patients for discharge or discharged today (the toolbar's poll reads the same list).
+db::Recordset PatientsForInstructions(db::Connection& conn, const QString& stationCode);
+// The visit's stored sheet with the patient's facts, read by the form's procedure; no row when none was saved.
+db::Recordset StoredSheet(db::Connection& conn, const QString& procedure, const QString& idNum);
+// The visit's home care plan; no row when none was saved.
+db::Recordset HomeCarePlan(db::Connection& conn, const QString& idNum);
+// The visit's take-home medicines in the grid's column order.
+db::Recordset Medications(db::Connection& conn, const QString& idNum);
+
+// The stored sheet as the save's guard compares it with the one the window loaded.
+LoadedSheet SheetNow(db::Connection& conn, const QString& idNum);
+// The sheet's write with its values in order (ten with the diet, nine without).
+void UpdateSheet(db::Connection& conn, const QVariantList& values);
+void DeleteMedications(db::Connection& conn, const QString& idNum);
+void InsertMedication(db::Connection& conn, const QString& idNum, const QString& user, const MedicineRow& row);
+
+}  // namespace discharge_instructions::data

@@ -1,0 +1,65 @@
+#include "discharge_instructions/data/SheetSave.h"
+
+#include "discharge_instructions/data/SheetData.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "session/core/Errors.h"
+
+namespace discharge_instructions {
+
+QString NoVisitText()
+{
+    return QStringLiteral("No patient is loaded on the sheet; nothing was saved.");
+}
+
+QString ChangedElsewhereText()
+{
+    return QStringLiteral("These discharge instructions were saved at another workstation since you opened them. "
+                          "Nothing was saved; please close the window and open the sheet again.");
+}
+
+QString MedicineRefusedText(int line, const QString& serverText)
+{
+    return QStringLiteral("The medicine in line %1 could not be saved (a value may be too long):\n%2\n\n"
+                          "Nothing was saved; please correct the line and save again.")
+        .arg(line)
+        .arg(serverText);
+}
+
+QVariantList SheetValues(const SheetRecord& record)
+{
+    const QString user = record.ValidatedUser.trimmed();
+    QVariantList values{record.IdNum.trimmed(),   record.Instructions.trimmed(), record.Medications.trimmed(),
+                        user,                     user,                          record.CheckUpTo.trimmed(),
+                        record.FollowUpText.trimmed(), record.Changed ? 1 : 0,  record.Loaded.TransNum};
+    if (record.Diet)
+        values << *record.Diet;
+    return values;
+}
+
+void SaveSheet(db::Connection& conn, const SheetRecord& record)
+{
+    const QString idNum = record.IdNum.trimmed();
+    if (idNum.isEmpty())
+        throw SheetRefused(NoVisitText());
+    db::Transaction transaction(conn);
+    if (data::SheetNow(conn, idNum) != record.Loaded)
+        throw SheetRefused(ChangedElsewhereText());
+    data::UpdateSheet(conn, SheetValues(record));
+    if (record.WithMedicines) {
+        data::DeleteMedications(conn, idNum);
+        for (int line = 1; line <= record.Medicines.size(); ++line) {
+            const MedicineRow& row = record.Medicines[line - 1];
+            if (row.Drug.trimmed().isEmpty())
+                continue;
+            try {
+                data::InsertMedication(conn, idNum, record.ValidatedUser.trimmed(), row);
+            } catch (const db::DbError& error) {
+                throw SheetRefused(MedicineRefusedText(line, modGlobals::ErrorDescription(error)));
+            }
+        }
+    }
+    transaction.Commit();
+}
+
+}  // namespace discharge_instructions

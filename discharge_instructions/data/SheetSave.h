@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+#include <stdexcept>
+
+#include "discharge_instructions/data/SheetTypes.h"
+#include "session/core/Refusal.h"
+
+namespace db {
+class Connection;
+}
+
+// The one transaction of a sheet's save: the sheet's write and, for the form with the medicine grid, the
+// rewrite of the visit's medicines. Both commit together or neither does.
+namespace discharge_instructions {
+
+// A save refused before or while writing; nothing was written. Text() is the message for the user.
+class SheetRefused : public session::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+QString NoVisitText();
+QString ChangedElsewhereText();
+// A medicine line the server would not keep (a value longer than its column), by the grid's line number.
+QString MedicineRefusedText(int line, const QString& serverText);
+
+// The values of the sheet's write in order: the visit, the instructions, the free-text medicines, the user
+// twice, the follow-up doctor and date, whether the sheet changed, the loaded TransNum, and the diet when
+// the form has one. Texts are trimmed, the diet goes as typed.
+QVariantList SheetValues(const SheetRecord& record);
+
+// Writes the sheet (and its medicines) in one transaction on the connection. A sheet without a visit, or
+// one another workstation saved since the window loaded it, is refused (SheetRefused) before anything is
+// written; a medicine the server refuses throws SheetRefused naming its line; other database errors reach
+// the caller. Any of them leaves the stored sheet and medicines as they were.
+void SaveSheet(db::Connection& conn, const SheetRecord& record);
+
+}  // namespace discharge_instructions

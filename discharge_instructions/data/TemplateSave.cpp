@@ -1,0 +1,30 @@
+#include "discharge_instructions/data/TemplateSave.h"
+
+#include "discharge_instructions/data/PlanData.h"
+#include "discharge_instructions/data/SheetSave.h"
+#include "platform/db/Connection.h"
+
+namespace discharge_instructions {
+
+QVariantList TemplateValues(const TemplateRecord& r)
+{
+    return {r.ActivityLevel, r.DietInstruction, r.Treatment, r.WhatToObserve, r.Consideration, r.Title,
+            r.Active ? QStringLiteral("1") : QStringLiteral("0"), r.ValidatedUser.trimmed(), r.Code, r.StationCode};
+}
+
+QString TemplateChangedElsewhereText()
+{
+    return QStringLiteral("This template was changed at another workstation since you opened it. "
+                          "Nothing was saved; please click the template again and repeat your changes.");
+}
+
+void SaveTemplate(db::Connection& conn, const TemplateRecord& record)
+{
+    db::Transaction transaction(conn);
+    if (!record.Code.isEmpty() && data::TemplateStamp(conn, record.Code) != record.Loaded)
+        throw SheetRefused(TemplateChangedElsewhereText());
+    data::BuildTemplate(conn, TemplateValues(record));
+    transaction.Commit();
+}
+
+}  // namespace discharge_instructions

@@ -1,0 +1,153 @@
+// The sheet's saves: tab 1's Close and its two saves, the medication tab's Save and Close, then what each
+// form does after its message (close, print, start over) and the prints of the sheet.
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QTextEdit>
+
+#include "discharge_instructions/sheet/DischargeSheet.h"
+#include "discharge_instructions/data/SheetSave.h"
+#include "discharge_instructions/sheet/UserValidation.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/reports/Reports.h"
+#include "session/settings/clsParameters.h"
+
+namespace discharge_instructions {
+
+bool DischargeSheet::SheetChanged() const
+{
+    if (form_.layout == EntryLayout::GridTabs)
+        return discharge_instructions::SheetChanged({{txtDCRInstructions->toPlainText(), LoadedInstructions},
+                                                     {txtCheckUp->text(), LoadedCheckUpTo},
+                                                     {FollowUpText(dtpFollowUp->dateTime()), LoadedCheckUpInOn}});
+    return discharge_instructions::SheetChanged({{txtDCRInstructions->toPlainText(), LoadedInstructions},
+                                                 {txtDCRMedications->toPlainText(), LoadedMedications},
+                                                 {txtCheckUp->text(), LoadedCheckUpTo},
+                                                 {txtCheckInOn->text(), LoadedCheckUpInOn}});
+}
+
+SheetRecord DischargeSheet::Record() const
+{
+    const bool grid = form_.layout == EntryLayout::GridTabs;
+    SheetRecord record;
+    record.IdNum = txtIDnum->text();
+    record.Instructions = txtDCRInstructions->toPlainText();
+    record.Medications = grid ? QString() : txtDCRMedications->toPlainText();
+    record.CheckUpTo = txtCheckUp->text();
+    record.FollowUpText = grid ? FollowUpText(dtpFollowUp->dateTime()) : txtCheckInOn->text();
+    if (grid)
+        record.Diet = txtDiet->text();
+    record.Changed = SheetChanged();
+    record.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
+    record.Loaded = {.Exists = LoadedSheetExists, .TransNum = LoadedTransNum, .Instructions = LoadedInstructions,
+                     .CheckUpTo = LoadedCheckUpTo, .CheckUpInOn = LoadedCheckUpInOn, .Medications = LoadedMedications};
+    record.WithMedicines = grid;
+    if (grid)
+        record.Medicines = DrugRows();
+    return record;
+}
+
+bool DischargeSheet::ValidateUntilUser(const QString& question)
+{
+    return discharge_instructions::ValidateUntilUser(QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") +
+                                                     question);
+}
+
+void DischargeSheet::lblExit_Click(int index)
+{
+    if (index == 0) {
+        reject();
+        return;
+    }
+    SaveSheetAs(form_.instructionSave, index == 1);
+}
+
+void DischargeSheet::cmdSaveMedication_Click()
+{
+    // Opened from the chart the medicines' save closes the window; from the list it prints and starts over.
+    SaveSheetAs(form_.medicationSave, !FromChart());
+}
+
+void DischargeSheet::cmdClose_Click()
+{
+    if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                   QStringLiteral("Are you sure to close the window? Unsaved data will be lost.")) == ui::Button::Yes)
+        reject();
+}
+
+void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
+{
+    QString idNum, name;
+    const bool saved = modGlobals::Trap([&] {
+        const bool changed = SheetChanged();
+        const bool noInstructions = txtDCRInstructions->toPlainText().trimmed().isEmpty();
+        const bool noMedications = txtDCRMedications->toPlainText().trimmed().isEmpty();
+        const bool missing = texts.needs == Needs::Instructions ? noInstructions
+                             : texts.needs == Needs::Medications ? noMedications
+                                                                 : noInstructions || noMedications;
+        if (missing) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.empty));
+            return;
+        }
+        if (!ValidateUntilUser(QString::fromLatin1(texts.question)))
+            return;
+        SheetRecord record = Record();
+        record.Changed = changed;
+        try {
+            SaveSheet(session::Db(), record);
+        } catch (const SheetRefused& refused) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
+            return;
+        }
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.saved));
+        idNum = record.IdNum.trimmed();
+        name = txtName->text();
+    });
+    if (saved && !idNum.isEmpty())
+        Finish(print ? texts.onPrint : texts.onDraft, [this, idNum, name] { PrintSheet(idNum, name); });
+}
+
+// What was saved stands whatever becomes of the print: a print that fails shows the error box and leaves
+// the window as it is, neither closed nor started over.
+void DischargeSheet::Finish(AfterSave after, const std::function<void()>& print)
+{
+    switch (after) {
+    case AfterSave::Close:
+        accept();
+        break;
+    case AfterSave::CloseThenPrint:
+        accept();
+        modGlobals::Trap(print);
+        break;
+    case AfterSave::PrintThenClose:
+        if (modGlobals::Trap(print))
+            accept();
+        break;
+    case AfterSave::PrintThenReload:
+        if (modGlobals::Trap(print))
+            modGlobals::Trap([this] { Form_Load(); });
+        break;
+    case AfterSave::StayOpen:
+        break;
+    }
+}
+
+void DischargeSheet::PrintSheet(const QString& idNum, const QString& name)
+{
+    const session::ProgramState& app = session::App();
+    const QDir reports(modGlobals::ReportsFolder());
+    // The sheet's own visit's hospital number, whatever patient the Patient List picked last.
+    QVariantList values{idNum, hospNum_, app.site.HospitalAddress};
+    if (form_.reportWithName)
+        values << name;
+    modGlobals::OpenCrystalReport(reports.filePath(QString::fromLatin1(form_.sheetReport)), values);
+    modGlobals::ShowReportViewer(false, QString(), false, false, 125);
+    if (!form_.prescription || !session::Switches().StationEnablePrintPrescription())
+        return;
+    modGlobals::OpenCrystalReport(reports.filePath(QStringLiteral("StationPrintRx.rpt")), {idNum, hospNum_, app.site.HospitalAddress, name});
+    modGlobals::ShowReportViewer(false, QString(), false, false, 125);
+}
+
+}  // namespace discharge_instructions

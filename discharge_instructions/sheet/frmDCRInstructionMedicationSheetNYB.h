@@ -1,0 +1,10 @@
+#pragma once
+#include "discharge_instructions/sheet/DischargeSheet.h"
+
+// The discharge instruction sheet: the form whose medicines are a free text on a tab of their own, saved on their own.
+class frmDCRInstructionMedicationSheetNYB : public discharge_instructions::DischargeSheet {
+public:
+    frmDCRInstructionMedicationSheetNYB();
+    // Loads and runs the window modally (DcrInstructionsFromChart says how it was opened), then unloads it.
+    static void Open();
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "discharge_instructions/sheet/DischargeSheet.h"
+
+// The discharge instruction sheet: the sheet with the take-home medicine grid, the diet and the follow-up date; the chart's button and the toolbar open it.
+class frmDCRInstructionMedicationSheetNew : public discharge_instructions::DischargeSheet {
+public:
+    frmDCRInstructionMedicationSheetNew();
+    // Loads and runs the window modally (DcrInstructionsFromChart says how it was opened), then unloads it.
+    static void Open();
+};

@@ -1,0 +1,36 @@
+#include "er_record/certificate/MedicalCertificateSave.h"
+
+#include "er_record/certificate/CertificateData.h"
+#include "platform/db/Connection.h"
+#include "session/shared/StationLog.h"
+
+namespace er_record {
+
+const QString kNoCertificateRecord = QStringLiteral("No records found.");
+const QString kCertificateChangedElsewhere = QStringLiteral(
+    "This patient's ER record was changed at another workstation since you opened the certificate. Nothing was saved "
+    "or printed; what you typed is still in the window.\n\nClose the window and open the certificate again to see the "
+    "other workstation's changes.");
+
+CertificateOutcome SaveMedicalCertificate(db::Connection& conn, const MedicalCertificateValues& v)
+{
+    db::Transaction transaction(conn);
+    const std::optional<data::CertificateFindings> history = data::LoadCertificateFindings(conn, v.idNum);
+    const std::optional<QString> remarks = data::CertificateRemarks(conn, v.idNum);
+    // A certificate of a visit that has no record would print texts that are stored nowhere.
+    if (!history || !remarks)
+        return CertificateOutcome::NoRecord;
+    if (CertificateTexts{history->findings, history->medications, *remarks} != v.loaded)
+        return CertificateOutcome::ChangedElsewhere;
+    data::SaveCertificateFindings(conn, v.idNum, v.typed.findings);
+    data::SaveCertificateMedications(conn, v.idNum, v.typed.medications);
+    data::SaveCertificateRemarks(conn, v.idNum, v.typed.remarks);
+    modGlobals::WriteStationLogRow(conn, v.idNum,
+                                   QStringLiteral("Print Medical Certificate:") + v.typed.findings + u';' + v.typed.medications + u';' +
+                                       v.typed.remarks,
+                                   v.user, QStringLiteral("ER"));
+    transaction.Commit();
+    return CertificateOutcome::Saved;
+}
+
+}  // namespace er_record

@@ -1,0 +1,312 @@
+#include "er_record/record/ERRecordData.h"
+
+#include <QVariant>
+
+#include "platform/db/Connection.h"
+
+namespace er_record::data {
+
+namespace {
+
+// The statement reading the given columns of the visit's ER row. Each loader builds its text once and keeps
+// it, so that a load does not compose the same texts again.
+QString VisitRowStatement(const char* columns)
+{
+    return QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERMaster WHERE HospNum = ? AND IDNum = ?").arg(QLatin1String(columns));
+}
+
+db::Recordset VisitRow(db::Connection& conn, const QString& statement, const QString& hospNum, const QString& idNum)
+{
+    return conn.Open(statement, {hospNum, idNum});
+}
+
+QVariant OrNull(const QDateTime& when)
+{
+    return when.isValid() ? QVariant(when) : QVariant();
+}
+
+}  // namespace
+
+std::optional<QString> DischargeRemarks(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    static const QString statement = VisitRowStatement("DischargeRemarks");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("DischargeRemarks"));
+}
+
+std::optional<Referral> LoadReferral(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    static const QString statement = VisitRowStatement("ReasonofReferral, ReferredTo");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
+    if (rs.Eof())
+        return std::nullopt;
+    return Referral{rs.Text(QStringLiteral("ReasonofReferral")), rs.Text(QStringLiteral("ReferredTo"))};
+}
+
+std::optional<ERClassRow> ERClassification(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    static const QString statement =
+        VisitRowStatement("ERNum, ERClassification, ERClassID1, ERClassID2, ERClassID3, ERClassID4, ERClassID5");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
+    if (rs.Eof())
+        return std::nullopt;
+    ERClassRow row{rs.Text(QStringLiteral("ERNum")), rs.Text(QStringLiteral("ERClassification")).trimmed(), {}};
+    for (int i = 1; i <= 5; ++i)
+        row.classIds.append(rs.Text(QStringLiteral("ERClassID%1").arg(i)));
+    return row;
+}
+
+std::optional<QString> DischargeCondition(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    static const QString statement = VisitRowStatement("DischargeCondition");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("DischargeCondition")).trimmed();
+}
+
+std::optional<QDateTime> TransferDateTime(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    static const QString statement =
+        VisitRowStatement("ISNULL(DateTimeTransferred, GETDATE()) AS DateTimeTransferred");
+    const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Date(QStringLiteral("DateTimeTransferred"));
+}
+
+std::optional<QString> PrecautionID(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT PrecautionID FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND IDNum = ?"), {hospNum, idNum});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("PrecautionID")).trimmed();
+}
+
+std::optional<QString> ReferredToID(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT ReferredToID FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("ReferredToID"));
+}
+
+QString BriefHistory(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
+    return rs.Eof() ? QString() : rs.Text(QStringLiteral("BriefHistory"));
+}
+
+std::optional<ChiefComplaints> LoadChiefComplaints(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT ChiefComplaints, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3 "
+                       "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
+        {idNum});
+    if (rs.Eof())
+        return std::nullopt;
+    ChiefComplaints row{rs.Text(QStringLiteral("ChiefComplaints")), {}};
+    for (int i = 1; i <= 3; ++i)
+        row.ids.append(rs.Text(QStringLiteral("ChiefComplaintID%1").arg(i)));
+    return row;
+}
+
+std::optional<Diet> AdmittingDiet(db::Connection& conn, const QString& idNum)
+{
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT DietID, DietName, DietRemarks "
+                                                      "FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?"),
+                                       {idNum.trimmed()});
+    if (rs.Eof())
+        return std::nullopt;
+    return Diet{rs.Text(QStringLiteral("DietID")), rs.Text(QStringLiteral("DietName")), rs.Text(QStringLiteral("DietRemarks"))};
+}
+
+std::optional<QString> DietRemark(db::Connection& conn, const QString& dietId)
+{
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT Remark FROM BUILD_FILE..tbCoDiet WHERE DietID = ?"), {dietId.trimmed()});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("Remark"));
+}
+
+std::optional<DeathRecord> DeathDetails(db::Connection& conn, const QString& hospNum)
+{
+    const db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT TOP 1 DateTimeExpired, DateTimeReleased, FuneralParlor, DeathType, UserID "
+                       "FROM STATION..tbERDeathMaster WHERE HospNum = ?"),
+        {hospNum});
+    if (rs.Eof())
+        return std::nullopt;
+    return DeathRecord{hospNum,
+                       rs.Text(QStringLiteral("DeathType")),
+                       rs.Date(QStringLiteral("DateTimeExpired")),
+                       rs.Date(QStringLiteral("DateTimeReleased")),
+                       rs.Text(QStringLiteral("FuneralParlor")),
+                       rs.Text(QStringLiteral("UserID"))};
+}
+
+QList<Precaution> ActivePrecautions(db::Connection& conn)
+{
+    QList<Precaution> list;
+    db::Recordset rs = conn.Open(QStringLiteral(
+        "SELECT PrecautionID, Precaution FROM BUILD_FILE..tbCoPrecautions WHERE Status = 'A' ORDER BY PrecautionID"));
+    for (; !rs.Eof(); rs.MoveNext())
+        list.append({rs.Text(QStringLiteral("PrecautionID")).trimmed(), rs.Text(QStringLiteral("Precaution"))});
+    return list;
+}
+
+std::optional<QString> PrecautionColourText(db::Connection& conn, const QString& precautionId)
+{
+    const db::Recordset rs =
+        conn.Open(QStringLiteral("SELECT Color FROM BUILD_FILE..tbCoPrecautions WHERE PrecautionID = ?"), {precautionId});
+    if (rs.Eof())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("Color"));
+}
+
+bool HasPendingCreditMemo(db::Connection& conn, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM INVENTORY..tbPharmaCommunication "
+                                     "WHERE RevenueID IN ('PC', 'CC') AND isPosted IS NULL "
+                                     "AND ISNULL(RecordStatus, '') <> 'R' AND IDNum = ?"),
+                      {idNum})
+                .Eof();
+}
+
+bool HasSameDayAdmissionRequest(db::Connection& conn, const QString& hospNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                     "WHERE HospNum = ? AND ISNULL(RecordStatus, '') = '' "
+                                     "AND CONVERT(VARCHAR(10), GETDATE(), 101) = CONVERT(VARCHAR(10), RequestDate, 101)"),
+                      {hospNum})
+                .Eof();
+}
+
+void SaveDischargeRemarks(db::Connection& conn, const QString& idNum, const QString& remarks)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DischargeRemarks = ? WHERE IDNum = ?"), {remarks, idNum});
+}
+
+void SaveERClassIDs(db::Connection& conn, const QString& idNum, const QStringList& positions)
+{
+    db::Params params;
+    for (int i = 0; i < 5; ++i)
+        params.append(positions.value(i));
+    params.append(idNum);
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET ERClassID1 = ?, ERClassID2 = ?, ERClassID3 = ?, "
+                                "ERClassID4 = ?, ERClassID5 = ? WHERE IDNum = ?"),
+                 params);
+}
+
+void SaveChiefComplaintIDs(db::Connection& conn, const QString& idNum, const QStringList& ids)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET ChiefComplaintID1 = ?, ChiefComplaintID2 = ?, "
+                                "ChiefComplaintID3 = ? WHERE IDNum = ?"),
+                 {ids.value(0), ids.value(1), ids.value(2), idNum.trimmed()});
+}
+
+void SaveBriefHistory(db::Connection& conn, const QString& idNum, const QString& history)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET BriefHistory = ? WHERE IDNum = ?"),
+                 {history, idNum.trimmed()});
+}
+
+void SaveDischargeCondition(db::Connection& conn, const QString& idNum, int position)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DischargeCondition = ? WHERE IDNum = ?"),
+                 {position, idNum.trimmed()});
+}
+
+void SavePrecautionID(db::Connection& conn, const QString& idNum, int position)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET PrecautionID = ? WHERE IDNum = ?"),
+                 {position + 1, idNum.trimmed()});
+}
+
+void SaveTransferDateTime(db::Connection& conn, const QString& idNum, const std::optional<QDateTime>& when)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DateTimeTransferred = ? WHERE IDNum = ?"),
+                 {when ? OrNull(*when) : QVariant(), idNum});
+}
+
+void SaveDeathDetails(db::Connection& conn, const DeathRecord& record)
+{
+    ClearDeathDetails(conn, record.hospNum);
+    conn.Execute(QStringLiteral("INSERT INTO STATION..tbERDeathMaster "
+                                "(HospNum, DeathType, DateTimeExpired, DateTimeReleased, FuneralParlor, UserID) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"),
+                 {record.hospNum, record.deathType, OrNull(record.expired), OrNull(record.released), record.funeralParlor,
+                  record.userId});
+}
+
+void ClearDeathDetails(db::Connection& conn, const QString& hospNum)
+{
+    conn.Execute(QStringLiteral("DELETE FROM STATION..tbERDeathMaster WHERE HospNum = ?"), {hospNum});
+}
+
+bool AccountClosed(db::Connection& conn, const QString& idNum)
+{
+    // A zero date, as some billing rows hold, is no date.
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND BillingDate > ?"),
+                      {idNum, QDateTime(QDate(1900, 1, 1), QTime(0, 0))})
+                .Eof();
+}
+
+bool HasUnpaidAssessments(db::Connection& conn, const QString& idNum, const QString& stationCode)
+{
+    return !conn.Call(QStringLiteral("STATION..Check_UnpaidAssessments"), {idNum, stationCode}).rows.Eof();
+}
+
+bool HasPendingRequests(db::Connection& conn, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
+                                     "AND ProcessDate IS NULL AND ISNULL(RecordStatus, '') = ''"),
+                      {idNum})
+                .Eof();
+}
+
+bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                     "WHERE HospNum = ? AND OPDIDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                      {hospNum, idNum})
+                .Eof();
+}
+
+int DeletePendingAdmissionRequests(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    return conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                       "WHERE HospNum = ? AND OPDIDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                        {hospNum, idNum});
+}
+
+void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString& code)
+{
+    conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET ReferredToID = ? WHERE IDNum = ?"), {code, idNum});
+}
+
+StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum)
+{
+    StoredDisposition d;
+    const db::Recordset visit = conn.Open(
+        QStringLiteral("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
+                       "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
+                       "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+                       "WHERE O.IDNum = ? AND O.HospNum = ?"),
+        {idNum, hospNum});
+    if (!visit.Eof()) {
+        d.opdStatus = visit.Text(QStringLiteral("OPDStatus"));
+        d.discharge = visit.Date(QStringLiteral("DcrDate"));
+        d.classification = visit.Text(QStringLiteral("ERClassification")).trimmed();
+        d.lastProfileEvent = qint64(visit.Number(QStringLiteral("LastEvent")));
+    }
+    return d;
+}
+
+}  // namespace er_record::data

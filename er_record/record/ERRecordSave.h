@@ -1,0 +1,87 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+#include "er_record/record/ERRecordData.h"
+#include "session/core/Refusal.h"
+
+namespace db {
+class Connection;
+}
+
+// The ER record's save: one transaction on the connection it is given that writes the visit's
+// disposition, its side fields, the profile events and the admitting communication, after testing again,
+// by statement, what the window's checks found before the user was asked anything.
+namespace er_record {
+
+// The visit's disposition as the window loaded it, compared with what is stored when the save writes:
+// another workstation's save in between (its profile event included) refuses this one.
+using LoadedDisposition = data::StoredDisposition;
+
+struct ERRecordValues {
+    QString hospNum;
+    QString idNum;
+    QString category;        // the disposition letter
+    QString classification;  // "0" to "13", or empty
+    QStringList classIds;    // BRLO's procedure positions, at most five
+    QString user;            // the validated user
+    QString site;
+
+    QStringList services;  // five codes each
+    QStringList doctors;
+    QStringList diagnoses;
+    QString findings;
+    QString medications;
+    QString complaints;
+    QDateTime admission;
+    std::optional<QDateTime> discharge;  // nothing: the date box was empty
+    QString reason;
+    QString referredTo;
+
+    // Side fields.
+    bool searchReferred = false;
+    QString referralCode;
+    QString remarks;
+    bool deathTabShown = false;
+    data::DeathRecord death;   // written while the death tab shows
+    bool clearsDeath = false;  // else removed when the site's rule says so
+    std::optional<QDateTime> transfer;
+    QStringList complaintIds;
+    QString briefHistory;
+    std::optional<int> precaution;  // the chosen option's position, when precautions are entered here
+    std::optional<int> condition;   // likewise the condition on discharge
+    bool noDischargeDateForAdmission = false;  // ERNoDcrDateForAdm
+    data::Diet diet;
+
+    // The preconditions the window checked, tested again inside the transaction.
+    LoadedDisposition loaded;
+    bool accountMustBeClosed = false;       // DcrOnlyBilled and not for admission
+    bool noUnpaidAssessments = false;       // ChkUnpaidAssessResultEntry
+    bool noSameDayRequest = false;          // CheckSameDayForAdmission and for admission
+    bool noPendingCreditMemo = false;       // CheckPendingCM and for admission
+    bool noPendingRequests = false;         // unless ERNoDcrDateForAdm and for admission
+    bool pendingAdmissionAccepted = false;  // the user agreed to take back a pending admission request
+};
+
+// Another workstation's change, or a precondition that no longer holds: nothing was written.
+class SaveRefused : public session::Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+extern const QString kSavedElsewhere;
+extern const QString kAdmissionRequestedElsewhere;
+
+// What the save did besides the visit's rows.
+struct SaveResult {
+    bool admittingCommunication = false;  // a new request to admit was sent
+    bool revokedForAdmission = false;     // a pending one was taken back
+};
+
+// Runs the whole transaction; a failure rolls it back and reaches the caller (SaveRefused or DbError).
+SaveResult SaveERRecord(db::Connection& conn, const ERRecordValues& values);
+
+}  // namespace er_record

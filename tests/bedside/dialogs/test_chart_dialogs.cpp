@@ -1,0 +1,265 @@
+// The chart's height-and-weight, diet and precautions dialogs: their keys, loads, saves and log lines.
+#include <QCheckBox>
+
+#include "bedside/dialogs/DietPosting.h"
+#include "bedside/dialogs/HeightWeightSave.h"
+#include "bedside/dialogs/PrecautionsSave.h"
+#include "bedside/SaveRefused.h"
+#include "bedside/dialogs/frmHtWt.h"
+#include "bedside/dialogs/frmPostDiet.h"
+#include "bedside/dialogs/frmPrecautions.h"
+#include "tests/bedside/BedsideFixture.h"
+#include "tests/support/FailingStatements.h"
+
+class ChartDialogsTest : public BedsideTest {
+protected:
+    void SetUp() override
+    {
+        BedsideTest::SetUp();
+        visit_ = build::AddErVisit(Db(), {.visit = {.Precautions = QStringLiteral("FALL RISK"), .history = {{"Height", "170"}, {"Weight", "65"}}}});
+        hospNum_ = HospNumOf(visit_);
+        InsertRow("PATIENT_DATA..tbPatient2", {{"IDNum", visit_}, {"HospNum", hospNum_}, {"DietID", "DT01"}, {"DietRemarks", "SOFT"}});
+        admission_ = build::AddAdmission(Db(), {.Precautions = QStringLiteral("STRICT I/O")});
+    }
+
+    void TearDown() override
+    {
+        frmHtWt::Unload();
+        frmPostDiet::Unload();
+        frmPrecautions::Unload();
+        BedsideTest::TearDown();
+    }
+
+    frmHtWt& OpenHtWt(const QString& height, const QString& weight)
+    {
+        frmHtWt& w = frmHtWt::Instance();
+        w.Chart = Chart(visit_, hospNum_, height, weight);
+        w.Form_Load();
+        return w;
+    }
+
+    frmPostDiet& OpenDiet(const QString& idNum, const QString& headerDiet)
+    {
+        frmPostDiet& w = frmPostDiet::Instance();
+        w.Chart = Chart(idNum, HospNumOf(idNum), {}, {}, headerDiet);
+        w.Form_Load();
+        return w;
+    }
+
+    frmPrecautions& OpenPrecautions(const QString& idNum)
+    {
+        frmPrecautions& w = frmPrecautions::Instance();
+        w.Chart = Chart(idNum, HospNumOf(idNum));
+        w.Form_Load();
+        return w;
+    }
+
+    QStringList HeightWeight()
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_});
+        return {rs.Text(0), rs.Text(1)};
+    }
+
+    QString visit_;
+    QString hospNum_;
+    QString admission_;
+};
+
+TEST_F(ChartDialogsTest, UnderCentimetresTheBoxesTakeOnlyANumberAndUnderAnyOtherUnitEveryKey)
+{
+    const struct {
+        const char* unit;
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"", "1a7'0./5", "170./5"}, {"cm.", "-4", "4"}, {"ft.", "5'7\"", "5'7\""}, {"in.", "abc", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        SetSwitch(QStringLiteral("ERHeightUnit"), QLatin1String(c.unit));
+        frmHtWt& w = OpenHtWt(QString(), QString());
+        Type(*w.txtHeight[1], QLatin1String(c.typed));
+        Type(*w.txtHeight[0], QLatin1String(c.typed));
+        EXPECT_EQ(w.txtHeight[1]->text(), QLatin1String(c.kept));
+        EXPECT_EQ(w.txtHeight[0]->text(), QLatin1String(c.kept));
+        const QString unit = QLatin1String(c.unit).isEmpty() ? QStringLiteral("cm.") : QLatin1String(c.unit);
+        EXPECT_EQ(w.lblHeight[1]->text(), QStringLiteral("Height                    ") + unit);
+        frmHtWt::Unload();
+    }
+}
+
+TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSavedWithTheirLogLine)
+{
+    frmHtWt& w = OpenHtWt(QStringLiteral("170"), QStringLiteral("65"));
+    EXPECT_EQ(w.lblHeight[0]->text(), QStringLiteral("Weight                   kg."));
+    w.txtHeight[0]->setText(QStringLiteral("0"));
+    Ui().Answer(ui::Button::Ok);
+    w.cmdOption_Click(0);
+    EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Critical);
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height or Weight cannot be zero(0)."));
+    w.txtHeight[1]->clear();
+    w.txtHeight[0]->setText(QStringLiteral("66"));
+    Ui().Answer(ui::Button::Ok);
+    w.cmdOption_Click(0);
+    EXPECT_TRUE(BoxTexts().last().endsWith(QStringLiteral("Please notify your IT department.")));
+    EXPECT_EQ(HeightWeight(), QStringList({"170", "65"}));
+
+    w.txtHeight[1]->setText(QStringLiteral(" 171.5"));
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdOption_Click(0);
+    EXPECT_EQ(HeightWeight(), QStringList({"171.5", "66"}));
+    EXPECT_EQ(LogRemarks(), QStringList{"OLDH:170 OLDW:65 NEWH:171.5 NEWW:66"});
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
+    EXPECT_EQ(chart_.txtHt->text(), QStringLiteral(" 171.5"));
+    EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("66"));
+}
+
+TEST_F(ChartDialogsTest, TheDietDialogOpensOnTheStoredDietAndPostsItAgainOrThePickedOne)
+{
+    frmPostDiet& w = OpenDiet(visit_, QStringLiteral("SOFT DIET"));
+    EXPECT_EQ(w.txtOldDiet->text(), QStringLiteral("SOFT DIET"));
+    EXPECT_EQ(w.txtDietCode->text(), QStringLiteral("DT01"));
+    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("SOFT"));
+    EXPECT_EQ(w.txtNewDiet->text(), QString());
+    // Save without a pick posts the stored diet again.
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.Command1_Click(0);
+    EXPECT_EQ(LogRemarks(), QStringList{"OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET: NEWREMARKS:SOFT"});
+    EXPECT_EQ(chart_.txtAdiet->text(), QString());
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet."));
+    frmPostDiet::Unload();
+
+    // A picked diet whose name and remarks hold apostrophes: backquotes in the log and the stored remarks.
+    frmPostDiet& again = OpenDiet(visit_, QStringLiteral("SOFT DIET"));
+    ScriptPick(QStringLiteral("DT02"));
+    again.cmdSearchDiet_Click();
+    again.txtRemarks->setPlainText(QStringLiteral("NO PORK, PATIENT'S CHOICE"));
+    again.chkExtraMeal->setChecked(true);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    again.Command1_Click(0);
+    EXPECT_EQ(LogRemarks().last(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET:PATIENT`S OWN DIET NEWREMARKS:NO PORK, PATIENT`S CHOICE"));
+    const db::Recordset stored = Db().Open(QStringLiteral("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {visit_});
+    EXPECT_EQ(stored.Text(0), QStringLiteral("DT02"));
+    EXPECT_EQ(stored.Text(1), QStringLiteral("NO PORK, PATIENT`S CHOICE"));
+    const db::Recordset history = Db().Open(QStringLiteral("SELECT ExtraMeal, PostDate, PostedBy FROM STATION..tbNurseDietHistory ORDER BY DietHistoryID DESC"));
+    EXPECT_EQ(history.Text(0), QStringLiteral("Y"));
+    EXPECT_EQ(history.Date(QStringLiteral("PostDate")), FixedNow());
+    EXPECT_EQ(chart_.txtAdiet->text(), QStringLiteral("PATIENT'S OWN DIET"));
+}
+
+TEST_F(ChartDialogsTest, AStayWithoutADietOpensEmptyAndItsFirstSaveOnlyOffersTheCatalogue)
+{
+    const QString idNum = build::AddAdmission(Db(), {.withPatient2 = false});
+    frmPostDiet& w = OpenDiet(idNum, QString());
+    EXPECT_EQ(w.txtDietCode->text(), QString());
+    EXPECT_EQ(w.txtRemarks->toPlainText(), QString());
+    ScriptPick(QStringLiteral("DT01"));
+    w.Command1_Click(0);
+    EXPECT_EQ(w.txtDietCode->text(), QStringLiteral("DT01"));
+    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("SOFT"));
+    EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 0);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.Command1_Click(0);
+    // The stay's diet row is added with the posting.
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT DietID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum}).Text(0), QStringLiteral("DT01"));
+}
+
+TEST_F(ChartDialogsTest, PrecautionsGoToTheHistoryTableTheLastLetterNamesWithApostrophesIntact)
+{
+    const struct {
+        QString idNum;
+        const char* table;
+        const char* loaded;
+    } cases[] = {{visit_, "PATIENT_DATA..tbOutPatientHistory", "FALL RISK"}, {admission_, "PATIENT_DATA..tbPatientHistory", "STRICT I/O"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        frmPrecautions& w = OpenPrecautions(c.idNum);
+        EXPECT_EQ(w.txtPrecautions->toPlainText(), QLatin1String(c.loaded));
+        EXPECT_TRUE(w.txtPrecautions->isReadOnly());
+        w.cmdBtn_Click(1);
+        EXPECT_FALSE(w.txtPrecautions->isReadOnly());
+        EXPECT_EQ(w.cmdBtn[1]->text(), QStringLiteral("Save"));
+        w.txtPrecautions->setPlainText(QStringLiteral("DON'T LEAVE UNATTENDED"));
+        // No at the question keeps the box open for editing.
+        Ui().Answer(ui::Button::No);
+        w.cmdBtn_Click(1);
+        EXPECT_EQ(w.cmdBtn[1]->text(), QStringLiteral("Save"));
+        Ui().Answer(ui::Button::Yes);
+        Ui().Answer(ui::Button::Ok);
+        ScriptValidation(true);
+        w.cmdBtn_Click(1);
+        EXPECT_EQ(Db().Open(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(QLatin1String(c.table)), {c.idNum}).Text(0),
+                  QStringLiteral("DON'T LEAVE UNATTENDED"));
+        EXPECT_EQ(LogRemarks().last(), QStringLiteral("UPDATE PRECAUTIONS: DON'T LEAVE UNATTENDED"));
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated precautions for the patient."));
+        frmPrecautions::Unload();
+    }
+    // A stay without a history row is told so; nothing is logged.
+    const QString bare = build::AddErVisit(Db());
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {bare});
+    frmPrecautions& w = OpenPrecautions(bare);
+    w.cmdBtn_Click(1);
+    w.txtPrecautions->setPlainText(QStringLiteral("FALL RISK"));
+    Ui().Answer(ui::Button::Yes);
+    Ui().Answer(ui::Button::Ok);
+    ScriptValidation(true);
+    w.cmdBtn_Click(1);
+    EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(LogRemarks().size(), 2);
+}
+
+// Each save's change and its log line commit together, and a change made at another workstation since the
+// dialog loaded refuses the save.
+TEST_F(ChartDialogsTest, EachSaveWritesBothOrNeitherAndRefusesAnotherWorkstationsChange)
+{
+    const auto snapshot = [this] {
+        QString all;
+        for (const char* sql : {"SELECT Height, Weight, Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+                                "SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"}) {
+            const db::Recordset rs = Db().Open(QLatin1String(sql), {visit_});
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                all += rs.Text(i) + u'|';
+        }
+        return all + QString::number(CountRows("STATION..tbStationLogs")) + u'|' + QString::number(CountRows("STATION..tbNurseDietHistory"));
+    };
+    const QDateTime now = FixedNow();
+    const struct {
+        const char* what;
+        const char* logFragment;
+        const char* otherChange;
+        std::function<void(db::Connection&, const QString&)> save;
+    } cases[] = {
+        {"height and weight", "sp_Save_Station_Logs", "UPDATE PATIENT_DATA..tbOutPatientHistory SET Weight = '70' WHERE IDNum = ?",
+         [](db::Connection& conn, const QString& idNum) { bedside::SaveHeightWeight(conn, {idNum, "171", "66", "170", "65", "ERTEST", "ER"}); }},
+        {"diet", "sp_Save_Station_Logs", "UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'LOW FAT' WHERE IDNum = ?",
+         [now](db::Connection& conn, const QString& idNum) {
+             bedside::PostDiet(conn, {idNum, "H", "DT02", now, "NONE", "", "ERTEST", "JUANA", "ER", "SOFT DIET", "DT01", "SOFT", "X"});
+         }},
+        {"precautions", "tbStationLogs", "UPDATE PATIENT_DATA..tbOutPatientHistory SET Precautions = 'NONE' WHERE IDNum = ?",
+         [](db::Connection& conn, const QString& idNum) { bedside::SavePrecautions(conn, {idNum, "ISOLATION", "FALL RISK", "ERTEST", "ER"}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = snapshot();
+        {
+            FailingStatements failing(Db(), QLatin1String(c.logFragment), FailingStatements::Transactions::Pass);
+            EXPECT_THROW(c.save(failing, visit_), db::DbError);
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_EQ(snapshot(), before);
+
+        auto other = OpenSecondWorkstation();
+        const db::Recordset kept = Db().Open(QStringLiteral("SELECT Weight, Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_});
+        other->Execute(QLatin1String(c.otherChange), {visit_});
+        const QString changed = snapshot();
+        EXPECT_THROW(c.save(Db(), visit_), bedside::SaveRefused);
+        EXPECT_EQ(snapshot(), changed);
+        // Back as the dialogs loaded it, for the next case.
+        other->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Weight = ?, Precautions = ? WHERE IDNum = ?"),
+                       {kept.Text(0), kept.Text(1), visit_});
+        other->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = 'SOFT' WHERE IDNum = ?"), {visit_});
+        EXPECT_EQ(snapshot(), before);
+    }
+}

@@ -1,0 +1,167 @@
+// The sheet's window: the list and its colours, picking a patient, the chart's opening, and the doctor
+// look-ups.
+#include <QToolButton>
+
+#include "discharge_instructions/sheet/SheetRules.h"
+#include "platform/ui/MsgBox.h"
+#include "session/settings/clsParameters.h"
+#include "tests/discharge_instructions/SheetWindowFixture.h"
+
+namespace {
+
+using namespace discharge_instructions;
+
+// Rows alternate white and light blue; a patient for discharge shows green, one discharged brown-orange.
+TEST_F(SheetWindowTest, ListShowsLegendColoursOnAlternatingRows)
+{
+    const QString discharged = build::AddErVisit(Db(), {.visit = {.AdmDate = FixedNow().addSecs(-4 * 3600), .DcrDate = FixedNow().addSecs(-600)}});
+    OpenFromToolbar();
+    QTableWidget& list = *W().mshFlexDcrList;
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.columnCount(), 9);
+    EXPECT_TRUE(list.isEnabled());
+    const struct Case {
+        QString id;
+        QColor fore, back;
+    } cases[] = {{discharged, QColor(192, 64, 0), QColor(Qt::white)}, {idNum, QColor(0, 128, 0), QColor(197, 226, 254)}};
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(list.item(row, 1)->text(), cases[row].id);
+        for (int column = 1; column < 9; ++column) {
+            EXPECT_EQ(list.item(row, column)->foreground().color(), cases[row].fore);
+            EXPECT_EQ(list.item(row, column)->background().color(), cases[row].back);
+        }
+    }
+    EXPECT_EQ(list.item(0, 4)->text(), "12/14/2026 09:20:00 AM");
+    EXPECT_EQ(list.item(1, 6)->text(), "12/14/2026 06:30:00 AM");
+    // The toolbar's layout: the list current, the other tabs shut until a pick, "Save && Print" offered.
+    EXPECT_EQ(W().tabDcr->currentIndex(), 0);
+    EXPECT_FALSE(W().tabDcr->isTabEnabled(1));
+    EXPECT_FALSE(W().tabDcr->isTabEnabled(2));
+    EXPECT_FALSE(W().lblExit[1]->isHidden());
+    EXPECT_TRUE(W().lblExit[2]->isHidden());
+}
+
+TEST_F(SheetWindowTest, EmptyListIsDisabled)
+{
+    Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+    OpenFromToolbar();
+    EXPECT_EQ(W().mshFlexDcrList->rowCount(), 1);
+    EXPECT_FALSE(W().mshFlexDcrList->isEnabled());
+}
+
+// A pick loads the stored sheet, plan and medicines; going back to the list and picking a patient without a
+// sheet shows none of the first one's values.
+TEST_F(SheetWindowTest, PickLoadsTheSheetAndAnotherPickForgetsIt)
+{
+    SaveSheet(Db(), NewSheet());
+    InsertRow("STATION..tbNurseHomeCarePlan", {{"IDNum", idNum}, {"Activitylevel", "BED REST"}, {"treatment", "WOUND CARE"},
+                                               {"receivedby", "O'HARA, PEDRO"}, {"docdate", FixedNow().addDays(7)}});
+    const QString other = build::AddErVisit(Db(), {.visit = {.AdmDate = FixedNow().addSecs(-600), .DcrDate = FixedNow().addSecs(-60)}});
+    OpenFromToolbar();
+    Pick(idNum);
+    EXPECT_EQ(W().tabDcr->currentIndex(), 1);
+    EXPECT_TRUE(W().tabDcr->isTabEnabled(2));
+    EXPECT_EQ(W().lblPatient->text(), "O'HARA, LUZ PEREZ");
+    EXPECT_FALSE(W().lblPatient->isHidden());
+    EXPECT_EQ(W().txtIDnum->text(), idNum);
+    EXPECT_EQ(W().txtAdmNum->text(), idNum);
+    EXPECT_EQ(W().txtADMDate->text(), "12/14/2026");
+    EXPECT_EQ(W().txtADMTime->text(), "06:30:00 AM");
+    EXPECT_EQ(W().txtDcrDate->text(), "");
+    EXPECT_EQ(W().txtDCRInstructions->toPlainText(), "REST AT HOME. DON'T LIFT HEAVY THINGS.");
+    EXPECT_EQ(W().txtCheckUp->text(), "GARCIA, MARIA");
+    EXPECT_EQ(W().txtDoc->text(), "GARCIA, MARIA");
+    EXPECT_EQ(W().txtDiet->text(), " SOFT DIET ");
+    EXPECT_EQ(W().txtAge->text(), "45");
+    EXPECT_EQ(W().dtpFollowUp->dateTime(), QDateTime(QDate(2026, 12, 21), QTime(9, 0)));
+    EXPECT_EQ(W().LoadedTransNum, 1);
+    EXPECT_EQ(W().LoadedCheckUpInOn, "12/21/2026 09:00 AM");
+    EXPECT_EQ(W().txtActivityLevel->toPlainText(), "BED REST");
+    EXPECT_EQ(W().txtReceivedBy->text(), "O'HARA, PEDRO");
+    EXPECT_EQ(W().dtDocDate->date(), QDate(2026, 12, 21));
+    // The three stored medicines, unnumbered, and no empty line after them.
+    EXPECT_EQ(Grid().Grid().Rows(), 4);
+    EXPECT_EQ(Cell(2, 1), "O'NEIL'S SYRUP");
+    EXPECT_EQ(Cell(3, 7), "9PM");
+    EXPECT_EQ(Cell(1, 0), "");
+    EXPECT_FALSE(W().SheetChanged());
+
+    W().tabDcr_Click(0);
+    EXPECT_FALSE(W().tabDcr->isTabEnabled(1));
+    Pick(other);
+    EXPECT_EQ(W().txtDCRInstructions->toPlainText(), "");
+    EXPECT_EQ(W().txtCheckUp->text(), "");
+    EXPECT_EQ(W().txtDiet->text(), "");
+    EXPECT_EQ(W().txtActivityLevel->toPlainText(), "");
+    EXPECT_EQ(W().txtReceivedBy->text(), "");
+    EXPECT_EQ(W().LoadedTransNum, 0);
+    EXPECT_EQ(W().LoadedInstructions, "");
+    EXPECT_EQ(W().dtpFollowUp->dateTime(), FixedNow());
+    EXPECT_EQ(W().txtDcrTime->text(), "09:29:00 AM");
+    EXPECT_EQ(Grid().Grid().Rows(), 2);
+    EXPECT_EQ(Cell(1, 1), "");
+}
+
+// From the chart the visit loads at once: an ER visit by the patient and the visit, an admission by the
+// admission (its dates with their time); a visit the look-up cannot find leaves the boxes empty.
+TEST_F(SheetWindowTest, ChartOpeningLoadsItsVisit)
+{
+    InsertRow("BUILD_FILE..tbCoDoctor", {{"DoctorID", "D200"}, {"LastName", "REYES"}, {"FirstName", "JOSE"}, {"MiddleName", "A"}});
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID2 = 'D200' WHERE IDNum = ?", {idNum});
+    OpenFromChart(idNum, hospNum);
+    EXPECT_EQ(W().tabDcr->currentIndex(), 1);
+    EXPECT_FALSE(W().tabDcr->isTabEnabled(0));
+    EXPECT_TRUE(W().lblPatient->isHidden());
+    EXPECT_EQ(W().txtName->text(), "O'HARA, LUZ PEREZ");
+    EXPECT_EQ(W().txtADMDate->text(), "12/14/2026");
+    EXPECT_EQ(W().txtADMTime->text(), "06:30:00 AM");
+    EXPECT_EQ(W().txtAge2->text(), "45");
+    EXPECT_FALSE(W().txtDoctors->text().isEmpty());
+    EXPECT_EQ(W().txtDoctors->text(), W().txtPhysician->text());
+    // No "Save && Print" without the switch: the chart's layout offers the draft.
+    EXPECT_TRUE(W().lblExit[1]->isHidden());
+    EXPECT_FALSE(W().lblExit[2]->isHidden());
+    EXPECT_FALSE(W().lblHomeCare[2]->isHidden());
+
+    const QString admission = build::AddAdmission(Db(), {.AdmDate = FixedNow().addDays(-2)});
+    OpenFromChart(admission, "");
+    EXPECT_EQ(W().txtIDnum->text(), admission);
+    EXPECT_EQ(W().txtADMDate->text(), "12/12/2026 09:30:00 AM");
+    EXPECT_EQ(W().txtADMTime->text(), "09:30:00 AM");
+    EXPECT_EQ(W().txtDcrDate->text(), "");
+
+    OpenFromChart("2699999B", hospNum);
+    EXPECT_EQ(W().tabDcr->currentIndex(), 1);
+    EXPECT_EQ(W().txtIDnum->text(), "");
+    EXPECT_EQ(W().txtName->text(), "");
+}
+
+TEST_F(SheetWindowTest, SwitchOffersSaveAndPrintFromTheChart)
+{
+    SetSwitch("AllowPrintHCPDraftER", "1");
+    OpenFromChart(idNum, hospNum);
+    EXPECT_FALSE(W().lblExit[1]->isHidden());
+    EXPECT_TRUE(W().lblExit[2]->isHidden());
+    EXPECT_FALSE(W().lblHomeCare[1]->isHidden());
+    EXPECT_TRUE(W().lblHomeCare[2]->isHidden());
+}
+
+// Enter in the follow-up box looks the doctor up; a text that finds none moves on keeping what was typed.
+TEST_F(SheetWindowTest, DoctorLookUps)
+{
+    codes->picks = {{"GAR", "GARCIA, MARIA"}};
+    OpenFromChart(idNum, hospNum);
+    W().txtCheckUp->setText(" GAR ");
+    W().txtCheckUp_KeyDown(Qt::Key_Return);
+    EXPECT_EQ(W().txtCheckUp->text(), "GARCIA, MARIA");
+    W().txtCheckUp->setText("NOBODY");
+    W().txtCheckUp_KeyDown(Qt::Key_Return);
+    EXPECT_EQ(W().txtCheckUp->text(), "NOBODY");
+    W().txtDoc->setText("GAR");
+    W().cmdShowdoctor_Click();
+    EXPECT_EQ(W().txtDoc->text(), "GARCIA, MARIA");
+    EXPECT_EQ(codes->searched, (QStringList{"1:GAR", "1:NOBODY", "1:GAR"}));
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+// The discharge notice list, the clearance of a notice, and the menu command that runs them one after the other.
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
+
+#include "er_record/discharge/DischargeNoticeModel.h"
+#include "er_record/ERRecordCommands.h"
+#include "er_record/discharge/NoticeClearance.h"
+#include "er_record/discharge/frmClearPatient.h"
+#include "er_record/discharge/frmDischargeNotice.h"
+#include "session/checks/ValueConversions.h"
+#include "session/mainwindow/mdiERMenu.h"
+#include "session/shared/MenuCommands.h"
+#include "tests/er_record/ERRecordFixture.h"
+#include "tests/support/FailingStatements.h"
+
+namespace {
+
+using er_record::frmClearPatient;
+using er_record::frmDischargeNotice;
+
+class DischargeNoticeTest : public ERRecordTest {
+protected:
+    void SetUp() override
+    {
+        ERRecordTest::SetUp();
+        admission_ = build::AddAdmission(Db(), {.HospNum = hospNum_, .patient = {{"RoomID", "305"}, {"AttendingDr1", doctor_}}});
+    }
+    void TearDown() override
+    {
+        frmDischargeNotice::Unload();
+        frmClearPatient::Unload();
+        ERRecordTest::TearDown();
+    }
+
+    // A notice of the admission; a valid clearance date makes it cleared by ERNURSE2.
+    void AddNotice(const QString& idNum, const QVariant& noticeDate, const QVariant& clearDate = {},
+                   const QString& remarks = QStringLiteral("MAY GO HOME"))
+    {
+        InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"),
+                  {{"IdNum", idNum}, {"HospNum", hospNum_}, {"NoticeDate", noticeDate}, {"OrderedDate", FixedNow().addSecs(-3600)},
+                   {"DischargeNurse", "RN SANTOS"}, {"Remarks", remarks},
+                   {"UserID", clearDate.isValid() ? QVariant(QStringLiteral("ERNURSE2")) : QVariant()},
+                   {"ClearDate", clearDate}, {"ClearRemarks", clearDate.isValid() ? QVariant(QStringLiteral("NO CHARGES")) : QVariant()}});
+    }
+    QString Cleared(const QString& column)
+    {
+        return Db().Open(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ?"),
+                         {admission_}).Text(0);
+    }
+    frmClearPatient& OpenClearance()
+    {
+        frmClearPatient& window = frmClearPatient::Instance();
+        window.IdNum = admission_;
+        window.Form_Load();
+        return window;
+    }
+
+    QString admission_;
+};
+
+TEST_F(DischargeNoticeTest, TheListShowsEachNoticeWithItsStateInTheServersOrder)
+{
+    const QString second = build::AddAdmission(Db(), {.HospNum = hospNum_});
+    const QString third = build::AddAdmission(Db(), {.HospNum = hospNum_});
+    AddNotice(admission_, FixedNow().addSecs(-600));
+    AddNotice(second, QVariant(QMetaType::fromType<QDateTime>()));
+    AddNotice(third, FixedNow().addDays(-2), FixedNow().addDays(-1));
+    frmDischargeNotice& window = frmDischargeNotice::Instance();
+    window.Form_Load();
+
+    const er_record::DischargeNoticeModel& list = *window.notices;
+    ASSERT_EQ(list.columnCount(), 5);
+    QStringList headings;
+    for (int c = 0; c < 5; ++c)
+        headings << list.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings, QStringList({"Patient", "Room", "Adm. #", "Discharge Nurse", "Notice Time"}));
+    EXPECT_EQ(window.lvwRequest->header()->sectionSize(0), 200);
+    EXPECT_EQ(window.lvwRequest->header()->sectionSize(4), 140);
+
+    struct Row {
+        QString idNum, room, noticeTime, icon;
+    };
+    const Row expected[] = {
+        {admission_, "305", modGlobals::checks::RegionalDateTime(FixedNow().addSecs(-600)), "open"},
+        {second, "", "", "open"},  // no time given: empty, and the open notices come first
+        {third, "", modGlobals::checks::RegionalDateTime(FixedNow().addDays(-2)), "clear"},
+    };
+    ASSERT_EQ(list.rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(list.Text(row, 0), QStringLiteral("REYES, ANA CRUZ"));
+        EXPECT_EQ(list.Text(row, 2), expected[row].idNum);
+        EXPECT_EQ(list.Text(row, 3), QStringLiteral("RN SANTOS"));
+        EXPECT_EQ(list.Text(row, 4), expected[row].noticeTime);
+        EXPECT_EQ(list.IconKey(row), expected[row].icon);
+    }
+    EXPECT_EQ(list.Text(0, 1), QStringLiteral("305"));
+    EXPECT_FALSE(window.imgOpen->pixmap().isNull());
+    EXPECT_FALSE(window.imgClear->pixmap().isNull());
+}
+
+// However the list closes, the caller reads what was picked, and the main window watches notices again.
+TEST_F(DischargeNoticeTest, PickingAndClosingAnswerIdNumAndValidAndSwitchTheNoticeTimerOn)
+{
+    session::mdiERMenu menu;
+    struct Case {
+        const char* name;
+        bool withNotice;
+        std::function<void(frmDischargeNotice&)> user;
+        bool valid;
+    };
+    const auto selectFirst = [](frmDischargeNotice& w) {
+        w.lvwRequest->setCurrentIndex(w.notices->index(0, 0));
+    };
+    const Case cases[] = {
+        {"Select with a row", true, [&](frmDischargeNotice& w) { selectFirst(w); w.cmdSelect_Click(); }, true},
+        {"a double-click", true, [&](frmDischargeNotice& w) {
+             selectFirst(w);
+             Q_EMIT w.lvwRequest->doubleClicked(w.notices->index(0, 1));
+         }, true},
+        {"Select without a row, then the close box", true, [](frmDischargeNotice& w) {
+             w.cmdSelect_Click();
+             EXPECT_FALSE(w.Valid()) << "nothing picked, the window stays";
+             w.close();
+         }, false},
+        {"no notice: Select, then Close", false, [](frmDischargeNotice& w) {
+             EXPECT_EQ(w.notices->rowCount(), 0);
+             w.cmdSelect_Click();
+             w.cmdClose_Click();
+         }, false},
+        {"a row picked, then Close", true, [&](frmDischargeNotice& w) { selectFirst(w); w.cmdClose_Click(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERDischargeNotice"));
+        if (c.withNotice)
+            AddNotice(admission_, FixedNow());
+        menu.SetTimerOn(QStringLiteral("tmrNotice"), false);
+        Ui().OnModal(QStringLiteral("frmDischargeNotice"), [&c](QDialog& d) { c.user(static_cast<frmDischargeNotice&>(d)); });
+        const frmDischargeNotice::Pick pick = frmDischargeNotice::Show();
+        EXPECT_EQ(pick.Valid, c.valid);
+        EXPECT_EQ(pick.IdNum, c.valid ? admission_ : QString());
+        EXPECT_FALSE(frmDischargeNotice::Loaded());
+        EXPECT_TRUE(menu.Timer(QStringLiteral("tmrNotice"))->isActive());
+    }
+}
+
+TEST_F(DischargeNoticeTest, TheClearanceWindowShowsAnOpenNoticeReadyAndAClearedOneReadOnly)
+{
+    struct Case {
+        const char* name;
+        QVariant cleared;
+        QString clearDate, clearedBy, remarks;
+        bool saveEnabled;
+    };
+    const Case cases[] = {
+        {"open", QVariant(), "For clearing", "(ERTEST) DELA CRUZ, JUANA SANTOS", "", true},
+        {"cleared", FixedNow().addSecs(-60), modGlobals::checks::RegionalDateTime(FixedNow().addSecs(-60)), "ERNURSE2", "NO CHARGES",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERDischargeNotice"));
+        AddNotice(admission_, FixedNow().addSecs(-600), c.cleared);
+        frmClearPatient& w = OpenClearance();
+        EXPECT_EQ(w.txtSname->text(), QStringLiteral("REYES"));
+        EXPECT_EQ(w.txtFname->text(), QStringLiteral("ANA"));
+        EXPECT_EQ(w.txtHospNo->text(), hospNum_);
+        EXPECT_EQ(w.txtAdmNo->text(), admission_);
+        EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("305"));
+        EXPECT_EQ(w.txtDoctor->text(), QStringLiteral("GARCIA, MARIA"));
+        EXPECT_EQ(w.txtNoticeDate->text(), modGlobals::checks::RegionalDateTime(FixedNow().addSecs(-600)));
+        EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("MAY GO HOME"));
+        EXPECT_EQ(w.txtClearDate->text(), c.clearDate);
+        EXPECT_EQ(w.txtClearedBy->text(), c.clearedBy);
+        EXPECT_EQ(w.txtClearRemarks->toPlainText(), c.remarks);
+        EXPECT_EQ(w.txtClearRemarks->isReadOnly(), !c.saveEnabled);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.saveEnabled);
+        EXPECT_TRUE(w.txtSname->isReadOnly());
+        frmClearPatient::Unload();
+    }
+}
+
+TEST_F(DischargeNoticeTest, ClearingStoresTheValidatedUserAndRemarksWithBackquotes)
+{
+    AddNotice(admission_, FixedNow().addSecs(-600));
+    frmClearPatient& w = OpenClearance();
+    Type(*w.txtClearRemarks, QStringLiteral("PT'S BILL PAID"));
+    EXPECT_EQ(w.txtClearRemarks->toPlainText(), QStringLiteral("PTS BILL PAID")) << "a typed apostrophe is dropped";
+    w.txtClearRemarks->setPlainText(QStringLiteral("O'BRIEN CLEARED, RECEIPT NO. 12345 ATTACHED"));  // pasted
+    EXPECT_EQ(w.txtClearRemarks->toPlainText(), QStringLiteral("O'BRIEN CLEARED, RECEIPT NO. 1")) << "at most 30 characters";
+
+    ScriptValidation(false);  // nobody signs in: nothing happens, no box
+    w.cmdSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_TRUE(Cleared(QStringLiteral("ClearDate")).isEmpty());
+
+    AddUser(QStringLiteral("CLERK2"), QStringLiteral("TAN"), QStringLiteral("LIZA"), QString(), QStringLiteral("clerk-code"));
+    ScriptValidationAs(QStringLiteral("CLERK2"), QStringLiteral("clerk-code"));
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    EXPECT_EQ(BoxTexts(), QStringList({"Patient has been cleared for discharge."}));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(Cleared(QStringLiteral("UserID")), QStringLiteral("CLERK2")) << "the validated user, not the signed-in one";
+    EXPECT_EQ(Cleared(QStringLiteral("ClearRemarks")), QStringLiteral("O`BRIEN CLEARED, RECEIPT NO. 1"));
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT ClearDate FROM PATIENT_DATA..tbERDischargeNotice")).Date(QStringLiteral("ClearDate")), FixedNow());
+}
+
+TEST_F(DischargeNoticeTest, ANoticeClearedElsewhereSinceTheWindowOpenedIsRefusedAndNothingWritten)
+{
+    AddNotice(admission_, FixedNow().addSecs(-600));
+    frmClearPatient& w = OpenClearance();
+    w.txtClearRemarks->setPlainText(QStringLiteral("SECOND CLEARANCE"));
+    std::unique_ptr<db::Connection> other = OpenSecondWorkstation();
+    ASSERT_EQ(er_record::ClearPatientForDischarge(*other, {admission_, QStringLiteral("ERNURSE2"), QStringLiteral("FIRST")}),
+              er_record::ClearanceOutcome::Cleared);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    EXPECT_EQ(BoxTexts(), QStringList({"Patient was already cleared for discharge."}));
+    EXPECT_EQ(Cleared(QStringLiteral("UserID")), QStringLiteral("ERNURSE2"));
+    EXPECT_EQ(Cleared(QStringLiteral("ClearRemarks")), QStringLiteral("FIRST"));
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+// Neither window lets a server error through: the standard box shows and the window goes on.
+TEST_F(DischargeNoticeTest, ServerErrorsShowTheStandardBoxAndKeepTheWindow)
+{
+    AddNotice(admission_, FixedNow().addSecs(-600));
+    {
+        FailingStatements failing(Db(), QStringLiteral("spER_LoadDischargeNotice"));
+        Ui().Answer(ui::Button::Ok);
+        frmDischargeNotice& list = frmDischargeNotice::Instance();
+        list.Form_Load();
+        EXPECT_EQ(list.notices->rowCount(), 0);
+        frmDischargeNotice::Unload();
+    }
+    frmClearPatient& w = OpenClearance();
+    {
+        FailingStatements failing(Db(), QStringLiteral("spER_ClearPatientForDischarge"), FailingStatements::Transactions::Pass);
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+    }
+    ASSERT_EQ(BoxTexts().size(), 2);
+    EXPECT_TRUE(BoxTexts()[1].contains(FailingStatements::Text()));
+    EXPECT_TRUE(frmClearPatient::Loaded());
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(Cleared(QStringLiteral("ClearDate")).isEmpty());
+}
+
+TEST_F(DischargeNoticeTest, TheMenuCommandOpensTheClearanceOnlyForAPickedNotice)
+{
+    er_record::WireERRecordCommands();
+    AddNotice(admission_, FixedNow());
+    QString shown;
+    Ui().OnModal(QStringLiteral("frmDischargeNotice"), [](QDialog& d) { d.reject(); });
+    session::WiredCommand(QStringLiteral("mnuListDischargeNotice"))();
+    Ui().OnModal(QStringLiteral("frmDischargeNotice"), [](QDialog& d) {
+        auto& w = static_cast<frmDischargeNotice&>(d);
+        w.lvwRequest->setCurrentIndex(w.notices->index(0, 0));
+        w.cmdSelect_Click();
+    });
+    Ui().OnModal(QStringLiteral("frmClearPatient"), [&shown](QDialog& d) {
+        shown = static_cast<frmClearPatient&>(d).txtAdmNo->text();
+        d.reject();
+    });
+    session::WiredCommand(QStringLiteral("mnuListDischargeNotice"))();
+    EXPECT_EQ(Ui().ModalsRun(), QStringList({"frmDischargeNotice", "frmDischargeNotice", "frmClearPatient"}));
+    EXPECT_EQ(shown, admission_);
+    EXPECT_TRUE(Cleared(QStringLiteral("ClearDate")).isEmpty()) << "closing the clearance writes nothing";
+}
+
+}  // namespace
