@@ -5,18 +5,19 @@
 
 #include "platform/db/Recordset.h"
 
-namespace nursing {
+namespace session {
 
 // A list grid bound to a query's rows in one step: each grid column shows one field of the rows (or
-// stays blank), a date field in the lists' date-time form, and empty rows may follow the data rows. The
-// rows are read when a cell is drawn, so a long list costs no more to show than to read.
+// stays blank), optionally in a form of its own, and empty rows may follow the data rows. The rows are
+// read when a cell is drawn, so a long list costs no more to show than to read.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Column {
         QString heading;
         QString field;  // empty: a blank column
-        bool dated = false;
+        // How the column shows the field's text (a date in the list's form, say); none: as it is.
+        QString (*shown)(const QString& stored) = nullptr;
     };
 
     explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
@@ -45,4 +46,4 @@ private:
     int emptyRows_ = 0;
 };
 
-}  // namespace nursing
+}  // namespace session

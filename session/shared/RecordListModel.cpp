@@ -1,8 +1,6 @@
-#include "nursing/shared/RecordListModel.h"
+#include "session/shared/RecordListModel.h"
 
-#include "nursing/shared/NursingTexts.h"
-
-namespace nursing {
+namespace session {
 
 RecordListModel::RecordListModel(QList<Column> columns, QObject* parent) : QAbstractTableModel(parent), columns_(std::move(columns))
 {
@@ -37,7 +35,8 @@ QString RecordListModel::Stored(int row, int column) const
 QString RecordListModel::Text(int row, int column) const
 {
     const QString stored = Stored(row, column);
-    return column >= 0 && column < columns_.size() && columns_[column].dated ? ListDateTime(stored) : stored;
+    const bool ownForm = column >= 0 && column < columns_.size() && columns_[column].shown;
+    return ownForm ? columns_[column].shown(stored) : stored;
 }
 
 int RecordListModel::rowCount(const QModelIndex& parent) const
@@ -64,4 +63,4 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     return columns_[section].heading;
 }
 
-}  // namespace nursing
+}  // namespace session
