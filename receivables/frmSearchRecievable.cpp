@@ -43,14 +43,30 @@ QString CellText(const db::Recordset& rs, int field)
     const QString text = db::Recordset::ToText(value);
     if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
         return text;
-    const QStringView stored(text);
-    const int hour = stored.mid(11, 2).toInt();
+    const int hour = QStringView(text).mid(11, 2).toInt();
     const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
-    QString shown;
-    shown.reserve(19);
-    shown.append(stored.mid(5, 2)).append(u'/').append(stored.mid(8, 2)).append(u'/').append(stored.left(4)).append(u' ');
-    shown.append(QChar(u'0' + shownHour / 10)).append(QChar(u'0' + shownHour % 10)).append(u':').append(stored.mid(14, 2));
-    shown.append(hour < 12 ? u" AM" : u" PM");
+    // Written character by character into a text of its final length: appending piece by piece cost
+    // more than the rest of the row.
+    QString shown(19, Qt::Uninitialized);
+    QChar* out = shown.data();
+    const QChar* in = text.constData();
+    const auto copy = [&out, in](int from, int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = in[from + i];
+    };
+    copy(5, 2);
+    *out++ = u'/';
+    copy(8, 2);
+    *out++ = u'/';
+    copy(0, 4);
+    *out++ = u' ';
+    *out++ = QChar(u'0' + shownHour / 10);
+    *out++ = QChar(u'0' + shownHour % 10);
+    *out++ = u':';
+    copy(14, 2);
+    *out++ = u' ';
+    *out++ = hour < 12 ? u'A' : u'P';
+    *out++ = u'M';
     return shown;
 }
 
@@ -139,7 +155,7 @@ void frmSearchRecievable::Command1_Click()
             {
                 session::App().patient.PatientListPosition = 1;
                 form->lblMessage->clear();
-                form->MSHFlexList->setUpdatesEnabled(true);
+                form->MSHFlexList->viewport()->setUpdatesEnabled(true);
                 form->ProgressBar1->hide();
             }
         } done{this};
@@ -163,7 +179,9 @@ void frmSearchRecievable::SearchReceivablePatients()
 {
     lblRecNum->clear();
     MSHFlexList->setEnabled(true);
-    MSHFlexList->setUpdatesEnabled(false);
+    // Only the cells change while the grid fills: holding their area back, not the whole grid's, spares
+    // the window's background, the grid's frame and its scroll bars a repaint at the end.
+    MSHFlexList->viewport()->setUpdatesEnabled(false);
     LayOutGrid();
     const bool inPatients = optPatientType[0]->isChecked();
     session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
@@ -189,14 +207,15 @@ void frmSearchRecievable::SearchReceivablePatients()
         MSHFlexList_EnterCell();
     }
     MarkCashBasisPatients();
-    MSHFlexList->setUpdatesEnabled(true);
+    MSHFlexList->viewport()->setUpdatesEnabled(true);
     ProgressBar1->hide();
 }
 
 void frmSearchRecievable::MarkCashBasisPatients()
 {
-    const bool updates = MSHFlexList->updatesEnabled();
-    MSHFlexList->setUpdatesEnabled(false);
+    QWidget& cells = *MSHFlexList->viewport();
+    const bool updates = cells.updatesEnabled();
+    cells.setUpdatesEnabled(false);
     // One brush of each colour, shared by every row it paints.
     const QBrush plain(palette().color(QPalette::WindowText));
     const QBrush billed(kBilled);
@@ -213,7 +232,7 @@ void frmSearchRecievable::MarkCashBasisPatients()
         // The row's other cells are painted in this cell's colour.
         MSHFlexList->item(row, HospitalNumber)->setForeground(colour);
     }
-    MSHFlexList->setUpdatesEnabled(updates);
+    cells.setUpdatesEnabled(updates);
 }
 
 void frmSearchRecievable::optPatientType_Click(int)

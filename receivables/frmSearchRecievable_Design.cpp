@@ -187,11 +187,19 @@ void frmSearchRecievable::LayOutGrid()
                 text = text.mid(1);
         return texts;
     }();
-    modGlobals::ClearGrid(*MSHFlexList, 1, headings);
-    MSHFlexList->setColumnCount(Columns);
+    if (MSHFlexList->columnCount() == Columns && MSHFlexList->horizontalHeaderItem(Columns - 1)) {
+        // Laid out before: the headings stay as they are and only the rows go, so a search does not make
+        // the heading row anew and measure it again.
+        MSHFlexList->selectionModel()->clear();
+        MSHFlexList->clearContents();
+        MSHFlexList->setRowCount(1);
+    } else {
+        modGlobals::ClearGrid(*MSHFlexList, 1, headings);
+        MSHFlexList->setColumnCount(Columns);
+        for (int column = 0; column < Columns; ++column)
+            MSHFlexList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     SetColumnWidths();
-    for (int column = 0; column < Columns; ++column)
-        MSHFlexList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void frmSearchRecievable::SetColumnWidths()
