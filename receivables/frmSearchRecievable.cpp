@@ -8,14 +8,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "components/personfinder/PersonFinder.h"
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ProgressSteps.h"
 #include "receivables/BillingLookupData.h"
+#include "receivables/ReceivableSearchRows.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -32,43 +32,6 @@ using Form = session::FormInstance<frmSearchRecievable>;
 const QColor kBilled(0, 0, 0xFF);
 const QColor kCashBasis(0xFF, 0, 0);
 const QString kNotification = QStringLiteral("Notification");
-
-// A date of the result as the grid shows it ("12/10/2026 02:05 PM"); other text as it is. The store's form
-// 'yyyy-MM-dd HH:mm:ss' is rewritten without parsing, as a search may show hundreds of dates.
-QString CellText(const db::Recordset& rs, int field)
-{
-    const QVariant value = rs.Value(field);
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    const QString text = db::Recordset::ToText(value);
-    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
-        return text;
-    const int hour = QStringView(text).mid(11, 2).toInt();
-    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
-    // Written character by character into a text of its final length: appending piece by piece cost
-    // more than the rest of the row.
-    QString shown(19, Qt::Uninitialized);
-    QChar* out = shown.data();
-    const QChar* in = text.constData();
-    const auto copy = [&out, in](int from, int count) {
-        for (int i = 0; i < count; ++i)
-            *out++ = in[from + i];
-    };
-    copy(5, 2);
-    *out++ = u'/';
-    copy(8, 2);
-    *out++ = u'/';
-    copy(0, 4);
-    *out++ = u' ';
-    *out++ = QChar(u'0' + shownHour / 10);
-    *out++ = QChar(u'0' + shownHour % 10);
-    *out++ = u':';
-    copy(14, 2);
-    *out++ = u' ';
-    *out++ = hour < 12 ? u'A' : u'P';
-    *out++ = u'M';
-    return shown;
-}
 
 QString StayDateText(const QDateTime& value)
 {
@@ -155,7 +118,6 @@ void frmSearchRecievable::Command1_Click()
             {
                 session::App().patient.PatientListPosition = 1;
                 form->lblMessage->clear();
-                form->MSHFlexList->viewport()->setUpdatesEnabled(true);
                 form->ProgressBar1->hide();
             }
         } done{this};
@@ -179,9 +141,6 @@ void frmSearchRecievable::SearchReceivablePatients()
 {
     lblRecNum->clear();
     MSHFlexList->setEnabled(true);
-    // Only the cells change while the grid fills: holding their area back, not the whole grid's, spares
-    // the window's background, the grid's frame and its scroll bars a repaint at the end.
-    MSHFlexList->viewport()->setUpdatesEnabled(false);
     LayOutGrid();
     const bool inPatients = optPatientType[0]->isChecked();
     session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
@@ -192,47 +151,30 @@ void frmSearchRecievable::SearchReceivablePatients()
     } else {
         modGlobals::ProgressSteps progress(*ProgressBar1, rows.RecordCount());
         ProgressBar1->show();
-        MSHFlexList->setRowCount(rows.RecordCount());
-        {
-            const modGlobals::GridBatch changed(*MSHFlexList);
-            int row = 0;
-            for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
-                for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
-                    MSHFlexList->setItem(row, field + 1, new QTableWidgetItem(CellText(rs, field)));
-                progress.Done(row + 1);
-            }
-        }
+        // The grid reads its cells from the rows as it draws them: filling it is binding them.
+        rows_->Bind(rows, 0);
+        progress.Done(rows.RecordCount());
         MSHFlexList->setFocus();
-        MSHFlexList->setCurrentCell(0, HospitalNumber);
+        MSHFlexList->setCurrentIndex(rows_->index(0, HospitalNumber));
         MSHFlexList_EnterCell();
     }
     MarkCashBasisPatients();
-    MSHFlexList->viewport()->setUpdatesEnabled(true);
     ProgressBar1->hide();
 }
 
 void frmSearchRecievable::MarkCashBasisPatients()
 {
-    QWidget& cells = *MSHFlexList->viewport();
-    const bool updates = cells.updatesEnabled();
-    cells.setUpdatesEnabled(false);
-    // One brush of each colour, shared by every row it paints.
-    const QBrush plain(palette().color(QPalette::WindowText));
-    const QBrush billed(kBilled);
-    const QBrush cashBasis(kCashBasis);
+    const QColor plain = palette().color(QPalette::WindowText);
     const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
-    const modGlobals::GridBatch changed(*MSHFlexList);
-    for (int row = 0; row < MSHFlexList->rowCount(); ++row) {
-        if (!MSHFlexList->item(row, HospitalNumber))
-            continue;
-        const QBrush& colour = !TextMatrix(row + 1, BillingDate).trimmed().isEmpty() ? billed
-                               : data::IsCashBasisAccount(session::Db(), TextMatrix(row + 1, AdmissionNumber).trimmed(), patientType)
-                                   ? cashBasis
-                                   : plain;
-        // The row's other cells are painted in this cell's colour.
-        MSHFlexList->item(row, HospitalNumber)->setForeground(colour);
-    }
-    cells.setUpdatesEnabled(updates);
+    // Every colour is set at once when all are known, so the grid is drawn once, not row by row.
+    std::vector<QColor> colours;
+    colours.reserve(size_t(rows_->DataRows()));
+    for (int row = 0; row < rows_->DataRows(); ++row)
+        colours.push_back(!rows_->Text(row, BillingDate).trimmed().isEmpty() ? kBilled
+                          : data::IsCashBasisAccount(session::Db(), rows_->Text(row, AdmissionNumber).trimmed(), patientType)
+                              ? kCashBasis
+                              : plain);
+    rows_->SetColours(std::move(colours));
 }
 
 void frmSearchRecievable::optPatientType_Click(int)
@@ -254,16 +196,16 @@ void frmSearchRecievable::txtSearch_GotFocus(int index)
 
 void frmSearchRecievable::MSHFlexList_EnterCell()
 {
-    const int row = MSHFlexList->currentRow();
-    if (row < 0 || !MSHFlexList->item(row, HospitalNumber))
+    const int row = MSHFlexList->currentIndex().row();
+    if (row < 0 || row >= rows_->DataRows())
         return;
-    lblRecNum->setText(QString::number(row + 1) + QStringLiteral("  out of  ") + QString::number(MSHFlexList->rowCount()));
+    lblRecNum->setText(QString::number(row + 1) + QStringLiteral("  out of  ") + QString::number(rows_->rowCount()));
 }
 
 void frmSearchRecievable::MSHFlexList_DblClick()
 {
-    const int row = MSHFlexList->currentRow();
-    if (row < 0 || !MSHFlexList->item(row, HospitalNumber))
+    const int row = MSHFlexList->currentIndex().row();
+    if (row < 0 || row >= rows_->DataRows())
         return;
     modGlobals::Trap([&] { PickRow(row + 1); });
 }
@@ -334,19 +276,17 @@ void frmSearchRecievable::PickRow(int row)
 
 QString frmSearchRecievable::TextMatrix(int row, int column) const
 {
-    const QTableWidgetItem* item = row >= 1 ? MSHFlexList->item(row - 1, column) : MSHFlexList->horizontalHeaderItem(column);
-    return item ? item->text() : QString();
+    return row >= 1 ? rows_->Text(row - 1, column) : rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 QColor frmSearchRecievable::RowColour(int row) const
 {
-    const QTableWidgetItem* item = MSHFlexList->item(row - 1, HospitalNumber);
-    return item ? item->foreground().color() : QColor();
+    return rows_->Colour(row - 1);
 }
 
 int frmSearchRecievable::Rows() const
 {
-    return MSHFlexList->rowCount() + 1;
+    return rows_->rowCount() + 1;
 }
 
 bool frmSearchRecievable::eventFilter(QObject* watched, QEvent* event)
