@@ -141,18 +141,27 @@ void frmSearchRecievable::SearchReceivablePatients()
 {
     lblRecNum->clear();
     MSHFlexList->setEnabled(true);
-    LayOutGrid();
     const bool inPatients = optPatientType[0]->isChecked();
     session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    const db::Recordset rows = data::ReceivablePatients(session::Db(), inPatients ? QStringLiteral("A") : QStringLiteral("O"),
-                                                        txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    // The grid is emptied only when no rows come to replace the last search's: emptied first and filled at
+    // once, it drew its scroll bars again for nothing (nothing is drawn while the search runs).
+    db::Recordset rows;
+    try {
+        rows = data::ReceivablePatients(session::Db(), inPatients ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(),
+                                        txtSearch[1]->text(), txtSearch[2]->text());
+    } catch (...) {
+        LayOutGrid();
+        throw;
+    }
     if (rows.IsEmpty()) {
+        LayOutGrid();
         MSHFlexList->setEnabled(false);
     } else {
         modGlobals::ProgressSteps progress(*ProgressBar1, rows.RecordCount());
         ProgressBar1->show();
         // The grid reads its cells from the rows as it draws them: filling it is binding them.
         rows_->Bind(rows, 0);
+        SetColumnWidths();
         progress.Done(rows.RecordCount());
         MSHFlexList->setFocus();
         MSHFlexList->setCurrentIndex(rows_->index(0, HospitalNumber));

@@ -266,16 +266,21 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
     EXPECT_FALSE(MenuVisible("mnuReprintLab"));
 }
 
-// A server that cannot answer the search is reported; the window stays open with nothing "Loading...".
+// A server that cannot answer the search is reported; the window stays open with nothing "Loading..." and
+// none of the rows the search before it showed.
 TEST_F(ReceivableSearchTest, AFailingSearchIsReported)
 {
+    frmSearchRecievable& w = Search("REY");
+    ASSERT_EQ(w.Rows(), 5);
     FailingStatements failing(Db(), QStringLiteral("sp_Get_Recievable_ERPatient"));
     Ui().Answer(ui::Button::Ok);
-    frmSearchRecievable& w = Search("REY");
+    w.Command1_Click();
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(FailingStatements::Text())) << BoxTexts()[0].toStdString();
     EXPECT_EQ(w.lblMessage->text(), "");
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Rows(), 2);
+    EXPECT_EQ(w.TextMatrix(1, frmSearchRecievable::HospitalNumber), "");
 }
 
 // Receivable Update's "Search Patient" shows this window modally and keeps it, hidden, until it unloads it.
