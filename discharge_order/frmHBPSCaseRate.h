@@ -189,8 +189,10 @@ public:
     // doctors; a doctor and amount typed into the editor over a cell; the roles' colours; Reset.
     void LoadProfessionalFees();
     void AddPhysicianRow(const QString& code, const QString& name, discharge_order::FeeGridKind kind);
-    void LoadAdditionalDoctors();
-    void AddAdditionalDoctorRow(const QString& code, const QString& name);
+    // The visit's additional doctors, each for a new row of the main grid; none where they cannot be read.
+    QList<discharge_order::FeeDoctorEntry> LoadAdditionalDoctors();
+    // Writes the doctors where PlanFeeDoctors places them: each grid changes once, whatever the count.
+    void PlaceDoctors(const QList<discharge_order::FeeDoctorEntry>& entries);
     void EnterDoctor(int keyCode, discharge_order::FeeGridKind kind);
     void FeeGridClicked(discharge_order::FeeGridKind kind);
     void FeeEditorKeyPress(discharge_order::FeeGridKind kind, int& keyAscii);
