@@ -209,6 +209,7 @@ void frmHBPSCaseRate::Design()
     txtOperation = new QLineEdit(fraOperationBRLO);
     txtOperation->setObjectName(QStringLiteral("txtOperation"));
     txtOperation->setEnabled(false);
+    ShowOperationTextColour();
     dtpOperation = NewDate(fraOperationBRLO, "dtpOperation");
     dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
     withOperation->addWidget(lblWOperation);

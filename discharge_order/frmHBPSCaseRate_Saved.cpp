@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 #include "discharge_order/DischargeOrderData.h"
@@ -42,8 +43,8 @@ void frmHBPSCaseRate::LoadPostedOperation()
             SetCell(*flxRVS, row, 2, op.Text(2));
             const QDateTime date = op.Date(op.FieldName(3));
             SetCell(*flxRVS, row, 3, date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(3));
-            SetCell(*flxRVS, row, 4, FeeCell(op.Text(4)));
-            SetCell(*flxRVS, row, 5, FeeCell(op.Text(5)));
+            SetCell(*flxRVS, row, 4, FeeAmountText(op.Number(4)));
+            SetCell(*flxRVS, row, 5, FeeAmountText(op.Number(5)));
             SetCell(*flxRVS, row, 6, op.Text(6));
         }
     });
@@ -98,17 +99,23 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
     int target = 0;
     while (target < mshflxICD->rowCount() && !Cell(*mshflxICD, target, 1).trimmed().isEmpty())
         ++target;
-    EnsureICDRow(target);
+    // The operations no diagnosis row holds yet, each once: their rows, and a free one after them, are added
+    // together before any is written.
+    QSet<QString> listed;
+    for (int row = 0; row < mshflxICD->rowCount(); ++row)
+        listed.insert(Cell(*mshflxICD, row, 2));
+    QList<int> unpaired;
     for (int operation = 0; operation < flxRVS->rowCount(); ++operation) {
         const QString code = Cell(*flxRVS, operation, 0);
-        bool paired = false;
-        for (int row = 0; row < mshflxICD->rowCount() && !paired; ++row)
-            paired = Cell(*mshflxICD, row, 2) == code;
-        if (paired)
+        if (listed.contains(code))
             continue;
-        if (target == mshflxICD->rowCount() - 1)
-            EnsureICDRow(target + 1);
-        const modGlobals::GridBatch batch(*mshflxICD);
+        listed.insert(code);
+        unpaired.append(operation);
+    }
+    EnsureICDRow(unpaired.isEmpty() ? target : target + int(unpaired.size()));
+    const modGlobals::GridBatch batch(*mshflxICD);
+    for (const int operation : unpaired) {
+        const QString code = Cell(*flxRVS, operation, 0);
         SetCell(*mshflxICD, target, 2, code);
         SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
         SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
