@@ -57,8 +57,9 @@ void frmHBPSCaseRate::SetTag(int row, CaseRateTag tag)
 {
     EnsureICDRow(row);
     tags_[row] = tag;
+    const QBrush colour(TagColour(tag));
     for (int column = 0; column < mshflxICD->columnCount(); ++column)
-        CellItem(*mshflxICD, row, column).setBackground(TagColour(tag));
+        ChangeCell(*mshflxICD, row, column, [&colour](QTableWidgetItem& item) { item.setBackground(colour); });
 }
 
 void frmHBPSCaseRate::EnsureICDRow(int row)
@@ -79,7 +80,7 @@ void frmHBPSCaseRate::ShowCaseRateName(int row, const QString& name)
 {
     SetCell(*mshflxICD, row, 5, name);
     const bool none = name.isEmpty() || name.compare(QLatin1String("No case rate."), Qt::CaseInsensitive) == 0;
-    CellItem(*mshflxICD, row, 5).setForeground(none ? QColor(Qt::red) : QColor(Qt::blue));
+    ChangeCell(*mshflxICD, row, 5, [none](QTableWidgetItem& item) { item.setForeground(none ? QColor(Qt::red) : QColor(Qt::blue)); });
 }
 
 QString frmHBPSCaseRate::RowPackage(int row) const

@@ -47,7 +47,7 @@ void Inform(const QString& text)
 void ColourRow(QTableWidget& grid, int row, const QColor& colour)
 {
     for (int column = 0; column < grid.columnCount(); ++column)
-        CellItem(grid, row, column).setForeground(colour);
+        ChangeCell(grid, row, column, [&colour](QTableWidgetItem& item) { item.setForeground(colour); });
 }
 
 // A fee as the grids show it: "#,###", but a typed or saved zero stays "0".

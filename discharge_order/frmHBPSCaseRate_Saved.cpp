@@ -13,6 +13,7 @@
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/frmAdjustmentSlip.h"
 #include "session/core/Errors.h"
@@ -25,6 +26,22 @@ namespace {
 
 // The search buttons stand beside the first nine diagnosis rows only (the grid always has nine at least).
 constexpr int kSearchButtons = 9;
+
+// A posted operation's day as the grid shows it (MM/dd/yyyy); a value that names no day is shown as it
+// stands. Read straight from the stored text: the day needs no time zone worked out for it.
+QString OperationDay(const db::Recordset& op, int column)
+{
+    const QVariant value = op.Value(column);
+    if (value.typeId() == QMetaType::QString) {
+        const QByteArray text = value.toString().toUtf8();
+        db::dates::WallClock when;
+        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid())
+            return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
+        return op.Text(column);
+    }
+    const QDateTime date = db::dates::FromVariant(value);
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(column);
+}
 
 }  // namespace
 
@@ -41,8 +58,7 @@ void frmHBPSCaseRate::LoadPostedOperation()
             SetCell(*flxRVS, row, 0, op.Text(0).trimmed());
             SetCell(*flxRVS, row, 1, op.Text(1));
             SetCell(*flxRVS, row, 2, op.Text(2));
-            const QDateTime date = op.Date(op.FieldName(3));
-            SetCell(*flxRVS, row, 3, date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(3));
+            SetCell(*flxRVS, row, 3, OperationDay(op, 3));
             SetCell(*flxRVS, row, 4, FeeAmountText(op.Number(4)));
             SetCell(*flxRVS, row, 5, FeeAmountText(op.Number(5)));
             SetCell(*flxRVS, row, 6, op.Text(6));
