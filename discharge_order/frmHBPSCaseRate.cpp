@@ -177,6 +177,10 @@ void frmHBPSCaseRate::Form_Load()
         LoadProfessionalFees();
         if (!brlo)
             LoadPostedOperation();
+    } else {
+        // Unused, the grids hold no row at all.
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+            StartRows(*grid, 0);
     }
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);

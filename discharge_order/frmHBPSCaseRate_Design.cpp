@@ -329,6 +329,8 @@ void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)
     modGlobals::SetColumnWidthsInTwips(grid, widths);
     if (columns > 3)
         grid.setColumnHidden(3, true);
+    // The blank row an opening starts the grid with, made while the window is built ahead.
+    grid.setRowCount(1);
 }
 
 void frmHBPSCaseRate::LayOutICDGrid()
@@ -348,10 +350,18 @@ void frmHBPSCaseRate::LayOutRVSGrid()
                                        QStringLiteral("Operation Date"), QStringLiteral("Hospital Fee"), QStringLiteral("Professional Fee"),
                                        QStringLiteral("Case Rate")});
     modGlobals::SetColumnWidthsInTwips(*flxRVS, {1000, 4000, 1000, 1300, 1200, 1500, 4000});
+    flxRVS->setRowCount(1);
 }
 
 void frmHBPSCaseRate::StartRows(QTableWidget& grid, int rows)
 {
+    // Rows added cost the grid's views more than a look at its cells: a grid that is already so is left.
+    bool blank = grid.rowCount() == rows;
+    for (int row = 0; blank && row < rows; ++row)
+        for (int column = 0; blank && column < grid.columnCount(); ++column)
+            blank = !grid.item(row, column);
+    if (blank)
+        return;
     grid.setRowCount(0);
     grid.setRowCount(rows);
 }
