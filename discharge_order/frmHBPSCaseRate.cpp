@@ -184,8 +184,14 @@ void frmHBPSCaseRate::Form_Load()
     }
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);
-    if (settings.UseICDNurseDischarge) {
-        StartRows(*mshflxICD, 2);
+    if (!settings.UseICDNurseDischarge) {
+        // Unused, the grid holds no row at all.
+        tags_.clear();
+        StartRows(*mshflxICD, 0);
+        icdRowsAsBuilt_ = false;
+    } else {
+        if (!icdRowsAsBuilt_)
+            StartRows(*mshflxICD, 2);
         if (brlo) {
             if (!switches.HBPSSearchRVS()) {
                 mshflxICD->setColumnHidden(2, true);

@@ -281,4 +281,8 @@ private:
     QString pname_;
     discharge_order::LoadedNotice loaded_;
     QList<discharge_order::CaseRateTag> tags_;
+    // The diagnoses grid opens with nine blank rows, made while the window is built ahead; true until the
+    // first filling, which then has nothing to empty.
+    static constexpr int kICDRows = 9;
+    bool icdRowsAsBuilt_ = false;
 };

@@ -341,6 +341,8 @@ void frmHBPSCaseRate::LayOutICDGrid()
                                           QStringLiteral("Prof. Fee"), QStringLiteral("Operation Date")});
     modGlobals::SetColumnWidthsInTwips(*mshflxICD, {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000});
     mshflxICD->setColumnHidden(0, true);
+    EnsureICDRow(kICDRows - 1);
+    icdRowsAsBuilt_ = true;
 }
 
 void frmHBPSCaseRate::LayOutRVSGrid()

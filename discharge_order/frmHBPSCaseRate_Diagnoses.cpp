@@ -24,9 +24,6 @@ using namespace discharge_order;
 
 namespace {
 
-// Ten rows at least: the header and nine coded rows.
-constexpr int kICDRows = 9;
-
 QColor TagColour(CaseRateTag tag)
 {
     switch (tag) {
@@ -103,8 +100,11 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     db::Connection& conn = session::Db();
     const bool brlo = AtBrlo();
     const db::Recordset rows = data::GetICDDiagnosis(conn, IdNum());
-    tags_.clear();
-    mshflxICD->setRowCount(0);
+    if (!icdRowsAsBuilt_ || mshflxICD->rowCount() != kICDRows) {
+        tags_.clear();
+        mshflxICD->setRowCount(0);
+    }
+    icdRowsAsBuilt_ = false;
     EnsureICDRow(std::max(rows.RecordCount(), kICDRows) - 1);
     if (rows.IsEmpty())
         lblCase1->setText(QStringLiteral("Attending Doctor:"));
