@@ -177,11 +177,21 @@ void frmHBPSCaseRate::Form_Load()
         LoadProfessionalFees();
         if (!brlo)
             LoadPostedOperation();
+    } else {
+        // Unused, the grids hold no row at all.
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+            StartRows(*grid, 0);
     }
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);
-    if (settings.UseICDNurseDischarge) {
-        StartRows(*mshflxICD, 2);
+    if (!settings.UseICDNurseDischarge) {
+        // Unused, the grid holds no row at all.
+        tags_.clear();
+        StartRows(*mshflxICD, 0);
+        icdRowsAsBuilt_ = false;
+    } else {
+        if (!icdRowsAsBuilt_)
+            StartRows(*mshflxICD, 2);
         if (brlo) {
             if (!switches.HBPSSearchRVS()) {
                 mshflxICD->setColumnHidden(2, true);
