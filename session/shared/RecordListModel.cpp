@@ -7,6 +7,20 @@ RecordListModel::RecordListModel(QList<Column> columns, QObject* parent) : QAbst
     fieldIndex_.fill(-1, columns_.size());
 }
 
+QList<RecordListModel::Column> RecordListModel::ResultColumns(QList<Column> columns, const db::Recordset& rows, int firstColumn)
+{
+    while (columns.size() < firstColumn)
+        columns.append({QString(), QString()});
+    for (int field = 0; field < rows.FieldCount(); ++field) {
+        const Column column = {rows.FieldName(field), rows.FieldName(field)};
+        if (firstColumn + field < columns.size())
+            columns[firstColumn + field] = column;
+        else
+            columns.append(column);
+    }
+    return columns;
+}
+
 void RecordListModel::Bind(const db::Recordset& rows, int emptyRowsAfter)
 {
     Bind(columns_, rows, emptyRowsAfter);

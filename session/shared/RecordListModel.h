@@ -22,6 +22,11 @@ public:
 
     explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
 
+    // The columns of a grid that shows a result's fields as they come: each field in its order from
+    // firstColumn on, headed by its name, in place of the columns given there; the columns before and
+    // beyond them stay as given.
+    static QList<Column> ResultColumns(QList<Column> columns, const db::Recordset& rows, int firstColumn);
+
     // The rows, then the empty rows; the rows bound before are let go.
     void Bind(const db::Recordset& rows, int emptyRowsAfter);
     // The same with other columns. A grid keeps one model for all its loads: a new model each time left
@@ -29,6 +34,7 @@ public:
     // reload held two long lists at once.
     void Bind(QList<Column> columns, const db::Recordset& rows, int emptyRowsAfter);
     int DataRows() const { return rows_.RecordCount(); }
+    const QList<Column>& BoundColumns() const { return columns_; }
 
     // A cell as the grid shows it, and as the field holds it; empty outside the data rows.
     QString Text(int row, int column) const;
