@@ -1,7 +1,6 @@
 #include "chart/window/frmFinal.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,7 +33,7 @@
 #include "session/settings/SettingConversions.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/core/ProgramReset.h"
+#include "session/core/IdleRun.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
 #include "session/settings/clsParameters.h"
@@ -112,16 +111,8 @@ bool frmFinal::Loaded()
 
 void frmFinal::BuildAhead()
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QCoreApplication::closingDown())
-        return;
-    // A reset of the program's state before the program is idle again (its end, a test's) drops the build:
-    // the window would outlive the state it was made for.
-    static int resets = 0;
-    static const bool counted = (session::OnProgramStateReset([] { ++resets; }), true);
-    (void)counted;
-    QTimer::singleShot(0, app, [seen = resets] {
-        if (seen != resets || session::FormInstance<frmFinal>::Loaded())
+    session::RunWhenIdle([] {
+        if (session::FormInstance<frmFinal>::Loaded())
             return;
         BuildingAhead() = true;
         const auto done = qScopeGuard([] { BuildingAhead() = false; });
