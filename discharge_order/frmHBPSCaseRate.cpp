@@ -29,6 +29,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
+#include "session/core/IdleRun.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmCustomMessage.h"
 #include "session/settings/DischargeOrderSettings.h"
@@ -75,15 +76,7 @@ void frmHBPSCaseRate::Open(const QString& idNum, const QString& patientName)
 
 void frmHBPSCaseRate::BuildAhead()
 {
-    // A reset of the program's state before the program is idle again (its end, a test's) drops the build:
-    // the window it would make would outlive the state it was made for.
-    static int resets = 0;
-    static const bool counted = (session::OnProgramStateReset([] { ++resets; }), true);
-    (void)counted;
-    QTimer::singleShot(0, QCoreApplication::instance(), [seen = resets] {
-        if (seen == resets)
-            Instance::Get();
-    });
+    session::RunWhenIdle([] { Instance::Get(); });
 }
 
 void frmHBPSCaseRate::SetIdNum(const QString& value)
