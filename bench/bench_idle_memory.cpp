@@ -1,15 +1,17 @@
-// bench_idle_memory [FOLDER]: the program's resident memory over what a long shift does to it, the program
-// signed in on the demo hospital (made in FOLDER, a temporary folder by default) with its Patient List and
-// chart wired in.
+// bench_idle_memory [FOLDER [TIMES]]: the program's resident memory over what a long shift does to it, the
+// program signed in on the demo hospital (made in FOLDER, a temporary folder by default) with its Patient
+// List and chart wired in, the chart's tabs with their pages.
 //
 // Steps, each printed with the resident memory and the heap the program holds (malloc's bytes in use; the
 // rest of the heap is freed memory the program keeps for its next list, see db::KeepFreedMemoryForReuse):
 // signed in with the Patient List shown; a warm-up (every alert timer ticked 50 times, the chart of the
 // list's first visit opened and closed 10 times, Post Charges opened from it and closed 10 times); a
 // thousand ticks of every alert timer of the main window and of its toolbar control (the polls, blinks,
-// sounds and announcements), as the timers run them (every 250 printed); the chart opened and closed 100 times; Post Charges opened and closed 100 times (every
-// 25 printed). Resident memory after the warm-up stays within 10 % of its figure at the warm-up's end, and
-// so does the heap in use. Build it in Release.
+// sounds and announcements), as the timers run them (every 250 printed); the chart opened and closed TIMES
+// times (100 by default), then Post Charges opened from it and closed TIMES times (every 25 printed).
+// Resident memory after the warm-up stays within 10 % of its figure at the warm-up's end, and so does the
+// heap in use, measured while Post Charges comes and goes against the heap with the chart open under it.
+// Build it in Release.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -26,9 +28,12 @@
 #include "charges/window/frmCharge.h"
 #include "chart/window/ChartCommands.h"
 #include "chart/window/frmFinal.h"
+#include "nursing/NursingPages.h"
+#include "nursing/profile/ProfileWiring.h"
 #include "patients/list/PatientListCommands.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/ProcessSetUp.h"
+#include "results/tab/ResultCommands.h"
 #include "session/alerts/AlertTimers.h"
 #include "session/alerts/ctrToolBar01.h"
 
@@ -89,16 +94,22 @@ public:
     {
         base_ = Now();
         maxResident_ = base_->residentMb;
-        maxHeap_ = base_->heapInUseMb;
+        heapBase_ = maxHeap_ = base_->heapInUseMb;
+    }
+    // The heap from now on is held against what it is now: an open window's own share is no growth.
+    void HeapFromHere()
+    {
+        const double heap = Now().heapInUseMb;
+        heapGrowth_ = std::max(heapGrowth_, maxHeap_ / heapBase_ - 1);
+        heapBase_ = maxHeap_ = heap;
     }
     void Verdict() const
     {
         const double resident = maxResident_ / base_->residentMb - 1;
-        const double heap = maxHeap_ / base_->heapInUseMb - 1;
-        Out() << QStringLiteral("\nHighest after the warm-up: resident %1 MB (%2 %), heap in use %3 MB (%4 %); at most 10 %: %5\n")
+        const double heap = std::max(heapGrowth_, maxHeap_ / heapBase_ - 1);
+        Out() << QStringLiteral("\nHighest after the warm-up: resident %1 MB (%2 %), heap in use %3 % over its base; at most 10 %: %4\n")
                      .arg(maxResident_, 0, 'f', 1)
                      .arg(resident * 100, 0, 'f', 1)
-                     .arg(maxHeap_, 0, 'f', 1)
                      .arg(heap * 100, 0, 'f', 1)
                      .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("yes") : QStringLiteral("NO"))
               << Qt::flush;
@@ -107,7 +118,9 @@ public:
 private:
     std::optional<Memory> base_;
     double maxResident_ = 0;
+    double heapBase_ = 0;
     double maxHeap_ = 0;
+    double heapGrowth_ = 0;  // the highest over the bases before the current one
 };
 
 // Every alert timer of the main window and of its toolbar control (the polls, the blinks, the sounds and
@@ -172,11 +185,14 @@ int main(int argc, char** argv)
     bench::OffscreenUnlessNamed();
     QApplication app(argc, argv);
     const bench::BenchFolder folder(argc, argv);
-    // The Patient List and the chart (with Post Charges behind its bar) wired in as the program wires them; the
-    // pages later subsystems put into the chart's tabs are left out.
+    // The Patient List and the chart (with Post Charges behind its bar) wired in as the program wires them,
+    // with the result, vital-signs, nurses' notes, profile and clinical-summary pages the chart's tabs show.
     SignedInProgram program(folder.File(QStringLiteral("demo")), [] {
         patients::WirePatientListCommands();
         chart::WireChartCommands();
+        results::WireResultPages();
+        nursing::WireNursingPages();
+        nursing::WireProfilePages();
     });
     Steps steps;
     steps.Print(QStringLiteral("Before the sign-in"));
@@ -208,14 +224,17 @@ int main(int argc, char** argv)
         TickAlertTimers(window, 250);
         steps.Print(QStringLiteral("Alert timers, %1 ticks of each").arg(done + 250));
     }
-    for (int done = 0; done < 100; done += 25) {
+    const int cycles = argc > 2 ? std::max(25, QByteArray(argv[2]).toInt()) : 100;
+    for (int done = 0; done < cycles; done += 25) {
         for (int i = 0; i < 25; ++i)
             OpenAndCloseChart();
         steps.Print(QStringLiteral("Chart opened and closed %1 times").arg(done + 25));
     }
     patients::OpenChart(patients::ChartTab::Orders);
     SignedInProgram::Settle();
-    for (int done = 0; done < 100; done += 25) {
+    steps.HeapFromHere();
+    steps.Print(QStringLiteral("Chart open for Post Charges"));
+    for (int done = 0; done < cycles; done += 25) {
         for (int i = 0; i < 25; ++i)
             OpenAndClosePostCharges();
         steps.Print(QStringLiteral("Post Charges opened and closed %1 times").arg(done + 25));

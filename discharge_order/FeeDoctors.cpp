@@ -35,6 +35,47 @@ bool DoctorAlreadyListed(const FeeGridCodes& codes, const QString& code, int row
     return false;
 }
 
+std::array<FeeGridPlan, 3> PlanFeeDoctors(const FeeGridCodes& codes, const QList<FeeDoctorEntry>& entries)
+{
+    FeeGridCodes listed = codes;
+    const auto codesOf = [&listed](FeeGridKind kind) -> QStringList& {
+        return kind == FeeGridKind::CaseRate1 ? listed.CaseRate1 : kind == FeeGridKind::CaseRate2 ? listed.CaseRate2 : listed.Others;
+    };
+    std::array<FeeGridPlan, 3> plans;
+    std::array<int, 3> lastPlaced{-1, -1, -1};
+    for (FeeGridKind kind : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2})
+        for (int row = 0; row < codesOf(kind).size(); ++row)
+            plans[size_t(kind) - 1].Rows.append(FeeGridPlan::Row{row, -1});
+    for (int entry = 0; entry < entries.size(); ++entry) {
+        const FeeDoctorEntry& doctor = entries[entry];
+        QStringList& list = codesOf(doctor.Kind);
+        FeeGridPlan& plan = plans[size_t(doctor.Kind) - 1];
+        int row = doctor.Additional ? int(list.size()) : 0;
+        while (row < list.size() && !list[row].trimmed().isEmpty())
+            ++row;
+        if (row == list.size()) {
+            list.append(QString());
+            plan.Rows.append(FeeGridPlan::Row{});
+        }
+        if (DoctorAlreadyListed(listed, doctor.Code, row, doctor.Kind)) {
+            if (list.size() > 1) {
+                list.removeAt(row);
+                plan.Rows.removeAt(row);
+            }
+            continue;
+        }
+        list[row] = doctor.Code;
+        plan.Rows[row].Entry = entry;
+        if (!doctor.Additional)
+            lastPlaced[size_t(doctor.Kind) - 1] = entry;
+    }
+    for (size_t grid = 0; grid < plans.size(); ++grid)
+        for (int row = 0; row < plans[grid].Rows.size(); ++row)
+            if (lastPlaced[grid] >= 0 && plans[grid].Rows[row].Entry == lastPlaced[grid])
+                plans[grid].Current = row;
+    return plans;
+}
+
 QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bool has3rd4thFields, bool fiveReferring)
 {
     // The third and fourth attending columns hold doctors only where the site keeps them; elsewhere the

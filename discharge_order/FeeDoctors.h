@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <array>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,31 @@ struct FeeGridCodes {
 // unchanged code passes. Codes compare without letter case; "0" (a doctor typed by name) and empty codes
 // never match.
 bool DoctorAlreadyListed(const FeeGridCodes& codes, const QString& code, int row, FeeGridKind kind);
+
+// A doctor to place in a fee grid: an admission's doctor takes the grid's first row without a code (a new
+// row when every row has one); an additional doctor always takes a new row at the end.
+struct FeeDoctorEntry {
+    QString Code;
+    QString Name;
+    FeeGridKind Kind = FeeGridKind::Others;
+    bool Additional = false;
+};
+
+// One grid's rows once the doctors are placed, top to bottom: the grid's row each was (-1 for a new one)
+// and the entry written on it (-1 for none). A doctor already listed leaves no row behind, but a grid
+// keeps one row at least. Current is the row of the last admission's doctor placed (-1 for none).
+struct FeeGridPlan {
+    struct Row {
+        int Existing = -1;
+        int Entry = -1;
+    };
+    QList<Row> Rows;
+    int Current = -1;
+};
+
+// Where the entries go, in their order, given the grids' codes now; indexed by FeeGridKind - 1. The grids
+// are then changed once each instead of a row and a listing check over every cell per doctor.
+std::array<FeeGridPlan, 3> PlanFeeDoctors(const FeeGridCodes& codes, const QList<FeeDoctorEntry>& entries);
 
 // One doctor column of the admission row and the alias its name is read under.
 struct AdmissionDoctorColumn {

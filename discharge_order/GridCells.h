@@ -20,9 +20,22 @@ inline QTableWidgetItem& CellItem(QTableWidget& grid, int row, int column)
     return *item;
 }
 
+// Changes a cell: a cell without an item gets one already changed, so the grid hears of it once, not twice.
+template <typename Change>
+void ChangeCell(QTableWidget& grid, int row, int column, Change change)
+{
+    if (QTableWidgetItem* item = grid.item(row, column)) {
+        change(*item);
+        return;
+    }
+    auto* item = new QTableWidgetItem;
+    change(*item);
+    grid.setItem(row, column, item);
+}
+
 inline void SetCell(QTableWidget& grid, int row, int column, const QString& text)
 {
-    CellItem(grid, row, column).setText(text);
+    ChangeCell(grid, row, column, [&text](QTableWidgetItem& item) { item.setText(text); });
 }
 
 inline QString Cell(const QTableWidget& grid, int row, int column)

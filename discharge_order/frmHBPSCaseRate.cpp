@@ -29,6 +29,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
+#include "session/core/IdleRun.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmCustomMessage.h"
 #include "session/settings/DischargeOrderSettings.h"
@@ -75,15 +76,7 @@ void frmHBPSCaseRate::Open(const QString& idNum, const QString& patientName)
 
 void frmHBPSCaseRate::BuildAhead()
 {
-    // A reset of the program's state before the program is idle again (its end, a test's) drops the build:
-    // the window it would make would outlive the state it was made for.
-    static int resets = 0;
-    static const bool counted = (session::OnProgramStateReset([] { ++resets; }), true);
-    (void)counted;
-    QTimer::singleShot(0, QCoreApplication::instance(), [seen = resets] {
-        if (seen == resets)
-            frmHBPSCaseRateForm::Get();
-    });
+    session::RunWhenIdle([] { frmHBPSCaseRateForm::Get(); });
 }
 
 void frmHBPSCaseRate::SetIdNum(const QString& value)
@@ -177,11 +170,21 @@ void frmHBPSCaseRate::Form_Load()
         LoadProfessionalFees();
         if (!brlo)
             LoadPostedOperation();
+    } else {
+        // Unused, the grids hold no row at all.
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+            StartRows(*grid, 0);
     }
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);
-    if (settings.UseICDNurseDischarge) {
-        StartRows(*mshflxICD, 2);
+    if (!settings.UseICDNurseDischarge) {
+        // Unused, the grid holds no row at all.
+        tags_.clear();
+        StartRows(*mshflxICD, 0);
+        icdRowsAsBuilt_ = false;
+    } else {
+        if (!icdRowsAsBuilt_)
+            StartRows(*mshflxICD, 2);
         if (brlo) {
             if (!switches.HBPSSearchRVS()) {
                 mshflxICD->setColumnHidden(2, true);

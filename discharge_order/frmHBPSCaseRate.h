@@ -189,8 +189,10 @@ public:
     // doctors; a doctor and amount typed into the editor over a cell; the roles' colours; Reset.
     void LoadProfessionalFees();
     void AddPhysicianRow(const QString& code, const QString& name, discharge_order::FeeGridKind kind);
-    void LoadAdditionalDoctors();
-    void AddAdditionalDoctorRow(const QString& code, const QString& name);
+    // The visit's additional doctors, each for a new row of the main grid; none where they cannot be read.
+    QList<discharge_order::FeeDoctorEntry> LoadAdditionalDoctors();
+    // Writes the doctors where PlanFeeDoctors places them: each grid changes once, whatever the count.
+    void PlaceDoctors(const QList<discharge_order::FeeDoctorEntry>& entries);
     void EnterDoctor(int keyCode, discharge_order::FeeGridKind kind);
     void FeeGridClicked(discharge_order::FeeGridKind kind);
     void FeeEditorKeyPress(discharge_order::FeeGridKind kind, int& keyAscii);
@@ -279,4 +281,8 @@ private:
     QString pname_;
     discharge_order::LoadedNotice loaded_;
     QList<discharge_order::CaseRateTag> tags_;
+    // The diagnoses grid opens with nine blank rows, made while the window is built ahead; true until the
+    // first filling, which then has nothing to empty.
+    static constexpr int kICDRows = 9;
+    bool icdRowsAsBuilt_ = false;
 };

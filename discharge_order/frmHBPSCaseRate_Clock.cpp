@@ -61,8 +61,12 @@ void frmHBPSCaseRate::optWithOperation_Click()
 
 void frmHBPSCaseRate::ShowOperationTextColour()
 {
+    // Every opening asks for the colour the box most often has already; a palette set anew is not cheap.
+    const QColor base = txtOperation->isEnabled() ? QColor(255, 255, 255) : QColor(224, 224, 224);
+    if (txtOperation->palette().color(QPalette::Base) == base && txtOperation->testAttribute(Qt::WA_SetPalette))
+        return;
     QPalette palette = txtOperation->palette();
-    palette.setColor(QPalette::Base, txtOperation->isEnabled() ? QColor(255, 255, 255) : QColor(224, 224, 224));
+    palette.setColor(QPalette::Base, base);
     txtOperation->setPalette(palette);
 }
 

@@ -209,6 +209,7 @@ void frmHBPSCaseRate::Design()
     txtOperation = new QLineEdit(fraOperationBRLO);
     txtOperation->setObjectName(QStringLiteral("txtOperation"));
     txtOperation->setEnabled(false);
+    ShowOperationTextColour();
     dtpOperation = NewDate(fraOperationBRLO, "dtpOperation");
     dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
     withOperation->addWidget(lblWOperation);
@@ -328,6 +329,8 @@ void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)
     modGlobals::SetColumnWidthsInTwips(grid, widths);
     if (columns > 3)
         grid.setColumnHidden(3, true);
+    // The blank row an opening starts the grid with, made while the window is built ahead.
+    grid.setRowCount(1);
 }
 
 void frmHBPSCaseRate::LayOutICDGrid()
@@ -338,6 +341,8 @@ void frmHBPSCaseRate::LayOutICDGrid()
                                           QStringLiteral("Prof. Fee"), QStringLiteral("Operation Date")});
     modGlobals::SetColumnWidthsInTwips(*mshflxICD, {0, 1000, 1000, 4300, 1000, 4000, 1000, 1000, 2000});
     mshflxICD->setColumnHidden(0, true);
+    EnsureICDRow(kICDRows - 1);
+    icdRowsAsBuilt_ = true;
 }
 
 void frmHBPSCaseRate::LayOutRVSGrid()
@@ -347,10 +352,18 @@ void frmHBPSCaseRate::LayOutRVSGrid()
                                        QStringLiteral("Operation Date"), QStringLiteral("Hospital Fee"), QStringLiteral("Professional Fee"),
                                        QStringLiteral("Case Rate")});
     modGlobals::SetColumnWidthsInTwips(*flxRVS, {1000, 4000, 1000, 1300, 1200, 1500, 4000});
+    flxRVS->setRowCount(1);
 }
 
 void frmHBPSCaseRate::StartRows(QTableWidget& grid, int rows)
 {
+    // Rows added cost the grid's views more than a look at its cells: a grid that is already so is left.
+    bool blank = grid.rowCount() == rows;
+    for (int row = 0; blank && row < rows; ++row)
+        for (int column = 0; blank && column < grid.columnCount(); ++column)
+            blank = !grid.item(row, column);
+    if (blank)
+        return;
     grid.setRowCount(0);
     grid.setRowCount(rows);
 }

@@ -24,9 +24,6 @@ using namespace discharge_order;
 
 namespace {
 
-// Ten rows at least: the header and nine coded rows.
-constexpr int kICDRows = 9;
-
 QColor TagColour(CaseRateTag tag)
 {
     switch (tag) {
@@ -57,8 +54,9 @@ void frmHBPSCaseRate::SetTag(int row, CaseRateTag tag)
 {
     EnsureICDRow(row);
     tags_[row] = tag;
+    const QBrush colour(TagColour(tag));
     for (int column = 0; column < mshflxICD->columnCount(); ++column)
-        CellItem(*mshflxICD, row, column).setBackground(TagColour(tag));
+        ChangeCell(*mshflxICD, row, column, [&colour](QTableWidgetItem& item) { item.setBackground(colour); });
 }
 
 void frmHBPSCaseRate::EnsureICDRow(int row)
@@ -79,7 +77,7 @@ void frmHBPSCaseRate::ShowCaseRateName(int row, const QString& name)
 {
     SetCell(*mshflxICD, row, 5, name);
     const bool none = name.isEmpty() || name.compare(QLatin1String("No case rate."), Qt::CaseInsensitive) == 0;
-    CellItem(*mshflxICD, row, 5).setForeground(none ? QColor(Qt::red) : QColor(Qt::blue));
+    ChangeCell(*mshflxICD, row, 5, [none](QTableWidgetItem& item) { item.setForeground(none ? QColor(Qt::red) : QColor(Qt::blue)); });
 }
 
 QString frmHBPSCaseRate::RowPackage(int row) const
@@ -102,8 +100,11 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     db::Connection& conn = session::Db();
     const bool brlo = AtBrlo();
     const db::Recordset rows = data::GetICDDiagnosis(conn, IdNum());
-    tags_.clear();
-    mshflxICD->setRowCount(0);
+    if (!icdRowsAsBuilt_ || mshflxICD->rowCount() != kICDRows) {
+        tags_.clear();
+        mshflxICD->setRowCount(0);
+    }
+    icdRowsAsBuilt_ = false;
     EnsureICDRow(std::max(rows.RecordCount(), kICDRows) - 1);
     if (rows.IsEmpty())
         lblCase1->setText(QStringLiteral("Attending Doctor:"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "components/codes/CodeFinder.h"
 #include "components/login/CurrentUser.h"
@@ -46,7 +47,7 @@ void Inform(const QString& text)
 void ColourRow(QTableWidget& grid, int row, const QColor& colour)
 {
     for (int column = 0; column < grid.columnCount(); ++column)
-        CellItem(grid, row, column).setForeground(colour);
+        ChangeCell(grid, row, column, [&colour](QTableWidgetItem& item) { item.setForeground(colour); });
 }
 
 // A fee as the grids show it: "#,###", but a typed or saved zero stays "0".
@@ -89,14 +90,16 @@ void frmHBPSCaseRate::LoadProfessionalFees()
     const QList<AdmissionDoctorColumn> columns =
         AdmissionDoctorColumns(switches.HBPSMoreThan5Dr(), switches.Has3rd4thDxFields(), session::App().site.SiteCode == QLatin1String("WIMBER"));
     const QList<data::DoctorRef> doctors = data::AdmissionDoctors(conn, IdNum(), columns);
+    QList<FeeDoctorEntry> entries;
     for (int i = 0; i < doctors.size(); ++i) {
         if (doctors[i].Code.trimmed().isEmpty())
             continue;
         const bool caseRate = i == 0 && !switches.HideCaseRateOptions();
-        AddPhysicianRow(doctors[i].Code.trimmed(), doctors[i].Name, caseRate ? FeeGridKind::CaseRate1 : FeeGridKind::Others);
+        entries.append({doctors[i].Code.trimmed(), doctors[i].Name, caseRate ? FeeGridKind::CaseRate1 : FeeGridKind::Others});
     }
     if (!AtBrlo())
-        LoadAdditionalDoctors();
+        entries += LoadAdditionalDoctors();
+    PlaceDoctors(entries);
 }
 
 void frmHBPSCaseRate::ShowSavedFees()
@@ -133,49 +136,60 @@ void frmHBPSCaseRate::ShowSavedFees()
 
 void frmHBPSCaseRate::AddPhysicianRow(const QString& code, const QString& name, FeeGridKind kind)
 {
-    QTableWidget& grid = FeeGrid(kind);
-    // The first row without a doctor, a new one when every row has one: a long list grows rather than
-    // writing one doctor over another.
-    int row = 0;
-    while (row < grid.rowCount() && !Cell(grid, row, 0).trimmed().isEmpty())
-        ++row;
-    if (row == grid.rowCount())
-        grid.setRowCount(row + 1);
-    if (DoctorAlreadyListed(code, row, kind)) {
-        if (grid.rowCount() > 1)
-            grid.removeRow(row);
-        return;
-    }
-    if (IsAttending(code)) {
-        ColourRow(grid, row, QColor(Qt::blue));
-        if (kind == FeeGridKind::Others)
-            SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
-    }
-    SetCell(grid, row, 0, code);
-    SetCell(grid, row, 1, name);
-    SetCell(grid, row, 2, QString());
-    grid.setCurrentCell(row, 0);
+    PlaceDoctors({{code, name, kind}});
 }
 
-void frmHBPSCaseRate::LoadAdditionalDoctors()
+QList<FeeDoctorEntry> frmHBPSCaseRate::LoadAdditionalDoctors()
 {
-    modGlobals::Trap([this] {
+    QList<FeeDoctorEntry> entries;
+    modGlobals::Trap([&] {
         for (const data::DoctorRef& doctor : data::AdditionalDoctors(session::Db(), IdNum()))
-            AddAdditionalDoctorRow(doctor.Code, doctor.Name);
+            entries.append({doctor.Code, doctor.Name, FeeGridKind::Others, true});
     });
+    return entries;
 }
 
-void frmHBPSCaseRate::AddAdditionalDoctorRow(const QString& code, const QString& name)
+void frmHBPSCaseRate::PlaceDoctors(const QList<FeeDoctorEntry>& entries)
 {
-    const int row = mshflxPF->rowCount();
-    mshflxPF->setRowCount(row + 1);
-    if (DoctorAlreadyListed(code, row, FeeGridKind::Others)) {
-        if (mshflxPF->rowCount() > 1)
-            mshflxPF->removeRow(row);
+    if (entries.isEmpty())
         return;
+    const std::array<FeeGridPlan, 3> plans = PlanFeeDoctors({CodesOf(*mshflxPF), CodesOf(*flxCaseRate1Dr), CodesOf(*flxCaseRate2Dr)}, entries);
+    for (FeeGridKind kind : {FeeGridKind::Others, FeeGridKind::CaseRate1, FeeGridKind::CaseRate2}) {
+        QTableWidget& grid = FeeGrid(kind);
+        const FeeGridPlan& plan = plans[size_t(kind) - 1];
+        const bool placed = std::any_of(plan.Rows.begin(), plan.Rows.end(), [](const FeeGridPlan::Row& row) { return row.Entry >= 0; });
+        if (!placed && plan.Rows.size() == grid.rowCount())
+            continue;
+        // The grid's rows a listed doctor gave back, bottom up; new rows come after every row kept.
+        QList<bool> kept(grid.rowCount(), false);
+        for (const FeeGridPlan::Row& row : plan.Rows)
+            if (row.Existing >= 0)
+                kept[row.Existing] = true;
+        for (int row = grid.rowCount() - 1; row >= 0; --row)
+            if (!kept[row])
+                grid.removeRow(row);
+        grid.setRowCount(int(plan.Rows.size()));
+        {
+            const modGlobals::GridBatch batch(grid);
+            for (int row = 0; row < plan.Rows.size(); ++row) {
+                if (plan.Rows[row].Entry < 0)
+                    continue;
+                const FeeDoctorEntry& doctor = entries[plan.Rows[row].Entry];
+                SetCell(grid, row, 0, doctor.Code);
+                SetCell(grid, row, 1, doctor.Name);
+                if (doctor.Additional)
+                    continue;
+                SetCell(grid, row, 2, QString());
+                if (IsAttending(doctor.Code)) {
+                    ColourRow(grid, row, QColor(Qt::blue));
+                    if (kind == FeeGridKind::Others)
+                        SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
+                }
+            }
+        }
+        if (plan.Current >= 0)
+            grid.setCurrentCell(plan.Current, 0);
     }
-    SetCell(*mshflxPF, row, 0, code);
-    SetCell(*mshflxPF, row, 1, name);
 }
 
 void frmHBPSCaseRate::ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor)

@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 
 #include "discharge_order/DischargeOrderData.h"
 #include "discharge_order/GridCells.h"
 #include "discharge_order/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/frmAdjustmentSlip.h"
 #include "session/core/Errors.h"
@@ -24,6 +26,22 @@ namespace {
 
 // The search buttons stand beside the first nine diagnosis rows only (the grid always has nine at least).
 constexpr int kSearchButtons = 9;
+
+// A posted operation's day as the grid shows it (MM/dd/yyyy); a value that names no day is shown as it
+// stands. Read straight from the stored text: the day needs no time zone worked out for it.
+QString OperationDay(const db::Recordset& op, int column)
+{
+    const QVariant value = op.Value(column);
+    if (value.typeId() == QMetaType::QString) {
+        const QByteArray text = value.toString().toUtf8();
+        db::dates::WallClock when;
+        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid())
+            return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
+        return op.Text(column);
+    }
+    const QDateTime date = db::dates::FromVariant(value);
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(column);
+}
 
 }  // namespace
 
@@ -40,10 +58,9 @@ void frmHBPSCaseRate::LoadPostedOperation()
             SetCell(*flxRVS, row, 0, op.Text(0).trimmed());
             SetCell(*flxRVS, row, 1, op.Text(1));
             SetCell(*flxRVS, row, 2, op.Text(2));
-            const QDateTime date = op.Date(op.FieldName(3));
-            SetCell(*flxRVS, row, 3, date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(3));
-            SetCell(*flxRVS, row, 4, FeeCell(op.Text(4)));
-            SetCell(*flxRVS, row, 5, FeeCell(op.Text(5)));
+            SetCell(*flxRVS, row, 3, OperationDay(op, 3));
+            SetCell(*flxRVS, row, 4, FeeAmountText(op.Number(4)));
+            SetCell(*flxRVS, row, 5, FeeAmountText(op.Number(5)));
             SetCell(*flxRVS, row, 6, op.Text(6));
         }
     });
@@ -98,17 +115,23 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
     int target = 0;
     while (target < mshflxICD->rowCount() && !Cell(*mshflxICD, target, 1).trimmed().isEmpty())
         ++target;
-    EnsureICDRow(target);
+    // The operations no diagnosis row holds yet, each once: their rows, and a free one after them, are added
+    // together before any is written.
+    QSet<QString> listed;
+    for (int row = 0; row < mshflxICD->rowCount(); ++row)
+        listed.insert(Cell(*mshflxICD, row, 2));
+    QList<int> unpaired;
     for (int operation = 0; operation < flxRVS->rowCount(); ++operation) {
         const QString code = Cell(*flxRVS, operation, 0);
-        bool paired = false;
-        for (int row = 0; row < mshflxICD->rowCount() && !paired; ++row)
-            paired = Cell(*mshflxICD, row, 2) == code;
-        if (paired)
+        if (listed.contains(code))
             continue;
-        if (target == mshflxICD->rowCount() - 1)
-            EnsureICDRow(target + 1);
-        const modGlobals::GridBatch batch(*mshflxICD);
+        listed.insert(code);
+        unpaired.append(operation);
+    }
+    EnsureICDRow(unpaired.isEmpty() ? target : target + int(unpaired.size()));
+    const modGlobals::GridBatch batch(*mshflxICD);
+    for (const int operation : unpaired) {
+        const QString code = Cell(*flxRVS, operation, 0);
         SetCell(*mshflxICD, target, 2, code);
         SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
         SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));

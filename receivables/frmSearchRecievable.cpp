@@ -8,14 +8,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "components/personfinder/PersonFinder.h"
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/ProgressSteps.h"
 #include "receivables/BillingLookupData.h"
+#include "receivables/ReceivableSearchRows.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -33,27 +33,6 @@ using frmSearchRecievableForm = session::FormInstance<frmSearchRecievable>;
 const QColor kBilled(0, 0, 0xFF);
 const QColor kCashBasis(0xFF, 0, 0);
 using ui::kNotification;
-
-// A date of the result as the grid shows it ("12/10/2026 02:05 PM"); other text as it is. The store's form
-// 'yyyy-MM-dd HH:mm:ss' is rewritten without parsing, as a search may show hundreds of dates.
-QString CellText(const db::Recordset& rs, int field)
-{
-    const QVariant value = rs.Value(field);
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    const QString text = db::Recordset::ToText(value);
-    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
-        return text;
-    const QStringView stored(text);
-    const int hour = stored.mid(11, 2).toInt();
-    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
-    QString shown;
-    shown.reserve(19);
-    shown.append(stored.mid(5, 2)).append(u'/').append(stored.mid(8, 2)).append(u'/').append(stored.left(4)).append(u' ');
-    shown.append(QChar(u'0' + shownHour / 10)).append(QChar(u'0' + shownHour % 10)).append(u':').append(stored.mid(14, 2));
-    shown.append(hour < 12 ? u" AM" : u" PM");
-    return shown;
-}
 
 QString StayDateText(const QDateTime& value)
 {
@@ -140,7 +119,6 @@ void frmSearchRecievable::Command1_Click()
             {
                 session::App().patient.PatientListPosition = 1;
                 form->lblMessage->clear();
-                form->MSHFlexList->setUpdatesEnabled(true);
                 form->ProgressBar1->hide();
             }
         } done{this};
@@ -164,57 +142,49 @@ void frmSearchRecievable::SearchReceivablePatients()
 {
     lblRecNum->clear();
     MSHFlexList->setEnabled(true);
-    MSHFlexList->setUpdatesEnabled(false);
-    LayOutGrid();
     const bool inPatients = optPatientType[0]->isChecked();
     session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
-    const db::Recordset rows = data::ReceivablePatients(session::Db(), inPatients ? QStringLiteral("A") : QStringLiteral("O"),
-                                                        txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text());
+    // The grid is emptied only when no rows come to replace the last search's: emptied first and filled at
+    // once, it drew its scroll bars again for nothing (nothing is drawn while the search runs).
+    db::Recordset rows;
+    try {
+        rows = data::ReceivablePatients(session::Db(), inPatients ? QStringLiteral("A") : QStringLiteral("O"), txtSearch[0]->text(),
+                                        txtSearch[1]->text(), txtSearch[2]->text());
+    } catch (...) {
+        LayOutGrid();
+        throw;
+    }
     if (rows.IsEmpty()) {
+        LayOutGrid();
         MSHFlexList->setEnabled(false);
     } else {
         modGlobals::ProgressSteps progress(*ProgressBar1, rows.RecordCount());
         ProgressBar1->show();
-        MSHFlexList->setRowCount(rows.RecordCount());
-        {
-            const modGlobals::GridBatch changed(*MSHFlexList);
-            int row = 0;
-            for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
-                for (int field = 0; field < Columns - 1 && field < rs.FieldCount(); ++field)
-                    MSHFlexList->setItem(row, field + 1, new QTableWidgetItem(CellText(rs, field)));
-                progress.Done(row + 1);
-            }
-        }
+        // The grid reads its cells from the rows as it draws them: filling it is binding them.
+        rows_->Bind(rows, 0);
+        SetColumnWidths();
+        progress.Done(rows.RecordCount());
         MSHFlexList->setFocus();
-        MSHFlexList->setCurrentCell(0, HospitalNumber);
+        MSHFlexList->setCurrentIndex(rows_->index(0, HospitalNumber));
         MSHFlexList_EnterCell();
     }
     MarkCashBasisPatients();
-    MSHFlexList->setUpdatesEnabled(true);
     ProgressBar1->hide();
 }
 
 void frmSearchRecievable::MarkCashBasisPatients()
 {
-    const bool updates = MSHFlexList->updatesEnabled();
-    MSHFlexList->setUpdatesEnabled(false);
-    // One brush of each colour, shared by every row it paints.
-    const QBrush plain(palette().color(QPalette::WindowText));
-    const QBrush billed(kBilled);
-    const QBrush cashBasis(kCashBasis);
+    const QColor plain = palette().color(QPalette::WindowText);
     const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
-    const modGlobals::GridBatch changed(*MSHFlexList);
-    for (int row = 0; row < MSHFlexList->rowCount(); ++row) {
-        if (!MSHFlexList->item(row, HospitalNumber))
-            continue;
-        const QBrush& colour = !TextMatrix(row + 1, BillingDate).trimmed().isEmpty() ? billed
-                               : data::IsCashBasisAccount(session::Db(), TextMatrix(row + 1, AdmissionNumber).trimmed(), patientType)
-                                   ? cashBasis
-                                   : plain;
-        // The row's other cells are painted in this cell's colour.
-        MSHFlexList->item(row, HospitalNumber)->setForeground(colour);
-    }
-    MSHFlexList->setUpdatesEnabled(updates);
+    // Every colour is set at once when all are known, so the grid is drawn once, not row by row.
+    std::vector<QColor> colours;
+    colours.reserve(size_t(rows_->DataRows()));
+    for (int row = 0; row < rows_->DataRows(); ++row)
+        colours.push_back(!rows_->Text(row, BillingDate).trimmed().isEmpty() ? kBilled
+                          : data::IsCashBasisAccount(session::Db(), rows_->Text(row, AdmissionNumber).trimmed(), patientType)
+                              ? kCashBasis
+                              : plain);
+    rows_->SetColours(std::move(colours));
 }
 
 void frmSearchRecievable::optPatientType_Click(int)
@@ -236,16 +206,16 @@ void frmSearchRecievable::txtSearch_GotFocus(int index)
 
 void frmSearchRecievable::MSHFlexList_EnterCell()
 {
-    const int row = MSHFlexList->currentRow();
-    if (row < 0 || !MSHFlexList->item(row, HospitalNumber))
+    const int row = MSHFlexList->currentIndex().row();
+    if (row < 0 || row >= rows_->DataRows())
         return;
-    lblRecNum->setText(QString::number(row + 1) + QStringLiteral("  out of  ") + QString::number(MSHFlexList->rowCount()));
+    lblRecNum->setText(QString::number(row + 1) + QStringLiteral("  out of  ") + QString::number(rows_->rowCount()));
 }
 
 void frmSearchRecievable::MSHFlexList_DblClick()
 {
-    const int row = MSHFlexList->currentRow();
-    if (row < 0 || !MSHFlexList->item(row, HospitalNumber))
+    const int row = MSHFlexList->currentIndex().row();
+    if (row < 0 || row >= rows_->DataRows())
         return;
     modGlobals::Trap([&] { PickRow(row + 1); });
 }
@@ -316,19 +286,17 @@ void frmSearchRecievable::PickRow(int row)
 
 QString frmSearchRecievable::TextMatrix(int row, int column) const
 {
-    const QTableWidgetItem* item = row >= 1 ? MSHFlexList->item(row - 1, column) : MSHFlexList->horizontalHeaderItem(column);
-    return item ? item->text() : QString();
+    return row >= 1 ? rows_->Text(row - 1, column) : rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
 QColor frmSearchRecievable::RowColour(int row) const
 {
-    const QTableWidgetItem* item = MSHFlexList->item(row - 1, HospitalNumber);
-    return item ? item->foreground().color() : QColor();
+    return rows_->Colour(row - 1);
 }
 
 int frmSearchRecievable::Rows() const
 {
-    return MSHFlexList->rowCount() + 1;
+    return rows_->rowCount() + 1;
 }
 
 bool frmSearchRecievable::eventFilter(QObject* watched, QEvent* event)

@@ -8,9 +8,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace receivables {
+
+class ReceivableSearchRows;
 
 // "Search Patient": the discharged admissions or ER and out-patient visits that may take late charges,
 // searched by one of last name, hospital number or admission number, billed accounts in blue and cash-basis
@@ -37,7 +39,7 @@ public:
     std::array<QLineEdit*, 3> txtSearch{};  // last name, hospital number, admission number
     QPushButton* Command1 = nullptr;        // "&Search"
     QPushButton* Command2 = nullptr;        // "&Close"
-    QTableWidget* MSHFlexList = nullptr;
+    QTableView* MSHFlexList = nullptr;
     QLabel* lblRecNumCaption = nullptr;     // "Rec. No."
     QLabel* lblRecNum = nullptr;
     QLabel* lblMessage = nullptr;
@@ -77,6 +79,7 @@ private:
     void SetColumnWidths();
 
     void PickRow(int row);
+    ReceivableSearchRows* rows_ = nullptr;  // MSHFlexList's rows
     QPixmap background_;  // Image4, tiled behind the controls
     bool widthsShown_ = false;
 };

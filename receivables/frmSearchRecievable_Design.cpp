@@ -10,7 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "components/KeyFilter.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/ListCellDelegate.h"
 #include "platform/ui/Named.h"
+#include "receivables/ReceivableSearchRows.h"
 #include "receivables/frmSearchRecievable.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -93,15 +95,15 @@ void frmSearchRecievable::CreateControls()
     left->addWidget(search);
     left->addStretch(1);
 
-    MSHFlexList = modGlobals::NewListGrid(this, QStringLiteral("MSHFlexList"));
+    MSHFlexList = modGlobals::NewListView(this, QStringLiteral("MSHFlexList"));
+    rows_ = new ReceivableSearchRows(MSHFlexList);
+    MSHFlexList->setModel(rows_);
     MSHFlexList->installEventFilter(this);
     MSHFlexList->horizontalHeader()->setHighlightSections(false);
-    // A search fills hundreds of rows: the list delegate paints the cells (each text laid out once, a row's
-    // colour kept in its hospital number's cell), the scroll bars keep their drawings while they stay as
-    // they were, and every row has one height, so nothing is measured.
-    auto* cells = new ui::ListCellDelegate(MSHFlexList);
-    cells->SetRowColourColumn(HospitalNumber);
-    MSHFlexList->setItemDelegate(cells);
+    // A search shows hundreds of rows: the list delegate paints the cells (each text laid out once), the
+    // scroll bars keep their drawings while they stay as they were, and every row has one height, so
+    // nothing is measured.
+    MSHFlexList->setItemDelegate(new ui::ListCellDelegate(MSHFlexList));
     MSHFlexList->setShowGrid(false);
     MSHFlexList->setWordWrap(false);
     ui::KeepScrollBarDrawings(*MSHFlexList);
@@ -156,8 +158,8 @@ void frmSearchRecievable::ConnectControls()
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(MSHFlexList, &QTableWidget::currentCellChanged, this, [this] { MSHFlexList_EnterCell(); });
-    connect(MSHFlexList, &QTableWidget::cellDoubleClicked, this, [this] { MSHFlexList_DblClick(); });
+    connect(MSHFlexList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSHFlexList_EnterCell(); });
+    connect(MSHFlexList, &QTableView::doubleClicked, this, [this] { MSHFlexList_DblClick(); });
     // The apostrophe is swallowed anywhere; the last name takes no digit and is typed in capitals.
     modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
         if (keyAscii == '\'') {
@@ -178,20 +180,8 @@ void frmSearchRecievable::ConnectControls()
 // The heading format, widths of the grid's width / 13 + 350 twips, and one blank row.
 void frmSearchRecievable::LayOutGrid()
 {
-    static const QStringList headings = [] {
-        QStringList texts = QStringLiteral("  |<Hospital #|<ADM. Num.|< Patient Name                    |<Admission Date     "
-                                           "|<Discharged Date    |<Billing Date       ")
-                                .split(QLatin1Char('|'));
-        for (QString& text : texts)
-            if (text.startsWith(QLatin1Char('<')))
-                text = text.mid(1);
-        return texts;
-    }();
-    modGlobals::ClearGrid(*MSHFlexList, 1, headings);
-    MSHFlexList->setColumnCount(Columns);
+    rows_->Bind({}, 1);
     SetColumnWidths();
-    for (int column = 0; column < Columns; ++column)
-        MSHFlexList->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void frmSearchRecievable::SetColumnWidths()

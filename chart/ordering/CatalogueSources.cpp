@@ -41,25 +41,25 @@ std::vector<QString> CatalogueLines(const CatalogueSource& source, db::Recordset
     const int commonColumn = common ? rows.FieldIndex(QStringLiteral("Common")) : -1;
     const bool laboratory = source.kind == SourceKind::Laboratory;
     const int section = laboratory ? rows.FieldIndex(QStringLiteral("sectioncode")) : -1;
-    // Each value is read once: a catalogue holds thousands of rows and every opening reads them all.
-    auto is = [&rows](int column, QLatin1String mark) {
-        const QVariant value = rows.Value(column);
-        return !value.isNull() && db::Recordset::ToText(value) == mark;
-    };
+    // Each value is read once, as text: a catalogue holds thousands of rows and every opening reads them all.
+    // A missing mark reads as "", which is neither "A" nor "Y"; only a name tells a missing value from an
+    // empty one, and only when it reads empty.
     for (; !rows.Eof(); rows.MoveNext()) {
         // Exact comparisons: "a" is not "A", and a missing value passes neither.
-        if (!is(status, QLatin1String("A")))
+        if (rows.Text(status) != QLatin1String("A"))
             continue;
-        if (common && !is(commonColumn, QLatin1String("Y")))
+        if (common && rows.Text(commonColumn) != QLatin1String("Y"))
             continue;
-        const QVariant name = rows.Value(description);
-        if (name.isNull() && !laboratory)
-            continue;
-        const QString text = name.isNull() ? QStringLiteral(" ") : name.toString();
-        const QString line = laboratory ? orders::LaboratoryLine(text, rows.Text(section), rows.Text(code))
-                                        : orders::ExamLine(text, source.tag, rows.Text(code));
+        QString name = rows.Text(description);
+        if (name.isEmpty() && rows.Value(description).isNull()) {
+            if (!laboratory)
+                continue;
+            name = QStringLiteral(" ");
+        }
+        QString line = laboratory ? orders::LaboratoryLine(name, rows.Text(section), rows.Text(code))
+                                  : orders::ExamLine(name, source.tag, rows.Text(code));
         if (!line.isEmpty())
-            lines.push_back(line);
+            lines.push_back(std::move(line));
     }
     return lines;
 }

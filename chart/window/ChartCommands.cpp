@@ -54,6 +54,7 @@ void OpenChart(patients::ChartTab tab)
 void WireChartCommands()
 {
     patients::SetChartOpener(OpenChart);
+    patients::SetChartPreparer(frmFinal::BuildAhead);
 }
 
 }  // namespace chart

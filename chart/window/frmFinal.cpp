@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -32,6 +33,7 @@
 #include "session/settings/SettingConversions.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
+#include "session/core/IdleRun.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/UserRights.h"
 #include "session/settings/clsParameters.h"
@@ -53,6 +55,13 @@ bool IdIsNumeric(const QString& text)
     return ok;
 }
 
+// Set while the window for the next opening is made: it is built, not loaded.
+bool& BuildingAhead()
+{
+    static bool building = false;
+    return building;
+}
+
 bool ListOpensInPatients()
 {
     return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
@@ -64,6 +73,22 @@ frmFinal::frmFinal()
 {
     CreateControls();
     ConnectControls();
+    waiting_ = BuildingAhead();
+    if (!waiting_)
+        LoadOpening();
+}
+
+frmFinal::~frmFinal()
+{
+    // A chart the nurse left: the next one is built while the program is idle again.
+    if (unloading_)
+        BuildAhead();
+}
+
+void frmFinal::LoadOpening()
+{
+    waiting_ = false;
+    CreateLaterTabs();
     // The stay is known before the load (the Patient List set ChartPatient), so no load step has to make
     // do with the list's current row.
     const session::ChartPatientValues& stay = ChartApp().patient.ChartPatient;
@@ -71,16 +96,34 @@ frmFinal::frmFinal()
     Form_Load();
 }
 
-frmFinal::~frmFinal() = default;
-
 frmFinal& frmFinal::Instance()
 {
-    return session::FormInstance<frmFinal>::Get();
+    frmFinal& chart = session::FormInstance<frmFinal>::Get();
+    if (chart.waiting_)
+        chart.LoadOpening();
+    return chart;
 }
 
 bool frmFinal::Loaded()
 {
-    return session::FormInstance<frmFinal>::Loaded();
+    return session::FormInstance<frmFinal>::Loaded() && !session::FormInstance<frmFinal>::Get().waiting_;
+}
+
+void frmFinal::BuildAhead()
+{
+    session::RunWhenIdle([] {
+        if (session::FormInstance<frmFinal>::Loaded())
+            return;
+        BuildingAhead() = true;
+        const auto done = qScopeGuard([] { BuildingAhead() = false; });
+        frmFinal& chart = session::FormInstance<frmFinal>::Get();
+        // Its style is applied and its captions measured now as well, rather than as it first shows.
+        chart.ensurePolished();
+        for (QWidget* control : chart.findChildren<QWidget*>()) {
+            control->sizeHint();
+            control->minimumSizeHint();
+        }
+    });
 }
 
 void frmFinal::SetChartPatient(const QString& hospNum, const QString& idNum)

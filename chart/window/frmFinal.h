@@ -61,8 +61,14 @@ public:
     frmFinal();
     ~frmFinal() override;
 
+    // The chart's one instance, loaded for ChartPatient; a window built ahead is loaded at this first use.
     static frmFinal& Instance();
+    // Whether a chart is open (a window built ahead and not yet used is not).
     static bool Loaded();
+    // Builds the next opening's window while the program is idle (after the Patient List first shows and
+    // after a chart is left): the opening then only reads and fills. The window waits unseen in the
+    // instance's place, with none of any stay's values, and serves exactly one opening, as one made then would.
+    static void BuildAhead();
 
     // The stay, written by the Patient List after the load and before the window shows (txtPno, txtID).
     void SetChartPatient(const QString& hospNum, const QString& idNum);
@@ -196,7 +202,10 @@ private:
     QWidget* CreateSendRequestsTab();
     QWidget* CreateRequestStatusTab();
     void CreateTabs();
+    void CreateLaterTabs();
     void ConnectControls();
+    // What an opening adds to the built window: the later tabs' pages, the stay, the load.
+    void LoadOpening();
 
     void ApplyModeSetUp();
     void ApplySiteSetUp();
@@ -231,6 +240,7 @@ private:
     int shownTab_ = 0;
     bool blinkFailed_ = false;
     bool unloading_ = false;
+    bool waiting_ = false;  // built ahead, not yet loaded for an opening
     QString urgentCareSuffix_;
     QString serviceCaption_;
 

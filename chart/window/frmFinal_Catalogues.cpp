@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QHash>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -68,16 +68,15 @@ QPixmap DrawReportRowPicture(int row)
 }
 
 // The pictures never change while the program runs, and drawing them from the style's icons costs more than
-// the rest of the reports list: they are drawn once and kept in Qt's picture cache.
+// the rest of the reports list: they are drawn once and kept here (Qt's picture cache keeps nothing, see
+// session::SetMdiArea). Never freed: a picture must not outlive the application object that draws it.
 QPixmap ReportRowPicture(int row)
 {
-    const QString key = QStringLiteral("chart-report-row-%1").arg(row);
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = DrawReportRowPicture(row);
-        QPixmapCache::insert(key, picture);
-    }
-    return picture;
+    static auto* kept = new QHash<int, QPixmap>;
+    auto found = kept->constFind(row);
+    if (found == kept->constEnd())
+        found = kept->insert(row, DrawReportRowPicture(row));
+    return *found;
 }
 
 }  // namespace

@@ -252,15 +252,26 @@ QWidget* frmFinal::CreateRequestStatusTab()
 void frmFinal::CreateTabs()
 {
     tabSSTab1 = Named(new QTabWidget(this), QStringLiteral("tabSSTab1"));
-    for (int tab = 0; tab < kChartTabCount; ++tab) {
+    for (int tab : {kTabSendRequests, kTabRequestStatus}) {
+        QWidget* page = tab == kTabSendRequests ? CreateSendRequestsTab() : CreateRequestStatusTab();
+        page->setObjectName(QStringLiteral("tabSSTab1(%1)").arg(tab));
+        pages_[std::size_t(tab)] = page;
+        tabSSTab1->addTab(page, TabCaption(tab, QString()));
+    }
+    txtDoctor2->installEventFilter(this);
+    // Until the header has loaded, no tab can be chosen.
+    tabSSTab1->setEnabled(false);
+}
+
+// The other libraries' pages are made as the chart opens, never ahead: they read the Patient List's mode
+// and the site's settings when they are made.
+void frmFinal::CreateLaterTabs()
+{
+    for (int tab = kTabRequestStatus + 1; tab < kChartTabCount; ++tab) {
         QWidget* page = nullptr;
-        if (tab == kTabSendRequests)
-            page = CreateSendRequestsTab();
-        else if (tab == kTabRequestStatus)
-            page = CreateRequestStatusTab();
-        else if (tab == kTabScheduleOperation)
+        if (tab == kTabScheduleOperation)
             pageWaits_[std::size_t(tab)] = true;
-        else if (tab != kTabScheduleOperation && Hooks().Pages[std::size_t(tab)])
+        else if (Hooks().Pages[std::size_t(tab)])
             page = Hooks().Pages[std::size_t(tab)](*this);
         if (!page)
             page = new QWidget;
@@ -271,9 +282,6 @@ void frmFinal::CreateTabs()
     tabSSTab1->setTabVisible(kTabScheduleOperation, false);
     // The schedule offers the server's day of the chart's opening, whenever its page is built.
     scheduleOffered_ = session::App().session.ServerNow;
-    txtDoctor2->installEventFilter(this);
-    // Until the header has loaded, no tab can be chosen.
-    tabSSTab1->setEnabled(false);
 }
 
 void frmFinal::EnsureTabPage(int tab)

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "menu_reports/admin/AdminData.h"
 #include "menu_reports/admin/LogKinds.h"
@@ -23,6 +23,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/RecordListModel.h"
 #include "session/shared/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
@@ -33,6 +34,21 @@ using ui::kNotification;
 QString DayOf(const QCheckBox& filter, const QDateEdit& picker)
 {
     return filter.isChecked() ? picker.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+using Columns = QList<session::RecordListModel::Column>;
+
+// An empty grid's headings behind its blank marker column.
+Columns LogHeadings(bool withEmployee)
+{
+    Columns columns = {{QString(), QString()}};
+    QStringList headings = {QStringLiteral("Patient Name"), QStringLiteral("Adm. #"), QStringLiteral("Details")};
+    if (withEmployee)
+        headings << QStringLiteral("Employee");
+    headings << QStringLiteral("Transaction Date") << QStringLiteral("Hostname");
+    for (const QString& heading : headings)
+        columns.append({heading, QString()});
+    return columns;
 }
 
 void SetShapeColour(QFrame& shape, const QColor& colour)
@@ -47,6 +63,10 @@ void SetShapeColour(QFrame& shape, const QColor& colour)
 frmUserLogs::frmUserLogs()
 {
     Design();
+    transactionRows_ = new session::RecordListModel(LogHeadings(true), this);
+    mshTransactions->setModel(transactionRows_);
+    userRows_ = new session::RecordListModel(LogHeadings(false), this);
+    mshUsers->setModel(userRows_);
     SetShapeColour(*Shape2, QColor(0x00, 0x00, 0xC0));
     for (int index = 0; index < 2; ++index)
         connect(Option1[index], &QRadioButton::clicked, this, [this, index] { Option1_Click(index); });
@@ -99,21 +119,17 @@ void frmUserLogs::Option1_Click(int index)
 
 void frmUserLogs::FormatTransactionGrid()
 {
-    modGlobals::ClearGrid(*mshTransactions, 1,
-                          {QString(), QStringLiteral("Patient Name"), QStringLiteral("Adm. #"), QStringLiteral("Details"), QStringLiteral("Employee"),
-                           QStringLiteral("Transaction Date"), QStringLiteral("Hostname")});
+    transactionRows_->Bind(LogHeadings(true), db::Recordset(), 1);
     modGlobals::SetColumnWidthsInTwips(*mshTransactions, {0, 2500, 1000, 2500, 2500, 2500, 2500});
 }
 
 void frmUserLogs::FormatUserLogGrid()
 {
-    modGlobals::ClearGrid(*mshUsers, 1,
-                          {QString(), QStringLiteral("Patient Name"), QStringLiteral("Adm. #"), QStringLiteral("Details"),
-                           QStringLiteral("Transaction Date"), QStringLiteral("Hostname")});
+    userRows_->Bind(LogHeadings(false), db::Recordset(), 1);
     modGlobals::SetColumnWidthsInTwips(*mshUsers, {0, 2500, 1000, 2500, 2500, 2500});
 }
 
-void frmUserLogs::LoadLogs(QTableWidget& grid, QLabel& count, const std::function<db::Recordset()>& query)
+void frmUserLogs::LoadLogs(QTableView& grid, session::RecordListModel& list, QLabel& count, const std::function<db::Recordset()>& query)
 {
     count.setText(QStringLiteral("No. of Records: 0"));
     try {
@@ -121,7 +137,9 @@ void frmUserLogs::LoadLogs(QTableWidget& grid, QLabel& count, const std::functio
         if (rows.RecordCount() == 0)
             return;
         count.setText(QStringLiteral("No. of Records: %1").arg(rows.RecordCount()));
-        modGlobals::BindGrid(grid, rows, 1);
+        list.Bind(session::RecordListModel::ResultColumns(list.BoundColumns(), rows, 1), rows, 0);
+        // A column too narrow for what it now shows is widened; the marker column stays hidden.
+        modGlobals::WidenToContents(grid, 1, rows.FieldCount());
         // The grid painted before anything else runs.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     } catch (const std::exception& error) {
@@ -142,7 +160,7 @@ void frmUserLogs::LoadByTransaction(const QString& kindCode)
 {
     FormatTransactionGrid();
     const QString day = DayOf(*chkFilterTransactions, *dtpFilterTransactions);
-    LoadLogs(*mshTransactions, *lblRecords, [&] { return menu_reports::admin::LogsByTransaction(session::Db(), kindCode, day); });
+    LoadLogs(*mshTransactions, *transactionRows_, *lblRecords, [&] { return menu_reports::admin::LogsByTransaction(session::Db(), kindCode, day); });
 }
 
 void frmUserLogs::cmdSearchUser_Click()
@@ -154,7 +172,7 @@ void frmUserLogs::cmdSearchUser_Click()
     }
     FormatUserLogGrid();
     const QString day = DayOf(*chkUser, *dtpUser);
-    LoadLogs(*mshUsers, *lblUserRecords, [&] { return menu_reports::admin::LogsByUser(session::Db(), employee, day); });
+    LoadLogs(*mshUsers, *userRows_, *lblUserRecords, [&] { return menu_reports::admin::LogsByUser(session::Db(), employee, day); });
 }
 
 bool frmUserLogs::eventFilter(QObject* watched, QEvent* event)

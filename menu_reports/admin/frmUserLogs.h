@@ -11,13 +11,16 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 namespace db {
 class Recordset;
 }
 namespace menu_reports::admin {
 class StationUserSearch;
+}
+namespace session {
+class RecordListModel;
 }
 
 // The station log read by kind of work or by user, on one day or on every day. It only reads. A window
@@ -48,7 +51,7 @@ public:
     QDateEdit* dtpFilterTransactions = nullptr;
     QFrame* Shape2 = nullptr;
     QLabel* lblSearch = nullptr;
-    QTableWidget* mshTransactions = nullptr;
+    QTableView* mshTransactions = nullptr;
     QLabel* lblRecords = nullptr;
     QGroupBox* fUsers = nullptr;
     QLabel* Label4 = nullptr;
@@ -57,7 +60,7 @@ public:
     QCheckBox* chkUser = nullptr;
     QDateEdit* dtpUser = nullptr;
     QLabel* cmdSearchUser = nullptr;
-    QTableWidget* mshUsers = nullptr;
+    QTableView* mshUsers = nullptr;
     QLabel* lblUserRecords = nullptr;
 
 protected:
@@ -66,5 +69,10 @@ protected:
 private:
     void Design();
     // A log search into its grid and count: an error is shown titled as the window's log searches are.
-    void LoadLogs(QTableWidget& grid, QLabel& count, const std::function<db::Recordset()>& query);
+    void LoadLogs(QTableView& grid, session::RecordListModel& list, QLabel& count, const std::function<db::Recordset()>& query);
+
+    // The grids' rows, read from the search's result as they are drawn: a long day's log shows as fast
+    // as it is read.
+    session::RecordListModel* transactionRows_ = nullptr;
+    session::RecordListModel* userRows_ = nullptr;
 };

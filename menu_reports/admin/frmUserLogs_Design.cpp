@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "menu_reports/admin/LogKinds.h"
@@ -69,7 +69,7 @@ void frmUserLogs::Design()
     lblSearch->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     (new QVBoxLayout(Shape2))->addWidget(lblSearch);
     Shape2->layout()->setContentsMargins(0, 0, 0, 0);
-    mshTransactions = modGlobals::NewListGrid(fTransactions, QStringLiteral("mshTransactions"));
+    mshTransactions = modGlobals::NewListView(fTransactions, QStringLiteral("mshTransactions"));
     lblRecords = ui::Named(new QLabel(QStringLiteral("No. of Records: 0"), fTransactions), QStringLiteral("lblRecords"));
     auto* byKind = new QGridLayout(fTransactions);
     byKind->addWidget(Label2, 0, 0);
@@ -91,7 +91,7 @@ void frmUserLogs::Design()
     dtpUser = DatePicker(fUsers, QStringLiteral("dtpUser"));
     cmdSearchUser = ButtonLabel(fUsers, QStringLiteral("Search"), QStringLiteral("cmdSearchUser"), this);
     cmdSearchUser->setStyleSheet(QStringLiteral("background: #00007f; color: white; font-weight: bold; padding: 4px 14px;"));
-    mshUsers = modGlobals::NewListGrid(fUsers, QStringLiteral("mshUsers"));
+    mshUsers = modGlobals::NewListView(fUsers, QStringLiteral("mshUsers"));
     lblUserRecords = ui::Named(new QLabel(QStringLiteral("No. of Records: 0"), fUsers), QStringLiteral("lblUserRecords"));
     auto* byUser = new QGridLayout(fUsers);
     byUser->addWidget(Label4, 0, 0, 1, 3);

@@ -122,12 +122,12 @@ void NursesNotesTab::LoadDefaultShifts()
 void NursesNotesTab::SetUpGrid(const db::Recordset& notes)
 {
     // The procedure's fields by position: date and time, shift, entered by, user ID, number.
-    QList<RecordListModel::Column> columns = {{QString(), QString()}, {"Date / Time", QString(), true}, {"Day Shift", QString()},
+    QList<session::RecordListModel::Column> columns = {{QString(), QString()}, {"Date / Time", QString(), &ListDateTime}, {"Day Shift", QString()},
                                               {"Entered By", QString()}, {"User ID", QString()}, {QString(), QString()}};
     for (int field = 0; field < 5 && field < notes.FieldCount(); ++field)
         columns[field + 1].field = notes.FieldName(field);
     if (!list_) {
-        list_ = new RecordListModel(columns, mshflexPrevNotes);
+        list_ = new session::RecordListModel(columns, mshflexPrevNotes);
         mshflexPrevNotes->setModel(list_);
     }
     list_->Bind(columns, notes, notes.IsEmpty() ? 1 : 0);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "nursing/notes/NotesData.h"
-#include "nursing/shared/RecordListModel.h"
+#include "session/shared/RecordListModel.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -74,7 +74,7 @@ private:
     void RefuseNotAuthor(const QString& action);
 
     chart::frmFinal& chart_;
-    RecordListModel* list_ = nullptr;
+    session::RecordListModel* list_ = nullptr;
     bool noteKeyFilters_ = false;
     ShownNote shown_;
     QString editor_;  // the user validated at Edit, who alone may store the change

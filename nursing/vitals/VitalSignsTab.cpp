@@ -36,10 +36,10 @@ constexpr int kTakenColumn = 1;
 
 // The list's columns: the list's fields behind a blank one; the record's number only while records may
 // be edited and deleted.
-QList<RecordListModel::Column> ListColumns(bool withNumber)
+QList<session::RecordListModel::Column> ListColumns(bool withNumber)
 {
     return {{QString(), QString()},
-            {"Date / Time", "Date / Time", true},
+            {"Date / Time", "Date / Time", &ListDateTime},
             {"BP", "BLOOD PRESSURE"},
             {"Temp.", "Temperature"},
             {"R.R", "RESPIRATORY RATE"},
@@ -50,7 +50,7 @@ QList<RecordListModel::Column> ListColumns(bool withNumber)
             {QString(), "Protocol"},
             {QString(), "Remarks"},
             {QString(), "Remarks2"},
-            {"ScheduleTime", "ScheduleTime", true},
+            {"ScheduleTime", "ScheduleTime", &ListDateTime},
             {"Transaction Number", withNumber ? QStringLiteral("TransNum") : QString()}};
 }
 
@@ -200,9 +200,9 @@ void VitalSignsTab::txtO2Sat_KeyPress(int& keyAscii)
 void VitalSignsTab::SetUpGrid(const db::Recordset& records)
 {
     // One empty row always follows the records.
-    const QList<RecordListModel::Column> columns = ListColumns(session::SiteSettings().AllowEditDeleteVitalSigns);
+    const QList<session::RecordListModel::Column> columns = ListColumns(session::SiteSettings().AllowEditDeleteVitalSigns);
     if (!list_) {
-        list_ = new RecordListModel(columns, mshflexProcessed3);
+        list_ = new session::RecordListModel(columns, mshflexProcessed3);
         mshflexProcessed3->setModel(list_);
     }
     list_->Bind(columns, records, 1);

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "nursing/shared/RecordListModel.h"
+#include "session/shared/RecordListModel.h"
 #include "nursing/vitals/VitalSignRules.h"
 #include "nursing/vitals/VitalSignsData.h"
 
@@ -88,7 +88,7 @@ private:
 
     chart::frmFinal& chart_;
     ListedVitalSign listed_;
-    RecordListModel* list_ = nullptr;
+    session::RecordListModel* list_ = nullptr;
 };
 
 }  // namespace nursing::vitals

@@ -20,6 +20,13 @@ ChartOpener& Opener()
     return kept;
 }
 
+std::function<void()>& Preparer()
+{
+    static std::function<void()> prepare;
+    static std::function<void()>& kept = session::ResetWithProgramState(prepare);
+    return kept;
+}
+
 }  // namespace
 
 void ShowPatientList()
@@ -31,6 +38,8 @@ void ShowPatientList()
         // The load maximised nothing yet: the list was not in its frame.
         if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
             frame->showMaximized();
+        if (Preparer())
+            Preparer()();
         return;
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(list.parentWidget()))
@@ -48,6 +57,11 @@ void WirePatientListCommands()
 void SetChartOpener(ChartOpener opener)
 {
     Opener() = std::move(opener);
+}
+
+void SetChartPreparer(std::function<void()> prepare)
+{
+    Preparer() = std::move(prepare);
 }
 
 void OpenChart(ChartTab tab)

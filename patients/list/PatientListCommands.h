@@ -18,5 +18,8 @@ enum class ChartTab { Orders = 0, Results = 2, ClinicalSummary = 6 };
 using ChartOpener = std::function<void(ChartTab tab)>;
 void SetChartOpener(ChartOpener opener);
 void OpenChart(ChartTab tab);
+// What the chart readies for its next opening once a freshly loaded list shows (its window, built while the
+// program is idle).
+void SetChartPreparer(std::function<void()> prepare);
 
 }  // namespace patients

@@ -8,30 +8,48 @@
 
 namespace db {
 
-void RefuseUnstorableText(const QString& procedure, const QVariantList& args)
-{
-    RefuseUnstorableText(procedure, args, QStringLiteral("EXEC ") + procedure);
-}
+namespace {
 
-void RefuseUnstorableText(const QString& where, const QVariantList& args, const QString& statement)
+// The first argument (from 0) holding half of a surrogate pair; -1 when none does.
+qsizetype UnstorableArgument(const QVariantList& args)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i].typeId() != QMetaType::QString)
             continue;
-        const QString text = args[i].toString();
-        for (qsizetype c = 0; c < text.size(); ++c) {
-            const bool pair = text[c].isHighSurrogate() && c + 1 < text.size() && text[c + 1].isLowSurrogate();
-            if (pair) {
+        const QString* text = static_cast<const QString*>(args[i].constData());
+        for (qsizetype c = 0; c < text->size(); ++c) {
+            const bool pair = text->at(c).isHighSurrogate() && c + 1 < text->size() && text->at(c + 1).isLowSurrogate();
+            if (pair)
                 ++c;
-            } else if (text[c].isSurrogate()) {
-                throw DbError(QStringLiteral("Argument %1 of %2 holds an invalid character (a lone UTF-16 surrogate) "
-                                             "and cannot be stored.")
-                                  .arg(i + 1)
-                                  .arg(where),
-                              statement);
-            }
+            else if (text->at(c).isSurrogate())
+                return i;
         }
     }
+    return -1;
+}
+
+[[noreturn]] void RefuseArgument(qsizetype argument, const QString& where, const QString& statement)
+{
+    throw DbError(QStringLiteral("Argument %1 of %2 holds an invalid character (a lone UTF-16 surrogate) "
+                                 "and cannot be stored.")
+                      .arg(argument + 1)
+                      .arg(where),
+                  statement);
+}
+
+}  // namespace
+
+// Checked at every call, so the call's text for the error is only made when there is an error.
+void RefuseUnstorableText(const QString& procedure, const QVariantList& args)
+{
+    if (const qsizetype argument = UnstorableArgument(args); argument >= 0)
+        RefuseArgument(argument, procedure, QStringLiteral("EXEC ") + procedure);
+}
+
+void RefuseUnstorableText(const QString& where, const QVariantList& args, const QString& statement)
+{
+    if (const qsizetype argument = UnstorableArgument(args); argument >= 0)
+        RefuseArgument(argument, where, statement);
 }
 
 QVariant ProcResult::Output(const QString& name) const

@@ -88,9 +88,7 @@ void ListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QStaticText* shown = &Text(laidOut, text);
     if (shown->size().width() > area.width())
         shown = &Text(laidOut, QFontMetrics(laidOut.font).elidedText(text, Qt::ElideRight, area.width()));
-    QVariant foreground = index.data(Qt::ForegroundRole);
-    if (!foreground.isValid() && rowColourColumn_ >= 0)
-        foreground = index.siblingAtColumn(rowColourColumn_).data(Qt::ForegroundRole);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
     const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
                                    : foreground.isValid() ? foreground.value<QColor>() : option.palette.color(QPalette::Text);
     const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());

@@ -22,10 +22,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // A cell with no text colour of its own takes its row's, the colour of the row's cell in this column:
-    // a list coloured by whole rows then sets one cell a row, not every cell of it.
-    void SetRowColourColumn(int column) { rowColourColumn_ = column; }
-
 private:
     // A text drawn in one colour at one pixel ratio.
     struct Drawn {
@@ -51,7 +47,6 @@ private:
     const QPixmap& Pixmap(LaidOut& laidOut, const QStaticText& laid, const QColor& colour, qreal pixelRatio) const;
 
     mutable std::vector<LaidOut> fonts_;
-    int rowColourColumn_ = -1;
 };
 
 }  // namespace ui

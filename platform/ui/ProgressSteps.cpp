@@ -18,9 +18,18 @@ ProgressSteps::ProgressSteps(QProgressBar& bar, int rows) : bar_(bar), rows_(row
 void ProgressSteps::Done(int rows)
 {
     constexpr qint64 kVisibleStep = 100;  // milliseconds
-    if (rows < rows_ && sinceMoved_.elapsed() < kVisibleStep)
+    const bool seen = sinceMoved_.elapsed() >= kVisibleStep;
+    if (rows < rows_ && !seen)
         return;
-    bar_.setValue(std::min(rows, rows_));
+    if (seen || !bar_.updatesEnabled()) {
+        bar_.setValue(std::min(rows, rows_));
+    } else {
+        // The end of a fill quicker than a step is drawn with the window's next paint: the bar paints at
+        // once, and so does every part of the window waiting for a paint, which took longer than the fill.
+        bar_.setUpdatesEnabled(false);
+        bar_.setValue(std::min(rows, rows_));
+        bar_.setUpdatesEnabled(true);
+    }
     sinceMoved_.start();
 }
 

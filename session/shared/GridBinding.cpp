@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTableWidget>
 #include <typeinfo>
 
@@ -48,28 +49,6 @@ private:
     mutable QHash<QString, QSize> sizes_;
 };
 
-// Widens each bound column that is too narrow for its heading or the texts of its first rows.
-void WidenToContents(QTableWidget& grid, int firstColumn, int columns)
-{
-    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    // Only a plain delegate is stood in for: a window's own delegate may size a cell by more than its text.
-    QAbstractItemDelegate* const own = grid.itemDelegate();
-    const bool plain = own && typeid(*own) == typeid(QStyledItemDelegate);
-    MeasureEachTextOnce once;
-    if (plain)
-        grid.setItemDelegate(&once);
-    for (int column = firstColumn; column < firstColumn + columns; ++column) {
-        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
-            continue;
-        once.Forget();  // a column's cells are measured as that column's
-        const int laidOut = grid.columnWidth(column);
-        grid.resizeColumnToContents(column);
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
-    }
-    if (plain)
-        grid.setItemDelegate(own);
-}
-
 }  // namespace
 
 void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, int minimumRows)
@@ -89,6 +68,27 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
     }
     // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
     WidenToContents(grid, firstColumn, result.FieldCount());
+}
+
+void WidenToContents(QTableView& grid, int firstColumn, int columns)
+{
+    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    // Only a plain delegate is stood in for: a window's own delegate may size a cell by more than its text.
+    QAbstractItemDelegate* const own = grid.itemDelegate();
+    const bool plain = own && typeid(*own) == typeid(QStyledItemDelegate);
+    MeasureEachTextOnce once;
+    if (plain)
+        grid.setItemDelegate(&once);
+    for (int column = firstColumn; column < firstColumn + columns; ++column) {
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
+            continue;
+        once.Forget();  // a column's cells are measured as that column's
+        const int laidOut = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
+    }
+    if (plain)
+        grid.setItemDelegate(own);
 }
 
 bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query)

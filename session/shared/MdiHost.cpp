@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 #include <QPointer>
 #include <memory>
 
@@ -43,6 +44,13 @@ void FollowWindow(QMdiArea& area, QMdiSubWindow& frame, QWidget& window)
 void SetMdiArea(QMdiArea* area)
 {
     Area() = area;
+    // Windows come and go in the area all day, and the style names the pictures it keeps in Qt's picture
+    // cache after each control's colours, which are new with every window: none is ever asked for again.
+    // The cache lets go of the pictures only at its limit (10 MB, a fifth of the program's memory, reached
+    // after some 400 charts) and keeps a record of every name it was ever given until the program ends (a
+    // few KB more with each window opened), so it is given none to keep.
+    // Drawing a button's face afresh on each paint costs nothing a user could see.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void ShowMdiChild(QWidget* window)

@@ -1,5 +1,5 @@
-// The fee grids' rules without a window: the listing rule between the three grids, the admission's
-// doctor columns by site switches, and the role table's colour numbers.
+// The fee grids' rules without a window: the listing rule between the three grids, where doctors land in
+// them, the admission's doctor columns by site switches, and the role table's colour numbers.
 #include <gtest/gtest.h>
 
 #include "discharge_order/FeeDoctors.h"
@@ -37,6 +37,49 @@ TEST(FeeDoctors, ListingRuleByGridAndKind)
     for (const auto& c : cases)
         EXPECT_EQ(DoctorAlreadyListed(codes, QString::fromLatin1(c.code), c.row, c.kind), c.listed)
             << c.code << " row " << c.row << " kind " << int(c.kind);
+}
+
+// Where doctors land: the first free row, a new row at the end, no row for a doctor already listed (a row
+// freed in the middle of a grid goes, a grid's only row stays), and the current row at the last admission's
+// doctor placed. Rows read "grid row it was/entry on it", -1 for none.
+TEST(FeeDoctors, PlanningTheDoctorsRows)
+{
+    const auto rows = [](const FeeGridPlan& plan) {
+        QStringList list;
+        for (const FeeGridPlan::Row& row : plan.Rows)
+            list << QStringLiteral("%1/%2").arg(row.Existing).arg(row.Entry);
+        return list;
+    };
+    using K = FeeGridKind;
+    const struct {
+        const char* what;
+        FeeGridCodes codes;
+        QList<FeeDoctorEntry> entries;
+        QStringList others, caseRate1, caseRate2;
+        int currentOthers, currentCaseRate1;
+    } cases[] = {
+        {"an opening",
+         {{""}, {""}, {""}},
+         {{"D1", "A", K::CaseRate1}, {"D2", "B", K::Others}, {"D3", "C", K::Others}, {"D2", "B", K::Others}, {"D1", "A", K::Others},
+          {"D4", "D", K::Others, true}, {"D3", "C", K::Others, true}},
+         {"0/1", "-1/2", "-1/5"}, {"0/0"}, {"0/-1"}, 1, 0},
+        {"a reset with a free row between two doctors",
+         {{""}, {"D1", "", "D5"}, {""}},
+         {{"D5", "E", K::CaseRate1}, {"D6", "F", K::CaseRate1}},
+         {"0/-1"}, {"0/-1", "2/-1", "-1/1"}, {"0/-1"}, -1, 2},
+        {"a grid's only row stays",
+         {{"D8"}, {""}, {""}},
+         {{"D8", "G", K::CaseRate2}},
+         {"0/-1"}, {"0/-1"}, {"0/-1"}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const std::array<FeeGridPlan, 3> plans = PlanFeeDoctors(c.codes, c.entries);
+        EXPECT_EQ(rows(plans[0]), c.others) << c.what;
+        EXPECT_EQ(rows(plans[1]), c.caseRate1) << c.what;
+        EXPECT_EQ(rows(plans[2]), c.caseRate2) << c.what;
+        EXPECT_EQ(plans[0].Current, c.currentOthers) << c.what;
+        EXPECT_EQ(plans[1].Current, c.currentCaseRate1) << c.what;
+    }
 }
 
 TEST(FeeDoctors, AdmissionColumnsBySwitches)

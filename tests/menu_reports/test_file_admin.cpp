@@ -49,6 +49,9 @@ protected:
         command();
     }
 
+    // A log grid's cell as it is drawn.
+    static QString Cell(const QTableView& grid, int row, int column) { return grid.model()->index(row, column).data().toString(); }
+
     QString RightsOf(const char* employee) { return EmployeeRights(Db(), QLatin1String(employee)); }
     // The employee's rights text, whatever the employee held before.
     void SetRights(const QString& employee, const QString& rights)
@@ -269,10 +272,12 @@ TEST_F(FileAdminTest, UserLogsByKindAndByUser)
         window.cboTransactions->setCurrentText(QLatin1String(c.kind));
         window.lblSearch_Click();
         EXPECT_EQ(window.lblRecords->text(), QStringLiteral("No. of Records: %1").arg(c.count));
-        if (c.remark) {
-            EXPECT_EQ(modGlobals::CellText(*window.mshTransactions, 0, 3), QLatin1String(c.remark));
-        }
+        // The rows found, or the one blank row of an empty search (no rows of the search before).
+        EXPECT_EQ(window.mshTransactions->model()->rowCount(), std::max(c.count, 1));
+        EXPECT_EQ(Cell(*window.mshTransactions, 0, 3), QLatin1String(c.remark));
     }
+    EXPECT_EQ(window.mshTransactions->model()->headerData(3, Qt::Horizontal).toString(), "Details");
+    EXPECT_EQ(window.mshTransactions->columnWidth(0), 0);  // the marker column stays out of sight
     // Ticking the filter with a kind chosen searches again at once: today's one request.
     window.cboTransactions->setCurrentText(QStringLiteral("Send Request"));
     window.dtpFilterTransactions->setDate(FixedNow().date());
@@ -293,7 +298,8 @@ TEST_F(FileAdminTest, UserLogsByKindAndByUser)
     window.dtpUser->setDate(FixedNow().date().addDays(-5));
     window.chkUser->click();  // ticked: that day only, searched at once
     EXPECT_EQ(window.lblUserRecords->text(), "No. of Records: 1");
-    EXPECT_EQ(modGlobals::CellText(*window.mshUsers, 0, 3), "CANCEL REQUEST: CBC");
+    EXPECT_EQ(Cell(*window.mshUsers, 0, 3), "CANCEL REQUEST: CBC");
+    EXPECT_EQ(window.mshUsers->model()->rowCount(), 1);
 }
 
 // What the window sends: the kind's code ("Send Request" D, "Cancel Request" C) and the day or an empty text.

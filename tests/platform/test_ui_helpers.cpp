@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
@@ -117,6 +118,41 @@ TEST(WindowHelpers, ProgressStepsMoveTheBarToTheEndWithoutARepaintPerRow)
     EXPECT_EQ(bar.maximum(), 1);
     none.Done(0);
     EXPECT_EQ(bar.value(), 0);
+}
+
+// The end of a quick fill is drawn with the window's next paint (a paint at once draws every part of the
+// window waiting for one); the end of a fill that has run long enough to be seen is drawn at once.
+TEST(WindowHelpers, ProgressStepsDrawTheEndOfAQuickFillWithTheNextPaint)
+{
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    };
+    const struct {
+        int pauseMs;
+        bool drawnAtOnce;
+    } fills[] = {{0, false}, {150, true}};
+    for (const auto& fill : fills) {
+        QWidget window;
+        auto* bar = new QProgressBar(&window);
+        window.show();
+        QApplication::processEvents();
+        ProgressSteps progress(*bar, 10);
+        PaintCount count;
+        bar->installEventFilter(&count);
+        for (int row = 1; row < 10; ++row)
+            progress.Done(row);
+        QThread::msleep(fill.pauseMs);
+        progress.Done(10);
+        EXPECT_EQ(bar->value(), 10);
+        EXPECT_EQ(count.paints > 0, fill.drawnAtOnce) << fill.pauseMs;
+        QApplication::processEvents();
+        EXPECT_GT(count.paints, 0) << fill.pauseMs;
+    }
 }
 
 TEST(VitalSignsDateAndTime, DateIsBoundedAndBothValuesReadBack)

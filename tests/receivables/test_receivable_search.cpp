@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "receivables/ReceivablesGlobals.h"
 #include "receivables/frmSearchRecievable.h"
@@ -96,9 +96,13 @@ protected:
                 return row;
         return 0;
     }
+    static void SetCurrentCell(frmSearchRecievable& w, int row, int column)
+    {
+        w.MSHFlexList->setCurrentIndex(w.MSHFlexList->model()->index(row, column));
+    }
     // Whether the cell as painted shows a pixel of the colour (its text's, near it where smoothed); an
     // empty cell shows none.
-    static bool CellShows(QTableWidget& grid, int row, int column, const QColor& colour)
+    static bool CellShows(QTableView& grid, int row, int column, const QColor& colour)
     {
         const QImage cell = grid.viewport()->grab(grid.visualRect(grid.model()->index(row, column))).toImage();
         for (int y = 0; y < cell.height(); ++y)
@@ -161,7 +165,7 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     EXPECT_TRUE(w.MSHFlexList->isEnabled());
     EXPECT_EQ(Current().PatientType, "I");
     EXPECT_EQ(session::App().patient.PatientListPosition, 1);
-    w.MSHFlexList->setCurrentCell(2, 1);
+    SetCurrentCell(w, 2, 1);
     EXPECT_EQ(w.lblRecNum->text(), "3  out of  4");
 
     // The other patient type empties the grid; the next search looks among the visits.
@@ -227,7 +231,7 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
         const int boxes = BoxTexts().size();
         if (*c.message)
             Ui().Answer(ui::Button::Ok);
-        w.MSHFlexList->setCurrentCell(row - 1, 1);
+        SetCurrentCell(w, row - 1, 1);
         Press(*w.MSHFlexList, Qt::Key_Return, "\r");
 
         const bool picked = !*c.message;
@@ -262,16 +266,21 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
     EXPECT_FALSE(MenuVisible("mnuReprintLab"));
 }
 
-// A server that cannot answer the search is reported; the window stays open with nothing "Loading...".
+// A server that cannot answer the search is reported; the window stays open with nothing "Loading..." and
+// none of the rows the search before it showed.
 TEST_F(ReceivableSearchTest, AFailingSearchIsReported)
 {
+    frmSearchRecievable& w = Search("REY");
+    ASSERT_EQ(w.Rows(), 5);
     FailingStatements failing(Db(), QStringLiteral("sp_Get_Recievable_ERPatient"));
     Ui().Answer(ui::Button::Ok);
-    frmSearchRecievable& w = Search("REY");
+    w.Command1_Click();
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(FailingStatements::Text())) << BoxTexts()[0].toStdString();
     EXPECT_EQ(w.lblMessage->text(), "");
     EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Rows(), 2);
+    EXPECT_EQ(w.TextMatrix(1, frmSearchRecievable::HospitalNumber), "");
 }
 
 // Receivable Update's "Search Patient" shows this window modally and keeps it, hidden, until it unloads it.
@@ -282,7 +291,7 @@ TEST_F(ReceivableSearchTest, ReceivableUpdateShowsAndUnloadsIt)
         auto& w = static_cast<frmSearchRecievable&>(dialog);
         Type(*w.txtSearch[0], "REYN");
         w.Command1_Click();
-        w.MSHFlexList->setCurrentCell(0, 1);
+        SetCurrentCell(w, 0, 1);
         w.MSHFlexList_DblClick();
     });
     receivables::UpdateLinks().ShowSearch();

@@ -2,12 +2,16 @@
 // components made and connected in their fixed order.
 #include <QLabel>
 #include <QLocale>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <stdexcept>
 
+#include "platform/ui/BackColour.h"
 #include "session/mainwindow/ProgramEnd.h"
 #include "session/mainwindow/StartUp.h"
 #include "session/mainwindow/StbEr.h"
 #include "session/mainwindow/frmSplash.h"
+#include "session/shared/MdiHost.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
 
 namespace startup_test {
@@ -78,6 +82,27 @@ TEST_F(StartUpTest, StatusBarShowsTheUserTheServerDateAndTheServerText)
     // The server's date, whatever the workstation's clock says.
     EXPECT_EQ(bar.Panel(7)->toolTip(), QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat));
     EXPECT_EQ(bar.Panel(8)->text(), "Server Name : " + session::App().session.CurrentUser->ServerName());
+}
+
+// The style keeps its pictures in Qt's picture cache under names made of each control's colours, new with
+// every window, and the cache keeps a record of every name it is given for as long as the program runs:
+// with the main window up, windows with coloured buttons come and go and the cache holds nothing at all.
+TEST_F(StartUpTest, WindowsComingAndGoingLeaveNoPictureInQtsCache)
+{
+    QPixmapCache::setCacheLimit(10240);  // Qt's own figure, as before the main window
+    Window();
+    for (int i = 0; i < 3; ++i) {
+        auto* window = new QPushButton(QStringLiteral("Save"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        ui::SetBackColour(*window, QColor(255, 255, 192));
+        session::ShowMdiChild(window);
+        window->grab();
+        window->close();
+    }
+    const QString name = QStringLiteral("a picture kept by name");
+    QPixmap kept;
+    EXPECT_FALSE(QPixmapCache::insert(name, QPixmap(16, 16)));
+    EXPECT_FALSE(QPixmapCache::find(name, &kept));
 }
 
 TEST_F(StartUpTest, HiddenServerNameReadsAsLiveTestOrUnknown)

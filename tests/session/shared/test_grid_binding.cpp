@@ -6,6 +6,7 @@
 
 #include "platform/db/Recordset.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/RecordListModel.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -87,6 +88,28 @@ TEST(GridBinding, WidensNarrowColumnsAsQtMeasuresThemAndKeepsTheGridsDelegate)
     EXPECT_GE(own.columnWidth(1), 150);
     EXPECT_TRUE(own.isColumnHidden(2));
     own.setItemDelegate(nullptr);
+}
+
+// A view over a row model of the same result comes out as wide as the bound grid, the marker column kept
+// out of sight.
+TEST(GridBinding, AViewOverRowsIsWidenedAsTheBoundGrid)
+{
+    QTableWidget bound(1, 4);
+    const db::Recordset logs = Logs();
+    session::RecordListModel rows({{QString(), QString()}, {"Details", "Details"}, {"No.", "No."}, {"Employee", "Employee"}});
+    rows.Bind(logs, 0);
+    QTableView view;
+    view.setModel(&rows);
+    for (QTableView* grid : {static_cast<QTableView*>(&bound), &view}) {
+        grid->setColumnWidth(0, 0);
+        for (int column = 1; column < 4; ++column)
+            grid->setColumnWidth(column, 20);
+    }
+    BindGrid(bound, logs, 1);
+    WidenToContents(view, 1, 3);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(view.columnWidth(column), bound.columnWidth(column)) << column;
+    EXPECT_EQ(view.columnWidth(0), 0);
 }
 
 }  // namespace

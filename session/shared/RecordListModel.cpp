@@ -1,12 +1,24 @@
-#include "nursing/shared/RecordListModel.h"
+#include "session/shared/RecordListModel.h"
 
-#include "nursing/shared/NursingTexts.h"
-
-namespace nursing {
+namespace session {
 
 RecordListModel::RecordListModel(QList<Column> columns, QObject* parent) : QAbstractTableModel(parent), columns_(std::move(columns))
 {
     fieldIndex_.fill(-1, columns_.size());
+}
+
+QList<RecordListModel::Column> RecordListModel::ResultColumns(QList<Column> columns, const db::Recordset& rows, int firstColumn)
+{
+    while (columns.size() < firstColumn)
+        columns.append({QString(), QString()});
+    for (int field = 0; field < rows.FieldCount(); ++field) {
+        const Column column = {rows.FieldName(field), rows.FieldName(field)};
+        if (firstColumn + field < columns.size())
+            columns[firstColumn + field] = column;
+        else
+            columns.append(column);
+    }
+    return columns;
 }
 
 void RecordListModel::Bind(const db::Recordset& rows, int emptyRowsAfter)
@@ -37,7 +49,8 @@ QString RecordListModel::Stored(int row, int column) const
 QString RecordListModel::Text(int row, int column) const
 {
     const QString stored = Stored(row, column);
-    return column >= 0 && column < columns_.size() && columns_[column].dated ? ListDateTime(stored) : stored;
+    const bool ownForm = column >= 0 && column < columns_.size() && columns_[column].shown;
+    return ownForm ? columns_[column].shown(stored) : stored;
 }
 
 int RecordListModel::rowCount(const QModelIndex& parent) const
@@ -64,4 +77,4 @@ QVariant RecordListModel::headerData(int section, Qt::Orientation orientation, i
     return columns_[section].heading;
 }
 
-}  // namespace nursing
+}  // namespace session

@@ -5,21 +5,27 @@
 
 #include "platform/db/Recordset.h"
 
-namespace nursing {
+namespace session {
 
 // A list grid bound to a query's rows in one step: each grid column shows one field of the rows (or
-// stays blank), a date field in the lists' date-time form, and empty rows may follow the data rows. The
-// rows are read when a cell is drawn, so a long list costs no more to show than to read.
+// stays blank), optionally in a form of its own, and empty rows may follow the data rows. The rows are
+// read when a cell is drawn, so a long list costs no more to show than to read.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Column {
         QString heading;
         QString field;  // empty: a blank column
-        bool dated = false;
+        // How the column shows the field's text (a date in the list's form, say); none: as it is.
+        QString (*shown)(const QString& stored) = nullptr;
     };
 
     explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
+
+    // The columns of a grid that shows a result's fields as they come: each field in its order from
+    // firstColumn on, headed by its name, in place of the columns given there; the columns before and
+    // beyond them stay as given.
+    static QList<Column> ResultColumns(QList<Column> columns, const db::Recordset& rows, int firstColumn);
 
     // The rows, then the empty rows; the rows bound before are let go.
     void Bind(const db::Recordset& rows, int emptyRowsAfter);
@@ -28,6 +34,7 @@ public:
     // reload held two long lists at once.
     void Bind(QList<Column> columns, const db::Recordset& rows, int emptyRowsAfter);
     int DataRows() const { return rows_.RecordCount(); }
+    const QList<Column>& BoundColumns() const { return columns_; }
 
     // A cell as the grid shows it, and as the field holds it; empty outside the data rows.
     QString Text(int row, int column) const;
@@ -45,4 +52,4 @@ private:
     int emptyRows_ = 0;
 };
 
-}  // namespace nursing
+}  // namespace session

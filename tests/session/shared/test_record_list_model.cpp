@@ -1,0 +1,103 @@
+// A list's rows shown through a model over the query's result: the fields each column shows, in the
+// column's own form, the blank rows after them, and a new load in place of the last.
+#include "platform/db/Recordset.h"
+#include "session/shared/RecordListModel.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+using session::RecordListModel;
+
+QString Bracketed(const QString& stored)
+{
+    return u'[' + stored + u']';
+}
+
+db::Recordset Visits(int count)
+{
+    QList<QVariantList> rows;
+    for (int row = 0; row < count; ++row)
+        rows.append({QStringLiteral("26%1B").arg(row), QVariant(), QStringLiteral("REYES, ANA %1").arg(row)});
+    return db::Recordset({QStringLiteral("IDNum"), QStringLiteral("Remarks"), QStringLiteral("Patient")}, rows);
+}
+
+TEST(RecordListModel, ShowsEachColumnsFieldInItsFormWithBlankRowsAfter)
+{
+    // Fields by name in another order and letter case, a blank column, a field the rows lack.
+    RecordListModel list({{QString(), QString()},
+                          {"Name", "PATIENT"},
+                          {"Visit", "IDNum", &Bracketed},
+                          {"Remarks", "Remarks"},
+                          {"Missing", "NoSuchField"}});
+    list.Bind(Visits(3), 2);
+    ASSERT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list.columnCount(), 5);
+    EXPECT_EQ(list.DataRows(), 3);
+    EXPECT_EQ(list.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Visit");
+    struct Cell {
+        int row;
+        int column;
+        const char* shown;
+        const char* stored;
+    };
+    const std::vector<Cell> cells = {
+        {2, 1, "REYES, ANA 2", "REYES, ANA 2"},
+        {0, 2, "[260B]", "260B"},
+        {1, 3, "", ""},  // NULL
+        {1, 4, "", ""},  // a field the rows lack
+        {0, 0, "", ""},  // the blank column
+        {3, 1, "", ""},  // a blank row after the data
+        {9, 1, "", ""},  // past every row
+    };
+    for (const Cell& cell : cells) {
+        SCOPED_TRACE(std::to_string(cell.row) + "," + std::to_string(cell.column));
+        EXPECT_EQ(list.Text(cell.row, cell.column), QLatin1String(cell.shown));
+        EXPECT_EQ(list.Stored(cell.row, cell.column), QLatin1String(cell.stored));
+    }
+    EXPECT_EQ(list.data(list.index(0, 2), Qt::DisplayRole).toString(), "[260B]");
+    EXPECT_FALSE(list.data(list.index(0, 2), Qt::EditRole).isValid());
+    EXPECT_FALSE(list.flags(list.index(0, 1)) & Qt::ItemIsEditable);
+}
+
+// A new load replaces the rows and columns at once, and the views hear of it as one reset.
+TEST(RecordListModel, ANewLoadReplacesTheLastInOneReset)
+{
+    RecordListModel list(QList<RecordListModel::Column>{{"Visit", "IDNum"}});
+    list.Bind(Visits(1000), 0);
+    int resets = 0;
+    int rowChanges = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&] { ++rowChanges; });
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&] { ++rowChanges; });
+    list.Bind({{"Name", "Patient"}, {"Visit", "IDNum"}}, Visits(2), 1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(rowChanges, 0);
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.Text(1, 0), "REYES, ANA 1");
+    EXPECT_EQ(list.Text(999, 1), "");
+    list.Bind(db::Recordset(), 1);  // the columns kept, no rows
+    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+    EXPECT_EQ(list.Text(0, 0), "");
+}
+
+// A result shown as it comes: its fields after the marker column in their order, headed by their names;
+// the marker and a column laid out beyond the fields keep their headings.
+TEST(RecordListModel, ResultColumnsPutTheFieldsInOrderAfterTheMarker)
+{
+    const QList<RecordListModel::Column> laidOut = {{"#", QString()}, {"Visit", QString()}, {"Name", QString()}, {"Remarks", QString()},
+                                                    {"Room", QString()}, {"Extra", QString()}};
+    RecordListModel list(RecordListModel::ResultColumns(laidOut, Visits(2), 1));
+    list.Bind(Visits(2), 0);
+    QStringList headings;
+    for (int column = 0; column < list.columnCount(); ++column)
+        headings << list.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings, (QStringList{"#", "IDNum", "Remarks", "Patient", "Room", "Extra"}));
+    EXPECT_EQ(list.Text(1, 3), "REYES, ANA 1");
+    EXPECT_EQ(list.Text(1, 0), "");
+    EXPECT_EQ(list.Text(1, 4), "");
+    // A grid laid out narrower than the result takes every field.
+    EXPECT_EQ(RecordListModel::ResultColumns({}, Visits(1), 1).size(), 4);
+}
+
+}  // namespace
