@@ -1,6 +1,6 @@
 #include "discharge_order/OrderOpening.h"
 
-#include "discharge_order/DischargeNotice.h"
+#include "discharge_order/data/DischargeNotice.h"
 
 namespace discharge_order {
 

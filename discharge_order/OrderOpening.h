@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "discharge_order/OrderRows.h"
+#include "discharge_order/rules/OrderRows.h"
 
 // What the order window shows and allows, as rules of its settings, switches, site, user and the order's
 // state, kept apart from the window so that they can be checked on their own.

@@ -1,6 +1,6 @@
 // The Reports menu's opener of another subsystem's window, as the program plugs it in.
 #include "app/ProgramWiring.h"
-#include "discharge_order/frmCSFDoctors.h"
+#include "discharge_order/dialogs/frmCSFDoctors.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/support/ErTest.h"

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "discharge_order/frmHBPSCaseRate.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
 #include "session/dialogs/frmCustomMessage.h"
 #include "tests/discharge_order/DischargeOrderFixture.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "discharge_order/DischargeOrderSave.h"
+#include "discharge_order/data/DischargeOrderSave.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"

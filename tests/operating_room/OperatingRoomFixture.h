@@ -13,7 +13,7 @@
 #include "components/KeyFilter.h"
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
-#include "discharge_order/DischargeOrderData.h"
+#include "discharge_order/data/DischargeOrderData.h"
 #include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/frmChart.h"

@@ -1,0 +1,90 @@
+#include "discharge_order/data/DischargeNotice.h"
+
+#include <QLocale>
+
+namespace discharge_order {
+
+namespace {
+
+bool Listed(const FeeRow& row)
+{
+    return !row.DoctorID.isEmpty();
+}
+
+}  // namespace
+
+QString MedicalFeesText(const NoticeInputs& in)
+{
+    if (!in.FeesFromGrids)
+        return in.MedicalFeesBox;
+    QStringList lines;
+    const QString fifteen(15, u' ');
+    if (!in.HideCaseRateOptions)
+        for (const QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2})
+            for (const FeeRow& row : *grid)
+                if (Listed(row))
+                    lines << row.DoctorName + fifteen + row.Amount;
+    for (const FeeRow& row : in.Fees.Others) {
+        if (!Listed(row))
+            continue;
+        if (in.Brlo)
+            lines << row.DoctorName + QStringLiteral("   ") + row.Amount + QStringLiteral("   (") + row.Role + u')';
+        else
+            lines << row.DoctorName + fifteen + row.Amount;
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString FinalDiagnosisText(const NoticeInputs& in)
+{
+    if (!in.UseICDNurseDischarge)
+        return in.FinalDiagnosisBox;
+    QStringList parts;
+    for (const CodedRow& row : in.Coded)
+        if (!row.ICD.isEmpty())
+            parts << (row.RVS.isEmpty() ? row.Description : row.IcdDescription);
+    return parts.join(QStringLiteral("; "));
+}
+
+QString ProceduresText(const NoticeInputs& in)
+{
+    if (in.FeesFromGrids && !in.Brlo) {
+        QStringList parts;
+        for (const CodedRow& row : in.Coded)
+            if (!row.RVS.isEmpty())
+                parts << row.Description + u'(' + row.RVS + u')';
+        return parts.join(QStringLiteral("; "));
+    }
+    if (in.WithOperation)
+        return in.OperationBox;
+    return in.Mode == QLatin1String("F") ? QStringLiteral("NONE") : QStringLiteral("");
+}
+
+QString NoticeDateText(const QDateTime& when)
+{
+    if (!when.isValid())
+        return {};
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+}
+
+QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow, bool fifteen)
+{
+    QVariantList values{in.IdNum,
+                        in.ValidatedEmployeeCode,
+                        NoticeDateText(serverNow),
+                        NoticeDateText(in.Ordered),
+                        NoticeDateText(in.BillUpTo),
+                        NoticeDateText(in.Operation),
+                        FinalDiagnosisText(in),
+                        ProceduresText(in),
+                        MedicalFeesText(in),
+                        in.Remarks,
+                        in.Mode,
+                        in.PName.trimmed(),
+                        in.PatientType};
+    if (fifteen)
+        values << QVariant() << (in.AutoSavingDateTime ? 1 : 0);
+    return values;
+}
+
+}  // namespace discharge_order

@@ -1,0 +1,231 @@
+// A saved order reopened: the visit's posted operations, the saved diagnoses paired back with them and
+// their case-rate tags, the operations as procedure rows; and the small controls beside the diagnoses (the
+// search buttons, the adjustment slip).
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTableWidget>
+
+#include "discharge_order/data/DischargeOrderData.h"
+#include "discharge_order/window/GridCells.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
+#include "platform/ui/MsgBox.h"
+#include "receivables/frmAdjustmentSlip.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+#include "session/settings/DischargeOrderSettings.h"
+
+using namespace discharge_order;
+
+namespace {
+
+// The search buttons stand beside the first nine diagnosis rows only (the grid always has nine at least).
+constexpr int kSearchButtons = 9;
+
+// A posted operation's day as the grid shows it (MM/dd/yyyy); a value that names no day is shown as it
+// stands. Read straight from the stored text: the day needs no time zone worked out for it.
+QString OperationDay(const db::Recordset& op, int column)
+{
+    const QVariant value = op.Value(column);
+    if (value.typeId() == QMetaType::QString) {
+        const QByteArray text = value.toString().toUtf8();
+        db::dates::WallClock when;
+        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid())
+            return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
+        return op.Text(column);
+    }
+    const QDateTime date = db::dates::FromVariant(value);
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(column);
+}
+
+}  // namespace
+
+void frmHBPSCaseRate::LoadPostedOperation()
+{
+    modGlobals::Trap([this] {
+        const db::Recordset rs = data::CurrentPostedProcedures(session::Db(), IdNum());
+        if (rs.IsEmpty())
+            return;
+        flxRVS->setRowCount(rs.RecordCount());
+        const modGlobals::GridBatch batch(*flxRVS);
+        int row = 0;
+        for (db::Recordset op = rs; !op.Eof(); op.MoveNext(), ++row) {
+            SetCell(*flxRVS, row, 0, op.Text(0).trimmed());
+            SetCell(*flxRVS, row, 1, op.Text(1));
+            SetCell(*flxRVS, row, 2, op.Text(2));
+            SetCell(*flxRVS, row, 3, OperationDay(op, 3));
+            SetCell(*flxRVS, row, 4, FeeAmountText(op.Number(4)));
+            SetCell(*flxRVS, row, 5, FeeAmountText(op.Number(5)));
+            SetCell(*flxRVS, row, 6, op.Text(6));
+        }
+    });
+}
+
+bool frmHBPSCaseRate::RVSInOperationGrid(const QString& rvs) const
+{
+    for (int row = 0; row < flxRVS->rowCount(); ++row)
+        if (Cell(*flxRVS, row, 0) == rvs)
+            return true;
+    return false;
+}
+
+void frmHBPSCaseRate::LoadSavedDiagnosisCaseRate(const QString& icd, int row)
+{
+    modGlobals::Trap([&] {
+        db::Connection& conn = session::Db();
+        const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, QString());
+        if (!saved)
+            return;
+        // A stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
+        if (!saved->RVS.isEmpty()) {
+            if (!RVSInOperationGrid(saved->RVS))
+                return;
+            QString description = data::GetSavedRVSDescription(conn, saved->RVS, IdNum());
+            if (description.isEmpty())
+                description = data::GetRVSDescription(conn, saved->RVS);
+            SetCell(*mshflxICD, row, 2, saved->RVS);
+            SetCell(*mshflxICD, row, 3, description);
+            SetCell(*mshflxICD, row, 4, data::GetRVSUnit(conn, saved->RVS));
+            ShowCaseRateName(row, data::GetRVSPackageName(conn, saved->RVS));
+            WriteCaseRateFees(row, 1);
+        }
+        ApplySavedTag(row, TagOfCaseType(saved->CaseType));
+    });
+}
+
+void frmHBPSCaseRate::ApplySavedTag(int row, CaseRateTag tag)
+{
+    if (tag == CaseRateTag::None)
+        return;
+    SetTag(row, tag);
+    if (tag == CaseRateTag::Second) {
+        flxCaseRate2Dr->setEnabled(true);
+        WriteCaseRateFees(row, 2);
+    }
+}
+
+void frmHBPSCaseRate::LoadProcedureCaseRates()
+{
+    db::Connection& conn = session::Db();
+    int target = 0;
+    while (target < mshflxICD->rowCount() && !Cell(*mshflxICD, target, 1).trimmed().isEmpty())
+        ++target;
+    // The operations no diagnosis row holds yet, each once: their rows, and a free one after them, are added
+    // together before any is written.
+    QSet<QString> listed;
+    for (int row = 0; row < mshflxICD->rowCount(); ++row)
+        listed.insert(Cell(*mshflxICD, row, 2));
+    QList<int> unpaired;
+    for (int operation = 0; operation < flxRVS->rowCount(); ++operation) {
+        const QString code = Cell(*flxRVS, operation, 0);
+        if (listed.contains(code))
+            continue;
+        listed.insert(code);
+        unpaired.append(operation);
+    }
+    EnsureICDRow(unpaired.isEmpty() ? target : target + int(unpaired.size()));
+    const modGlobals::GridBatch batch(*mshflxICD);
+    for (const int operation : unpaired) {
+        const QString code = Cell(*flxRVS, operation, 0);
+        SetCell(*mshflxICD, target, 2, code);
+        SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
+        SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
+        ShowCaseRateName(target, data::GetRVSPackageName(conn, code));
+        SetCell(*mshflxICD, target, 6, FeeAmountText(double(FeeAmountOf(Cell(*flxRVS, operation, 4)))));
+        SetCell(*mshflxICD, target, 7, FeeAmountText(double(FeeAmountOf(Cell(*flxRVS, operation, 5)))));
+        LoadSavedProcedureCaseRate(QString(), code, target);
+        ++target;
+    }
+}
+
+void frmHBPSCaseRate::LoadSavedProcedureCaseRate(const QString& icd, const QString& rvs, int row)
+{
+    const auto saved = data::SavedCodedRowOf(session::Db(), IdNum(), icd, rvs);
+    if (saved)
+        ApplySavedTag(row, TagOfCaseType(saved->CaseType));
+}
+
+void frmHBPSCaseRate::ShowCaseRate1Caption()
+{
+    const bool first = std::find(tags_.begin(), tags_.end(), CaseRateTag::First) != tags_.end();
+    lblCase1->setText(!first                                              ? QStringLiteral("Attending Doctor:")
+                      : session::DischargeOrder().MultipleDxNurseCaseRate ? QStringLiteral("Case Rate 1 Doctors:")
+                                                                          : QStringLiteral("Case Rate 1 Doctor:"));
+}
+
+bool frmHBPSCaseRate::LookUpDiagnosisPackage()
+{
+    db::Connection& conn = session::Db();
+    for (int row = 0; row < mshflxICD->rowCount(); ++row) {
+        mshflxICD->setCurrentCell(row, mshflxICD->currentColumn() < 0 ? 1 : mshflxICD->currentColumn());
+        const QString rvs = Cell(*mshflxICD, row, 2).trimmed();
+        const QString package = rvs.isEmpty() ? data::GetICDPackageID(conn, Cell(*mshflxICD, row, 1).trimmed()) : data::GetRVSPackageID(conn, rvs);
+        if (data::AllowsSecondCaseRate(conn, package))
+            return true;
+    }
+    return false;
+}
+
+void frmHBPSCaseRate::AddICDSearchButtons()
+{
+    for (int index = 0; index < kSearchButtons; ++index) {
+        auto* button = new QPushButton(QStringLiteral("..."), mshflxICD);
+        button->setObjectName(QStringLiteral("cmdICDSearch_%1").arg(index));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdICDSearch_Click(index); });
+        cmdICDSearch.append(button);
+    }
+    PositionICDSearchButtons();
+}
+
+void frmHBPSCaseRate::PlaceICDSearchButtons()
+{
+    // The buttons sit on the grid's row margin beside the rows as first shown; they stay put when it scrolls.
+    // A grid not on screen yet places them as it shows (eventFilter).
+    if (mshflxICD->isVisible())
+        PositionICDSearchButtons();
+    for (QPushButton* button : cmdICDSearch) {
+        button->setEnabled(true);
+        button->show();
+        button->raise();
+    }
+}
+
+void frmHBPSCaseRate::PositionICDSearchButtons()
+{
+    const int frame = mshflxICD->frameWidth();
+    int top = frame + mshflxICD->horizontalHeader()->sizeHint().height();
+    for (qsizetype index = 0; index < cmdICDSearch.size(); ++index) {
+        const int height = mshflxICD->rowHeight(int(index));
+        cmdICDSearch[index]->setGeometry(frame, top, kSearchButtonWidth, height);
+        top += height;
+    }
+}
+
+void frmHBPSCaseRate::cmdICDSearch_Click(int index)
+{
+    modGlobals::Trap([&] {
+        if (SendFinalLocked()) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                       QStringLiteral("Sorry, you're no longer allowed to alter this information."));
+            return;
+        }
+        const int row = std::max(mshflxICD->rowAt(0), 0) + index;
+        EnsureICDRow(row);
+        mshflxICD->setCurrentCell(row, 1);
+        txtDiagEntry->clear();
+        txtDiagEntry->hide();
+        txtDiagEntry_KeyDown(Qt::Key_Return);
+        mshflxICD->setCurrentCell(mshflxICD->currentRow(), 3);
+    });
+}
+
+void frmHBPSCaseRate::cmdAdjustment_Click()
+{
+    modGlobals::Trap([this] { receivables::frmAdjustmentSlip::Show(PName(), IdNum()); });
+}

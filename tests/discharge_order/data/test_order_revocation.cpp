@@ -1,0 +1,162 @@
+// Taking back a discharge order sent final: what goes by the site's switches, the one transaction, the
+// guards against an order billing processed or another workstation changed, and the window's questions.
+#include <QPushButton>
+
+#include "discharge_order/data/DischargeOrderData.h"
+#include "discharge_order/data/DischargeOrderRevocation.h"
+#include "session/checks/RequestChecks.h"
+#include "tests/discharge_order/CaseRateWindowFixture.h"
+#include "tests/support/FailingStatements.h"
+
+namespace {
+
+using namespace discharge_order;
+
+class RevocationTest : public CaseRateWindowTest {
+protected:
+    // The fixture's order saved and then sent final, as billing finds it.
+    void SendOrder()
+    {
+        WriteDischargeOrder(Db(), Order("S"));
+        DischargeOrderRecord send = Order("F");
+        send.Loaded = LoadedNow();
+        WriteDischargeOrder(Db(), send);
+    }
+    LoadedNotice LoadedNow()
+    {
+        const data::Notice notice = data::CheckDcrNotice(Db(), idNum);
+        return {notice.Exists, notice.RecordStatus, notice.Noticedate};
+    }
+    RevocationRecord Record()
+    {
+        RevocationRecord record{idNum, TestUser(), "WRONG PATIENT'S ORDER", LoadedNow()};
+        record.DeleteFees = record.DeleteDiagnoses = true;
+        return record;
+    }
+    QStringList Revoked() { return Rows("SELECT UserID, Reason FROM BILLING..tbBillRevokedHBPS WHERE IDNum = ?"); }
+};
+
+// By the switches: the fees of every case type with case rates, the diagnoses and coded rows with ICD
+// coding, nothing when the site keeps them; billing takes the order back in every case, and the question
+// speaks of the site's consequence.
+TEST_F(RevocationTest, WindowRevokesWhatTheSwitchesSay)
+{
+    const QString deleteSentence = "Revoking discharge order will also delete entered final diagnosis and professional fees. ";
+    const QString brloSentence = "Revoking discharge order will unclear departments so they will be able to perform transactions on patient's account.";
+    const struct {
+        bool retain, caseRates, icd;
+        const char* site;
+        bool feesGo, diagnosesGo;
+    } cases[] = {
+        {false, true, true, "TOVE", true, true},   {false, true, false, "TOVE", true, false}, {false, false, true, "TOVE", false, true},
+        {true, true, true, "TOVE", false, false},  {false, true, true, "BRLO", true, true},    {true, true, true, "BRLO", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "retain " << c.retain << " case rates " << c.caseRates << " icd " << c.icd << " " << c.site);
+        Db().Execute("DELETE FROM BILLING..tbBillRevokedHBPS");
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+        session::App().site.SiteCode = c.site;
+        SendOrder();
+        const QStringList fees = Fees(), diagnoses = Diagnoses(), coded = Coded();
+        ASSERT_FALSE(fees.isEmpty() || diagnoses.isEmpty() || coded.isEmpty());
+        SetSwitch("RetainDataRevokeDischarge", c.retain ? "1" : "");
+        session::DischargeOrder().ERDOrderCaseRate = c.caseRates;
+        session::DischargeOrder().UseICDNurseDischarge = c.icd;
+        Open();
+        ASSERT_TRUE(W().cmdRevoke->isEnabled());
+        const qsizetype before = BoxTexts().size();
+        Ui().Answer(ui::Button::Yes);
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        W().cmdRevoke_Click();
+        const QStringList shown = BoxTexts().mid(before);
+        EXPECT_EQ(shown, (QStringList{(QString(c.site) == "BRLO" ? brloSentence : deleteSentence) +
+                                          "\n\nAre you sure you want to revoke the discharge order?",
+                                      "Discharge order was successfully revoked."}));
+        EXPECT_EQ(W().result(), int(QDialog::Accepted));
+        EXPECT_EQ(Fees(), c.feesGo ? QStringList() : fees);
+        EXPECT_EQ(Diagnoses(), c.diagnosesGo ? QStringList() : diagnoses);
+        EXPECT_EQ(Coded(), c.diagnosesGo ? QStringList() : coded);
+        EXPECT_EQ(NoticeStatus(), "S");
+        EXPECT_EQ(Revoked(), QStringList{TestUser() + "|"});
+        session::DischargeOrder().ERDOrderCaseRate = true;
+        session::DischargeOrder().UseICDNurseDischarge = true;
+    }
+}
+
+// Once revoked the order is no longer sent: the departments' request windows accept the visit again, and
+// the window reopens it as a saved order.
+TEST_F(RevocationTest, RevokedOrderIsOpenAgain)
+{
+    SendOrder();
+    EXPECT_TRUE(modGlobals::HasPendingDischargeNotice(idNum));
+    RevokeDischargeOrder(Db(), Record());
+    EXPECT_FALSE(modGlobals::HasPendingDischargeNotice(idNum));
+    EXPECT_EQ(Revoked(), QStringList{TestUser() + "|WRONG PATIENT'S ORDER"});
+    Open();
+    EXPECT_TRUE(W().Command1[1]->isEnabled());
+    EXPECT_FALSE(W().cmdRevoke->isEnabled());
+}
+
+// All or nothing: a billing call that fails leaves the fees and diagnoses; an order billing processed, or
+// one another workstation revoked, since the window read it is refused with nothing changed.
+TEST_F(RevocationTest, FailureOrAChangedOrderLeavesEveryRow)
+{
+    SendOrder();
+    const RevocationRecord record = Record();
+    const QStringList everything = Everything();
+    const QStringList kept = Fees() + Diagnoses() + Coded();
+    {
+        FailingStatements failing(Db(), "sp_Billing_RevokeHBPS", FailingStatements::Transactions::Pass);
+        EXPECT_THROW(RevokeDischargeOrder(failing, record), std::exception);
+        EXPECT_EQ(failing.Failures(), 1);
+    }
+    EXPECT_EQ(Everything(), everything);
+    EXPECT_EQ(NoticeStatus(), "F");
+
+    Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'Y' WHERE IDNUM = ?", {idNum});
+    EXPECT_THROW(RevokeDischargeOrder(Db(), record), OrderRefused);
+    EXPECT_EQ(Fees() + Diagnoses() + Coded(), kept);
+    EXPECT_EQ(NoticeStatus(), "Y");
+
+    Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'F' WHERE IDNUM = ?", {idNum});
+    RevokeDischargeOrder(Db(), record);
+    EXPECT_THROW(RevokeDischargeOrder(Db(), record), OrderRefused) << "revoked already at another workstation";
+    EXPECT_EQ(Revoked().size(), 1);
+}
+
+// The window's validation: a failed one asks whether to go on (No ends with nothing done); an earlier
+// reason never stands for this one; a refused revocation says why and keeps the window open.
+TEST_F(RevocationTest, ValidationRetryAndRefusal)
+{
+    SendOrder();
+    Open();
+    Ui().Answer(ui::Button::No);
+    W().cmdRevoke_Click();
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::No);
+    W().cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts().last(), "You have entered invalid user information. \nAre you sure you want to revoke the discharge order?");
+    EXPECT_EQ(NoticeStatus(), "F");
+
+    Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'Y' WHERE IDNUM = ?", {idNum});
+    session::App().dialogs.ValidationRemarks = "AN EARLIER REASON";
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    W().cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts().last(), NotRevocableText());
+    EXPECT_EQ(NoticeStatus(), "Y");
+    EXPECT_NE(W().result(), int(QDialog::Accepted));
+
+    Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'F' WHERE IDNUM = ?", {idNum});
+    session::App().dialogs.ValidationRemarks = "AN EARLIER REASON";
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    W().cmdRevoke_Click();
+    EXPECT_EQ(Revoked(), QStringList{TestUser() + "|"});
+}
+
+}  // namespace
