@@ -108,9 +108,9 @@ db::Recordset ReadReportList()
                                       "Where RecordStatus=1 Order By ReportName"));
 }
 
-db::Recordset ReadCatalogue(const QString& source)
+void ReadCatalogue(const QString& source, const db::RowVisitor& visit)
 {
-    return Conn().Call(source).rows;
+    Conn().CallRows(source, {}, visit);
 }
 
 }  // namespace chart::data

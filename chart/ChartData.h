@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 // Every statement of the chart, on the session connection, values bound. Each answers what it read or
 // that nothing was found; a database error reaches the caller.
@@ -53,7 +54,7 @@ std::optional<QString> ReadMasterPhilhealth(const QString& hospNum);
 
 // The station reports in use, by name: ReportType, the picture's empty column, Report Name.
 db::Recordset ReadReportList();
-// One catalogue source, called by its name.
-db::Recordset ReadCatalogue(const QString& source);
+// One catalogue source, called by its name, each row handed to visit as it is read.
+void ReadCatalogue(const QString& source, const db::RowVisitor& visit);
 
 }  // namespace chart::data

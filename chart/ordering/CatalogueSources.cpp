@@ -23,45 +23,54 @@ const std::vector<CatalogueSource>& CatalogueSources()
     return sources;
 }
 
-std::vector<QString> CatalogueLines(const CatalogueSource& source, db::Recordset& rows)
+void CatalogueLineMaker::FindColumns(const db::RowView& row)
 {
-    std::vector<QString> lines;
-    lines.reserve(std::size_t(rows.RecordCount()));
-    if (source.kind == SourceKind::Others) {
-        const int revenue = rows.FieldIndex(QStringLiteral("RevenueID"));
-        const int name = rows.FieldIndex(QStringLiteral("ItemName"));
-        for (; !rows.Eof(); rows.MoveNext())
-            lines.push_back(orders::DepartmentLine(rows.Text(name), rows.Text(revenue)));
-        return lines;
+    found_ = true;
+    if (source_.kind == SourceKind::Others) {
+        revenue_ = row.FieldIndex(u"RevenueID");
+        itemName_ = row.FieldIndex(u"ItemName");
+        return;
     }
-    const int status = rows.FieldIndex(QStringLiteral("Status"));
-    const int description = rows.FieldIndex(QStringLiteral("Description"));
-    const int code = rows.FieldIndex(QStringLiteral("Code"));
-    const bool common = source.kind != SourceKind::Department;
-    const int commonColumn = common ? rows.FieldIndex(QStringLiteral("Common")) : -1;
-    const bool laboratory = source.kind == SourceKind::Laboratory;
-    const int section = laboratory ? rows.FieldIndex(QStringLiteral("sectioncode")) : -1;
-    // Each value is read once, as text: a catalogue holds thousands of rows and every opening reads them all.
-    // A missing mark reads as "", which is neither "A" nor "Y"; only a name tells a missing value from an
-    // empty one, and only when it reads empty.
-    for (; !rows.Eof(); rows.MoveNext()) {
-        // Exact comparisons: "a" is not "A", and a missing value passes neither.
-        if (rows.Text(status) != QLatin1String("A"))
-            continue;
-        if (common && rows.Text(commonColumn) != QLatin1String("Y"))
-            continue;
-        QString name = rows.Text(description);
-        if (name.isEmpty() && rows.Value(description).isNull()) {
-            if (!laboratory)
-                continue;
-            name = QStringLiteral(" ");
-        }
-        QString line = laboratory ? orders::LaboratoryLine(name, rows.Text(section), rows.Text(code))
-                                  : orders::ExamLine(name, source.tag, rows.Text(code));
-        if (!line.isEmpty())
-            lines.push_back(std::move(line));
+    status_ = row.FieldIndex(u"Status");
+    description_ = row.FieldIndex(u"Description");
+    code_ = row.FieldIndex(u"Code");
+    if (source_.kind != SourceKind::Department)
+        common_ = row.FieldIndex(u"Common");
+    if (source_.kind == SourceKind::Laboratory)
+        section_ = row.FieldIndex(u"sectioncode");
+}
+
+void CatalogueLineMaker::operator()(const db::RowView& row)
+{
+    if (!found_)
+        FindColumns(row);
+    if (source_.kind == SourceKind::Others) {
+        lines_.push_back(orders::DepartmentLine(row.Text(itemName_).toString(), row.Text(revenue_).toString()));
+        return;
     }
-    return lines;
+    // Exact comparisons: "a" is not "A", and a missing value passes neither.
+    if (row.Text(status_) != u"A")
+        return;
+    if (common_ >= 0 && row.Text(common_) != u"Y")
+        return;
+    const bool laboratory = source_.kind == SourceKind::Laboratory;
+    QStringView name = row.Text(description_);
+    if (name.isEmpty() && row.IsNull(description_)) {
+        if (!laboratory)
+            return;
+        name = u" ";
+    }
+    QString line = laboratory ? orders::LaboratoryLine(name, row.Text(section_), row.Text(code_))
+                              : orders::ExamLine(name, source_.tag, row.Text(code_));
+    if (!line.isEmpty())
+        lines_.push_back(std::move(line));
+}
+
+std::vector<QString> CatalogueLines(const CatalogueSource& source, const db::Recordset& rows)
+{
+    CatalogueLineMaker maker(source);
+    db::VisitRows(rows, std::ref(maker));
+    return maker.TakeLines();
 }
 
 }  // namespace chart

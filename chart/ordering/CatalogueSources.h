@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 #include "session/orders/DepartmentLists.h"
 
 // The eleven catalogues a fresh start of ordering reads, in the order it reads them, and how each row
@@ -29,8 +30,24 @@ struct CatalogueSource {
 
 const std::vector<CatalogueSource>& CatalogueSources();
 
-// The lines of the rows that pass the source's filter. A row without a description outside the
-// laboratory has no line and is left out.
-std::vector<QString> CatalogueLines(const CatalogueSource& source, db::Recordset& rows);
+// Makes the lines of the rows that pass the source's filter, row by row as they are read. A row without a
+// description outside the laboratory has no line and is left out.
+class CatalogueLineMaker {
+public:
+    explicit CatalogueLineMaker(const CatalogueSource& source) : source_(source) {}
+    void operator()(const db::RowView& row);
+    std::vector<QString> TakeLines() { return std::move(lines_); }
+
+private:
+    void FindColumns(const db::RowView& row);
+
+    const CatalogueSource& source_;
+    bool found_ = false;
+    int status_ = -1, description_ = -1, code_ = -1, common_ = -1, section_ = -1, revenue_ = -1, itemName_ = -1;
+    std::vector<QString> lines_;
+};
+
+// The lines of rows already read.
+std::vector<QString> CatalogueLines(const CatalogueSource& source, const db::Recordset& rows);
 
 }  // namespace chart

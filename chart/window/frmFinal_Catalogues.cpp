@@ -185,8 +185,9 @@ void frmFinal::LoadCatalogues()
         case ChartList::Picker: target = &orders::ExamList(source.picker); break;
         }
         try {
-            db::Recordset rows = data::ReadCatalogue(source.command);
-            target->SetLines(CatalogueLines(source, rows));
+            CatalogueLineMaker lines(source);
+            data::ReadCatalogue(source.command, std::ref(lines));
+            target->SetLines(lines.TakeLines());
         } catch (const std::exception& error) {
             // Named, so the IT department knows which list stayed empty; the other lists still load.
             modGlobals::ShowErrorMessage(source.command + QStringLiteral(": ") + modGlobals::ErrorDescription(error));

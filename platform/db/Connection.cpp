@@ -23,6 +23,16 @@ const QString kEndedText = QStringLiteral(
     "until it has been rolled back.");
 }  // namespace
 
+void Connection::OpenRows(const QString& sql, const Params& params, const RowVisitor& visit)
+{
+    VisitRows(Open(sql, params), visit);
+}
+
+void Connection::CallRows(const QString& name, const Params& args, const RowVisitor& visit)
+{
+    VisitRows(Call(name, args).rows, visit);
+}
+
 void Connection::RefuseWhileEnded(const QString& statement) const
 {
     if (ended_)

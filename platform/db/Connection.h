@@ -7,6 +7,7 @@
 #include "platform/db/FunctionRegistry.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 namespace db {
 
@@ -24,6 +25,9 @@ public:
     virtual int Execute(const QString& sql, const Params& params = {}) = 0;
     // Calls DATABASE..name with its arguments in order, then the named output parameters.
     virtual ProcResult Call(const QString& name, const Params& args = {}, const QStringList& outputs = {}) = 0;
+    // As Open and Call, but each row is handed to visit as it is read and none is kept (see RowView).
+    virtual void OpenRows(const QString& sql, const Params& params, const RowVisitor& visit);
+    virtual void CallRows(const QString& name, const Params& args, const RowVisitor& visit);
 
     // A transaction begun inside another is a savepoint: its rollback undoes only its own work.
     // Each call moves the level by one at most, whether the server's part succeeds or not.

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVarLengthArray>
 #include <atomic>
+#include <utility>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -115,6 +116,23 @@ public:
 
     ProcResult Call(const QString& name, const Params& args, const QStringList& outputs) override
     {
+        return CallWith(name, args, outputs, nullptr);
+    }
+    void CallRows(const QString& name, const Params& args, const RowVisitor& visit) override
+    {
+        CallWith(name, args, {}, &visit);
+    }
+    void OpenRows(const QString& sql, const Params& params, const RowVisitor& visit) override
+    {
+        Statement(sql, false, [&](std::shared_ptr<PreparedBatch> kept) {
+            Run(sql, params, std::move(kept), &visit);
+            return 0;
+        });
+    }
+
+    // A procedure's call; its rows go to visit, when given, as they are read.
+    ProcResult CallWith(const QString& name, const Params& args, const QStringList& outputs, const RowVisitor* visit)
+    {
         const ProcedureDef* def = FindProcedure(name);
         if (!def)
             throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name), QStringLiteral("EXEC ") + name);
@@ -127,6 +145,7 @@ public:
                               .arg(oneStatement_->name),
                           QStringLiteral("EXEC ") + name);
         ProcContext context{{*this, args}, {}};
+        context.visit = visit;
         if (def->reads) {
             // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.
             const ProcedureDef* outer = reading_;
@@ -163,6 +182,8 @@ public:
         for (const QString& output : outputs)
             if (!context.result.Output(output).isValid())
                 context.result.outputs.insert(output, QVariant());
+        if (visit && !context.visited)
+            VisitRows(std::exchange(context.result.rows, {}), *visit);
         return context.result;
     }
 
@@ -359,25 +380,6 @@ private:
         return kept.SchemaChangedInRun();
     }
 
-    // Before a query whose rows may widen: brings this connection's copy of the schema up to date (another
-    // workstation may have added a column since it was read) and keeps it so to the end of the run, inside a
-    // read transaction when the caller runs none. Answers whether the transaction is this run's to end.
-    bool HoldCurrentSchema()
-    {
-        const bool own = TransactionLevel() == 0;
-        if (own)
-            Fixed(QStringLiteral("BEGIN"));
-        try {
-            if (Fixed(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0")))
-                prepared_.SchemaChanged();
-        } catch (...) {
-            if (own)
-                Fixed(QStringLiteral("ROLLBACK"));
-            throw;
-        }
-        return own;
-    }
-
     bool TableExists(const QString& qualified) const
     {
         QSqlQuery query(Database());
@@ -387,7 +389,10 @@ private:
     }
 
     // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
-    Outcome Run(const QString& batch, const Params& params, std::shared_ptr<PreparedBatch> kept = nullptr)
+    // With visit given, the rows go to it instead of the outcome: as they are read when the batch is one
+    // statement, after the run otherwise.
+    Outcome Run(const QString& batch, const Params& params, std::shared_ptr<PreparedBatch> kept = nullptr,
+                const RowVisitor* visit = nullptr)
     {
         // Held to the end of the run: a procedure or a schema change on the way may drop it from the cache.
         const std::shared_ptr<PreparedBatch> prepared =
@@ -395,6 +400,10 @@ private:
                  : prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
                                    [this](const QString& name) { return functions_ && functions_->Find(name); });
         Outcome outcome;
+        if (visit && prepared->steps.size() == 1 && prepared->steps[0].kind == tsql::Step::Sql) {
+            RunStatement(prepared->steps[0], prepared->statements[0], params, batch, outcome, visit);
+            return outcome;
+        }
         for (qsizetype i = 0; i < prepared->steps.size(); ++i) {
             const tsql::Step& step = prepared->steps[i];
             switch (step.kind) {
@@ -423,39 +432,23 @@ private:
             }
             }
         }
+        if (visit)
+            VisitRows(std::exchange(outcome.rows, {}), *visit);
         return outcome;
     }
 
     void RunStatement(const tsql::Step& step, KeptStatement& kept, const Params& params, const QString& batch,
-                      Outcome& outcome)
+                      Outcome& outcome, const RowVisitor* visit = nullptr)
     {
         CountStatementOfOne(batch);
         for (int index : step.params)
             if (index >= params.size())
                 throw DbError(QStringLiteral("The statement has more '?' than values bound."), batch);
-        struct EndRead {
-            EmbeddedConnection* conn;
-            bool own;
-            ~EndRead()
-            {
-                if (!own)
-                    return;
-                try {
-                    conn->Fixed(QStringLiteral("COMMIT"));  // reads only
-                } catch (...) {
-                    try {
-                        conn->Fixed(QStringLiteral("ROLLBACK"));
-                    } catch (...) {
-                        // Nothing more to end; the statement's own outcome is the one to report.
-                    }
-                }
-            }
-        } endRead{this, kept.Widens(step.sql) && HoldCurrentSchema()};
         sqlite3_stmt* statement = kept.Ready(raw_, step.sql, batch);
         if (!statement)
             return;  // a text without a statement does nothing
-        // The statement is reset whatever happens (before the read transaction ends), so it holds no lock
-        // between runs; the values bound stay alive until then.
+        // The statement is reset whatever happens, so it holds no lock between runs; the values bound stay
+        // alive until then.
         struct Reset {
             sqlite3_stmt* statement;
             ~Reset() { sqlite3_reset(statement); }
@@ -475,7 +468,9 @@ private:
             prepared_.SchemaChanged();
         if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(raw_)), batch);
-        if (sqlite3_column_count(statement) > 0)
+        if (sqlite3_column_count(statement) > 0 && visit)
+            VisitRows(raw_, statement, stepped, batch, &kept.Names(), *visit);
+        else if (sqlite3_column_count(statement) > 0)
             outcome.rows = ReadRows(raw_, statement, stepped, batch, &kept.Names());
         else
             outcome.affected = sqlite3_changes(raw_);

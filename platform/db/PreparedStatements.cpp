@@ -10,17 +10,8 @@ void KeptStatement::Learn(const QString& sql)
 {
     if (learnt_)
         return;
-    mayKeep_ = PreparedStatements::MayKeep(sql);
-    widens_ = !mayKeep_ && (sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
-                            sql.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive));
     changesSchema_ = PreparedStatements::ChangesSchema(sql);
     learnt_ = true;
-}
-
-bool KeptStatement::Widens(const QString& sql)
-{
-    Learn(sql);
-    return widens_;
 }
 
 void KeptStatement::Finalize::operator()(sqlite3_stmt* statement) const
@@ -31,7 +22,9 @@ void KeptStatement::Finalize::operator()(sqlite3_stmt* statement) const
 sqlite3_stmt* KeptStatement::Ready(sqlite3* handle, const QString& sql, const QString& batch)
 {
     Learn(sql);
-    if (statement_ && mayKeep_) {
+    // Every statement is kept, a '*' too: SQLite prepares it again as it runs once the schema has changed
+    // (another workstation's new column included), and its rows are read by the width it then has.
+    if (statement_) {
         sqlite3_reset(statement_.get());
         return statement_.get();
     }
@@ -39,7 +32,7 @@ sqlite3_stmt* KeptStatement::Ready(sqlite3* handle, const QString& sql, const QS
     names_.reset();
     sqlite3_stmt* statement = nullptr;
     const void* tail = nullptr;
-    if (sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), mayKeep_ ? SQLITE_PREPARE_PERSISTENT : 0,
+    if (sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), SQLITE_PREPARE_PERSISTENT,
                              &statement, &tail) != SQLITE_OK) {
         sqlite3_finalize(statement);
         throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), batch);
@@ -61,6 +54,8 @@ bool KeptStatement::SchemaChangedInRun()
     const int reprepares = sqlite3_stmt_status(statement_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
     const bool changed = reprepares != reprepares_;
     reprepares_ = reprepares;
+    if (changed)
+        names_.reset();
     return changed || changesSchema_;
 }
 
@@ -107,33 +102,6 @@ void PreparedStatements::Clear()
 {
     batches_.Clear();
     fixed_.clear();
-}
-
-bool PreparedStatements::MayKeep(const QString& sql)
-{
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {  // a literal or a quoted name, its quote doubled inside
-            for (++i; i < n; ++i) {
-                if (sql[i] != c)
-                    continue;
-                if (i + 1 < n && sql[i + 1] == c)
-                    ++i;
-                else
-                    break;
-            }
-        } else if (c == u'*') {
-            qsizetype before = i - 1, after = i + 1;
-            while (before >= 0 && sql[before].isSpace())
-                --before;
-            while (after < n && sql[after].isSpace())
-                ++after;
-            if (!(before >= 0 && sql[before] == u'(' && after < n && sql[after] == u')'))
-                return false;
-        }
-    }
-    return true;
 }
 
 bool PreparedStatements::NamesCatalog(const QString& batch)

@@ -22,10 +22,8 @@ public:
     // The statement of sql ready for values on the handle: the kept one, reset, or one prepared now (null
     // for a text that holds no statement). Throws DbError (quoting batch) when SQLite refuses it.
     sqlite3_stmt* Ready(sqlite3* handle, const QString& sql, const QString& batch);
-    // Whether sql is a query whose rows may widen (see PreparedStatements::MayKeep).
-    bool Widens(const QString& sql);
     // After a run: whether the schema changed, by the statement itself or before it (SQLite then had to
-    // prepare it again).
+    // prepare it again, and a '*' may now stand for other columns: the names kept are dropped).
     bool SchemaChangedInRun();
     // The field names of the last result, shared by the recordsets it makes.
     std::shared_ptr<const FieldNames>& Names() { return names_; }
@@ -34,8 +32,6 @@ private:
     void Learn(const QString& sql);
 
     bool learnt_ = false;  // what follows is known of the statement
-    bool mayKeep_ = true;
-    bool widens_ = false;
     bool changesSchema_ = false;
     struct Finalize {
         void operator()(sqlite3_stmt* statement) const;
@@ -74,11 +70,6 @@ public:
     // Drops every query; the connection closes after.
     void Clear();
 
-    // A statement whose columns cannot grow when the schema does. A '*' widens when a table gains a
-    // column: SQLite then prepares the statement again as it runs, and its row outgrows the one the Qt
-    // driver sized before the run (which overruns it). Such a statement is prepared anew for each run, on
-    // a schema known to be current.
-    static bool MayKeep(const QString& sql);
     // A statement that changes the schema.
     static bool ChangesSchema(const QString& sql);
     // A batch that reads the server's lists of procedures or of their parameters, which are published
@@ -89,7 +80,14 @@ private:
     struct Key {
         QString batch;
         QString database;
-        bool operator==(const Key& other) const { return batch == other.batch && database == other.database; }
+        // Most statements are literals in the program, whose text lies in one place for every run: the
+        // same place and length need no comparison of the characters.
+        bool operator==(const Key& other) const
+        {
+            const bool sameBatch = (batch.constData() == other.batch.constData() && batch.size() == other.batch.size()) ||
+                                   batch == other.batch;
+            return sameBatch && database == other.database;
+        }
     };
     // Every statement a save runs is looked up here, and hashing the whole of a long statement's text
     // cost more than SQLite's own work on some of them. Its length and both ends tell the statements

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/UnstorableText.h"
 
@@ -50,6 +51,16 @@ void RefuseUnstorableText(const QString& where, const QVariantList& args, const 
 {
     if (const qsizetype argument = UnstorableArgument(args); argument >= 0)
         RefuseArgument(argument, where, statement);
+}
+
+void ProcContext::Rows(const QString& sql, const QVariantList& params)
+{
+    if (!visit) {
+        result.rows = conn.Open(sql, params);
+        return;
+    }
+    conn.OpenRows(sql, params, *visit);
+    visited = true;
 }
 
 QVariant ProcResult::Output(const QString& name) const

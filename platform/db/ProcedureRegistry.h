@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 namespace db {
 
@@ -34,6 +35,13 @@ struct CallContext {
 // A procedure also fills its result.
 struct ProcContext : CallContext {
     ProcResult result;
+    // Set when the caller takes the rows one by one (Connection::CallRows).
+    const RowVisitor* visit = nullptr;
+    bool visited = false;  // the rows went to visit already
+
+    // The procedure's rows from one query: handed to the caller as they are read when it takes them so,
+    // kept as the result otherwise.
+    void Rows(const QString& sql, const QVariantList& params = {});
 };
 
 using ProcedureBody = std::function<void(ProcContext&)>;

@@ -74,6 +74,22 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
 
 namespace {
 
+// A value that is no text, as the Qt driver reads it.
+QVariant StoredValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant(QMetaType::fromType<QString>());
+    }
+}
+
 // Reads a statement's columns row by row. A text that repeats the one above it in its column (a section's
 // name down a sorted list, an exam's name, a unit) shares the text read there instead of being converted
 // and stored again: a long list holds few distinct texts in such columns, and the conversion and the
@@ -84,19 +100,9 @@ public:
 
     QVariant Value(sqlite3_stmt* statement, int column)
     {
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(statement, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(statement, column));
-        case SQLITE_NULL:
-            return QVariant(QMetaType::fromType<QString>());
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                                       sqlite3_column_bytes(statement, column)));
-        default:
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT)
             return QVariant(Text(statement, column));
-        }
+        return StoredValue(statement, column);
     }
 
 private:
@@ -133,10 +139,8 @@ std::shared_ptr<const FieldNames> ColumnNames(sqlite3_stmt* statement)
     return std::make_shared<const FieldNames>(std::move(names));
 }
 
-}  // namespace
-
-Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
-                   std::shared_ptr<const FieldNames>* names)
+// The names of the statement's columns: those its last run read, or read now.
+std::shared_ptr<const FieldNames> NamesOf(sqlite3_stmt* statement, std::shared_ptr<const FieldNames>* names)
 {
     const int width = sqlite3_column_count(statement);
     std::shared_ptr<const FieldNames> fields = names ? *names : nullptr;
@@ -145,6 +149,67 @@ Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const 
         if (names)
             *names = fields;
     }
+    return fields;
+}
+
+// The row a statement stands on, its values read as text when asked: a number as Recordset::Text writes it.
+class StatementRow final : public RowView {
+public:
+    StatementRow(sqlite3_stmt* statement, std::shared_ptr<const FieldNames> fields)
+        : statement_(statement), fields_(std::move(fields))
+    {
+    }
+
+    int FieldIndex(QStringView name) const override { return fields_->IndexOf(name); }
+    bool IsNull(int index) const override { return sqlite3_column_type(statement_, Checked(index)) == SQLITE_NULL; }
+    QStringView Text(int index) const override
+    {
+        QString& text = texts_.Column(Checked(index));
+        switch (sqlite3_column_type(statement_, index)) {
+        case SQLITE_NULL:
+            text.clear();
+            break;
+        case SQLITE_TEXT: {
+            const char* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, index));
+            const int size = sqlite3_column_bytes(statement_, index);
+            // Widened in place: catalogue texts are ASCII nearly always; any other goes through the decoder.
+            text.resize(size);
+            QChar* out = text.data();
+            qsizetype i = 0;
+            for (; i < size && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+                out[i] = QChar(char16_t(bytes[i]));
+            if (i < size)
+                text = QString::fromUtf8(bytes, size);
+            break;
+        }
+        default:
+            text = Recordset::ToText(StoredValue(statement_, index));
+            break;
+        }
+        return text;
+    }
+
+private:
+    // A column the row lacks is refused as a recordset refuses it.
+    int Checked(int index) const
+    {
+        if (index < 0 || index >= fields_->Count())
+            throw DbError(QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+        return index;
+    }
+
+    sqlite3_stmt* statement_;
+    std::shared_ptr<const FieldNames> fields_;
+    mutable TextBuffers texts_;
+};
+
+}  // namespace
+
+Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
+                   std::shared_ptr<const FieldNames>* names)
+{
+    const int width = sqlite3_column_count(statement);
+    std::shared_ptr<const FieldNames> fields = NamesOf(statement, names);
     RowValues values(width);
     ColumnReader reader(width);
     for (; stepped == SQLITE_ROW; stepped = sqlite3_step(statement))
@@ -153,6 +218,16 @@ Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const 
     if (stepped != SQLITE_DONE)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), quoted);
     return Recordset(std::move(fields), std::move(values));
+}
+
+void VisitRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
+               std::shared_ptr<const FieldNames>* names, const RowVisitor& visit)
+{
+    const StatementRow row(statement, NamesOf(statement, names));
+    for (; stepped == SQLITE_ROW; stepped = sqlite3_step(statement))
+        visit(row);
+    if (stepped != SQLITE_DONE)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), quoted);
 }
 
 }  // namespace db

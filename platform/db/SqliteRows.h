@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,5 +23,9 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
 // read when missing or of another width).
 Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
                    std::shared_ptr<const FieldNames>* names = nullptr);
+
+// As ReadRows, but hands each row to visit as it is read and keeps none.
+void VisitRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,
+               std::shared_ptr<const FieldNames>* names, const RowVisitor& visit);
 
 }  // namespace db

@@ -12,9 +12,9 @@ constexpr int kDepartmentGap = 100;
 // Writes the name as LineName gives it at the line's start and blanks up to the tag. Catalogue names are
 // nearly always plain ASCII: those are cased as they are copied, without the copies full Unicode casing
 // needs; any other name goes the general way.
-void WriteLineName(QChar* out, const QString& description)
+void WriteLineName(QChar* out, QStringView description)
 {
-    const QStringView cut = QStringView(description).left(kLineNameWidth);
+    const QStringView cut = description.left(kLineNameWidth);
     bool plain = true;
     for (QChar c : cut)
         plain = plain && c.unicode() < 0x80;
@@ -32,7 +32,7 @@ void WriteLineName(QChar* out, const QString& description)
         }
     } else {
         // Full casing may lengthen a name; what passes the tag's place is cut off.
-        const QString name = LineName(description);
+        const QString name = LineName(description.toString());
         written = std::min<qsizetype>(name.size(), kLineTagStart);
         std::copy_n(name.cbegin(), written, out);
     }
@@ -55,9 +55,9 @@ void WriteCode(QChar* out, QStringView trimmedCode)
 
 // A line of the name, the tag of tagWidth places and the code: its length known first, so thousands are
 // built at each load with one allocation each and no growing.
-QString ExamLineOf(const QString& description, QStringView tag, qsizetype tagWidth, const QString& code)
+QString ExamLineOf(QStringView description, QStringView tag, qsizetype tagWidth, QStringView code)
 {
-    const QStringView trimmedCode = QStringView(code).trimmed();
+    const QStringView trimmedCode = code.trimmed();
     QString line(kLineTagStart + tagWidth + std::max<qsizetype>(kCodeWidth, trimmedCode.size()), Qt::Uninitialized);
     QChar* out = line.data();
     WriteLineName(out, description);
@@ -77,18 +77,28 @@ QString LineName(const QString& description)
     return name.trimmed();
 }
 
-QString LaboratoryLine(const QString& description, const QString& sectionCode, const QString& code)
+QString LaboratoryLine(QStringView description, QStringView sectionCode, QStringView code)
 {
     // Three places: a longer section code is cut to them rather than the exam left out of the list.
-    const QStringView section = QStringView(sectionCode).trimmed().left(3);
+    const QStringView section = sectionCode.trimmed().left(3);
     QChar tag[5] = {u'L', u'B'};
     std::copy(section.begin(), section.end(), tag + 2);
     return ExamLineOf(description, QStringView(tag, 2 + section.size()), 5, code);
 }
 
+QString LaboratoryLine(const QString& description, const QString& sectionCode, const QString& code)
+{
+    return LaboratoryLine(QStringView(description), QStringView(sectionCode), QStringView(code));
+}
+
+QString ExamLine(QStringView description, QStringView tag, QStringView code)
+{
+    return ExamLineOf(description, tag.left(2), 3, code);
+}
+
 QString ExamLine(const QString& description, const QString& tag, const QString& code)
 {
-    return ExamLineOf(description, QStringView(tag).left(2), 3, code);
+    return ExamLine(QStringView(description), QStringView(tag), QStringView(code));
 }
 
 ExamLineParts ParseExamLine(const QString& line)

@@ -25,8 +25,10 @@ struct ExamLineParts {
 QString LineName(const QString& description);
 
 // A laboratory line; a section code longer than its three places is cut to them.
+QString LaboratoryLine(QStringView description, QStringView sectionCode, QStringView code);
 QString LaboratoryLine(const QString& description, const QString& sectionCode, const QString& code);
 // A line of any other examination list; tag is the two-letter department code.
+QString ExamLine(QStringView description, QStringView tag, QStringView code);
 QString ExamLine(const QString& description, const QString& tag, const QString& code);
 // Takes a line of either kind apart. The code is everything after the tag, so a code of five or more
 // characters comes back whole.

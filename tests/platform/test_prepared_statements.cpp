@@ -58,6 +58,23 @@ TEST_F(PreparedStatementsTest, AStatementRunAfterTheSchemaChangedSeesTheNewSchem
     EXPECT_EQ(Db().Open(all).FieldCount(), 2);
 }
 
+TEST_F(PreparedStatementsTest, AStarReadAfterItsTableWasBuiltAgainNamesTheNewColumns)
+{
+    // As wide as before, but in another order: the names kept from the last run no longer fit.
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbRebuilt (IdNum VARCHAR(11), LastName VARCHAR(40))"));
+    Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbRebuilt VALUES ('1B', 'REYES')"));
+    const QString all = QStringLiteral("SELECT * FROM PATIENT_DATA..tbRebuilt");
+    EXPECT_EQ(Db().Open(all).Text(QStringLiteral("LastName")), "REYES");
+    auto other = OpenSecondWorkstation();
+    other->Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbRebuilt"));
+    other->Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbRebuilt (LastName VARCHAR(40), IdNum VARCHAR(11))"));
+    other->Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbRebuilt VALUES ('SANTOS', '2B')"));
+    const db::Recordset rs = Db().Open(all);
+    EXPECT_EQ(rs.FieldName(0), "LastName");
+    EXPECT_EQ(rs.Text(QStringLiteral("LastName")), "SANTOS");
+    EXPECT_EQ(rs.Text(QStringLiteral("IdNum")), "2B");
+}
+
 TEST_F(PreparedStatementsTest, AStatementThatFoundNoTableFindsItOnceAnotherWorkstationMadeIt)
 {
     Db().Execute(QStringLiteral("USE PATIENT_DATA"));
@@ -91,25 +108,8 @@ TEST_F(PreparedStatementsTest, TransactionsAndFailuresLeaveKeptStatementsReusabl
     EXPECT_EQ(other->Execute(insert, {"9Z"}), 1);
 }
 
-TEST(PreparedStatementsRulesTest, OnlyStatementsWhoseColumnsCannotGrowAreKept)
+TEST(PreparedStatementsRulesTest, StatementsThatChangeTheSchemaAreKnownByTheirFirstWord)
 {
-    const struct {
-        const char* sql;
-        bool mayKeep;
-    } cases[] = {
-        {"SELECT a, b FROM \"P..t\" WHERE a = ?1", true},
-        {"SELECT COUNT(*) FROM \"P..t\"", true},
-        {"SELECT COUNT( * ) AS n FROM \"P..t\" WHERE b = '*'", true},
-        {"SELECT \"odd*name\" FROM \"P..t\"", true},
-        {"SELECT 'it''s *' FROM \"P..t\"", true},
-        {"SELECT * FROM \"P..t\"", false},
-        {"SELECT p.* FROM \"P..t\" p", false},
-        {"SELECT a * 2 FROM \"P..t\"", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.sql);
-        EXPECT_EQ(db::PreparedStatements::MayKeep(QString::fromUtf8(c.sql)), c.mayKeep);
-    }
     EXPECT_TRUE(db::PreparedStatements::ChangesSchema(QStringLiteral("CREATE TABLE x (a)")));
     EXPECT_TRUE(db::PreparedStatements::ChangesSchema(QStringLiteral("alter table x add b")));
     EXPECT_TRUE(db::PreparedStatements::ChangesSchema(QStringLiteral("DROP INDEX i")));

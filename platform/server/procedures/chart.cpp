@@ -1,5 +1,7 @@
 // STATION procedures of the chart: its header's membership, PhilHealth and room checks, and the exam
 // catalogues its lists and the department pickers are filled from.
+#include <vector>
+
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/VisitRows.h"
 
@@ -73,24 +75,36 @@ const Catalogue kCatalogues[] = {
     {"STATION..NuclearExams", "BUILD_FILE..tbCoNucExam", "NucExamID", "NucExam", nullptr},
 };
 
-// The catalogue's rows in the order of their names. Table and column names come from the list above.
-void ListCatalogue(db::ProcContext& ctx, const Catalogue& catalogue)
+// The query of a catalogue's rows in the order of their names. Table and column names come from the list
+// above.
+QString CatalogueQuery(const Catalogue& catalogue)
 {
     const QString status = QStringLiteral("CASE WHEN COALESCE(E.Status, '1') = '1' THEN 'A' ELSE 'I' END AS Status");
-    if (!catalogue.revenue) {
-        ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT %1, E.%2 AS Description, E.%3 AS Code FROM %4 E ORDER BY E.%2")
-                                            .arg(status, QLatin1String(catalogue.name), QLatin1String(catalogue.key),
-                                                 QLatin1String(catalogue.table)));
-        return;
-    }
+    if (!catalogue.revenue)
+        return QStringLiteral("SELECT %1, E.%2 AS Description, E.%3 AS Code FROM %4 E ORDER BY E.%2")
+            .arg(status, QLatin1String(catalogue.name), QLatin1String(catalogue.key), QLatin1String(catalogue.table));
     const bool laboratory = QLatin1String(catalogue.revenue) == QLatin1String("LB");
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT %1, E.%2 AS Description, E.%3 AS Code, %4C.Common AS Common FROM %5 E "
-                                                   "LEFT JOIN STATION..tbNurse_CommonExams C ON C.RevenueID = ? AND C.ExamID = E.%3 "
-                                                   "ORDER BY E.%2")
-                                        .arg(status, QLatin1String(catalogue.name), QLatin1String(catalogue.key),
-                                             laboratory ? QStringLiteral("E.LabSectionID AS sectioncode, ") : QString(),
-                                             QLatin1String(catalogue.table)),
-                                    {QLatin1String(catalogue.revenue)});
+    return QStringLiteral("SELECT %1, E.%2 AS Description, E.%3 AS Code, %4C.Common AS Common FROM %5 E "
+                          "LEFT JOIN STATION..tbNurse_CommonExams C ON C.RevenueID = ? AND C.ExamID = E.%3 "
+                          "ORDER BY E.%2")
+        .arg(status, QLatin1String(catalogue.name), QLatin1String(catalogue.key),
+             laboratory ? QStringLiteral("E.LabSectionID AS sectioncode, ") : QString(), QLatin1String(catalogue.table));
+}
+
+// Made once: every chart opening reads every catalogue, and a text kept in one place is known again at once.
+void ListCatalogue(db::ProcContext& ctx, const Catalogue& catalogue)
+{
+    static const std::vector<QString> queries = [] {
+        std::vector<QString> made;
+        for (const Catalogue& each : kCatalogues)
+            made.push_back(CatalogueQuery(each));
+        return made;
+    }();
+    const QString& query = queries[size_t(&catalogue - kCatalogues)];
+    if (catalogue.revenue)
+        ctx.Rows(query, {QLatin1String(catalogue.revenue)});
+    else
+        ctx.Rows(query);
 }
 
 // The departments the chart's Other Departments list opens a request window for, by name.
