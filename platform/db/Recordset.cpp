@@ -60,7 +60,12 @@ Recordset::Recordset(QStringList columns, QList<QVariantList> rows)
 }
 
 Recordset::Recordset(std::shared_ptr<const FieldNames> fields, RowValues values)
-    : fields_(std::move(fields)), values_(std::make_shared<const RowValues>(std::move(values)))
+    : Recordset(std::move(fields), std::make_shared<const RowValues>(std::move(values)))
+{
+}
+
+Recordset::Recordset(std::shared_ptr<const FieldNames> fields, std::shared_ptr<const RowValues> values)
+    : fields_(std::move(fields)), values_(std::move(values))
 {
     rowCount_ = fields_ && fields_->Count() > 0 ? int(values_->Size() / fields_->Count()) : 0;
 }

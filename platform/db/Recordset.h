@@ -69,6 +69,7 @@ public:
     Recordset(QStringList columns, QList<QVariantList> rows);
     // The values row after row, fields.Count() to a row.
     Recordset(std::shared_ptr<const FieldNames> fields, RowValues values);
+    Recordset(std::shared_ptr<const FieldNames> fields, std::shared_ptr<const RowValues> values);
 
     bool Eof() const { return position_ >= rowCount_; }
     bool IsEmpty() const { return rowCount_ == 0; }

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <string>
-#include <string_view>
+#include <QVarLengthArray>
+
 #include <vector>
 
 #include "platform/db/DbError.h"
@@ -96,7 +96,7 @@ QVariant StoredValue(sqlite3_stmt* statement, int column)
 // storage were most of the reading.
 class ColumnReader {
 public:
-    explicit ColumnReader(int width) : above_(size_t(width)) {}
+    explicit ColumnReader(int width) : above_(width) {}
 
     QVariant Value(sqlite3_stmt* statement, int column)
     {
@@ -107,10 +107,27 @@ public:
 
 private:
     struct Above {
-        std::string bytes;
         QString text;
         bool read = false;
     };
+
+    // Whether the stored bytes read as the text made above: compared in place for ASCII, nearly every text.
+    static bool ReadsAs(const char* bytes, int size, const QString& text)
+    {
+        const QChar* chars = text.constData();
+        int i = 0;
+        if (text.size() == size) {
+            for (; i < size && static_cast<unsigned char>(bytes[i]) < 0x80; ++i)
+                if (chars[i].unicode() != static_cast<unsigned char>(bytes[i]))
+                    return false;
+            if (i == size)
+                return true;
+        }
+        for (; i < size; ++i)
+            if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+                return QString::fromUtf8(bytes, size) == text;
+        return false;  // ASCII of another length
+    }
 
     const QString& Text(sqlite3_stmt* statement, int column)
     {
@@ -118,17 +135,16 @@ private:
         // empty text stays an empty text, not a null one.
         const char* text = static_cast<const char*>(sqlite3_column_blob(statement, column));
         const int bytes = sqlite3_column_bytes(statement, column);
-        const std::string_view stored(text ? text : "", size_t(bytes));
-        Above& above = above_[size_t(column)];
-        if (!above.read || stored != above.bytes) {
-            above.bytes.assign(stored);
+        Above& above = above_[column];
+        if (!above.read || !ReadsAs(text ? text : "", bytes, above.text)) {
             above.text = bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
             above.read = true;
         }
         return above.text;
     }
 
-    std::vector<Above> above_;
+    // Most results are a few columns wide: their memory is taken with the reader's own.
+    QVarLengthArray<Above, 16> above_;
 };
 
 std::shared_ptr<const FieldNames> ColumnNames(sqlite3_stmt* statement)
@@ -210,14 +226,15 @@ Recordset ReadRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const 
 {
     const int width = sqlite3_column_count(statement);
     std::shared_ptr<const FieldNames> fields = NamesOf(statement, names);
-    RowValues values(width);
+    // Made where the recordset keeps them, so they are neither moved nor allocated again.
+    auto values = std::make_shared<RowValues>(width);
     ColumnReader reader(width);
     for (; stepped == SQLITE_ROW; stepped = sqlite3_step(statement))
         for (int i = 0; i < width; ++i)
-            values.Append(reader.Value(statement, i));
+            values->Append(reader.Value(statement, i));
     if (stepped != SQLITE_DONE)
         throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), quoted);
-    return Recordset(std::move(fields), std::move(values));
+    return Recordset(std::move(fields), std::shared_ptr<const RowValues>(std::move(values)));
 }
 
 void VisitRows(sqlite3* handle, sqlite3_stmt* statement, int stepped, const QString& quoted,

@@ -52,9 +52,11 @@ protected:
         const QVariantList rows[] = {
             {1, QStringLiteral("URINALYSIS"), 120.5, QStringLiteral("L020")},
             {2, QStringLiteral("NIÑO CHECK-UP, ÄRZTLICH"), 0.1, QString()},
-            {3, QStringLiteral(""), QVariant(), QStringLiteral("L9")},
-            {4, QStringLiteral("A LONGER NAME THAN ANY BEFORE IT IN THIS LIST, TO GROW THE BUFFER"), 1e15, QStringLiteral("X")},
-            {5, QStringLiteral("SHORT"), -3.0, QStringLiteral("Y")},
+            // Codes as long in bytes as the one above, told apart only past ASCII; and one repeated.
+            {3, QStringLiteral(""), QVariant(), QStringLiteral("ÑA1")},
+            {4, QStringLiteral("A LONGER NAME THAN ANY BEFORE IT IN THIS LIST, TO GROW THE BUFFER"), 1e15, QStringLiteral("ÑO1")},
+            {5, QStringLiteral("SHORT"), -3.0, QStringLiteral("ÑO1")},
+            {6, QStringLiteral("SHORT"), 2.0, QStringLiteral("L9")},
         };
         for (const QVariantList& row : rows)
             Db().Execute(QStringLiteral("INSERT INTO STATION..tbMixed VALUES (?, ?, ?, ?)"), row);
@@ -76,9 +78,12 @@ TEST_F(RowViewTest, RowsHandedOverReadAsTheRowsKept)
 {
     const QString query = QStringLiteral("SELECT RowID, Name, Amount, Code FROM STATION..tbMixed WHERE RowID >= ? ORDER BY RowID");
     const Rows expected = Kept(conn_->Open(query, {2}));
-    ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(expected.size(), 5u);
     EXPECT_EQ(expected[0], (QStringList{"2", "NIÑO CHECK-UP, ÄRZTLICH", "0.1", "<null>"}));
-    EXPECT_EQ(expected[1], (QStringList{"3", "", "<null>", "L9"}));
+    EXPECT_EQ(expected[1], (QStringList{"3", "", "<null>", "ÑA1"}));
+    EXPECT_EQ(expected[2][3], "ÑO1");
+    EXPECT_EQ(expected[3][3], "ÑO1");
+    EXPECT_EQ(expected[4][3], "L9");
     const struct {
         const char* how;
         std::function<void(const db::RowVisitor&)> read;
@@ -115,10 +120,10 @@ TEST_F(RowViewTest, ARowThatFailsLeavesTheConnectionReadyForTheNext)
     EXPECT_EQ(seen, 1);
     // The statement was reset: another workstation may write at once, and the same query reads again whole.
     auto other = OpenSecondWorkstation();
-    EXPECT_EQ(other->Execute(QStringLiteral("UPDATE STATION..tbMixed SET Code = 'Z' WHERE RowID = 5")), 1);
+    EXPECT_EQ(other->Execute(QStringLiteral("UPDATE STATION..tbMixed SET Code = 'Z' WHERE RowID = 6")), 1);
     Collected collected(2);
     conn_->OpenRows(query, {}, std::ref(collected));
-    EXPECT_EQ(collected.rows.size(), 5u);
+    EXPECT_EQ(collected.rows.size(), 6u);
     EXPECT_EQ(conn_->TransactionLevel(), 0);
 }
 
