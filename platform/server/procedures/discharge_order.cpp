@@ -124,13 +124,15 @@ void HBPSPassedTimeLimit(db::ProcContext& ctx)
 void GetAdditionalDoctors(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 0);
-    QStringList parts;
-    for (int n = 1; n <= 5; ++n)
-        parts << QStringLiteral("SELECT %1 AS Slot, DoctorID%1 AS ID FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?").arg(n);
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT D.ID, Build_File.dbo.fn_GetDoctorsName(D.ID) AS Name FROM (") +
-                                        parts.join(QStringLiteral(" UNION ALL ")) +
-                                        QStringLiteral(") D WHERE LTRIM(RTRIM(ISNULL(D.ID, ''))) <> '' ORDER BY D.Slot"),
-                                    {idNum, idNum, idNum, idNum, idNum});
+    // Made once: the same text at every call is known again at once among the statements kept.
+    static const QString query = [] {
+        QStringList parts;
+        for (int n = 1; n <= 5; ++n)
+            parts << QStringLiteral("SELECT %1 AS Slot, DoctorID%1 AS ID FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?").arg(n);
+        return QStringLiteral("SELECT D.ID, Build_File.dbo.fn_GetDoctorsName(D.ID) AS Name FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
+               QStringLiteral(") D WHERE LTRIM(RTRIM(ISNULL(D.ID, ''))) <> '' ORDER BY D.Slot");
+    }();
+    ctx.result.rows = ctx.conn.Open(query, {idNum, idNum, idNum, idNum, idNum});
 }
 
 // BILLING..sp_Billing_RevokeHBPS (IdNum, employee, reason): billing gives a sent order back to the ER. The
