@@ -83,6 +83,7 @@ void frmHBPSCaseRate::Design()
     // Every opening sets the order's date; starting at today's, as a date picker does, it seldom changes.
     dtpOrder->setDate(QDate::currentDate());
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
+    orderTime_.Attach(*dtpOrderTime);
     lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
     dtpBill = new QDateTimeEdit(fraDcrInfo);
@@ -211,7 +212,10 @@ void frmHBPSCaseRate::Design()
     txtOperation->setEnabled(false);
     ShowOperationTextColour();
     dtpOperation = NewDate(fraOperationBRLO, "dtpOperation");
+    // A new order's operation day is today, as the order's is.
+    dtpOperation->setDate(QDate::currentDate());
     dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
+    operationTime_.Attach(*dtpOperTime);
     withOperation->addWidget(lblWOperation);
     withOperation->addWidget(optWithOperation[0]);
     withOperation->addWidget(optWithOperation[1]);
