@@ -1,7 +1,7 @@
 #include "discharge_order/rules/CaseRateFigures.h"
 
-#include <QLocale>
 #include <cmath>
+#include <iterator>
 
 #include "session/checks/ValueConversions.h"
 
@@ -35,8 +35,19 @@ QString FeeAmountText(double amount)
     const qint64 whole = qint64(std::llround(amount));
     if (whole == 0)
         return {};
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(whole);
+    // The digits in groups of three written out here: a locale's number formatting costs more than the
+    // rest of a fee cell, and an opening writes dozens of them.
+    char text[32];
+    char* start = std::end(text);
+    quint64 rest = whole < 0 ? 0 - quint64(whole) : quint64(whole);
+    for (int digits = 0; rest != 0; ++digits, rest /= 10) {
+        if (digits != 0 && digits % 3 == 0)
+            *--start = ',';
+        *--start = char('0' + rest % 10);
+    }
+    if (whole < 0)
+        *--start = '-';
+    return QString::fromLatin1(start, std::end(text) - start);
 }
 
 qint64 FeeAmountOf(const QString& text)

@@ -84,6 +84,7 @@ void frmHBPSCaseRate::Design()
     dtpOrder->setDate(QDate::currentDate());
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
     orderTime_.Attach(*dtpOrderTime);
+    dtpOrderTime->hide();
     lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
     dtpBill = new QDateTimeEdit(fraDcrInfo);
@@ -138,6 +139,9 @@ void frmHBPSCaseRate::Design()
     txtMedDiagnosis->setMaximumHeight(60);
     oldDiagnosis->addWidget(txtMedDiagnosis);
     root->addWidget(fraOldDiagnosis);
+    // The free-text frames and the order's time start as most openings leave them (coded diagnoses, fee
+    // grids, a new order's "Auto" time), so an opening changes only what differs.
+    fraOldDiagnosis->hide();
 
     // The final diagnoses with their case rates and fees.
     fraICD = new QGroupBox(QStringLiteral("Final Diagnosis (ICD)"), this);
@@ -216,6 +220,9 @@ void frmHBPSCaseRate::Design()
     dtpOperation->setDate(QDate::currentDate());
     dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
     operationTime_.Attach(*dtpOperTime);
+    // Closed until the order states an operation, as every opening starts them.
+    dtpOperation->setEnabled(false);
+    dtpOperTime->setEnabled(false);
     withOperation->addWidget(lblWOperation);
     withOperation->addWidget(optWithOperation[0]);
     withOperation->addWidget(optWithOperation[1]);
@@ -270,6 +277,7 @@ void frmHBPSCaseRate::Design()
     txtMedicalFees->setObjectName(QStringLiteral("txtMedicalFees"));
     oldPf->addWidget(txtMedicalFees);
     fees->addWidget(fraOldPF);
+    fraOldPF->hide();
     root->addLayout(fees, 2);
 
     auto* buttons = new QHBoxLayout;

@@ -47,7 +47,9 @@ TEST(CaseRateFigures, AmountsShownAndReadBackInWholePesos)
     const struct {
         double amount;
         const char* shown;
-    } shown[] = {{1500, "1,500"}, {0, ""}, {999.5, "1,000"}, {1234567, "1,234,567"}, {-2500, "-2,500"}};
+    } shown[] = {{1500, "1,500"},        {0, ""},        {999.5, "1,000"},        {1234567, "1,234,567"}, {-2500, "-2,500"},
+                 {7, "7"},               {100, "100"},   {1000, "1,000"},         {-999, "-999"},         {-1000000, "-1,000,000"},
+                 {999999.6, "1,000,000"}, {0.4, ""},     {12345678901, "12,345,678,901"}};
     for (const auto& c : shown)
         EXPECT_EQ(FeeAmountText(c.amount), c.shown) << c.amount;
     const struct {
