@@ -50,6 +50,23 @@ QString FeeAmountText(double amount)
     return QString::fromLatin1(start, std::end(text) - start);
 }
 
+QString PlainFeeShown(const QString& plain)
+{
+    if (plain.isEmpty())
+        return {};
+    // Nearly every fee is a whole number, read here digit by digit; a decimal one is read as a number.
+    const bool negative = plain.startsWith(u'-');
+    qsizetype at = negative ? 1 : 0;
+    bool whole = at < plain.size() && plain.size() - at <= 15;
+    qint64 number = 0;
+    for (; whole && at < plain.size(); ++at) {
+        const char16_t c = plain[at].unicode();
+        whole = c >= u'0' && c <= u'9';
+        number = number * 10 + (c - u'0');
+    }
+    return FeeAmountText(whole ? double(negative ? -number : number) : plain.toDouble());
+}
+
 qint64 FeeAmountOf(const QString& text)
 {
     QString plain = text;

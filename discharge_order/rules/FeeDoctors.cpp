@@ -87,13 +87,16 @@ QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bo
     for (int n = 5; n <= last; ++n)
         attending << n;
     QList<AdmissionDoctorColumn> columns;
+    columns.reserve(attending.size() + 6);
     for (int i = 0; i < attending.size(); ++i)
-        columns.append({QStringLiteral("AttendingDr%1").arg(attending[i]), QStringLiteral("AtDr%1Name").arg(i + 1)});
+        columns.append({QStringLiteral("AttendingDr") + QString::number(attending[i]), QStringLiteral("AtDr") + QString::number(i + 1) + QStringLiteral("Name")});
     const bool referringFirst = moreThanFiveDoctors && fiveReferring;
     if (referringFirst) {
         columns.append({QStringLiteral("ReferringDr"), QStringLiteral("ReferringDr1Name")});
-        for (int n = 2; n <= 5; ++n)
-            columns.append({QStringLiteral("ReferringDr%1").arg(n), QStringLiteral("ReferringDr%1Name").arg(n)});
+        for (int n = 2; n <= 5; ++n) {
+            const QString number = QString::number(n);
+            columns.append({QStringLiteral("ReferringDr") + number, QStringLiteral("ReferringDr") + number + QStringLiteral("Name")});
+        }
     }
     columns.append({QStringLiteral("AdmittingDr"), QStringLiteral("AdmDRName")});
     if (!referringFirst)

@@ -46,7 +46,7 @@ inline QString Cell(const QTableWidget& grid, int row, int column)
 // A fee look-up's plain number as a fee cell shows it ("#,###"); nothing found stays empty.
 inline QString FeeCell(const QString& plain)
 {
-    return plain.isEmpty() ? QString() : FeeAmountText(plain.toDouble());
+    return PlainFeeShown(plain);
 }
 
 inline bool AtBrlo()

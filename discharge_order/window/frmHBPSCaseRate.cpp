@@ -339,8 +339,10 @@ void frmHBPSCaseRate::StartNewOrder()
     dtpBill->setMinimumDate(today);
     dtpOrder->setMinimumDate(today);
     dtpOperation->setDateRange(today, today);
-    dtpOrder->setDate(today);
-    dtpOperation->setDate(today);
+    // A date set anew is formatted again even when it is the same.
+    for (QDateEdit* picker : {dtpOrder, dtpOperation})
+        if (picker->date() != today)
+            picker->setDate(today);
     orderTime_.Hold(now.time());
     operationTime_.Hold(now.time());
     Command1[0]->setEnabled(true);
