@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "session/checks/ValueConversions.h"
 
@@ -12,6 +13,24 @@ namespace {
 double NumberOr(const QVariant& value, double none)
 {
     return value.isNull() || !value.isValid() ? none : value.toDouble();
+}
+
+// A whole number of up to 15 digits, with a minus sign or none, read digit by digit: nearly every fee is
+// one, and reading it as a decimal costs more than the rest of its cell. Anything else is no whole number.
+std::optional<qint64> WholeNumber(const QString& text)
+{
+    const bool negative = text.startsWith(u'-');
+    const qsizetype first = negative ? 1 : 0;
+    if (text.size() == first || text.size() - first > 15)
+        return std::nullopt;
+    qint64 number = 0;
+    for (qsizetype at = first; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        number = number * 10 + (c - u'0');
+    }
+    return negative ? -number : number;
 }
 
 }  // namespace
@@ -54,23 +73,16 @@ QString PlainFeeShown(const QString& plain)
 {
     if (plain.isEmpty())
         return {};
-    // Nearly every fee is a whole number, read here digit by digit; a decimal one is read as a number.
-    const bool negative = plain.startsWith(u'-');
-    qsizetype at = negative ? 1 : 0;
-    bool whole = at < plain.size() && plain.size() - at <= 15;
-    qint64 number = 0;
-    for (; whole && at < plain.size(); ++at) {
-        const char16_t c = plain[at].unicode();
-        whole = c >= u'0' && c <= u'9';
-        number = number * 10 + (c - u'0');
-    }
-    return FeeAmountText(whole ? double(negative ? -number : number) : plain.toDouble());
+    const std::optional<qint64> whole = WholeNumber(plain);
+    return FeeAmountText(whole ? double(*whole) : plain.toDouble());
 }
 
 qint64 FeeAmountOf(const QString& text)
 {
     QString plain = text;
     plain.remove(u',');
+    if (const std::optional<qint64> whole = WholeNumber(plain))
+        return *whole;
     return qint64(std::llround(modGlobals::checks::LeadingNumber(plain)));
 }
 

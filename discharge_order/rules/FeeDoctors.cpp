@@ -6,8 +6,9 @@ namespace {
 
 bool Holds(const QStringList& codes, const QString& code, int skippedRow)
 {
+    // Every entry is checked against every listed code: a view trims without copying.
     for (int row = 0; row < codes.size(); ++row) {
-        const QString listed = codes[row].trimmed();
+        const QStringView listed = QStringView(codes[row]).trimmed();
         if (row == skippedRow || listed.isEmpty() || listed == QLatin1String("0"))
             continue;
         if (listed.compare(code, Qt::CaseInsensitive) == 0)

@@ -314,6 +314,10 @@ void frmHBPSCaseRate::Design()
         StatusPanels[i] = new QLabel(StatusBar1);
         StatusBar1->addWidget(StatusPanels[i], 1);
     }
+    // The panels' captions are every opening's; a label given its own text again does nothing.
+    StatusPanels[0]->setText(QStringLiteral("USERID"));
+    StatusPanels[2]->setText(QStringLiteral("BILLING DATE"));
+    StatusPanels[4]->setText(QStringLiteral("NOTICE DATE"));
     root->addWidget(StatusBar1);
 
     // The grids' columns and headers, and the search buttons beside the diagnoses, are the window's own:

@@ -64,7 +64,8 @@ TEST(CaseRateFigures, AmountsShownAndReadBackInWholePesos)
     const struct {
         const char* text;
         qint64 read;
-    } read[] = {{"1,500", 1500}, {"", 0}, {" 2,000.6", 2001}, {"abc", 0}, {"12,345,678,901", 12345678901LL}};
+    } read[] = {{"1,500", 1500},  {"", 0},     {" 2,000.6", 2001}, {"abc", 0},     {"12,345,678,901", 12345678901LL},
+                {"-2,500", -2500}, {"-", 0},    {"12a", 12},         {"1e3", 1000},  {"1,234,567,890,123,456", 1234567890123456LL}};
     for (const auto& c : read)
         EXPECT_EQ(FeeAmountOf(c.text), c.read) << c.text;
 }
