@@ -93,8 +93,8 @@ void frmHBPSCaseRate::WriteCaseRateFees(int row, int caseType)
 {
     db::Connection& conn = session::Db();
     const QString package = RowPackage(row);
-    SetCell(*mshflxICD, row, 6, FeeCell(data::GetHospitalFee(conn, package, caseType)));
-    SetCell(*mshflxICD, row, 7, FeeCell(data::GetProfessionalFee(conn, package, caseType)));
+    SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, caseType)));
+    SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, caseType)));
 }
 
 void frmHBPSCaseRate::LoadFinalDiagnoses()
@@ -130,8 +130,8 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
         const QString package = data::GetICDPackageID(conn, icd);
         const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
         ShowCaseRateName(row, name.isEmpty() ? QStringLiteral("No case rate.") : name);
-        SetCell(*mshflxICD, row, 6, FeeCell(data::GetHospitalFee(conn, package, 1)));
-        SetCell(*mshflxICD, row, 7, FeeCell(data::GetProfessionalFee(conn, package, 1)));
+        SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, 1)));
+        SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, 1)));
         // The description saved with the order, else the case rate's, else the catalogue's.
         QString description = rs.Text(3);
         if (description.isEmpty() && !package.isEmpty())
