@@ -84,6 +84,7 @@ void frmHBPSCaseRate::Design()
     dtpOrder->setDate(QDate::currentDate());
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
     orderTime_.Attach(*dtpOrderTime);
+    // A new order shows "Auto" in its place; an opening shows it for an order on file.
     dtpOrderTime->hide();
     lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
@@ -139,8 +140,8 @@ void frmHBPSCaseRate::Design()
     txtMedDiagnosis->setMaximumHeight(60);
     oldDiagnosis->addWidget(txtMedDiagnosis);
     root->addWidget(fraOldDiagnosis);
-    // The free-text frames and the order's time start as most openings leave them (coded diagnoses, fee
-    // grids, a new order's "Auto" time), so an opening changes only what differs.
+    // The free-text frames start hidden, as most openings leave them (coded diagnoses, fee grids), so an
+    // opening changes only what differs.
     fraOldDiagnosis->hide();
 
     // The final diagnoses with their case rates and fees.
