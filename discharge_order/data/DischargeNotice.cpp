@@ -64,7 +64,8 @@ QString NoticeDateText(const QDateTime& when)
 {
     if (!when.isValid())
         return {};
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
 QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow, bool fifteen)

@@ -52,9 +52,13 @@ std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString
 {
     if (icd.isEmpty() && rvs.isEmpty())
         return std::nullopt;
-    const QString select = QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ");
-    const db::Recordset rs = icd.isEmpty() ? conn.Open(select + QStringLiteral("RVS = ? ORDER BY RowID"), {idNum, rvs})
-                                           : conn.Open(select + QStringLiteral("ICD = ? ORDER BY RowID"), {idNum, icd});
+    const db::Recordset rs =
+        icd.isEmpty() ? conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS "
+                                                 "WHERE IDNUM = ? AND RVS = ? ORDER BY RowID"),
+                                  {idNum, rvs})
+                      : conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS "
+                                                 "WHERE IDNUM = ? AND ICD = ? ORDER BY RowID"),
+                                  {idNum, icd});
     if (rs.Eof())
         return std::nullopt;
     return SavedCodedRow{rs.Text(0).trimmed(), rs.Text(1).trimmed()};
@@ -227,17 +231,22 @@ db::Recordset AllSavedFees(db::Connection& conn, const QString& idNum)
 QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, const QList<AdmissionDoctorColumn>& columns)
 {
     // The column names come from the fixed list of the admission's doctor columns, never from input.
-    QStringList selected;
-    for (const AdmissionDoctorColumn& column : columns)
-        selected << QStringLiteral("P.%1 AS %1, Build_File.dbo.fn_GetDoctorsName(P.%1) AS %2").arg(column.Code, column.NameAlias);
-    const db::Recordset rs =
-        conn.Open(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM Patient_Data..tbpatient P WHERE P.IDNum = ?"),
-                  {idNum});
+    QString sql = QStringLiteral("SELECT ");
+    for (const AdmissionDoctorColumn& column : columns) {
+        if (&column != &columns.front())
+            sql += QStringLiteral(", ");
+        sql += QStringLiteral("P.") + column.Code + QStringLiteral(" AS ") + column.Code + QStringLiteral(", Build_File.dbo.fn_GetDoctorsName(P.") +
+               column.Code + QStringLiteral(") AS ") + column.NameAlias;
+    }
+    sql += QStringLiteral(" FROM Patient_Data..tbpatient P WHERE P.IDNum = ?");
+    const db::Recordset rs = conn.Open(sql, {idNum});
     QList<DoctorRef> doctors;
     if (rs.Eof())
         return doctors;
-    for (const AdmissionDoctorColumn& column : columns)
-        doctors.append({rs.Text(column.Code).trimmed(), rs.Text(column.NameAlias)});
+    // Each doctor's code and name stand side by side, in the columns' order.
+    doctors.reserve(columns.size());
+    for (int column = 0; column < columns.size(); ++column)
+        doctors.append({rs.Text(2 * column).trimmed(), rs.Text(2 * column + 1)});
     return doctors;
 }
 

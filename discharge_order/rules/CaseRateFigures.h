@@ -28,6 +28,8 @@ FeeSplit SplitPackage(const PackageFigures* package, int caseType);
 
 // An amount as the order shows it, whole pesos with thousands commas ("#,###"): 1500 is "1,500", 0 is "".
 QString FeeAmountText(double amount);
+// A look-up's plain fee ("7000", "3500.5") as a fee cell shows it; nothing found ("") stays empty.
+QString PlainFeeShown(const QString& plain);
 // An amount cell or box read back: commas removed, the number it begins with (0 for none), rounded to
 // whole pesos.
 qint64 FeeAmountOf(const QString& text);

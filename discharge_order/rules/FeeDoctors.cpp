@@ -6,8 +6,9 @@ namespace {
 
 bool Holds(const QStringList& codes, const QString& code, int skippedRow)
 {
+    // Every entry is checked against every listed code: a view trims without copying.
     for (int row = 0; row < codes.size(); ++row) {
-        const QString listed = codes[row].trimmed();
+        const QStringView listed = QStringView(codes[row]).trimmed();
         if (row == skippedRow || listed.isEmpty() || listed == QLatin1String("0"))
             continue;
         if (listed.compare(code, Qt::CaseInsensitive) == 0)
@@ -87,13 +88,16 @@ QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bo
     for (int n = 5; n <= last; ++n)
         attending << n;
     QList<AdmissionDoctorColumn> columns;
+    columns.reserve(attending.size() + 6);
     for (int i = 0; i < attending.size(); ++i)
-        columns.append({QStringLiteral("AttendingDr%1").arg(attending[i]), QStringLiteral("AtDr%1Name").arg(i + 1)});
+        columns.append({QStringLiteral("AttendingDr") + QString::number(attending[i]), QStringLiteral("AtDr") + QString::number(i + 1) + QStringLiteral("Name")});
     const bool referringFirst = moreThanFiveDoctors && fiveReferring;
     if (referringFirst) {
         columns.append({QStringLiteral("ReferringDr"), QStringLiteral("ReferringDr1Name")});
-        for (int n = 2; n <= 5; ++n)
-            columns.append({QStringLiteral("ReferringDr%1").arg(n), QStringLiteral("ReferringDr%1Name").arg(n)});
+        for (int n = 2; n <= 5; ++n) {
+            const QString number = QString::number(n);
+            columns.append({QStringLiteral("ReferringDr") + number, QStringLiteral("ReferringDr") + number + QStringLiteral("Name")});
+        }
     }
     columns.append({QStringLiteral("AdmittingDr"), QStringLiteral("AdmDRName")});
     if (!referringFirst)

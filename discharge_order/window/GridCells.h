@@ -43,12 +43,6 @@ inline QString Cell(const QTableWidget& grid, int row, int column)
     return modGlobals::CellText(grid, row, column);
 }
 
-// A fee look-up's plain number as a fee cell shows it ("#,###"); nothing found stays empty.
-inline QString FeeCell(const QString& plain)
-{
-    return plain.isEmpty() ? QString() : FeeAmountText(plain.toDouble());
-}
-
 inline bool AtBrlo()
 {
     return session::App().site.SiteCode == QLatin1String("BRLO");

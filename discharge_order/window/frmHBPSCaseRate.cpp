@@ -46,6 +46,9 @@ using frmHBPSCaseRateForm = session::FormInstance<frmHBPSCaseRate>;
 // The diagnoses' frame where the operation option takes the case rates' place: 3330 twips.
 constexpr int kShortICDFrame = 222;
 
+// The day a date picker holds until it is given one.
+const QDate kPickerFirstDate(2000, 1, 1);
+
 // Shows or hides a control; one already as wanted is left alone, since showing a control of a window
 // not yet on screen would polish it and lay out its children now, and again when the window shows.
 void SetShown(QWidget& control, bool shown)
@@ -254,6 +257,8 @@ void frmHBPSCaseRate::Form_Load()
         fraDcrInfo->setEnabled(layout.DischargeInfoEnabled);
     }
     SetShown(*cmdAdjustment, layout.AdjustmentShown);
+    orderTime_.PutInIfShown();
+    operationTime_.PutInIfShown();
     tmrServerDateTime_Timer();
     tmrServerDateTime->start();
 }
@@ -299,12 +304,16 @@ bool frmHBPSCaseRate::Check_Notice()
         dtpOperation->setDateRange(std::min(dtpOperation->minimumDate(), notice.OperationDate.date()),
                                    std::max(dtpOperation->maximumDate(), notice.OperationDate.date()));
         dtpOperation->setDate(notice.OperationDate.date());
-        dtpOperTime->setTime(notice.OperationDate.time());
+        operationTime_.Set(notice.OperationDate.time());
         txtOperation->setText(notice.Procedures);
+    } else {
+        // Built ahead at today for a new order; an order on file without an operation date keeps the
+        // picker's own first date, as it always has.
+        dtpOperation->setDate(kPickerFirstDate);
     }
     const QDateTime ordered = notice.OrderedDate.isValid() ? notice.OrderedDate : now;
     dtpOrder->setDate(ordered.date());
-    dtpOrderTime->setTime(ordered.time());
+    orderTime_.Set(ordered.time());
     txtMedicalFees->setPlainText(notice.MedicalFees);
     txtRemarks->setPlainText(notice.Remarks);
     txtMedDiagnosis->setPlainText(notice.FinalDiagnosis);
@@ -323,16 +332,19 @@ void frmHBPSCaseRate::StartNewOrder()
         box->setEnabled(false);
     ShowOperationTextColour();
     // The bill's date and time before its limit, so the limit finds it already in range: a picker shows
-    // each value it takes, and laying out its text is most of what setting it costs.
+    // each value it takes, and laying out its text is most of what setting it costs. The order's and the
+    // operation's days are today's already (built so ahead); their times wait while their pickers are hidden.
+    const QDate today = now.date();
     dtpBill->setDateTime(now);
+    dtpBill->setMinimumDate(today);
+    dtpOrder->setMinimumDate(today);
+    dtpOperation->setDateRange(today, today);
+    // A date set anew is formatted again even when it is the same.
     for (QDateEdit* picker : {dtpOrder, dtpOperation})
-        picker->setMinimumDate(now.date());
-    dtpBill->setMinimumDate(now.date());
-    dtpOperation->setMaximumDate(now.date());
-    dtpOrder->setDate(now.date());
-    dtpOperation->setDate(now.date());
-    dtpOrderTime->setTime(now.time());
-    dtpOperTime->setTime(now.time());
+        if (picker->date() != today)
+            picker->setDate(today);
+    orderTime_.Hold(now.time());
+    operationTime_.Hold(now.time());
     Command1[0]->setEnabled(true);
     Command1[1]->setEnabled(true);
 }
@@ -390,6 +402,10 @@ bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == mshflxICD && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
         PositionICDSearchButtons();
+    if (event->type() == QEvent::Show)
+        for (const HeldPickerTime* time : {&orderTime_, &operationTime_})
+            if (time->Holds(watched))
+                time->PutIn();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -9,6 +9,7 @@
 #include "discharge_order/data/DischargeOrderSave.h"
 #include "discharge_order/rules/FeeDoctors.h"
 #include "discharge_order/rules/OrderRows.h"
+#include "discharge_order/window/HeldPickerTime.h"
 
 class QAction;
 class QCheckBox;
@@ -285,4 +286,7 @@ private:
     // first filling, which then has nothing to empty.
     static constexpr int kICDRows = 9;
     bool icdRowsAsBuilt_ = false;
+    // The order's and the operation's times, held while their pickers stay hidden.
+    discharge_order::HeldPickerTime orderTime_;
+    discharge_order::HeldPickerTime operationTime_;
 };

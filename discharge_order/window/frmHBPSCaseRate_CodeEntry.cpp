@@ -152,8 +152,8 @@ void frmHBPSCaseRate::EnterICDCode(const QString& text)
             if (Cell(*mshflxICD, row, 3).isEmpty())
                 return;
             ShowCaseRateName(row, data::GetPackageName(conn, package));
-            SetCell(*mshflxICD, row, 6, FeeCell(data::GetHospitalFee(conn, package, 1)));
-            SetCell(*mshflxICD, row, 7, FeeCell(data::GetProfessionalFee(conn, package, 1)));
+            SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, 1)));
+            SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, 1)));
         } else {
             ShowCaseRateName(row, QStringLiteral("No case rate."));
             SetCell(*mshflxICD, row, 6, QString());

@@ -83,6 +83,9 @@ void frmHBPSCaseRate::Design()
     // Every opening sets the order's date; starting at today's, as a date picker does, it seldom changes.
     dtpOrder->setDate(QDate::currentDate());
     dtpOrderTime = NewTime(fraDcrInfo, "dtpOrderTime");
+    orderTime_.Attach(*dtpOrderTime);
+    // A new order shows "Auto" in its place; an opening shows it for an order on file.
+    dtpOrderTime->hide();
     lblAuto = new QLabel(QStringLiteral(" Auto (Server Time)"), fraDcrInfo);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
     dtpBill = new QDateTimeEdit(fraDcrInfo);
@@ -137,6 +140,9 @@ void frmHBPSCaseRate::Design()
     txtMedDiagnosis->setMaximumHeight(60);
     oldDiagnosis->addWidget(txtMedDiagnosis);
     root->addWidget(fraOldDiagnosis);
+    // The free-text frames start hidden, as most openings leave them (coded diagnoses, fee grids), so an
+    // opening changes only what differs.
+    fraOldDiagnosis->hide();
 
     // The final diagnoses with their case rates and fees.
     fraICD = new QGroupBox(QStringLiteral("Final Diagnosis (ICD)"), this);
@@ -211,7 +217,13 @@ void frmHBPSCaseRate::Design()
     txtOperation->setEnabled(false);
     ShowOperationTextColour();
     dtpOperation = NewDate(fraOperationBRLO, "dtpOperation");
+    // A new order's operation day is today, as the order's is.
+    dtpOperation->setDate(QDate::currentDate());
     dtpOperTime = NewTime(fraOperationBRLO, "dtpOperTime");
+    operationTime_.Attach(*dtpOperTime);
+    // Closed until the order states an operation, as every opening starts them.
+    dtpOperation->setEnabled(false);
+    dtpOperTime->setEnabled(false);
     withOperation->addWidget(lblWOperation);
     withOperation->addWidget(optWithOperation[0]);
     withOperation->addWidget(optWithOperation[1]);
@@ -266,6 +278,7 @@ void frmHBPSCaseRate::Design()
     txtMedicalFees->setObjectName(QStringLiteral("txtMedicalFees"));
     oldPf->addWidget(txtMedicalFees);
     fees->addWidget(fraOldPF);
+    fraOldPF->hide();
     root->addLayout(fees, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -302,6 +315,10 @@ void frmHBPSCaseRate::Design()
         StatusPanels[i] = new QLabel(StatusBar1);
         StatusBar1->addWidget(StatusPanels[i], 1);
     }
+    // The panels' captions are every opening's; a label given its own text again does nothing.
+    StatusPanels[0]->setText(QStringLiteral("USERID"));
+    StatusPanels[2]->setText(QStringLiteral("BILLING DATE"));
+    StatusPanels[4]->setText(QStringLiteral("NOTICE DATE"));
     root->addWidget(StatusBar1);
 
     // The grids' columns and headers, and the search buttons beside the diagnoses, are the window's own:

@@ -75,9 +75,11 @@ void frmHBPSCaseRate::EnsureICDRow(int row)
 
 void frmHBPSCaseRate::ShowCaseRateName(int row, const QString& name)
 {
-    SetCell(*mshflxICD, row, 5, name);
     const bool none = name.isEmpty() || name.compare(QLatin1String("No case rate."), Qt::CaseInsensitive) == 0;
-    ChangeCell(*mshflxICD, row, 5, [none](QTableWidgetItem& item) { item.setForeground(none ? QColor(Qt::red) : QColor(Qt::blue)); });
+    ChangeCell(*mshflxICD, row, 5, [&name, none](QTableWidgetItem& item) {
+        item.setText(name);
+        item.setForeground(none ? QColor(Qt::red) : QColor(Qt::blue));
+    });
 }
 
 QString frmHBPSCaseRate::RowPackage(int row) const
@@ -91,8 +93,8 @@ void frmHBPSCaseRate::WriteCaseRateFees(int row, int caseType)
 {
     db::Connection& conn = session::Db();
     const QString package = RowPackage(row);
-    SetCell(*mshflxICD, row, 6, FeeCell(data::GetHospitalFee(conn, package, caseType)));
-    SetCell(*mshflxICD, row, 7, FeeCell(data::GetProfessionalFee(conn, package, caseType)));
+    SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, caseType)));
+    SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, caseType)));
 }
 
 void frmHBPSCaseRate::LoadFinalDiagnoses()
@@ -111,17 +113,25 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     db::Recordset rs = rows;
     // Every row is there already: the cells are written as one change to the grid.
     const modGlobals::GridBatch batch(*mshflxICD);
+    const int columns = std::min(int(rs.FieldCount()), 9);
     for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
-        for (int column = 0; column < 9 && column < rs.FieldCount(); ++column)
-            SetCell(*mshflxICD, row, column, rs.Text(column));
+        // The row is blank: an empty text needs no cell, and a coded row's description, case rate and fees
+        // are written below.
         const QString icd = rs.Text(1).trimmed();
+        for (int column = 0; column < columns; ++column) {
+            if (!icd.isEmpty() && (column == 0 || (column >= 3 && column <= 7 && column != 4)))
+                continue;
+            const QString text = rs.Text(column);
+            if (!text.isEmpty())
+                SetCell(*mshflxICD, row, column, text);
+        }
         if (icd.isEmpty())
             continue;
         const QString package = data::GetICDPackageID(conn, icd);
         const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
         ShowCaseRateName(row, name.isEmpty() ? QStringLiteral("No case rate.") : name);
-        SetCell(*mshflxICD, row, 6, FeeCell(data::GetHospitalFee(conn, package, 1)));
-        SetCell(*mshflxICD, row, 7, FeeCell(data::GetProfessionalFee(conn, package, 1)));
+        SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, 1)));
+        SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, 1)));
         // The description saved with the order, else the case rate's, else the catalogue's.
         QString description = rs.Text(3);
         if (description.isEmpty() && !package.isEmpty())
@@ -218,7 +228,18 @@ void frmHBPSCaseRate::ApplyDoctorGridEffects(AmountsCleared caseRate1, AmountsCl
 
 void frmHBPSCaseRate::ComputeCaseRateTotals()
 {
-    const CaseRateTotals totals = ComputeTotals(CodedRows());
+    // Only the tagged rows' fees count: the other rows' cells are not read.
+    QList<CodedRow> tagged;
+    for (int row = 0; row < mshflxICD->rowCount(); ++row) {
+        if (Tag(row) == CaseRateTag::None)
+            continue;
+        CodedRow coded;
+        coded.HospitalFee = Cell(*mshflxICD, row, 6);
+        coded.ProfessionalFee = Cell(*mshflxICD, row, 7);
+        coded.Tag = Tag(row);
+        tagged.append(coded);
+    }
+    const CaseRateTotals totals = ComputeTotals(tagged);
     CaseRate1MinimumPF = totals.MinimumCaseRate1PF;
     CaseRate2MinimumPF = totals.MinimumCaseRate2PF;
     lblHF->setText(FeeAmountText(double(totals.HospitalFee)));

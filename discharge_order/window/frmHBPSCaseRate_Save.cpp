@@ -116,9 +116,9 @@ DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode) const
     in.ValidatedEmployeeCode = session::App().dialogs.ValidatedEmployeeCode;
     in.PName = PName();
     in.PatientType = session::App().patient.CurrentPatient.PatientType;
-    in.Ordered = QDateTime(dtpOrder->date(), dtpOrderTime->time());
+    in.Ordered = QDateTime(dtpOrder->date(), orderTime_.Time());
     in.BillUpTo = dtpBill->dateTime();
-    in.Operation = QDateTime(dtpOperation->date(), dtpOperTime->time());
+    in.Operation = QDateTime(dtpOperation->date(), operationTime_.Time());
     in.FinalDiagnosisBox = txtMedDiagnosis->toPlainText();
     in.MedicalFeesBox = txtMedicalFees->toPlainText();
     in.OperationBox = txtOperation->text();

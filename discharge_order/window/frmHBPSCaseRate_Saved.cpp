@@ -35,8 +35,22 @@ QString OperationDay(const db::Recordset& op, int column)
     if (value.typeId() == QMetaType::QString) {
         const QByteArray text = value.toString().toUtf8();
         db::dates::WallClock when;
-        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid())
-            return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
+        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid()) {
+            if (when.year < 0 || when.year > 9999)
+                return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
+            // Written digit by digit: formatting the days through printf costs as much as reading them.
+            char day[10];
+            const auto put = [](char* at, int number, int width) {
+                for (int place = width - 1; place >= 0; --place, number /= 10)
+                    at[place] = char('0' + number % 10);
+            };
+            put(day, when.month, 2);
+            day[2] = '/';
+            put(day + 3, when.day, 2);
+            day[5] = '/';
+            put(day + 6, when.year, 4);
+            return QString::fromLatin1(day, sizeof day);
+        }
         return op.Text(column);
     }
     const QDateTime date = db::dates::FromVariant(value);
@@ -136,8 +150,9 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
         SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
         SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
         ShowCaseRateName(target, data::GetRVSPackageName(conn, code));
-        SetCell(*mshflxICD, target, 6, FeeAmountText(double(FeeAmountOf(Cell(*flxRVS, operation, 4)))));
-        SetCell(*mshflxICD, target, 7, FeeAmountText(double(FeeAmountOf(Cell(*flxRVS, operation, 5)))));
+        // The operation grid's fees are shown as these are ("#,###"), so they are copied as they stand.
+        SetCell(*mshflxICD, target, 6, Cell(*flxRVS, operation, 4));
+        SetCell(*mshflxICD, target, 7, Cell(*flxRVS, operation, 5));
         LoadSavedProcedureCaseRate(QString(), code, target);
         ++target;
     }
@@ -181,6 +196,8 @@ void frmHBPSCaseRate::AddICDSearchButtons()
         cmdICDSearch.append(button);
     }
     PositionICDSearchButtons();
+    // Shown and on top while the window is built ahead, so an opening finds them so.
+    PlaceICDSearchButtons();
 }
 
 void frmHBPSCaseRate::PlaceICDSearchButtons()
@@ -189,10 +206,18 @@ void frmHBPSCaseRate::PlaceICDSearchButtons()
     // A grid not on screen yet places them as it shows (eventFilter).
     if (mshflxICD->isVisible())
         PositionICDSearchButtons();
+    // Buttons already shown on top of the grid are left: showing polishes a button anew and raising
+    // re-stacks it.
+    const QObjectList& stacked = mshflxICD->children();
+    bool onTop = stacked.size() >= cmdICDSearch.size();
+    for (qsizetype index = 0; onTop && index < cmdICDSearch.size(); ++index)
+        onTop = stacked[stacked.size() - cmdICDSearch.size() + index] == cmdICDSearch[index];
     for (QPushButton* button : cmdICDSearch) {
         button->setEnabled(true);
-        button->show();
-        button->raise();
+        if (button->isHidden())
+            button->show();
+        if (!onTop)
+            button->raise();
     }
 }
 

@@ -47,13 +47,25 @@ TEST(CaseRateFigures, AmountsShownAndReadBackInWholePesos)
     const struct {
         double amount;
         const char* shown;
-    } shown[] = {{1500, "1,500"}, {0, ""}, {999.5, "1,000"}, {1234567, "1,234,567"}, {-2500, "-2,500"}};
+    } shown[] = {{1500, "1,500"},        {0, ""},        {999.5, "1,000"},        {1234567, "1,234,567"}, {-2500, "-2,500"},
+                 {7, "7"},               {100, "100"},   {1000, "1,000"},         {-999, "-999"},         {-1000000, "-1,000,000"},
+                 {999999.6, "1,000,000"}, {0.4, ""},     {12345678901, "12,345,678,901"}};
     for (const auto& c : shown)
         EXPECT_EQ(FeeAmountText(c.amount), c.shown) << c.amount;
+    // A look-up's plain fee text shown the same way, whole or not.
+    const struct {
+        const char* plain;
+        const char* shown;
+    } plain[] = {{"7000", "7,000"},     {"3500.5", "3,501"}, {"3500.35", "3,500"}, {"", ""},    {"0", ""},
+                 {"-1500", "-1,500"},   {"-", ""},           {"1e3", "1,000"},     {"12a", ""}, {"999999999999999", "999,999,999,999,999"},
+                 {"1234567890123456", "1,234,567,890,123,456"}};
+    for (const auto& c : plain)
+        EXPECT_EQ(discharge_order::PlainFeeShown(c.plain), c.shown) << c.plain;
     const struct {
         const char* text;
         qint64 read;
-    } read[] = {{"1,500", 1500}, {"", 0}, {" 2,000.6", 2001}, {"abc", 0}, {"12,345,678,901", 12345678901LL}};
+    } read[] = {{"1,500", 1500},  {"", 0},     {" 2,000.6", 2001}, {"abc", 0},     {"12,345,678,901", 12345678901LL},
+                {"-2,500", -2500}, {"-", 0},    {"12a", 12},         {"1e3", 1000},  {"1,234,567,890,123,456", 1234567890123456LL}};
     for (const auto& c : read)
         EXPECT_EQ(FeeAmountOf(c.text), c.read) << c.text;
 }

@@ -189,6 +189,9 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     EXPECT_EQ(Fees(), QStringList{"1|D002|SANTIAGO, MARIA|4500|1|-"});
     EXPECT_EQ(Coded(), QStringList{"1||J18.9|J18.9 DESCRIPTION|"});
     EXPECT_EQ(Rows("SELECT Remarks, UserID FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{"REMARKS|" + TestUser()});
+    // The order's and the operation's times are the opening's, though a new order's pickers for them stay hidden.
+    EXPECT_EQ(Rows("SELECT OrderedDate, OperationDate FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
+              QStringList{FixedNow().toString("yyyy-MM-dd hh:mm:ss") + "|" + FixedNow().toString("yyyy-MM-dd hh:mm:ss")});
 }
 
 // A database error in the save shows the standard box; the window stays open with what was typed and
