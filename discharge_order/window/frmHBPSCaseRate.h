@@ -133,9 +133,18 @@ public:
     // A saved order reopened: the posted operations, the saved diagnoses paired back with them, the
     // operations as procedure rows, each with its saved tag; the first case rate's caption follows.
     void LoadPostedOperation();
-    void LoadSavedDiagnosisCaseRate(const QString& icd, int row);
+    // What a saved coded row brings back, read whole before any of it is shown: an opening's reads run one
+    // after another instead of between grid writes, which made each read slower.
+    struct SavedCaseRateRead {
+        bool found = false;
+        discharge_order::CaseRateTag tag = discharge_order::CaseRateTag::None;
+        bool paired = false;  // its stored operation is still posted: shown with the operation's figures
+        QString rvs, description, unit, caseRateName;
+        std::array<QString, 2> hospitalFee, professionalFee;  // by case type 1, 2 (2 only when tagged second)
+    };
+    SavedCaseRateRead ReadSavedCaseRate(const QString& icd, const QString& rvs, const QString& rowRVS) const;
+    void ShowSavedCaseRate(int row, const SavedCaseRateRead& saved);
     void LoadProcedureCaseRates();
-    void LoadSavedProcedureCaseRate(const QString& icd, const QString& rvs, int row);
     bool RVSInOperationGrid(const QString& rvs) const;
     void ShowCaseRate1Caption();
     // Whether a listed row's package allows a second case rate (moves the current row).
@@ -263,7 +272,6 @@ private:
     void ShowDiagnosisEditor(int column, int row);
     void EnterICDCode(const QString& text);
     void EnterRVSCode(const QString& text);
-    void ApplySavedTag(int row, discharge_order::CaseRateTag tag);
     void PositionICDSearchButtons();
     void EnsureICDRow(int row);
     void ShowCheckMark(int row);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <vector>
 
 #include "discharge_order/rules/CaseRateTagging.h"
 #include "discharge_order/dialogs/frmSpecificDiagnosis.h"
@@ -110,38 +111,58 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     EnsureICDRow(std::max(rows.RecordCount(), kICDRows) - 1);
     if (rows.IsEmpty())
         lblCase1->setText(QStringLiteral("Attending Doctor:"));
-    db::Recordset rs = rows;
+    // The coded rows' figures are read first, all of them, then shown (see SavedCaseRateRead).
+    struct CodedRow {
+        int row = 0;
+        QString caseRateName, hospitalFee, professionalFee, description;
+        SavedCaseRateRead saved;
+    };
+    std::vector<CodedRow> coded;
+    int row = 0;
+    for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
+        const QString icd = rs.Text(1).trimmed();
+        if (icd.isEmpty())
+            continue;
+        CodedRow each;
+        each.row = row;
+        const QString package = data::GetICDPackageID(conn, icd);
+        const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
+        each.caseRateName = name.isEmpty() ? QStringLiteral("No case rate.") : name;
+        each.hospitalFee = PlainFeeShown(data::GetHospitalFee(conn, package, 1));
+        each.professionalFee = PlainFeeShown(data::GetProfessionalFee(conn, package, 1));
+        // The description saved with the order, else the case rate's, else the catalogue's.
+        each.description = rs.Text(3);
+        if (each.description.isEmpty() && !package.isEmpty())
+            each.description = data::GetCaseRateDescription(conn, icd);
+        if (each.description.isEmpty())
+            each.description = data::GetICDDescription(conn, icd);
+        if (!brlo)
+            modGlobals::Trap([&] { each.saved = ReadSavedCaseRate(icd, QString(), rs.Text(2)); });
+        coded.push_back(std::move(each));
+    }
     // Every row is there already: the cells are written as one change to the grid.
     const modGlobals::GridBatch batch(*mshflxICD);
-    const int columns = std::min(int(rs.FieldCount()), 9);
-    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
+    const int columns = std::min(int(rows.FieldCount()), 9);
+    row = 0;
+    for (db::Recordset rs = rows; !rs.Eof(); rs.MoveNext(), ++row) {
         // The row is blank: an empty text needs no cell, and a coded row's description, case rate and fees
         // are written below.
-        const QString icd = rs.Text(1).trimmed();
+        const bool codedRow = !rs.Text(1).trimmed().isEmpty();
         for (int column = 0; column < columns; ++column) {
-            if (!icd.isEmpty() && (column == 0 || (column >= 3 && column <= 7 && column != 4)))
+            if (codedRow && (column == 0 || (column >= 3 && column <= 7 && column != 4)))
                 continue;
             const QString text = rs.Text(column);
             if (!text.isEmpty())
                 SetCell(*mshflxICD, row, column, text);
         }
-        if (icd.isEmpty())
-            continue;
-        const QString package = data::GetICDPackageID(conn, icd);
-        const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
-        ShowCaseRateName(row, name.isEmpty() ? QStringLiteral("No case rate.") : name);
-        SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, 1)));
-        SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, 1)));
-        // The description saved with the order, else the case rate's, else the catalogue's.
-        QString description = rs.Text(3);
-        if (description.isEmpty() && !package.isEmpty())
-            description = data::GetCaseRateDescription(conn, icd);
-        if (description.isEmpty())
-            description = data::GetICDDescription(conn, icd);
-        SetCell(*mshflxICD, row, 3, description);
-        SetCell(*mshflxICD, row, 0, description);
-        if (!brlo)
-            LoadSavedDiagnosisCaseRate(icd, row);
+    }
+    for (const CodedRow& each : coded) {
+        ShowCaseRateName(each.row, each.caseRateName);
+        SetCell(*mshflxICD, each.row, 6, each.hospitalFee);
+        SetCell(*mshflxICD, each.row, 7, each.professionalFee);
+        SetCell(*mshflxICD, each.row, 3, each.description);
+        SetCell(*mshflxICD, each.row, 0, each.description);
+        ShowSavedCaseRate(each.row, each.saved);
     }
 }
 

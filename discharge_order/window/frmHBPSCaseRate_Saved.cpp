@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
+#include <vector>
 
 #include "discharge_order/data/DischargeOrderData.h"
+#include "discharge_order/rules/CaseRateFigures.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
@@ -88,38 +90,65 @@ bool frmHBPSCaseRate::RVSInOperationGrid(const QString& rvs) const
     return false;
 }
 
-void frmHBPSCaseRate::LoadSavedDiagnosisCaseRate(const QString& icd, int row)
+frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QString& icd, const QString& rvs,
+                                                                       const QString& rowRVS) const
 {
-    modGlobals::Trap([&] {
-        db::Connection& conn = session::Db();
-        const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, QString());
-        if (!saved)
-            return;
-        // A stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
-        if (!saved->RVS.isEmpty()) {
-            if (!RVSInOperationGrid(saved->RVS))
-                return;
-            QString description = data::GetSavedRVSDescription(conn, saved->RVS, IdNum());
-            if (description.isEmpty())
-                description = data::GetRVSDescription(conn, saved->RVS);
-            SetCell(*mshflxICD, row, 2, saved->RVS);
-            SetCell(*mshflxICD, row, 3, description);
-            SetCell(*mshflxICD, row, 4, data::GetRVSUnit(conn, saved->RVS));
-            ShowCaseRateName(row, data::GetRVSPackageName(conn, saved->RVS));
-            WriteCaseRateFees(row, 1);
-        }
-        ApplySavedTag(row, TagOfCaseType(saved->CaseType));
-    });
+    db::Connection& conn = session::Db();
+    SavedCaseRateRead read;
+    const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, rvs);
+    if (!saved)
+        return read;
+    // The package of the row's fees, as RowPackage finds it from the row's codes.
+    const auto package = [&](const QString& cellRVS) {
+        const QString code = cellRVS.trimmed();
+        return code.isEmpty() ? data::GetICDPackageID(conn, icd) : data::GetRVSPackageID(conn, code);
+    };
+    QString shownRVS = rowRVS;
+    // A diagnosis's stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
+    if (rvs.isEmpty() && !saved->RVS.isEmpty()) {
+        if (!RVSInOperationGrid(saved->RVS))
+            return read;
+        read.paired = true;
+        read.rvs = saved->RVS;
+        read.description = data::GetSavedRVSDescription(conn, saved->RVS, IdNum());
+        if (read.description.isEmpty())
+            read.description = data::GetRVSDescription(conn, saved->RVS);
+        read.unit = data::GetRVSUnit(conn, saved->RVS);
+        read.caseRateName = data::GetRVSPackageName(conn, saved->RVS);
+        const QString first = package(saved->RVS);
+        read.hospitalFee[0] = PlainFeeShown(data::GetHospitalFee(conn, first, 1));
+        read.professionalFee[0] = PlainFeeShown(data::GetProfessionalFee(conn, first, 1));
+        shownRVS = saved->RVS;
+    }
+    read.found = true;
+    read.tag = TagOfCaseType(saved->CaseType);
+    if (read.tag == CaseRateTag::Second) {
+        const QString second = package(shownRVS);
+        read.hospitalFee[1] = PlainFeeShown(data::GetHospitalFee(conn, second, 2));
+        read.professionalFee[1] = PlainFeeShown(data::GetProfessionalFee(conn, second, 2));
+    }
+    return read;
 }
 
-void frmHBPSCaseRate::ApplySavedTag(int row, CaseRateTag tag)
+void frmHBPSCaseRate::ShowSavedCaseRate(int row, const SavedCaseRateRead& saved)
 {
-    if (tag == CaseRateTag::None)
+    if (!saved.found)
         return;
-    SetTag(row, tag);
-    if (tag == CaseRateTag::Second) {
+    if (saved.paired) {
+        SetCell(*mshflxICD, row, 2, saved.rvs);
+        SetCell(*mshflxICD, row, 3, saved.description);
+        SetCell(*mshflxICD, row, 4, saved.unit);
+        ShowCaseRateName(row, saved.caseRateName);
+        SetCell(*mshflxICD, row, 6, saved.hospitalFee[0]);
+        SetCell(*mshflxICD, row, 7, saved.professionalFee[0]);
+    }
+    if (saved.tag == CaseRateTag::None)
+        return;
+    SetTag(row, saved.tag);
+    if (saved.tag == CaseRateTag::Second) {
         flxCaseRate2Dr->setEnabled(true);
-        WriteCaseRateFees(row, 2);
+        SetCell(*mshflxICD, row, 6, saved.hospitalFee[1]);
+        SetCell(*mshflxICD, row, 7, saved.professionalFee[1]);
     }
 }
 
@@ -143,26 +172,30 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
         unpaired.append(operation);
     }
     EnsureICDRow(unpaired.isEmpty() ? target : target + int(unpaired.size()));
-    const modGlobals::GridBatch batch(*mshflxICD);
+    // Each row's figures are read first, all of them, then shown (see SavedCaseRateRead).
+    struct ProcedureRow {
+        QString code, caseRateName;
+        SavedCaseRateRead saved;
+    };
+    std::vector<ProcedureRow> read;
     for (const int operation : unpaired) {
-        const QString code = Cell(*flxRVS, operation, 0);
-        SetCell(*mshflxICD, target, 2, code);
+        ProcedureRow each{Cell(*flxRVS, operation, 0), {}, {}};
+        each.caseRateName = data::GetRVSPackageName(conn, each.code);
+        each.saved = ReadSavedCaseRate(QString(), each.code, each.code);
+        read.push_back(std::move(each));
+    }
+    const modGlobals::GridBatch batch(*mshflxICD);
+    for (size_t each = 0; each < read.size(); ++each, ++target) {
+        const int operation = unpaired[qsizetype(each)];
+        SetCell(*mshflxICD, target, 2, read[each].code);
         SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
         SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
-        ShowCaseRateName(target, data::GetRVSPackageName(conn, code));
+        ShowCaseRateName(target, read[each].caseRateName);
         // The operation grid's fees are shown as these are ("#,###"), so they are copied as they stand.
         SetCell(*mshflxICD, target, 6, Cell(*flxRVS, operation, 4));
         SetCell(*mshflxICD, target, 7, Cell(*flxRVS, operation, 5));
-        LoadSavedProcedureCaseRate(QString(), code, target);
-        ++target;
+        ShowSavedCaseRate(target, read[each].saved);
     }
-}
-
-void frmHBPSCaseRate::LoadSavedProcedureCaseRate(const QString& icd, const QString& rvs, int row)
-{
-    const auto saved = data::SavedCodedRowOf(session::Db(), IdNum(), icd, rvs);
-    if (saved)
-        ApplySavedTag(row, TagOfCaseType(saved->CaseType));
 }
 
 void frmHBPSCaseRate::ShowCaseRate1Caption()
