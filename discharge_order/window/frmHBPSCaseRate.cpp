@@ -221,11 +221,8 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*lblAuto, layout.AutoTimeLabel);
     lblAuto->setEnabled(layout.AutoTimeLabel);
     SetShown(*dtpOrderTime, layout.OrderTimeShown);
-    StatusPanels[0]->setText(QStringLiteral("USERID"));
     if (session::App().session.CurrentUser)
         StatusPanels[1]->setText(session::App().session.CurrentUser->EmployeeCode());
-    StatusPanels[2]->setText(QStringLiteral("BILLING DATE"));
-    StatusPanels[4]->setText(QStringLiteral("NOTICE DATE"));
     Timer1->start();
 
     SetShown(*fraCheckList, layout.CheckList);

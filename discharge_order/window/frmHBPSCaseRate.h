@@ -4,6 +4,7 @@
 #include <QList>
 #include <array>
 
+#include "discharge_order/rules/CaseRateFigures.h"
 #include "discharge_order/rules/CaseRateTagging.h"
 #include "discharge_order/rules/CheckListRules.h"
 #include "discharge_order/data/DischargeOrderSave.h"
@@ -140,7 +141,7 @@ public:
         discharge_order::CaseRateTag tag = discharge_order::CaseRateTag::None;
         bool paired = false;  // its stored operation is still posted: shown with the operation's figures
         QString rvs, description, unit, caseRateName;
-        std::array<QString, 2> hospitalFee, professionalFee;  // by case type 1, 2 (2 only when tagged second)
+        std::array<discharge_order::FeeSplit, 2> fees;  // by case type 1, 2 (2 only when tagged second)
     };
     SavedCaseRateRead ReadSavedCaseRate(const QString& icd, const QString& rvs, const QString& rowRVS) const;
     void ShowSavedCaseRate(int row, const SavedCaseRateRead& saved);
@@ -262,6 +263,11 @@ private:
     void mshflxICD_MouseDown(const QPoint& position);
     void WriteCaseRateFees(int row, int caseType);
     QString RowPackage(int row) const;
+    // The package a row's fees come from: its operation's when it holds one, else its diagnosis's.
+    static QString PackageOfCodes(const QString& icd, const QString& rvs);
+    // A package's fees for a case type (1, 2) as the diagnoses grid shows them ("#,###").
+    static discharge_order::FeeSplit CaseRateFees(const QString& package, int caseType);
+    void ShowRowFees(int row, const discharge_order::FeeSplit& fees);
     void ShowCaseRateName(int row, const QString& name);
     void TagRow(int row, discharge_order::TagChoice choice);
     void UntagEffects(int row);

@@ -85,17 +85,31 @@ void frmHBPSCaseRate::ShowCaseRateName(int row, const QString& name)
 
 QString frmHBPSCaseRate::RowPackage(int row) const
 {
+    return PackageOfCodes(Cell(*mshflxICD, row, 1), Cell(*mshflxICD, row, 2));
+}
+
+QString frmHBPSCaseRate::PackageOfCodes(const QString& icd, const QString& rvs)
+{
     db::Connection& conn = session::Db();
-    const QString rvs = Cell(*mshflxICD, row, 2).trimmed();
-    return rvs.isEmpty() ? data::GetICDPackageID(conn, Cell(*mshflxICD, row, 1).trimmed()) : data::GetRVSPackageID(conn, rvs);
+    const QString operation = rvs.trimmed();
+    return operation.isEmpty() ? data::GetICDPackageID(conn, icd.trimmed()) : data::GetRVSPackageID(conn, operation);
+}
+
+FeeSplit frmHBPSCaseRate::CaseRateFees(const QString& package, int caseType)
+{
+    db::Connection& conn = session::Db();
+    return {PlainFeeShown(data::GetHospitalFee(conn, package, caseType)), PlainFeeShown(data::GetProfessionalFee(conn, package, caseType))};
+}
+
+void frmHBPSCaseRate::ShowRowFees(int row, const FeeSplit& fees)
+{
+    SetCell(*mshflxICD, row, 6, fees.HospitalFee);
+    SetCell(*mshflxICD, row, 7, fees.ProfessionalFee);
 }
 
 void frmHBPSCaseRate::WriteCaseRateFees(int row, int caseType)
 {
-    db::Connection& conn = session::Db();
-    const QString package = RowPackage(row);
-    SetCell(*mshflxICD, row, 6, PlainFeeShown(data::GetHospitalFee(conn, package, caseType)));
-    SetCell(*mshflxICD, row, 7, PlainFeeShown(data::GetProfessionalFee(conn, package, caseType)));
+    ShowRowFees(row, CaseRateFees(RowPackage(row), caseType));
 }
 
 void frmHBPSCaseRate::LoadFinalDiagnoses()
@@ -114,7 +128,8 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     // The coded rows' figures are read first, all of them, then shown (see SavedCaseRateRead).
     struct CodedRow {
         int row = 0;
-        QString caseRateName, hospitalFee, professionalFee, description;
+        QString caseRateName, description;
+        FeeSplit fees;
         SavedCaseRateRead saved;
     };
     std::vector<CodedRow> coded;
@@ -128,8 +143,7 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
         const QString package = data::GetICDPackageID(conn, icd);
         const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
         each.caseRateName = name.isEmpty() ? QStringLiteral("No case rate.") : name;
-        each.hospitalFee = PlainFeeShown(data::GetHospitalFee(conn, package, 1));
-        each.professionalFee = PlainFeeShown(data::GetProfessionalFee(conn, package, 1));
+        each.fees = CaseRateFees(package, 1);
         // The description saved with the order, else the case rate's, else the catalogue's.
         each.description = rs.Text(3);
         if (each.description.isEmpty() && !package.isEmpty())
@@ -158,8 +172,7 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
     }
     for (const CodedRow& each : coded) {
         ShowCaseRateName(each.row, each.caseRateName);
-        SetCell(*mshflxICD, each.row, 6, each.hospitalFee);
-        SetCell(*mshflxICD, each.row, 7, each.professionalFee);
+        ShowRowFees(each.row, each.fees);
         SetCell(*mshflxICD, each.row, 3, each.description);
         SetCell(*mshflxICD, each.row, 0, each.description);
         ShowSavedCaseRate(each.row, each.saved);

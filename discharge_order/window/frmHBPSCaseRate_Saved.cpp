@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "discharge_order/data/DischargeOrderData.h"
-#include "discharge_order/rules/CaseRateFigures.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "platform/db/Connection.h"
@@ -98,11 +97,6 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
     const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, rvs);
     if (!saved)
         return read;
-    // The package of the row's fees, as RowPackage finds it from the row's codes.
-    const auto package = [&](const QString& cellRVS) {
-        const QString code = cellRVS.trimmed();
-        return code.isEmpty() ? data::GetICDPackageID(conn, icd) : data::GetRVSPackageID(conn, code);
-    };
     QString shownRVS = rowRVS;
     // A diagnosis's stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
     if (rvs.isEmpty() && !saved->RVS.isEmpty()) {
@@ -115,18 +109,13 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
             read.description = data::GetRVSDescription(conn, saved->RVS);
         read.unit = data::GetRVSUnit(conn, saved->RVS);
         read.caseRateName = data::GetRVSPackageName(conn, saved->RVS);
-        const QString first = package(saved->RVS);
-        read.hospitalFee[0] = PlainFeeShown(data::GetHospitalFee(conn, first, 1));
-        read.professionalFee[0] = PlainFeeShown(data::GetProfessionalFee(conn, first, 1));
+        read.fees[0] = CaseRateFees(PackageOfCodes(icd, saved->RVS), 1);
         shownRVS = saved->RVS;
     }
     read.found = true;
     read.tag = TagOfCaseType(saved->CaseType);
-    if (read.tag == CaseRateTag::Second) {
-        const QString second = package(shownRVS);
-        read.hospitalFee[1] = PlainFeeShown(data::GetHospitalFee(conn, second, 2));
-        read.professionalFee[1] = PlainFeeShown(data::GetProfessionalFee(conn, second, 2));
-    }
+    if (read.tag == CaseRateTag::Second)
+        read.fees[1] = CaseRateFees(PackageOfCodes(icd, shownRVS), 2);
     return read;
 }
 
@@ -139,16 +128,14 @@ void frmHBPSCaseRate::ShowSavedCaseRate(int row, const SavedCaseRateRead& saved)
         SetCell(*mshflxICD, row, 3, saved.description);
         SetCell(*mshflxICD, row, 4, saved.unit);
         ShowCaseRateName(row, saved.caseRateName);
-        SetCell(*mshflxICD, row, 6, saved.hospitalFee[0]);
-        SetCell(*mshflxICD, row, 7, saved.professionalFee[0]);
+        ShowRowFees(row, saved.fees[0]);
     }
     if (saved.tag == CaseRateTag::None)
         return;
     SetTag(row, saved.tag);
     if (saved.tag == CaseRateTag::Second) {
         flxCaseRate2Dr->setEnabled(true);
-        SetCell(*mshflxICD, row, 6, saved.hospitalFee[1]);
-        SetCell(*mshflxICD, row, 7, saved.professionalFee[1]);
+        ShowRowFees(row, saved.fees[1]);
     }
 }
 
@@ -211,9 +198,7 @@ bool frmHBPSCaseRate::LookUpDiagnosisPackage()
     db::Connection& conn = session::Db();
     for (int row = 0; row < mshflxICD->rowCount(); ++row) {
         mshflxICD->setCurrentCell(row, mshflxICD->currentColumn() < 0 ? 1 : mshflxICD->currentColumn());
-        const QString rvs = Cell(*mshflxICD, row, 2).trimmed();
-        const QString package = rvs.isEmpty() ? data::GetICDPackageID(conn, Cell(*mshflxICD, row, 1).trimmed()) : data::GetRVSPackageID(conn, rvs);
-        if (data::AllowsSecondCaseRate(conn, package))
+        if (data::AllowsSecondCaseRate(conn, RowPackage(row)))
             return true;
     }
     return false;
