@@ -1,39 +1,10 @@
 #include "receivables/ReceivableSearchRows.h"
 
+#include "session/shared/TextHelpers.h"
+
 namespace receivables {
 
 namespace {
-
-// A date as the store writes it ('yyyy-MM-dd HH:mm:ss') as the grid shows it ("12/10/2026 02:05 PM");
-// other text as it is. Rewritten character by character into a text of its final length, without parsing.
-QString GridDate(const QString& stored)
-{
-    if (stored.size() < 16 || stored[4] != u'-' || stored[7] != u'-' || stored[10] != u' ' || stored[13] != u':')
-        return stored;
-    const int hour = QStringView(stored).mid(11, 2).toInt();
-    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
-    QString shown(19, Qt::Uninitialized);
-    QChar* out = shown.data();
-    const QChar* in = stored.constData();
-    const auto copy = [&out, in](int from, int count) {
-        for (int i = 0; i < count; ++i)
-            *out++ = in[from + i];
-    };
-    copy(5, 2);
-    *out++ = u'/';
-    copy(8, 2);
-    *out++ = u'/';
-    copy(0, 4);
-    *out++ = u' ';
-    *out++ = QChar(u'0' + shownHour / 10);
-    *out++ = QChar(u'0' + shownHour % 10);
-    *out++ = u':';
-    copy(14, 2);
-    *out++ = u' ';
-    *out++ = hour < 12 ? u'A' : u'P';
-    *out++ = u'M';
-    return shown;
-}
 
 // The grid's format text: the selector, then the search's fields under their headings.
 QList<session::RecordListModel::Column> SearchColumns()
@@ -42,9 +13,9 @@ QList<session::RecordListModel::Column> SearchColumns()
             {QStringLiteral("Hospital #"), QStringLiteral("Hospital #")},
             {QStringLiteral("ADM. Num."), QStringLiteral("Admission #")},
             {QStringLiteral(" Patient Name                    "), QStringLiteral("Patient Name")},
-            {QStringLiteral("Admission Date     "), QStringLiteral("Admission Date"), &GridDate},
-            {QStringLiteral("Discharged Date    "), QStringLiteral("Discharged Date"), &GridDate},
-            {QStringLiteral("Billing Date       "), QStringLiteral("Billing Date"), &GridDate}};
+            {QStringLiteral("Admission Date     "), QStringLiteral("Admission Date"), &modGlobals::ListDateShown},
+            {QStringLiteral("Discharged Date    "), QStringLiteral("Discharged Date"), &modGlobals::ListDateShown},
+            {QStringLiteral("Billing Date       "), QStringLiteral("Billing Date"), &modGlobals::ListDateShown}};
 }
 
 }  // namespace

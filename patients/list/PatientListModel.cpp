@@ -4,32 +4,15 @@
 #include <QFont>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/TextHelpers.h"
 
 namespace patients {
-
-namespace {
-
-// The store's form 'yyyy-MM-dd HH:mm:ss', rewritten without parsing: only the rows on screen are shown.
-bool IsStoreDate(const QString& text)
-{
-    return text.size() >= 16 && text[4] == u'-' && text[7] == u'-' && text[10] == u' ' && text[13] == u':';
-}
-
-}  // namespace
 
 QString ListDateText(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
-    const QString text = db::Recordset::ToText(value);
-    if (!IsStoreDate(text))
-        return text;
-    const int hour = text.mid(11, 2).toInt();
-    const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1/%2/%3 %4:%5 %6")
-        .arg(text.mid(5, 2), text.mid(8, 2), text.left(4))
-        .arg(hour12, 2, 10, QLatin1Char('0'))
-        .arg(text.mid(14, 2), hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return modGlobals::ListDateShown(db::Recordset::ToText(value));
 }
 
 void PatientListModel::Clear(const QStringList& headings)

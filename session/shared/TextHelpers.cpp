@@ -125,4 +125,33 @@ QString BuildDottedCode(const QString& year, const QString& month, const QString
     return code;
 }
 
+QString ListDateShown(const QString& stored)
+{
+    if (stored.size() < 16 || stored[4] != u'-' || stored[7] != u'-' || stored[10] != u' ' || stored[13] != u':')
+        return stored;
+    const int hour = QStringView(stored).mid(11, 2).toInt();
+    const int shownHour = hour % 12 == 0 ? 12 : hour % 12;
+    QString shown(19, Qt::Uninitialized);
+    QChar* out = shown.data();
+    const QChar* in = stored.constData();
+    const auto copy = [&out, in](int from, int count) {
+        for (int i = 0; i < count; ++i)
+            *out++ = in[from + i];
+    };
+    copy(5, 2);
+    *out++ = u'/';
+    copy(8, 2);
+    *out++ = u'/';
+    copy(0, 4);
+    *out++ = u' ';
+    *out++ = QChar(u'0' + shownHour / 10);
+    *out++ = QChar(u'0' + shownHour % 10);
+    *out++ = u':';
+    copy(14, 2);
+    *out++ = u' ';
+    *out++ = hour < 12 ? u'A' : u'P';
+    *out++ = u'M';
+    return shown;
+}
+
 }  // namespace modGlobals

@@ -46,4 +46,9 @@ void SplitNameParts(const QString& text, QString& lastName, QString& firstName, 
 // 1980, 5, 7 gives "1980.05.07". A month out of range gives the year alone.
 QString BuildDottedCode(const QString& year, const QString& month, const QString& day);
 
+// A date in the store's form ('yyyy-MM-dd HH:mm:ss', seconds optional) as the lists show it, "12/10/2026
+// 02:05 PM"; any other text as it is. Rewritten character by character, without parsing: a list may show
+// hundreds of dates.
+QString ListDateShown(const QString& stored);
+
 }  // namespace modGlobals
