@@ -234,7 +234,9 @@ TEST_F(IncomeChargeReportTest, ReportsPrintTheSeededFigures)
         const reports::Opening* opening = Run(QStringLiteral("mnuLedger"));
         ASSERT_NE(opening, nullptr);
         const QString text = Pdf(*opening->report);
-        for (const char* expected : {"PATIENT'S ER LEDGER", "2600003B", "100010", "NEBULIZATION", "C7001T", "1,234.50", "1,734.50"})
+        // The visit's bill lines and its stock card's (its syringes and IV set, one set revoked): 1,734.50 + 54.00.
+        for (const char* expected :
+             {"PATIENT'S ER LEDGER", "2600003B", "100010", "NEBULIZATION", "C7001T", "1,234.50", "MACRODRIP IV SET", "1,788.50"})
             EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("C1007T"))) << "another visit's slip in the ledger";
     }

@@ -1,14 +1,12 @@
 -- Demo hospital: BILLING.
 
 -- ---------------------------------------------------------------------------------------------------
--- The day's charges to ER visits and to an admission, cash assessments and accounts-receivable codes.
+-- The day's charges to ER visits and to an admission, cash assessments and accounts-receivable codes. The
+-- drugs and supplies of these slips are on the stock card (INVENTORY), where Post Charges puts them.
 -- ---------------------------------------------------------------------------------------------------
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) VALUES
     ('2600001B', 'C1001T', 'LB', 'L001', 1, 350, DATEADD(mi, -20, GETDATE()), 'ERNURSE'),
-    ('2600001B', 'C1001T', 'CS', 'S0002', 2, 20, DATEADD(mi, -20, GETDATE()), 'ERNURSE'),
     ('2600002B', 'C1002T', 'ER', 'E003', 1, 250, DATEADD(mi, -35, GETDATE()), 'ERNURSE'),
-    ('2600006B', 'C1003T', 'PH', 'M0004', 2, 880, DATEADD(mi, -80, GETDATE()), 'ERNURSE'),
-    ('2600009B', 'C1004T', 'PH', 'M0005', 4, 160, DATEADD(mi, -60, GETDATE()), 'ERNURSE'),
     ('2600027B', 'C0950T', 'XR', 'X001', 1, 450, DATEADD(dd, -6, GETDATE()), 'ERNURSE');
 
 -- The visit the ER sent to the operating room: an incision and drainage (its operation recorded) and an
@@ -64,15 +62,13 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
 -- The paid assessment's line has a credit-memo advice waiting for the cashier.
 INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES ('ER12', 'OR-558201', 'LB', 'L001', '2');
 
--- A month of the ER's charges for its reports: equipment, oxygen, supplies and medicines on visits of
--- the last weeks, an equipment line revoked, and a procedure on the HMO visit with its LOA number.
+-- A month of the ER's charges for its reports: equipment and oxygen on visits of the last weeks (their
+-- supplies and medicines on the stock card), an equipment line revoked, and a procedure on the HMO visit.
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description) VALUES
     ('2600029B', 'C0901T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
     ('2600029B', 'C0901T', 'EQ', 'EQ02', 1, 450, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'INFUSION PUMP (PER USE)'),
     ('2600029B', 'C0901T', 'EQ', 'EQ02', -1, -450, DATEADD(mi, 50, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'INFUSION PUMP (PER USE)'),
     ('2600029B', 'C0901T', 'OX', 'OX01', 3, 360, DATEADD(mi, 30, DATEADD(dd, -12, GETDATE())), 'ERNURSE', 'OXYGEN, PIPE-IN (PER HOUR)'),
-    ('2600032B', 'C0870T', 'CS', 'S0002', 4, 40, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'SYRINGE'),
-    ('2600032B', 'C0870T', 'PH', 'M0001', 6, 36, DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), 'ERNURSE', 'PARACETAMOL 500 MG TABLET'),
     ('2600011B', 'C1008T', 'EQ', 'EQ01', 1, 600, DATEADD(mi, -85, GETDATE()), 'ERNURSE', 'CARDIAC MONITOR (PER USE)'),
     ('2600003B', 'C1009T', 'ER', 'E003', 1, 250, DATEADD(mi, -45, GETDATE()), 'ERNURSE', 'NEBULIZATION');
 -- The credit-memo advice counter, and a paid cash assessment of 2600008B under a second receipt whose

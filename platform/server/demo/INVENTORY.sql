@@ -76,7 +76,15 @@ INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, Reven
     ('100005', '2600006B', 'M0004', '20', 'PH', 'C1003T', DATEADD(mi, -80, GETDATE()), NULL, 2, 880, NULL, 'BID', 'ERNURSE'),
     ('100005', '2600006B', 'S0001', '21', 'CS', 'C1003T', DATEADD(mi, -80, GETDATE()), NULL, 1, 95, NULL, NULL, 'ERNURSE'),
     ('100038', '2600009B', 'M0005', '20', 'PH', 'C1004T', DATEADD(mi, -60, GETDATE()), NULL, 4, 160, NULL, 'Q6', 'ERNURSE'),
-    ('100038', '2600009B', 'M0005', '20', 'PC', 'CM00012', DATEADD(mi, -20, GETDATE()), 'C', -1, -40, 'CM00012', NULL, 'ERNURSE');
+    ('100004', '2600001B', 'S0002', '21', 'CS', 'C1001T', DATEADD(mi, -20, GETDATE()), NULL, 2, 20, NULL, NULL, 'ERNURSE'),
+    ('100011', '2600032B', 'S0002', '21', 'CS', 'C0870T', DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), NULL, 4, 40, NULL, NULL, 'ERNURSE'),
+    ('100011', '2600032B', 'M0001', '20', 'PH', 'C0870T', DATEADD(mi, 20, DATEADD(dd, -30, GETDATE())), NULL, 6, 36, NULL, 'Q4', 'ERNURSE');
+-- The return of one salbutamol of slip C1004T under credit memo CM00012, as the return posting writes it:
+-- the quantity and amount taken back, the slip it came from, and its billing adjustment.
+INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, DepartmentID, RefNum, TransDate, TransType, Quantity, QuantityIssued, Amount, CreditMemoNum, UserID, Remarks) VALUES
+    ('100038', '2600009B', 'M0005', '20', 'PC', 'PC', 'C1004T', DATEADD(mi, -20, GETDATE()), 'C', 1, 4, 40, 'CM00012', 'ERNURSE', 'NOT USED');
+INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName) VALUES
+    ('2600009B', 'PC', 'M0005', 40, '', 1, 'CM00012', 'NOT USED', DATEADD(mi, -20, GETDATE()), 'ER-STATION-1');
 
 -- Return requests: one pending, one the pharmacy has posted, one revoked.
 INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) VALUES

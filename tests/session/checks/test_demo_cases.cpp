@@ -125,7 +125,7 @@ TEST_F(DemoCaseTest, EveryCheckHasADemoCase)
         {"paracetamol is on it", [] { return QVariant(GetItemPNF("M0001")); }, "True"},
         {"room-class prices of stock", [] { return QVariant(IsInventorySwitch89On()); }, "True"},
         {"dialysis solution", [] { return QVariant(IsZPackageCaseRateItem("S0010")); }, "True"},
-        {"a credit memo's number is in use", [] { return QVariant(RefNumExists("CM00012")); }, "True"},
+        {"a medicine slip's number is in use", [] { return QVariant(RefNumExists("C1004T")); }, "True"},
         {"the CBC's slip", [] { return QVariant(RefNumItemExists("C1001T", "L001")); }, "True"},
         {"credit memo", [] { return QVariant(CreditMemoNumExists("CM00012")); }, "True"},
     };

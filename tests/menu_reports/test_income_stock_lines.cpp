@@ -1,0 +1,194 @@
+// Drugs and supplies posted from the ER reach the reports that sum charges: a slip posted through the real
+// posting core (its drug and supply on the stock card, its service on the bill), a return of part of it
+// through the real return posting, and the demo's own drug and supply slips and credit memos, as the
+// income reports and the other charge reports of the day print them.
+#include <QRegularExpression>
+
+#include "charges/posting/SlipPosting.h"
+#include "components/drugs/DrugCatalog.h"
+#include "medication/returns/ReturnPosting.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/settings/HospitalSettings.h"
+#include "tests/menu_reports/ReportRowTest.h"
+
+namespace {
+
+// A report's rows as "group|cell|cell|...", the group being the heading the row stands under.
+QStringList RowTexts(const reports::Layout& layout)
+{
+    QStringList rows;
+    QString group;
+    for (const reports::LayoutItem& item : layout.items) {
+        if (item.kind == reports::LayoutItem::Kind::GroupHeading)
+            group = item.text;
+        if (item.kind != reports::LayoutItem::Kind::Row)
+            continue;
+        QStringList cells{group};
+        for (const reports::LayoutCell& cell : item.cells)
+            cells << cell.text.trimmed();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The amount of the report's last total line ("Total: 1,234.50"), as printed.
+QString GrandTotal(const reports::Layout& layout)
+{
+    QString total;
+    for (const reports::LayoutItem& item : layout.items)
+        if (item.kind == reports::LayoutItem::Kind::Total)
+            for (const reports::LayoutCell& cell : item.cells)
+                if (cell.text.contains(QRegularExpression(QStringLiteral("\\d"))))
+                    total = cell.text.trimmed().section(u' ', -1);
+    return total;
+}
+
+class IncomeStockLinesTest : public ReportRowTest {
+protected:
+    void SetUp() override
+    {
+        ReportRowTest::SetUp();
+        session::App().session.StationCode = QStringLiteral("ER");
+        session::SiteSettings().IsShowAmount = true;
+        GrantRights(TestUser(), QStringLiteral("|18|21"));
+        session::CreateFamilyComponents();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+    }
+
+    DrugCatalog::DrugRecord& Drug() { return session::App().components.DrugItem->Drug; }
+
+    static charges::SlipLine Line(int row, const char* dept, const char* item, const char* description, const char* quantity,
+                                  const char* amount, const char* location = "", const char* dosage = "")
+    {
+        charges::SlipLine line;
+        line.row = row;
+        line.department = QLatin1String(dept);
+        line.itemCode = QLatin1String(item);
+        line.description = QLatin1String(description);
+        line.quantity = QLatin1String(quantity);
+        line.amount = QLatin1String(amount);
+        line.location = QLatin1String(location);
+        line.dosageId = QLatin1String(dosage);
+        line.stockRevenue = line.location.isEmpty() ? QString() : line.location == u"21" ? QStringLiteral("CS") : QStringLiteral("PH");
+        return line;
+    }
+
+    // Post Charges of the demo visit 2600002B: paracetamol, syringes and a nebulization on one slip.
+    QString PostSlip()
+    {
+        charges::SlipPostingInput in;
+        in.hospNum = QStringLiteral("100003");
+        in.idNum = QStringLiteral("2600002B");
+        in.room = QStringLiteral("ER");
+        in.station = QStringLiteral("ER");
+        in.patientType = QStringLiteral("O");
+        in.user = TestUser();
+        in.workstation = QStringLiteral("ER-STATION-1");
+        in.lines = {Line(1, "PH", "M0002", "AMOXICILLIN", "7", "98", "20", "TID"), Line(2, "CS", "S0008", "EXAMINATION GLOVES", "3", "45", "21"),
+                    Line(3, "ER", "E003", "NEBULIZATION", "1", "250")};
+        in.appendStockCard = [this](const QVariantList& values) { Drug().AppendStockCard(values); };
+        return charges::PostChargeSlip(Db(), in).slipNumber;
+    }
+
+    // Two of the amoxicillin taken back through the pharmacy's return; the credit memo's number.
+    QString ReturnPart(const QString& slip)
+    {
+        medication::returns::ReturnPostingInput in;
+        in.hospNum = QStringLiteral("100003");
+        in.idNum = QStringLiteral("2600002B");
+        in.room = QStringLiteral("ER");
+        in.user = TestUser();
+        in.remarks = QStringLiteral("NOT USED");
+        in.stationCode = QStringLiteral("ER");
+        in.lines = {{1, slip, QStringLiteral("M0002"), QStringLiteral("AMOXICILLIN"), QStringLiteral("7"), QStringLiteral("2"),
+                     QStringLiteral("28.00")}};
+        return medication::returns::PostReturn(Db(), Drug(), in).creditMemo;
+    }
+
+    reports::Layout Rendered(const char* control)
+    {
+        const reports::Opening* opening = RunAnswered(QLatin1String(control), {.from = FixedNow().date()});
+        if (!opening) {
+            ADD_FAILURE() << control << " opened nothing";
+            return {};
+        }
+        return opening->report->Rendered();
+    }
+};
+
+// The detailed income of the day lists every drug and supply line where the posting put it: the new slip's
+// two, the return's credit under its credit memo, and the demo's own issues, revocation and returns.
+TEST_F(IncomeStockLinesTest, TheDetailedIncomeListsEveryPostedDrugSupplyAndReturn)
+{
+    const QString slip = PostSlip();
+    ASSERT_FALSE(slip.isEmpty());
+    const QString memo = ReturnPart(slip);
+    ASSERT_FALSE(memo.isEmpty());
+
+    const QStringList rows = RowTexts(Rendered("mnuDetailed"));
+    const QString day = FixedNow().toString(QStringLiteral("MM/dd/yyyy"));
+    const QStringList expected = {
+        // The new slip: both stock lines, and the service beside them.
+        QStringLiteral("Department: PH|%1|2600002B|%2|M0002|7|98.00").arg(day, slip),
+        QStringLiteral("Department: CS|%1|2600002B|%2|S0008|3|45.00").arg(day, slip),
+        QStringLiteral("Department: ER|%1|2600002B|%2|E003|1|250.00").arg(day, slip),
+        // Its return, a credit under the credit memo.
+        QStringLiteral("Department: PC|%1|2600002B|%2|M0002|-2|-28.00").arg(day, memo),
+        // The demo's own slips of the day: a drug and a supply, the supply slip of the CBC, a revoked drug.
+        QStringLiteral("Department: PH|%1|2600006B|C1003T|M0004|2|880.00").arg(day),
+        QStringLiteral("Department: CS|%1|2600006B|C1003T|S0001|1|95.00").arg(day),
+        QStringLiteral("Department: CS|%1|2600001B|C1001T|S0002|2|20.00").arg(day),
+        QStringLiteral("Department: PH|%1|2600011B|C1007T|M0004|-1|-440.00").arg(day),
+        // The demo's returns, each under its credit memo.
+        QStringLiteral("Department: PC|%1|2600009B|CM00012|M0005|-1|-40.00").arg(day),
+        QStringLiteral("Department: PC|%1|2600006B|CM000001|M0001|-2|-12.00").arg(day),
+    };
+    for (const QString& row : expected)
+        EXPECT_TRUE(rows.contains(row)) << row.toStdString() << "\nin\n" << rows.join(u'\n').toStdString();
+    // Each stock line once: the demo's drug slips no longer stand on the bill beside the stock card.
+    EXPECT_EQ(rows.filter(QStringLiteral("|C1003T|M0004|")).size(), 1) << rows.join(u'\n').toStdString();
+}
+
+// Every income report and every report that sums the ER's charges adds the drugs and supplies of the day:
+// the four income commands agree on the day's total, and each sum changes by what a slip of one drug and
+// one supply adds.
+TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
+{
+    struct Case {
+        const char* control;
+        const char* site;
+    };
+    const Case cases[] = {{"mnuDetailed", ""},         {"mnuSummaryI", ""},      {"mnuNewIncomeDetailed", ""},
+                          {"mnuNewIncomeSummary", ""}, {"mnuBreakdown", ""},     {"mnuMonthly", "KLU"},
+                          {"mnuAudit", "KLU"},         {"mnuAudit", "DUV"},      {"mnuBRLOAuditSummaryPeriod", "BRLO"}};
+    const auto totals = [&] {
+        QStringList figures;
+        for (const Case& c : cases) {
+            session::App().site.SiteCode = QLatin1String(c.site);
+            figures << GrandTotal(Rendered(c.control));
+        }
+        return figures;
+    };
+    const QStringList before = totals();
+    for (const QString& figure : before.mid(1, 3))
+        EXPECT_EQ(figure, before[0]) << "the income reports disagree: " << before.join(u' ').toStdString();
+
+    charges::SlipPostingInput in;
+    in.hospNum = QStringLiteral("100003");
+    in.idNum = QStringLiteral("2600002B");
+    in.patientType = QStringLiteral("O");
+    in.user = TestUser();
+    in.lines = {Line(1, "PH", "M0002", "AMOXICILLIN", "1", "1000", "20", "TID"), Line(2, "CS", "S0008", "EXAMINATION GLOVES", "1", "234.5", "21")};
+    in.appendStockCard = [this](const QVariantList& values) { Drug().AppendStockCard(values); };
+    charges::PostChargeSlip(Db(), in);
+
+    const QStringList after = totals();
+    const QLocale c = QLocale::c();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(std::string(cases[i].control) + " at " + cases[i].site);
+        const double added = c.toDouble(QString(after[i]).remove(u',')) - c.toDouble(QString(before[i]).remove(u','));
+        EXPECT_DOUBLE_EQ(added, 1234.5) << before[i].toStdString() << " -> " << after[i].toStdString();
+    }
+}
+
+}  // namespace
