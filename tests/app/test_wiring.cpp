@@ -239,6 +239,15 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u',').toStdString();
 }
 
+// The demo hospital's settings offer the operation record: "&Clinical Operation" shows in the menu bar.
+TEST_F(WiringTest, TheDemoOffersTheOperationRecord)
+{
+    const QAction* entry = Window().Menu(QStringLiteral("mnuClinOperation"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), QStringLiteral("&Clinical Operation"));
+}
+
 // A patient accepted in the outpatient referral list goes to registration, which loads the person.
 TEST_F(WiringTest, AcceptingAnOutpatientReferralOpensRegistrationOnThePatient)
 {

@@ -467,3 +467,6 @@ INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, Referre
 INSERT INTO STATION..tbOPDToERReferral (HospNum, OPDIDNum, ReferralDate, ReferredBy, Reason, Status) VALUES
     ('100030', 'O599100B', DATEADD(hh, 10, DATEADD(dd, -9, CONVERT(DATETIME, CONVERT(VARCHAR(10), GETDATE(), 101)))), 'D002',
      'FOR ADMISSION: DEHYDRATION', 'R');
+-- The main menu offers the operation patient index ("&Clinical Operation"), from which the ER's operation
+-- records are reached.
+INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES ('ERShowClinOperation', '1', '1');
