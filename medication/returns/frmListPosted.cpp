@@ -16,7 +16,6 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "platform/ui/FormConstants.h"
 
 using namespace medication::returns;
 
@@ -42,7 +41,6 @@ QString CellText(int field, const QVariant& value)
         return TotalText(db::Recordset::ToNumber(value));
     return text;
 }
-using ui::kTwipsPerPixel;
 
 }  // namespace
 
@@ -107,17 +105,7 @@ void frmListPosted::PrepareListGrid()
         headings << QString();
     flexMSHList->setHorizontalHeaderLabels(headings);
 
-    // Widths in elevenths of the grid, as the list was laid out in twips.
-    if (layout())
-        layout()->activate();
-    const int unit = qRound(flexMSHList->width() * kTwipsPerPixel / 11.0);
-    const int widths[kColumns] = {unit + 200,     unit + 100,     3 * unit - 100, 3 * unit - 100, unit, unit + 100, unit,
-                                  unit,           unit,           3 * unit - 100, 3 * unit - 100, unit, 0,          0};
-    for (int column = 0; column < kColumns; ++column) {
-        flexMSHList->setColumnHidden(column, widths[column] == 0);
-        if (widths[column] > 0)
-            flexMSHList->setColumnWidth(column, widths[column] / kTwipsPerPixel);
-    }
+    SizeColumns();
 }
 
 void frmListPosted::LoadPostedList()

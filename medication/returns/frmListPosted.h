@@ -56,6 +56,9 @@ protected:
 
 private:
     void LayOut();
+    // The columns' widths in elevenths of the grid's width; run again whenever the grid is shown or resized,
+    // since before then the grid has no width of its own.
+    void SizeColumns();
     QString Cell(int row, int column) const;
     QString ModeName() const;
 

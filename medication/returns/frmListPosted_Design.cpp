@@ -1,4 +1,5 @@
 // The list of posted medicines' controls and layout.
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -6,9 +7,48 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "medication/returns/PatientHeaderFrame.h"
 #include "medication/returns/frmListPosted.h"
+#include "platform/ui/FormConstants.h"
+
+namespace {
+
+// Calls back whenever the watched widget is shown or takes a new size.
+class ListPostedSizeWatcher : public QObject {
+public:
+    ListPostedSizeWatcher(QWidget* watched, std::function<void()> sized) : QObject(watched), sized_(std::move(sized))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            sized_();
+        return false;
+    }
+
+private:
+    std::function<void()> sized_;
+};
+
+}  // namespace
+
+void frmListPosted::SizeColumns()
+{
+    // The unit is an eleventh of the grid, in twips as the list was laid out; the last two columns are hidden.
+    const int unit = qRound(flexMSHList->width() * ui::kTwipsPerPixel / 11.0);
+    const int widths[] = {unit + 200, unit + 100, 3 * unit - 100, 3 * unit - 100, unit, unit + 100, unit,
+                          unit,       unit,       3 * unit - 100, 3 * unit - 100, unit, 0,          0};
+    for (int column = 0; column < int(std::size(widths)) && column < flexMSHList->columnCount(); ++column) {
+        flexMSHList->setColumnHidden(column, widths[column] == 0);
+        if (widths[column] > 0)
+            flexMSHList->setColumnWidth(column, widths[column] / ui::kTwipsPerPixel);
+    }
+}
 
 void frmListPosted::LayOut()
 {
@@ -31,6 +71,7 @@ void frmListPosted::LayOut()
     flexMSHList->installEventFilter(this);
     header.firstCaption->setBuddy(flexMSHList);  // "&Admission No.": Alt+A goes to the list
     (new QVBoxLayout(fraList))->addWidget(flexMSHList);
+    new ListPostedSizeWatcher(flexMSHList, [this] { SizeColumns(); });
 
     auto* totals = new QHBoxLayout;
     const auto total = [&](const char* name, const char* caption) {

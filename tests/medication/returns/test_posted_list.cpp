@@ -198,6 +198,38 @@ TEST_F(PostedListTest, TheVisitsMedicinesAreListedWithTheirTotalsAndEachRowsRema
     EXPECT_EQ(hover(w.flexMSHList->rowViewportPosition(5) + w.flexMSHList->rowHeight(5) + 40), "ORDER CANCELLED");
 }
 
+// The columns take their widths from the grid's own width once it has one: opened as the returns window
+// opens it (loaded, then shown) and again after the window is made wider, each column is its share of the
+// grid, in elevenths, and a drug's name fits its column.
+TEST_F(PostedListTest, ColumnsTakeTheirShareOfTheGridOnceItIsShown)
+{
+    frmListPosted& w = frmListPosted::Instance();
+    w.IdNum = idNum;
+    w.Form_Load();
+    const auto check = [&w](const char* when) {
+        SCOPED_TRACE(when);
+        const double unit = w.flexMSHList->width() / 11.0;  // pixels
+        const double shares[] = {1, 1, 3, 3, 1, 1, 1, 1, 1, 3, 3, 1};
+        const double twips[] = {200, 100, -100, -100, 0, 100, 0, 0, 0, -100, -100, 0};
+        for (int column = 0; column < 12; ++column)
+            EXPECT_NEAR(w.flexMSHList->columnWidth(column), shares[column] * unit + twips[column] / 15.0, 2.0) << "column " << column;
+        EXPECT_TRUE(w.flexMSHList->isColumnHidden(12));
+        EXPECT_TRUE(w.flexMSHList->isColumnHidden(13));
+        const int drug = RowOf(w, "Issued", "10002");
+        ASSERT_GE(drug, 0);
+        EXPECT_GT(w.flexMSHList->columnWidth(3), w.flexMSHList->fontMetrics().horizontalAdvance(Cell(w, drug, 3)));
+    };
+    w.show();
+    QApplication::processEvents();
+    ASSERT_GT(w.flexMSHList->width(), 500);
+    check("shown");
+    const int before = w.flexMSHList->columnWidth(3);
+    w.resize(w.width() + 330, w.height());
+    QApplication::processEvents();
+    EXPECT_GT(w.flexMSHList->columnWidth(3), before + 60);
+    check("made wider");
+}
+
 TEST_F(PostedListTest, WithoutPostingsTheListKeepsItsHeadingsAndNoTotals)
 {
     struct Case {
