@@ -44,6 +44,9 @@ QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, 
         if (!exact.Eof())
             return exact.Text(0).trimmed();
     }
+    // The stock and price shown are those of the location; a list given none is the pharmacy request's, which
+    // takes its items from the pharmacy and prices them there.
+    const QString stockedAt = location.isEmpty() ? QStringLiteral("20") : location;
     db::Recordset rs = conn.Open(
         QStringLiteral("SELECT TOP %1 m.ItemID, m.ItemName, m.Description, g.GenericName, s.OnHand, s.SellingPriceOut "
                        "FROM INVENTORY..tbInvMaster m "
@@ -55,7 +58,7 @@ QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, 
                        "ORDER BY %2")
             .arg(kMostListed)
             .arg(ByGeneric() ? QStringLiteral("g.GenericName, m.ItemName") : QStringLiteral("m.ItemName, m.Description")),
-        {location, location, text, text, text, text});
+        {stockedAt, location, text, text, text, text});
     if (rs.Eof())
         return {};
     QList<QStringList> rows;

@@ -14,8 +14,9 @@ class QLineEdit;
 //
 // ShowList offers, in a pick list, the active items whose code begins with the text or whose name,
 // description or generic name holds it (an empty text offers them all), limited to the items the
-// location stocks when one is given, and answers the code of the item taken, or "" when the list closes
-// without one or nothing matches. Errors of the server reach the caller as DbError.
+// location stocks when one is given, each with its stock and price at that location (the pharmacy's, "20",
+// when none is given), and answers the code of the item taken, or "" when the list closes without one or
+// nothing matches. Errors of the server reach the caller as DbError.
 namespace components {
 
 class ItemPickList : public ConnectedComponent {

@@ -1,6 +1,7 @@
 // The family's components over the demo hospital: its visits open with every code named by a catalogue,
 // and its catalogues answer the look-ups the windows make.
 #include "components/drugs/DrugCatalog.h"
+#include "components/drugs/DrugLists.h"
 #include "components/visits/WardTasks.h"
 #include "platform/db/Connection.h"
 #include "platform/server/EmbeddedServer.h"
@@ -80,6 +81,42 @@ TEST_F(DemoComponentsTest, TheDemoCataloguesAnswerTheWindowsLookUps)
     master.LastName = QStringLiteral("BAGO");
     master.Update();
     EXPECT_EQ(master.HospitalNumber, "100061");
+}
+
+// The pharmacy request's drug list, given no location as the request grid calls it, shows each item's stock
+// and price at the pharmacy: what Post Charges' list of the pharmacy shows, and what the request line then
+// takes when the item is looked up there.
+TEST_F(DemoComponentsTest, ThePharmacyRequestsListShowsThePharmacysStockAndPrice)
+{
+    // The rows a list offers for "PARA": code, on hand, price.
+    const auto offered = [this](components::ItemPickList& list, const QString& window, const QString& location) {
+        QStringList rows;
+        Ui().OnModal(window, [&rows](QDialog& dialog) {
+            const QTableWidget& grid = *static_cast<components::frmPickList&>(dialog).grdList;
+            for (int r = 0; r < grid.rowCount(); ++r)
+                rows << grid.item(r, 0)->text() + u'|' + grid.item(r, 4)->text() + u'|' + grid.item(r, 5)->text();
+            dialog.reject();
+        });
+        EXPECT_EQ(list.ShowList(QStringLiteral("PARA"), false, location), "");
+        return rows;
+    };
+    DrugLister::clsListDrugs items;
+    GenericLister::clsListGeneric generics;
+    for (components::ItemPickList* list : {static_cast<components::ItemPickList*>(&items), static_cast<components::ItemPickList*>(&generics)})
+        ASSERT_TRUE(list->InitConnection(CurrentUser().ConnectionString()));
+    DrugCatalog::DrugRecord& drug = Components().DrugItem->Drug;
+    for (auto [list, window] : {std::pair<components::ItemPickList*, const char*>{&items, "frmDrugList"}, {&generics, "frmGenericList"}}) {
+        SCOPED_TRACE(window);
+        const QStringList request = offered(*list, QLatin1String(window), QString());
+        EXPECT_TRUE(request.contains(QStringLiteral("M0001|1200|6.00"))) << request.join(u' ').toStdString();
+        const QStringList postCharges = offered(*list, QLatin1String(window), QStringLiteral("20"));
+        ASSERT_FALSE(postCharges.isEmpty());
+        for (const QString& row : postCharges) {
+            EXPECT_TRUE(request.contains(row)) << row.toStdString();
+            ASSERT_TRUE(drug.SearchDrug(row.section(u'|', 0, 0), QStringLiteral("20")));
+            EXPECT_EQ(row, QStringLiteral("%1|%2|%3").arg(drug.DrugCode).arg(drug.Invent.StockOnHand).arg(drug.Invent.SellingPriceOut, 0, 'f', 2));
+        }
+    }
 }
 
 }  // namespace
