@@ -8,11 +8,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "menu_reports/admin/StationUserSearch.h"
 #include "menu_reports/admin/frmUserRights.h"
 #include "platform/ui/Named.h"
+
+namespace {
+
+// The characters of the longest description the catalogue is expected to hold.
+constexpr int kDescriptionWidth = 64;
+
+}  // namespace
 
 void frmUserRights::Design()
 {
@@ -40,9 +48,14 @@ void frmUserRights::Design()
     chkSelectAll = ui::Named(new QCheckBox(QStringLiteral("Select &All"), fraRights), QStringLiteral("chkSelectAll"));
     lstRights = ui::Named(new QListWidget(fraRights), QStringLiteral("lstRights"));
     lstRights->setSelectionMode(QAbstractItemView::MultiSelection);
-    // Fixed width and narrower than an entry, so each entry's code stays out of sight at its end.
+    // Fixed width and narrower than an entry, so each entry's code stays out of sight at its end: the entry
+    // is cut there, not elided (an ellipsis would stand where the code is), and the list is wide enough for
+    // the descriptions.
     lstRights->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     lstRights->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstRights->setTextElideMode(Qt::ElideNone);
+    lstRights->setMinimumWidth(lstRights->fontMetrics().horizontalAdvance(QString(kDescriptionWidth, u'M')) +
+                               lstRights->verticalScrollBar()->sizeHint().width() + 2 * lstRights->frameWidth() + 8);
     lstRights->setMinimumHeight(260);
     auto* rights = new QVBoxLayout(fraRights);
     rights->addWidget(chkSelectAll);

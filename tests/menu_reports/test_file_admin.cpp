@@ -1,5 +1,6 @@
 // The File menu's administration: the gates of User Settings, User Logs and Build File, the user rights
 // window, the resident-to-doctor link, the user logs and the restoring of a discharged registration.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,6 +24,7 @@
 #include "platform/ui/GridHelpers.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
+#include "session/shared/StationLog.h"
 #include "tests/menu_reports/ReportLines.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
@@ -173,6 +175,25 @@ TEST_F(FileAdminTest, RightsLoadAndSaveInListOrder)
 }
 
 // An ID typed over the picked user's names nobody: Save waits for the next pick, and the picked user's
+// The rights list shows each right's description whole, even at the window's smallest, and cuts the entry
+// after it: the code stays out of sight and no ellipsis stands in its place.
+TEST_F(FileAdminTest, TheRightsListShowsEachDescriptionWholeAndNoEllipsis)
+{
+    frmUserRights window;
+    window.Form_Load();
+    window.show();
+    window.resize(window.minimumSizeHint());
+    QApplication::processEvents();
+    QListWidget& list = *window.lstRights;
+    ASSERT_GT(list.count(), 20);
+    EXPECT_EQ(list.textElideMode(), Qt::ElideNone);
+    for (int row = 0; row < list.count(); ++row) {
+        const QString description = list.item(row)->text().section(QString(120, u' '), 0, 0);
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(description), list.viewport()->width()) << description.toStdString();
+        EXPECT_GT(list.fontMetrics().horizontalAdvance(list.item(row)->text()), list.viewport()->width()) << "the code in sight";
+    }
+}
+
 // rights never reach the typed ID. A search that finds nobody leaves the grid empty and disabled.
 TEST_F(FileAdminTest, ATypedIdAfterAPickSavesNothing)
 {
@@ -300,6 +321,26 @@ TEST_F(FileAdminTest, UserLogsByKindAndByUser)
     EXPECT_EQ(window.lblUserRecords->text(), "No. of Records: 1");
     EXPECT_EQ(Cell(*window.mshUsers, 0, 3), "CANCEL REQUEST: CBC");
     EXPECT_EQ(window.mshUsers->model()->rowCount(), 1);
+}
+
+// A row with no patient (the sign-in line, keyed by the user) shows no patient; a visit's row its patient.
+TEST_F(FileAdminTest, UserLogsShowNoPatientForARowWithoutOne)
+{
+    modGlobals::WriteStationLog(TestUser(), QStringLiteral("Log In: Version: 1.0"), TestUser(), QStringLiteral("ER"));
+    modGlobals::WriteStationLog(QStringLiteral("2600002B"), QStringLiteral("SEND REQUEST: CBC"), TestUser(), QStringLiteral("ER"));
+    frmUserLogs window;
+    window.Form_Load();
+    window.Option1[1]->click();
+    window.users->txtEmployeeID->setText(TestUser());
+    window.cmdSearchUser_Click();
+    ASSERT_EQ(window.lblUserRecords->text(), "No. of Records: 2");
+    QStringList rows;
+    for (int row = 0; row < 2; ++row)
+        rows << Cell(*window.mshUsers, row, 1) + u'|' + Cell(*window.mshUsers, row, 3);
+    rows.sort();
+    const QString patient = Db().Open(QStringLiteral("SELECT LastName + ', ' + FirstName + ' ' + MiddleName FROM PATIENT_DATA..tbMaster "
+                                                     "WHERE HospNum = '100003'")).Text(0);
+    EXPECT_EQ(rows, (QStringList{patient + "|SEND REQUEST: CBC", "|Log In: Version: 1.0"}));
 }
 
 // What the window sends: the kind's code ("Send Request" D, "Cancel Request" C) and the day or an empty text.

@@ -50,10 +50,12 @@ void SaveResidentDoctor(db::ProcContext& ctx)
     transaction.Commit();
 }
 
-// The columns both log searches return: the patient, the visit, the remarks, the user and when, where.
+// The columns both log searches return: the patient, the visit, the remarks, the user and when, where. A
+// row of no visit (the sign-in line is keyed by the user) has no patient.
 QString LogColumns(bool withEmployee)
 {
-    return QStringLiteral("SELECT ISNULL(") + FullNameColumn(QStringLiteral("M")) + QStringLiteral(", '') AS [Patient Name], L.Idnum AS [Adm. #], "
+    return QStringLiteral("SELECT CASE WHEN M.HospNum IS NULL THEN '' ELSE ") + FullNameColumn(QStringLiteral("M")) +
+           QStringLiteral(" END AS [Patient Name], L.Idnum AS [Adm. #], "
            "L.Remarks AS [Details], ") +
            (withEmployee ? QStringLiteral("ISNULL(U.LastName + ', ' + U.FirstName, L.UserID) AS [Employee], ") : QString()) +
            QStringLiteral("L.Transdate AS [Transaction Date], L.Hostname AS [Hostname] "
