@@ -7,6 +7,7 @@
 #include "charges/posting/SlipPosting.h"
 #include "components/drugs/DrugCatalog.h"
 #include "medication/returns/ReturnPosting.h"
+#include "patients/list/PatientPick.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/menu_reports/ReportRowTest.h"
@@ -151,16 +152,19 @@ TEST_F(IncomeStockLinesTest, TheDetailedIncomeListsEveryPostedDrugSupplyAndRetur
 
 // Every income report and every report that sums the ER's charges adds the drugs and supplies of the day:
 // the four income commands agree on the day's total, and each sum changes by what a slip of one drug and
-// one supply adds.
+// one supply to the demo's HMO visit (on an LOA, picked in the Patient List for its ledger) adds.
 TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
 {
+    ASSERT_EQ(patients::PickPatient(1, "100010", "2600003B", false), patients::PickResult::Picked);
     struct Case {
         const char* control;
         const char* site;
     };
-    const Case cases[] = {{"mnuDetailed", ""},         {"mnuSummaryI", ""},      {"mnuNewIncomeDetailed", ""},
-                          {"mnuNewIncomeSummary", ""}, {"mnuBreakdown", ""},     {"mnuMonthly", "KLU"},
-                          {"mnuAudit", "KLU"},         {"mnuAudit", "DUV"},      {"mnuBRLOAuditSummaryPeriod", "BRLO"}};
+    const Case cases[] = {{"mnuDetailed", ""},         {"mnuSummaryI", ""},  {"mnuNewIncomeDetailed", ""},
+                          {"mnuNewIncomeSummary", ""}, {"mnuBreakdown", ""}, {"mnuMonthly", "KLU"},
+                          {"mnuAudit", "KLU"},         {"mnuAudit", "DUV"},  {"mnuBRLOAuditSummaryPeriod", "BRLO"},
+                          {"mnuERDaily", ""},          {"mnuERLOATxn", ""},  {"mnuGSIS", ""},
+                          {"mnuLedger", ""}};
     const auto totals = [&] {
         QStringList figures;
         for (const Case& c : cases) {
@@ -174,8 +178,8 @@ TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
         EXPECT_EQ(figure, before[0]) << "the income reports disagree: " << before.join(u' ').toStdString();
 
     charges::SlipPostingInput in;
-    in.hospNum = QStringLiteral("100003");
-    in.idNum = QStringLiteral("2600002B");
+    in.hospNum = QStringLiteral("100010");
+    in.idNum = QStringLiteral("2600003B");
     in.patientType = QStringLiteral("O");
     in.user = TestUser();
     in.lines = {Line(1, "PH", "M0002", "AMOXICILLIN", "1", "1000", "20", "TID"), Line(2, "CS", "S0008", "EXAMINATION GLOVES", "1", "234.5", "21")};
