@@ -118,7 +118,7 @@ void frmHBPSCaseRate::Connect()
         QLineEdit& editor = FeeEditor(kind);
         connect(&grid, &QTableWidget::cellClicked, this, [this, kind] { FeeGridClicked(kind); });
         for (QScrollBar* bar : {grid.verticalScrollBar(), grid.horizontalScrollBar()})
-            connect(bar, &QScrollBar::valueChanged, &editor, &QWidget::hide);
+            connect(bar, &QScrollBar::valueChanged, &editor, [&grid, &editor] { HideFeeEditor(grid, editor); });
         modGlobals::OnKeyPress(editor, [this, kind](int& keyAscii) { FeeEditorKeyPress(kind, keyAscii); });
         connect(&editor, &QLineEdit::textEdited, this, [this, kind] { modGlobals::Trap([&] { FormatFeeAmount(kind); }); });
     }

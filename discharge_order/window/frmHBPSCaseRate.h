@@ -259,6 +259,9 @@ private:
     void HideEditors();
     void ShowSavedFees();
     void ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor);
+    // A fee grid scrolled puts its editor away; the focus stays with the grid, so that the toolkit does not
+    // pass it on by moving the grid's current cell.
+    static void HideFeeEditor(QTableWidget& grid, QLineEdit& editor);
     void flxDx_Click(QTableWidget& grid, QLineEdit& editor);
     void mshflxICD_MouseDown(const QPoint& position);
     void WriteCaseRateFees(int row, int caseType);
