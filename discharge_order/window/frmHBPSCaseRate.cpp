@@ -208,7 +208,8 @@ void frmHBPSCaseRate::Form_Load()
         }
     }
 
-    if (Check_Notice()) {
+    const bool orderOnFile = Check_Notice();
+    if (orderOnFile) {
         const QDateTime billing = data::AdmissionBillingDate(conn, IdNum());
         StatusPanels[3]->setText(billing.isValid() ? NoticeDateText(billing) : QString());
     } else {
@@ -256,7 +257,11 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*cmdAdjustment, layout.AdjustmentShown);
     orderTime_.PutInIfShown();
     operationTime_.PutInIfShown();
-    tmrServerDateTime_Timer();
+    // A new order has just read the server's clock: the clock shows that reading instead of a second one.
+    if (orderOnFile)
+        tmrServerDateTime_Timer();
+    else
+        ShowServerDateTime();
     tmrServerDateTime->start();
 }
 

@@ -157,6 +157,8 @@ public:
     void Timer1_Timer();
     // The server's clock in its label, every second and at each activation; a failing read keeps the last.
     void tmrServerDateTime_Timer();
+    // The clock label from ServerNow as last read.
+    void ShowServerDateTime();
     void optWithOperation_Click();
     void cmdCommon_Click();
 
