@@ -2,11 +2,11 @@
 // the raw SQLite query of the same rows.
 //
 // Fills an embedded hospital (in FOLDER, a temporary folder by default; a file already there is used as it
-// is) with 20,000 persons, each admitted once with a discharge notice; every fourth notice is cleared and
-// every tenth has no notice time. Each run loads the list window (the list procedure, the rows into the
-// list, its columns and icons) and paints it; the floor prepares and steps the procedure's statement as the
-// embedded server translates it on a SQLite handle of its own, every column read. Five rounds of ten runs;
-// it prints the medians and the ratio. Build it in Release.
+// is) with 20,000 persons, each admitted once with its discharge order sent final (its notice); every fourth
+// notice is cleared and every tenth has no notice time. Each run loads the list window (the list procedure,
+// the rows into the list, its columns and icons) and paints it; the floor prepares and steps the
+// procedure's statement as the embedded server translates it on a SQLite handle of its own, every column
+// read. Five rounds of ten runs; it prints the medians and the ratio. Build it in Release.
 #include <QApplication>
 #include <QFile>
 #include <vector>
@@ -54,41 +54,49 @@ void MakeHospital(const QString& path)
                           BindText(s, 3, "2026-12-01 08:00:00");
                           BindText(s, 4, QByteArray::number(200 + n % 150));
                       });
-    bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, "
-                                           "DischargeNurse, Remarks, UserID, ClearDate, ClearRemarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      kNotices, [](sqlite3_stmt* s, int n) {
+    // Each notice is the admission's discharge order sent to billing; a cleared one has the ER's clearance
+    // under the notice's time.
+    const auto noticeTime = [](int n) {
+        return QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addSecs(n * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    };
+    bench::BulkInsert(path, QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, OrderedDate, UserID, "
+                                           "RECORDSTATUS, Remarks) VALUES (?, ?, ?, ?, ?, 'F', ?)"),
+                      kNotices, [&](sqlite3_stmt* s, int n) {
                           BindText(s, 1, Number("", n));
                           BindText(s, 2, Number("H", n));
-                          const QByteArray when = QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addSecs(n * 60).toString(
-                              QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
                           if (n % 10 == 0)
                               sqlite3_bind_null(s, 3);
                           else
-                              BindText(s, 3, when);
-                          BindText(s, 4, when);
-                          BindText(s, 5, "RN SANTOS");
+                              BindText(s, 3, noticeTime(n));
+                          BindText(s, 4, noticeTime(n));
+                          BindText(s, 5, "WARDRN");
                           BindText(s, 6, "MAY GO HOME");
-                          const bool cleared = n % 4 == 0;
-                          if (cleared) {
-                              BindText(s, 7, "ERNURSE");
-                              BindText(s, 8, when);
-                              BindText(s, 9, "CLEARED");
-                          } else {
-                              sqlite3_bind_null(s, 7);
-                              sqlite3_bind_null(s, 8);
-                              sqlite3_bind_null(s, 9);
-                          }
+                      });
+    bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, UserID, ClearDate, "
+                                           "ClearRemarks) VALUES (?, ?, ?, 'ERNURSE', ?, 'CLEARED')"),
+                      kNotices / 4, [&](sqlite3_stmt* s, int i) {
+                          const int n = i * 4;
+                          BindText(s, 1, Number("", n));
+                          BindText(s, 2, Number("H", n));
+                          if (n % 10 == 0)
+                              sqlite3_bind_null(s, 3);
+                          else
+                              BindText(s, 3, noticeTime(n));
+                          BindText(s, 4, noticeTime(n));
                       });
 }
 
 // The list procedure's statement, as the embedded server sends it.
 const QString kListStatement = QStringLiteral(
     "SELECT ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS PatientName, P.RoomID, "
-    "N.IdNum, N.DischargeNurse, N.NoticeDate AS Noticedate, N.ClearDate "
-    "FROM PATIENT_DATA..tbERDischargeNotice N "
-    "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
-    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
-    "ORDER BY CASE WHEN N.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IdNum");
+    "N.IDNUM AS IdNum, ISNULL(U.LastName + ', ' + U.FirstName, N.UserID) AS DischargeNurse, N.NoticeDate AS Noticedate, C.ClearDate "
+    "FROM STATION..tbNurseDischargeNotice N "
+    "LEFT OUTER JOIN PATIENT_DATA..tbERDischargeNotice C ON C.IdNum = N.IDNUM AND C.ClearDate IS NOT NULL "
+    "AND (C.NoticeDate = N.NoticeDate OR (C.NoticeDate IS NULL AND N.NoticeDate IS NULL)) "
+    "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
+    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
+    "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.RECORDSTATUS IN ('F', 'P', 'Y') "
+    "ORDER BY CASE WHEN C.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IDNUM");
 
 }  // namespace
 

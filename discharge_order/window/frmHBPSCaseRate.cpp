@@ -118,7 +118,7 @@ void frmHBPSCaseRate::Connect()
         QLineEdit& editor = FeeEditor(kind);
         connect(&grid, &QTableWidget::cellClicked, this, [this, kind] { FeeGridClicked(kind); });
         for (QScrollBar* bar : {grid.verticalScrollBar(), grid.horizontalScrollBar()})
-            connect(bar, &QScrollBar::valueChanged, &editor, &QWidget::hide);
+            connect(bar, &QScrollBar::valueChanged, &editor, [&grid, &editor] { HideFeeEditor(grid, editor); });
         modGlobals::OnKeyPress(editor, [this, kind](int& keyAscii) { FeeEditorKeyPress(kind, keyAscii); });
         connect(&editor, &QLineEdit::textEdited, this, [this, kind] { modGlobals::Trap([&] { FormatFeeAmount(kind); }); });
     }
@@ -208,7 +208,8 @@ void frmHBPSCaseRate::Form_Load()
         }
     }
 
-    if (Check_Notice()) {
+    const bool orderOnFile = Check_Notice();
+    if (orderOnFile) {
         const QDateTime billing = data::AdmissionBillingDate(conn, IdNum());
         StatusPanels[3]->setText(billing.isValid() ? NoticeDateText(billing) : QString());
     } else {
@@ -256,7 +257,11 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*cmdAdjustment, layout.AdjustmentShown);
     orderTime_.PutInIfShown();
     operationTime_.PutInIfShown();
-    tmrServerDateTime_Timer();
+    // A new order has just read the server's clock: the clock shows that reading instead of a second one.
+    if (orderOnFile)
+        tmrServerDateTime_Timer();
+    else
+        ShowServerDateTime();
     tmrServerDateTime->start();
 }
 

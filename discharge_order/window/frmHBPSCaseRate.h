@@ -157,6 +157,8 @@ public:
     void Timer1_Timer();
     // The server's clock in its label, every second and at each activation; a failing read keeps the last.
     void tmrServerDateTime_Timer();
+    // The clock label from ServerNow as last read.
+    void ShowServerDateTime();
     void optWithOperation_Click();
     void cmdCommon_Click();
 
@@ -259,6 +261,9 @@ private:
     void HideEditors();
     void ShowSavedFees();
     void ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor);
+    // A fee grid scrolled puts its editor away; the focus stays with the grid, so that the toolkit does not
+    // pass it on by moving the grid's current cell.
+    static void HideFeeEditor(QTableWidget& grid, QLineEdit& editor);
     void flxDx_Click(QTableWidget& grid, QLineEdit& editor);
     void mshflxICD_MouseDown(const QPoint& position);
     void WriteCaseRateFees(int row, int caseType);

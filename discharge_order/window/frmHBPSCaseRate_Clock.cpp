@@ -28,9 +28,14 @@ void frmHBPSCaseRate::tmrServerDateTime_Timer()
         return;
     try {
         modGlobals::RefreshServerDate();
-        lblServerDateTime->setText(ServerClockText(session::App().session.ServerNow));
+        ShowServerDateTime();
     } catch (const std::exception&) {
     }
+}
+
+void frmHBPSCaseRate::ShowServerDateTime()
+{
+    lblServerDateTime->setText(ServerClockText(session::App().session.ServerNow));
 }
 
 void frmHBPSCaseRate::changeEvent(QEvent* event)

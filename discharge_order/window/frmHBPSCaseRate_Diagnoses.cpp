@@ -97,8 +97,10 @@ QString frmHBPSCaseRate::PackageOfCodes(const QString& icd, const QString& rvs)
 
 FeeSplit frmHBPSCaseRate::CaseRateFees(const QString& package, int caseType)
 {
-    db::Connection& conn = session::Db();
-    return {PlainFeeShown(data::GetHospitalFee(conn, package, caseType)), PlainFeeShown(data::GetProfessionalFee(conn, package, caseType))};
+    // Both shares come from the one package row.
+    const std::optional<PackageFigures> figures = data::ReadPackage(session::Db(), package);
+    const FeeSplit split = SplitPackage(figures ? &*figures : nullptr, caseType);
+    return {PlainFeeShown(split.HospitalFee), PlainFeeShown(split.ProfessionalFee)};
 }
 
 void frmHBPSCaseRate::ShowRowFees(int row, const FeeSplit& fees)

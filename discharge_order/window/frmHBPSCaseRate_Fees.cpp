@@ -194,11 +194,22 @@ void frmHBPSCaseRate::PlaceDoctors(const QList<FeeDoctorEntry>& entries)
 
 void frmHBPSCaseRate::ShowFeeEditor(int column, int row, QTableWidget& grid, QLineEdit& editor)
 {
+    // The cell is brought whole into view first: the grid would scroll to it a moment after a click on its
+    // cut-off edge, or once it is made current, and that scroll puts the editor away again.
+    QTableWidgetItem& item = CellItem(grid, row, column);
+    grid.scrollToItem(&item);
     // Exactly as wide as the column, whatever the cell's drawn rectangle leaves for the grid lines.
-    const QRect cell = grid.visualItemRect(&CellItem(grid, row, column));
+    const QRect cell = grid.visualItemRect(&item);
     editor.setGeometry(cell.left(), cell.top(), grid.columnWidth(column), cell.height());
     editor.setText(Cell(grid, row, column));
     editor.show();
+}
+
+void frmHBPSCaseRate::HideFeeEditor(QTableWidget& grid, QLineEdit& editor)
+{
+    if (editor.hasFocus() && grid.isEnabled())
+        grid.setFocus();
+    editor.hide();
 }
 
 void frmHBPSCaseRate::flxDx_Click(QTableWidget& grid, QLineEdit& editor)
@@ -230,6 +241,10 @@ void frmHBPSCaseRate::FeeGridClicked(FeeGridKind kind)
 
 void frmHBPSCaseRate::FeeEditorKeyPress(FeeGridKind kind, int& keyAscii)
 {
+    // Enter is the doctor entry's (EnterDoctor), which sees the key only after this filter: dropped here
+    // as a non-digit, it would never commit an amount.
+    if (keyAscii == 13)
+        return;
     if (FeeGrid(kind).currentColumn() == 2) {
         modGlobals::FilterDigitKey(keyAscii);
         // Nine digits at most: a fee, and the grid's total, stay well inside what the order stores.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimeEdit>
+#include <stdexcept>
 
 #include "components/login/CurrentUser.h"
 #include "components/classes/PhilHealthCF4.h"
@@ -268,7 +269,11 @@ bool frmHBPSCaseRate::SendFinalChecksPass(bool& caseRatePresent)
                    QStringLiteral("PhilHealth requires a 24 hour hospital stay: you may not proceed until the time has expired."));
         return false;
     }
-    if (session::Switches().DcrOrderValidateCF4() && session::App().components.CF4Entry) {
+    if (session::Switches().DcrOrderValidateCF4()) {
+        // Without the CF4 entry of the session the requirements cannot be judged: the order is not sent
+        // final past them (the standard error box says why).
+        if (!session::App().components.CF4Entry)
+            throw std::runtime_error("The PhilHealth CF4 entry is not available in this session.");
         Quorix_User::PhilHealthCF4& cf4 = *session::App().components.CF4Entry;
         cf4.IdNum = IdNum();
         cf4.EmployeeCode = session::App().session.CurrentUser ? session::App().session.CurrentUser->EmployeeCode() : QString();

@@ -97,7 +97,7 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
     const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, rvs);
     if (!saved)
         return read;
-    QString shownRVS = rowRVS;
+    QString shownRVS = rowRVS, pairedPackage;
     // A diagnosis's stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
     if (rvs.isEmpty() && !saved->RVS.isEmpty()) {
         if (!RVSInOperationGrid(saved->RVS))
@@ -108,14 +108,16 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
         if (read.description.isEmpty())
             read.description = data::GetRVSDescription(conn, saved->RVS);
         read.unit = data::GetRVSUnit(conn, saved->RVS);
-        read.caseRateName = data::GetRVSPackageName(conn, saved->RVS);
-        read.fees[0] = CaseRateFees(PackageOfCodes(icd, saved->RVS), 1);
+        // The operation's package names the case rate and gives both case types' fees: it is looked up once.
+        pairedPackage = PackageOfCodes(icd, saved->RVS);
+        read.caseRateName = data::GetPackageName(conn, pairedPackage);
+        read.fees[0] = CaseRateFees(pairedPackage, 1);
         shownRVS = saved->RVS;
     }
     read.found = true;
     read.tag = TagOfCaseType(saved->CaseType);
     if (read.tag == CaseRateTag::Second)
-        read.fees[1] = CaseRateFees(PackageOfCodes(icd, shownRVS), 2);
+        read.fees[1] = CaseRateFees(read.paired ? pairedPackage : PackageOfCodes(icd, shownRVS), 2);
     return read;
 }
 

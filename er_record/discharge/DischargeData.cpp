@@ -16,13 +16,11 @@ db::Recordset DischargeNoticePatient(db::Connection& conn, const QString& idNum)
 
 NoticeState DischargeNoticeState(db::Connection& conn, const QString& idNum)
 {
-    const db::Recordset notices = conn.Open(
-        QStringLiteral("SELECT SUM(CASE WHEN ClearDate IS NULL THEN 1 ELSE 0 END) AS OpenNotices, COUNT(*) AS Notices "
-                       "FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ?"),
-        {idNum});
-    if (notices.Eof() || notices.Value(QStringLiteral("Notices")).toInt() == 0)
+    // The notice as the clearance window reads it: where notices and clearances are kept is the server's.
+    const db::Recordset notice = DischargeNoticePatient(conn, idNum);
+    if (notice.Eof())
         return NoticeState::None;
-    return notices.Value(QStringLiteral("OpenNotices")).toInt() > 0 ? NoticeState::Open : NoticeState::Cleared;
+    return notice.Value(QStringLiteral("ClearDate")).isNull() ? NoticeState::Open : NoticeState::Cleared;
 }
 
 void ClearPatientForDischarge(db::Connection& conn, const QString& idNum, const QString& user, const QString& remarks)

@@ -19,7 +19,7 @@ db::Recordset DischargeNotices(db::Connection& conn);
 db::Recordset DischargeNoticePatient(db::Connection& conn, const QString& idNum);
 
 enum class NoticeState { None, Open, Cleared };
-// An admission's notice as stored now: open while one of its notices is not cleared.
+// An admission's notice as the server answers for it now: none, open, or cleared.
 NoticeState DischargeNoticeState(db::Connection& conn, const QString& idNum);
 // Clears the admission's open notice at the server's time.
 void ClearPatientForDischarge(db::Connection& conn, const QString& idNum, const QString& user, const QString& remarks);

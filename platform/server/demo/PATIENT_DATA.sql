@@ -274,17 +274,8 @@ INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, Dcr
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, Temperature, PulseRate, RespiratoryRate, HowAdm, ChiefComplaints, ChiefComplaintID1, Precautions) VALUES ('2600038B', '100057', '140/90', '36.8', '86', '18', 'A', 'LACERATED WOUND, RIGHT FOOT', 'CC06', NULL);
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600038B', '100057', '1038', 'W', NULL, 4, 0, 0, DATEADD(mi, -420, GETDATE()), DATEADD(mi, -415, GETDATE()), NULL);
 
--- Alerts of the main window: a discharge notice for the admitted patient in room 201 that the ER has not
--- cleared yet (the assistant announces it).
-INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES
-    ('2650001', '100049', DATEADD(mi, -20, GETDATE()), DATEADD(mi, -45, GETDATE()), 'RN SANTOS', 'MAY GO HOME, FOLLOW UP IN 1 WEEK');
--- Two more open notices (one the ward sent without its time) and one the ER has cleared, for the notice list.
-INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks) VALUES
-    ('2650003', '100041', DATEADD(mi, -35, GETDATE()), DATEADD(mi, -60, GETDATE()), 'RN VILLANUEVA', 'FOR HOME DIALYSIS, SUPPLIES ENDORSED'),
-    ('2650004', '100022', NULL, DATEADD(mi, -15, GETDATE()), 'RN GARCIA', 'TRANSFER TO STEP-DOWN DECLINED, HOME PER REQUEST');
-INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks, UserID, ClearDate, ClearRemarks) VALUES
-    ('2650005', '100031', DATEADD(mi, -60, DATEADD(dd, -21, GETDATE())), DATEADD(mi, -90, DATEADD(dd, -21, GETDATE())), 'RN SANTOS',
-     'DISCHARGED WELL', 'ERNURSE2', DATEADD(mi, -30, DATEADD(dd, -21, GETDATE())), 'NO ER CHARGES PENDING');
+-- The discharge notices of the main window's alerts are the discharge orders sent to billing (STATION's
+-- demo data seeds them, with the ER's clearance of one).
 -- The one charge-slip counter: the ER fee and the other charge windows draw their slip numbers from it,
 -- and the toolbar shows it.
 INSERT INTO PATIENT_DATA..tbERChargeSlip (ChargeSlip, AssessNum) VALUES (1041, 1006);

@@ -104,6 +104,19 @@ INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID,
 -- The admission in room 305 may be discharged at its station: billing printed its processing sheet.
 INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS) VALUES
     ('2650002', '100015', DATEADD(mi, -90, GETDATE()), 'ERNURSE', 'P');
+-- Discharge notices, as the discharge order sends them: the admissions in room 202 and in the ICU wait for
+-- the ER to clear them (the ICU's was sent without its time; the assistant announces them), and the ER
+-- cleared the one in room 301 three weeks ago. The admission in room 201 has none: its order is to write.
+INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, UserID, RECORDSTATUS, OrderedDate, BillUpTo, Remarks, PatientName, PatientType) VALUES
+    ('2650003', '100041', DATEADD(mi, -35, GETDATE()), 'ERNURSE2', 'F', DATEADD(mi, -60, GETDATE()), DATEADD(mi, -35, GETDATE()),
+     'FOR HOME DIALYSIS, SUPPLIES ENDORSED', 'LIM, VICTOR ANG', 'I'),
+    ('2650004', '100022', NULL, 'ERNURSE', 'F', DATEADD(mi, -15, GETDATE()), DATEADD(mi, -15, GETDATE()),
+     'TRANSFER TO STEP-DOWN DECLINED, HOME PER REQUEST', 'AGUILAR, NORMA CRUZ', 'I'),
+    ('2650005', '100031', DATEADD(mi, -60, DATEADD(dd, -21, GETDATE())), 'ERNURSE2', 'Y', DATEADD(mi, -90, DATEADD(dd, -21, GETDATE())),
+     DATEADD(mi, -60, DATEADD(dd, -21, GETDATE())), 'DISCHARGED WELL', 'SAMSON, NOEL PANGILINAN', 'I');
+INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks, UserID, ClearDate, ClearRemarks)
+    SELECT IDNUM, HOSPNUM, NoticeDate, OrderedDate, 'DIZON, CARLA', Remarks, 'ERNURSE2', DATEADD(mi, -30, DATEADD(dd, -21, GETDATE())),
+           'NO ER CHARGES PENDING' FROM STATION..tbNurseDischargeNotice WHERE IDNUM = '2650005';
 -- Patient look-ups: the registrations of the earlier ER visits, two patients the outpatient clinics sent
 -- to the ER this morning, and the ER record update command shown in the File menu.
 INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2514001B', DATEADD(mi, -88, DATEADD(dd, -60, GETDATE())), 'Save Registration Info', 'ERNURSE', 'ER-STATION-1', 'ER');

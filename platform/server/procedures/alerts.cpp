@@ -58,44 +58,70 @@ void PatientsForDischargeInstructions(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 0), ctx.conn.ServerNow().date().startOfDay()});
 }
 
+// The discharge notices are the discharge orders sent to billing: sent final ('F'), then as billing takes
+// them ('P', 'Y'). The ER's clearance of a notice is a row of PATIENT_DATA..tbERDischargeNotice under the
+// notice's time, so an order revoked and sent again is a new notice, waiting for a clearance of its own.
+const QString kSentOrder = QStringLiteral("N.RECORDSTATUS IN ('F', 'P', 'Y')");
+const QString kClearanceOfNotice = QStringLiteral(
+    "C.IdNum = N.IDNUM AND C.ClearDate IS NOT NULL AND (C.NoticeDate = N.NoticeDate OR (C.NoticeDate IS NULL AND N.NoticeDate IS NULL))");
+// The nurse who sent the order, by name where the user is known.
+const QString kDischargeNurse = QStringLiteral("ISNULL(U.LastName + ', ' + U.FirstName, N.UserID)");
+
 void DischargeNoticeCount(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT COUNT(*) AS recCount FROM PATIENT_DATA..tbERDischargeNotice WHERE ClearDate IS NULL"));
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS recCount FROM STATION..tbNurseDischargeNotice N WHERE ") + kSentOrder +
+                                    QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbERDischargeNotice C WHERE ") +
+                                    kClearanceOfNotice + QStringLiteral(")"));
 }
 
-// Every notice with its admission's patient and room; the open ones first, each group newest first.
+// Every notice with its patient and room; the open ones first, each group newest first.
 void DischargeNotices(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT ") + FullNameColumn(QStringLiteral("M")) +
-        QStringLiteral(" AS PatientName, P.RoomID, N.IdNum, N.DischargeNurse, N.NoticeDate AS Noticedate, N.ClearDate "
-                       "FROM PATIENT_DATA..tbERDischargeNotice N "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
-                       "ORDER BY CASE WHEN N.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IdNum"));
+        QStringLiteral("SELECT ") + FullNameColumn(QStringLiteral("M")) + QStringLiteral(" AS PatientName, P.RoomID, N.IDNUM AS IdNum, ") +
+        kDischargeNurse +
+        QStringLiteral(" AS DischargeNurse, N.NoticeDate AS Noticedate, C.ClearDate FROM STATION..tbNurseDischargeNotice N "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbERDischargeNotice C ON ") +
+        kClearanceOfNotice +
+        QStringLiteral(" LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
+                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
+                       "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE ") +
+        kSentOrder + QStringLiteral(" ORDER BY CASE WHEN C.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IDNUM"));
 }
 
-// (admission number): the notice with its admission, patient and attending doctor.
+// (admission number): the notice with its admission or visit, patient, attending doctor and clearance.
 void DischargeNoticePatient(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT M.LastName, M.FirstName, M.MiddleName, ISNULL(P.HospNum, N.HospNum) AS HospNum, N.IdNum, P.AdmDate, "
-                       "P.RoomID, ") + DoctorNameColumn(QStringLiteral("D")) +
-        QStringLiteral(" AS Doctor, N.NoticeDate AS Noticedate, N.OrderedDate, N.DischargeNurse, N.Remarks, N.UserID, N.ClearDate, "
-                       "N.ClearRemarks FROM PATIENT_DATA..tbERDischargeNotice N "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IdNum "
-                       "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(P.HospNum, N.HospNum) "
-                       "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1 WHERE N.IdNum = ?"),
+        QStringLiteral("SELECT M.LastName, M.FirstName, M.MiddleName, ISNULL(N.HOSPNUM, P.HospNum) AS HospNum, N.IDNUM AS IdNum, "
+                       "ISNULL(P.AdmDate, V.AdmDate) AS AdmDate, P.RoomID, ") +
+            DoctorNameColumn(QStringLiteral("D")) + QStringLiteral(" AS Doctor, N.NoticeDate AS Noticedate, N.OrderedDate, ") +
+            kDischargeNurse +
+            QStringLiteral(" AS DischargeNurse, N.Remarks, C.UserID, C.ClearDate, C.ClearRemarks FROM STATION..tbNurseDischargeNotice N "
+                           "LEFT OUTER JOIN PATIENT_DATA..tbERDischargeNotice C ON ") +
+            kClearanceOfNotice +
+            QStringLiteral(" LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
+                           "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
+                           "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
+                           "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = ISNULL(P.AttendingDr1, V.DoctorID1) "
+                           "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.IDNUM = ? AND ") +
+            kSentOrder,
         {TextArg(ctx, 0)});
 }
 
-// (admission number, user, remarks): the open notice of the admission is cleared at the server's time.
+// (admission number, user, remarks): the open notice of the admission is cleared at the server's time; the
+// clearance keeps what it cleared, and a notice is cleared once however many stations clear it.
 void ClearPatientForDischarge(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE(), UserID = ?, ClearRemarks = ? "
-                                    "WHERE IdNum = ? AND ClearDate IS NULL"),
-                     {TextArg(ctx, 1), ctx.Text(2), TextArg(ctx, 0)});
+    ctx.conn.Execute(
+        QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, OrderedDate, DischargeNurse, Remarks, "
+                       "UserID, ClearDate, ClearRemarks) SELECT N.IDNUM, N.HOSPNUM, N.NoticeDate, N.OrderedDate, ") +
+            kDischargeNurse +
+            QStringLiteral(", N.Remarks, ?, GETDATE(), ? FROM STATION..tbNurseDischargeNotice N "
+                           "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.IDNUM = ? AND ") +
+            kSentOrder + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbERDischargeNotice C WHERE ") + kClearanceOfNotice +
+            QStringLiteral(")"),
+        {TextArg(ctx, 1), ctx.Text(2), TextArg(ctx, 0)});
 }
 
 // (station code): the station's verified results not printed yet.

@@ -455,8 +455,8 @@ CREATE TABLE PATIENT_DATA..tbAdmitWithBalanceLogs (
 -- Alerts of the main window: the charge-slip counter the toolbar shows after charges are saved, and the
 -- discharge notices waiting for the ER.
 -- ---------------------------------------------------------------------------------------------------
--- A notice that an admission is about to be discharged; open until the ER clears the patient
--- (ClearDate, UserID and ClearRemarks set).
+-- The ER's clearance of a discharge notice (the discharge order sent to billing, STATION..tbNurseDischargeNotice):
+-- the notice it cleared, by its admission and notice time, and who cleared it, when and why.
 CREATE TABLE PATIENT_DATA..tbERDischargeNotice (
     IdNum          VARCHAR(20),
     HospNum        VARCHAR(20),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <vector>
 
 #include "components/personfinder/PersonFinder.h"
 #include "discharge_order/data/DischargeNotice.h"
@@ -154,16 +155,25 @@ TEST_F(PlainOrderTest, DateLimits)
     EXPECT_EQ(window->dtpBillDate->date(), FixedNow().date().addDays(3));
 }
 
-// Send: the thirteen values, the operation text only with "Yes" but its date in both cases; the texts as
-// typed, apostrophes turned to backquotes at the keys and pasted ones kept whole.
+// Send: the thirteen values, the operation text only with "Yes" but its date in both cases, also when the
+// text was typed under "Yes" before the user chose "No"; the texts as typed, apostrophes turned to
+// backquotes at the keys and pasted ones kept whole.
 TEST_F(PlainOrderTest, SendWritesTheThirteenValues)
 {
-    for (const bool withOperation : {true, false}) {
-        SCOPED_TRACE(withOperation ? "Yes" : "No");
+    const struct {
+        const char* what;
+        std::vector<int> clicks;  // the options clicked in turn, the text typed after the first
+        bool withOperation;
+    } cases[] = {{"Yes", {0}, true}, {"No", {1}, false}, {"typed under Yes, then No", {0, 1}, false}};
+    for (const auto& c : cases) {
+        const bool withOperation = c.withOperation;
+        SCOPED_TRACE(c.what);
         Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?", {idNum});
         Open();
-        window->optWithOperation[withOperation ? 0 : 1]->click();
+        window->optWithOperation[size_t(c.clicks.front())]->click();
         Type(*window->txtOperation, "i'nd");
+        for (size_t i = 1; i < c.clicks.size(); ++i)
+            window->optWithOperation[size_t(c.clicks[i])]->click();
         window->txtMedDiagnosis->setPlainText("O'NEIL'S FEVER");
         window->txtMedicalFees->setPlainText("DR. CRUZ 500");
         window->txtRemarks->setPlainText("");

@@ -3,7 +3,9 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QTimer>
+#include <optional>
 
+#include "components/classes/PhilHealthCF4.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "platform/ui/MsgBox.h"
 #include "session/settings/clsParameters.h"
@@ -133,6 +135,68 @@ TEST_F(CaseRateWindowTest, SendFinalRefusalsInOrder)
         W().Command1_Click(1);
         EXPECT_EQ(Shown(), QStringList{expected});
         EXPECT_EQ(NoticeStatus(), "");
+    }
+}
+
+// A CF4 entry that counts the checks it was asked for and answers as told.
+class ScriptedCF4 : public Quorix_User::PhilHealthCF4 {
+public:
+    explicit ScriptedCF4(bool met) : met_(met) {}
+    bool ValidateRequirements() override
+    {
+        askedFor << IdNum + u'|' + EmployeeCode;
+        return met_;
+    }
+    QStringList askedFor;
+
+private:
+    bool met_;
+};
+
+// With the CF4 check switched on, Send Final goes no further than the check: without the session's CF4
+// entry it cannot be judged and the send stops with the error box; unmet requirements stop it silently;
+// met ones lead to the confirmation and the order goes final. Nothing is written until then.
+TEST_F(CaseRateWindowTest, SendFinalStopsAtTheCF4Check)
+{
+    SetSwitch("ERDcrOrderValidateCF4", "1");
+    const struct Case {
+        const char* what;
+        std::optional<bool> entryMet;  // no value: the session has no CF4 entry
+        QStringList shown;
+        QString status;
+    } cases[] = {
+        {"no entry", std::nullopt,
+         {"The PhilHealth CF4 entry is not available in this session.\n\nPlease notify your IT department."}, ""},
+        {"requirements unmet", false, {}, ""},
+        {"requirements met", true, {"Are you sure you want to send final discharge order to the Billing department?"}, "F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
+        std::unique_ptr<ScriptedCF4> cf4;
+        if (c.entryMet)
+            cf4 = std::make_unique<ScriptedCF4>(*c.entryMet);
+        session::App().components.CF4Entry = cf4.get();
+        Open();
+        Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+        W().setResult(-1);
+        if (!c.entryMet) {
+            Ui().Answer(ui::Button::Ok);
+        } else if (*c.entryMet) {
+            Ui().Answer(ui::Button::Yes);
+            ScriptValidation(true);
+        }
+        W().Command1_Click(1);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(NoticeStatus(), c.status);
+        if (c.status.isEmpty()) {
+            EXPECT_EQ(Everything(), QStringList());
+            EXPECT_EQ(W().result(), -1) << "the window stays open";
+        }
+        if (cf4) {
+            EXPECT_EQ(cf4->askedFor, QStringList{idNum + u'|' + TestUser()});
+        }
+        session::App().components.CF4Entry = nullptr;
     }
 }
 

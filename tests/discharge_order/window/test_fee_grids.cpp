@@ -1,6 +1,9 @@
 // The professional-fee grids of the order window: filled from the saved order or from the admission's and
 // the visit's doctors, doctors and amounts entered, the case-rate minimums, the missing fee and Reset.
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include "tests/support/Keys.h"
 
 #include "components/codes/CodeFinder.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
@@ -185,6 +188,75 @@ TEST_F(FeeGridTest, CaseRateAmountsKeepTheirMinimum)
         if (c.multiple) {
             EXPECT_EQ(W().flxCaseRate1Dr->currentRow(), 1);
         }
+    }
+}
+
+// The user's hand on a fee grid, in a window on screen: a click on a cell, keys into whatever has the focus.
+void ClickCell(QTableWidget& grid, int row, int column)
+{
+    // The cell's left edge: the amount column stands cut off at the grid's right edge.
+    const QPoint at = grid.visualRect(grid.model()->index(row, column)).topLeft() + QPoint(8, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &release);
+    // A moment after a click the grid brings the clicked cell into view; the test does it at once.
+    grid.scrollTo(grid.currentIndex());
+}
+void TypeIntoFocus(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Type(*QApplication::focusWidget(), text);
+}
+void EnterIntoFocus()
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    Press(*QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// The case-rate doctor's fee, typed where the user sees the box: a click on the amount of a named doctor,
+// or Enter on the doctor's code, puts the box on the amount, though the column stands cut off at the
+// grid's edge; the fee typed there is the doctor's fee and the doctor stays.
+TEST_F(FeeGridTest, TheCaseRateDoctorsFeeIsTypedIntoTheAmount)
+{
+    Admit({{"AttendingDr1", "D101"}});
+    session::App().patient.CurrentPatient.AttendingDoctorCode = "D101";
+    const struct {
+        const char* how;
+        bool rowEmptied;  // the doctor typed again into an emptied row
+    } cases[] = {{"a click on the amount", false}, {"Enter on the code", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Open();
+        W().show();
+        W().activateWindow();
+        QApplication::processEvents();
+        // Pneumonia tagged first case rate from the diagnoses' menu: the doctors' share is 4,500.
+        Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+        W().mshflxICD->setCurrentCell(0, 1);
+        W().CaseRateMenuChoice = 0;
+        W().ActOnMenuChoice();
+        QTableWidget& grid = *W().flxCaseRate1Dr;
+        ASSERT_EQ(GridRows(grid), QStringList{"D101|REYES, ANA B|"});
+        ASSERT_GT(grid.visualRect(grid.model()->index(0, 2)).right(), grid.viewport()->width()) << "the amount stands cut off";
+        if (c.rowEmptied) {
+            Doctor(grid, 0, "", "", "");
+            ClickCell(grid, 0, 0);
+            TypeIntoFocus("d101");
+            EnterIntoFocus();
+        } else {
+            ClickCell(grid, 0, 2);
+        }
+        EXPECT_EQ(grid.currentColumn(), 2);
+        EXPECT_TRUE(W().txtCase1Dr->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), W().txtCase1Dr);
+        TypeIntoFocus("4500");
+        EXPECT_EQ(GridRows(grid), QStringList{"D101|REYES, ANA B|4,500"});
+        EnterIntoFocus();
+        EXPECT_EQ(GridRows(grid), QStringList{"D101|REYES, ANA B|4,500"});
+        EXPECT_FALSE(W().txtCase1Dr->isVisible()) << "one doctor per case rate: the entry ends";
+        EXPECT_EQ(Shown(), QStringList());
+        EXPECT_EQ(frmHBPSCaseRate::ComputeTotalPF(grid), 4500);
     }
 }
 

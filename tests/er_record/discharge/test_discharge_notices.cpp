@@ -3,6 +3,9 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "discharge_order/data/DischargeOrderData.h"
+#include "discharge_order/data/DischargeOrderRevocation.h"
+#include "discharge_order/data/DischargeOrderSave.h"
 #include "er_record/discharge/DischargeNoticeModel.h"
 #include "er_record/ERRecordCommands.h"
 #include "er_record/discharge/NoticeClearance.h"
@@ -25,6 +28,7 @@ protected:
     {
         ERRecordTest::SetUp();
         admission_ = build::AddAdmission(Db(), {.HospNum = hospNum_, .patient = {{"RoomID", "305"}, {"AttendingDr1", doctor_}}});
+        AddUser(QStringLiteral("WARDRN"), QStringLiteral("SANTOS"), QStringLiteral("ROSA"), QString(), QStringLiteral("ward-code"));
     }
     void TearDown() override
     {
@@ -33,20 +37,30 @@ protected:
         ERRecordTest::TearDown();
     }
 
-    // A notice of the admission; a valid clearance date makes it cleared by ERNURSE2.
+    // A notice of the admission: its discharge order as sent final by the ward nurse; a valid clearance date
+    // makes it cleared by ERNURSE2.
     void AddNotice(const QString& idNum, const QVariant& noticeDate, const QVariant& clearDate = {},
                    const QString& remarks = QStringLiteral("MAY GO HOME"))
     {
-        InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"),
-                  {{"IdNum", idNum}, {"HospNum", hospNum_}, {"NoticeDate", noticeDate}, {"OrderedDate", FixedNow().addSecs(-3600)},
-                   {"DischargeNurse", "RN SANTOS"}, {"Remarks", remarks},
-                   {"UserID", clearDate.isValid() ? QVariant(QStringLiteral("ERNURSE2")) : QVariant()},
-                   {"ClearDate", clearDate}, {"ClearRemarks", clearDate.isValid() ? QVariant(QStringLiteral("NO CHARGES")) : QVariant()}});
+        InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
+                  {{"IDNUM", idNum}, {"HOSPNUM", hospNum_}, {"NoticeDate", noticeDate}, {"OrderedDate", FixedNow().addSecs(-3600)},
+                   {"UserID", "WARDRN"}, {"RECORDSTATUS", "F"}, {"Remarks", remarks}});
+        if (clearDate.isValid())
+            InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"),
+                      {{"IdNum", idNum}, {"NoticeDate", noticeDate}, {"UserID", "ERNURSE2"}, {"ClearDate", clearDate},
+                       {"ClearRemarks", "NO CHARGES"}});
     }
+    void DeleteNotices()
+    {
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseDischargeNotice"));
+        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERDischargeNotice"));
+    }
+    // A column of the admission's clearance; empty while there is none.
     QString Cleared(const QString& column)
     {
-        return Db().Open(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ?"),
-                         {admission_}).Text(0);
+        const db::Recordset clearance =
+            Db().Open(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ?"), {admission_});
+        return clearance.Eof() ? QString() : clearance.Text(0);
     }
     frmClearPatient& OpenClearance()
     {
@@ -91,13 +105,96 @@ TEST_F(DischargeNoticeTest, TheListShowsEachNoticeWithItsStateInTheServersOrder)
         SCOPED_TRACE(row);
         EXPECT_EQ(list.Text(row, 0), QStringLiteral("REYES, ANA CRUZ"));
         EXPECT_EQ(list.Text(row, 2), expected[row].idNum);
-        EXPECT_EQ(list.Text(row, 3), QStringLiteral("RN SANTOS"));
+        EXPECT_EQ(list.Text(row, 3), QStringLiteral("SANTOS, ROSA"));
         EXPECT_EQ(list.Text(row, 4), expected[row].noticeTime);
         EXPECT_EQ(list.IconKey(row), expected[row].icon);
     }
     EXPECT_EQ(list.Text(0, 1), QStringLiteral("305"));
     EXPECT_FALSE(window.imgOpen->pixmap().isNull());
     EXPECT_FALSE(window.imgClear->pixmap().isNull());
+}
+
+// The notices are the discharge orders sent to billing: a saved order is none; sent final, the order shows
+// in the list with its nurse and time, the clearance window shows its order time and remarks, the main
+// window's count finds it, and it clears; taken back and sent again, it is a new notice that waits for a
+// clearance of its own.
+TEST_F(DischargeNoticeTest, AnOrderSentFinalIsANoticeThatCanBeCleared)
+{
+    const auto send = [&](const QString& mode) {
+        const discharge_order::data::Notice now = discharge_order::data::CheckDcrNotice(Db(), admission_);
+        discharge_order::DischargeOrderRecord order;
+        order.Loaded = {now.Exists, now.RecordStatus, now.Noticedate};
+        discharge_order::NoticeInputs& in = order.Notice;
+        in.IdNum = admission_;
+        in.ValidatedEmployeeCode = QStringLiteral("WARDRN");
+        in.PName = QStringLiteral("REYES, ANA CRUZ");
+        in.PatientType = QStringLiteral("I");
+        in.Ordered = FixedNow().addSecs(-1800);
+        in.BillUpTo = in.Operation = FixedNow();
+        in.Remarks = QStringLiteral("HOME WITH MEDICINES");
+        in.Mode = mode;
+        in.FeesFromGrids = false;
+        discharge_order::WriteDischargeOrder(Db(), order);
+    };
+    // The list's rows as "IdNum|nurse|notice time|icon", and the count the main window polls.
+    const auto listed = [&] {
+        frmDischargeNotice& window = frmDischargeNotice::Instance();
+        window.Form_Load();
+        QStringList rows;
+        for (int row = 0; row < window.notices->rowCount(); ++row)
+            rows << QStringList{window.notices->Text(row, 2), window.notices->Text(row, 3), window.notices->Text(row, 4),
+                                window.notices->IconKey(row)}
+                        .join(u'|');
+        frmDischargeNotice::Unload();
+        return rows;
+    };
+    const auto waiting = [&] {
+        return Db().Call(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount")).rows.Value(QStringLiteral("recCount")).toInt();
+    };
+    const auto shownAt = [](const QDateTime& when) { return modGlobals::checks::RegionalDateTime(when); };
+    const auto clear = [&](const QString& remarks) {
+        return er_record::ClearPatientForDischarge(Db(), {admission_, QStringLiteral("ERNURSE2"), remarks});
+    };
+
+    send(QStringLiteral("S"));
+    EXPECT_EQ(listed(), QStringList());
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(clear(QStringLiteral("TOO EARLY")), er_record::ClearanceOutcome::NoNotice);
+
+    send(QStringLiteral("F"));
+    EXPECT_EQ(listed(), QStringList{admission_ + "|SANTOS, ROSA|" + shownAt(FixedNow()) + "|open"});
+    EXPECT_EQ(waiting(), 1);
+    {
+        frmClearPatient& w = OpenClearance();
+        EXPECT_EQ(w.txtSname->text(), QStringLiteral("REYES"));
+        EXPECT_EQ(w.txtRoomNo->text(), QStringLiteral("305"));
+        EXPECT_EQ(w.txtOrderDate->text(), shownAt(FixedNow().addSecs(-1800)));
+        EXPECT_EQ(w.txtDischargeNurse->text(), QStringLiteral("SANTOS, ROSA"));
+        EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("HOME WITH MEDICINES"));
+        EXPECT_EQ(w.txtClearDate->text(), QStringLiteral("For clearing"));
+        frmClearPatient::Unload();
+    }
+    EXPECT_EQ(clear(QStringLiteral("NO CHARGES")), er_record::ClearanceOutcome::Cleared);
+    EXPECT_EQ(clear(QStringLiteral("AGAIN")), er_record::ClearanceOutcome::AlreadyCleared);
+    EXPECT_EQ(listed(), QStringList{admission_ + "|SANTOS, ROSA|" + shownAt(FixedNow()) + "|clear"});
+    EXPECT_EQ(waiting(), 0);
+
+    discharge_order::RevocationRecord revoke{admission_, QStringLiteral("ERNURSE2"), QStringLiteral("NOT YET"), {}};
+    const discharge_order::data::Notice sent = discharge_order::data::CheckDcrNotice(Db(), admission_);
+    revoke.Loaded = {sent.Exists, sent.RecordStatus, sent.Noticedate};
+    discharge_order::RevokeDischargeOrder(Db(), revoke);
+    EXPECT_EQ(listed(), QStringList());
+
+    SetClock(FixedNow().addSecs(3600));
+    send(QStringLiteral("F"));
+    EXPECT_EQ(listed(), QStringList{admission_ + "|SANTOS, ROSA|" + shownAt(FixedNow().addSecs(3600)) + "|open"});
+    EXPECT_EQ(waiting(), 1);
+    EXPECT_EQ(clear(QStringLiteral("SECOND")), er_record::ClearanceOutcome::Cleared);
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT ClearRemarks FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ? ORDER BY ClearDate"),
+                        {admission_})
+                  .Text(0),
+              QStringLiteral("NO CHARGES")) << "the first clearance is kept";
+    EXPECT_EQ(waiting(), 0);
 }
 
 // However the list closes, the caller reads what was picked, and the main window watches notices again.
@@ -133,7 +230,7 @@ TEST_F(DischargeNoticeTest, PickingAndClosingAnswerIdNumAndValidAndSwitchTheNoti
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERDischargeNotice"));
+        DeleteNotices();
         if (c.withNotice)
             AddNotice(admission_, FixedNow());
         menu.SetTimerOn(QStringLiteral("tmrNotice"), false);
@@ -161,7 +258,7 @@ TEST_F(DischargeNoticeTest, TheClearanceWindowShowsAnOpenNoticeReadyAndAClearedO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERDischargeNotice"));
+        DeleteNotices();
         AddNotice(admission_, FixedNow().addSecs(-600), c.cleared);
         frmClearPatient& w = OpenClearance();
         EXPECT_EQ(w.txtSname->text(), QStringLiteral("REYES"));

@@ -144,18 +144,26 @@ TEST_F(SaveCoreTest, AdmittingCommunicationAndRevocationByCategorySwitchAndDate)
                             {idNum})
                       .Number(0),
                   c.pendingAfter);
+        // The request carries the person, the visit, the diet the window shows and the server's time.
+        if (c.pendingAfter == 1) {
+            const db::Recordset request = Db().Open(QStringLiteral("SELECT HospNum, OPDIDNum, RecordStatus, DietID, DietName, DietRemarks, "
+                                                                   "RequestDate FROM PATIENT_DATA..tbER_Admitting_Communication "
+                                                                   "WHERE OPDIDNum = ?"),
+                                                    {idNum});
+            ASSERT_FALSE(request.Eof());
+            EXPECT_EQ(request.Text(0), hospNum_);
+            EXPECT_EQ(request.Text(1), idNum);
+            EXPECT_EQ(request.Text(2), QString());
+            EXPECT_EQ(request.Text(3), QStringLiteral("DT02"));
+            EXPECT_EQ(request.Text(4), QStringLiteral("SOFT DIET"));
+            EXPECT_EQ(request.Text(5), QStringLiteral("LOW SALT"));
+            EXPECT_EQ(request.Date(QStringLiteral("RequestDate")), FixedNow());
+        }
         EXPECT_EQ(Events(idNum), c.events);
         const db::Recordset visit = Db().Open(QStringLiteral("SELECT OPDStatus, DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum});
         EXPECT_EQ(visit.Text(0), QLatin1String(c.category));
         EXPECT_EQ(visit.Date(QStringLiteral("DcrDate")), c.discharge.value_or(QDateTime()));
     }
-    // The request carries the diet the window shows and the server's time.
-    const db::Recordset request = Db().Open(QStringLiteral("SELECT DietID, DietName, DietRemarks, RequestDate FROM "
-                                                           "PATIENT_DATA..tbER_Admitting_Communication WHERE RecordStatus = ''"));
-    ASSERT_FALSE(request.Eof());
-    EXPECT_EQ(request.Text(0), QStringLiteral("DT02"));
-    EXPECT_EQ(request.Text(2), QStringLiteral("LOW SALT"));
-    EXPECT_EQ(request.Date(QStringLiteral("RequestDate")), FixedNow());
 }
 
 TEST_F(SaveCoreTest, AFaultAtAnyWriteLeavesTheVisitAsItWas)

@@ -60,10 +60,11 @@ const PollCase kPolls[] = {
      [](session::mdiERMenu& w) { return !w.ToolbarControl()->cmdOPDCom->isHidden(); }},
     {"discharge notices", "tmrNotice",
      [](AlertsTest& t) {
-         static_cast<AlertPollTest&>(t).InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"),
-                                                  {{"IdNum", "2650001"}, {"HospNum", "100049"}});
+         static_cast<AlertPollTest&>(t).InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
+                                                  {{"IDNUM", "2650001"}, {"HOSPNUM", "100049"}, {"RECORDSTATUS", "F"}});
      },
-     "UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()",
+     "INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, NoticeDate, ClearDate) "
+     "SELECT IDNUM, NoticeDate, GETDATE() FROM STATION..tbNurseDischargeNotice",
      [](session::mdiERMenu& w) { return w.Timer(QStringLiteral("tmrMerlin"))->isActive(); }},
 };
 

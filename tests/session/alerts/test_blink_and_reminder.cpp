@@ -92,7 +92,7 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
     ASSERT_TRUE(Window().LoadAgentCharacter());
     devices::AgentCharacter::SetVoiceEnabled(false);
     devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
-    InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650001"}});
+    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650001"}, {"RECORDSTATUS", "F"}});
 
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_TRUE(merlin->isVisible());
@@ -110,12 +110,13 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
         EXPECT_EQ(merlin->Animation(), QStringLiteral("announce"));
         EXPECT_EQ(merlin->BubbleText(), QString());
     }
-    InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650002"}});
+    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650002"}, {"RECORDSTATUS", "F"}});
     afterTheBubble();
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_EQ(merlin->BubbleText(), QStringLiteral("You have discharge notice."));
 
-    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()"));
+    Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, NoticeDate, ClearDate) "
+                                "SELECT IDNUM, NoticeDate, GETDATE() FROM STATION..tbNurseDischargeNotice"));
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_FALSE(merlin->isVisible());
     EXPECT_FALSE(Active(QStringLiteral("tmrMerlin")));
@@ -131,7 +132,7 @@ TEST_F(AlertsTest, AClickOnTheAssistantDismissesItForTheNoticeListThenChecksAgai
     devices::AgentCharacter::SetVoiceEnabled(false);
     devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
     session::SiteSettings().IsShowERDischargeNotice = true;  // the hospital shows discharge notices
-    InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), {{"IdNum", "2650001"}});
+    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650001"}, {"RECORDSTATUS", "F"}});
     const auto click = [merlin] {
         const QPointF robe(200, 230);
         QMouseEvent release(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton,
@@ -158,7 +159,8 @@ TEST_F(AlertsTest, AClickOnTheAssistantDismissesItForTheNoticeListThenChecksAgai
     } underTheList;
     session::WireCommand(QStringLiteral("mnuListDischargeNotice"), [&] {
         underTheList = {merlin->isVisible(), Active(QStringLiteral("tmrMerlin")), Active(QStringLiteral("tmrNotice"))};
-        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERDischargeNotice SET ClearDate = GETDATE()"));
+        Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, NoticeDate, ClearDate) "
+                                    "SELECT IDNUM, NoticeDate, GETDATE() FROM STATION..tbNurseDischargeNotice"));
     });
     click();
     session::UnwireAll();
