@@ -26,6 +26,26 @@ inline QString PrintedItems(db::Connection& conn, const QString& workstation)
     return items.join(QLatin1Char(','));
 }
 
+// Every column the save writes for an account's lines, one text per line in the order saved, the
+// columns joined by "|": HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount,
+// UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,
+// RecordStatus, Description.
+inline QStringList SavedAssessmentLines(db::Connection& conn, const QString& account)
+{
+    QStringList lines;
+    for (db::Recordset rs = conn.Open("SELECT HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, "
+                                      "RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation, "
+                                      "RecordStatus, Description FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY LineID",
+                                      {account});
+         !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int column = 0; column < rs.FieldCount(); ++column)
+            cells << rs.Text(column);
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
 // A small hospital for cash assessments: the departments the ER charges (two with a stock location, a
 // service department of its own), drugs and supplies, ER services (one without a fixed rate), a
 // heart-station exam, oxygen, a doctor with fees and one with rates only, and a walk-in ER visit of the

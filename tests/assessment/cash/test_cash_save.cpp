@@ -55,15 +55,32 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
         EXPECT_EQ(lines.Date(QStringLiteral("TransDate")), FixedNow());
         lines.MoveNext();
     }
+    // Every column of every line: the visit's hospital number and admission number each in its own place.
+    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+    const QString visit = hospNum + u'|' + idNum + QStringLiteral("|SANTOS, JUAN REYES|2026-12-14 09:30:00|");
+    const QString signer = u'|' + TestUser() + u'|';
+    const QString doctor = QStringLiteral("|D001|VILLAREAL, ANTONIO|||");
+    const QString station = QStringLiteral("|ER|") + db::WorkstationName() + QStringLiteral("||");
+    EXPECT_EQ(SavedAssessmentLines(Db(), idNum),
+              QStringList({visit + "E001|1|ER501|800" + signer + "ER" + doctor + "800" + station + "SUTURING, SIMPLE",
+                           visit + "H001|1|ER501|400" + signer + "HS" + doctor + "400" + station + "ECG, 12 LEADS",
+                           visit + "OX02|250|ER501|500" + signer + "OX" + doctor + "2" + station + "OXYGEN, TANK (PER 100 PSI)"}));
+    EXPECT_NE(hospNum, idNum);
     EXPECT_EQ(Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0), 502);
-    db::Recordset oxygen = Db().Open("SELECT ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID "
-                                     "FROM STATION..tbOxygenMonitoring");
+    db::Recordset oxygen = Db().Open("SELECT ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID, "
+                                     "IDNum, StationID, TransDate FROM STATION..tbOxygenMonitoring");
     ASSERT_EQ(oxygen.RecordCount(), 1);
     EXPECT_EQ(oxygen.Text(0), "ER501");
+    EXPECT_EQ(oxygen.Text(1), "OX02");
     EXPECT_EQ(oxygen.Number(2), 500);
     EXPECT_EQ(oxygen.Number(3), 250);
+    EXPECT_EQ(oxygen.Number(4), 250);
     EXPECT_EQ(oxygen.Number(5), 500);
     EXPECT_EQ(oxygen.Text(6), "7");
+    EXPECT_EQ(oxygen.Text(7), TestUser());
+    EXPECT_EQ(oxygen.Text(8), idNum);
+    EXPECT_EQ(oxygen.Text(9), "ER");
+    EXPECT_EQ(oxygen.Date(QStringLiteral("TransDate")), FixedNow());
 
     // The slip over this workstation's lines; another workstation's slip lines stay.
     ASSERT_EQ(Reports().Openings().size(), 1);

@@ -165,6 +165,17 @@ TEST_F(ClinicalAssessment, LinesWithRemarksAndSpecimensUnderOneNumberAndTheSlip)
     for (; !lines.Eof(); lines.MoveNext())
         saved << QStringList{lines.Text(0), lines.Text(1), lines.Text(2), lines.Text(3), lines.Text(4)}.join(u'|');
     EXPECT_EQ(saved, QStringList({"ER501|LB|FASTING|S01|COMPLETE BLOOD COUNT", "ER501|XR|||CHEST PA", "ER501|ER|LEFT ARM||SUTURING, SIMPLE"}));
+    // Every column of every line: the visit's hospital number and admission number each in its own place.
+    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+    EXPECT_NE(hospNum, idNum);
+    const QString visit = hospNum + u'|' + idNum + QStringLiteral("|SANTOS, JUAN REYES|2026-12-14 09:30:00|");
+    const QString signer = u'|' + TestUser() + u'|';
+    const QString doctor = QStringLiteral("||");
+    const QString station = QStringLiteral("|ER|") + db::WorkstationName() + QStringLiteral("||");
+    EXPECT_EQ(SavedAssessmentLines(Db(), idNum),
+              QStringList({visit + "L001|1|ER501|350" + signer + "LB" + doctor + "|FASTING|S01|350" + station + "COMPLETE BLOOD COUNT",
+                           visit + "X001|1|ER501|450" + signer + "XR" + doctor + "|||450" + station + "CHEST PA",
+                           visit + "E001|1|ER501|800" + signer + "ER" + doctor + "|LEFT ARM||800" + station + "SUTURING, SIMPLE"}));
 
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& printed = Reports().Openings()[0];
