@@ -5,6 +5,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentLayout.h"
+#include "assessment/AssessmentListColumns.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
 #include "charges/window/PostedChargesModel.h"
@@ -135,6 +136,10 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
     c.mshflexList->setEnabled(false);
     modGlobals::SetColumnWidthsInTwips(*c.mshflexList, twips);
     c.assessmentList->Reset(read(), 1);
+    // A line's date and time are shown whole, whatever the font makes of the width in twips.
+    const int dateWidth = c.mshflexList->columnWidth(list::Date);
+    c.mshflexList->resizeColumnToContents(list::Date);
+    c.mshflexList->setColumnWidth(list::Date, std::max(dateWidth, c.mshflexList->columnWidth(list::Date)));
     if (c.assessmentList->PostedRows() == 0)
         return false;
     c.txtMessage->setVisible(false);

@@ -9,7 +9,6 @@
 #include "assessment/cash/frmCashAssessment.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
-#include "session/shared/MdiHost.h"
 
 namespace assessment {
 
@@ -37,7 +36,7 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
         form.lblDeptCode->setText(station);
         form.setWindowTitle(QStringLiteral("Cash Assessment Entry"));
         form.SetHeader(header);
-        session::ShowMdiChild(&form);
+        ShowAssessmentWindow(form, false);
         form.Form_Activate();
     });
 }

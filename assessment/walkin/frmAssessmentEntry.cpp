@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -18,7 +17,6 @@
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/MdiHost.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"
 
@@ -148,11 +146,7 @@ void mnuAssess_Click()
         form.SetDepartments(chart::data::ChargingDepartments());
         form.lblDeptCode->setText(session::App().session.StationCode);
         form.setWindowTitle(QStringLiteral("CASH ASSESSMENT ENTRY"));
-        session::ShowMdiChild(&form);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
-            frame->showMaximized();
-        else
-            form.showMaximized();
+        ShowAssessmentWindow(form, true);
     });
 }
 
