@@ -143,13 +143,4 @@ void OnListEnter(AssessmentControls& c, std::function<void()> revoke)
     });
 }
 
-void PickDepartment(AssessmentControls& c, itemgrid::ItemEntryGrid& entry, int departmentColumn)
-{
-    QTreeWidgetItem* item = c.lvwDepartments->currentItem();
-    if (entry.Col() != departmentColumn || !item)
-        return;
-    entry.txtEntry->setText(item->text(0));
-    entry.txtEntry->setFocus();
-}
-
 }  // namespace assessment

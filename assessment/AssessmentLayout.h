@@ -71,7 +71,4 @@ void ShowAssessmentWindow(QWidget& window, bool maximized);
 // as the note under the list tells the user; errors show the standard box.
 void OnListEnter(AssessmentControls& controls, std::function<void()> revoke);
 
-// The department picked in the list goes into the edit box while the department column is current.
-void PickDepartment(AssessmentControls& controls, itemgrid::ItemEntryGrid& entry, int departmentColumn);
-
 }  // namespace assessment

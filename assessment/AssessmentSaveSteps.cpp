@@ -8,6 +8,7 @@
 #include "assessment/AssessmentListColumns.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
+#include "charges/posting/RevocationApproval.h"
 #include "charges/window/PostedChargesModel.h"
 #include "components/login/CurrentUser.h"
 #include "platform/db/ServerClock.h"
@@ -53,6 +54,25 @@ bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descript
     return true;
 }
 
+bool GridHoldsCharges(itemgrid::ItemEntryGrid& entry, const QString& blankGrid, const QString& noDescription)
+{
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    if (grid.Rows() == 2 && grid.TextMatrix(1, cashcol::Department).trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, blankGrid);
+        entry.mshflexEntry->setFocus();
+        return false;
+    }
+    QString descriptions;
+    if (!EveryDescribedLineCounted(entry, descriptions))
+        return false;
+    if (descriptions.isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, noDescription);
+        entry.mshflexEntry->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
 {
     const itemgrid::ItemGridModel& grid = entry.Grid();
@@ -78,6 +98,15 @@ bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
         if (ui::MsgBox(icon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notSavedQuestion) != ui::Button::Yes)
             return false;
     }
+}
+
+bool SignedForRevocation()
+{
+    charges::ForgetRevocationSignatures();
+    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
+    validation.PostOrCancel = 1;
+    validation.Show();
+    return !session::App().dialogs.ValidatedEmployeeCode.isEmpty();
 }
 
 bool ValidateReprinter()

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
@@ -26,13 +25,7 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
             }
         }
         frmCashAssessment& form = frmCashAssessment::Instance();
-        form.lvwDepartments->clear();
-        QStringList codes;
-        for (const auto& [revenueId, itemName] : departments) {
-            form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
-            codes.append(revenueId);
-        }
-        form.entry->SetDepartmentCodes(codes);
+        form.SetDepartments(departments);
         form.lblDeptCode->setText(station);
         form.setWindowTitle(QStringLiteral("Cash Assessment Entry"));
         form.SetHeader(header);

@@ -333,6 +333,22 @@ bool ItemEntryGrid::QualifiedRow(int row) const
     return false;
 }
 
+bool ItemEntryGrid::HasTypedLines() const
+{
+    for (int row = 1; row < model_->Rows(); ++row)
+        if (QualifiedRow(row))
+            return true;
+    return false;
+}
+
+void ItemEntryGrid::TakeDepartment(const QString& code)
+{
+    if (Col() != policy_.departmentColumn)
+        return;
+    txtEntry->setText(code);
+    txtEntry->setFocus();
+}
+
 bool ItemEntryGrid::IsDepartmentCode(const QString& text) const
 {
     return !text.trimmed().isEmpty() && departments_.contains(text);

@@ -154,6 +154,23 @@ TEST_F(EngineTest, TheBoxLaidOnACellHoldsItsTextSelectedForTypingOver)
     }
 }
 
+// A department picked from the window's list is put in the box on the department column only, and is not
+// entered until Enter; the grid tells whether any line holds something typed.
+TEST_F(EngineTest, ADepartmentPickedFromTheListWaitsInTheBoxOnTheDepartmentColumn)
+{
+    Open();
+    EXPECT_FALSE(grid->HasTypedLines());
+    grid->TakeDepartment("PH");
+    EXPECT_EQ(Box().text(), "PH");
+    EXPECT_EQ(grid->Grid().TextMatrix(1, Dept), "");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->Grid().TextMatrix(1, Dept), "PH");
+    EXPECT_TRUE(grid->HasTypedLines());
+    ASSERT_EQ(CurrentCell(), std::make_pair(1, int(Code)));
+    grid->TakeDepartment("CS");
+    EXPECT_EQ(Box().text(), "");
+}
+
 TEST_F(EngineTest, CursorStaysWhereTheColumnWorkRefusesOrNoColumnIsOpen)
 {
     Open();
