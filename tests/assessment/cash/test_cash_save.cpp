@@ -57,14 +57,10 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
     }
     // Every column of every line: the visit's hospital number and admission number each in its own place.
     const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
-    const QString visit = hospNum + u'|' + idNum + QStringLiteral("|SANTOS, JUAN REYES|2026-12-14 09:30:00|");
-    const QString signer = u'|' + TestUser() + u'|';
-    const QString doctor = QStringLiteral("|D001|VILLAREAL, ANTONIO|||");
-    const QString station = QStringLiteral("|ER|") + db::WorkstationName() + QStringLiteral("||");
-    EXPECT_EQ(SavedAssessmentLines(Db(), idNum),
-              QStringList({visit + "E001|1|ER501|800" + signer + "ER" + doctor + "800" + station + "SUTURING, SIMPLE",
-                           visit + "H001|1|ER501|400" + signer + "HS" + doctor + "400" + station + "ECG, 12 LEADS",
-                           visit + "OX02|250|ER501|500" + signer + "OX" + doctor + "2" + station + "OXYGEN, TANK (PER 100 PSI)"}));
+    const SavedLines saved{hospNum, idNum, "SANTOS, JUAN REYES", "ER501", "D001", "VILLAREAL, ANTONIO"};
+    EXPECT_EQ(SavedAssessmentLines(Db(), idNum), QStringList({saved.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE"),
+                                                              saved.Line("H001", "1", "400", "HS", "400", "ECG, 12 LEADS"),
+                                                              saved.Line("OX02", "250", "500", "OX", "2", "OXYGEN, TANK (PER 100 PSI)")}));
     EXPECT_NE(hospNum, idNum);
     EXPECT_EQ(Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0), 502);
     db::Recordset oxygen = Db().Open("SELECT ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID, "

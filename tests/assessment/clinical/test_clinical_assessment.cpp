@@ -168,14 +168,11 @@ TEST_F(ClinicalAssessment, LinesWithRemarksAndSpecimensUnderOneNumberAndTheSlip)
     // Every column of every line: the visit's hospital number and admission number each in its own place.
     const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
     EXPECT_NE(hospNum, idNum);
-    const QString visit = hospNum + u'|' + idNum + QStringLiteral("|SANTOS, JUAN REYES|2026-12-14 09:30:00|");
-    const QString signer = u'|' + TestUser() + u'|';
-    const QString doctor = QStringLiteral("||");
-    const QString station = QStringLiteral("|ER|") + db::WorkstationName() + QStringLiteral("||");
+    const SavedLines visit{hospNum, idNum, "SANTOS, JUAN REYES", "ER501", "", ""};
     EXPECT_EQ(SavedAssessmentLines(Db(), idNum),
-              QStringList({visit + "L001|1|ER501|350" + signer + "LB" + doctor + "|FASTING|S01|350" + station + "COMPLETE BLOOD COUNT",
-                           visit + "X001|1|ER501|450" + signer + "XR" + doctor + "|||450" + station + "CHEST PA",
-                           visit + "E001|1|ER501|800" + signer + "ER" + doctor + "|LEFT ARM||800" + station + "SUTURING, SIMPLE"}));
+              QStringList({visit.Line("L001", "1", "350", "LB", "350", "COMPLETE BLOOD COUNT", "FASTING", "S01"),
+                           visit.Line("X001", "1", "450", "XR", "450", "CHEST PA"),
+                           visit.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE", "LEFT ARM")}));
 
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& printed = Reports().Openings()[0];

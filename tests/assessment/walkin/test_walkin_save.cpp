@@ -66,14 +66,10 @@ TEST_F(WalkInSave, CompleteLinesGoUnderCashWithOneNumberAndTheSlipShows)
         lines.MoveNext();
     }
     // Every column of every line, under 'CASH' in both the hospital number's and the visit's place.
-    const QString walkIn = QStringLiteral("CASH|CASH|DELA PAZ, MARIO|2026-12-14 09:30:00|");
-    const QString signer = u'|' + TestUser() + u'|';
-    const QString doctor = QStringLiteral("|D001|VILLAREAL, ANTONIO|||");
-    const QString station = QStringLiteral("|ER|") + db::WorkstationName() + QStringLiteral("||");
-    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")),
-              QStringList({walkIn + "E001|1|C1234T|800" + signer + "ER" + doctor + "800" + station + "SUTURING, SIMPLE",
-                           walkIn + "1208|2|C1234T|40" + signer + "PH" + doctor + "20" + station + "NORVASC",
-                           walkIn + "D001|1|C1234T|500" + signer + "MD" + doctor + "500" + station + "VILLAREAL, ANTONIO"}));
+    const SavedLines saved{"CASH", "CASH", "DELA PAZ, MARIO", "C1234T", "D001", "VILLAREAL, ANTONIO"};
+    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")), QStringList({saved.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE"),
+                                                                               saved.Line("1208", "2", "40", "PH", "20", "NORVASC"),
+                                                                               saved.Line("D001", "1", "500", "MD", "500", "VILLAREAL, ANTONIO")}));
     EXPECT_EQ(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Int(0), 1235);
 
     ASSERT_EQ(Reports().Openings().size(), 1);
@@ -209,9 +205,8 @@ TEST_F(WalkInSave, ADoctorsLineIsSavedAtAFeeOf0WhereAmountsAreHidden)
     EXPECT_EQ(std::make_pair(Grid().Row(), Grid().Col()), std::make_pair(2, int(wcol::Department)));
     AnswerSave(false);
     Save();
-    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")),
-              QStringList{QStringLiteral("CASH|CASH|AQUINO, LIZA|2026-12-14 09:30:00|D001|1|C1234T|0|") + TestUser() +
-                          QStringLiteral("|MD|||||0|ER|") + db::WorkstationName() + QStringLiteral("||VILLAREAL, ANTONIO")});
+    const SavedLines saved{"CASH", "CASH", "AQUINO, LIZA", "C1234T", "", ""};
+    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")), QStringList{saved.Line("D001", "1", "0", "MD", "0", "VILLAREAL, ANTONIO")});
     EXPECT_EQ(Reports().Openings().size(), 1);
 }
 
