@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -16,6 +18,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "session/core/Errors.h"
 #include "session/itemgrid/ItemEntryGrid.h"
+#include "session/shared/MdiHost.h"
 
 namespace assessment {
 
@@ -23,6 +26,8 @@ namespace {
 
 // Lines of the entry grid in view at the window's first size.
 constexpr int kLinesInView = 8;
+// The size a window lays itself out in.
+constexpr QSize kWindowSize(1100, 760);
 
 }  // namespace
 
@@ -100,8 +105,32 @@ QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& ent
     root->addWidget(entry.mshflexEntry, 3);
     root->addWidget(c.fraList, 2);
     root->addLayout(buttons);
-    window.resize(1100, 760);
+    window.resize(kWindowSize);
     return buttons;
+}
+
+void ShowAssessmentWindow(QWidget& window, bool maximized)
+{
+    session::ShowMdiChild(&window);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    if (!area) {
+        if (maximized)
+            window.showMaximized();
+        return;
+    }
+    const QRect room(QPoint(0, 0), area->viewport()->size());
+    if (frame->isMaximized()) {
+        frame->showNormal();
+        if (!maximized)
+            frame->resize((kWindowSize + frame->size() - window.size()).boundedTo(room.size()));
+    }
+    if (maximized) {
+        frame->setGeometry(room);
+        frame->showMaximized();
+    } else if (!room.contains(frame->geometry())) {
+        frame->move(0, 0);
+    }
 }
 
 void OnListEnter(AssessmentControls& c, std::function<void()> revoke)
@@ -112,15 +141,6 @@ void OnListEnter(AssessmentControls& c, std::function<void()> revoke)
         key = 0;
         modGlobals::Trap(revoke);
     });
-}
-
-void PickDepartment(AssessmentControls& c, itemgrid::ItemEntryGrid& entry, int departmentColumn)
-{
-    QTreeWidgetItem* item = c.lvwDepartments->currentItem();
-    if (entry.Col() != departmentColumn || !item)
-        return;
-    entry.txtEntry->setText(item->text(0));
-    entry.txtEntry->setFocus();
 }
 
 }  // namespace assessment

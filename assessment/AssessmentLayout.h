@@ -61,11 +61,14 @@ struct AssessmentCaptions {
 QHBoxLayout* BuildAssessmentLayout(QWidget& window, itemgrid::ItemEntryGrid& entry, AssessmentControls& controls,
                                    const AssessmentCaptions& captions);
 
+// Shows the window in the main window's area with its title bar: at the size it laid itself out in, or
+// maximized. The area maximizes a window opened while the one in front is maximized, and lets it go back
+// to the size it was first placed at when a later window (a slip's preview) comes in front; so a window
+// shown normal is made normal at its own size, and a maximized one keeps the whole area as its normal size.
+void ShowAssessmentWindow(QWidget& window, bool maximized);
+
 // Enter on the list of assessments entered does what a double click does (revoking the current line),
 // as the note under the list tells the user; errors show the standard box.
 void OnListEnter(AssessmentControls& controls, std::function<void()> revoke);
-
-// The department picked in the list goes into the edit box while the department column is current.
-void PickDepartment(AssessmentControls& controls, itemgrid::ItemEntryGrid& entry, int departmentColumn);
 
 }  // namespace assessment

@@ -26,7 +26,7 @@ inline QList<int> WidthsInTwips(bool bulk, bool showAmount)
 // The walk-ins' list shows every field, the line's name included.
 inline QList<int> WalkInWidthsInTwips()
 {
-    return {1, 1000, 2500, 1000, 1000, 3000, 1000, 1000, 2500, 1000, 1000, 1000};
+    return {1, 1000, 2500, 1000, 1000, 3000, 1600, 1000, 2500, 1000, 1000, 1000};
 }
 
 inline QStringList ClinicalHeadings()
@@ -36,7 +36,7 @@ inline QStringList ClinicalHeadings()
 
 inline QList<int> ClinicalWidthsInTwips(bool showAmount)
 {
-    return {1, 1000, 2500, 1000, 1000, showAmount ? 3000 : 0, 1000, 1000, 2500, 1000, 1000, 1000, 4000};
+    return {1, 1000, 2500, 1000, 1000, showAmount ? 3000 : 0, 1600, 1000, 2500, 1000, 1000, 1000, 4000};
 }
 
 }  // namespace assessment::list

@@ -5,8 +5,10 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentLayout.h"
+#include "assessment/AssessmentListColumns.h"
 #include "assessment/core/AssessmentSave.h"
 #include "assessment/core/AssessmentSlip.h"
+#include "charges/posting/RevocationApproval.h"
 #include "charges/window/PostedChargesModel.h"
 #include "components/login/CurrentUser.h"
 #include "platform/db/ServerClock.h"
@@ -52,6 +54,25 @@ bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descript
     return true;
 }
 
+bool GridHoldsCharges(itemgrid::ItemEntryGrid& entry, const QString& blankGrid, const QString& noDescription)
+{
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    if (grid.Rows() == 2 && grid.TextMatrix(1, cashcol::Department).trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, blankGrid);
+        entry.mshflexEntry->setFocus();
+        return false;
+    }
+    QString descriptions;
+    if (!EveryDescribedLineCounted(entry, descriptions))
+        return false;
+    if (descriptions.isEmpty()) {
+        ui::Notify(ui::Icon::Warning, kNotification, noDescription);
+        entry.mshflexEntry->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
 {
     const itemgrid::ItemGridModel& grid = entry.Grid();
@@ -77,6 +98,15 @@ bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
         if (ui::MsgBox(icon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notSavedQuestion) != ui::Button::Yes)
             return false;
     }
+}
+
+bool SignedForRevocation()
+{
+    charges::ForgetRevocationSignatures();
+    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
+    validation.PostOrCancel = 1;
+    validation.Show();
+    return !session::App().dialogs.ValidatedEmployeeCode.isEmpty();
 }
 
 bool ValidateReprinter()
@@ -135,6 +165,10 @@ bool FillAssessmentList(AssessmentControls& c, const std::function<db::Recordset
     c.mshflexList->setEnabled(false);
     modGlobals::SetColumnWidthsInTwips(*c.mshflexList, twips);
     c.assessmentList->Reset(read(), 1);
+    // A line's date and time are shown whole, whatever the font makes of the width in twips.
+    const int dateWidth = c.mshflexList->columnWidth(list::Date);
+    c.mshflexList->resizeColumnToContents(list::Date);
+    c.mshflexList->setColumnWidth(list::Date, std::max(dateWidth, c.mshflexList->columnWidth(list::Date)));
     if (c.assessmentList->PostedRows() == 0)
         return false;
     c.txtMessage->setVisible(false);

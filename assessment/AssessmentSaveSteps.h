@@ -21,6 +21,9 @@ struct AssessmentSaveInput;
 struct AssessmentSlipPrint;
 class AssessmentHeader;
 
+// The grid holds charges to save: not one blank line (blankGrid told), every described line counted, and
+// some line described (noDescription told); a refusal gives the grid the focus, or names the line.
+bool GridHoldsCharges(itemgrid::ItemEntryGrid& entry, const QString& blankGrid, const QString& noDescription);
 // Every line with a description has its quantity; otherwise the line is named, the edit box hidden and
 // emptied, and false. The trimmed descriptions are joined into `descriptions`.
 bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descriptions);
@@ -29,6 +32,9 @@ bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry);
 // The validation window in posting mode until someone signs; each time it closes without a signer the
 // question (Yes shows it again, No gives up).
 bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon);
+// The user who revokes one line signs with the reason (earlier revocations' signatures forgotten); false
+// when the validation window closed without a signer.
+bool SignedForRevocation();
 // The user of a reprint: the logged-in user under NoValidationReprinting, else whoever signs, asked again
 // until someone does or the user gives up.
 bool ValidateReprinter();

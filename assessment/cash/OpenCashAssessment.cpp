@@ -2,14 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/cash/frmCashAssessment.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
-#include "session/shared/MdiHost.h"
 
 namespace assessment {
 
@@ -27,17 +25,11 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
             }
         }
         frmCashAssessment& form = frmCashAssessment::Instance();
-        form.lvwDepartments->clear();
-        QStringList codes;
-        for (const auto& [revenueId, itemName] : departments) {
-            form.lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
-            codes.append(revenueId);
-        }
-        form.entry->SetDepartmentCodes(codes);
+        form.SetDepartments(departments);
         form.lblDeptCode->setText(station);
         form.setWindowTitle(QStringLiteral("Cash Assessment Entry"));
         form.SetHeader(header);
-        session::ShowMdiChild(&form);
+        ShowAssessmentWindow(form, false);
         form.Form_Activate();
     });
 }

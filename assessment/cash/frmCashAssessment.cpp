@@ -1,25 +1,17 @@
 #include "assessment/cash/frmCashAssessment.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
-#include "assessment/AssessmentSaveSteps.h"
-#include "charges/window/PostedChargesModel.h"
-#include "platform/ui/MsgBox.h"
 #include "receivables/frmCashCM.h"
-#include "requests/RequestGlobals.h"
 #include "session/core/Errors.h"
-#include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
-#include "session/settings/HospitalSettings.h"
+#include "session/itemgrid/EntryWindow.h"
 
 namespace assessment {
 
@@ -27,67 +19,54 @@ namespace {
 
 using frmCashAssessmentForm = session::FormInstance<frmCashAssessment>;
 
-bool ConfirmLeaveCash(const QString& text)
+const AssessmentKind& CashKind()
 {
-    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+    static const AssessmentKind kind{
+        {QStringLiteral("Cash Assessment"), QStringLiteral("List of Cash Assessment Entered"),
+         QStringLiteral("Note :  To cancel assessment, click on the List of Cash Assessment Entered.Use the Arrow Keys to choose and then "
+                        "press the Enter Key or Double Click the Assessment."),
+         {QStringLiteral("Reprint"), QStringLiteral("Revoke")},
+         list::Count,
+         list::Headings()},
+        QStringLiteral("Are you sure to delete the request?"),
+        false};
+    return kind;
 }
 
 }  // namespace
 
-frmCashAssessment::frmCashAssessment()
+frmCashAssessment::frmCashAssessment() : AssessmentWindow(*this, CashKind())
 {
+    setObjectName(QStringLiteral("frmCashAssessment"));
     itemgrid::CashAssessmentWork work;
     work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
     work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };
     work.unitPrice = [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); };
-    entry = new itemgrid::ItemEntryGrid(itemgrid::CashAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), *this);
-    BuildLayout();
-    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    QHBoxLayout* buttons = Create(itemgrid::CashAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work));
+    cmdCashCM = new QPushButton(QStringLiteral("Cash Credit Memo"), this);
+    cmdCashCM->setObjectName(QStringLiteral("cmdCashCM"));
+    buttons->addWidget(cmdCashCM);
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
-    ConnectList();
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
 
-frmCashAssessment& frmCashAssessment::Instance()
-{
-    const bool fresh = !frmCashAssessmentForm::Loaded();
-    frmCashAssessment& form = frmCashAssessmentForm::Get();
-    if (fresh)
-        form.Form_Load();
-    return form;
-}
-
+frmCashAssessment& frmCashAssessment::Instance() { return itemgrid::LoadedInstance<frmCashAssessment>(); }
 bool frmCashAssessment::Loaded() { return frmCashAssessmentForm::Loaded(); }
 void frmCashAssessment::Unload() { frmCashAssessmentForm::Unload(); }
 
 void frmCashAssessment::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
 session::PatientHeader frmCashAssessment::Header() const { return frame3->Header(); }
 
-bool frmCashAssessment::HasTypedLines() const
+void frmCashAssessment::BeforeLoad()
 {
-    for (int row = 1; row < entry->Grid().Rows(); ++row)
-        if (entry->QualifiedRow(row))
-            return true;
-    return false;
+    SlipNumberTaken = false;
 }
 
-void frmCashAssessment::Form_Load()
+void frmCashAssessment::AfterLoad()
 {
-    modGlobals::Trap([this] {
-        SlipNumberTaken = false;
-        entry->txtEntry->clear();
-        requests::Requests().RequestingDoctorCode.clear();
-        requests::Requests().RequestingDoctorName.clear();
-        // The settings first: the grid's price columns show or hide by them.
-        LoadHospitalSettings();
-        entry->SetUpEntryGrid();
-        mshflexList->setEnabled(false);
-        if (session::App().site.SiteCode == QLatin1String("BRLO"))
-            frame3->LayOutBRLO();
-    });
+    if (session::App().site.SiteCode == QLatin1String("BRLO"))
+        frame3->LayOutBRLO();
 }
 
 void frmCashAssessment::Form_Activate()
@@ -98,39 +77,12 @@ void frmCashAssessment::Form_Activate()
     modGlobals::Trap([this] { LoadAssessmentStatus(); });
 }
 
-void frmCashAssessment::lvwDepartments_DblClick()
+void frmCashAssessment::CloseAsked()
 {
-    PickDepartment(*this, *entry, itemgrid::cashassessment::Department);
-}
-
-void frmCashAssessment::Command1_Click(int index)
-{
-    modGlobals::Trap([&] {
-        switch (index) {
-        case 0:
-            SaveAssessment();
-            break;
-        case 1:
-            // The grid starts again as loaded: one blank line numbered 1.
-            entry->SetUpEntryGrid();
-            entry->txtEntry->setFocus();
-            break;
-        case 2:
-            if (ConfirmLeave()) {
-                leaving_ = true;
-                close();
-            }
-            break;
-        case 3:
-            LoadAssessmentStatus();
-            break;
-        case 4:
-            DeleteLine();
-            break;
-        default:
-            break;
-        }
-    });
+    if (ConfirmLeave()) {
+        leaving_ = true;
+        close();
+    }
 }
 
 void frmCashAssessment::cmdCashCM_Click()
@@ -142,19 +94,13 @@ void frmCashAssessment::cmdCashCM_Click()
 
 bool frmCashAssessment::ConfirmLeave()
 {
-    return ConfirmLeaveCash(QStringLiteral("Are you sure you want to leave Cash Assessment?"));
+    return itemgrid::AskedToLeave(QStringLiteral("Are you sure you want to leave Cash Assessment?"));
 }
 
-// The close box asks as "Close" does: typed lines are never lost without the question.
 void frmCashAssessment::closeEvent(QCloseEvent* event)
 {
-    if (!leaving_ && !ConfirmLeave()) {
-        event->ignore();
-        return;
-    }
-    leaving_ = false;
-    event->accept();
-    frmCashAssessmentForm::UnloadLater();
+    if (itemgrid::CloseAgreed(*event, leaving_, [this] { return ConfirmLeave(); }))
+        frmCashAssessmentForm::UnloadLater();
 }
 
 bool frmCashAssessment::event(QEvent* e)
@@ -164,17 +110,10 @@ bool frmCashAssessment::event(QEvent* e)
     return QWidget::event(e);
 }
 
-// No apostrophe reaches any box of the window.
 void frmCashAssessment::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text() == QLatin1String("'"))
-        return;
-    QWidget::keyPressEvent(e);
-}
-
-void frmCashAssessment::DeleteLine()
-{
-    DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete the request?"), false);
+    if (!itemgrid::DroppedKey(*e))
+        QWidget::keyPressEvent(e);
 }
 
 }  // namespace assessment

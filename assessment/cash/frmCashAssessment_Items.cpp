@@ -44,41 +44,25 @@ charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) con
     return charges::ItemLookup(std::move(v), grid);
 }
 
-Entry frmCashAssessment::ItemEntered(itemgrid::ItemEntryGrid& grid)
+// The admission-type mark-up is the visit's as it stands now; a visit without a row has none.
+void frmCashAssessment::BeforeItemLookup()
 {
-    // The admission-type mark-up is the visit's as it stands now; a visit without a row has none.
     admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
                                                       frame3->txtId->text().trimmed());
-    charges::ItemLookup lookup = Lookup(grid);
-    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
-    if (!line)
-        return Entry::MoveOn;
-    switch (line->kind) {
-    case pricing::ItemKind::Stock:
-        return StockItem(lookup, *line);
-    case pricing::ItemKind::HeartStation:
-        return ServiceItem(lookup, *line, CodeFinder::kHeartStation);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(lookup, *line);
-    case pricing::ItemKind::OtherRevenue:
-        break;
-    }
-    return ServiceItem(lookup, *line, CodeFinder::kOtherRevenues);
 }
 
-Entry frmCashAssessment::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
+Entry frmCashAssessment::StockFound(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, const DrugCatalog::DrugRecord& drug,
+                                    const QString& location)
 {
-    const QString location = session::Checks().InventoryLocationID;
-    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
-    if (!drug)
-        return Entry::Stop;
-    lookup.WriteDrug(line.row, *drug, location, lookup.Variant().price(lookup.DrugItem(line.dept, *drug, location)));
+    lookup.WriteDrug(line.row, drug, location, lookup.Variant().price(lookup.DrugItem(line.dept, drug, location)));
     lookup.WriteARCode(line.row, line.dept);
     return Entry::MoveOn;
 }
 
-Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, qint32 kind)
+// A heart-station exam from its own catalogue, any other service from its department's section.
+Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
+    const qint32 kind = line.kind == pricing::ItemKind::HeartStation ? CodeFinder::kHeartStation : CodeFinder::kOtherRevenues;
     const int row = line.row;
     auto& grid = lookup.Grid();
     const std::optional<charges::FoundItem> found = charges::ItemLookup::Search(grid.txtEntry->text().trimmed(), kind, line.dept);

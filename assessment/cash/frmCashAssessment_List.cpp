@@ -40,24 +40,10 @@ const QString kRevocationProcedure = QStringLiteral("STATION..sp_Nurse_Revoke_As
 
 }  // namespace
 
-void frmCashAssessment::ConnectList()
-{
-    connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
-    connect(mshflexList, &QTableView::doubleClicked, this, [this] { modGlobals::Trap([this] { mshflexList_DblClick(); }); });
-    OnListEnter(*this, [this] { mshflexList_DblClick(); });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
-}
-
 // The revocation by the validated user, with the reason given.
 AssessmentRevocation frmCashAssessment::Revocation(const QString& reason) const
 {
     return SignedRevocation(frame3->txtId->text(), kRevocationProcedure, reason);
-}
-
-QString frmCashAssessment::ListText(int row, int column) const
-{
-    return assessmentList->Text(row, column);
 }
 
 bool frmCashAssessment::BulkRevocation() const
@@ -67,15 +53,22 @@ bool frmCashAssessment::BulkRevocation() const
            (!params.MultiCancelChargeSuperVisor() || modGlobals::HasUserRight(modGlobals::Rights::Supervisor, {}));
 }
 
-void frmCashAssessment::LoadAssessmentStatus()
+db::Recordset frmCashAssessment::StatusRows() const
 {
-    modGlobals::Trap([this] {
-        if (FillAssessmentList(*this, [this] { return data::AssessmentStatus(session::Db(), frame3->txtId->text()); },
-                               list::WidthsInTwips(BulkRevocation(), session::SiteSettings().IsShowAmount)))
-            cmdOption[1]->setVisible(true);
-        if (session::Switches().MultiCancelChargeAssess())
-            DrawCheckColumn();
-    });
+    return data::AssessmentStatus(session::Db(), frame3->txtId->text());
+}
+
+QList<int> frmCashAssessment::ListWidths() const
+{
+    return list::WidthsInTwips(BulkRevocation(), session::SiteSettings().IsShowAmount);
+}
+
+void frmCashAssessment::ListLoaded(bool rows)
+{
+    if (rows)
+        cmdOption[1]->setVisible(true);
+    if (session::Switches().MultiCancelChargeAssess())
+        DrawCheckColumn();
 }
 
 void frmCashAssessment::DrawCheckColumn()
@@ -100,17 +93,15 @@ void frmCashAssessment::mshflexList_Click()
     cmdOption[0]->setEnabled(print);
 }
 
-// A double click revokes the current line in every mode.
-void frmCashAssessment::mshflexList_DblClick()
+// A double click revokes the current line in every mode; Revoke the ticked lines in bulk mode.
+void frmCashAssessment::RevokeListLine()
 {
     RevokeCurrentLine();
 }
 
-void frmCashAssessment::cmdOption_Click(int index)
+void frmCashAssessment::RevokeByOption()
 {
-    if (index == 0)
-        ReprintAssessment();
-    else if (BulkRevocation())
+    if (BulkRevocation())
         RevokeCheckedLines();
     else
         RevokeCurrentLine();
@@ -158,18 +149,13 @@ void frmCashAssessment::RevokeCurrentLine()
         return;
     const int row = mshflexList->currentIndex().row();
     const RevokedAssessmentLine line{ListText(row, list::Key), ListText(row, list::Description)};
-    charges::ForgetRevocationSignatures();
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
+        if (!SignedForRevocation())
+            return;
     }
-    const auto& dialogs = session::App().dialogs;
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
-        return;
-    AssessmentRevocation revocation = Revocation(dialogs.ValidationRemarks);
+    AssessmentRevocation revocation = Revocation(session::App().dialogs.ValidationRemarks);
     revocation.lines = {line};
     if (!RevokedOrRefused(revocation)) {
         LoadAssessmentStatus();
@@ -225,15 +211,7 @@ void frmCashAssessment::ReprintAssessment()
         return;
     if (!session::SiteSettings().IsPrintChargeSlip)
         return;
-    const QString number = ListText(row, list::Number).trimmed();
-    data::PrintAssessment(session::Db(), number);
-    const auto& dialogs = session::App().dialogs;
-    AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
-    slip.dateText = modGlobals::checks::UsDateTime(db::dates::Parse(ListText(row, list::Date).trimmed()));
-    slip.userName = dialogs.ValidatedEmployeeName;
-    slip.postedBy = slip.signedBy = ListText(row, list::User).trimmed();
-    slip.copy = QStringLiteral("REPRINTED COPY");
-    PrintAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"));
+    PrintAssessmentSlip(ReprintedSlip(row), QStringLiteral("Reprint Assessment Slip"));
 }
 
 }  // namespace assessment

@@ -44,21 +44,9 @@ bool AskYes(const QString& text)
 
 bool frmCashAssessment::CheckAssessmentBeforeSave()
 {
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    if (grid.Rows() == 2 && grid.TextMatrix(1, cashcol::Department).trimmed().isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank charge. Please enter a charge first."));
-        entry->mshflexEntry->setFocus();
-        return false;
-    }
-    QString descriptions;
-    if (!EveryDescribedLineCounted(*entry, descriptions))
-        return false;
-    if (descriptions.isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
-        return false;
-    }
-    return NoIncompleteLine(*entry) &&
+    return GridHoldsCharges(*entry, QStringLiteral("Can't save a blank charge. Please enter a charge first."),
+                            QStringLiteral("Can't save a blank data. Please enter charges first.")) &&
+           NoIncompleteLine(*entry) &&
            AskYes(QStringLiteral("Please verify that items entered are true and correct especially the Department Code and the Item "
                                  "Code.\n\r\r\nDo you want to proceed in saving these charges?"));
 }
@@ -84,44 +72,23 @@ AssessmentSaveInput frmCashAssessment::AssessmentInput() const
     return in;
 }
 
-void frmCashAssessment::SaveAssessment()
+bool frmCashAssessment::SaveStepsPass()
 {
-    bool go = false;
-    AssessmentSaveInput in;
-    modGlobals::Trap([&] {
-        go = CheckAssessmentBeforeSave() &&
-             ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
-                           ui::Icon::Question) &&
-             AskAssessmentRequestingDoctor();
-        if (!go)
-            return;
-        modGlobals::RefreshServerDate();
-        in = AssessmentInput();
-    });
-    if (!go)
-        return;
-    const QString number = SaveReported([&] { return assessment::SaveAssessment(session::Db(), in); });
-    if (number.isEmpty())
-        return;
-    FinishAssessmentSave(number, in.doctorName);
+    return CheckAssessmentBeforeSave() &&
+           ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
+                         ui::Icon::Question) &&
+           AskAssessmentRequestingDoctor();
 }
 
-void frmCashAssessment::FinishAssessmentSave(const QString& number, const QString& doctorName)
+void frmCashAssessment::Saved(const QString& number, const AssessmentSaveInput& saved)
 {
-    const auto& dialogs = session::App().dialogs;
     const QDateTime now = session::App().session.ServerNow;
     Form_Load();
     entry->txtEntry->setFocus();
     if (session::SiteSettings().IsPrintChargeSlip) {
         PrintSavedSlip(number, [&] {
-            data::PrintAssessment(session::Db(), number);
-            AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
-            slip.dateText = modGlobals::checks::UsDateTime(now);
-            slip.doctor = doctorName;
-            slip.userName = dialogs.ValidatedEmployeeName;
-            slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
-            slip.signedBy = dialogs.ValidatedEmployeeName;
-            slip.copy = QStringLiteral("ORIGINAL COPY");
+            AssessmentSlipPrint slip = OriginalSlip(number, now);
+            slip.doctor = saved.doctorName;
             PrintAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"));
         });
     }

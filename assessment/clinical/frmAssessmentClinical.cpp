@@ -1,99 +1,63 @@
-// The clinical departments' assessment window around its grid: opening for the chart's visit, the buttons
-// that change lines, the key filter and the close question. The save is in frmAssessmentClinical_Save.cpp,
-// the list in frmAssessmentClinical_List.cpp.
+// The clinical departments' assessment window around its grid: opening for the chart's visit, what its
+// load and buttons do of their own, the key filter and the close question. The save is in
+// frmAssessmentClinical_Save.cpp, the list in frmAssessmentClinical_List.cpp.
 #include "assessment/clinical/frmAssessmentClinical.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTreeWidget>
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
-#include "assessment/AssessmentSaveSteps.h"
-#include "platform/ui/MsgBox.h"
-#include "requests/RequestGlobals.h"
 #include "session/core/Errors.h"
-#include "session/core/FormInstance.h"
-#include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
-#include "session/settings/HospitalSettings.h"
+#include "session/itemgrid/EntryWindow.h"
 
 namespace assessment {
 
 namespace {
 
 using frmAssessmentClinicalForm = session::FormInstance<frmAssessmentClinical>;
-namespace clinicalcol = itemgrid::clinicalassessment;
 
-bool ConfirmLeaveClinical(const QString& text)
+const AssessmentKind& ClinicalKind()
 {
-    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), text) == ui::Button::Yes;
+    static const AssessmentKind kind{
+        {QStringLiteral("Assessment Entry For Clinical Departments"), QStringLiteral("List of Assessments Entered"),
+         QStringLiteral("Note: To revoke item, use arrow keys to select it then press Enter key or double-click on item."),
+         {QStringLiteral("Re&print"), QStringLiteral("Re&voke")},
+         list::ClinicalCount,
+         list::ClinicalHeadings()},
+        // The lines are numbered again from 1.
+        QStringLiteral("Are you sure to delete this item?"),
+        true};
+    return kind;
 }
 
 }  // namespace
 
-frmAssessmentClinical::frmAssessmentClinical()
+frmAssessmentClinical::frmAssessmentClinical() : AssessmentWindow(*this, ClinicalKind())
 {
+    setObjectName(QStringLiteral("frmAssessmentClinical"));
     const itemgrid::CashAssessmentWork work{[this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); },
                                             [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); },
                                             [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); }};
-    entry = new itemgrid::ItemEntryGrid(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), *this);
-    BuildLayout();
-    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
-    connect(mshflexList, &QTableView::doubleClicked, this, [this] { modGlobals::Trap([this] { mshflexList_DblClick(); }); });
-    OnListEnter(*this, [this] { mshflexList_DblClick(); });
-    for (int i = 0; i < int(cmdOption.size()); ++i)
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
+    Create(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work));
 }
 
 frmAssessmentClinical::~frmAssessmentClinical() = default;
 
-void frmAssessmentClinical::BuildLayout()
-{
-    setObjectName(QStringLiteral("frmAssessmentClinical"));
-    BuildAssessmentLayout(*this, *entry, *this,
-                          {QStringLiteral("Assessment Entry For Clinical Departments"), QStringLiteral("List of Assessments Entered"),
-                           QStringLiteral("Note: To revoke item, use arrow keys to select it then press Enter key or double-click on item."),
-                           {QStringLiteral("Re&print"), QStringLiteral("Re&voke")},
-                           list::ClinicalCount,
-                           list::ClinicalHeadings()});
-}
-
-frmAssessmentClinical& frmAssessmentClinical::Instance()
-{
-    const bool fresh = !frmAssessmentClinicalForm::Loaded();
-    frmAssessmentClinical& form = frmAssessmentClinicalForm::Get();
-    if (fresh)
-        form.Form_Load();
-    return form;
-}
-
+frmAssessmentClinical& frmAssessmentClinical::Instance() { return itemgrid::LoadedInstance<frmAssessmentClinical>(); }
 bool frmAssessmentClinical::Loaded() { return frmAssessmentClinicalForm::Loaded(); }
 void frmAssessmentClinical::Unload() { frmAssessmentClinicalForm::Unload(); }
 
 void frmAssessmentClinical::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
 
-void frmAssessmentClinical::Form_Load()
+void frmAssessmentClinical::AfterLoad()
 {
-    modGlobals::Trap([this] {
-        entry->txtEntry->clear();
-        requests::Requests().RequestingDoctorCode.clear();
-        requests::Requests().RequestingDoctorName.clear();
-        // The settings first: the grid's price columns show or hide by them.
-        LoadHospitalSettings();
-        entry->SetUpEntryGrid();
-        mshflexList->setEnabled(false);
-        cmdOption[0]->setEnabled(false);
-        cmdOption[1]->setEnabled(false);
-    });
+    cmdOption[0]->setEnabled(false);
+    cmdOption[1]->setEnabled(false);
 }
 
 void frmAssessmentClinical::Form_Activate()
@@ -102,36 +66,10 @@ void frmAssessmentClinical::Form_Activate()
         LoadAssessmentStatus();
 }
 
-void frmAssessmentClinical::lvwDepartments_DblClick()
+void frmAssessmentClinical::CloseAsked()
 {
-    PickDepartment(*this, *entry, clinicalcol::Department);
-}
-
-void frmAssessmentClinical::Command1_Click(int index)
-{
-    modGlobals::Trap([&] {
-        switch (index) {
-        case 0:
-            SaveAssessment();
-            break;
-        case 1:
-            entry->SetUpEntryGrid();
-            entry->txtEntry->setFocus();
-            break;
-        case 2:
-            if (ConfirmLeaveClinical(QStringLiteral("Are you sure you want to leave Clinical Assessment?")))
-                accept();
-            break;
-        case 3:
-            LoadAssessmentStatus();
-            break;
-        case 4:
-            DeleteLine();
-            break;
-        default:
-            break;
-        }
-    });
+    if (itemgrid::AskedToLeave(QStringLiteral("Are you sure you want to leave Clinical Assessment?")))
+        accept();
 }
 
 bool frmAssessmentClinical::event(QEvent* e)
@@ -141,31 +79,17 @@ bool frmAssessmentClinical::event(QEvent* e)
     return QDialog::event(e);
 }
 
-// No apostrophe reaches any box of the window.
 void frmAssessmentClinical::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text() == QLatin1String("'"))
-        return;
-    QDialog::keyPressEvent(e);
-}
-
-// "&Delete": the current line, asked first; the lines are numbered again from 1.
-void frmAssessmentClinical::DeleteLine()
-{
-    DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete this item?"), true);
+    if (!itemgrid::DroppedKey(*e))
+        QDialog::keyPressEvent(e);
 }
 
 void frmAssessmentClinical::Prepare(const chart::DepartmentRows& departments, const QString& station,
                                     const session::PatientHeader& header)
 {
     Form_Load();
-    lvwDepartments->clear();
-    QStringList codes;
-    for (const auto& [revenueId, itemName] : departments) {
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
-        codes.append(revenueId);
-    }
-    entry->SetDepartmentCodes(codes);
+    SetDepartments(departments);
     lblDeptCode->setText(station);
     SetHeader(header);
     LoadAssessmentStatus();

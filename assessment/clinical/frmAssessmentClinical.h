@@ -1,22 +1,17 @@
 #pragma once
 #include <QDialog>
 
-#include "assessment/AssessmentLayout.h"
-#include "charges/lookup/ItemLookup.h"
+#include "assessment/AssessmentWindow.h"
 #include "session/pricing/ClinicalAssessmentPrice.h"
-#include "chart/bar/ChartLinks.h"
-#include "session/itemgrid/ItemEntryGrid.h"
 #include "session/shared/PatientHeader.h"
 
 namespace assessment {
-
-struct AssessmentSaveInput;
 
 // "Assessment Entry For Clinical Departments": the examinations, services, supplies, medicines, oxygen
 // and doctors' fees the clinical departments will render to the chart's visit, with remarks and the lab
 // specimen per line, beside the visit's assessments already entered. One program-wide instance, modal;
 // it stays open after a save, ready for the next assessment.
-class frmAssessmentClinical : public QDialog, public AssessmentControls {
+class frmAssessmentClinical : public QDialog, public AssessmentWindow {
     Q_OBJECT
 public:
     frmAssessmentClinical();
@@ -26,30 +21,17 @@ public:
     static bool Loaded();
     static void Unload();
 
-    itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
-
     void SetHeader(const session::PatientHeader& header);
     // Loads the window for the chart's visit: its departments, station and header, and its list.
     void Prepare(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header);
 
-    // Handlers.
-    void Form_Load();
+    // Handlers of its own.
     void Form_Activate();
-    void lvwDepartments_DblClick();
-    void Command1_Click(int index);
-    void LoadAssessmentStatus();
-    void mshflexList_Click();
-    void mshflexList_DblClick();
-    void cmdOption_Click(int index);
-
-    // "&Save": the checks, the requesting doctor where the hospital asks for one, the signer, then the
-    // assessment with its remarks and specimens in one transaction; after it the slip and the list.
-    void SaveAssessment();
-    void ReprintAssessment();
+    void mshflexList_Click() override;
+    void ReprintAssessment() override;
     void RevokeAssessment();
 
-    // Enter's work in the grid's item, quantity and unit-price columns.
-    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    // Enter's work in the grid's quantity and unit-price columns.
     itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
 
@@ -57,20 +39,29 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    void AfterLoad() override;
+    void CloseAsked() override;
+    db::Recordset StatusRows() const override;
+    QList<int> ListWidths() const override;
+    void ListLoaded(bool rows) override;
+    void RevokeListLine() override;
+    bool SaveStepsPass() override;
+    AssessmentSaveInput AssessmentInput() const override;
+    void Saved(const QString& number, const AssessmentSaveInput& saved) override;
+
+    // The look-ups of the item column, by kind.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const override;
+    itemgrid::Entry StockFound(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, const DrugCatalog::DrugRecord& drug,
+                               const QString& location) override;
+    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line) override;
+    // Other revenue of the department's section, else its exam catalogue, else (pharmacy or central
+    // supply without a stock location) the drug search.
+    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line) override;
+
 private:
-    void BuildLayout();
-    void DeleteLine();
     bool CheckAssessmentBeforeSave();
     bool AskRequestingDoctor();
-    AssessmentSaveInput AssessmentInput() const;
-    QString ListText(int row, int column) const;
-
-    // The look-ups of the item column, by kind; each answers what the grid does next.
-    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
     pricing::ClinicalLinePrice Price(pricing::ClinicalItem in) const;
-    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
-    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
-    itemgrid::Entry CatalogueItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     itemgrid::Entry DrugWithoutLocation(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     itemgrid::Entry CompleteCatalogueLine(charges::ItemLookup& lookup, int row, const pricing::ChargeLinePrice& price);
 

@@ -85,33 +85,14 @@ pricing::ClinicalLinePrice frmAssessmentClinical::Price(pricing::ClinicalItem in
                                             pricing::DatabasePriceLookups(), AssessmentVisit(*frame3), in);
 }
 
-Entry frmAssessmentClinical::ItemEntered(itemgrid::ItemEntryGrid& grid)
+Entry frmAssessmentClinical::StockFound(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line,
+                                        const DrugCatalog::DrugRecord& drug, const QString& location)
 {
-    charges::ItemLookup lookup = Lookup(grid);
-    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
-    if (!line)
-        return Entry::MoveOn;
-    switch (line->kind) {
-    case pricing::ItemKind::Stock:
-        return StockItem(lookup, *line);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(lookup, *line);
-    default:
-        return CatalogueItem(lookup, *line);
-    }
-}
-
-Entry frmAssessmentClinical::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
-{
-    const QString location = session::Checks().InventoryLocationID;
-    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
-    if (!drug)
-        return Entry::Stop;
     pricing::ClinicalItem in;
-    in.item = lookup.DrugItem(line.dept, *drug, location);
+    in.item = lookup.DrugItem(line.dept, drug, location);
     in.kind = pricing::ClinicalLineKind::Stock;
     const pricing::ClinicalLinePrice priced = Price(in);
-    lookup.WriteDrug(line.row, *drug, location, priced.line);
+    lookup.WriteDrug(line.row, drug, location, priced.line);
     auto& m = lookup.Cells();
     m.SetTextMatrix(line.row, clinicalcol::Emptied, {});
     if (priced.unpriced) {
@@ -130,7 +111,7 @@ Entry frmAssessmentClinical::DoctorItem(charges::ItemLookup& lookup, const charg
     return lookup.ZeroPriceCheck(line.row);
 }
 
-Entry frmAssessmentClinical::CatalogueItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
+Entry frmAssessmentClinical::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
     const QString typed = lookup.Grid().txtEntry->text().trimmed();
     pricing::ClinicalItem in;

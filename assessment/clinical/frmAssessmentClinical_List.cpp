@@ -35,18 +35,20 @@ using ui::kNotification;
 
 }  // namespace
 
-QString frmAssessmentClinical::ListText(int row, int column) const
+db::Recordset frmAssessmentClinical::StatusRows() const
 {
-    return assessmentList->Text(row, column);
+    return data::ClinicalAssessmentStatus(session::Db(), frame3->txtId->text());
 }
 
-void frmAssessmentClinical::LoadAssessmentStatus()
+QList<int> frmAssessmentClinical::ListWidths() const
 {
-    modGlobals::Trap([this] {
-        if (FillAssessmentList(*this, [this] { return data::ClinicalAssessmentStatus(session::Db(), frame3->txtId->text()); },
-                               list::ClinicalWidthsInTwips(session::SiteSettings().IsShowAmount)))
-            cmdOption[1]->setVisible(true);
-    });
+    return list::ClinicalWidthsInTwips(session::SiteSettings().IsShowAmount);
+}
+
+void frmAssessmentClinical::ListLoaded(bool rows)
+{
+    if (rows)
+        cmdOption[1]->setVisible(true);
 }
 
 void frmAssessmentClinical::mshflexList_Click()
@@ -55,17 +57,9 @@ void frmAssessmentClinical::mshflexList_Click()
     cmdOption[1]->setEnabled(true);
 }
 
-void frmAssessmentClinical::mshflexList_DblClick()
+void frmAssessmentClinical::RevokeListLine()
 {
     RevokeAssessment();
-}
-
-void frmAssessmentClinical::cmdOption_Click(int index)
-{
-    if (index == 0)
-        ReprintAssessment();
-    else
-        RevokeAssessment();
 }
 
 void frmAssessmentClinical::RevokeAssessment()
@@ -126,13 +120,7 @@ void frmAssessmentClinical::ReprintAssessment()
     for (int other = 0; other < assessmentList->PostedRows(); ++other)
         if (ListText(other, list::Number).trimmed() == number)
             remarks.append({ListText(other, list::Department), ListText(other, list::Remarks)});
-    data::PrintAssessment(session::Db(), number);
-    const auto& dialogs = session::App().dialogs;
-    AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
-    slip.dateText = modGlobals::checks::UsDateTime(db::dates::Parse(ListText(row, list::Date).trimmed()));
-    slip.userName = dialogs.ValidatedEmployeeName;
-    slip.postedBy = slip.signedBy = ListText(row, list::User).trimmed();
-    slip.copy = QStringLiteral("REPRINTED COPY");
+    AssessmentSlipPrint slip = ReprintedSlip(row);
     slip.remarks = session::Switches().AssessmentRemarksPerColumn() ? QString() : AssessmentRemarkText(remarks);
     PrintAssessmentSlip(slip, QStringLiteral("Reprint Assessment Slip"), true);
 }

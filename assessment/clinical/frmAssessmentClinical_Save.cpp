@@ -38,22 +38,11 @@ using ui::kNotification;
 
 bool frmAssessmentClinical::CheckAssessmentBeforeSave()
 {
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    if (grid.Rows() == 2 && grid.TextMatrix(1, clinicalcol::Department).trimmed().isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
+    if (!GridHoldsCharges(*entry, QStringLiteral("Can't save a blank data. Please enter charges first."),
+                          QStringLiteral("Can't save a blank data! Please enter charges first.")))
         return false;
-    }
-    QString descriptions;
-    if (!EveryDescribedLineCounted(*entry, descriptions))
-        return false;
-    if (descriptions.isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data! Please enter charges first."));
-        entry->mshflexEntry->setFocus();
-        return false;
-    }
     // Blank lines are no duplicates of each other.
-    if (itemgrid::HasDuplicateItems(grid)) {
+    if (itemgrid::HasDuplicateItems(entry->Grid())) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please double-check list for duplicate items."));
         return false;
     }
@@ -85,40 +74,24 @@ AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
     return in;
 }
 
-void frmAssessmentClinical::SaveAssessment()
+bool frmAssessmentClinical::SaveStepsPass()
 {
-    bool go = false;
-    AssessmentSaveInput in;
-    modGlobals::Trap([&] {
-        go = CheckAssessmentBeforeSave() && AskRequestingDoctor() &&
-             ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure "
-                                          "you want to save these charges?"),
-                           ui::Icon::Information);
-        if (!go)
-            return;
-        modGlobals::RefreshServerDate();
-        in = AssessmentInput();
-    });
-    if (!go)
-        return;
-    const QString number = SaveReported([&] { return assessment::SaveAssessment(session::Db(), in); });
-    if (number.isEmpty())
-        return;
+    return CheckAssessmentBeforeSave() && AskRequestingDoctor() &&
+           ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure "
+                                        "you want to save these charges?"),
+                         ui::Icon::Information);
+}
+
+void frmAssessmentClinical::Saved(const QString& number, const AssessmentSaveInput& saved)
+{
     // The slip's remark text is the one of the lines just saved.
     QList<std::pair<QString, QString>> remarks;
-    for (const AssessmentLine& line : in.lines)
+    for (const AssessmentLine& line : saved.lines)
         remarks.append({line.department, line.remarks});
-    const auto& dialogs = session::App().dialogs;
     entry->SetUpEntryGrid();
     if (session::SiteSettings().IsPrintChargeSlip) {
         PrintSavedSlip(number, [&] {
-            data::PrintAssessment(session::Db(), number);
-            AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
-            slip.dateText = modGlobals::checks::UsDateTime(in.now);
-            slip.userName = dialogs.ValidatedEmployeeName;
-            slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
-            slip.signedBy = dialogs.ValidatedEmployeeName;
-            slip.copy = QStringLiteral("ORIGINAL COPY");
+            AssessmentSlipPrint slip = OriginalSlip(number, saved.now);
             slip.remarks = AssessmentRemarkText(remarks);
             PrintAssessmentSlip(slip, QStringLiteral("Print Assessment Slip"), true);
         });

@@ -1,24 +1,24 @@
+// The walk-in assessment window around its grid: the name typed above it in place of a visit's header,
+// what its load and buttons do of their own, and the menu command that opens it. The save is in
+// frmAssessmentEntry_Save.cpp, the list in frmAssessmentEntry_List.cpp.
 #include "assessment/walkin/frmAssessmentEntry.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
-#include <QTreeWidget>
 
-#include "assessment/AssessmentSaveSteps.h"
+#include "assessment/AssessmentListColumns.h"
 #include "chart/bar/BarData.h"
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/SendKeys.h"
 #include "session/core/Errors.h"
-#include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/itemgrid/EntryWindow.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
-#include "session/settings/HospitalSettings.h"
-#include "session/shared/MdiHost.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/UserRights.h"
 
@@ -28,60 +28,67 @@ namespace {
 
 using frmAssessmentEntryForm = session::FormInstance<frmAssessmentEntry>;
 
+const AssessmentKind& WalkInKind()
+{
+    static const AssessmentKind kind{
+        {QStringLiteral("Assessment Entry"), QStringLiteral("List of Cash Assessment Entered"),
+         QStringLiteral("Note: To cancel assessment, click on the List of Cash Assessment Entered.Use the Arrow Keys to choose and then "
+                        "press the Enter Key or Double Click the Assessment."),
+         {QStringLiteral("Reprint "), QStringLiteral("Revoke")},
+         list::Count,
+         list::Headings(),
+         {QStringLiteral("&Save"), QStringLiteral("&Ignore"), QStringLiteral("E&xit"), QStringLiteral("&Refresh"), QStringLiteral("&Delete")}},
+        QStringLiteral("Are you sure to delete the request?"),
+        false,
+        false};
+    return kind;
+}
+
 }  // namespace
 
-frmAssessmentEntry::frmAssessmentEntry()
+frmAssessmentEntry::frmAssessmentEntry() : AssessmentWindow(*this, WalkInKind())
 {
+    setObjectName(QStringLiteral("frmAssessmentEntry"));
     itemgrid::WalkInWork work;
     work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
     work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };
     work.unitPrice = [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); };
     work.amount = [this](itemgrid::ItemEntryGrid& grid) { return AmountEntered(grid); };
-    entry = new itemgrid::ItemEntryGrid(itemgrid::WalkInAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), *this);
-    BuildLayout();
-    connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
-    for (int i = 0; i < int(Command1.size()); ++i)
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    // The name typed above the grid, in place of a visit's header.
+    Create(itemgrid::WalkInAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work), [this] {
+        auto* name = new QWidget(this);
+        lblInfo = new QLabel(QStringLiteral("PATIENT NAME :"), name);
+        lblInfo->setObjectName(QStringLiteral("lblInfo"));
+        txtName = new QLineEdit(name);
+        txtName->setObjectName(QStringLiteral("txtName"));
+        auto* row = new QHBoxLayout(name);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(lblInfo);
+        row->addWidget(txtName, 1);
+        return name;
+    });
+    fraList->setObjectName(QStringLiteral("fraList"));
+    Frame1->setObjectName(QStringLiteral("fraDept"));
+    txtName->setFocus();
     modGlobals::OnKeyPress(*txtName, [this](int& keyAscii) { txtName_KeyPress(keyAscii); });
-    ConnectList();
+    for (QPushButton* option : cmdOption)
+        option->setEnabled(false);
 }
 
 frmAssessmentEntry::~frmAssessmentEntry() = default;
 
-frmAssessmentEntry& frmAssessmentEntry::Instance()
-{
-    const bool fresh = !frmAssessmentEntryForm::Loaded();
-    frmAssessmentEntry& form = frmAssessmentEntryForm::Get();
-    if (fresh)
-        form.Form_Load();
-    return form;
-}
-
+frmAssessmentEntry& frmAssessmentEntry::Instance() { return itemgrid::LoadedInstance<frmAssessmentEntry>(); }
 bool frmAssessmentEntry::Loaded() { return frmAssessmentEntryForm::Loaded(); }
 void frmAssessmentEntry::Unload() { frmAssessmentEntryForm::Unload(); }
 
-void frmAssessmentEntry::SetDepartments(const chart::DepartmentRows& departments)
+void frmAssessmentEntry::BeforeLoad()
 {
-    lvwDepartments->clear();
-    QStringList codes;
-    for (const auto& [revenueId, itemName] : departments) {
-        lvwDepartments->addTopLevelItem(new QTreeWidgetItem({revenueId, itemName}));
-        codes.append(revenueId);
-    }
-    entry->SetDepartmentCodes(codes);
+    txtName->clear();
 }
 
-void frmAssessmentEntry::Form_Load()
+void frmAssessmentEntry::AfterLoad()
 {
-    modGlobals::Trap([this] {
-        txtName->clear();
-        entry->txtEntry->clear();
-        // The settings first: the grid's price columns show or hide by them.
-        LoadHospitalSettings();
-        entry->SetUpEntryGrid();
-        mshflexList->setEnabled(false);
-        LoadAssessmentStatus();
-    });
+    LoadAssessmentStatus();
 }
 
 // Enter moves on to the grid once a name is typed; the name is typed in capitals.
@@ -101,36 +108,10 @@ void frmAssessmentEntry::txtName_KeyPress(int& keyAscii)
     }
 }
 
-void frmAssessmentEntry::lvwDepartments_DblClick()
+// "E&xit" drops unsaved lines without a question.
+void frmAssessmentEntry::CloseAsked()
 {
-    PickDepartment(*this, *entry, itemgrid::walkin::Department);
-}
-
-void frmAssessmentEntry::Command1_Click(int index)
-{
-    modGlobals::Trap([&] {
-        switch (index) {
-        case 0:
-            SaveAssessment();
-            break;
-        case 1:
-            // The grid starts again as loaded: one blank line numbered 1.
-            entry->SetUpEntryGrid();
-            entry->txtEntry->setFocus();
-            break;
-        case 2:
-            close();
-            break;
-        case 3:
-            LoadAssessmentStatus();
-            break;
-        case 4:
-            DeleteAssessmentLine(*entry, QStringLiteral("Are you sure to delete the request?"), false);
-            break;
-        default:
-            break;
-        }
-    });
+    close();
 }
 
 void frmAssessmentEntry::closeEvent(QCloseEvent* event)
@@ -148,11 +129,7 @@ void mnuAssess_Click()
         form.SetDepartments(chart::data::ChargingDepartments());
         form.lblDeptCode->setText(session::App().session.StationCode);
         form.setWindowTitle(QStringLiteral("CASH ASSESSMENT ENTRY"));
-        session::ShowMdiChild(&form);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(form.parentWidget()))
-            frame->showMaximized();
-        else
-            form.showMaximized();
+        ShowAssessmentWindow(form, true);
     });
 }
 

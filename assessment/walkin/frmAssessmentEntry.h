@@ -1,23 +1,18 @@
 #pragma once
 #include <QWidget>
 
-#include "assessment/AssessmentLayout.h"
-#include "charges/lookup/ItemLookup.h"
-#include "chart/bar/ChartLinks.h"
-#include "session/itemgrid/ItemEntryGrid.h"
+#include "assessment/AssessmentWindow.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace assessment {
 
-struct AssessmentSaveInput;
-
 // "CASH ASSESSMENT ENTRY" from the main menu: what a person who comes without a registered visit is to
 // pay at the cashier, entered under the typed name and saved under the account 'CASH', beside the
 // walk-in assessments of the last day, which can be reprinted and revoked. One program-wide instance,
 // modeless and maximised; it stays open after a save, ready for the next person.
-class frmAssessmentEntry : public QWidget, public AssessmentControls {
+class frmAssessmentEntry : public QWidget, public AssessmentWindow {
     Q_OBJECT
 public:
     frmAssessmentEntry();
@@ -27,32 +22,17 @@ public:
     static bool Loaded();
     static void Unload();
 
-    // Controls: the shared ones (AssessmentControls), the name and the grid.
+    // Controls: the shared ones (AssessmentWindow), and the name typed above the grid.
     QLabel* lblInfo;
     QLineEdit* txtName;
-    itemgrid::ItemEntryGrid* entry;  // mshflexEntry, txtEntry, lblMessage
 
-    // The departments the opener lists, which the grid's department column takes.
-    void SetDepartments(const chart::DepartmentRows& departments);
-
-    // Handlers.
-    void Form_Load();
+    // Handlers of its own.
     void txtName_KeyPress(int& keyAscii);
-    void lvwDepartments_DblClick();
-    void Command1_Click(int index);
-    void LoadAssessmentStatus();
-    void mshflexList_Click();
-    void mshflexList_DblClick();
-    void cmdOption_Click(int index);
-
-    // "&Save": the name, the lines, the signer, the requesting doctor, then the assessment in one
-    // transaction; after it the window is made ready again and the slip shown.
-    void SaveAssessment();
-    void ReprintAssessment();
+    void mshflexList_Click() override;
+    void ReprintAssessment() override;
     void RevokeAssessment();
 
-    // Enter's work in the grid's item, quantity, unit-price and amount columns.
-    itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);
+    // Enter's work in the grid's quantity, unit-price and amount columns.
     itemgrid::Entry QuantityEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry UnitPriceEntered(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry AmountEntered(itemgrid::ItemEntryGrid& grid);
@@ -60,17 +40,26 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
-    void BuildLayout();
-    void ConnectList();
-    QString ListText(int row, int column) const;
-    bool CheckAssessmentBeforeSave();
+    void BeforeLoad() override;
+    void AfterLoad() override;
+    void CloseAsked() override;
+    db::Recordset StatusRows() const override;
+    QList<int> ListWidths() const override;
+    void ListLoaded(bool rows) override;
+    void RevokeListLine() override;
+    bool SaveStepsPass() override;
+    AssessmentSaveInput AssessmentInput() const override;
+    void Saved(const QString& number, const AssessmentSaveInput& saved) override;
 
-    // The look-ups of the item column, by kind; each answers what the grid does next.
-    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
-    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
-    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
-    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    // The look-ups of the item column, by kind.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const override;
+    itemgrid::Entry StockFound(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line, const DrugCatalog::DrugRecord& drug,
+                               const QString& location) override;
+    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line) override;
+    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line) override;
+
+private:
+    bool CheckAssessmentBeforeSave();
 };
 
 // "&Assessment Entry" of the main menu: the right to enter assessments, then the window with the

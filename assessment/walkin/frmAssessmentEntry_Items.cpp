@@ -61,32 +61,11 @@ charges::ItemLookup frmAssessmentEntry::Lookup(itemgrid::ItemEntryGrid& grid) co
     return charges::ItemLookup(std::move(v), grid);
 }
 
-Entry frmAssessmentEntry::ItemEntered(itemgrid::ItemEntryGrid& grid)
+Entry frmAssessmentEntry::StockFound(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line,
+                                     const DrugCatalog::DrugRecord& drug, const QString& location)
 {
-    charges::ItemLookup lookup = Lookup(grid);
-    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
-    if (!line)
-        return Entry::MoveOn;
-    switch (line->kind) {
-    case pricing::ItemKind::Stock:
-        return StockItem(lookup, *line);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(lookup, *line);
-    case pricing::ItemKind::HeartStation:
-    case pricing::ItemKind::OtherRevenue:
-        break;
-    }
-    return ServiceItem(lookup, *line);
-}
-
-Entry frmAssessmentEntry::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
-{
-    const QString location = session::Checks().InventoryLocationID;
-    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
-    if (!drug)
-        return Entry::Stop;
-    const pricing::WalkInLinePrice price = WalkInPrice(lookup.DrugItem(line.dept, *drug, location));
-    lookup.WriteDrug(line.row, *drug, location, price.line);
+    const pricing::WalkInLinePrice price = WalkInPrice(lookup.DrugItem(line.dept, drug, location));
+    lookup.WriteDrug(line.row, drug, location, price.line);
     WritePrice(lookup, line.row, price);
     return Entry::MoveOn;
 }

@@ -30,33 +30,23 @@ const QString kListWalkInAccount = QStringLiteral("CASH");
 
 }  // namespace
 
-void frmAssessmentEntry::ConnectList()
+db::Recordset frmAssessmentEntry::StatusRows() const
 {
-    connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
-    connect(mshflexList, &QTableView::doubleClicked, this, [this] { modGlobals::Trap([this] { mshflexList_DblClick(); }); });
-    OnListEnter(*this, [this] { mshflexList_DblClick(); });
-    for (int i = 0; i < int(cmdOption.size()); ++i) {
-        cmdOption[i]->setEnabled(false);
-        connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { modGlobals::Trap([this, i] { cmdOption_Click(i); }); });
-    }
+    return data::AssessmentStatus(session::Db(), kListWalkInAccount);
 }
 
-QString frmAssessmentEntry::ListText(int row, int column) const
+QList<int> frmAssessmentEntry::ListWidths() const
 {
-    return assessmentList->Text(row, column);
+    return list::WalkInWidthsInTwips();
 }
 
 // An empty list leaves no line for the options to act on.
-void frmAssessmentEntry::LoadAssessmentStatus()
+void frmAssessmentEntry::ListLoaded(bool rows)
 {
-    modGlobals::Trap([this] {
-        const bool rows = FillAssessmentList(*this, [] { return data::AssessmentStatus(session::Db(), kListWalkInAccount); },
-                                             list::WalkInWidthsInTwips());
-        cmdOption[1]->setVisible(true);
-        if (!rows)
-            for (QPushButton* option : cmdOption)
-                option->setEnabled(false);
-    });
+    cmdOption[1]->setVisible(true);
+    if (!rows)
+        for (QPushButton* option : cmdOption)
+            option->setEnabled(false);
 }
 
 void frmAssessmentEntry::mshflexList_Click()
@@ -65,17 +55,9 @@ void frmAssessmentEntry::mshflexList_Click()
         option->setEnabled(true);
 }
 
-void frmAssessmentEntry::mshflexList_DblClick()
+void frmAssessmentEntry::RevokeListLine()
 {
     RevokeAssessment();
-}
-
-void frmAssessmentEntry::cmdOption_Click(int index)
-{
-    if (index == 0)
-        ReprintAssessment();
-    else
-        RevokeAssessment();
 }
 
 // The revocation asks no question and no right: the signer's name and reason go with the line, and the
@@ -90,15 +72,10 @@ void frmAssessmentEntry::RevokeAssessment()
         return;
     }
     const RevokedAssessmentLine line{ListText(row, list::Key), ListText(row, list::Description)};
-    charges::ForgetRevocationSignatures();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 1;
-    validation.Show();
-    const auto& dialogs = session::App().dialogs;
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
+    if (!SignedForRevocation())
         return;
-    AssessmentRevocation revocation =
-        SignedRevocation(kListWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"), dialogs.ValidationRemarks);
+    AssessmentRevocation revocation = SignedRevocation(kListWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"),
+                                                       session::App().dialogs.ValidationRemarks);
     revocation.lines = {line};
     revocation.refusalOf = [](const QString& status, const QString&) { return WalkInRevocationRefusal(status); };
     if (RevokedOrRefused(revocation)) {

@@ -47,32 +47,29 @@ bool frmAssessmentEntry::CheckAssessmentBeforeSave()
     return NoIncompleteLine(*entry);
 }
 
-void frmAssessmentEntry::SaveAssessment()
+bool frmAssessmentEntry::SaveStepsPass()
 {
-    bool go = false;
-    AssessmentSaveInput in;
-    modGlobals::Trap([&] {
-        go = CheckAssessmentBeforeSave() &&
-             ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
-                                          "want to save this assessment?"),
-                           ui::Icon::Information) &&
-             RequestingDoctorGiven(entry->Grid());
-        if (!go)
-            return;
-        modGlobals::RefreshServerDate();
-        in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry);
-        in.caller = modGlobals::SlipCaller::WalkInAssessment;
-    });
-    if (!go)
-        return;
-    const QString number = SaveReported([&] { return assessment::SaveAssessment(session::Db(), in); });
-    if (number.isEmpty())
-        return;
+    return CheckAssessmentBeforeSave() &&
+           ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
+                                        "want to save this assessment?"),
+                         ui::Icon::Information) &&
+           RequestingDoctorGiven(entry->Grid());
+}
+
+AssessmentSaveInput frmAssessmentEntry::AssessmentInput() const
+{
+    AssessmentSaveInput in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry);
+    in.caller = modGlobals::SlipCaller::WalkInAssessment;
+    return in;
+}
+
+void frmAssessmentEntry::Saved(const QString& number, const AssessmentSaveInput& saved)
+{
     Form_Load();
     entry->txtEntry->setFocus();
     PrintSavedSlip(number, [&] {
         data::PrintAssessment(session::Db(), number);
-        PrintWalkInSlip({number, in.name, in.now, session::App().patient.CurrentPatient.StationDescription},
+        PrintWalkInSlip({number, saved.name, saved.now, session::App().patient.CurrentPatient.StationDescription},
                         QStringLiteral("Print Assessment Slip"));
     });
 }

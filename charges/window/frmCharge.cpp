@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "receivables/CdfFund.h"
 #include "session/checks/InventoryLookups.h"
+#include "session/itemgrid/EntryWindow.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
@@ -61,14 +62,7 @@ frmCharge::frmCharge()
 
 frmCharge::~frmCharge() = default;
 
-frmCharge& frmCharge::Instance()
-{
-    const bool fresh = !frmChargeForm::Loaded();
-    frmCharge& form = frmChargeForm::Get();
-    if (fresh)
-        form.Form_Load();
-    return form;
-}
+frmCharge& frmCharge::Instance() { return itemgrid::LoadedInstance<frmCharge>(); }
 
 bool frmCharge::Loaded() { return frmChargeForm::Loaded(); }
 void frmCharge::Unload() { frmChargeForm::Unload(); }
@@ -114,13 +108,7 @@ void frmCharge::FollowVisit()
     cmdCDF->setVisible(hasFund);
 }
 
-bool frmCharge::HasTypedLines() const
-{
-    for (int row = 1; row < entry->Grid().Rows(); ++row)
-        if (entry->QualifiedRow(row))
-            return true;
-    return false;
-}
+bool frmCharge::HasTypedLines() const { return entry->HasTypedLines(); }
 
 void frmCharge::Form_Load()
 {
@@ -173,11 +161,8 @@ void frmCharge::Get_Charges()
 
 void frmCharge::lvwDepartments_DblClick()
 {
-    QTreeWidgetItem* item = lvwDepartments->currentItem();
-    if (entry->Col() != col::Department || !item)
-        return;
-    entry->txtEntry->setText(item->text(0));
-    entry->txtEntry->setFocus();
+    if (QTreeWidgetItem* item = lvwDepartments->currentItem())
+        entry->TakeDepartment(item->text(0));
 }
 
 void frmCharge::cmdCDF_Click()
@@ -218,19 +203,13 @@ void frmCharge::Command1_Click(int index)
 
 bool frmCharge::ConfirmLeave()
 {
-    return Yes(QStringLiteral("Are you sure you want to leave Post Charges?"));
+    return itemgrid::AskedToLeave(QStringLiteral("Are you sure you want to leave Post Charges?"));
 }
 
-// The close box asks as "Close" does: typed lines are never lost without the question.
 void frmCharge::closeEvent(QCloseEvent* event)
 {
-    if (!leaving_ && !ConfirmLeave()) {
-        event->ignore();
-        return;
-    }
-    leaving_ = false;
-    event->accept();
-    frmChargeForm::UnloadLater();
+    if (itemgrid::CloseAgreed(*event, leaving_, [this] { return ConfirmLeave(); }))
+        frmChargeForm::UnloadLater();
 }
 
 bool frmCharge::event(QEvent* e)
@@ -240,12 +219,10 @@ bool frmCharge::event(QEvent* e)
     return QWidget::event(e);
 }
 
-// No apostrophe reaches any box of the window.
 void frmCharge::keyPressEvent(QKeyEvent* e)
 {
-    if (e->text() == QLatin1String("'"))
-        return;
-    QWidget::keyPressEvent(e);
+    if (!itemgrid::DroppedKey(*e))
+        QWidget::keyPressEvent(e);
 }
 
 void frmCharge::ViewERPackage()

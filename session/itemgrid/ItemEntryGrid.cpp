@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "components/KeyFilter.h"
@@ -207,7 +208,9 @@ void ItemEntryGrid::PutTextBox(int column, int row)
         lblMessage->clear();
     PlaceTextBox(column, row);
     txtEntry->show();
+    // The cell's text is selected, so that what is typed replaces it.
     txtEntry->setText(text);
+    txtEntry->selectAll();
 }
 
 void ItemEntryGrid::PlaceTextBox(int column, int row)
@@ -330,6 +333,22 @@ bool ItemEntryGrid::QualifiedRow(int row) const
     return false;
 }
 
+bool ItemEntryGrid::HasTypedLines() const
+{
+    for (int row = 1; row < model_->Rows(); ++row)
+        if (QualifiedRow(row))
+            return true;
+    return false;
+}
+
+void ItemEntryGrid::TakeDepartment(const QString& code)
+{
+    if (Col() != policy_.departmentColumn)
+        return;
+    txtEntry->setText(code);
+    txtEntry->setFocus();
+}
+
 bool ItemEntryGrid::IsDepartmentCode(const QString& text) const
 {
     return !text.trimmed().isEmpty() && departments_.contains(text);
@@ -351,10 +370,20 @@ void ItemEntryGrid::mshflexEntry_EnterCell()
         txtEntry->setFocus();
 }
 
+// The box takes the column's maximum length without losing the selection its cell's text was given: a
+// new length rewrites the box's text, which drops the selection, and the focus comes back to the box (from
+// a closed pick list, say) after the box was laid on its cell, so what was typed next was appended.
 void ItemEntryGrid::txtEntry_GotFocus()
 {
     const int maxLength = policy_.Rule(Col()).maxLength;
-    txtEntry->setMaxLength(maxLength > 0 ? maxLength : 32767);  // QLineEdit's own "no limit"
+    const int wanted = maxLength > 0 ? maxLength : 32767;  // QLineEdit's own "no limit"
+    if (txtEntry->maxLength() == wanted)
+        return;
+    const int start = txtEntry->selectionStart();
+    const int length = int(txtEntry->selectedText().size());
+    txtEntry->setMaxLength(wanted);
+    if (start >= 0 && start < txtEntry->text().size())
+        txtEntry->setSelection(start, std::min(length, int(txtEntry->text().size()) - start));
 }
 
 void ItemEntryGrid::mshflexEntry_LeaveCell()

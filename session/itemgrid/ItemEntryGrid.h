@@ -62,7 +62,12 @@ public:
     void Renumber();
     bool Check_Code(const QString& code) const;
     bool QualifiedRow(int row) const;
+    // Whether any line holds something typed.
+    bool HasTypedLines() const;
     bool IsDepartmentCode(const QString& text) const;
+    // A department picked from the window's list goes into the edit box while the department column is
+    // current; nothing is entered until Enter.
+    void TakeDepartment(const QString& code);
 
     // The grid's and the edit box's events; the engine runs them itself where a key moves the cursor.
     void mshflexEntry_EnterCell();

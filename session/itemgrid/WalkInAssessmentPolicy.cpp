@@ -1,7 +1,6 @@
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 
 #include "session/itemgrid/ItemGridModel.h"
-#include "session/shared/TextHelpers.h"
 
 namespace itemgrid {
 
@@ -32,12 +31,14 @@ int WalkInLineEndColumn(const ItemGridModel& grid, int row, const CashAssessment
     return options.IsShowAmount && IsDoctorsFee(grid, row) ? UnitPrice : Quantity;
 }
 
+// A doctor's line is complete from his look-up on, at a fee of "0": with amounts hidden no fee can be
+// typed, and the line must still be saved.
 bool WalkInLineComplete(const ItemGridModel& grid, int row)
 {
     for (int column : {Department, ItemCode, Quantity, UnitPrice, Amount})
         if (grid.TextMatrix(row, column).isEmpty())
             return false;
-    return !IsDoctorsFee(grid, row) || modGlobals::LeadingNumber(grid.TextMatrix(row, Amount)) > 0;
+    return true;
 }
 
 Policy WalkInAssessmentPolicy(std::function<CashAssessmentOptions()> options, const WalkInWork& work)

@@ -43,8 +43,8 @@ bool WalkInColumnSkipped(const ItemGridModel& grid, int row, int column, const C
 // The column whose Enter ends the line: the amount while amounts are typed; a doctor's fee while only the
 // unit price is open; else the quantity.
 int WalkInLineEndColumn(const ItemGridModel& grid, int row, const CashAssessmentOptions& options);
-// A line is complete with its department, item, quantity, unit price and amount; a doctor's only once his
-// fee is above 0.
+// A line is complete with its department, item, quantity, unit price and amount all holding text ("0"
+// counts).
 bool WalkInLineComplete(const ItemGridModel& grid, int row);
 
 }  // namespace itemgrid

@@ -5,6 +5,7 @@
 #include "assessment/cash/OpenCashAssessment.h"
 #include "assessment/cash/frmCashAssessment.h"
 #include "components/frmPickList.h"
+#include "platform/db/ServerClock.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
@@ -25,6 +26,41 @@ inline QString PrintedItems(db::Connection& conn, const QString& workstation)
         items << rs.Text(0) + u':' + rs.Text(1);
     return items.join(QLatin1Char(','));
 }
+
+// Every column the save writes for an account's lines, one text per line in the order saved, the
+// columns joined by "|": HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount,
+// UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,
+// RecordStatus, Description.
+inline QStringList SavedAssessmentLines(db::Connection& conn, const QString& account)
+{
+    QStringList lines;
+    for (db::Recordset rs = conn.Open("SELECT HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, "
+                                      "RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation, "
+                                      "RecordStatus, Description FROM BILLING..tbCashAssessment WHERE IDNum = ? ORDER BY LineID",
+                                      {account});
+         !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int column = 0; column < rs.FieldCount(); ++column)
+            cells << rs.Text(column);
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// A line as SavedAssessmentLines gives it, from what every line of one save shares (the account, the
+// name, the number and the requesting doctor; the save at the fixed time, signed by the test user at this
+// workstation, station "ER", status open) and the line's own values.
+struct SavedLines {
+    QString hospNum, idNum, name, number, doctorCode, doctorName;
+    QString Line(const QString& item, const QString& quantity, const QString& amount, const QString& dept, const QString& unitPrice,
+                 const QString& description, const QString& remarks = {}, const QString& specimen = {}) const
+    {
+        return QStringList{hospNum, idNum, name, QStringLiteral("2026-12-14 09:30:00"), item, quantity, number, amount,
+                           ErTest::TestUser(), dept, doctorCode, doctorName, remarks, specimen, unitPrice, QStringLiteral("ER"),
+                           db::WorkstationName(), QString(), description}
+            .join(QLatin1Char('|'));
+    }
+};
 
 // A small hospital for cash assessments: the departments the ER charges (two with a stock location, a
 // service department of its own), drugs and supplies, ER services (one without a fixed rate), a

@@ -55,15 +55,28 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
         EXPECT_EQ(lines.Date(QStringLiteral("TransDate")), FixedNow());
         lines.MoveNext();
     }
+    // Every column of every line: the visit's hospital number and admission number each in its own place.
+    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+    const SavedLines saved{hospNum, idNum, "SANTOS, JUAN REYES", "ER501", "D001", "VILLAREAL, ANTONIO"};
+    EXPECT_EQ(SavedAssessmentLines(Db(), idNum), QStringList({saved.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE"),
+                                                              saved.Line("H001", "1", "400", "HS", "400", "ECG, 12 LEADS"),
+                                                              saved.Line("OX02", "250", "500", "OX", "2", "OXYGEN, TANK (PER 100 PSI)")}));
+    EXPECT_NE(hospNum, idNum);
     EXPECT_EQ(Db().Open("SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip").Int(0), 502);
-    db::Recordset oxygen = Db().Open("SELECT ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID "
-                                     "FROM STATION..tbOxygenMonitoring");
+    db::Recordset oxygen = Db().Open("SELECT ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, UserID, "
+                                     "IDNum, StationID, TransDate FROM STATION..tbOxygenMonitoring");
     ASSERT_EQ(oxygen.RecordCount(), 1);
     EXPECT_EQ(oxygen.Text(0), "ER501");
+    EXPECT_EQ(oxygen.Text(1), "OX02");
     EXPECT_EQ(oxygen.Number(2), 500);
     EXPECT_EQ(oxygen.Number(3), 250);
+    EXPECT_EQ(oxygen.Number(4), 250);
     EXPECT_EQ(oxygen.Number(5), 500);
     EXPECT_EQ(oxygen.Text(6), "7");
+    EXPECT_EQ(oxygen.Text(7), TestUser());
+    EXPECT_EQ(oxygen.Text(8), idNum);
+    EXPECT_EQ(oxygen.Text(9), "ER");
+    EXPECT_EQ(oxygen.Date(QStringLiteral("TransDate")), FixedNow());
 
     // The slip over this workstation's lines; another workstation's slip lines stay.
     ASSERT_EQ(Reports().Openings().size(), 1);

@@ -165,6 +165,14 @@ TEST_F(ClinicalAssessment, LinesWithRemarksAndSpecimensUnderOneNumberAndTheSlip)
     for (; !lines.Eof(); lines.MoveNext())
         saved << QStringList{lines.Text(0), lines.Text(1), lines.Text(2), lines.Text(3), lines.Text(4)}.join(u'|');
     EXPECT_EQ(saved, QStringList({"ER501|LB|FASTING|S01|COMPLETE BLOOD COUNT", "ER501|XR|||CHEST PA", "ER501|ER|LEFT ARM||SUTURING, SIMPLE"}));
+    // Every column of every line: the visit's hospital number and admission number each in its own place.
+    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+    EXPECT_NE(hospNum, idNum);
+    const SavedLines visit{hospNum, idNum, "SANTOS, JUAN REYES", "ER501", "", ""};
+    EXPECT_EQ(SavedAssessmentLines(Db(), idNum),
+              QStringList({visit.Line("L001", "1", "350", "LB", "350", "COMPLETE BLOOD COUNT", "FASTING", "S01"),
+                           visit.Line("X001", "1", "450", "XR", "450", "CHEST PA"),
+                           visit.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE", "LEFT ARM")}));
 
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& printed = Reports().Openings()[0];

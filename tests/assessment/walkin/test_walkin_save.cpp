@@ -65,6 +65,11 @@ TEST_F(WalkInSave, CompleteLinesGoUnderCashWithOneNumberAndTheSlipShows)
         EXPECT_EQ(lines.Date(QStringLiteral("TransDate")), FixedNow());
         lines.MoveNext();
     }
+    // Every column of every line, under 'CASH' in both the hospital number's and the visit's place.
+    const SavedLines saved{"CASH", "CASH", "DELA PAZ, MARIO", "C1234T", "D001", "VILLAREAL, ANTONIO"};
+    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")), QStringList({saved.Line("E001", "1", "800", "ER", "800", "SUTURING, SIMPLE"),
+                                                                               saved.Line("1208", "2", "40", "PH", "20", "NORVASC"),
+                                                                               saved.Line("D001", "1", "500", "MD", "500", "VILLAREAL, ANTONIO")}));
     EXPECT_EQ(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Int(0), 1235);
 
     ASSERT_EQ(Reports().Openings().size(), 1);
@@ -109,12 +114,13 @@ TEST_F(WalkInSave, TheChecksThatStopASaveWriteNothing)
         {"no line", "REYES, ANA", [] {}, ok, "Can't save a blank charge! Please enter charges first."},
         {"departments without items", "REYES, ANA", [this] { Enter(1, wcol::Department, "ER"); }, ok,
          "Can't save a blank charge! Please enter charges first."},
-        {"a doctor without his fee", "REYES, ANA",
+        {"a package without a rate", "REYES, ANA",
          [this, service] {
              service();
-             Item(2, "MD", "D001");
+             Pick("frmDrugList", "KIT2P");
+             Item(2, "CS", "KIT");
          },
-         ok, "Line 2 (VILLAREAL, ANTONIO) is not complete: it needs its quantity, unit price and amount before it can be saved."},
+         ok, "Line 2 (SUTURE KIT KIT2P) is not complete: it needs its quantity, unit price and amount before it can be saved."},
         {"the validation given up", "REYES, ANA", service,
          [this] {
              ScriptValidation(false);
@@ -183,6 +189,25 @@ TEST_F(WalkInSave, ASingleLineSavesWhereOnlyOneIsAllowed)
     AnswerSave(false);
     Save();
     EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE AssessNum = 'C1234T' AND IDNum = 'CASH'").Int(0), 1);
+}
+
+// Where amounts are hidden no fee can be typed: a doctor's line is complete at a fee of 0, the next line is
+// added, and the save writes it so.
+TEST_F(WalkInSave, ADoctorsLineIsSavedAtAFeeOf0WhereAmountsAreHidden)
+{
+    HospitalRow(false, false);
+    Form().Form_Load();
+    Form().txtName->setText("AQUINO, LIZA");
+    Item(1, "MD", "D001");
+    Enter(1, wcol::Quantity, "1");
+    EXPECT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1|0|0");
+    EXPECT_EQ(Grid().Grid().Rows(), 3);
+    EXPECT_EQ(std::make_pair(Grid().Row(), Grid().Col()), std::make_pair(2, int(wcol::Department)));
+    AnswerSave(false);
+    Save();
+    const SavedLines saved{"CASH", "CASH", "AQUINO, LIZA", "C1234T", "", ""};
+    EXPECT_EQ(SavedAssessmentLines(Db(), QStringLiteral("CASH")), QStringList{saved.Line("D001", "1", "0", "MD", "0", "VILLAREAL, ANTONIO")});
+    EXPECT_EQ(Reports().Openings().size(), 1);
 }
 
 // Whatever step fails, nothing of the assessment stays: no line, no used number, and this workstation's

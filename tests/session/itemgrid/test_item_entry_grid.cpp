@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "tests/session/itemgrid/ItemGridFixture.h"
+#include "tests/session/itemgrid/TypeOver.h"
 
 using itemgrid::Entry;
 using itemgrid::ItemEntryGrid;
@@ -114,6 +115,60 @@ TEST_F(EngineTest, KeysMoveTheCursorByPositionAndSkippedColumns)
         EXPECT_TRUE(BoxShown());
         EXPECT_EQ(Box().text(), grid->Grid().TextMatrix(c.to.first, c.to.second));
     }
+}
+
+// Wherever the engine lays the edit box on a cell, the cell's text is in it selected, so that what is typed
+// replaces it; the selection outlasts the focus coming back to the box afterwards, as it does when a pick
+// list or a question closes.
+TEST_F(EngineTest, TheBoxLaidOnACellHoldsItsTextSelectedForTypingOver)
+{
+    using Cell = std::pair<int, int>;
+    const QList<QStringList> lines = {{"CS", "G1", "GAUZE", "1", "FRAGILE"}, {"PH", "S2", "SUTURE", "2", "KEEP DRY"}, {}};
+    const struct {
+        const char* what;
+        std::function<void()> move;
+        Cell cell;
+        const char* text;
+    } cases[] = {
+        {"Enter after a code resolved", [this] { Click(3, Dept); Enter("MD"); Enter("B3"); }, {3, Qty}, "1"},
+        {"Enter moving on along the line", [this] { Click(1, Qty); Key(Qt::Key_Return); }, {1, Note}, "FRAGILE"},
+        {"a click", [this] { Click(2, Note); }, {2, Note}, "KEEP DRY"},
+        {"Down", [this] { Click(1, Qty); Key(Qt::Key_Down); }, {2, Qty}, "2"},
+        {"Up", [this] { Click(2, Note); Key(Qt::Key_Up); }, {1, Note}, "FRAGILE"},
+        {"Home jumping back over a skipped column", [this] { Click(2, Qty); Key(Qt::Key_Home); }, {2, Code}, "S2"},
+        {"F3 leaving the box on the last line", [this] { Click(3, Dept); grid->Form_KeyDown(Qt::Key_F3); }, {2, Dept}, "PH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Policy policy = TestPolicy();
+        policy.homeEndJump = true;
+        policy.leftRightLeftToBox = true;
+        Open(policy);
+        Fill(lines);
+        c.move();
+        FocusComesBack(Box());
+        ASSERT_EQ(CurrentCell(), c.cell);
+        EXPECT_EQ(Box().selectedText(), QLatin1String(c.text));
+        Type(Box(), "7");
+        EXPECT_EQ(Box().text(), "7");
+    }
+}
+
+// A department picked from the window's list is put in the box on the department column only, and is not
+// entered until Enter; the grid tells whether any line holds something typed.
+TEST_F(EngineTest, ADepartmentPickedFromTheListWaitsInTheBoxOnTheDepartmentColumn)
+{
+    Open();
+    EXPECT_FALSE(grid->HasTypedLines());
+    grid->TakeDepartment("PH");
+    EXPECT_EQ(Box().text(), "PH");
+    EXPECT_EQ(grid->Grid().TextMatrix(1, Dept), "");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->Grid().TextMatrix(1, Dept), "PH");
+    EXPECT_TRUE(grid->HasTypedLines());
+    ASSERT_EQ(CurrentCell(), std::make_pair(1, int(Code)));
+    grid->TakeDepartment("CS");
+    EXPECT_EQ(Box().text(), "");
 }
 
 TEST_F(EngineTest, CursorStaysWhereTheColumnWorkRefusesOrNoColumnIsOpen)

@@ -74,7 +74,7 @@ TEST_F(WalkInPolicyTest, PriceAndAmountOpenByTheLinesOwnDepartment)
 }
 
 // A service line ends on its quantity, a doctor's on his fee; with amounts editable every line ends on its
-// amount. A doctor's line is complete only once his fee is above 0. Lines are numbered " 1", " 2".
+// amount. A doctor's line is complete from his look-up on, at a fee of 0. Lines are numbered " 1", " 2".
 TEST_F(WalkInPolicyTest, WhereLinesEndAndWhenTheyAreComplete)
 {
     Open();
@@ -87,7 +87,8 @@ TEST_F(WalkInPolicyTest, WhereLinesEndAndWhenTheyAreComplete)
 
     Enter("MD");
     Enter("D001");
-    EXPECT_FALSE(grid->CompleteRow(2));  // at a fee of 0
+    EXPECT_TRUE(grid->CompleteRow(2));  // at a fee of 0
+    EXPECT_EQ(grid->Grid().Rows(), 4);
     Enter("1");
     EXPECT_EQ(At(), std::make_pair(2, int(w::UnitPrice)));
     Enter("500");
