@@ -1,4 +1,4 @@
-// bench_registration_save [FOLDER [program|floor]]: a registration save against the same inserts written directly in SQLite.
+// bench_registration_save [FOLDER [program|window|floor]]: a registration save against the same inserts written directly in SQLite.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
 // already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
@@ -6,8 +6,9 @@
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
 // the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
-// with the program's durability (synchronous=FULL), each row once, each number drawn by one statement, each
-// registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
+// with the program's durability (synchronous=FULL), each row once, each number drawn by one statement (the
+// hospital number, like the server's procedure, passed over while a person holds it), each registration
+// in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
 // the same floor. Build it in Release.
@@ -73,7 +74,11 @@ public:
     void Save(int n)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString hospNum = QString::number(Draw("HOSPNUM"));
+        // A number no person has, as the server's procedure draws it: the filler's persons hold numbers the
+        // counter reaches after some hundred saves, which a rerun on the same file came to.
+        QString hospNum = QString::number(Draw("HOSPNUM"));
+        while (writer_.All(kHospNumTaken, {hospNum}) > 0)
+            hospNum = QString::number(Draw("HOSPNUM"));
         const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
         const QString erNum = QString::number(Draw("ERNUM"));
         const QString none;
@@ -107,11 +112,12 @@ public:
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
-    enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
+    enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
            kInsertDependent, kReadFee, kDrawSlip, kInsertCharge };
     // The columns the program writes, each row written once and each number drawn by one statement.
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
+        "SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
         "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, BirthPlace, "
         "BloodType, Occupation, TelNum, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, ZipCode, "
         "AccountNum, ContactName, ContactAddress, ContactTelNum, ContactRelationship, EmployerName, EmployerAddress, "
@@ -198,12 +204,21 @@ int main(int argc, char** argv)
     auto conn = server::Open(path);
     RawSave raw(path);
     int next = 0;
-    // A second argument "program" or "floor" runs 500 saves of that side alone, without the disk's sync
-    // (for a profile of the processor's work).
+    // A second argument "program", "window" or "floor" runs 500 saves of that side alone (the window's
+    // typed in between), without the disk's sync (for a profile of the processor's work).
     const QLatin1String side(argc > 2 ? argv[2] : "");
-    if (side == QLatin1String("program") || side == QLatin1String("floor")) {
+    if (side == QLatin1String("program") || side == QLatin1String("floor") || side == QLatin1String("window")) {
         conn->Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         raw.Pragma(QStringLiteral("PRAGMA synchronous=OFF"));
+        if (side == QLatin1String("window")) {
+            bench::RegistrationWindowSave window(*conn, folder.Path());
+            for (int i = 0; i < 500; ++i) {
+                window.Type(next++);
+                if (!window.Save())
+                    qFatal("the registration window did not save");
+            }
+            return 0;
+        }
         for (int i = 0; i < 500; ++i)
             side == QLatin1String("program") ? SaveThroughTheProgram(*conn, next++) : raw.Save(next++);
         return 0;
