@@ -50,13 +50,28 @@ struct PageFonts {
             metrics[f] = QFontMetricsF(fonts[f], &device);
             // A line takes its whole number of dots, as the rich-text layout rounds it up.
             lineHeight[f] = std::ceil(metrics[f].ascent() + metrics[f].descent());
+            for (char16_t c = 0x20; c < 0x7F; ++c)
+                widestAscii[f] = qMax(widestAscii[f], metrics[f].horizontalAdvance(QChar(c)));
         }
+    }
+
+    // Whether the text surely fits the width without measuring it: plain ASCII, its length times the
+    // widest such letter. Most cells of a report are short codes, dates and numbers, and measuring each
+    // one cost the most of a page's layout.
+    bool SurelyFits(const QString& text, int font, qreal width) const
+    {
+        if (text.size() * widestAscii[font] > width)
+            return false;
+        for (QChar c : text)
+            if (c.unicode() < 0x20 || c.unicode() >= 0x7F)
+                return false;
+        return true;
     }
 
     // The text cut into the lines that fit the width, broken between words where it can.
     QStringList Lines(const QString& text, int font, qreal width) const
     {
-        if (!text.contains(u'\n') && metrics[font].horizontalAdvance(text) <= width)
+        if (SurelyFits(text, font, width) || (!text.contains(u'\n') && metrics[font].horizontalAdvance(text) <= width))
             return {text};
         QStringList lines;
         for (const QString& paragraph : text.split(u'\n')) {
@@ -86,6 +101,7 @@ struct PageFonts {
     std::array<QFontMetricsF, kFontCount> metrics{QFontMetricsF(QFont()), QFontMetricsF(QFont()), QFontMetricsF(QFont()),
                                                  QFontMetricsF(QFont())};
     std::array<qreal, kFontCount> lineHeight{};
+    std::array<qreal, kFontCount> widestAscii{};
 };
 
 inline const PageFonts& Fonts()
@@ -172,6 +188,7 @@ private:
     void Start()
     {
         page_ = Page();
+        page_.boxes.reserve(boxesPerPage_);
         y_ = kPaperMargin;
         empty_ = true;
     }
@@ -182,6 +199,7 @@ private:
     {
         if (empty_ || y_ + height <= Bottom())
             return false;
+        boxesPerPage_ = qMax(boxesPerPage_, page_.boxes.size());
         pages_.append(std::move(page_));
         Start();
         return true;
@@ -355,6 +373,7 @@ private:
     qreal y_ = kPaperMargin;
     qreal below_ = 0;  // the space the last paragraph leaves under it, before a paragraph that follows
     bool empty_ = true;
+    qsizetype boxesPerPage_ = 64;  // room made for a page's boxes: as many as the fullest page so far
     int openTable_ = -1;
     const LayoutItem* headings_ = nullptr;
 };
