@@ -11,7 +11,8 @@
 // in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
-// the same floor. Build it in Release.
+// the same floor, and against that floor with the station log's row written after it, as the window
+// writes it. Build it in Release.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -71,7 +72,8 @@ class RawSave {
 public:
     explicit RawSave(const QString& path) : writer_(path, kStatements) {}
 
-    void Save(int n)
+    // Answers the visit's admission number.
+    QString Save(int n)
     {
         writer_.Exec("BEGIN IMMEDIATE");
         // A number no person has, as the server's procedure draws it: the filler's persons hold numbers the
@@ -107,13 +109,21 @@ public:
         Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
                             QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
         writer_.Exec("COMMIT");
+        return idNum;
+    }
+
+    // The registration, then the station log's row that the window writes once it is committed, on its own.
+    void SaveAndLog(int n)
+    {
+        const QString idNum = Save(n);
+        Run(kInsertStationLog, {idNum, QStringLiteral("Save Registration Info"), QStringLiteral("ERNURSE"), QStringLiteral("ER")});
     }
 
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
     enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge };
+           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge, kInsertStationLog };
     // The columns the program writes, each row written once and each number drawn by one statement.
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
@@ -140,6 +150,8 @@ private:
         "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
         "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
         "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
+        "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+        "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
     };
 
     void Run(int index, const QStringList& values) { writer_.Run(index, values); }
@@ -219,8 +231,12 @@ int main(int argc, char** argv)
             }
             return 0;
         }
-        for (int i = 0; i < 500; ++i)
-            side == QLatin1String("program") ? SaveThroughTheProgram(*conn, next++) : raw.Save(next++);
+        for (int i = 0; i < 500; ++i) {
+            if (side == QLatin1String("program"))
+                SaveThroughTheProgram(*conn, next++);
+            else
+                raw.Save(next++);
+        }
         return 0;
     }
     bench::SyncPasses{
@@ -234,11 +250,14 @@ int main(int argc, char** argv)
     }.Run(*conn);
 
     bench::RegistrationWindowSave window(*conn, folder.Path());
-    std::vector<double> program, floor;
+    std::vector<double> program, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
         program.push_back(MillisecondsPerWindowSave(window, next));
         floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+        floorWithLog.push_back(MillisecondsPerSave([&](int n) { raw.SaveAndLog(n); }, next));
     }
     PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), program, floor);
+    // The window writes the station log's row after its commit, in a write (and a sync) of its own.
+    PrintRatio(QStringLiteral("the same, against the registration and the station log's row"), program, floorWithLog);
     return 0;
 }
