@@ -2,19 +2,22 @@
 // against the same writes by prepared statements through SQLite's C interface.
 //
 // Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits, the
-// case-rate catalogue and the checklist's items. Each round sends the order of visit A as the window's
-// save core writes it (the guards, 30 doctors' fees in three grids, 9 coded diagnoses with their rows of
-// STATION..tbPxICDRVS, the notice, 20 checklist items of which 10 checked, the ER fee) and the same
-// statements for visit B on a handle of its own in one transaction, both with the program's durability.
-// Build it in Release.
+// case-rate catalogue and the checklist's items. Each of five rounds sends the order of visit A twenty
+// times as the window's save core writes it (the guards, 30 doctors' fees in three grids, 9 coded
+// diagnoses with their rows of STATION..tbPxICDRVS, the notice, 20 checklist items of which 10 checked,
+// the ER fee) and the same statements for visit B twenty times on a handle of its own, each send in one
+// transaction; with the program's durability (synchronous=FULL), then without the sync. It prints the
+// medians (milliseconds per send) and the ratios. Build it in Release.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <vector>
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderSave.h"
 #include "platform/db/Connection.h"
@@ -31,6 +34,7 @@ using bench::Median;
 using bench::Out;
 
 constexpr int kRounds = 5;
+constexpr int kSends = 20;  // each round times this many sends and gives their mean
 constexpr int kVisits = 100000;
 constexpr int kDoctorsPerGrid = 10;
 constexpr int kDiagnoses = 9;
@@ -159,6 +163,8 @@ public:
         writer_.Exec("COMMIT");
     }
 
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+
 private:
     bench::RawWriter writer_;
     int notice_, pending_, deleteFees_, fee_, deleteDiagnoses_, diagnosis_, deleteCoded_, coded_, updateNotice_, insertNotice_,
@@ -184,18 +190,42 @@ int main(int argc, char** argv)
     const QStringList visits = TwoVisits(*conn);
     RawSend raw(path);
 
-    std::vector<double> sendTimes, rawTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        DischargeOrderRecord record = Order(visits[0], round);
-        const data::Notice notice = data::CheckDcrNotice(*conn, visits[0]);
-        record.Loaded = {notice.Exists, notice.RecordStatus, notice.Noticedate};
-        sendTimes.push_back(bench::MeanMilliseconds(1, [&] { WriteDischargeOrder(*conn, record); }));
-        rawTimes.push_back(bench::MeanMilliseconds(1, [&] { raw.Run(Order(visits[1], round)); }));
-    }
-    const double send = Median(sendTimes), floor = Median(rawTimes);
-    Out() << QStringLiteral("\nSend Final of 30 doctors, 9 diagnoses, 20 checklist items on %1 visits (median of %2, ms):\n")
-                 .arg(kVisits).arg(kRounds);
-    Out() << QStringLiteral("save core %1, raw %2, ratio %3 (<= 2)\n").arg(send, 0, 'f', 2).arg(floor, 0, 'f', 2).arg(send / floor, 0, 'f', 2);
+    // One send a round timed the disk's sync more than the send: each round times kSends of them (the
+    // window's read of the notice before each, which the guard compares, untimed).
+    int sent = 0;
+    const auto programRound = [&] {
+        qint64 nanoseconds = 0;
+        for (int i = 0; i < kSends; ++i) {
+            DischargeOrderRecord record = Order(visits[0], sent++);
+            const data::Notice notice = data::CheckDcrNotice(*conn, visits[0]);
+            record.Loaded = {notice.Exists, notice.RecordStatus, notice.Noticedate};
+            QElapsedTimer timer;
+            timer.start();
+            WriteDischargeOrder(*conn, record);
+            nanoseconds += timer.nsecsElapsed();
+        }
+        return double(nanoseconds) / 1e6 / kSends;
+    };
+    const auto floorRound = [&] {
+        qint64 nanoseconds = 0;
+        for (int i = 0; i < kSends; ++i) {
+            const DischargeOrderRecord record = Order(visits[1], sent++);
+            QElapsedTimer timer;
+            timer.start();
+            raw.Run(record);
+            nanoseconds += timer.nsecsElapsed();
+        }
+        return double(nanoseconds) / 1e6 / kSends;
+    };
+    bench::SyncPasses{
+        .what = QStringLiteral("Send Final of 30 doctors, 9 diagnoses, 20 checklist items, %1 visits").arg(kVisits),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = programRound,
+        .floorRound = floorRound,
+    }.Run(*conn);
     session::App().session.connection = nullptr;
     return 0;
 }

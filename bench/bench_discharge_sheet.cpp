@@ -32,18 +32,24 @@ constexpr int kMedicines = 30;
 using bench::Median;
 using bench::Out;
 
-// The list procedure's statement, as the embedded server runs it.
-const QString kColumns = QStringLiteral(
-    "SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + "
-    "ISNULL(M.MiddleName, '') AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], "
-    "V.AdmDate AS [Admission Date] ");
+// The list procedure's statement, word for word as the embedded server runs it: the day's discharges are
+// found through their discharge date, the unary plus on the second part's admission date keeping SQLite
+// from walking every visit in admission order for the sort (an older text of it, without the plus, read
+// all 100,000 visits and made the floor forty times the program).
+QString Columns(const char* admission)
+{
+    return QStringLiteral(
+               "SELECT V.IDNum AS [Adm. #], V.HospNum AS [Hospital #], ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + "
+               "ISNULL(M.MiddleName, '') AS [Patient Name], V.DcrDate AS [Discharge Date], N.NoticeDate AS [Final Order], ") +
+           QLatin1String(admission) + QStringLiteral(" AS [Admission Date] ");
+}
 const QString kListQuery =
-    kColumns +
+    Columns("V.AdmDate") +
     QStringLiteral("FROM STATION..tbNurseDischargeNotice N JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
                    "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                    "WHERE ? = 'ER' AND N.RECORDSTATUS IN ('P', 'F') AND ISNULL(V.RecordStatus, '') <> 'R' AND V.DcrDate IS NULL "
                    "UNION ALL ") +
-    kColumns +
+    Columns("+V.AdmDate") +
     QStringLiteral("FROM PATIENT_DATA..tbOutPatient V LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                    "LEFT OUTER JOIN STATION..tbNurseDischargeNotice N ON N.IDNUM = V.IDNum AND N.RECORDSTATUS IN ('P', 'F') "
                    "WHERE ? = 'ER' AND ISNULL(V.RecordStatus, '') <> 'R' "
@@ -152,7 +158,12 @@ int main(int argc, char** argv)
                 ++listed;
             }
         }));
-        floor.push_back(bench::MeanMilliseconds(kLists, [&] { raw.Run(kListQuery, {QStringLiteral("ER"), QStringLiteral("ER"), conn->ServerNow().date().startOfDay()}); }));
+        int rawRows = 0;
+        floor.push_back(bench::MeanMilliseconds(kLists, [&] {
+            rawRows = raw.Run(kListQuery, {QStringLiteral("ER"), QStringLiteral("ER"), conn->ServerNow().date().startOfDay()});
+        }));
+        if (rawRows != listed)
+            qFatal("the floor read %d patients, the program %d", rawRows, listed);
     }
     bench::PrintRatio(QStringLiteral("Patients for discharge instructions, %1 listed of 100,000 visits").arg(listed), Median(program),
                       QStringLiteral("raw SQLite"), Median(floor), 1.5);

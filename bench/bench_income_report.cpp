@@ -5,8 +5,9 @@
 // is) with 1,000,000 ER billing lines over two years, 20,000 of them in November 2026. For five rounds it
 // times: the template opened with its values and its query run into the report's rows (the query and rows
 // phase); the same statement, as the embedded server translates it, prepared and stepped on a SQLite handle
-// of its own, every column read (the floor); and the rows laid out into pages (printed beside, no ceiling).
-// It prints the medians and the ratio. Build it in Release.
+// of its own, every column read (the floor); and the rows laid out into pages (all of them, as a print or
+// an export lays them out), with a ceiling per page. It prints the medians, the ratio and the layout's time
+// a page. Build it in Release.
 #include <QApplication>
 #include <QDir>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kRepeats = 3;
+constexpr double kMsPerPage = 5;  // the ceiling of the layout, per page laid out
 constexpr int kLines = 1000000;
 constexpr int kInMonth = 20000;
 
@@ -104,6 +106,11 @@ int main(int argc, char** argv)
     bench::Out() << QStringLiteral("income of November 2026: %1 lines, %2 pages\n").arg(rows).arg(pages);
     bench::PrintRatio(QStringLiteral("query and rows through the report engine"), bench::Median(engine), QStringLiteral("raw query"),
                       bench::Median(floor), 1.5);
-    bench::Out() << QStringLiteral("layout into pages: %1 ms\n").arg(bench::Median(layout), 0, 'f', 3);
+    const double perPage = bench::Median(layout) / qMax(1, pages);
+    bench::Out() << QStringLiteral("layout into pages: %1 ms, %2 ms a page (at most %3)%4\n")
+                        .arg(bench::Median(layout), 0, 'f', 3)
+                        .arg(perPage, 0, 'f', 3)
+                        .arg(kMsPerPage)
+                        .arg(perPage > kMsPerPage ? QStringLiteral(" NOT MET") : QString());
     return 0;
 }

@@ -1,4 +1,4 @@
-// bench_registration_save [FOLDER [program|floor]]: a registration save against the same inserts written directly in SQLite.
+// bench_registration_save [FOLDER [program|window|floor]]: a registration save against the same inserts written directly in SQLite.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
 // already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
@@ -6,11 +6,13 @@
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
 // the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
-// with the program's durability (synchronous=FULL), each row once, each number drawn by one statement, each
-// registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
+// with the program's durability (synchronous=FULL), each row once, each number drawn by one statement (the
+// hospital number, like the server's procedure, passed over while a person holds it), each registration
+// in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
-// the same floor. Build it in Release.
+// the same floor, and against that floor with the station log's row written after it, as the window
+// writes it. Build it in Release.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -70,10 +72,15 @@ class RawSave {
 public:
     explicit RawSave(const QString& path) : writer_(path, kStatements) {}
 
-    void Save(int n)
+    // Answers the visit's admission number.
+    QString Save(int n)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString hospNum = QString::number(Draw("HOSPNUM"));
+        // A number no person has, as the server's procedure draws it: the filler's persons hold numbers the
+        // counter reaches after some hundred saves, which a rerun on the same file came to.
+        QString hospNum = QString::number(Draw("HOSPNUM"));
+        while (writer_.All(kHospNumTaken, {hospNum}) > 0)
+            hospNum = QString::number(Draw("HOSPNUM"));
         const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
         const QString erNum = QString::number(Draw("ERNUM"));
         const QString none;
@@ -102,16 +109,25 @@ public:
         Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
                             QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
         writer_.Exec("COMMIT");
+        return idNum;
+    }
+
+    // The registration, then the station log's row that the window writes once it is committed, on its own.
+    void SaveAndLog(int n)
+    {
+        const QString idNum = Save(n);
+        Run(kInsertStationLog, {idNum, QStringLiteral("Save Registration Info"), QStringLiteral("ERNURSE"), QStringLiteral("ER")});
     }
 
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
-    enum { kDrawCounter, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge };
+    enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
+           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge, kInsertStationLog };
     // The columns the program writes, each row written once and each number drawn by one statement.
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
+        "SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
         "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, BirthPlace, "
         "BloodType, Occupation, TelNum, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, ZipCode, "
         "AccountNum, ContactName, ContactAddress, ContactTelNum, ContactRelationship, EmployerName, EmployerAddress, "
@@ -134,6 +150,8 @@ private:
         "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
         "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
         "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
+        "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+        "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
     };
 
     void Run(int index, const QStringList& values) { writer_.Run(index, values); }
@@ -198,14 +216,27 @@ int main(int argc, char** argv)
     auto conn = server::Open(path);
     RawSave raw(path);
     int next = 0;
-    // A second argument "program" or "floor" runs 500 saves of that side alone, without the disk's sync
-    // (for a profile of the processor's work).
+    // A second argument "program", "window" or "floor" runs 500 saves of that side alone (the window's
+    // typed in between), without the disk's sync (for a profile of the processor's work).
     const QLatin1String side(argc > 2 ? argv[2] : "");
-    if (side == QLatin1String("program") || side == QLatin1String("floor")) {
+    if (side == QLatin1String("program") || side == QLatin1String("floor") || side == QLatin1String("window")) {
         conn->Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         raw.Pragma(QStringLiteral("PRAGMA synchronous=OFF"));
-        for (int i = 0; i < 500; ++i)
-            side == QLatin1String("program") ? SaveThroughTheProgram(*conn, next++) : raw.Save(next++);
+        if (side == QLatin1String("window")) {
+            bench::RegistrationWindowSave window(*conn, folder.Path());
+            for (int i = 0; i < 500; ++i) {
+                window.Type(next++);
+                if (!window.Save())
+                    qFatal("the registration window did not save");
+            }
+            return 0;
+        }
+        for (int i = 0; i < 500; ++i) {
+            if (side == QLatin1String("program"))
+                SaveThroughTheProgram(*conn, next++);
+            else
+                raw.Save(next++);
+        }
         return 0;
     }
     bench::SyncPasses{
@@ -219,11 +250,14 @@ int main(int argc, char** argv)
     }.Run(*conn);
 
     bench::RegistrationWindowSave window(*conn, folder.Path());
-    std::vector<double> program, floor;
+    std::vector<double> program, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
         program.push_back(MillisecondsPerWindowSave(window, next));
         floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+        floorWithLog.push_back(MillisecondsPerSave([&](int n) { raw.SaveAndLog(n); }, next));
     }
     PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), program, floor);
+    // The window writes the station log's row after its commit, in a write (and a sync) of its own.
+    PrintRatio(QStringLiteral("the same, against the registration and the station log's row"), program, floorWithLog);
     return 0;
 }

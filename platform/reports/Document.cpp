@@ -1,14 +1,9 @@
 #include "platform/reports/Document.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 
-#include "platform/reports/ReportError.h"
+#include "platform/reports/Pages.h"
 
 namespace reports {
 
@@ -142,29 +137,6 @@ private:
         html_ += headings ? QStringLiteral("</tr></thead>\n") : QStringLiteral("</tr>\n");
     }
 
-    // How many columns each cell covers, ending at its own (0: covered by a later cell). A labelled total ("Patients: 3")
-    // would wrap inside a narrow column, so it takes the empty cells before it and ends where its own
-    // column ends; every other cell covers its own column.
-    static QList<int> CellSpans(const LayoutItem& item, qsizetype columns)
-    {
-        QList<int> spans(columns, 1);
-        if (item.kind != LayoutItem::Kind::Total)
-            return spans;
-        auto empty = [&item](qsizetype c) { return c >= item.cells.size() || item.cells[c].text.isEmpty(); };
-        qsizetype free = 0;  // the first column no earlier cell holds
-        for (qsizetype c = 0; c < columns; ++c) {
-            if (empty(c))
-                continue;
-            if (!item.cells[c].number.isValid()) {
-                for (qsizetype s = free; s < c; ++s)
-                    spans[s] = 0;
-                spans[c] = int(c - free + 1);
-            }
-            free = c + 1;
-        }
-        return spans;
-    }
-
     void CloseTable()
     {
         if (openTable_ >= 0)
@@ -179,11 +151,6 @@ private:
 
 }  // namespace
 
-QSizeF PageSize()
-{
-    return QSizeF(8.5 * kDotsPerInch, 11.0 * kDotsPerInch);
-}
-
 std::unique_ptr<QTextDocument> BuildDocument(const Layout& layout)
 {
     auto document = std::make_unique<QTextDocument>();
@@ -197,49 +164,6 @@ std::unique_ptr<QTextDocument> BuildDocument(const Layout& layout)
     document->setHtml(HtmlWriter(layout).Run());
     document->setPageSize(PageSize());
     return document;
-}
-
-qreal AnchorPosition(const QTextDocument& document, const QString& anchor)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().anchorNames().contains(anchor))
-                return document.documentLayout()->blockBoundingRect(block).top();
-        }
-    }
-    return -1;
-}
-
-void PaintPages(QTextDocument& document, QPagedPaintDevice& device)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw ReportError(QStringLiteral("The report could not be printed."));
-    const QSizeF page = document.pageSize();
-    const QRect target = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    const qreal scale = target.width() / page.width();
-    const int pages = document.pageCount();
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0)
-            device.newPage();
-        painter.save();
-        painter.scale(scale, scale);
-        painter.translate(0, -p * page.height());
-        const QRectF clip(0, p * page.height(), page.width(), page.height());
-        painter.setClipRect(clip);
-        document.drawContents(&painter, clip);
-        painter.restore();
-    }
-    painter.end();
-}
-
-void WritePdf(QTextDocument& document, const QString& path)
-{
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setResolution(300);
-    writer.setCreator(QStringLiteral("ER"));
-    PaintPages(document, writer);
 }
 
 }  // namespace reports

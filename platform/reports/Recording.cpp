@@ -64,6 +64,12 @@ void Recording::NoteShown(const Report& report, Opening::Outcome outcome, const 
     }
 }
 
+void Recording::NoteLaidOut(const Report& report)
+{
+    if (Opening* opening = current ? current->Find(report) : nullptr)
+        ++opening->layouts;
+}
+
 QString Recording::NotePrinted(const Report& report)
 {
     const QString path = folder_.filePath(QStringLiteral("%1-%2.pdf").arg(openings_.size()).arg(report.Name()));

@@ -25,6 +25,7 @@ struct Opening {
     bool groupTree = false;
     int zoom = 0;
     QString printedPdf;  // a printed report's pages
+    int layouts = 0;     // how many times its pages were laid out (once, unless its values changed)
 };
 
 class Recording {
@@ -42,6 +43,7 @@ public:
     static void NoteValues(const Report& report, const QVariantList& values);
     static void NoteSubreport(const Report& report, const QString& name, const QVariantList& values);
     static void NoteShown(const Report& report, Opening::Outcome outcome, const QString& caption, bool groupTree, int zoom);
+    static void NoteLaidOut(const Report& report);
     // Notes a print and answers the PDF file the pages go to.
     QString NotePrinted(const Report& report);
 

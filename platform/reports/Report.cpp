@@ -124,6 +124,7 @@ void Report::PlacePicture(const PlacedPicture& picture)
 
 void Report::Invalidate()
 {
+    pages_.reset();  // before the layout it reads
     layout_.reset();
     document_.reset();
 }
@@ -149,33 +150,43 @@ QTextDocument& Report::Document()
     return *document_;
 }
 
+PageLayout& Report::Pages()
+{
+    if (!pages_) {
+        pages_ = std::make_unique<PageLayout>(Rendered());
+        Recording::NoteLaidOut(*this);
+    }
+    return *pages_;
+}
+
 int Report::PageCount()
 {
-    return Document().pageCount();
+    PageLayout& pages = Pages();
+    pages.LayOutAll();
+    return int(pages.Pages().size());
 }
 
 void Report::WritePdf(const QString& path)
 {
-    reports::WritePdf(Document(), path);
+    reports::WritePdf(Pages(), path);
 }
 
 void Report::Print()
 {
     if (Recording* recording = Recording::Current()) {
-        reports::WritePdf(Document(), recording->NotePrinted(*this));
+        reports::WritePdf(Pages(), recording->NotePrinted(*this));
         return;
     }
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         throw ReportError(QStringLiteral("No default printer is installed."));
-    QTextDocument& document = Document();
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setDocName(Name());
-    PaintPages(document, printer);
+    PaintPages(Pages(), printer);
     if (printer.printerState() == QPrinter::Error)
         throw ReportError(QStringLiteral("The report could not be printed."));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/reports/Layout.h"
+#include "platform/reports/Pages.h"
 #include "platform/reports/Template.h"
 
 class QTextDocument;
@@ -51,8 +52,12 @@ public:
 
     // The report laid out, running the queries the first time. Database errors pass through.
     const Layout& Rendered();
-    QTextDocument& Document();
+    // Its pages, laid out as far as they are: the viewer lays them out a few at a time, a print, an export
+    // or PageCount() the rest. They are laid out once for all of them, until a value changes.
+    PageLayout& Pages();
     int PageCount();
+    // The report as a rich-text document, for reading its text (the pages are painted from Pages()).
+    QTextDocument& Document();
 
     void WritePdf(const QString& path);
     // All pages, one copy, on the workstation's default printer, without a dialog. While a Recording
@@ -74,6 +79,7 @@ private:
     QHash<QString, QVariantList> subreportValues_;
     std::optional<PlacedPicture> picture_;
     std::optional<Layout> layout_;
+    std::unique_ptr<PageLayout> pages_;
     std::unique_ptr<QTextDocument> document_;
 };
 

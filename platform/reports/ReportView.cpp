@@ -6,19 +6,20 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
-#include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtMath>
 #include <functional>
 
-#include "platform/reports/Document.h"
+#include "platform/reports/Pages.h"
 #include "platform/reports/Report.h"
 
 namespace reports {
@@ -26,45 +27,38 @@ namespace reports {
 namespace {
 constexpr int kGap = 12;  // grey space around each page
 constexpr int kAnchorRole = Qt::UserRole + 1;
+constexpr int kPagesPerStep = 10;  // laid out between two turns of the event loop
 }  // namespace
 
-// The pages, one under the other, painted from the report's document at the view's zoom.
+// The pages laid out so far, one under the other, painted at the view's zoom.
 class PageCanvas : public QWidget {
 public:
     explicit PageCanvas(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
 
-    void SetDocument(QTextDocument* document, int zoom)
+    // Sizes the canvas to the pages laid out so far.
+    void SetPages(const PageLayout* pages, int zoom)
     {
-        document_ = document;
+        pages_ = pages;
         zoom_ = zoom;
         const QSizeF page = Page();
-        const int pages = document_ ? document_->pageCount() : 0;
-        resize(int(page.width()) + 2 * kGap, pages * (int(page.height()) + kGap) + kGap);
+        const int count = pages_ ? int(pages_->Pages().size()) : 0;
+        resize(int(page.width()) + 2 * kGap, count * (int(page.height()) + kGap) + kGap);
         update();
     }
 
     QSizeF Page() const { return PageSize() * (zoom_ / 100.0); }
     int PageTop(int index) const { return kGap + index * (int(Page().height()) + kGap); }
 
-    // Where a point of the document (laid out page after page) stands on the canvas.
-    int CanvasY(qreal documentY) const
-    {
-        const qreal pageHeight = PageSize().height();
-        const int index = int(documentY / pageHeight);
-        return PageTop(index) + int((documentY - index * pageHeight) * zoom_ / 100.0);
-    }
-
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), QColor(128, 128, 128));
-        if (!document_)
+        if (!pages_)
             return;
         const QSizeF page = Page();
         const qreal scale = zoom_ / 100.0;
-        const qreal pageHeight = PageSize().height();
-        for (int p = 0; p < document_->pageCount(); ++p) {
+        for (int p = 0; p < pages_->Pages().size(); ++p) {
             const QRect frame(kGap, PageTop(p), int(page.width()), int(page.height()));
             if (!frame.intersects(event->rect()))
                 continue;
@@ -73,16 +67,14 @@ protected:
             painter.save();
             painter.translate(frame.topLeft());
             painter.scale(scale, scale);
-            painter.translate(0, -p * pageHeight);
-            const QRectF clip(0, p * pageHeight, PageSize().width(), pageHeight);
-            painter.setClipRect(clip);
-            document_->drawContents(&painter, clip);
+            painter.setClipRect(QRectF(QPointF(0, 0), PageSize()));
+            pages_->Paint(painter, p);
             painter.restore();
         }
     }
 
 private:
-    QTextDocument* document_ = nullptr;
+    const PageLayout* pages_ = nullptr;
     int zoom_ = 100;
 };
 
@@ -126,6 +118,24 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     splitter_->setSizes({180, 800});
     layout->addWidget(splitter_, 1);
 
+    progressRow_ = new QWidget(this);
+    auto* progressBar = new QHBoxLayout(progressRow_);
+    progressBar->setContentsMargins(4, 2, 4, 2);
+    progress_ = new QProgressBar(progressRow_);
+    progress_->setObjectName(QStringLiteral("prgLayout"));
+    progress_->setRange(0, 100);
+    progress_->setFormat(QStringLiteral("Laying out pages: %p%"));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), progressRow_);
+    cancel_->setObjectName(QStringLiteral("cmdCancelLayout"));
+    progressBar->addWidget(progress_, 1);
+    progressBar->addWidget(cancel_);
+    progressRow_->hide();
+    layout->addWidget(progressRow_);
+    layoutTimer_ = new QTimer(this);
+    layoutTimer_->setInterval(0);
+    connect(layoutTimer_, &QTimer::timeout, this, &ReportView::LayOutMore);
+    connect(cancel_, &QPushButton::clicked, this, &ReportView::CancelLayout);
+
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { Zoom(zoomBox_->itemData(index).toInt()); });
     connect(previousPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
     connect(nextPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
@@ -140,9 +150,10 @@ ReportView::~ReportView() = default;
 
 void ReportView::SetReportSource(std::shared_ptr<Report> report)
 {
+    StopLayout();
     report_ = std::move(report);
     viewed_ = false;
-    canvas_->SetDocument(nullptr, zoom_);
+    canvas_->SetPages(nullptr, zoom_);
     groupTree_->clear();
 }
 
@@ -179,10 +190,50 @@ void ReportView::ViewReport()
 {
     if (!report_)
         return;
-    canvas_->SetDocument(&report_->Document(), zoom_);
+    StopLayout();
+    PageLayout& pages = report_->Pages();
+    pages.LayOut(1);
+    canvas_->SetPages(&pages, zoom_);
     viewed_ = true;
     FillGroupTree();
     scroll_->verticalScrollBar()->setValue(0);
+    if (!pages.Done()) {
+        progress_->setValue(int(pages.Progress() * 100));
+        progressRow_->show();
+        layoutTimer_->start();
+    }
+    UpdateToolbar();
+}
+
+bool ReportView::LayingOut() const
+{
+    return layoutTimer_->isActive();
+}
+
+void ReportView::CancelLayout()
+{
+    StopLayout();
+    UpdateToolbar();
+}
+
+void ReportView::StopLayout()
+{
+    layoutTimer_->stop();
+    progressRow_->hide();
+}
+
+void ReportView::LayOutMore()
+{
+    if (!viewed_) {
+        StopLayout();
+        return;
+    }
+    PageLayout& pages = report_->Pages();
+    // A print or an export may have laid the rest out meanwhile.
+    if (pages.LayOut(kPagesPerStep))
+        StopLayout();
+    progress_->setValue(int(pages.Progress() * 100));
+    canvas_->SetPages(&pages, zoom_);
     UpdateToolbar();
 }
 
@@ -191,7 +242,7 @@ void ReportView::Zoom(int percent)
     const int page = CurrentPage();
     zoom_ = qBound(10, percent, 800);
     if (viewed_)
-        canvas_->SetDocument(&report_->Document(), zoom_);
+        canvas_->SetPages(&report_->Pages(), zoom_);
     const int index = zoomBox_->findData(zoom_);
     if (index >= 0)
         zoomBox_->setCurrentIndex(index);
@@ -206,7 +257,7 @@ int ReportView::WidthShowingPage(int percent) const
 
 int ReportView::PageCount() const
 {
-    return viewed_ ? report_->PageCount() : 0;
+    return viewed_ ? int(report_->Pages().Pages().size()) : 0;
 }
 
 int ReportView::CurrentPage() const
@@ -231,10 +282,18 @@ bool ReportView::ShowGroup(const QString& anchor)
 {
     if (!viewed_)
         return false;
-    const qreal y = AnchorPosition(report_->Document(), anchor);
-    if (y < 0)
-        return false;
-    scroll_->verticalScrollBar()->setValue(canvas_->CanvasY(y));
+    PageLayout& pages = report_->Pages();
+    int page = 0;
+    qreal y = 0;
+    while (!pages.FindAnchor(anchor, &page, &y)) {
+        if (pages.Done())
+            return false;
+        pages.LayOut(kPagesPerStep);
+        canvas_->SetPages(&pages, zoom_);
+    }
+    if (pages.Done())
+        StopLayout();
+    scroll_->verticalScrollBar()->setValue(canvas_->PageTop(page) + int(y * zoom_ / 100.0));
     UpdateToolbar();
     return true;
 }

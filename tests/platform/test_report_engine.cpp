@@ -10,7 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 
-#include "platform/reports/Document.h"
+#include "platform/reports/Pages.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
 #include "platform/reports/Template.h"
@@ -174,9 +174,16 @@ TEST_F(ReportEngineTest, StationLogOfADayIsGroupedByUserWithCounts)
     EXPECT_EQ(Texts(layout, LayoutItem::Kind::Total), (QStringList{"|||Lines: 2", "|||Lines: 1", "|||Lines: 3"}));
     ASSERT_EQ(layout.groups.size(), 2);
     EXPECT_EQ(layout.groups[1].text, "User: NURSE2");
-    const qreal first = reports::AnchorPosition(report->Document(), layout.groups[0].anchor);
-    EXPECT_GT(first, 0);
-    EXPECT_GT(reports::AnchorPosition(report->Document(), layout.groups[1].anchor), first);
+    reports::PageLayout& pages = report->Pages();
+    pages.LayOutAll();
+    int page[2] = {-1, -1};
+    qreal y[2] = {0, 0};
+    ASSERT_TRUE(pages.FindAnchor(layout.groups[0].anchor, &page[0], &y[0]));
+    ASSERT_TRUE(pages.FindAnchor(layout.groups[1].anchor, &page[1], &y[1]));
+    EXPECT_EQ(page[0], 0);
+    EXPECT_EQ(page[1], 0);
+    EXPECT_GT(y[0], 0);
+    EXPECT_GT(y[1], y[0]);
     EXPECT_TRUE(report->Document().toPlainText().contains(QStringLiteral("Printed by: ERTEST")));
 }
 
@@ -230,6 +237,15 @@ TEST_F(ReportEngineTest, LabelledTotalsUnderNarrowColumnsDoNotWrap)
         }
     }
     EXPECT_EQ(totals, (QStringList{"Patients: 2", "3"}));
+
+    // The pages as painted: each total on one line of its own.
+    reports::PageLayout& pages = report->Pages();
+    pages.LayOutAll();
+    QStringList painted;
+    for (const reports::PageBox& box : pages.Pages()[0].boxes)
+        if (box.text.startsWith(QStringLiteral("Patients:")) || box.text == QLatin1String("3"))
+            painted << box.text;
+    EXPECT_EQ(painted, (QStringList{"Patients: 2", "3"}));
 }
 
 TEST_F(ReportEngineTest, PdfOfTheSampleHoldsTheHospitalAndTheValues)

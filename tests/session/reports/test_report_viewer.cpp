@@ -254,6 +254,9 @@ TEST_F(ReportViewerTest, GroupTreeLeadsToTheGroupsPage)
     frmReportViewer* window = Viewer(QStringLiteral("Log"));
     ASSERT_NE(window, nullptr);
     reports::ReportView& view = *window->CRViewer1;
+    // The first page is shown at once; the second follows from the event loop.
+    for (int turn = 0; turn < 100 && view.LayingOut(); ++turn)
+        QCoreApplication::processEvents();
     ASSERT_EQ(view.PageCount(), 2);
     EXPECT_EQ(view.CurrentPage(), 1);
     QTreeWidgetItem* last = view.GroupTree()->topLevelItem(1);
