@@ -152,8 +152,8 @@ Entry frmRecievable::DosageOfLine(itemgrid::ItemEntryGrid& grid, int row, const 
     CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
     if (search.SearchListing(QString(), CodeFinder::kDosages)) {
         m.SetTextMatrix(row, col::DosageId, search.DosageRecord.ResultCode);
+        // The dosage's frequency becomes the quantity; the amount stays as the item's price gave it.
         m.SetTextMatrix(row, col::Quantity, PlainNumberText(search.DosageRecord.Frequency));
-        m.SetTextMatrix(row, col::Amount, PlainNumberText(search.DosageRecord.Frequency * LeadingNumber(m.TextMatrix(row, col::UnitPrice))));
         if (session::SiteSettings().AllowZeroOnHand && stockOnHand < search.DosageRecord.Frequency) {
             Refuse(ui::Icon::Critical,
                    QStringLiteral("There is no stock left for ") + drugName + QStringLiteral(". The system can't process the specified item."));

@@ -23,6 +23,7 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/ShowCurrentChargeSlip.h"
 #include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 
 namespace receivables {
@@ -94,10 +95,13 @@ bool frmRecievable::ValidateLateChargeSaver()
     }
 }
 
-// Every medicine line needs its dosage before anything of the slip is written; the message names the line's
-// own item.
+// Every medicine line needs its dosage before anything of the slip is written, where entry asks for one;
+// the message names the line's own item. Without the switch no dosage is asked at entry, so requiring one
+// here would refuse every medicine.
 bool frmRecievable::LateDosagesComplete()
 {
+    if (!session::Switches().ShowDosagePostMedicines())
+        return true;
     const itemgrid::ItemGridModel& grid = entry->Grid();
     for (int row = 1; row < grid.Rows(); ++row) {
         if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
