@@ -163,6 +163,8 @@ void frmCharge::Get_Charges()
                               session::SiteSettings().IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
     for (int column = 0; column < twips.size(); ++column)
         mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+    constexpr int kDateColumn = 7;
+    mshflexList->setColumnWidth(kDateColumn, WholeTextWidth(*mshflexList, kDateColumn, twips[kDateColumn] / kTwipsPerPixel));
     const bool empty = posted.RecordCount() == 0;
     mshflexList->setEnabled(!empty);
     txtMessage->setVisible(empty);

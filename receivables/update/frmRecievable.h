@@ -98,6 +98,11 @@ public:
     void FinishLateChargeSave(const charges::SlipPostingResult& result);
     void PrintLateChargeSlip(const QString& slipNumber, const QDateTime& when);
     charges::ChargeSlipPrint SlipOfHeader(const QString& slipNumber, charges::SlipPaper paper) const;
+    // The stock items of a package (the item of a package department) added to a package-items grid:
+    // columns 1 RevenueID, 2 SummaryCode, 3 ItemID, 4 Quantity, 5 Amount, 6 LocationID, 7 PackageID; the
+    // first into the grid's first row while that row holds no department, each other into a new last row.
+    // Nothing for a department that is not one of packages.
+    void Check_If_Package(const QString& RevenueID, const QString& ItemID, QTableWidget& Grid);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

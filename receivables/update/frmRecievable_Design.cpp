@@ -103,6 +103,10 @@ void frmRecievable::BuildLayout()
 
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     (new QVBoxLayout(fraMessage))->addWidget(entry->lblMessage);
+    // The prompts wrap in the narrow column under the buttons: room for the longest of them, three lines,
+    // so none is cut after its first line.
+    entry->lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    entry->lblMessage->setMinimumHeight(3 * entry->lblMessage->fontMetrics().lineSpacing());
     auto* commands = new QVBoxLayout;
     for (int index : {3, 4, 0, 1, 2})
         commands->addWidget(Command1[index]);

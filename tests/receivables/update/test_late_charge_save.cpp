@@ -2,6 +2,7 @@
 // the printed slip; a fault at any step leaving nothing behind; the checks that stop a save first; and
 // two workstations posting late charges at once.
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextDocument>
 
 #include "charges/posting/SlipPosting.h"
@@ -365,6 +366,57 @@ TEST_F(LateChargeSaveTest, AMedicinesDosageIsRequiredOnlyWhereEntryAsksForIt)
             EXPECT_EQ(Reports().Openings().size(), 1);
         }
     }
+}
+
+// The stock items of a package department's package fill a package-items grid: the first into its empty
+// first row, each later one into a new last row; items without a location, other packages and other
+// departments add nothing; the codes are matched as values, whatever they hold.
+TEST_F(LateChargeSaveTest, CheckIfPackageFillsThePackageItemsGrid)
+{
+    Db().Execute("CREATE TABLE BUILD_FILE..tbCoPackageItems (PackageID VARCHAR(20), RevenueID VARCHAR(5), SummaryCode VARCHAR(20), "
+                 "ItemID VARCHAR(20), Quantity FLOAT, Amount FLOAT, LocationID VARCHAR(5))");
+    InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "PK"}, {"ItemName", "ER PACKAGES"}, {"isPackage", 1}});
+    const struct {
+        const char *package, *dept, *summary, *item;
+        double quantity;
+        QVariant amount;
+        const char* location;
+    } items[] = {{"ERPK1", "PH", "MED", "1400", 2, 90.5, "20"},  {"ERPK1", "ER", "PRC", "E001", 1, 800, nullptr},
+                 {"ERPK1", "CS", "SUP", "5001", 3, QVariant(), "21"}, {"ERPK2", "PH", "MED", "1300", 1, 22, "20"},
+                 {"O'PK", "CS", "SUP", "5001", 5, 475, "21"}};
+    for (const auto& i : items)
+        InsertRow("BUILD_FILE..tbCoPackageItems", {{"PackageID", i.package}, {"RevenueID", i.dept}, {"SummaryCode", i.summary},
+                                                   {"ItemID", i.item}, {"Quantity", i.quantity}, {"Amount", i.amount},
+                                                   {"LocationID", i.location ? QVariant(i.location) : QVariant()}});
+    QTableWidget grid;
+    const auto rows = [&grid] {
+        QStringList lines;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 8; ++column)
+                cells << (grid.item(row, column) ? grid.item(row, column)->text() : QString());
+            lines << cells.join(u'|');
+        }
+        return lines;
+    };
+    receivables::frmRecievable& form = Form();
+    form.Check_If_Package("ER", "ERPK1", grid);  // not a department of packages
+    EXPECT_EQ(grid.rowCount(), 0);
+    form.Check_If_Package(" PK ", " ERPK1 ", grid);
+    EXPECT_EQ(rows(), QStringList({"|PH|MED|1400|2|90.5|20|ERPK1", "|CS|SUP|5001|3|0|21|ERPK1"}));
+    form.Check_If_Package("PK", "ERPK2", grid);
+    form.Check_If_Package("PK", "NOPK", grid);
+    form.Check_If_Package("PK", "O'PK", grid);
+    EXPECT_EQ(rows(), QStringList({"|PH|MED|1400|2|90.5|20|ERPK1", "|CS|SUP|5001|3|0|21|ERPK1", "|PH|MED|1300|1|22|20|ERPK2",
+                                   "|CS|SUP|5001|5|475|21|O'PK"}));
+
+    // A grid whose first row holds no department takes the first item there, as the window's own grid.
+    QTableWidget& own = *form.mshflexPackageItems;
+    own.setColumnCount(8);
+    own.setRowCount(1);
+    form.Check_If_Package("PK", "ERPK2", own);
+    ASSERT_EQ(own.rowCount(), 1);
+    EXPECT_EQ(own.item(0, 3)->text(), "1300");
 }
 
 // (file, workstation, item, slips, hospital number, visit): posts that many late-charge slips of one
