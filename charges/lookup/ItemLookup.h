@@ -36,6 +36,8 @@ struct LookupColumns {
     int basePrice = -1;
     int fixedRate = -1;
     int markUpText = -1;
+    int unused = -1;    // emptied whenever a look-up prices the line
+    int dosageId = -1;  // the dosage a pharmacy line is asked for
 };
 
 struct ItemLookupVariant {
@@ -57,6 +59,23 @@ struct ItemLookupVariant {
     QString zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! ");
     // What a refusal that empties the line leaves: from this column on, the cursor back on the department.
     int clearedFrom = 0;
+
+    // The department is told by its trimmed text (a typed "PH " is the pharmacy).
+    bool departmentTrimmed = false;
+    // A code picked or typed for a drug or supply that the window refuses before it is looked up (its own
+    // message shown, its cells emptied); true stops the look-up.
+    std::function<bool(int row, const QString& code)> refusedBeforeSearch;
+    // Asked of a drug or supply found, before the duplicate check: true (the user did not confirm an item
+    // posted earlier the same day) stops the look-up.
+    std::function<bool(const QString& code)> postedToday;
+    // The drug list closed without a pick is looked up all the same, and so refused as a code that does
+    // not exist.
+    bool closedListLookedUp = false;
+    // A doctor without fee rows empties the line from this column; -1: from clearedFrom.
+    int doctorClearedFrom = -1;
+    // A refusal puts the edit box back on the cell it moves to (PutTextBox) rather than entering that cell
+    // afresh; the dosage's refusals then place it too.
+    bool boxPutBack = false;
 };
 
 // One catalogue record the code search found, whatever its kind.
@@ -102,6 +121,14 @@ public:
     // doctor without fee rows is refused and the line emptied (noRows set).
     std::optional<double> PickDoctorFee(int row, bool& noRows);
 
+    // The PNF check of the drug or supply in the edit box, where the switch asks it: an item outside the list, at a visit
+    // that needs the CF4, is refused, or taken only when the user agrees. True when refused.
+    bool OutsidePNF(const QString& location, const QString& idNum);
+    // The dosage of a pharmacy line, where the switch asks it: the dosage picked becomes the line's dosage
+    // and its frequency the quantity (the amount stays as priced); a frequency beyond the stock, or no
+    // dosage on a line that holds none, is refused. True when refused.
+    bool DosageRefused(int row, const QString& dept, const QString& drugName, double stockOnHand);
+
     // The quantity, unit price, amount and base price the price variant gave; the receivable code.
     void WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity = true);
     void WriteARCode(int row, const QString& dept);
@@ -110,6 +137,9 @@ public:
     itemgrid::Entry ZeroPriceCheck(int row);
     // The line emptied from the variant's column, the edit box emptied, the cursor on the department.
     void ClearLine(int row);
+    void ClearLine(int row, int from);
+    // The cursor moved to a cell of the line and the edit box put there, as the variant does it.
+    void MoveTo(int row, int column);
 
     // A refusal of the look-up, in the box every look-up message is shown in.
     static void Refuse(ui::Icon icon, const QString& text);

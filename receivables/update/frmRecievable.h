@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "charges/lookup/ItemLookup.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
@@ -111,12 +112,12 @@ private:
     void BuildLayout();
     bool PatientLoaded() const;
 
-    // The look-ups of the item column, by kind; each answers what the grid does next.
-    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry DosageOfLine(itemgrid::ItemEntryGrid& grid, int row, const QString& drugName, double stockOnHand);
-    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
-    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    // The look-ups of the item column, by kind, through the shared item look-up with this window's
+    // variant; each answers what the grid does next.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
+    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     pricing::PricedVisit Visit() const;
 
     // The commands.
