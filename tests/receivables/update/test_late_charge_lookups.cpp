@@ -26,17 +26,19 @@ protected:
             list.mshFlexDoctorsFee_DblClick();
         });
     }
-    // The dosage list's next showing picks that dosage, or is closed without a pick (empty).
-    void PickDosage(const QString& dosage)
+    // The next showing of that pick list picks the line whose first column holds the code, or is closed
+    // without a pick (empty).
+    void PickFrom(const char* window, const QString& code)
     {
-        Ui().OnModal("frmCodeSearchList", [dosage](QDialog& dialog) {
+        Ui().OnModal(QLatin1String(window), [code](QDialog& dialog) {
             auto& list = static_cast<components::frmPickList&>(dialog);
-            if (dosage.isEmpty())
+            if (code.isEmpty())
                 return list.reject();
-            ASSERT_TRUE(list.SelectRow(0, dosage));
+            ASSERT_TRUE(list.SelectRow(0, code));
             list.cmdOK_Click();
         });
     }
+    void PickDosage(const QString& dosage) { PickFrom("frmCodeSearchList", dosage); }
 };
 
 TEST_F(LateChargeLookupTest, EachPathAndItsRefusals)
@@ -203,6 +205,30 @@ TEST_F(LateChargeLookupTest, TheDosageOfAPharmacyLine)
         EXPECT_EQ(Line(1), QLatin1String(c.line));
         EXPECT_EQ(Cell(1, col::DosageId), QLatin1String(c.dosage));
         EXPECT_EQ(std::pair(Grid().Row(), Grid().Col()), c.cursor);
+    }
+}
+
+// A drug named by letters is picked from the location's list; the list closed without a pick leaves an
+// empty code, which is looked up all the same and refused as one that does not exist.
+TEST_F(LateChargeLookupTest, TheDrugListForAName)
+{
+    const struct {
+        const char* picked;
+        QString message;
+        const char* line;
+    } cases[] = {{"1400", {}, "PH|1400|CEFUROXIME|1|45|45"}, {"", QStringLiteral("Code does not exist."), "PH|||||"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        Grid().SetUpEntryGrid();
+        Enter(1, col::Department, "PH");
+        PickFrom("frmDrugList", QLatin1String(c.picked));
+        if (!c.message.isEmpty())
+            Ui().Answer(ui::Button::Ok);
+        const auto before = Ui().Boxes().size();
+        Enter(1, col::ItemCode, "CEF");
+        EXPECT_EQ(BoxTexts().mid(before), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+        EXPECT_EQ(Line(1), QLatin1String(c.line));
     }
 }
 
