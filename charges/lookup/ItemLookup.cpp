@@ -94,6 +94,37 @@ std::optional<ItemLookup::Line> ItemLookup::Begin()
     return line;
 }
 
+Entry ItemLookup::Run(const KindWork& work)
+{
+    const std::optional<Line> line = Begin();
+    if (!line)
+        return Entry::MoveOn;
+    switch (line->kind) {
+    case pricing::ItemKind::Stock:
+        return work.stock(*this, *line);
+    case pricing::ItemKind::HeartStation:
+        return (work.heartStation ? work.heartStation : work.service)(*this, *line);
+    case pricing::ItemKind::Doctor:
+        return work.doctor(*this, *line);
+    case pricing::ItemKind::OtherRevenue:
+        break;
+    }
+    return work.service(*this, *line);
+}
+
+const DrugCatalog::DrugRecord* ItemLookup::StockLine(const Line& line, const QString& idNum)
+{
+    const QString location = session::Checks().InventoryLocationID;
+    const DrugCatalog::DrugRecord* drug = FindDrug(line.row, location);
+    if (!drug || OutsidePNF(location, idNum))
+        return nullptr;
+    pricing::ChargeItem item = DrugItem(line.dept, *drug, location);
+    item.hasInventoryLocation = true;  // the stock path is taken only for a department with a location
+    WriteDrug(line.row, *drug, location, v_.price(item));
+    WriteARCode(line.row, line.dept);
+    return drug;
+}
+
 DrugCatalog::DrugRecord* ItemLookup::FindDrug(int row, const QString& location)
 {
     auto& app = session::App();
@@ -203,6 +234,28 @@ std::optional<double> ItemLookup::PickDoctorFee(int row, bool& noRows)
         return std::nullopt;
     }
     return frmDoctorsFee::Pick();
+}
+
+Entry ItemLookup::DoctorLine(const Line& line)
+{
+    const int row = line.row;
+    const std::optional<FoundItem> doctor = FindDoctor(row);
+    if (!doctor)
+        return Entry::Stop;
+    pricing::ChargeItem item;
+    item.revenueId = Cells().TextMatrix(row, v_.col.department);
+    item.itemCode = doctor->code.trimmed();
+    if (modGlobals::DoctorHasBillRate(doctor->code.trimmed()) || !session::SiteSettings().IsShowAmount) {
+        bool noRows = false;
+        const std::optional<double> picked = PickDoctorFee(row, noRows);
+        if (noRows || (!picked && v_.feeListClosedStops))
+            return Entry::Stop;
+        // Closed without a pick, where that does not stop: no fee, never an earlier doctor's.
+        const double fee = picked.value_or(0);
+        item.pickDoctorFee = [fee] { return fee; };
+    }
+    WritePrice(row, v_.price(item));
+    return ZeroPriceCheck(row);
 }
 
 void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity)

@@ -73,6 +73,9 @@ struct ItemLookupVariant {
     bool closedListLookedUp = false;
     // A doctor without fee rows empties the line from this column; -1: from clearedFrom.
     int doctorClearedFrom = -1;
+    // A doctor's fee list closed without a pick stops the look-up, the line keeping what it held; otherwise
+    // the line is priced without a fee.
+    bool feeListClosedStops = true;
     // A refusal puts the edit box back on the cell it moves to (PutTextBox) rather than entering that cell
     // afresh; the dosage's refusals then place it too.
     bool boxPutBack = false;
@@ -101,6 +104,17 @@ public:
     };
     std::optional<Line> Begin();
 
+    // Enter in the item column: Begin, then the window's work for the line's kind; nothing to do (MoveOn)
+    // when the line's department is not one of the list's. A kind without work of its own is a service.
+    struct KindWork {
+        using Work = std::function<itemgrid::Entry(ItemLookup&, const Line&)>;
+        Work stock = {};
+        Work heartStation = {};
+        Work doctor = {};
+        Work service = {};
+    };
+    itemgrid::Entry Run(const KindWork& work);
+
     // Drugs and supplies: the typed code, or the drug list when the text is no number; the search at the
     // location, then the inactive, stock and duplicate refusals in the variant's order. Nothing when refused
     // (its message shown) or the list closed without a choice.
@@ -108,6 +122,11 @@ public:
     // The drug's code, name, quantity 1, price, location and receivable code on the line.
     void WriteDrug(int row, const DrugCatalog::DrugRecord& drug, const QString& location, const pricing::ChargeLinePrice& price);
     pricing::ChargeItem DrugItem(const QString& dept, const DrugCatalog::DrugRecord& drug, const QString& location) const;
+
+    // A drug or supply line whole: the drug found at the location its department gave (FindDrug), held to
+    // the PNF list for the visit (OutsidePNF), priced by the variant and written with its receivable code.
+    // Nothing when refused.
+    const DrugCatalog::DrugRecord* StockLine(const Line& line, const QString& idNum);
 
     // The code search of a kind; the other revenue of `section` for kind 21. Nothing when unresolved.
     static std::optional<FoundItem> Search(const QString& text, qint32 kind, const QString& section = {});
@@ -120,6 +139,9 @@ public:
     // The fee list of a doctor kept with fee rows: the fee picked; nothing when the list was closed; a
     // doctor without fee rows is refused and the line emptied (noRows set).
     std::optional<double> PickDoctorFee(int row, bool& noRows);
+    // A doctor's line whole: the doctor found, the fee picked from the fee list where the doctor keeps fee
+    // rows or amounts are hidden (else the doctor's rate), priced by the variant, then the zero-price check.
+    itemgrid::Entry DoctorLine(const Line& line);
 
     // The PNF check of the drug or supply in the edit box, where the switch asks it: an item outside the list, at a visit
     // that needs the CF4, is refused, or taken only when the user agrees. True when refused.

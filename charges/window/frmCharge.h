@@ -153,7 +153,6 @@ private:
     charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid);
     itemgrid::Entry StockItem(ItemLookup& lookup, const ItemLookup::Line& line);
     itemgrid::Entry ServiceItem(ItemLookup& lookup, const ItemLookup::Line& line, bool heartStation);
-    itemgrid::Entry DoctorItem(ItemLookup& lookup, const ItemLookup::Line& line);
     bool RestrictedForOwnAccount(const QString& itemCode, const QString& dept);
     // The same, and the line's item and description emptied when restricted.
     bool RestrictedLine(itemgrid::ItemGridModel& cells, int row, const QString& itemCode);

@@ -98,36 +98,21 @@ ItemLookup frmCharge::Lookup(itemgrid::ItemEntryGrid& grid)
 
 Entry frmCharge::ItemEntered(itemgrid::ItemEntryGrid& grid)
 {
-    ItemLookup lookup = Lookup(grid);
-    const std::optional<ItemLookup::Line> line = lookup.Begin();
-    if (!line)
-        return Entry::MoveOn;
+    // The admission-type mark-up is the visit's as it stands now.
     admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
                                                       txtId->text().trimmed());
-    switch (line->kind) {
-    case pricing::ItemKind::Stock:
-        return StockItem(lookup, *line);
-    case pricing::ItemKind::HeartStation:
-        return ServiceItem(lookup, *line, true);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(lookup, *line);
-    case pricing::ItemKind::OtherRevenue:
-        break;
-    }
-    return ServiceItem(lookup, *line, false);
+    using Line = ItemLookup::Line;
+    return Lookup(grid).Run({.stock = [this](ItemLookup& lookup, const Line& line) { return StockItem(lookup, line); },
+                             .heartStation = [this](ItemLookup& lookup, const Line& line) { return ServiceItem(lookup, line, true); },
+                             .doctor = [](ItemLookup& lookup, const Line& line) { return lookup.DoctorLine(line); },
+                             .service = [this](ItemLookup& lookup, const Line& line) { return ServiceItem(lookup, line, false); }});
 }
 
 Entry frmCharge::StockItem(ItemLookup& lookup, const ItemLookup::Line& line)
 {
-    const QString location = session::Checks().InventoryLocationID;
-    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
-    if (!drug || lookup.OutsidePNF(location, txtId->text().trimmed()))
-        return Entry::Stop;
-    pricing::ChargeItem item = lookup.DrugItem(line.dept, *drug, location);
-    item.hasInventoryLocation = true;
-    lookup.WriteDrug(line.row, *drug, location, lookup.Variant().price(item));
-    lookup.WriteARCode(line.row, line.dept);
-    if (lookup.DosageRefused(line.row, lookup.Cells().TextMatrix(line.row, col::Department), drug->DrugName, drug->Invent.StockOnHand))
+    const DrugCatalog::DrugRecord* drug = lookup.StockLine(line, txtId->text().trimmed());
+    if (!drug ||
+        lookup.DosageRefused(line.row, lookup.Cells().TextMatrix(line.row, col::Department), drug->DrugName, drug->Invent.StockOnHand))
         return Entry::Stop;
     return Entry::MoveOn;
 }
@@ -165,29 +150,6 @@ Entry frmCharge::ServiceItem(ItemLookup& lookup, const ItemLookup::Line& line, b
     lookup.WritePrice(row, price);
     if (!heartStation && line.dept == QLatin1String("ER"))
         m.SetTextMatrix(row, col::MarkUp, price.markUpText);
-    return lookup.ZeroPriceCheck(row);
-}
-
-Entry frmCharge::DoctorItem(ItemLookup& lookup, const ItemLookup::Line& line)
-{
-    const int row = line.row;
-    const std::optional<FoundItem> doctor = lookup.FindDoctor(row);
-    if (!doctor)
-        return Entry::Stop;
-    pricing::ChargeItem item;
-    item.revenueId = lookup.Cells().TextMatrix(row, col::Department);
-    item.itemCode = doctor->code.trimmed();
-    const bool byRate = !modGlobals::DoctorHasBillRate(doctor->code.trimmed()) && session::SiteSettings().IsShowAmount;
-    if (!byRate) {
-        bool noRows = false;
-        // No fee rows: the line emptied; closed without a pick: the line keeps what it held and the cursor
-        // stays on the doctor.
-        const std::optional<double> fee = lookup.PickDoctorFee(row, noRows);
-        if (!fee)
-            return Entry::Stop;
-        item.pickDoctorFee = [fee] { return *fee; };
-    }
-    lookup.WritePrice(row, lookup.Variant().price(item));
     return lookup.ZeroPriceCheck(row);
 }
 

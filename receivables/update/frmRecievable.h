@@ -117,7 +117,6 @@ private:
     charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
     itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
-    itemgrid::Entry DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     pricing::PricedVisit Visit() const;
 
     // The commands.

@@ -52,6 +52,7 @@ charges::ItemLookup frmRecievable::Lookup(itemgrid::ItemEntryGrid& grid) const
     v.arTransactionKind = QStringLiteral("3");
     v.departmentTrimmed = true;
     v.closedListLookedUp = true;
+    v.feeListClosedStops = false;
     // The line keeps its number, so the lines stay numbered without a gap.
     v.clearedFrom = col::Department;
     v.boxPutBack = true;
@@ -60,31 +61,16 @@ charges::ItemLookup frmRecievable::Lookup(itemgrid::ItemEntryGrid& grid) const
 
 Entry frmRecievable::ItemEntered(itemgrid::ItemEntryGrid& grid)
 {
-    charges::ItemLookup lookup = Lookup(grid);
-    const std::optional<charges::ItemLookup::Line> line = lookup.Begin();
-    if (!line)
-        return Entry::MoveOn;
-    switch (line->kind) {
-    case pricing::ItemKind::Stock:
-        return StockItem(lookup, *line);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(lookup, *line);
-    default:
-        return ServiceItem(lookup, *line);
-    }
+    using Line = charges::ItemLookup::Line;
+    return Lookup(grid).Run({.stock = [this](charges::ItemLookup& lookup, const Line& line) { return StockItem(lookup, line); },
+                             .doctor = [](charges::ItemLookup& lookup, const Line& line) { return lookup.DoctorLine(line); },
+                             .service = [this](charges::ItemLookup& lookup, const Line& line) { return ServiceItem(lookup, line); }});
 }
 
 Entry frmRecievable::StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    const QString location = session::Checks().InventoryLocationID;
-    const DrugCatalog::DrugRecord* drug = lookup.FindDrug(line.row, location);
-    if (!drug || lookup.OutsidePNF(location, txtId->text().trimmed()))
-        return Entry::Stop;
-    pricing::ChargeItem item = lookup.DrugItem(line.dept, *drug, location);
-    item.hasInventoryLocation = true;
-    lookup.WriteDrug(line.row, *drug, location, lookup.Variant().price(item));
-    lookup.WriteARCode(line.row, line.dept);
-    if (lookup.DosageRefused(line.row, line.dept, drug->DrugName, drug->Invent.StockOnHand))
+    const DrugCatalog::DrugRecord* drug = lookup.StockLine(line, txtId->text().trimmed());
+    if (!drug || lookup.DosageRefused(line.row, line.dept, drug->DrugName, drug->Invent.StockOnHand))
         return Entry::Stop;
     return lookup.ZeroPriceCheck(line.row);
 }
@@ -120,28 +106,6 @@ Entry frmRecievable::ServiceItem(charges::ItemLookup& lookup, const charges::Ite
     lookup.WriteARCode(row, line.dept);
     lookup.WritePrice(row, price.line);
     m.SetTextMatrix(row, col::MarkUp, price.line.markUpText);
-    return lookup.ZeroPriceCheck(row);
-}
-
-Entry frmRecievable::DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
-{
-    const int row = line.row;
-    const std::optional<charges::FoundItem> doctor = lookup.FindDoctor(row);
-    if (!doctor)
-        return Entry::Stop;
-    pricing::ChargeItem item;
-    item.revenueId = lookup.Cells().TextMatrix(row, col::Department);
-    item.itemCode = doctor->code.trimmed();
-    if (modGlobals::DoctorHasBillRate(doctor->code.trimmed()) || !session::SiteSettings().IsShowAmount) {
-        bool noRows = false;
-        const std::optional<double> picked = lookup.PickDoctorFee(row, noRows);
-        if (noRows)
-            return Entry::Stop;
-        // Closed without a pick: the line stays unpriced, never at an earlier doctor's fee.
-        const double fee = picked.value_or(0);
-        item.pickDoctorFee = [fee] { return fee; };
-    }
-    lookup.WritePrice(row, lookup.Variant().price(item));
     return lookup.ZeroPriceCheck(row);
 }
 
