@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "charges/window/ChargeData.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/dialogs/frmListPackage.h"
 #include "platform/ui/MsgBox.h"
@@ -286,16 +287,7 @@ void frmCharge::DeleteLine()
     }
     if (!Yes(QStringLiteral("Are you sure to delete the request?")))
         return;
-    if (entry->Grid().Rows() < 3) {
-        entry->txtEntry->clear();
-        entry->Grid().BlankLine(row, 1);
-    } else {
-        entry->RemoveLine(row);
-        const int current = std::min(row, entry->Grid().Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
+    RemoveEntryLine(*entry, row);
 }
 
 void frmCharge::IgnoreAll()

@@ -10,6 +10,7 @@
 #include "charges/dialogs/ApprovalStep.h"
 #include "charges/posting/ChargeSlipPrint.h"
 #include "charges/posting/SlipPosting.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/frmCharge.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
 #include "components/drugs/DrugCatalog.h"
@@ -46,30 +47,9 @@ bool frmCharge::CheckSlipBeforeSave()
 {
     if (modGlobals::IsAccountClosed(true))
         return false;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    QString descriptions;
-    if (grid.Rows() != 2) {
-        for (int row = 1; row < grid.Rows(); ++row) {
-            const QString description = grid.TextMatrix(row, col::Description);
-            if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-                ui::Notify(ui::Icon::Information, kNotification,
-                           QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-                entry->txtEntry->hide();
-                entry->txtEntry->clear();
-                return false;
-            }
-            descriptions += description.trimmed();
-        }
-    }
-    if (descriptions.isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
+    // A slip of one line is not read: it counts as blank.
+    if (!EntryLinesSavable(*entry, true))
         return false;
-    }
-    if (itemgrid::HasDuplicateItems(grid)) {
-        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please double-check list for duplicate items."));
-        return false;
-    }
     return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
                       QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
                                      "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these "

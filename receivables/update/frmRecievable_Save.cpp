@@ -8,6 +8,7 @@
 
 #include "charges/posting/ChargeSlipPrint.h"
 #include "charges/posting/SlipPosting.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/ItemTestData.h"
 #include "charges/window/UnusedPackageItems.h"
 #include "components/drugs/DrugCatalog.h"
@@ -53,27 +54,8 @@ bool frmRecievable::CheckLateChargesBeforeSave()
         entry->mshflexEntry->setFocus();
         return false;
     }
-    QString descriptions;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString description = grid.TextMatrix(row, col::Description);
-        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-            TellSave(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-            entry->txtEntry->hide();
-            entry->txtEntry->clear();
-            return false;
-        }
-        descriptions += description.trimmed();
-    }
-    if (descriptions.isEmpty()) {
-        TellSave(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
+    if (!charges::EntryLinesSavable(*entry, false))
         return false;
-    }
-    // The same item of the same department twice; descriptions that merely run together are no repeat.
-    if (itemgrid::HasDuplicateItems(grid)) {
-        TellSave(ui::Icon::Information, QStringLiteral("Please double-check list for duplicate items."));
-        return false;
-    }
     return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
                       QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
                                      "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "

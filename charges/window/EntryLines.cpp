@@ -1,0 +1,68 @@
+#include "charges/window/EntryLines.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <algorithm>
+
+#include "platform/ui/FormConstants.h"
+#include "platform/ui/MsgBox.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/ItemGridModel.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+
+namespace charges {
+
+namespace {
+
+// Both windows' grids keep these columns in the same places.
+namespace col = itemgrid::postcharges;
+
+void Tell(ui::Icon icon, const QString& text) { ui::Notify(icon, ui::kNotification, text); }
+
+}  // namespace
+
+void RemoveEntryLine(itemgrid::ItemEntryGrid& entry, int row)
+{
+    if (entry.Grid().Rows() < 3) {
+        entry.txtEntry->clear();
+        entry.Grid().BlankLine(row, col::Department);
+    } else {
+        // The lines are numbered again, so the next line added takes the number after the last.
+        entry.RemoveLine(row);
+        const int current = std::min(row, entry.Grid().Rows() - 1);
+        entry.SetCurrentCell(current, entry.Col());
+        entry.txtEntry->setText(entry.Grid().TextMatrix(current, entry.Col()));
+    }
+    entry.txtEntry->hide();
+}
+
+bool EntryLinesSavable(itemgrid::ItemEntryGrid& entry, bool loneLineUnread)
+{
+    const itemgrid::ItemGridModel& grid = entry.Grid();
+    QString descriptions;
+    if (!loneLineUnread || grid.Rows() != 2) {
+        for (int row = 1; row < grid.Rows(); ++row) {
+            const QString description = grid.TextMatrix(row, col::Description);
+            if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
+                Tell(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
+                entry.txtEntry->hide();
+                entry.txtEntry->clear();
+                return false;
+            }
+            descriptions += description.trimmed();
+        }
+    }
+    if (descriptions.isEmpty()) {
+        Tell(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        entry.mshflexEntry->setFocus();
+        return false;
+    }
+    // The same item of the same department twice; descriptions that merely run together are no repeat.
+    if (itemgrid::HasDuplicateItems(grid)) {
+        Tell(ui::Icon::Information, QStringLiteral("Please double-check list for duplicate items."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace charges

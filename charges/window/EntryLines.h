@@ -1,0 +1,21 @@
+#pragma once
+
+namespace itemgrid {
+class ItemEntryGrid;
+}
+
+// What the windows that post charges from an entry grid (Post Charges, Receivable Update) do alike with
+// its lines; each window keeps its own questions and the checks it alone makes.
+namespace charges {
+
+// The line taken out once the user agreed: a lone line is emptied from its department on (it keeps its
+// number), any other removed, the box taking the text of the cell the cursor is left on; the box hides.
+void RemoveEntryLine(itemgrid::ItemEntryGrid& entry, int row);
+
+// The lines' checks before a save, in order, each refusal shown in its box: a line with a description but
+// no quantity (named; the box hidden and emptied), no description at all (the focus back on the grid),
+// the same item twice. True when the lines may be saved. With `loneLineUnread` a grid of one line is not
+// read, and so counts as blank.
+bool EntryLinesSavable(itemgrid::ItemEntryGrid& entry, bool loneLineUnread);
+
+}  // namespace charges
