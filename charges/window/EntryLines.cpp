@@ -9,6 +9,10 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 #include "session/itemgrid/PostChargesPolicy.h"
+#include "session/checks/CatalogueLookups.h"
+#include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/settings/clsParameters.h"
 
 namespace charges {
 
@@ -63,6 +67,33 @@ bool EntryLinesSavable(itemgrid::ItemEntryGrid& entry, bool loneLineUnread)
         return false;
     }
     return true;
+}
+
+bool DosagesGiven(const itemgrid::ItemGridModel& grid, bool blankIsNone)
+{
+    if (!session::Switches().ShowDosagePostMedicines())
+        return true;
+    for (int row = 1; row < grid.Rows(); ++row) {
+        const QString dosage = grid.TextMatrix(row, col::DosageId);
+        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
+            (blankIsNone ? dosage.trimmed() : dosage).isEmpty()) {
+            Tell(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
+                                         QStringLiteral(" is empty. The system can't process the specified item."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SignedOrGivenUp(const QString& question)
+{
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
+            return false;
+    }
 }
 
 }  // namespace charges

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace itemgrid {
 class ItemEntryGrid;
-}
+class ItemGridModel;
+}  // namespace itemgrid
 
 // What the windows that post charges from an entry grid (Post Charges, Receivable Update) do alike with
-// its lines; each window keeps its own questions and the checks it alone makes.
+// its lines and before their saves; each window keeps its own questions and the checks it alone makes.
 namespace charges {
 
 // The line taken out once the user agreed: a lone line is emptied from its department on (it keeps its
@@ -17,5 +20,13 @@ void RemoveEntryLine(itemgrid::ItemEntryGrid& entry, int row);
 // the same item twice. True when the lines may be saved. With `loneLineUnread` a grid of one line is not
 // read, and so counts as blank.
 bool EntryLinesSavable(itemgrid::ItemEntryGrid& entry, bool loneLineUnread);
+
+// Where entry asks a medicine's dosage (the switch), every pharmacy line must hold one; the first without
+// is named in a refusal. With `blankIsNone` a dosage of blanks counts as none.
+bool DosagesGiven(const itemgrid::ItemGridModel& grid, bool blankIsNone);
+
+// The user validation shown until someone signs; each time it closes unsigned the question is asked, and
+// No gives up. True when someone signed.
+bool SignedOrGivenUp(const QString& question);
 
 }  // namespace charges

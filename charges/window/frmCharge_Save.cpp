@@ -63,15 +63,8 @@ bool frmCharge::ValidateSlipSaver()
     auto& dialogs = session::App().dialogs;
     dialogs.ValidationRemarks.clear();
     dialogs.SupervisorEmployeeCode.clear();
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")) !=
-            ui::Button::Yes)
-            return false;
-    }
+    if (!SignedOrGivenUp(QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")))
+        return false;
     if (!modGlobals::HasUserRight(modGlobals::Rights::PostCharges, dialogs.ValidatedEmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, modGlobals::FindUserRight(modGlobals::Rights::PostCharges)->refusals.value(0));
         return false;
@@ -102,19 +95,7 @@ bool frmCharge::ConfirmSlipApproval()
 // one: without the dosage column nothing could ever fill it, and no medicine could be posted at all.
 bool frmCharge::DosageIdsComplete()
 {
-    if (!session::Switches().ShowDosagePostMedicines())
-        return true;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
-            grid.TextMatrix(row, col::DosageId).isEmpty()) {
-            ui::Notify(ui::Icon::Critical, kNotification,
-                       QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
-                           QStringLiteral(" is empty. The system can't process the specified item."));
-            return false;
-        }
-    }
-    return true;
+    return DosagesGiven(entry->Grid(), false);
 }
 
 SlipPostingInput frmCharge::SlipInput() const

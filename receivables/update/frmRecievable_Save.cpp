@@ -65,16 +65,8 @@ bool frmRecievable::CheckLateChargesBeforeSave()
 // The person who signs the slip, asked again until someone signs or the user gives up.
 bool frmRecievable::ValidateLateChargeSaver()
 {
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?")) !=
-            ui::Button::Yes)
-            return false;
-    }
+    return charges::SignedOrGivenUp(
+        QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"));
 }
 
 // Every medicine line needs its dosage before anything of the slip is written, where entry asks for one;
@@ -82,18 +74,7 @@ bool frmRecievable::ValidateLateChargeSaver()
 // here would refuse every medicine.
 bool frmRecievable::LateDosagesComplete()
 {
-    if (!session::Switches().ShowDosagePostMedicines())
-        return true;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
-            grid.TextMatrix(row, col::DosageId).trimmed().isEmpty()) {
-            TellSave(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
-                                         QStringLiteral(" is empty. The system can't process the specified item."));
-            return false;
-        }
-    }
-    return true;
+    return charges::DosagesGiven(entry->Grid(), true);
 }
 
 charges::SlipPostingInput frmRecievable::LateChargeInput() const
