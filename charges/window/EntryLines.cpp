@@ -1,7 +1,10 @@
 #include "charges/window/EntryLines.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/ui/FormConstants.h"
@@ -83,6 +86,26 @@ bool DosagesGiven(const itemgrid::ItemGridModel& grid, bool blankIsNone)
         }
     }
     return true;
+}
+
+bool VerifiedTrueAndCorrect(const QString& closing)
+{
+    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
+                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
+                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving ") +
+                          closing) == ui::Button::Yes;
+}
+
+QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list)
+{
+    auto* frame = new QGroupBox(QStringLiteral("Department Codes"), window);
+    list = new QTreeWidget(frame);
+    list->setObjectName(QStringLiteral("lvwDepartments"));
+    list->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
+    list->setRootIsDecorated(false);
+    list->setColumnWidth(0, 50);
+    (new QVBoxLayout(frame))->addWidget(list);
+    return frame;
 }
 
 bool SignedOrGivenUp(const QString& question)

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+class QGroupBox;
+class QTreeWidget;
+class QWidget;
+
 namespace itemgrid {
 class ItemEntryGrid;
 class ItemGridModel;
@@ -24,6 +28,13 @@ bool EntryLinesSavable(itemgrid::ItemEntryGrid& entry, bool loneLineUnread);
 // Where entry asks a medicine's dosage (the switch), every pharmacy line must hold one; the first without
 // is named in a refusal. With `blankIsNone` a dosage of blanks counts as none.
 bool DosagesGiven(const itemgrid::ItemGridModel& grid, bool blankIsNone);
+
+// "Please verify that the item(s) entered are true and correct. ..." with the window's own closing words
+// ("these charges?", "this charge(s)?"): true for Yes.
+bool VerifiedTrueAndCorrect(const QString& closing);
+
+// The frame "Department Codes" with its list of codes and names (lvwDepartments) beside the entry grid.
+QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list);
 
 // The user validation shown until someone signs; each time it closes unsigned the question is asked, and
 // No gives up. True when someone signed.

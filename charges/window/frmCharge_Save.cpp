@@ -50,10 +50,7 @@ bool frmCharge::CheckSlipBeforeSave()
     // A slip of one line is not read: it counts as blank.
     if (!EntryLinesSavable(*entry, true))
         return false;
-    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
-                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
-                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these "
-                                     "charges?")) == ui::Button::Yes;
+    return VerifiedTrueAndCorrect(QStringLiteral("these charges?"));
 }
 
 // The person who signs the slip, asked again until someone signs or the user gives up; that person, not

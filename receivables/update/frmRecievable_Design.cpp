@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "receivables/update/frmRecievable.h"
 
@@ -140,13 +141,7 @@ void frmRecievable::BuildLayout()
     underList->addWidget(cmdOption[0]);
     underList->addWidget(cmdOption[1]);
 
-    fradept = new QGroupBox(QStringLiteral("Department Codes"), this);
-    lvwDepartments = new QTreeWidget(fradept);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setColumnWidth(0, 50);
-    (new QVBoxLayout(fradept))->addWidget(lvwDepartments);
+    fradept = charges::DepartmentCodesFrame(this, lvwDepartments);
     fradept->setMinimumWidth(220);
 
     mshflexPackageItems = new QTableWidget(this);

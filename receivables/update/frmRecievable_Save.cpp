@@ -56,10 +56,7 @@ bool frmRecievable::CheckLateChargesBeforeSave()
     }
     if (!charges::EntryLinesSavable(*entry, false))
         return false;
-    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
-                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
-                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "
-                                     "charge(s)?")) == ui::Button::Yes;
+    return charges::VerifiedTrueAndCorrect(QStringLiteral("this charge(s)?"));
 }
 
 // The person who signs the slip, asked again until someone signs or the user gives up.
