@@ -53,4 +53,20 @@ int WriteAdjustmentRemarks(db::Connection& conn, const QString& IDNo, const QStr
     return conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = ? WHERE IDNum = ?"), {remarks, IDNo});
 }
 
+bool IsPackageRevenue(const QString& revenueId)
+{
+    return !session::Db()
+                .Open(QStringLiteral("SELECT TOP 1 1 FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = ? AND isPackage = 1"),
+                      {revenueId.trimmed()})
+                .Eof();
+}
+
+db::Recordset PackageStockItems(const QString& packageId)
+{
+    return session::Db().Open(QStringLiteral("SELECT RevenueID, SummaryCode, ItemID, Quantity, ISNULL(Amount, 0) AS Amount, LocationID, "
+                                             "PackageID FROM BUILD_FILE..tbCoPackageItems "
+                                             "WHERE PackageID = ? AND NOT ISNULL(LocationID, '') = ''"),
+                              {packageId.trimmed()});
+}
+
 }  // namespace receivables::data

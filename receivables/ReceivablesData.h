@@ -41,4 +41,10 @@ QString ReadAdjustmentRemarks(const QString& IDNo);
 // Stores the remarks as given; answers the rows changed (0 for a visit without an ER master row).
 int WriteAdjustmentRemarks(db::Connection& conn, const QString& IDNo, const QString& remarks);
 
+// Whether the department is one of packages (BUILD_FILE..tbCoRevenueCode's isPackage).
+bool IsPackageRevenue(const QString& revenueId);
+// The items of a package that have a stock location: RevenueID, SummaryCode, ItemID, Quantity, Amount (0
+// where none is kept), LocationID and PackageID, in the catalogue's order.
+db::Recordset PackageStockItems(const QString& packageId);
+
 }  // namespace receivables::data

@@ -9,12 +9,15 @@
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/CheckValues.h"
+#include "session/checks/InventoryLookups.h"
 #include "session/checks/RateLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
+#include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {
@@ -77,7 +80,7 @@ std::optional<ItemLookup::Line> ItemLookup::Begin()
     Line line;
     line.row = grid_.Row();
     const QString stored = Cells().TextMatrix(line.row, v_.col.department);
-    if (!grid_.IsDepartmentCode(stored))
+    if (!grid_.IsDepartmentCode(v_.departmentTrimmed ? stored.trimmed() : stored))
         return std::nullopt;
     line.dept = stored.trimmed();
     session::Checks().InventoryLocationID.clear();
@@ -91,6 +94,37 @@ std::optional<ItemLookup::Line> ItemLookup::Begin()
     return line;
 }
 
+Entry ItemLookup::Run(const KindWork& work)
+{
+    const std::optional<Line> line = Begin();
+    if (!line)
+        return Entry::MoveOn;
+    switch (line->kind) {
+    case pricing::ItemKind::Stock:
+        return work.stock(*this, *line);
+    case pricing::ItemKind::HeartStation:
+        return (work.heartStation ? work.heartStation : work.service)(*this, *line);
+    case pricing::ItemKind::Doctor:
+        return work.doctor(*this, *line);
+    case pricing::ItemKind::OtherRevenue:
+        break;
+    }
+    return work.service(*this, *line);
+}
+
+const DrugCatalog::DrugRecord* ItemLookup::StockLine(const Line& line, const QString& idNum)
+{
+    const QString location = session::Checks().InventoryLocationID;
+    const DrugCatalog::DrugRecord* drug = FindDrug(line.row, location);
+    if (!drug || OutsidePNF(location, idNum))
+        return nullptr;
+    pricing::ChargeItem item = DrugItem(line.dept, *drug, location);
+    item.hasInventoryLocation = true;  // the stock path is taken only for a department with a location
+    WriteDrug(line.row, *drug, location, v_.price(item));
+    WriteARCode(line.row, line.dept);
+    return drug;
+}
+
 DrugCatalog::DrugRecord* ItemLookup::FindDrug(int row, const QString& location)
 {
     auto& app = session::App();
@@ -98,9 +132,11 @@ DrugCatalog::DrugRecord* ItemLookup::FindDrug(int row, const QString& location)
     if (modGlobals::checks::LeadingNumber(code) <= 0) {
         code = app.components.DrugList->ShowList(*grid_.txtEntry, false, location);
         grid_.txtEntry->setText(code);
-        if (code.isEmpty())
+        if (code.isEmpty() && !v_.closedListLookedUp)
             return nullptr;  // the list closed without a choice
     }
+    if (v_.refusedBeforeSearch && v_.refusedBeforeSearch(row, code))
+        return nullptr;
     DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
     if (!drug.SearchDrug(code, location, v_.drugVisit ? v_.drugVisit() : QString())) {
         Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
@@ -117,6 +153,9 @@ DrugCatalog::DrugRecord* ItemLookup::FindDrug(int row, const QString& location)
         return true;
     };
     if (v_.stockCheckedBeforeDuplicate && noStock())
+        return nullptr;
+    grid_.txtEntry->setText(drug.DrugCode);
+    if (v_.postedToday && v_.postedToday(drug.DrugCode))
         return nullptr;
     if (Repeated(drug.DrugCode, v_.sameStock)) {
         Cells().SetTextMatrix(row, v_.col.description, {});
@@ -191,10 +230,32 @@ std::optional<double> ItemLookup::PickDoctorFee(int row, bool& noRows)
     noRows = !fees.SearchRecord();
     if (noRows) {
         Refuse(ui::Icon::Critical, QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kContactEDP);
-        ClearLine(row);
+        ClearLine(row, v_.doctorClearedFrom >= 0 ? v_.doctorClearedFrom : v_.clearedFrom);
         return std::nullopt;
     }
     return frmDoctorsFee::Pick();
+}
+
+Entry ItemLookup::DoctorLine(const Line& line)
+{
+    const int row = line.row;
+    const std::optional<FoundItem> doctor = FindDoctor(row);
+    if (!doctor)
+        return Entry::Stop;
+    pricing::ChargeItem item;
+    item.revenueId = Cells().TextMatrix(row, v_.col.department);
+    item.itemCode = doctor->code.trimmed();
+    if (modGlobals::DoctorHasBillRate(doctor->code.trimmed()) || !session::SiteSettings().IsShowAmount) {
+        bool noRows = false;
+        const std::optional<double> picked = PickDoctorFee(row, noRows);
+        if (noRows || (!picked && v_.feeListClosedStops))
+            return Entry::Stop;
+        // Closed without a pick, where that does not stop: no fee, never an earlier doctor's.
+        const double fee = picked.value_or(0);
+        item.pickDoctorFee = [fee] { return fee; };
+    }
+    WritePrice(row, v_.price(item));
+    return ZeroPriceCheck(row);
 }
 
 void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity)
@@ -210,6 +271,8 @@ void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool
         m.SetTextMatrix(row, v_.col.fixedRate, price.fixRate);
     if (v_.col.markUpText >= 0)
         m.SetTextMatrix(row, v_.col.markUpText, price.markUpText);
+    if (v_.col.unused >= 0)
+        m.SetTextMatrix(row, v_.col.unused, {});
 }
 
 void ItemLookup::WriteARCode(int row, const QString& dept)
@@ -227,13 +290,72 @@ Entry ItemLookup::ZeroPriceCheck(int row)
     return Entry::Stop;
 }
 
-void ItemLookup::ClearLine(int row)
+void ItemLookup::ClearLine(int row) { ClearLine(row, v_.clearedFrom); }
+
+void ItemLookup::ClearLine(int row, int from)
 {
-    Cells().BlankLine(row, v_.clearedFrom);
+    Cells().BlankLine(row, from);
     grid_.txtEntry->clear();
+    MoveTo(row, v_.col.department);
+}
+
+void ItemLookup::MoveTo(int row, int column)
+{
+    if (v_.boxPutBack) {
+        grid_.SetCurrentCell(row, column);
+        grid_.PutTextBox(column, row);
+        return;
+    }
     grid_.txtEntry->hide();
-    grid_.SetCurrentCell(row, v_.col.department);
+    grid_.SetCurrentCell(row, column);
     grid_.mshflexEntry_EnterCell();
+}
+
+bool ItemLookup::OutsidePNF(const QString& location, const QString& idNum)
+{
+    if (!session::Switches().CheckPNF() || grid_.txtEntry->text().isEmpty() ||
+        modGlobals::GetLocationInventoryType(location) == QLatin1String("C") || modGlobals::IsPNFItem(grid_.txtEntry->text()) ||
+        !modGlobals::IsCF4Required(idNum))
+        return false;
+    if (session::Switches().NoPNFByPass()) {
+        Refuse(ui::Icon::Information, QStringLiteral("Item is not under PNF list."));
+        return true;
+    }
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                      QStringLiteral("Item is not under PNF list. Would you like to continue?")) != ui::Button::Yes;
+}
+
+bool ItemLookup::DosageRefused(int row, const QString& dept, const QString& drugName, double stockOnHand)
+{
+    if (!session::Switches().ShowDosagePostMedicines() || !modGlobals::IsPharmacyStockRevenue(dept))
+        return false;
+    auto& m = Cells();
+    CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+    // The cursor goes back to the item; the window that places the box itself puts it there too.
+    const auto backToItem = [&] {
+        grid_.SetCurrentCell(row, v_.col.itemCode);
+        if (v_.boxPutBack)
+            grid_.PutTextBox(v_.col.itemCode, row);
+    };
+    if (search.SearchListing(QString(), CodeFinder::kDosages)) {
+        m.SetTextMatrix(row, v_.col.dosageId, search.DosageRecord.ResultCode);
+        // The dosage's frequency becomes the quantity; the amount stays as the item's price gave it.
+        m.SetTextMatrix(row, v_.col.quantity, PlainNumberText(search.DosageRecord.Frequency));
+        if (session::SiteSettings().AllowZeroOnHand && stockOnHand < search.DosageRecord.Frequency) {
+            Refuse(ui::Icon::Critical,
+                   QStringLiteral("There is no stock left for ") + drugName + QStringLiteral(". The system can't process the specified item."));
+            m.BlankLine(row, v_.col.itemCode);
+            grid_.txtEntry->clear();
+            backToItem();
+            return true;
+        }
+    } else if (m.TextMatrix(row, v_.col.dosageId).isEmpty()) {
+        Refuse(ui::Icon::Critical,
+               QStringLiteral("DOSAGE ID for ") + drugName + QStringLiteral(" is empty. The system can't process the specified item."));
+        backToItem();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace charges

@@ -36,6 +36,8 @@ struct LookupColumns {
     int basePrice = -1;
     int fixedRate = -1;
     int markUpText = -1;
+    int unused = -1;    // emptied whenever a look-up prices the line
+    int dosageId = -1;  // the dosage a pharmacy line is asked for
 };
 
 struct ItemLookupVariant {
@@ -57,6 +59,26 @@ struct ItemLookupVariant {
     QString zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero! ");
     // What a refusal that empties the line leaves: from this column on, the cursor back on the department.
     int clearedFrom = 0;
+
+    // The department is told by its trimmed text (a typed "PH " is the pharmacy).
+    bool departmentTrimmed = false;
+    // A code picked or typed for a drug or supply that the window refuses before it is looked up (its own
+    // message shown, its cells emptied); true stops the look-up.
+    std::function<bool(int row, const QString& code)> refusedBeforeSearch;
+    // Asked of a drug or supply found, before the duplicate check: true (the user did not confirm an item
+    // posted earlier the same day) stops the look-up.
+    std::function<bool(const QString& code)> postedToday;
+    // The drug list closed without a pick is looked up all the same, and so refused as a code that does
+    // not exist.
+    bool closedListLookedUp = false;
+    // A doctor without fee rows empties the line from this column; -1: from clearedFrom.
+    int doctorClearedFrom = -1;
+    // A doctor's fee list closed without a pick stops the look-up, the line keeping what it held; otherwise
+    // the line is priced without a fee.
+    bool feeListClosedStops = true;
+    // A refusal puts the edit box back on the cell it moves to (PutTextBox) rather than entering that cell
+    // afresh; the dosage's refusals then place it too.
+    bool boxPutBack = false;
 };
 
 // One catalogue record the code search found, whatever its kind.
@@ -82,6 +104,17 @@ public:
     };
     std::optional<Line> Begin();
 
+    // Enter in the item column: Begin, then the window's work for the line's kind; nothing to do (MoveOn)
+    // when the line's department is not one of the list's. A kind without work of its own is a service.
+    struct KindWork {
+        using Work = std::function<itemgrid::Entry(ItemLookup&, const Line&)>;
+        Work stock = {};
+        Work heartStation = {};
+        Work doctor = {};
+        Work service = {};
+    };
+    itemgrid::Entry Run(const KindWork& work);
+
     // Drugs and supplies: the typed code, or the drug list when the text is no number; the search at the
     // location, then the inactive, stock and duplicate refusals in the variant's order. Nothing when refused
     // (its message shown) or the list closed without a choice.
@@ -89,6 +122,11 @@ public:
     // The drug's code, name, quantity 1, price, location and receivable code on the line.
     void WriteDrug(int row, const DrugCatalog::DrugRecord& drug, const QString& location, const pricing::ChargeLinePrice& price);
     pricing::ChargeItem DrugItem(const QString& dept, const DrugCatalog::DrugRecord& drug, const QString& location) const;
+
+    // A drug or supply line whole: the drug found at the location its department gave (FindDrug), held to
+    // the PNF list for the visit (OutsidePNF), priced by the variant and written with its receivable code.
+    // Nothing when refused.
+    const DrugCatalog::DrugRecord* StockLine(const Line& line, const QString& idNum);
 
     // The code search of a kind; the other revenue of `section` for kind 21. Nothing when unresolved.
     static std::optional<FoundItem> Search(const QString& text, qint32 kind, const QString& section = {});
@@ -101,6 +139,17 @@ public:
     // The fee list of a doctor kept with fee rows: the fee picked; nothing when the list was closed; a
     // doctor without fee rows is refused and the line emptied (noRows set).
     std::optional<double> PickDoctorFee(int row, bool& noRows);
+    // A doctor's line whole: the doctor found, the fee picked from the fee list where the doctor keeps fee
+    // rows or amounts are hidden (else the doctor's rate), priced by the variant, then the zero-price check.
+    itemgrid::Entry DoctorLine(const Line& line);
+
+    // The PNF check of the drug or supply in the edit box, where the switch asks it: an item outside the list, at a visit
+    // that needs the CF4, is refused, or taken only when the user agrees. True when refused.
+    bool OutsidePNF(const QString& location, const QString& idNum);
+    // The dosage of a pharmacy line, where the switch asks it: the dosage picked becomes the line's dosage
+    // and its frequency the quantity (the amount stays as priced); a frequency beyond the stock, or no
+    // dosage on a line that holds none, is refused. True when refused.
+    bool DosageRefused(int row, const QString& dept, const QString& drugName, double stockOnHand);
 
     // The quantity, unit price, amount and base price the price variant gave; the receivable code.
     void WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity = true);
@@ -110,6 +159,9 @@ public:
     itemgrid::Entry ZeroPriceCheck(int row);
     // The line emptied from the variant's column, the edit box emptied, the cursor on the department.
     void ClearLine(int row);
+    void ClearLine(int row, int from);
+    // The cursor moved to a cell of the line and the edit box put there, as the variant does it.
+    void MoveTo(int row, int column);
 
     // A refusal of the look-up, in the box every look-up message is shown in.
     static void Refuse(ui::Icon icon, const QString& text);

@@ -1,6 +1,8 @@
 #include "charges/window/PostedChargesModel.h"
 
 #include <QColor>
+#include <QTableView>
+#include <algorithm>
 
 #include "platform/db/Recordset.h"
 
@@ -88,6 +90,17 @@ QVariant PostedChargesModel::headerData(int section, Qt::Orientation orientation
     if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+int WholeTextWidth(const QTableView& view, int column, int atLeast)
+{
+    // Every row's date has the one length: the first row's, measured by the view's own delegate (padding
+    // included) and its grid line, stands for all, and no other row is read for it.
+    const QAbstractItemModel* model = view.model();
+    if (!model || model->rowCount() == 0)
+        return atLeast;
+    const int cell = view.sizeHintForIndex(model->index(0, column)).width() + (view.showGrid() ? 1 : 0);
+    return std::max(atLeast, cell);
 }
 
 }  // namespace charges

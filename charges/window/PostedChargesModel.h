@@ -5,6 +5,8 @@
 
 #include "platform/db/Recordset.h"
 
+class QTableView;
+
 namespace charges {
 
 // The charges posted to a visit as the posted list shows them: the rows are read once from the result and
@@ -55,5 +57,9 @@ private:
     int firstField_ = 0;  // the result's field shown in column 0 (never shown: the mark is)
     QStringList headings_;
 };
+
+// The width of a list's date column that shows the whole date and time, never less than the width the
+// list gives it: its width in twips was made for a narrower font.
+int WholeTextWidth(const QTableView& view, int column, int atLeast);
 
 }  // namespace charges

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "charges/window/ChargeData.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/dialogs/frmListPackage.h"
 #include "platform/ui/MsgBox.h"
@@ -151,6 +152,8 @@ void frmCharge::Get_Charges()
                               session::SiteSettings().IsShowAmount ? 2 * c1 + 60 : 0, 2 * c1 + 160, 2000, 3000, 0, 0};
     for (int column = 0; column < twips.size(); ++column)
         mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+    constexpr int kDateColumn = 7;
+    mshflexList->setColumnWidth(kDateColumn, WholeTextWidth(*mshflexList, kDateColumn, twips[kDateColumn] / kTwipsPerPixel));
     const bool empty = posted.RecordCount() == 0;
     mshflexList->setEnabled(!empty);
     txtMessage->setVisible(empty);
@@ -261,16 +264,7 @@ void frmCharge::DeleteLine()
     }
     if (!Yes(QStringLiteral("Are you sure to delete the request?")))
         return;
-    if (entry->Grid().Rows() < 3) {
-        entry->txtEntry->clear();
-        entry->Grid().BlankLine(row, 1);
-    } else {
-        entry->RemoveLine(row);
-        const int current = std::min(row, entry->Grid().Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
+    RemoveEntryLine(*entry, row);
 }
 
 void frmCharge::IgnoreAll()

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "charges/lookup/ItemLookup.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
@@ -147,17 +148,17 @@ private:
     void DeleteLine();
     void IgnoreAll();
 
-    // The look-ups of the item column, by kind; each answers what the grid does next.
-    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation);
-    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
-    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    // The look-ups of the item column, by kind, through the shared item look-up with this window's
+    // variant; each answers what the grid does next.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid);
+    itemgrid::Entry StockItem(ItemLookup& lookup, const ItemLookup::Line& line);
+    itemgrid::Entry ServiceItem(ItemLookup& lookup, const ItemLookup::Line& line, bool heartStation);
     bool RestrictedForOwnAccount(const QString& itemCode, const QString& dept);
+    // The same, and the line's item and description emptied when restricted.
+    bool RestrictedLine(itemgrid::ItemGridModel& cells, int row, const QString& itemCode);
     pricing::PricedVisit Visit() const;
     // Back over the cell: the box emptied and the column entered again.
     void ReenterColumn(itemgrid::ItemEntryGrid& grid, int row, int column);
-    // A row cleared from `first` on and the cursor on its department.
-    void ClearRowFrom(itemgrid::ItemEntryGrid& grid, int row, int first);
 
     pricing::AdmissionTypeMarkUp admissionType_;
     bool psiOxygenFlag_ = false;

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/window/TickMarkDelegate.h"
 #include "charges/window/frmCharge.h"
@@ -34,13 +35,7 @@ void frmCharge::BuildLayout()
     setObjectName(QStringLiteral("frmCharge"));
     setWindowTitle(QStringLiteral("Post Charges"));
 
-    fradept = new QGroupBox(QStringLiteral("Department Codes"), this);
-    lvwDepartments = new QTreeWidget(fradept);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setColumnWidth(0, 50);
-    (new QVBoxLayout(fradept))->addWidget(lvwDepartments);
+    fradept = DepartmentCodesFrame(this, lvwDepartments);
 
     frame3 = new QGroupBox(this);
     txtPatient = HeaderBox(frame3, "txtPatient");

@@ -1,22 +1,20 @@
 // Enter in the item column of Post Charges: the department's kind chooses the look-up (drugs and
 // supplies from the inventory, services and heart-station exams from the code search, doctors' fees),
-// and the found item becomes a priced line.
+// and the found item becomes a priced line. The steps are the shared item look-up's; what is this
+// window's own (the restriction of a cash-basis account, the item posted earlier today, its words and
+// columns) is its variant.
 #include <QLineEdit>
 
 #include "charges/window/ChargeData.h"
-#include "charges/ChargeGlobals.h"
 #include "charges/window/frmCharge.h"
-#include "charges/dialogs/frmDoctorsFee.h"
 #include "charges/dialogs/frmMarkUp.h"
 #include "components/codes/CodeFinder.h"
 #include "components/drugs/DrugCatalog.h"
-#include "components/drugs/DrugLists.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
-#include "session/checks/InventoryLookups.h"
+#include "session/checks/CheckValues.h"
 #include "session/checks/RateLookups.h"
 #include "session/checks/RequestChecks.h"
-#include "session/checks/ValueConversions.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/pricing/PostChargesPrice.h"
@@ -24,7 +22,6 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/checks/CheckValues.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {
@@ -35,14 +32,6 @@ namespace col = itemgrid::postcharges;
 using itemgrid::Entry;
 
 using ui::kNotification;
-const QString kContactEDP = QStringLiteral("\r\nPlease contact EDP for further assistance.");
-
-using modGlobals::checks::PlainNumberText;
-using modGlobals::checks::LeadingNumber;
-
-void Refuse(ui::Icon icon, const QString& text) { ui::Notify(icon, kNotification, text); }
-
-QString ARCode(const QString& dept) { return modGlobals::GetARCode(dept, QStringLiteral("ERM"), QStringLiteral("1")); }
 
 }  // namespace
 
@@ -60,12 +49,6 @@ void frmCharge::ReenterColumn(itemgrid::ItemEntryGrid& grid, int row, int column
     grid.mshflexEntry_EnterCell();
 }
 
-void frmCharge::ClearRowFrom(itemgrid::ItemEntryGrid& grid, int row, int first)
-{
-    grid.Grid().BlankLine(row, first);
-    ReenterColumn(grid, row, col::Department);
-}
-
 bool frmCharge::RestrictedForOwnAccount(const QString& itemCode, const QString& dept)
 {
     if (session::App().site.SiteCode != QLatin1String("JXP") || !session::Switches().ERUnrestrictedCharging() ||
@@ -78,229 +61,96 @@ bool frmCharge::RestrictedForOwnAccount(const QString& itemCode, const QString& 
     return true;
 }
 
-Entry frmCharge::ItemEntered(itemgrid::ItemEntryGrid& grid)
+bool frmCharge::RestrictedLine(itemgrid::ItemGridModel& cells, int row, const QString& itemCode)
 {
-    const int row = grid.Row();
-    const QString column1 = grid.Grid().TextMatrix(row, col::Department);
-    if (!grid.IsDepartmentCode(column1))
-        return Entry::MoveOn;
-    const QString dept = column1.trimmed();
-    // Each look-up starts from nothing: a department without a location must not inherit the last one's.
-    session::Checks().InventoryLocationID.clear();
-    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
-                                                      txtId->text().trimmed());
-    const bool hasLocation = modGlobals::GetRevenueLocation(dept);
-    switch (pricing::KindOfDepartment(column1, hasLocation)) {
-    case pricing::ItemKind::Stock:
-        return StockItem(grid, row, dept);
-    case pricing::ItemKind::HeartStation:
-        return ServiceItem(grid, row, dept, true);
-    case pricing::ItemKind::Doctor:
-        return DoctorItem(grid, row);
-    case pricing::ItemKind::OtherRevenue:
-        break;
-    }
-    return ServiceItem(grid, row, dept, false);
+    if (!RestrictedForOwnAccount(itemCode, cells.TextMatrix(row, col::Department)))
+        return false;
+    cells.SetTextMatrix(row, col::ItemCode, {});
+    cells.SetTextMatrix(row, col::Description, {});
+    return true;
 }
 
-Entry frmCharge::StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept)
+ItemLookup frmCharge::Lookup(itemgrid::ItemEntryGrid& grid)
 {
-    auto& app = session::App();
-    auto& m = grid.Grid();
-    const QString location = session::Checks().InventoryLocationID;
-    QString code = grid.txtEntry->text();
-    if (LeadingNumber(code) <= 0) {
-        code = app.components.DrugList->ShowList(*grid.txtEntry, false, location);
-        grid.txtEntry->setText(code);
-        if (code.isEmpty())
-            return Entry::Stop;
-    }
-    if (RestrictedForOwnAccount(code, m.TextMatrix(row, col::Department))) {
-        m.SetTextMatrix(row, col::ItemCode, {});
-        m.SetTextMatrix(row, col::Description, {});
-        return Entry::Stop;
-    }
-    DrugCatalog::DrugRecord& drug = app.components.DrugItem->Drug;
-    const bool byVisit = app.site.SiteCode == QLatin1String("JXP") ? InventorySwitch89 : session::Switches().InventoryRoomClassRate();
-    if (!drug.SearchDrug(code, location, byVisit ? txtId->text().trimmed() : QString())) {
-        Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
-        return Entry::Stop;
-    }
-    // An inactive item is refused however it was found, typed or picked from the list.
-    if (drug.Status) {
-        Refuse(ui::Icon::Warning, QStringLiteral("Record is inactive. Please check build file of items."));
-        return Entry::Stop;
-    }
-    if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
-        Refuse(ui::Icon::Critical, drug.DrugName + QStringLiteral(" has no stocks left. The system can't process the specified item."));
-        return Entry::Stop;
-    }
-    grid.txtEntry->setText(drug.DrugCode);
-    if (modGlobals::ConfirmItemPostedToday(txtId->text(), drug.DrugCode, dept))
-        return Entry::Stop;
-    if (grid.Check_Code(drug.DrugCode)) {
-        Refuse(ui::Icon::Information, QStringLiteral("Can't charge the same medicine or supply."));
-        m.SetTextMatrix(row, col::Description, {});
-        return Entry::Stop;
-    }
-    if (session::Switches().CheckPNF() && !grid.txtEntry->text().isEmpty() &&
-        modGlobals::GetLocationInventoryType(location) != QLatin1String("C") && !modGlobals::IsPNFItem(drug.DrugCode) &&
-        modGlobals::IsCF4Required(txtId->text().trimmed())) {
-        if (session::Switches().NoPNFByPass()) {
-            Refuse(ui::Icon::Information, QStringLiteral("Item is not under PNF list."));
-            return Entry::Stop;
-        }
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Item is not under PNF list. Would you like to continue?")) != ui::Button::Yes)
-            return Entry::Stop;
-    }
-    pricing::ChargeItem item;
-    item.revenueId = dept;
-    item.itemCode = drug.DrugCode;
-    item.hasInventoryLocation = true;
-    item.sellingPriceIn = drug.Invent.SellingPriceIn;
-    item.sellingPriceOut = drug.Invent.SellingPriceOut;
-    item.locationId = location;
-    const pricing::ChargeLinePrice price =
-        pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::ItemCode, drug.DrugCode);
-    m.SetTextMatrix(row, col::Description,
-                    session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.amount));
-    m.SetTextMatrix(row, col::Location, location);
-    m.SetTextMatrix(row, col::ARCode, ARCode(dept));
-    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.basePrice));
-    m.SetTextMatrix(row, col::Unused, {});
+    ItemLookupVariant v;
+    v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
+             .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
+             .basePrice = col::BasePrice, .fixedRate = col::FixedRate, .unused = col::Unused, .dosageId = col::DosageId};
+    v.kindOf = pricing::KindOfDepartment;
+    v.price = [visit = Visit()](const pricing::ChargeItem& item) {
+        return pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    };
+    v.drugVisit = [this] {
+        const bool byVisit =
+            session::App().site.SiteCode == QLatin1String("JXP") ? InventorySwitch89 : session::Switches().InventoryRoomClassRate();
+        return byVisit ? txtId->text().trimmed() : QString();
+    };
+    v.refusedBeforeSearch = [this, &grid](int row, const QString& code) { return RestrictedLine(grid.Grid(), row, code); };
+    v.postedToday = [this, &grid](const QString& code) {
+        return modGlobals::ConfirmItemPostedToday(txtId->text(), code, grid.Grid().TextMatrix(grid.Row(), col::Department).trimmed());
+    };
+    v.sameStock = QStringLiteral("Can't charge the same medicine or supply.");
+    v.zeroPrice = QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! ");
+    v.clearedFrom = col::Number;
+    v.doctorClearedFrom = col::Department;
+    return ItemLookup(std::move(v), grid);
+}
 
-    if (session::Switches().ShowDosagePostMedicines() && modGlobals::IsPharmacyStockRevenue(m.TextMatrix(row, col::Department))) {
-        CodeFinder::clsCodeSearch& search = *app.components.CodeSearch;
-        if (search.SearchListing(QString(), CodeFinder::kDosages)) {
-            m.SetTextMatrix(row, col::DosageId, search.DosageRecord.ResultCode);
-            m.SetTextMatrix(row, col::Quantity, PlainNumberText(search.DosageRecord.Frequency));
-            if (session::SiteSettings().AllowZeroOnHand && drug.Invent.StockOnHand < search.DosageRecord.Frequency) {
-                Refuse(ui::Icon::Critical, QStringLiteral("There is no stock left for ") + drug.DrugName +
-                                               QStringLiteral(". The system can't process the specified item."));
-                m.BlankLine(row, col::ItemCode);
-                grid.txtEntry->clear();
-                grid.SetCurrentCell(row, col::ItemCode);
-                return Entry::Stop;
-            }
-        } else if (m.TextMatrix(row, col::DosageId).isEmpty()) {
-            Refuse(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + drug.DrugName +
-                                           QStringLiteral(" is empty. The system can't process the specified item."));
-            grid.SetCurrentCell(row, col::ItemCode);
-            return Entry::Stop;
-        }
-    }
+Entry frmCharge::ItemEntered(itemgrid::ItemEntryGrid& grid)
+{
+    // The admission-type mark-up is the visit's as it stands now.
+    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
+                                                      txtId->text().trimmed());
+    using Line = ItemLookup::Line;
+    return Lookup(grid).Run({.stock = [this](ItemLookup& lookup, const Line& line) { return StockItem(lookup, line); },
+                             .heartStation = [this](ItemLookup& lookup, const Line& line) { return ServiceItem(lookup, line, true); },
+                             .doctor = [](ItemLookup& lookup, const Line& line) { return lookup.DoctorLine(line); },
+                             .service = [this](ItemLookup& lookup, const Line& line) { return ServiceItem(lookup, line, false); }});
+}
+
+Entry frmCharge::StockItem(ItemLookup& lookup, const ItemLookup::Line& line)
+{
+    const DrugCatalog::DrugRecord* drug = lookup.StockLine(line, txtId->text().trimmed());
+    if (!drug ||
+        lookup.DosageRefused(line.row, lookup.Cells().TextMatrix(line.row, col::Department), drug->DrugName, drug->Invent.StockOnHand))
+        return Entry::Stop;
     return Entry::MoveOn;
 }
 
-Entry frmCharge::ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept, bool heartStation)
+Entry frmCharge::ServiceItem(ItemLookup& lookup, const ItemLookup::Line& line, bool heartStation)
 {
-    auto& app = session::App();
-    auto& m = grid.Grid();
-    CodeFinder::clsCodeSearch& search = *app.components.CodeSearch;
-    if (!heartStation)
-        search.OtherSectionID = dept;
-    if (!search.SearchListing(grid.txtEntry->text().trimmed(), heartStation ? CodeFinder::kHeartStation : CodeFinder::kOtherRevenues))
+    const int row = line.row;
+    auto& grid = lookup.Grid();
+    auto& m = lookup.Cells();
+    const std::optional<FoundItem> found =
+        ItemLookup::Search(grid.txtEntry->text().trimmed(), heartStation ? CodeFinder::kHeartStation : CodeFinder::kOtherRevenues, line.dept);
+    if (!found)
         return Entry::Stop;
-    const CodeFinder::Rates record = heartStation ? CodeFinder::Rates(search.HSExamRecord) : CodeFinder::Rates(search.OtherRevenueRecord);
-    const QString code = heartStation ? search.HSExamRecord.ResultCode : search.OtherRevenueRecord.ResultCode;
-    const QString name = heartStation ? search.HSExamRecord.HSExam : search.OtherRevenueRecord.OtherRevenue;
-    grid.txtEntry->setText(code);
-    if (modGlobals::ConfirmItemPostedToday(txtId->text(), code, dept))
+    grid.txtEntry->setText(found->code);
+    if (modGlobals::ConfirmItemPostedToday(txtId->text(), found->code, line.dept))
         return Entry::Stop;
-    const auto restricted = [&] {
-        if (!RestrictedForOwnAccount(code, m.TextMatrix(row, col::Department)))
-            return false;
-        m.SetTextMatrix(row, col::ItemCode, {});
-        m.SetTextMatrix(row, col::Description, {});
-        return true;
-    };
     // A heart-station exam is tested for the restriction before the duplicate, a service after it.
-    if (heartStation && restricted())
+    if (heartStation && RestrictedLine(m, row, found->code))
         return Entry::Stop;
-    if (grid.Check_Code(code)) {
-        Refuse(ui::Icon::Information,
-               heartStation ? QStringLiteral("Can't charge the same service.") : QStringLiteral("Can't charge the same Service."));
+    if (lookup.Repeated(found->code,
+                        heartStation ? QStringLiteral("Can't charge the same service.") : QStringLiteral("Can't charge the same Service.")))
         return Entry::Stop;
-    }
-    m.SetTextMatrix(row, col::ItemCode, code);
-    m.SetTextMatrix(row, col::Description, name);
-    if (!heartStation && restricted())
+    m.SetTextMatrix(row, col::ItemCode, found->code);
+    m.SetTextMatrix(row, col::Description, found->name);
+    if (!heartStation && RestrictedLine(m, row, found->code))
         return Entry::Stop;
 
     pricing::ChargeItem item;
-    item.revenueId = dept;
-    item.itemCode = code;
-    item.record = record;
+    item.revenueId = line.dept;
+    item.itemCode = found->code;
+    item.record = found->rates;
     item.askMarkUp = [] { return frmMarkUp::Ask(); };
-    const pricing::ChargeLinePrice price =
-        pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::ARCode, ARCode(dept));
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
-    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.basePrice));
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.amount));
-    m.SetTextMatrix(row, col::Unused, {});
-    if (!heartStation && dept == QLatin1String("ER"))
+    const pricing::ChargeLinePrice price = lookup.Variant().price(item);
+    lookup.WriteARCode(row, line.dept);
+    lookup.WritePrice(row, price);
+    if (!heartStation && line.dept == QLatin1String("ER"))
         m.SetTextMatrix(row, col::MarkUp, price.markUpText);
-    m.SetTextMatrix(row, col::FixedRate, price.fixRate);
-    return ZeroPriceCheck(grid, row);
-}
-
-Entry frmCharge::DoctorItem(itemgrid::ItemEntryGrid& grid, int row)
-{
-    auto& app = session::App();
-    auto& m = grid.Grid();
-    CodeFinder::clsCodeSearch& search = *app.components.CodeSearch;
-    if (!search.SearchListing(grid.txtEntry->text(), CodeFinder::kDoctors))
-        return Entry::Stop;
-    const QString code = search.DoctorRecord.ResultCode;
-    grid.txtEntry->setText(code);
-    m.SetTextMatrix(row, col::ItemCode, code);
-    m.SetTextMatrix(row, col::Description,
-                    search.DoctorRecord.LastName.trimmed() + QStringLiteral(", ") + search.DoctorRecord.FirstName.trimmed());
-    m.SetTextMatrix(row, col::Quantity, QStringLiteral("1"));
-
-    pricing::ChargeItem item;
-    item.revenueId = m.TextMatrix(row, col::Department);
-    item.itemCode = code.trimmed();
-    const bool byRate = !modGlobals::DoctorHasBillRate(code.trimmed()) && session::SiteSettings().IsShowAmount;
-    if (!byRate) {
-        frmDoctorsFee& fees = frmDoctorsFee::Instance();
-        fees.DoctorCode = code;
-        fees.DoctorName = m.TextMatrix(row, col::Description);
-        if (!fees.SearchRecord()) {
-            Refuse(ui::Icon::Critical, QStringLiteral("No Record(s) found in the Doctor's Fee table! ") + kContactEDP);
-            grid.txtEntry->clear();
-            ClearRowFrom(grid, row, col::Department);
-            return Entry::Stop;
-        }
-        // Closed without a pick: the line keeps what it held and the cursor stays on the doctor.
-        const std::optional<double> fee = frmDoctorsFee::Pick();
-        if (!fee)
-            return Entry::Stop;
-        item.pickDoctorFee = [fee] { return *fee; };
-    }
-    const pricing::ChargeLinePrice price =
-        pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), Visit(), item);
-    m.SetTextMatrix(row, col::UnitPrice, PlainNumberText(price.unitPrice));
-    m.SetTextMatrix(row, col::Amount, PlainNumberText(price.unitPrice));
-    m.SetTextMatrix(row, col::BasePrice, PlainNumberText(price.unitPrice));
-    m.SetTextMatrix(row, col::Unused, {});
-    return ZeroPriceCheck(grid, row);
-}
-
-Entry frmCharge::ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row)
-{
-    if (LeadingNumber(grid.Grid().TextMatrix(row, col::UnitPrice)) > 0 || session::SiteSettings().IsShowAmount)
-        return Entry::MoveOn;
-    Refuse(ui::Icon::Critical, QStringLiteral("Record(s) indicate that the amount of the item is zero(0)! ") + kContactEDP);
-    ClearRowFrom(grid, row, col::Number);
-    return Entry::Stop;
+    return lookup.ZeroPriceCheck(row);
 }
 
 }  // namespace charges

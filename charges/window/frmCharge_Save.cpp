@@ -10,6 +10,7 @@
 #include "charges/dialogs/ApprovalStep.h"
 #include "charges/posting/ChargeSlipPrint.h"
 #include "charges/posting/SlipPosting.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/frmCharge.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
 #include "components/drugs/DrugCatalog.h"
@@ -46,34 +47,10 @@ bool frmCharge::CheckSlipBeforeSave()
 {
     if (modGlobals::IsAccountClosed(true))
         return false;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    QString descriptions;
-    if (grid.Rows() != 2) {
-        for (int row = 1; row < grid.Rows(); ++row) {
-            const QString description = grid.TextMatrix(row, col::Description);
-            if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-                ui::Notify(ui::Icon::Information, kNotification,
-                           QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-                entry->txtEntry->hide();
-                entry->txtEntry->clear();
-                return false;
-            }
-            descriptions += description.trimmed();
-        }
-    }
-    if (descriptions.isEmpty()) {
-        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
+    // A slip of one line is not read: it counts as blank.
+    if (!EntryLinesSavable(*entry, true))
         return false;
-    }
-    if (itemgrid::HasDuplicateItems(grid)) {
-        ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please double-check list for duplicate items."));
-        return false;
-    }
-    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
-                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
-                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these "
-                                     "charges?")) == ui::Button::Yes;
+    return VerifiedTrueAndCorrect(QStringLiteral("these charges?"));
 }
 
 // The person who signs the slip, asked again until someone signs or the user gives up; that person, not
@@ -83,15 +60,8 @@ bool frmCharge::ValidateSlipSaver()
     auto& dialogs = session::App().dialogs;
     dialogs.ValidationRemarks.clear();
     dialogs.SupervisorEmployeeCode.clear();
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")) !=
-            ui::Button::Yes)
-            return false;
-    }
+    if (!SignedOrGivenUp(QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")))
+        return false;
     if (!modGlobals::HasUserRight(modGlobals::Rights::PostCharges, dialogs.ValidatedEmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, modGlobals::FindUserRight(modGlobals::Rights::PostCharges)->refusals.value(0));
         return false;
@@ -122,19 +92,7 @@ bool frmCharge::ConfirmSlipApproval()
 // one: without the dosage column nothing could ever fill it, and no medicine could be posted at all.
 bool frmCharge::DosageIdsComplete()
 {
-    if (!session::Switches().ShowDosagePostMedicines())
-        return true;
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
-            grid.TextMatrix(row, col::DosageId).isEmpty()) {
-            ui::Notify(ui::Icon::Critical, kNotification,
-                       QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
-                           QStringLiteral(" is empty. The system can't process the specified item."));
-            return false;
-        }
-    }
-    return true;
+    return DosagesGiven(entry->Grid(), false);
 }
 
 SlipPostingInput frmCharge::SlipInput() const

@@ -1,5 +1,8 @@
 #include "receivables/update/ReceivableUpdateCommands.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/ReceivableUpdateLinks.h"
 #include "receivables/update/frmRecievable.h"
@@ -20,7 +23,28 @@ void mnuRecvbles_Click()
             menu->SetMenuEnabled(QLatin1String(name), false);
         menu->SetMenuVisible(QStringLiteral("mnuReprintLab"), false);
     }
-    session::ShowMdiChild(&frmRecievable::Instance());
+    frmRecievable& window = frmRecievable::Instance();
+    const QSize size = window.size();
+    session::ShowMdiChild(&window);
+    // The area opens a window maximised when the one in front is (the Patient List); this window is laid
+    // out at its own size, and drawn maximised at that size it would stand without its title bar. It
+    // shows in its own frame, and the window it was opened over is maximised again when it goes.
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!frame || !frame->isMaximized())
+        return;
+    QMdiArea* area = frame->mdiArea();
+    QMdiSubWindow* opener = nullptr;
+    for (QMdiSubWindow* other : area->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (other != frame && other->isVisible())
+            opener = other;
+    frame->showNormal();
+    frame->resize((frame->size() + size - window.size()).boundedTo(area->viewport()->size()));
+    frame->move(0, 0);
+    if (opener)
+        QObject::connect(frame, &QObject::destroyed, opener, [opener] {
+            if (opener->isVisible())
+                opener->showMaximized();
+        });
 }
 
 void WireReceivableUpdateCommands()

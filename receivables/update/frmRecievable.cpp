@@ -165,6 +165,9 @@ void frmRecievable::Get_Charges()
             if (twips[column] > 0)
                 mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
         }
+        constexpr int kDateColumn = 7;
+        mshflexList->setColumnWidth(kDateColumn,
+                                    charges::WholeTextWidth(*mshflexList, kDateColumn, twips[kDateColumn] / kTwipsPerPixel));
         const bool empty = posted.RecordCount() == 0;
         mshflexList->setEnabled(!empty);
         txtMessage->setVisible(empty);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+#include "charges/lookup/ItemLookup.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
@@ -98,6 +99,11 @@ public:
     void FinishLateChargeSave(const charges::SlipPostingResult& result);
     void PrintLateChargeSlip(const QString& slipNumber, const QDateTime& when);
     charges::ChargeSlipPrint SlipOfHeader(const QString& slipNumber, charges::SlipPaper paper) const;
+    // The stock items of a package (the item of a package department) added to a package-items grid:
+    // columns 1 RevenueID, 2 SummaryCode, 3 ItemID, 4 Quantity, 5 Amount, 6 LocationID, 7 PackageID; the
+    // first into the grid's first row while that row holds no department, each other into a new last row.
+    // Nothing for a department that is not one of packages.
+    void Check_If_Package(const QString& RevenueID, const QString& ItemID, QTableWidget& Grid);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,12 +112,11 @@ private:
     void BuildLayout();
     bool PatientLoaded() const;
 
-    // The look-ups of the item column, by kind; each answers what the grid does next.
-    itemgrid::Entry StockItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry DosageOfLine(itemgrid::ItemEntryGrid& grid, int row, const QString& drugName, double stockOnHand);
-    itemgrid::Entry ServiceItem(itemgrid::ItemEntryGrid& grid, int row, const QString& dept);
-    itemgrid::Entry DoctorItem(itemgrid::ItemEntryGrid& grid, int row);
-    itemgrid::Entry ZeroPriceCheck(itemgrid::ItemEntryGrid& grid, int row);
+    // The look-ups of the item column, by kind, through the shared item look-up with this window's
+    // variant; each answers what the grid does next.
+    charges::ItemLookup Lookup(itemgrid::ItemEntryGrid& grid) const;
+    itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
+    itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     pricing::PricedVisit Visit() const;
 
     // The commands.

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "charges/dialogs/frmListPackage.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/update/ReceivableUpdateLinks.h"
@@ -86,17 +87,7 @@ void frmRecievable::DeleteLine()
     }
     if (!Yes(kNotification, QStringLiteral("Are you sure to delete the request?")))
         return;
-    if (entry->Grid().Rows() < 3) {
-        entry->txtEntry->clear();
-        entry->Grid().BlankLine(row, col::Department);
-    } else {
-        // The lines are numbered again, so the next line added takes the number after the last.
-        entry->RemoveLine(row);
-        const int current = std::min(row, entry->Grid().Rows() - 1);
-        entry->SetCurrentCell(current, entry->Col());
-        entry->txtEntry->setText(entry->Grid().TextMatrix(current, entry->Col()));
-    }
-    entry->txtEntry->hide();
+    charges::RemoveEntryLine(*entry, row);
 }
 
 bool frmRecievable::ConfirmLeave()

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "receivables/update/frmRecievable.h"
 
@@ -103,6 +104,10 @@ void frmRecievable::BuildLayout()
 
     fraMessage = new QGroupBox(QStringLiteral("Message"), this);
     (new QVBoxLayout(fraMessage))->addWidget(entry->lblMessage);
+    // The prompts wrap in the narrow column under the buttons: room for the longest of them, three lines,
+    // so none is cut after its first line.
+    entry->lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    entry->lblMessage->setMinimumHeight(3 * entry->lblMessage->fontMetrics().lineSpacing());
     auto* commands = new QVBoxLayout;
     for (int index : {3, 4, 0, 1, 2})
         commands->addWidget(Command1[index]);
@@ -136,13 +141,7 @@ void frmRecievable::BuildLayout()
     underList->addWidget(cmdOption[0]);
     underList->addWidget(cmdOption[1]);
 
-    fradept = new QGroupBox(QStringLiteral("Department Codes"), this);
-    lvwDepartments = new QTreeWidget(fradept);
-    lvwDepartments->setObjectName(QStringLiteral("lvwDepartments"));
-    lvwDepartments->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Department")});
-    lvwDepartments->setRootIsDecorated(false);
-    lvwDepartments->setColumnWidth(0, 50);
-    (new QVBoxLayout(fradept))->addWidget(lvwDepartments);
+    fradept = charges::DepartmentCodesFrame(this, lvwDepartments);
     fradept->setMinimumWidth(220);
 
     mshflexPackageItems = new QTableWidget(this);

@@ -8,6 +8,7 @@
 
 #include "charges/posting/ChargeSlipPrint.h"
 #include "charges/posting/SlipPosting.h"
+#include "charges/window/EntryLines.h"
 #include "charges/window/ItemTestData.h"
 #include "charges/window/UnusedPackageItems.h"
 #include "components/drugs/DrugCatalog.h"
@@ -23,6 +24,7 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/ShowCurrentChargeSlip.h"
 #include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 
 namespace receivables {
@@ -52,62 +54,24 @@ bool frmRecievable::CheckLateChargesBeforeSave()
         entry->mshflexEntry->setFocus();
         return false;
     }
-    QString descriptions;
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const QString description = grid.TextMatrix(row, col::Description);
-        if (!description.isEmpty() && grid.TextMatrix(row, col::Quantity).isEmpty()) {
-            TellSave(ui::Icon::Information, QStringLiteral("Please enter quantity to request for ") + description + QStringLiteral("."));
-            entry->txtEntry->hide();
-            entry->txtEntry->clear();
-            return false;
-        }
-        descriptions += description.trimmed();
-    }
-    if (descriptions.isEmpty()) {
-        TellSave(ui::Icon::Warning, QStringLiteral("Can't save a blank data. Please enter charges first."));
-        entry->mshflexEntry->setFocus();
+    if (!charges::EntryLinesSavable(*entry, false))
         return false;
-    }
-    // The same item of the same department twice; descriptions that merely run together are no repeat.
-    if (itemgrid::HasDuplicateItems(grid)) {
-        TellSave(ui::Icon::Information, QStringLiteral("Please double-check list for duplicate items."));
-        return false;
-    }
-    return ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Important Message"),
-                      QStringLiteral("Please verify that the item(s) entered are true and correct. Especially the Department "
-                                     "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "
-                                     "charge(s)?")) == ui::Button::Yes;
+    return charges::VerifiedTrueAndCorrect(QStringLiteral("this charge(s)?"));
 }
 
 // The person who signs the slip, asked again until someone signs or the user gives up.
 bool frmRecievable::ValidateLateChargeSaver()
 {
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?")) !=
-            ui::Button::Yes)
-            return false;
-    }
+    return charges::SignedOrGivenUp(
+        QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"));
 }
 
-// Every medicine line needs its dosage before anything of the slip is written; the message names the line's
-// own item.
+// Every medicine line needs its dosage before anything of the slip is written, where entry asks for one;
+// the message names the line's own item. Without the switch no dosage is asked at entry, so requiring one
+// here would refuse every medicine.
 bool frmRecievable::LateDosagesComplete()
 {
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (modGlobals::IsPharmacyStockRevenue(grid.TextMatrix(row, col::Department)) &&
-            grid.TextMatrix(row, col::DosageId).trimmed().isEmpty()) {
-            TellSave(ui::Icon::Critical, QStringLiteral("DOSAGE ID for ") + grid.TextMatrix(row, col::Description) +
-                                         QStringLiteral(" is empty. The system can't process the specified item."));
-            return false;
-        }
-    }
-    return true;
+    return charges::DosagesGiven(entry->Grid(), true);
 }
 
 charges::SlipPostingInput frmRecievable::LateChargeInput() const

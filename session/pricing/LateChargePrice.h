@@ -14,19 +14,9 @@ namespace pricing {
 // "MD" is a doctor, a department with an inventory location a drug or supply; any other a service.
 ItemKind LateChargeKind(const QString& revenueId, bool hasInventoryLocation);
 
-enum class LatePriceStep {
-    SellingPrice,   // the drug's selling price In or Out
-    StockVAMarkUp,  // a VA patient: (1 + mark-up) x selling price
-    DoctorFee,      // the doctor's rate without a fee list (amounts shown), else the fee picked
-    LetterPrice,    // the record's price at the receivable letter
-    International,  // x 1.1
-    Amount,         // quantity 1, base price, amount = price
-    ERMarkUp,       // the mark-up dialog, department "ER" only
-};
-struct LateKindSteps {
-    ItemKind kind;
-    QList<LatePriceStep> steps;
-};
+// The late-charge variant takes a few of the steps every charge line shares.
+using LatePriceStep = PriceStep;
+using LateKindSteps = KindSteps;
 const QList<LateKindSteps>& LateChargeSteps();
 
 // The letter of a late-charge service line.

@@ -9,6 +9,7 @@
 #include "charges/window/frmCharge.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "tests/charges/ExpectRow.h"
 #include "tests/charges/SlipSaveFixture.h"
 
 namespace {
@@ -17,27 +18,9 @@ using charges::frmCharge;
 
 class SlipColumns : public SlipSaveTest {
 protected:
-    // Every column of the one row the query finds, against what it must hold: a text, a number or a date.
     void ExpectRow(const QString& sql, const QVariantList& params, const QList<std::pair<const char*, QVariant>>& columns)
     {
-        db::Recordset row = Db().Open(sql, params);
-        ASSERT_EQ(row.RecordCount(), 1) << qPrintable(sql);
-        for (const auto& [name, expected] : columns) {
-            SCOPED_TRACE(name);
-            const QString column = QLatin1String(name);
-            switch (expected.typeId()) {
-            case QMetaType::Double:
-            case QMetaType::Int:
-                EXPECT_DOUBLE_EQ(row.Number(column), expected.toDouble());
-                EXPECT_FALSE(row.IsNull(column));
-                break;
-            case QMetaType::QDateTime:
-                EXPECT_EQ(row.Date(column), expected.toDateTime());
-                break;
-            default:
-                EXPECT_EQ(row.Text(column), expected.toString());
-            }
-        }
+        ::ExpectRow(Db(), sql, params, columns);
     }
 };
 

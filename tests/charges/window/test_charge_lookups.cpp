@@ -157,6 +157,7 @@ TEST_F(ChargeLookupTest, DoctorsFees)
     Item(2, "MD", "D003");
     EXPECT_EQ(Ui().Boxes().last().text, noFees);
     EXPECT_EQ(Line(2), "|||||");
+    EXPECT_FALSE(Grid().Grid().TextMatrix(2, col::Number).trimmed().isEmpty());  // emptied from the department on
 
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
     Item(2, "MD", "D003");
@@ -177,6 +178,7 @@ TEST_F(ChargeLookupTest, ServicesHeartStationAndZeroPrices)
     Item(4, "ER", "E009");
     EXPECT_EQ(Ui().Boxes().last().text, zero);
     EXPECT_EQ(Line(4), "|||||");
+    EXPECT_TRUE(Grid().Grid().TextMatrix(4, col::Number).isEmpty());  // its number too
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
     Item(4, "ER", "E009");
     EXPECT_EQ(Line(4), "ER|E009|NO CHARGE SERVICE|1|0|0");

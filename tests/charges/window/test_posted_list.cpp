@@ -1,5 +1,7 @@
 // The posted list of Post Charges: what a click readies, and the reprint of a posted slip with the values
 // the slip report receives, over this workstation's buffer refilled from the slip.
+#include <QStyle>
+#include <QTableView>
 #include <QTextDocument>
 
 #include "charges/window/PostedChargesModel.h"
@@ -70,6 +72,24 @@ TEST_F(PostedList, AClickReadiesReprintOnlyWhereSlipsArePrinted)
             EXPECT_TRUE(Reports().Openings().isEmpty());
         }
         frmCharge::Unload();
+    }
+}
+
+// The date column shows the whole date and time of a posting, whatever the workstation's font: the list's
+// width in twips was made for a narrower one.
+TEST_F(PostedList, TheDateColumnShowsTheWholeDate)
+{
+    frmCharge& form = PostSlip();
+    for (const int points : {9, 16}) {
+        SCOPED_TRACE(points);
+        QFont font = form.mshflexList->font();
+        font.setPointSize(points);
+        form.mshflexList->setFont(font);
+        form.Get_Charges();
+        const QString shown = form.postedCharges->Text(0, 7);
+        ASSERT_FALSE(shown.isEmpty());
+        const int margin = form.mshflexList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form.mshflexList) + 1;
+        EXPECT_GE(form.mshflexList->columnWidth(7), QFontMetrics(font).horizontalAdvance(shown) + 2 * margin) << qPrintable(shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "charges/dialogs/frmDoctorsFee.h"
+#include "components/frmPickList.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 
 namespace {
@@ -25,6 +26,19 @@ protected:
             list.mshFlexDoctorsFee_DblClick();
         });
     }
+    // The next showing of that pick list picks the line whose first column holds the code, or is closed
+    // without a pick (empty).
+    void PickFrom(const char* window, const QString& code)
+    {
+        Ui().OnModal(QLatin1String(window), [code](QDialog& dialog) {
+            auto& list = static_cast<components::frmPickList&>(dialog);
+            if (code.isEmpty())
+                return list.reject();
+            ASSERT_TRUE(list.SelectRow(0, code));
+            list.cmdOK_Click();
+        });
+    }
+    void PickDosage(const QString& dosage) { PickFrom("frmCodeSearchList", dosage); }
 };
 
 TEST_F(LateChargeLookupTest, EachPathAndItsRefusals)
@@ -136,6 +150,86 @@ TEST_F(LateChargeLookupTest, AnAdmissionAtItsRoomsClass)
     Enter(2, col::ItemCode, "1400");
     EXPECT_EQ(Line(2), "PH|1400|CEFUROXIME|1|40|40");  // an admission pays the selling price In
     EXPECT_EQ(Cell(2, col::Location), "20");
+}
+
+// A pharmacy line asks its dosage only where the switch asks for it. The dosage's frequency becomes the
+// quantity while the amount stays at quantity 1 times the price (BID on a 45.00 drug: 45.00, not 90.00);
+// a frequency beyond the stock empties the line, and a line without a dosage is refused unless it holds one.
+TEST_F(LateChargeLookupTest, TheDosageOfAPharmacyLine)
+{
+    for (const auto& [id, name, frequency] : {std::tuple{"BID", "TWICE A DAY", 2}, std::tuple{"Q4H", "EVERY 4 HOURS", 6}})
+        InsertRow("BUILD_FILE..tbCoDosage", {{"DosageID", id}, {"Dosage", name}, {"Frequency", frequency}});
+    const QString noDosage = QStringLiteral("DOSAGE ID for CEFUROXIME is empty. The system can't process the specified item.");
+    struct Case {
+        const char* what;
+        const char* dosageSwitch;
+        const char* item;
+        const char* picked;        // nullptr: no list expected; "": closed without a pick
+        const char* heldDosage;    // the line's dosage before the look-up
+        QString message;           // the last box; empty: none
+        const char* line;          // columns 1 to 6 afterwards
+        const char* dosage;        // column 17 afterwards
+        std::pair<int, int> cursor;
+    };
+    const Case cases[] = {
+        {"switch off: no dosage asked", "0", "1400", nullptr, "", {}, "PH|1400|CEFUROXIME|1|45|45", "", {1, col::Quantity}},
+        {"BID on a 45.00 drug", "1", "1400", "BID", "", {}, "PH|1400|CEFUROXIME|2|45|45", "BID", {1, col::Quantity}},
+        {"the list closed on a new line", "1", "1400", "", "", noDosage, "PH|1400|CEFUROXIME|1|45|45", "", {1, col::ItemCode}},
+        {"the list closed on a line that holds a dosage", "1", "1400", "", "BID", {}, "PH|1400|CEFUROXIME|1|45|45", "BID",
+         {1, col::Quantity}},
+        {"a frequency beyond the stock", "1", "1208", "Q4H", "", "There is no stock left for NORVASC. The system can't process the specified item.",
+         "PH|||||", "", {1, col::ItemCode}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid().SetUpEntryGrid();
+        Settings([](session::HospitalSettings& s) {
+            s = session::HospitalSettings{};
+            s.AllowZeroOnHand = true;
+        });
+        SetSwitch("ERShowDosagePostMedicines", QLatin1String(c.dosageSwitch));
+        Enter(1, col::Department, "PH");
+        Grid().Grid().SetTextMatrix(1, col::DosageId, QLatin1String(c.heldDosage));
+        if (c.picked)
+            PickDosage(QLatin1String(c.picked));
+        if (!c.message.isEmpty())
+            Ui().Answer(ui::Button::Ok);
+        const auto before = Ui().Boxes().size();
+        Enter(1, col::ItemCode, QLatin1String(c.item));
+        const auto shown = Ui().Boxes().mid(before);
+        ASSERT_EQ(shown.size(), c.message.isEmpty() ? 0 : 1);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(shown.last().text, c.message);
+        }
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+        EXPECT_EQ(Line(1), QLatin1String(c.line));
+        EXPECT_EQ(Cell(1, col::DosageId), QLatin1String(c.dosage));
+        EXPECT_EQ(std::pair(Grid().Row(), Grid().Col()), c.cursor);
+    }
+}
+
+// A drug named by letters is picked from the location's list; the list closed without a pick leaves an
+// empty code, which is looked up all the same and refused as one that does not exist.
+TEST_F(LateChargeLookupTest, TheDrugListForAName)
+{
+    const struct {
+        const char* picked;
+        QString message;
+        const char* line;
+    } cases[] = {{"1400", {}, "PH|1400|CEFUROXIME|1|45|45"}, {"", QStringLiteral("Code does not exist."), "PH|||||"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked);
+        Grid().SetUpEntryGrid();
+        Enter(1, col::Department, "PH");
+        PickFrom("frmDrugList", QLatin1String(c.picked));
+        if (!c.message.isEmpty())
+            Ui().Answer(ui::Button::Ok);
+        const auto before = Ui().Boxes().size();
+        Enter(1, col::ItemCode, "CEF");
+        EXPECT_EQ(BoxTexts().mid(before), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+        EXPECT_EQ(Line(1), QLatin1String(c.line));
+    }
 }
 
 }  // namespace

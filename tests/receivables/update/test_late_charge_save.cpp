@@ -2,6 +2,7 @@
 // the printed slip; a fault at any step leaving nothing behind; the checks that stop a save first; and
 // two workstations posting late charges at once.
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextDocument>
 
 #include "charges/posting/SlipPosting.h"
@@ -11,6 +12,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
+#include "tests/charges/ExpectRow.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -242,8 +244,11 @@ TEST_F(LateChargeSaveTest, TheChecksThatStopASaveWriteNothing)
              Ui().Answer(ui::Button::No);
          },
          "Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"},
-        {"a medicine without its dosage after a complete line",
-         [this] { Type({{"ER", "E001", "SUTURING, SIMPLE", "1", "800"}, {"PH", "1400", "CEFUROXIME", "2", "90", "20"}}); },
+        {"a medicine without its dosage after a complete line, where entry asks for one",
+         [this] {
+             SetSwitch("ERShowDosagePostMedicines", "1");
+             Type({{"ER", "E001", "SUTURING, SIMPLE", "1", "800"}, {"PH", "1400", "CEFUROXIME", "2", "90", "20"}});
+         },
          [this] {
              AnswerSave(std::nullopt);
              Ui().Answer(ui::Button::Ok);
@@ -288,6 +293,130 @@ TEST_F(LateChargeSaveTest, TheChecksThatStopASaveWriteNothing)
         EXPECT_TRUE(form.Command1[0]->isEnabled());
     }
     EXPECT_TRUE(Reports().Openings().isEmpty());
+}
+
+// What one line of each kind writes, column by column: the header's room and the station "ER" on the
+// charging row and the stock card, the dosage picked at entry, the oxygen reading's quantity and amount
+// each in its own column, the mark-up and AR code of a service, the heart station's record.
+TEST_F(LateChargeSaveTest, EachWrittenColumnOfOneLineOfEachKind)
+{
+    Type({{"PH", "1400", "CEFUROXIME", "2", "90", "20", "", "BID"},
+          {"CS", "5001", "IV CANNULA", "3", "285", "21", "IPK01"},
+          {"ER", "E001", "SUTURING, SIMPLE", "2", "1650"},
+          {"OX", "OX02", "OXYGEN, TANK (PER 100 PSI)", "100", "40", "", "", "", "1"},
+          {"ER", "E005", "ECG, O'NEILL READING", "2", "800"}});
+    Grid().Grid().SetTextMatrix(3, col::ARCode, QStringLiteral("1120-ER"));
+    Grid().Grid().SetTextMatrix(3, col::MarkUp, QStringLiteral(" 10%"));
+    AnswerSave();
+    Save();
+    const QString slip = QStringLiteral("C1234T");
+    const QDateTime now = FixedNow();
+    const QString room = QStringLiteral("ER/OPD");  // the header's room of a visit, not the station
+
+    ExpectRow(Db(), "SELECT * FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E001'", {},
+              {{"HospNum", visitHospNum}, {"IDNum", visit}, {"ItemID", "E001"}, {"Amount", 1650.0}, {"Quantity", 2.0},
+               {"TransDate", now}, {"RevenueID", "ER"}, {"UserID", TestUser()}, {"Description", "SUTURING, SIMPLE"},
+               {"PatientType", "O"}, {"RoomID", room}, {"StationID", "ER"}, {"DoctorID", ""}, {"RefNum", slip},
+               {"ARCode", "1120-ER"}, {"PackageID", ""}, {"MarkUp", 10.0}});
+    ExpectRow(Db(), "SELECT * FROM INVENTORY..tbInvStockcard WHERE ItemId = '1400'", {},
+              {{"HospNum", visitHospNum}, {"IDNum", visit}, {"ItemId", "1400"}, {"TransDate", now}, {"RefNum", slip},
+               {"Quantity", 2.0}, {"QuantityIssued", 0.0}, {"Amount", 90.0}, {"UserID", TestUser()}, {"DosageID", "BID"},
+               {"DoctorID", ""}, {"LocationID", "20"}, {"RoomID", room}, {"RevenueID", "PH"}, {"DepartmentID", "PH"},
+               {"TransType", ""}, {"PatientType", "O"}, {"PackageID", ""}});
+    // A supply keeps no package tag on its stock line here.
+    ExpectRow(Db(), "SELECT * FROM INVENTORY..tbInvStockcard WHERE ItemId = '5001'", {},
+              {{"Quantity", 3.0}, {"Amount", 285.0}, {"DosageID", ""}, {"LocationID", "21"}, {"RoomID", room},
+               {"RevenueID", "CS"}, {"DepartmentID", "CS"}, {"PackageID", ""}});
+    ExpectRow(Db(), "SELECT * FROM PATIENT_DATA..tbERChargePrint WHERE ItemID = '1400' AND Workstation = ?", {db::WorkstationName()},
+              {{"RevenueID", "PH"}, {"Description", "CEFUROXIME"}, {"Quantity", 2.0}, {"Amount", 90.0}});
+    ExpectRow(Db(), "SELECT * FROM STATION..tbOxygenMonitoring", {},
+              {{"IDNum", visit}, {"ChargeSlip", slip}, {"ItemID", "OX02"}, {"InitialReading", 120.0}, {"LastReading", 20.0},
+               {"Quantity", 100.0}, {"Amount", 40.0}, {"TankNo", "T-7"}, {"UserID", TestUser()}, {"StationID", "ER"},
+               {"TransDate", now}});
+    ExpectRow(Db(), "SELECT * FROM STATION..tbCardioMasterfile", {},
+              {{"HospNum", visitHospNum}, {"IDNum", visit}, {"ItemID", "E005"}, {"Amount", 800.0}, {"TransDate", now},
+               {"DoctorID", ""}, {"UserID", TestUser()}, {"ChargeSlip", slip}, {"Quantity", 2.0}, {"PatientType", "O"}});
+    EXPECT_EQ(LateCharges(), 0);
+}
+
+// A medicine's dosage is required at the save only where entry asks for one: with the switch off no
+// dosage is ever asked, and the medicine posts without one.
+TEST_F(LateChargeSaveTest, AMedicinesDosageIsRequiredOnlyWhereEntryAsksForIt)
+{
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "dosage asked" : "dosage not asked");
+        SetSwitch("ERShowDosagePostMedicines", asked ? "1" : "0");
+        Type({{"ER", "E002", "WOUND DRESSING", "1", "300"}, {"PH", "1400", "CEFUROXIME", "1", "45", "20"}});
+        const QList<int> before = SaveTables();
+        AnswerSave(asked ? std::nullopt : std::optional(ui::Button::Yes));
+        if (asked)
+            Ui().Answer(ui::Button::Ok);
+        Save();
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        if (asked) {
+            EXPECT_EQ(Ui().Boxes().last().text, "DOSAGE ID for CEFUROXIME is empty. The system can't process the specified item.");
+            EXPECT_EQ(SaveTables(), before);
+            EXPECT_TRUE(Reports().Openings().isEmpty());
+        } else {
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE ItemId = '1400' AND ISNULL(DosageID, '') = '' "
+                            "AND RefNum = 'C1234T'",
+                            {}),
+                      1);
+            EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E002' AND RefNum = 'C1234T'", {}), 1);
+            EXPECT_EQ(Reports().Openings().size(), 1);
+        }
+    }
+}
+
+// The stock items of a package department's package fill a package-items grid: the first into its empty
+// first row, each later one into a new last row; items without a location, other packages and other
+// departments add nothing; the codes are matched as values, whatever they hold.
+TEST_F(LateChargeSaveTest, CheckIfPackageFillsThePackageItemsGrid)
+{
+    Db().Execute("CREATE TABLE BUILD_FILE..tbCoPackageItems (PackageID VARCHAR(20), RevenueID VARCHAR(5), SummaryCode VARCHAR(20), "
+                 "ItemID VARCHAR(20), Quantity FLOAT, Amount FLOAT, LocationID VARCHAR(5))");
+    InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "PK"}, {"ItemName", "ER PACKAGES"}, {"isPackage", 1}});
+    const struct {
+        const char *package, *dept, *summary, *item;
+        double quantity;
+        QVariant amount;
+        const char* location;
+    } items[] = {{"ERPK1", "PH", "MED", "1400", 2, 90.5, "20"},  {"ERPK1", "ER", "PRC", "E001", 1, 800, nullptr},
+                 {"ERPK1", "CS", "SUP", "5001", 3, QVariant(), "21"}, {"ERPK2", "PH", "MED", "1300", 1, 22, "20"},
+                 {"O'PK", "CS", "SUP", "5001", 5, 475, "21"}};
+    for (const auto& i : items)
+        InsertRow("BUILD_FILE..tbCoPackageItems", {{"PackageID", i.package}, {"RevenueID", i.dept}, {"SummaryCode", i.summary},
+                                                   {"ItemID", i.item}, {"Quantity", i.quantity}, {"Amount", i.amount},
+                                                   {"LocationID", i.location ? QVariant(i.location) : QVariant()}});
+    QTableWidget grid;
+    const auto rows = [&grid] {
+        QStringList lines;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 8; ++column)
+                cells << (grid.item(row, column) ? grid.item(row, column)->text() : QString());
+            lines << cells.join(u'|');
+        }
+        return lines;
+    };
+    receivables::frmRecievable& form = Form();
+    form.Check_If_Package("ER", "ERPK1", grid);  // not a department of packages
+    EXPECT_EQ(grid.rowCount(), 0);
+    form.Check_If_Package(" PK ", " ERPK1 ", grid);
+    EXPECT_EQ(rows(), QStringList({"|PH|MED|1400|2|90.5|20|ERPK1", "|CS|SUP|5001|3|0|21|ERPK1"}));
+    form.Check_If_Package("PK", "ERPK2", grid);
+    form.Check_If_Package("PK", "NOPK", grid);
+    form.Check_If_Package("PK", "O'PK", grid);
+    EXPECT_EQ(rows(), QStringList({"|PH|MED|1400|2|90.5|20|ERPK1", "|CS|SUP|5001|3|0|21|ERPK1", "|PH|MED|1300|1|22|20|ERPK2",
+                                   "|CS|SUP|5001|5|475|21|O'PK"}));
+
+    // A grid whose first row holds no department takes the first item there, as the window's own grid.
+    QTableWidget& own = *form.mshflexPackageItems;
+    own.setColumnCount(8);
+    own.setRowCount(1);
+    form.Check_If_Package("PK", "ERPK2", own);
+    ASSERT_EQ(own.rowCount(), 1);
+    EXPECT_EQ(own.item(0, 3)->text(), "1300");
 }
 
 // (file, workstation, item, slips, hospital number, visit): posts that many late-charge slips of one

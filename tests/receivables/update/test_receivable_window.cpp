@@ -1,12 +1,18 @@
 // Receivable Update as a window: the header of the picked account, the list of charges entered, the
 // reset, the menu command, giving the Patient List's patient back, and the lines' numbering under F3.
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "charges/window/PostedChargesModel.h"
 #include "components/personfinder/PersonFinder.h"
 #include "receivables/update/ReceivableUpdateCommands.h"
+#include "session/shared/MdiHost.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 
 namespace {
@@ -131,6 +137,13 @@ TEST_F(ReceivableWindowTest, ListOfChargesEntered)
     EXPECT_EQ(f.postedCharges->Text(1, 6), "C100T");
     EXPECT_TRUE(f.mshflexList->isColumnHidden(0));
     EXPECT_FALSE(f.mshflexList->isColumnHidden(5));
+    // The posting's date and time shown whole, in a font larger than the list's twips were made for.
+    QFont font = f.mshflexList->font();
+    font.setPointSize(16);
+    f.mshflexList->setFont(font);
+    f.Get_Charges();
+    const int margin = f.mshflexList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, f.mshflexList) + 1;
+    EXPECT_GE(f.mshflexList->columnWidth(7), QFontMetrics(font).horizontalAdvance(f.postedCharges->Text(1, 7)) + 2 * margin);
 
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = false; });
     f.Get_Charges();
@@ -165,6 +178,58 @@ TEST_F(ReceivableWindowTest, MenuCommandNeedsTheReceivableEntryRight)
     receivables::mnuRecvbles_Click();
     EXPECT_TRUE(receivables::frmRecievable::Loaded());
     EXPECT_TRUE(Form().txtId->text().isEmpty());
+}
+
+// Every prompt of the entry grid shows whole in the message frame under the buttons, wrapped, not cut
+// after its first line.
+TEST_F(ReceivableWindowTest, ThePromptsShowWhole)
+{
+    receivables::frmRecievable& f = Form();
+    f.show();
+    QApplication::processEvents();
+    QLabel& label = *f.entry->lblMessage;
+    for (const char* prompt : {"Type the Charging Code.(See Department Codes for the list)",
+                               "Type the Service Code or First letters of Service Name then Press the <Enter> Key",
+                               "Type how many quantity to charge", "Type the total amount to charge"}) {
+        SCOPED_TRACE(prompt);
+        label.setText(QLatin1String(prompt));
+        EXPECT_LE(label.heightForWidth(label.contentsRect().width()), label.contentsRect().height());
+    }
+}
+
+// Opened over a maximised window (the Patient List), the window keeps its own frame with its title bar,
+// in the area, and the window it was opened over is maximised again when it closes.
+TEST_F(ReceivableWindowTest, OpenedOverAMaximisedWindowItKeepsItsTitleBar)
+{
+    GrantRights(TestUser(), "|13");
+    QMdiArea area;
+    area.resize(1280, 700);
+    area.show();
+    session::SetMdiArea(&area);
+    const auto restore = qScopeGuard([] { session::SetMdiArea(nullptr); });
+    auto* list = new QWidget;
+    list->setWindowTitle(QStringLiteral("Patient List"));
+    QMdiSubWindow* listFrame = area.addSubWindow(list);
+    listFrame->showMaximized();
+
+    receivables::mnuRecvbles_Click();
+    QApplication::processEvents();
+    auto* frame = qobject_cast<QMdiSubWindow*>(Form().parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->windowTitle(), "Receivable Update");
+    EXPECT_EQ(area.activeSubWindow(), frame);
+    // The title bar lies inside the area, above the window's own controls.
+    EXPECT_GE(frame->y(), 0);
+    EXPECT_GE(frame->x(), 0);
+    EXPECT_GT(Form().mapTo(frame, QPoint(0, 0)).y(), 0);
+
+    receivables::frmRecievable::Unload();
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(listFrame->isMaximized());
 }
 
 // Closing gives the patient component back the Patient List's patient, which the header load replaced.

@@ -160,8 +160,13 @@ TEST_F(LateChargePriceTest, DrugsAndDoctors)
 
 TEST(LateChargeSteps, NoStatFlatOrFixedRateStep)
 {
-    for (const LateKindSteps& row : LateChargeSteps())
+    for (const LateKindSteps& row : LateChargeSteps()) {
         EXPECT_EQ(row.steps.count(LatePriceStep::Amount), 1);
+        // The steps are those every charge line shares; this variant takes none of the flat, company or
+        // fixed-rate ones.
+        for (const LatePriceStep other : {LatePriceStep::FlatMarkUp, LatePriceStep::CompanyPrice, LatePriceStep::FixedRate})
+            EXPECT_FALSE(row.steps.contains(other));
+    }
     EXPECT_EQ(LateChargeKind(QStringLiteral("SN"), false), ItemKind::OtherRevenue);
     EXPECT_EQ(LateChargeKind(QStringLiteral("MD "), false), ItemKind::Doctor);
     EXPECT_EQ(LateChargeKind(QStringLiteral("MD"), true), ItemKind::Stock);
