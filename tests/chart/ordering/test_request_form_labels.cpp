@@ -57,8 +57,8 @@ TEST_F(RequestFormLabelsTest, EachChartPrintsItsOwnPatientsTransplantAndDialysis
     OpenPatient("DIALYSIS", "1", "2");
     const auto [shownA, formA] = OrderAndSave();
     EXPECT_EQ(shownA, "Post-Dialysis");
-    EXPECT_EQ(formA.values[12], "Transplant");
-    EXPECT_EQ(formA.values[13], "Post-Dialysis");
+    EXPECT_EQ(formA.values[12].toString(), "Transplant");
+    EXPECT_EQ(formA.values[13].toString(), "Post-Dialysis");
     const QString dialysisPatient = idNum;
 
     // A plain ER patient next: no transplant or dialysis row. The accommodation of an out-patient's form is
@@ -66,9 +66,9 @@ TEST_F(RequestFormLabelsTest, EachChartPrintsItsOwnPatientsTransplantAndDialysis
     OpenPatient("PLAIN");
     const auto [shownB, formB] = OrderAndSave();
     EXPECT_EQ(shownB, "None");
-    EXPECT_EQ(formB.values[8], "OPD/HEMODIALYSIS");
-    EXPECT_EQ(formB.values[12], "Non_Transplant");
-    EXPECT_EQ(formB.values[13], "None");
+    EXPECT_EQ(formB.values[8].toString(), "OPD/HEMODIALYSIS");
+    EXPECT_EQ(formB.values[12].toString(), "Non_Transplant");
+    EXPECT_EQ(formB.values[13].toString(), "None");
     EXPECT_EQ(StoredDialysis(), "0");
 
     // The first patient's form printed again from the main menu while this chart stays open: it prints that
@@ -82,13 +82,13 @@ TEST_F(RequestFormLabelsTest, EachChartPrintsItsOwnPatientsTransplantAndDialysis
         w.cmdOption_Click(1);
     });
     frmReprintLabForm::Show(dialysisPatient, QStringLiteral("DIALYSIS, ANA"));
-    EXPECT_EQ(Reports().Openings().last().values[3], dialysisPatient);
-    EXPECT_EQ(Reports().Openings().last().values[13], "Post-Dialysis");
+    EXPECT_EQ(Reports().Openings().last().values[3].toString(), dialysisPatient);
+    EXPECT_EQ(Reports().Openings().last().values[13].toString(), "Post-Dialysis");
 
     const auto [shownAgain, formAgain] = OrderAndSave(QStringLiteral("L014"));
     EXPECT_EQ(shownAgain, "None");
-    EXPECT_EQ(formAgain.values[12], "Non_Transplant");
-    EXPECT_EQ(formAgain.values[13], "None");
+    EXPECT_EQ(formAgain.values[12].toString(), "Non_Transplant");
+    EXPECT_EQ(formAgain.values[13].toString(), "None");
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND DialysisCode <> '0'"),
                         {idNum}).Number(0), 0);
 }
