@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -178,6 +180,49 @@ TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
     for (QPushButton* button : std::as_const(buttons))
         EXPECT_FALSE(merlin->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
             << button->geometry().x() << "," << button->geometry().y();
+    EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
+}
+
+// A chart-like window: captions and boxes across its top, a button bar down its right side and a row of
+// buttons at its bottom, a list above them. The assistant hides none of the captions, boxes and buttons:
+// where it must stand over something, it is the list.
+TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    QList<QWidget*> controls;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* caption = new QLabel(QStringLiteral("Diet"), &main);
+            caption->setGeometry(20 + column * 245, 20 + row * 30, 80, 24);
+            auto* box = new QLineEdit(&main);
+            box->setGeometry(100 + column * 245, 20 + row * 30, 150, 24);
+            controls << caption << box;
+        }
+    for (int i = 0; i < 6; ++i) {
+        auto* bar = new QPushButton(QStringLiteral("Bar"), &main);
+        bar->setGeometry(760, 160 + i * 40, 220, 30);
+        controls << bar;
+    }
+    for (int left = 20; left < 700; left += 120) {
+        auto* button = new QPushButton(QStringLiteral("Save"), &main);
+        button->setGeometry(left, 640, 100, 30);
+        controls << button;
+    }
+    auto* list = new QTableWidget(20, 5, &main);
+    list->setGeometry(20, 330, 720, 290);
+    main.show();
+    main.activateWindow();
+    list->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::as_const(controls))
+        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
