@@ -5,8 +5,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBitmap>
-#include <QFile>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,24 @@ qint64 OverlapArea(const QRect& a, const QRect& b)
 {
     const QRect both = a.intersected(b);
     return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The part of a list that holds its rows: the empty space below the last row hides nothing.
+QRect FilledArea(const QAbstractItemView& view, const QRect& area)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model || qobject_cast<const QHeaderView*>(&view))
+        return area;
+    const int rows = model->rowCount(view.rootIndex());
+    if (rows == 0)
+        return {};
+    const QRect last = view.visualRect(model->index(rows - 1, 0, view.rootIndex()));
+    if (!last.isValid())
+        return area;
+    const int bottom = view.viewport()->mapToGlobal(last.bottomLeft()).y();
+    QRect filled = area;
+    filled.setBottom(std::min(area.bottom(), bottom));
+    return filled.isValid() ? filled : QRect();
 }
 
 }  // namespace
@@ -190,9 +209,14 @@ AgentCharacter::Controls AgentCharacter::ControlAreas() const
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (!widget->isVisible())
                 continue;
-            const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-            if (qobject_cast<QAbstractItemView*>(widget)) {
-                controls.lists << area;
+            // Only what can be seen: a window behind the one in front, or the part of a page scrolled out
+            // of its view, is hidden already.
+            const QRect seen = widget->visibleRegion().boundingRect();
+            if (seen.isEmpty())
+                continue;
+            const QRect area = seen.translated(widget->mapToGlobal(QPoint(0, 0)));
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+                controls.lists << FilledArea(*view, area);
                 continue;
             }
             const auto* label = qobject_cast<QLabel*>(widget);

@@ -226,4 +226,55 @@ TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
+// What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,
+// and the empty part of a list below its rows.
+TEST_F(AgentCharacterTest, StandsOverWhatIsHiddenAlreadyRatherThanOverWhatShows)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    // Behind: a window whose fields lie where the one in front has room.
+    auto* behind = new QWidget(&main);
+    behind->setGeometry(0, 0, 1000, 700);
+    for (int top = 340; top < 640; top += 30)
+        (new QLineEdit(behind))->setGeometry(640, top, 340, 24);
+    auto* front = new QWidget(&main);
+    front->setGeometry(0, 0, 1000, 700);
+    front->setAutoFillBackground(true);
+    QList<QWidget*> shown;
+    for (int column = 0; column < 4; ++column) {
+        auto* box = new QLineEdit(front);
+        box->setGeometry(20 + column * 245, 20, 220, 24);
+        shown << box;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = new QPushButton(QStringLiteral("Bar"), front);
+        bar->setGeometry(760, 60 + i * 40, 220, 30);
+        shown << bar;
+    }
+    for (int left = 20; left < 1000; left += 120) {
+        auto* button = new QPushButton(QStringLiteral("Save"), front);
+        button->setGeometry(left, 650, 100, 30);
+        shown << button;
+    }
+    auto* list = new QTableWidget(3, 4, front);
+    list->setGeometry(20, 60, 600, 580);
+    main.show();
+    front->raise();
+    main.activateWindow();
+    list->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::as_const(shown))
+        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
+    const QRect lastRow = list->visualRect(list->model()->index(2, 0));
+    const QRect rows(list->mapToGlobal(QPoint(0, 0)), QPoint(list->mapToGlobal(QPoint(list->width(), 0)).x(),
+                                                             list->viewport()->mapToGlobal(lastRow.bottomLeft()).y()));
+    EXPECT_FALSE(merlin->geometry().intersects(rows)) << "over the list's rows";
+}
+
 }  // namespace
