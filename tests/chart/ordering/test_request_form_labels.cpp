@@ -2,6 +2,7 @@
 // charts in a row each print their own, and a form of another patient printed again from the main menu in
 // between leaves the chart's patient as it was.
 #include <QComboBox>
+#include <QTextDocument>
 
 #include "chart/window/frmFinal.h"
 #include "platform/reports/Report.h"
@@ -70,6 +71,10 @@ TEST_F(RequestFormLabelsTest, EachChartPrintsItsOwnPatientsTransplantAndDialysis
     EXPECT_EQ(formB.values[12].toString(), "Non_Transplant");
     EXPECT_EQ(formB.values[13].toString(), "None");
     EXPECT_EQ(StoredDialysis(), "0");
+    // The form says which is which: the fixed text is the accommodation, the dialysis text the patient's.
+    const QString printed = formB.report->Document().toPlainText();
+    EXPECT_TRUE(printed.contains("Accommodation: OPD/HEMODIALYSIS")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Transplant: Non_Transplant    Dialysis: None")) << printed.toStdString();
 
     // The first patient's form printed again from the main menu while this chart stays open: it prints that
     // patient's texts, and this patient's next request keeps his own.
