@@ -234,24 +234,27 @@ void AgentCharacter::Place()
 {
     // Spots over the main window, then over the screen, its corners first, the main window's bottom right
     // the first of all: the first that hides no control and leaves the window with the keys uncovered;
-    // else the one that hides the fewest controls, then covers the least of that window, then of the lists.
+    // else the one that hides the fewest controls, then covers the least of the box the user types in,
+    // then of the window with the keys, then of the lists.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
     if (QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen())
         areas << screen->availableGeometry();
     const QRect focused = KeysArea();
+    const QWidget* holder = KeysHolder();
+    const QRect typing = holder ? QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size()) : QRect();
     const Controls controls = ControlAreas();
-    using Cost = std::tuple<int, qint64, qint64>;
+    using Cost = std::tuple<int, qint64, qint64, qint64>;
     std::optional<QRect> best;
     Cost bestCost;
     const auto consider = [&](const QPoint& corner) {
         const QRect spot(corner, QSize(kWidth, kHeight));
-        Cost cost{0, OverlapArea(spot, focused), 0};
+        Cost cost{0, OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
         for (const QRect& field : controls.fields)
             std::get<0>(cost) += spot.intersects(field) ? 1 : 0;
         for (const QRect& list : controls.lists)
-            std::get<2>(cost) += OverlapArea(spot, list);
+            std::get<3>(cost) += OverlapArea(spot, list);
         if (!best || cost < bestCost) {
             best = spot;
             bestCost = cost;
@@ -266,7 +269,7 @@ void AgentCharacter::Place()
         for (int y = bottom; y >= top; y -= kPlaceStep)
             for (int x = right; x >= left; x -= kPlaceStep)
                 consider(QPoint(x, y));
-        if (best && bestCost == Cost{0, 0, 0})
+        if (best && bestCost == Cost{0, 0, 0, 0})
             break;
     }
     if (best)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -275,6 +276,32 @@ TEST_F(AgentCharacterTest, StandsOverWhatIsHiddenAlreadyRatherThanOverWhatShows)
     const QRect rows(list->mapToGlobal(QPoint(0, 0)), QPoint(list->mapToGlobal(QPoint(list->width(), 0)).x(),
                                                              list->viewport()->mapToGlobal(lastRow.bottomLeft()).y()));
     EXPECT_FALSE(merlin->geometry().intersects(rows)) << "over the list's rows";
+}
+
+// A page that is one big box the nurse types in, with its Save button below: where every spot hides a
+// control, the assistant keeps off the box with the keys as far as it can, and off the button.
+TEST_F(AgentCharacterTest, KeepsOffTheBoxTheUserTypesIn)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    auto* notes = new QPlainTextEdit(&main);
+    notes->setGeometry(20, 60, 700, 560);
+    auto* save = new QPushButton(QStringLiteral("Save"), &main);
+    save->setGeometry(860, 630, 100, 30);
+    main.show();
+    main.activateWindow();
+    notes->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    const QRect typing(notes->mapToGlobal(QPoint(0, 0)), notes->size());
+    const QRect covered = merlin->geometry().intersected(typing);
+    EXPECT_LT(qint64(covered.width()) * covered.height(), qint64(merlin->width()) * merlin->height() / 10);
+    EXPECT_FALSE(merlin->geometry().intersects(QRect(save->mapToGlobal(QPoint(0, 0)), save->size())));
 }
 
 }  // namespace
