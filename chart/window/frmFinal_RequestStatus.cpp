@@ -117,6 +117,46 @@ QList<int> FieldPositions(const db::Recordset& requests, const char* const* name
     return positions;
 }
 
+// The request columns are shares of the grid's width, and the grid has its width only once the layout has
+// placed it (a tab shown the first time gives it after the lists are loaded): the shares follow each new
+// width, for a grid whose load set them.
+constexpr char kColumn0Property[] = "requestColumn0";
+
+void ApplyRequestWidths(QTableWidget& grid, bool pending)
+{
+    const QVariant column0 = grid.property(kColumn0Property);
+    if (!column0.isValid())
+        return;
+    modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(grid.viewport()->width() * kTwipsPerPixel, column0.toInt(), pending));
+}
+
+class WidthFollower : public QObject {
+public:
+    WidthFollower(QTableWidget& grid, bool pending) : QObject(&grid), grid_(grid), pending_(pending)
+    {
+        grid.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == grid_.viewport())
+            ApplyRequestWidths(grid_, pending_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget& grid_;
+    bool pending_;
+};
+
+// Sets the request columns' shares of the grid's width, and keeps them so as the width changes.
+void SetRequestWidths(QTableWidget& grid, int column0, bool pending)
+{
+    grid.setProperty(kColumn0Property, column0);
+    ApplyRequestWidths(grid, pending);
+}
+
 class DoubleClickFilter : public QObject {
 public:
     DoubleClickFilter(QObject* parent, std::function<void()> onDoubleClick) : QObject(parent), onDoubleClick_(std::move(onDoubleClick)) {}
@@ -162,6 +202,7 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
         connect(imgRequest[std::size_t(i + 1)], &QPushButton::clicked, this, [this, i] { imgRequest_Click(i + 1); });
         connect(mshflexProcessed[std::size_t(i)], &QTableWidget::cellDoubleClicked, this,
                 [this, i](int row, int) { mshflexProcessed_DblClick(i, row); });
+        new WidthFollower(*mshflexProcessed[std::size_t(i)], i == kStatusPendingGrid);
     }
     connect(mshflexProcessed[kStatusPendingGrid], &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == 0)
@@ -245,8 +286,7 @@ void frmFinal::LoadPendingRequests(db::Recordset* held)
     while (headings.size() < kPendingColumns)
         headings << QString();
     modGlobals::ClearGrid(grid, 1, headings);
-    const int widthTwips = grid.viewport()->width() * kTwipsPerPixel;
-    modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(widthTwips, bulk ? 300 : 1, true));
+    SetRequestWidths(grid, bulk ? 300 : 1, true);
     grid.setColumnHidden(0, !bulk);
     cmdRevoke->setVisible(bulk && !ViewOnly());
 
@@ -273,13 +313,16 @@ void frmFinal::LoadRequestGrid(int index, const QString& kind, db::Recordset* he
     if (requests.IsEmpty()) {
         modGlobals::ClearGrid(grid, 1, Texts(kEmptyHeaders, 6));
         grid.setColumnCount(6);
+        grid.setProperty(kColumn0Property, QVariant());
+        for (int column = 1; column < 6; ++column)
+            grid.resizeColumnToContents(column);
         grid.setColumnHidden(0, true);
         grid.setEnabled(false);
         return;
     }
     modGlobals::ClearGrid(grid, 0, Texts(kHeaders, kRequestColumns));
     grid.setColumnCount(kRequestColumns);
-    modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(grid.viewport()->width() * kTwipsPerPixel, 1, false));
+    SetRequestWidths(grid, 1, false);
     grid.setColumnHidden(0, true);
     grid.setEnabled(true);
     FillRequestCells(grid, requests, FieldPositions(requests, kFields, kRequestColumns - 1), ProgressBarMeter);

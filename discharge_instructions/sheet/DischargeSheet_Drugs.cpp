@@ -51,6 +51,10 @@ void DischargeSheet::ShowDrugEditor(int column, int row)
     drugGrid->PutTextBox(column, row);
     if (!txtEntry->isHidden())
         txtEntry->setFocus();
+    // As on entering a cell: what the nurse types replaces the cell's text (a stored drug when the tab
+    // opens, the dose after a look-up) rather than joining it. Selected after the focus, whose arrival
+    // sets the box's length limit and with it puts the cursor at the end.
+    txtEntry->selectAll();
 }
 
 void DischargeSheet::PlaceFindButton()

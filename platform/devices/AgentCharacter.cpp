@@ -1,21 +1,31 @@
 #include "platform/devices/AgentCharacter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBitmap>
+#include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QTimerEvent>
 #include <QtMath>
 #include <optional>
+#include <tuple>
 
 namespace devices {
 
@@ -49,6 +59,24 @@ qint64 OverlapArea(const QRect& a, const QRect& b)
 {
     const QRect both = a.intersected(b);
     return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The part of a list that holds its rows: the empty space below the last row hides nothing.
+QRect FilledArea(const QAbstractItemView& view, const QRect& area)
+{
+    const QAbstractItemModel* model = view.model();
+    if (!model || qobject_cast<const QHeaderView*>(&view))
+        return area;
+    const int rows = model->rowCount(view.rootIndex());
+    if (rows == 0)
+        return {};
+    const QRect last = view.visualRect(model->index(rows - 1, 0, view.rootIndex()));
+    if (!last.isValid())
+        return area;
+    const int bottom = view.viewport()->mapToGlobal(last.bottomLeft()).y();
+    QRect filled = area;
+    filled.setBottom(std::min(area.bottom(), bottom));
+    return filled.isValid() ? filled : QRect();
 }
 
 }  // namespace
@@ -169,40 +197,64 @@ void AgentCharacter::Stop()
     Refresh();
 }
 
-// The buttons of the program's windows on show, on the screen: the character never stands over one.
-QList<QRect> AgentCharacter::ButtonAreas() const
+// What the program's windows on show hold, on the screen: the fields, captions and buttons the user reads
+// and works (the character never stands over one where it can help it), and the lists, which it may cover
+// a part of when it must stand over something.
+AgentCharacter::Controls AgentCharacter::ControlAreas() const
 {
-    QList<QRect> areas;
+    Controls controls;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == this || !window->isVisible())
             continue;
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (button->isVisible())
-                areas << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            // Only what can be seen: a window behind the one in front, or the part of a page scrolled out
+            // of its view, is hidden already.
+            const QRect seen = widget->visibleRegion().boundingRect();
+            if (seen.isEmpty())
+                continue;
+            const QRect area = seen.translated(widget->mapToGlobal(QPoint(0, 0)));
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+                controls.lists << FilledArea(*view, area);
+                continue;
+            }
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const bool shows = label && (!label->text().trimmed().isEmpty() || !label->pixmap().isNull());
+            if (shows || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QTextEdit*>(widget) ||
+                qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTabBar*>(widget))
+                controls.fields << area;
         }
     }
-    return areas;
+    return controls;
 }
 
 void AgentCharacter::Place()
 {
     // Spots over the main window, then over the screen, its corners first, the main window's bottom right
-    // the first of all: the first that covers no button and leaves the window with the keys uncovered,
-    // else the one that covers the least of the buttons, then of that window.
+    // the first of all: the first that hides no control and leaves the window with the keys uncovered;
+    // else the one that hides the fewest controls, then covers the least of the box the user types in,
+    // then of the window with the keys, then of the lists.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
     if (QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen())
         areas << screen->availableGeometry();
     const QRect focused = KeysArea();
-    const QList<QRect> buttons = ButtonAreas();
+    const QWidget* holder = KeysHolder();
+    const QRect typing = holder ? QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size()) : QRect();
+    const Controls controls = ControlAreas();
+    using Cost = std::tuple<int, qint64, qint64, qint64>;
     std::optional<QRect> best;
-    std::pair<qint64, qint64> bestCost;
+    Cost bestCost;
     const auto consider = [&](const QPoint& corner) {
         const QRect spot(corner, QSize(kWidth, kHeight));
-        std::pair<qint64, qint64> cost{0, OverlapArea(spot, focused)};
-        for (const QRect& button : buttons)
-            cost.first += OverlapArea(spot, button);
+        Cost cost{0, OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
+        for (const QRect& field : controls.fields)
+            std::get<0>(cost) += spot.intersects(field) ? 1 : 0;
+        for (const QRect& list : controls.lists)
+            std::get<3>(cost) += OverlapArea(spot, list);
         if (!best || cost < bestCost) {
             best = spot;
             bestCost = cost;
@@ -217,7 +269,7 @@ void AgentCharacter::Place()
         for (int y = bottom; y >= top; y -= kPlaceStep)
             for (int x = right; x >= left; x -= kPlaceStep)
                 consider(QPoint(x, y));
-        if (best && bestCost == std::pair<qint64, qint64>{0, 0})
+        if (best && bestCost == Cost{0, 0, 0, 0})
             break;
     }
     if (best)

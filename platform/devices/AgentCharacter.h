@@ -29,7 +29,7 @@ public:
     const QString& Name() const { return name_; }
 
     // The window the character stands in: its bottom right corner, or another spot of it or of the
-    // screen where the character covers no button and leaves the window that has the keys uncovered.
+    // screen where the character hides no control and leaves the window that has the keys uncovered.
     void SetAnchor(QWidget* window) { anchor_ = window; }
 
     void Show();
@@ -66,7 +66,11 @@ private:
     // Where the window of that widget stands on the screen: a dialog or window, or the child window
     // inside the main window; empty when there is none.
     QRect KeysArea() const;
-    QList<QRect> ButtonAreas() const;
+    struct Controls {
+        QList<QRect> fields;  // boxes, captions, buttons, tabs
+        QList<QRect> lists;
+    };
+    Controls ControlAreas() const;
     void Place();
     void Refresh();
 

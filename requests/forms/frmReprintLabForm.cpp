@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -133,6 +134,14 @@ void frmReprintLabForm::ReprintLabRequestForm()
     const int current = mshflexLabList->currentRow();
     const QString printGroup = LabFormCell(*mshflexLabList, current, kPrintGroupColumn).trimmed();
     const QString user = app.dialogs.ValidatedEmployeeCode;
+    // The form rebuilt here may be another patient's than the chart's: its transplant and dialysis texts are
+    // printed on it and then given back, or the chart's next request details would show that patient's and
+    // store them on this one.
+    session::PatientValues& patient = session::App().patient;
+    const auto keepChartLabels = qScopeGuard([&patient, transplant = patient.TransplantLabel, dialysis = patient.DialysisLabel] {
+        patient.TransplantLabel = transplant;
+        patient.DialysisLabel = dialysis;
+    });
     db::Recordset rows = requests::data::LaboratoryRequests(SetIDNum, app.session.StationCode, printGroup);
     // The stay's own doctor and account: those of the first request's rows, not the last dialog's answer.
     const QString doctor = rows.Eof() ? QString() : rows.Text(QStringLiteral("DoctorName"));

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -73,6 +74,13 @@ TEST_F(NotesTest, SaveWithAndWithoutTheProblemLine)
         EXPECT_TRUE(tab.cmdSaveNotes[0]->isEnabled());
         if (withProblem) {
             Ui().OnModal(QStringLiteral("InputBox"), [](QDialog& box) {
+                // The prompt opens wide enough for its caption to be read in the title bar, beside the
+                // window's own icon and buttons, though its question (the problem so far) is empty.
+                EXPECT_EQ(box.windowTitle(), "Nurse's Note Problem");
+                box.adjustSize();
+                QFont caption = box.font();
+                caption.setBold(true);
+                EXPECT_GE(box.width(), QFontMetrics(caption).horizontalAdvance(box.windowTitle()) + 100);
                 box.findChild<QLineEdit*>(QStringLiteral("txtInput"))->setText(QStringLiteral("PATIENT'S PAIN"));
                 box.accept();
             });

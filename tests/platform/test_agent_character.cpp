@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QTableWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -179,6 +182,126 @@ TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
         EXPECT_FALSE(merlin->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
             << button->geometry().x() << "," << button->geometry().y();
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
+}
+
+// A chart-like window: captions and boxes across its top, a button bar down its right side and a row of
+// buttons at its bottom, a list above them. The assistant hides none of the captions, boxes and buttons:
+// where it must stand over something, it is the list.
+TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    QList<QWidget*> controls;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* caption = new QLabel(QStringLiteral("Diet"), &main);
+            caption->setGeometry(20 + column * 245, 20 + row * 30, 80, 24);
+            auto* box = new QLineEdit(&main);
+            box->setGeometry(100 + column * 245, 20 + row * 30, 150, 24);
+            controls << caption << box;
+        }
+    for (int i = 0; i < 6; ++i) {
+        auto* bar = new QPushButton(QStringLiteral("Bar"), &main);
+        bar->setGeometry(760, 160 + i * 40, 220, 30);
+        controls << bar;
+    }
+    for (int left = 20; left < 700; left += 120) {
+        auto* button = new QPushButton(QStringLiteral("Save"), &main);
+        button->setGeometry(left, 640, 100, 30);
+        controls << button;
+    }
+    auto* list = new QTableWidget(20, 5, &main);
+    list->setGeometry(20, 330, 720, 290);
+    main.show();
+    main.activateWindow();
+    list->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::as_const(controls))
+        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
+    EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
+}
+
+// What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,
+// and the empty part of a list below its rows.
+TEST_F(AgentCharacterTest, StandsOverWhatIsHiddenAlreadyRatherThanOverWhatShows)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    // Behind: a window whose fields lie where the one in front has room.
+    auto* behind = new QWidget(&main);
+    behind->setGeometry(0, 0, 1000, 700);
+    for (int top = 340; top < 640; top += 30)
+        (new QLineEdit(behind))->setGeometry(640, top, 340, 24);
+    auto* front = new QWidget(&main);
+    front->setGeometry(0, 0, 1000, 700);
+    front->setAutoFillBackground(true);
+    QList<QWidget*> shown;
+    for (int column = 0; column < 4; ++column) {
+        auto* box = new QLineEdit(front);
+        box->setGeometry(20 + column * 245, 20, 220, 24);
+        shown << box;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = new QPushButton(QStringLiteral("Bar"), front);
+        bar->setGeometry(760, 60 + i * 40, 220, 30);
+        shown << bar;
+    }
+    for (int left = 20; left < 1000; left += 120) {
+        auto* button = new QPushButton(QStringLiteral("Save"), front);
+        button->setGeometry(left, 650, 100, 30);
+        shown << button;
+    }
+    auto* list = new QTableWidget(3, 4, front);
+    list->setGeometry(20, 60, 600, 580);
+    main.show();
+    front->raise();
+    main.activateWindow();
+    list->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    for (QWidget* control : std::as_const(shown))
+        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
+    const QRect lastRow = list->visualRect(list->model()->index(2, 0));
+    const QRect rows(list->mapToGlobal(QPoint(0, 0)), QPoint(list->mapToGlobal(QPoint(list->width(), 0)).x(),
+                                                             list->viewport()->mapToGlobal(lastRow.bottomLeft()).y()));
+    EXPECT_FALSE(merlin->geometry().intersects(rows)) << "over the list's rows";
+}
+
+// A page that is one big box the nurse types in, with its Save button below: where every spot hides a
+// control, the assistant keeps off the box with the keys as far as it can, and off the button.
+TEST_F(AgentCharacterTest, KeepsOffTheBoxTheUserTypesIn)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    auto* notes = new QPlainTextEdit(&main);
+    notes->setGeometry(20, 60, 700, 560);
+    auto* save = new QPushButton(QStringLiteral("Save"), &main);
+    save->setGeometry(860, 630, 100, 30);
+    main.show();
+    main.activateWindow();
+    notes->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    const QRect typing(notes->mapToGlobal(QPoint(0, 0)), notes->size());
+    const QRect covered = merlin->geometry().intersected(typing);
+    EXPECT_LT(qint64(covered.width()) * covered.height(), qint64(merlin->width()) * merlin->height() / 10);
+    EXPECT_FALSE(merlin->geometry().intersects(QRect(save->mapToGlobal(QPoint(0, 0)), save->size())));
 }
 
 }  // namespace

@@ -111,6 +111,22 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
     EXPECT_EQ(chart_.txtHt->text(), QStringLiteral(" 171.5"));
     EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("66"));
+
+    // A stay without a history row has nowhere to keep them: it is told so, rather than told they were
+    // saved, and nothing is logged or shown in the header.
+    frmHtWt::Unload();
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_});
+    frmHtWt& bare = OpenHtWt(QStringLiteral(""), QStringLiteral(""));
+    bare.txtHeight[1]->setText(QStringLiteral("150"));
+    bare.txtHeight[0]->setText(QStringLiteral("50"));
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    bare.cmdOption_Click(0);
+    EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("This patient has no clinical history record to keep the height and weight in. Nothing was saved."));
+    EXPECT_EQ(LogRemarks().size(), 1);
+    EXPECT_EQ(chart_.txtHt->text(), QString());
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_}).Number(0), 0);
 }
 
 TEST_F(ChartDialogsTest, TheDietDialogOpensOnTheStoredDietAndPostsItAgainOrThePickedOne)

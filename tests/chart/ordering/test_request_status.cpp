@@ -1,6 +1,8 @@
 // Tab 1 of the chart: the request lists after a save, taking one pending request back by double click,
 // and taking back every ticked row with "Revoke".
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -104,6 +106,32 @@ TEST_F(RequestStatusTest, TheListsShowEachRequestWhereItStands)
     EXPECT_TRUE(processed.isVisible());
     EXPECT_TRUE(chart.fraList->isVisible());
     EXPECT_FALSE(chart.RequestAreaZoomed);
+}
+
+// The shared columns of the processed and pending lists are shares of the list's width, which it has only
+// once the page is laid out: the first showing of the tab already gives each its heading's room, and the
+// shares follow a wider window.
+TEST_F(RequestStatusTest, TheListsHeadingsShowWholeAtTheTabsFirstShowing)
+{
+    const QStringList sent = Send({LabRow("L001", "COMPLETE BLOOD COUNT"), Row("XR", "X001", "CHEST PA", "300", "lstListXray")});
+    Process(sent[1]);
+    chart::frmFinal& chart = OpenVisit();
+    chart.resize(1400, 900);
+    chart.show();
+    ShowTab(chart, chart::kTabRequestStatus);
+    QApplication::processEvents();
+    for (QTableWidget* grid : {chart.mshflexProcessed[0], chart.mshflexProcessed[1]}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        for (int column : {2, 3, 5}) {
+            const QString heading = grid->horizontalHeaderItem(column)->text();
+            EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading)) << heading.toStdString();
+        }
+    }
+    QTableWidget& pending = *chart.mshflexProcessed[1];
+    const int narrow = pending.columnWidth(3);
+    chart.resize(1800, 900);
+    QApplication::processEvents();
+    EXPECT_GT(pending.columnWidth(3), narrow);
 }
 
 TEST_F(RequestStatusTest, ADoubleClickCancelsOnePendingRequestAfterConfirmationAndSigning)

@@ -1,5 +1,8 @@
 // The medicine grid on the sheet: where Enter, Up and Down take the cursor at each site, the dosage and
 // drug look-ups, and how the grid grows and numbers its lines.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "components/drugs/DrugLists.h"
 #include "platform/ui/MsgBox.h"
 #include "tests/discharge_instructions/SheetWindowFixture.h"
@@ -14,6 +17,30 @@ protected:
     {
         session::App().site.SiteCode = woq ? QStringLiteral("WOQ") : QString();
         return OpenFromChart(idNum, hospNum);
+    }
+    // Keys as the nurse types them, each to whatever has the focus then; "\r" is Enter, "\b" Backspace.
+    static void Type(const QString& keys)
+    {
+        for (const QChar ch : keys) {
+            const int key = ch == u'\r' ? int(Qt::Key_Return) : ch == u'\b' ? int(Qt::Key_Backspace) : int(ch.toUpper().unicode());
+            QWidget* target = QApplication::focusWidget();
+            ASSERT_NE(target, nullptr);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+        }
+    }
+    // The sheet shown as the chart opens it, on its medicines tab.
+    frmDCRInstructionMedicationSheetNew& ShowMedicinesTab()
+    {
+        frmDCRInstructionMedicationSheetNew& form = OpenAt(false);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QApplication::processEvents();
+        form.SSTab2->setCurrentIndex(0);
+        form.SSTab2->setCurrentIndex(1);
+        return form;
     }
     void Fill(int row, const MedicineRow& line)
     {
@@ -159,6 +186,37 @@ TEST_F(MedicineGridTest, DrugLookUp)
         EXPECT_EQ(Grid().Col(), woq ? 3 : 2);
         EXPECT_EQ(picker->flags, (QStringList{"20", "20"}));
     }
+}
+
+// A line typed key by key: Enter puts each text in its own column and moves on, so the draft saves the
+// line whole and the sheet shows it again. A frequency the dosage look-up does not know is refused where
+// it stands, and what is typed next goes into the frequency.
+TEST_F(MedicineGridTest, ALineTypedKeyByKeyIsSavedWholeAndLoadsBack)
+{
+    codes->picks = {{"Q6", "Q6"}};
+    ShowMedicinesTab().txtDCRInstructions->setPlainText(QStringLiteral("REST AT HOME"));
+    Ui().Answer(ui::Button::Ok);
+    Type(QStringLiteral("PARA\r500mg\rQ6H\r"));
+    EXPECT_EQ(BoxTexts(), QStringList{"Dosage code does not exist."});
+    EXPECT_EQ(Grid().Col(), 3);
+    Type(QStringLiteral("\b\b\bQ6\r3 days\r8AM\r\r\rAFTER MEALS\r"));
+    EXPECT_EQ(Grid().Grid().Rows(), 3);  // the line complete, an empty one after it
+    EXPECT_EQ(Grid().Row(), 2);
+    EXPECT_EQ(Grid().Col(), 1);
+
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    W().lblExit_Click(2);
+    EXPECT_EQ(BoxTexts().last(), "Discharge Instructions and Medications successfully saved.");
+    EXPECT_EQ(Medicines(), QStringList{"PARA|500mg|Q6|3 days|8AM|||AFTER MEALS|ERTEST"});
+
+    // Opened again, the tab puts the box on the stored drug with its text selected: a name typed replaces it.
+    ShowMedicinesTab();
+    const QStringList stored{Cell(1, 1), Cell(1, 2), Cell(1, 3), Cell(1, 4), Cell(1, 5), Cell(1, 8)};
+    EXPECT_EQ(stored, (QStringList{"PARA", "500mg", "Q6", "3 days", "8AM", "AFTER MEALS"}));
+    Type(QStringLiteral("PARACETAMOL 500MG TAB\r1 TAB\r"));
+    EXPECT_EQ(Cell(1, 1), "PARACETAMOL 500MG TAB");
+    EXPECT_EQ(Cell(1, 2), "1 TAB");
 }
 
 }  // namespace

@@ -103,10 +103,12 @@ TEST_F(SheetButtonsTest, NoVisitLoadedIsRefused)
 }
 
 // "Save && Print" shows the sheet and, where the station prints prescriptions, the prescription after it, with
-// the saved visit's values; a report that fails to open leaves the save standing.
+// the saved visit's values (its own hospital number, not that of the patient the Patient List picked last);
+// a report that fails to open leaves the save standing.
 TEST_F(SheetButtonsTest, SaveAndPrintOpensTheSheetThenThePrescription)
 {
     session::App().site.HospitalAddress = QStringLiteral("1 HOSPITAL ROAD");
+    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
     for (const bool prescription : {false, true}) {
         SCOPED_TRACE(prescription);
         SetSwitch("StationEnablePrintPrescription", prescription ? "1" : "0");
@@ -137,6 +139,7 @@ TEST_F(SheetButtonsTest, SaveAndPrintOpensTheSheetThenThePrescription)
             opened[1].report->WritePdf(pdf);
             const QString rx = PdfText(pdf);
             EXPECT_TRUE(rx.contains("O'HARA, LUZ PEREZ")) << rx.toStdString();
+            EXPECT_TRUE(rx.contains("Hospital No.: " + hospNum)) << rx.toStdString();
             EXPECT_TRUE(rx.contains("CETIRIZINE 10MG")) << rx.toStdString();
         }
     }

@@ -56,9 +56,11 @@ TEST_F(SheetFormsTest, EachFormShowsItsOwnBoxes)
     }
 }
 
-// After its message each save closes, prints, or prints and starts over on the list, as its form says.
+// After its message each save closes, prints, or prints and starts over on the list, as its form says. The
+// prints carry the sheet's own hospital number, not that of the patient the Patient List picked last.
 TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
 {
+    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
     enum class Button { SheetPrint, SheetDraft, Medicines, PlanPrint, PlanDraft };
     const QString sheetNew = "DischargeInstructions_MedicationSheetNew.rpt";
     const QString sheet = "DischargeInstructions_MedicationSheet.rpt";
@@ -103,6 +105,9 @@ TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
             opened << opening.name.section(u'/', -1);
         EXPECT_EQ(opened, c.reports);
         EXPECT_EQ(BackOnList(), c.backOnList);
+        if (c.reports == QStringList{plan}) {
+            EXPECT_EQ(Reports().Openings().last().values.value(0).toString(), hospNum);
+        }
         if (c.reports == QStringList{sheet}) {
             EXPECT_EQ(Reports().Openings().last().values,
                       (QVariantList{idNum, hospNum, session::App().site.HospitalAddress, "O'HARA, LUZ PEREZ"}));
