@@ -2,10 +2,14 @@
 #include <QDialog>
 #include <array>
 
+class QColor;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace session {
+class RecordListModel;
+}
 
 namespace operating_room {
 
@@ -20,7 +24,7 @@ public:
     static void Open();
 
     QGroupBox* fraPendingRequest;
-    QTableWidget* mshflexPending;
+    QTableView* mshflexPending;
     std::array<QPushButton*, 3> cmdPending{};  // 1 "&Revoke", 2 "&Close"; 0 does not exist
     QLabel* lblRecNum;
 
@@ -31,9 +35,16 @@ public:
     void mshflexPending_EnterCell();
     void cmdPending_Click(int index);
 
+    // The grid's rows as it shows them: a cell's text and a row's text colour (invalid: the grid's own).
+    int Rows() const;
+    QString Cell(int row, int column) const;
+    QColor RowColour(int row) const;
+
 private:
     void Design();
     void Revoke();
+
+    session::RecordListModel* rows_;  // mshflexPending's rows, read as they are drawn
 };
 
 }  // namespace operating_room
