@@ -78,7 +78,7 @@ void frmPHICRVS::Search()
         for (const data::ProcedureMatch& match : matches) {
             const PackageFigures package{match.Amount, match.PF, QVariant(), QVariant(), QVariant()};
             const FeeSplit split = SplitPackage(&package, 1);
-            shown.append({match.RVSCode, match.Description.toUpper(), match.Unit, split.HospitalFee, split.ProfessionalFee});
+            shown.append({match.RVSCode, match.Description, match.Unit, split.HospitalFee, split.ProfessionalFee});
         }
         rows_->Bind(db::Recordset({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Unit"), QStringLiteral("HospitalFee"),
                                    QStringLiteral("ProfessionalFee")},

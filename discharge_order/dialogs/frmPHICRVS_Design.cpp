@@ -9,6 +9,16 @@
 #include "discharge_order/dialogs/frmPHICRVS.h"
 #include "session/shared/RecordListModel.h"
 
+namespace {
+
+// The descriptions are shown in capitals, as each row is drawn rather than all of them at each search.
+QString RVSDescriptionShown(const QString& stored)
+{
+    return stored.toUpper();
+}
+
+}  // namespace
+
 void frmPHICRVS::Design()
 {
     setObjectName(QStringLiteral("frmPHICRVS"));
@@ -25,7 +35,7 @@ void frmPHICRVS::Design()
     // A blank column first, then each match's code, description, unit and the package's two fees.
     rows_ = new session::RecordListModel({{QString(), QString()},
                                           {QStringLiteral("PHIC Code"), QStringLiteral("Code")},
-                                          {QStringLiteral("Description"), QStringLiteral("Description")},
+                                          {QStringLiteral("Description"), QStringLiteral("Description"), &RVSDescriptionShown},
                                           {QStringLiteral("Unit"), QStringLiteral("Unit")},
                                           {QStringLiteral("Hosp. Fee"), QStringLiteral("HospitalFee")},
                                           {QStringLiteral("Prof. Fee"), QStringLiteral("ProfessionalFee")}},
