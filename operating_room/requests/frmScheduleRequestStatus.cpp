@@ -96,11 +96,6 @@ QString frmScheduleRequestStatus::Cell(int row, int column) const
     return rows_->Text(row, column);
 }
 
-QColor frmScheduleRequestStatus::RowColour(int row) const
-{
-    return rows_->Colour(row);
-}
-
 void frmScheduleRequestStatus::mshflexPending_Click() { cmdPending[1]->setEnabled(true); }
 
 void frmScheduleRequestStatus::mshflexPending_EnterCell()

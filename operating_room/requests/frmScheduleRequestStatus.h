@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <array>
 
-class QColor;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -35,10 +34,9 @@ public:
     void mshflexPending_EnterCell();
     void cmdPending_Click(int index);
 
-    // The grid's rows as it shows them: a cell's text and a row's text colour (invalid: the grid's own).
+    // The grid's rows, and a cell's text, as it shows them.
     int Rows() const;
     QString Cell(int row, int column) const;
-    QColor RowColour(int row) const;
 
 private:
     void Design();
