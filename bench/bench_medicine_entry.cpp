@@ -147,21 +147,28 @@ int main(int argc, char** argv)
         rawLists.push_back(bench::MeanMilliseconds(kRuns, [&] {
             listed = raw.Run(QLatin1String(kListStatement), {QStringLiteral("20"), QStringLiteral("20"), kTyped, kTyped, kTyped, kTyped});
         }));
-        resolves.push_back(bench::MeanMilliseconds(kRuns, [&] {
+        const auto resolve = [&] {
             if (!drugs.Drug.SearchDrug(code, QStringLiteral("20")))
                 qFatal("the item is not at the pharmacy");
             modGlobals::WarnPendingExamRequest(idNum, code, QStringLiteral("PH"));
             modGlobals::ConfirmExamPostedToday(idNum, code, QStringLiteral("PH"));
             modGlobals::IsPNFItem(code);
             medication::data::GetRoute(code);
-        }));
-        rawResolves.push_back(bench::MeanMilliseconds(kRuns, [&] {
+        };
+        const auto rawResolve = [&] {
             raw.Run(QLatin1String(kResolveStatements[0]), {QStringLiteral("20"), code});
             raw.Run(QLatin1String(kResolveStatements[1]), {idNum, code, QStringLiteral("PH")});
             raw.Run(QLatin1String(kResolveStatements[2]), posted + posted + posted);
             raw.Run(QLatin1String(kResolveStatements[3]), {code});
             raw.Run(QLatin1String(kResolveStatements[4]), {code});
-        }));
+        };
+        // Each side's runs start after one untimed run: the first resolve after the lists costs several
+        // times the next (the processor's caches hold the lists), and whichever side ran first paid it for
+        // both, as the second reads the same pages through the same SQLite code.
+        resolve();
+        resolves.push_back(bench::MeanMilliseconds(kRuns, resolve));
+        rawResolve();
+        rawResolves.push_back(bench::MeanMilliseconds(kRuns, rawResolve));
     }
     Out() << "\"" << kTyped << "\" lists " << listed << " items.\n";
     bench::PrintRatio(QStringLiteral("drug list of four letters, 20,000 items"), Median(lists), QStringLiteral("raw query"), Median(rawLists), 1.5);

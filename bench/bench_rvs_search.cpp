@@ -9,7 +9,7 @@
 // ratios. Build it in Release.
 #include <QApplication>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     }
     const double callMs = Median(call), searchMs = Median(search), floorMs = Median(floor);
     Out() << "RVS search over " << kProcedures << " active procedures, " << matches << " matching \"" << key << "\" (raw: " << rows
-          << ", grid rows: " << window.mshflexEntry->rowCount() - 1 << ")\n";
+          << ", grid rows: " << window.mshflexEntry->model()->rowCount() - 1 << ")\n";
     Out() << "  search's statement: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
     Out() << "  search in the window (query and grid): " << searchMs << " ms   ratio to raw: " << searchMs / floorMs << "\n";
     Out().flush();

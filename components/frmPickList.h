@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The pick list the family's components show when a typed text does not name one row: one line per
 // candidate under the caller's headers. Enter, a double click or "&OK" takes the current line; "&Cancel"
@@ -12,15 +12,23 @@ class QTableWidget;
 // which list it answers.
 namespace components {
 
+class PickListRows;
+
 class frmPickList : public QDialog {
     Q_OBJECT
 public:
     frmPickList(const QString& windowName, const QString& caption, const QStringList& headers,
                 const QList<QStringList>& rows, QWidget* parent = nullptr);
 
-    QTableWidget* grdList;
+    QTableView* grdList;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+
+    // The lines listed, and a cell's text as the list shows it (empty past a line's texts).
+    int Rows() const;
+    QString Text(int row, int column) const;
+    // Makes the line current and selected, as a click on it does.
+    void SetCurrentRow(int row);
 
     // The line taken, or -1 when the list closed without one.
     int ChosenRow() const { return chosen_; }
@@ -29,6 +37,7 @@ public:
     void cmdOK_Click();
 
 private:
+    PickListRows* rows_;
     int chosen_ = -1;
 };
 

@@ -24,29 +24,15 @@ ReceivableSearchRows::ReceivableSearchRows(QObject* parent) : RecordListModel(Se
 
 void ReceivableSearchRows::Bind(const db::Recordset& rows, int emptyRowsAfter)
 {
-    colours_.clear();
+    SetRowColour({});
     RecordListModel::Bind(rows, emptyRowsAfter);
 }
 
 void ReceivableSearchRows::SetColours(std::vector<QColor> colours)
 {
-    colours_ = std::move(colours);
-    if (DataRows() > 0)
-        Q_EMIT dataChanged(index(0, 0), index(DataRows() - 1, columnCount() - 1), {Qt::ForegroundRole});
-}
-
-QColor ReceivableSearchRows::Colour(int row) const
-{
-    return row >= 0 && row < DataRows() && size_t(row) < colours_.size() ? colours_[size_t(row)] : QColor();
-}
-
-QVariant ReceivableSearchRows::data(const QModelIndex& index, int role) const
-{
-    if (role == Qt::ForegroundRole) {
-        const QColor colour = index.isValid() ? Colour(index.row()) : QColor();
-        return colour.isValid() ? QVariant(colour) : QVariant();
-    }
-    return RecordListModel::data(index, role);
+    SetRowColour([colours = std::move(colours)](const RecordListModel&, int row) {
+        return size_t(row) < colours.size() ? colours[size_t(row)] : QColor();
+    });
 }
 
 QVariant ReceivableSearchRows::headerData(int section, Qt::Orientation orientation, int role) const

@@ -15,16 +15,10 @@ public:
 
     // The rows, then the empty rows; the colours set before are forgotten.
     void Bind(const db::Recordset& rows, int emptyRowsAfter);
-    // One colour per data row, in order.
+    // One colour per data row, in order; a row's colour (Colour) is invalid before they are set.
     void SetColours(std::vector<QColor> colours);
-    // The row's colour; invalid before the colours are set and outside the data rows.
-    QColor Colour(int row) const;
 
-    QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    std::vector<QColor> colours_;
 };
 
 }  // namespace receivables

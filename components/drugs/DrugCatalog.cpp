@@ -98,16 +98,17 @@ bool DrugRecord::Load(const QString& itemCode, const QString& locationID)
         {locationID, itemCode.trimmed()});
     if (rs.Eof())
         return false;
-    DrugCode = rs.Text(QStringLiteral("ItemID")).trimmed();
-    DrugName = rs.Text(QStringLiteral("ItemName"));
-    Description = rs.Text(QStringLiteral("Description"));
-    GenericName = rs.Text(QStringLiteral("GenericName"));
-    Status = rs.Number(QStringLiteral("Status")) != 0;
+    // The fields by their place in the statement above, not looked up by name for every code resolved.
+    enum Field { kItemID, kItemName, kDescription, kStatus, kGenericName, kClassification, kClassificationCode, kOnHand, kPriceIn, kPriceOut };
+    DrugCode = rs.Text(kItemID).trimmed();
+    DrugName = rs.Text(kItemName);
+    Description = rs.Text(kDescription);
+    GenericName = rs.Text(kGenericName);
+    Status = rs.Number(kStatus) != 0;
     Generic.GenericName = GenericName;
-    Generic.ClassificationName = rs.Text(QStringLiteral("Classification"));
-    Classification = {rs.Text(QStringLiteral("Classification")), rs.Text(QStringLiteral("ClassificationCode"))};
-    Invent = {rs.Number(QStringLiteral("OnHand")), rs.Number(QStringLiteral("SellingPriceIn")),
-              rs.Number(QStringLiteral("SellingPriceOut"))};
+    Generic.ClassificationName = rs.Text(kClassification);
+    Classification = {rs.Text(kClassification), rs.Text(kClassificationCode)};
+    Invent = {rs.Number(kOnHand), rs.Number(kPriceIn), rs.Number(kPriceOut)};
     return true;
 }
 

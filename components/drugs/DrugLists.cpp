@@ -61,14 +61,17 @@ QString ItemPickList::ShowList(const QString& searchText, const QVariant& flag, 
         {stockedAt, location, text, text, text, text});
     if (rs.Eof())
         return {};
+    // The fields by their place in the statement above, not looked up by name on each of a thousand rows.
+    enum Field { ItemID, ItemName, Description, GenericName, OnHand, SellingPriceOut };
     QList<QStringList> rows;
+    rows.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString item = rs.Text(QStringLiteral("ItemName")).trimmed();
-        const QString description = rs.Text(QStringLiteral("Description")).trimmed();
-        const QString generic = rs.Text(QStringLiteral("GenericName")).trimmed();
-        const QString onHand = QString::number(rs.Number(QStringLiteral("OnHand")));
-        const QString price = QString::number(rs.Number(QStringLiteral("SellingPriceOut")), 'f', 2);
-        const QString code = rs.Text(QStringLiteral("ItemID")).trimmed();
+        const QString item = rs.Text(ItemName).trimmed();
+        const QString description = rs.Text(Description).trimmed();
+        const QString generic = rs.Text(GenericName).trimmed();
+        const QString onHand = QString::number(rs.Number(OnHand));
+        const QString price = QString::number(rs.Number(SellingPriceOut), 'f', 2);
+        const QString code = rs.Text(ItemID).trimmed();
         rows.append(ByGeneric() ? QStringList{code, generic, item, description, onHand, price}
                                 : QStringList{code, item, description, generic, onHand, price});
     }

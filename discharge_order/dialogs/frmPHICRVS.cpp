@@ -3,16 +3,17 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "discharge_order/data/CaseRateLookups.h"
-#include "discharge_order/window/GridCells.h"
+#include "discharge_order/rules/CaseRateFigures.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/RecordListModel.h"
 
 using namespace discharge_order;
 
@@ -24,7 +25,7 @@ frmPHICRVS::frmPHICRVS()
     connect(txtKey, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
-    connect(mshflexEntry, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
+    connect(mshflexEntry, &QTableView::doubleClicked, this, [this] { cmdSelect_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
@@ -56,12 +57,7 @@ void frmPHICRVS::cmdSearch_Click()
 
 void frmPHICRVS::LayOutGrid()
 {
-    mshflexEntry->setUpdatesEnabled(true);
-    mshflexEntry->clear();
-    mshflexEntry->setColumnCount(6);
-    mshflexEntry->setRowCount(1);
-    mshflexEntry->setHorizontalHeaderLabels({QString(), QStringLiteral("PHIC Code"), QStringLiteral("Description"), QStringLiteral("Unit"),
-                                             QStringLiteral("Hosp. Fee"), QStringLiteral("Prof. Fee")});
+    rows_->Bind(db::Recordset(), 1);
     modGlobals::SetColumnWidthsInTwips(*mshflexEntry, {0, 1100, 6500, 1000, 1200, 1200});
     mshflexEntry->setColumnHidden(0, true);
 }
@@ -75,28 +71,26 @@ void frmPHICRVS::Search()
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Sorry, no match for code or description was found."));
             return;
         }
-        // The fees shown are always the package's first-case-rate split. The rows are made at once, the
-        // trailing empty one included, as a long list would otherwise be grown a row at a time; the cells
-        // are then set as one change rather than thousands.
-        mshflexEntry->setUpdatesEnabled(false);
-        mshflexEntry->setRowCount(int(matches.size()) + 1);
-        const modGlobals::GridBatch batch(*mshflexEntry);
-        for (int row = 0; row < matches.size(); ++row) {
-            const data::ProcedureMatch& match = matches[row];
+        // The fees shown are always the package's first-case-rate split. The grid reads the rows as it
+        // draws them, and an empty row follows them.
+        QList<QVariantList> shown;
+        shown.reserve(matches.size());
+        for (const data::ProcedureMatch& match : matches) {
             const PackageFigures package{match.Amount, match.PF, QVariant(), QVariant(), QVariant()};
             const FeeSplit split = SplitPackage(&package, 1);
-            const QString cells[] = {match.RVSCode, match.Description.toUpper(), match.Unit, split.HospitalFee, split.ProfessionalFee};
-            for (int column = 1; column <= 5; ++column)
-                mshflexEntry->setItem(row, column, new QTableWidgetItem(cells[column - 1]));
+            shown.append({match.RVSCode, match.Description, match.Unit, split.HospitalFee, split.ProfessionalFee});
         }
-        mshflexEntry->setUpdatesEnabled(true);
+        rows_->Bind(db::Recordset({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("Unit"), QStringLiteral("HospitalFee"),
+                                   QStringLiteral("ProfessionalFee")},
+                                  std::move(shown)),
+                    1);
     });
 }
 
 void frmPHICRVS::cmdSelect_Click()
 {
-    const int row = mshflexEntry->currentRow();
-    choice_ = row < 0 ? Choice{} : Choice{Cell(*mshflexEntry, row, 1), Cell(*mshflexEntry, row, 2), Cell(*mshflexEntry, row, 3)};
+    const int row = mshflexEntry->currentIndex().row();
+    choice_ = row < 0 ? Choice{} : Choice{rows_->Text(row, 1), rows_->Text(row, 2), rows_->Text(row, 3)};
     accept();
 }
 

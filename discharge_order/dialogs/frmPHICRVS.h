@@ -3,7 +3,10 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace session {
+class RecordListModel;
+}
 
 // "PHIC (RVS Code)": finds the PhilHealth procedure case rates by code or description, with each one's
 // unit and its package's hospital and professional fee, for the nurse (or the operation record) to choose.
@@ -27,7 +30,7 @@ public:
 
     QLineEdit* txtKey;
     QPushButton* cmdSearch;
-    QTableWidget* mshflexEntry;
+    QTableView* mshflexEntry;
     QPushButton* cmdSelect;
     QPushButton* cmdClose;
 
@@ -44,6 +47,7 @@ private:
     void LayOutGrid();
     void Search();
 
+    session::RecordListModel* rows_;  // mshflexEntry's rows, read as they are drawn
     QString key_;
     Choice choice_;
 };

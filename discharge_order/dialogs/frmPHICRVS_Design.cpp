@@ -4,9 +4,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "discharge_order/dialogs/frmPHICRVS.h"
+#include "session/shared/RecordListModel.h"
+
+namespace {
+
+// The descriptions are shown in capitals, as each row is drawn rather than all of them at each search.
+QString RVSDescriptionShown(const QString& stored)
+{
+    return stored.toUpper();
+}
+
+}  // namespace
 
 void frmPHICRVS::Design()
 {
@@ -19,8 +30,17 @@ void frmPHICRVS::Design()
     txtKey->setObjectName(QStringLiteral("txtKey"));
     cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    mshflexEntry = new QTableWidget(this);
+    mshflexEntry = new QTableView(this);
     mshflexEntry->setObjectName(QStringLiteral("mshflexEntry"));
+    // A blank column first, then each match's code, description, unit and the package's two fees.
+    rows_ = new session::RecordListModel({{QString(), QString()},
+                                          {QStringLiteral("PHIC Code"), QStringLiteral("Code")},
+                                          {QStringLiteral("Description"), QStringLiteral("Description"), &RVSDescriptionShown},
+                                          {QStringLiteral("Unit"), QStringLiteral("Unit")},
+                                          {QStringLiteral("Hosp. Fee"), QStringLiteral("HospitalFee")},
+                                          {QStringLiteral("Prof. Fee"), QStringLiteral("ProfessionalFee")}},
+                                         mshflexEntry);
+    mshflexEntry->setModel(rows_);
     mshflexEntry->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mshflexEntry->setSelectionBehavior(QAbstractItemView::SelectRows);
     mshflexEntry->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,29 +2,40 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include "operating_room/requests/ScheduleRequests.h"
-#include "platform/ui/GridHelpers.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/RecordListModel.h"
 #include "platform/ui/FormConstants.h"
 
 namespace operating_room {
 
 namespace {
 using ui::kNotification;
+
+// The grid as laid out: its headings over blank columns.
+QList<session::RecordListModel::Column> LaidOutColumns()
+{
+    QList<session::RecordListModel::Column> columns;
+    for (const QString& heading : requests::Headings())
+        columns.append({heading, QString()});
+    return columns;
+}
+
 }  // namespace
 
 frmScheduleRequestStatus::frmScheduleRequestStatus()
 {
     Design();
-    connect(mshflexPending, &QTableWidget::cellClicked, this, [this] { mshflexPending_Click(); });
-    connect(mshflexPending, &QTableWidget::currentCellChanged, this, [this] { mshflexPending_EnterCell(); });
+    connect(mshflexPending, &QTableView::clicked, this, [this] { mshflexPending_Click(); });
+    connect(mshflexPending->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { mshflexPending_EnterCell(); });
     for (int index : {1, 2})
         connect(cmdPending[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPending_Click(index); });
 }
@@ -38,8 +49,8 @@ void frmScheduleRequestStatus::Open()
 
 void frmScheduleRequestStatus::SetRequestGridLayout()
 {
-    modGlobals::ClearGrid(*mshflexPending, 1, requests::Headings());
-    mshflexPending->setColumnCount(requests::Columns);
+    rows_->SetRowColour({});
+    rows_->Bind(LaidOutColumns(), db::Recordset(), 1);
     const QList<int> twips = requests::ColumnTwips();
     modGlobals::SetColumnWidthsInTwips(*mshflexPending, twips);
     for (int column = 0; column < twips.size(); ++column)
@@ -51,18 +62,16 @@ void frmScheduleRequestStatus::Form_Load()
     SetRequestGridLayout();
     modGlobals::Trap([this] {
         const db::Recordset list = ScheduleRequests(session::Db(), session::App().session.StationCode);
-        if (!list.IsEmpty())
-            modGlobals::BindGrid(*mshflexPending, list, 1, 1);
+        if (list.IsEmpty())
+            return;
+        // The procedure's columns from column 1 on, headed by their names, as the grid shows a result.
+        rows_->Bind(session::RecordListModel::ResultColumns(LaidOutColumns(), list, 1), list, 0);
+        modGlobals::WidenToContents(*mshflexPending, 1, list.FieldCount());
     });
-    const bool named = !modGlobals::CellText(*mshflexPending, 0, requests::PatientName).isEmpty();
-    if (!named && mshflexPending->rowCount() <= 1) {
-        mshflexPending->setRowCount(1);
-        mshflexPending->setEnabled(false);
-    } else {
-        mshflexPending->setEnabled(true);
-    }
-    if (named && mshflexPending->rowCount() >= 1) {
-        mshflexPending->setCurrentCell(0, requests::PatientName);
+    const bool named = !Cell(0, requests::PatientName).isEmpty();
+    mshflexPending->setEnabled(named || Rows() > 1);
+    if (named) {
+        mshflexPending->setCurrentIndex(rows_->index(0, requests::PatientName));
         mshflexPending_EnterCell();
         ColourRequestRows();
     }
@@ -71,24 +80,29 @@ void frmScheduleRequestStatus::Form_Load()
 
 void frmScheduleRequestStatus::ColourRequestRows()
 {
-    for (int row = 0; row < mshflexPending->rowCount(); ++row) {
-        const std::optional<QColor> colour = RequestRowColour(modGlobals::CellText(*mshflexPending, row, requests::Status));
-        if (!colour)
-            continue;
-        for (int column = 0; column < mshflexPending->columnCount(); ++column) {
-            if (QTableWidgetItem* cell = mshflexPending->item(row, column))
-                cell->setForeground(*colour);
-        }
-    }
+    // Each row's colour is its status's, read when the row is drawn.
+    rows_->SetRowColour([](const session::RecordListModel& rows, int row) {
+        return RequestRowColour(rows.Text(row, requests::Status)).value_or(QColor());
+    });
+}
+
+int frmScheduleRequestStatus::Rows() const
+{
+    return rows_->rowCount();
+}
+
+QString frmScheduleRequestStatus::Cell(int row, int column) const
+{
+    return rows_->Text(row, column);
 }
 
 void frmScheduleRequestStatus::mshflexPending_Click() { cmdPending[1]->setEnabled(true); }
 
 void frmScheduleRequestStatus::mshflexPending_EnterCell()
 {
-    const int row = mshflexPending->currentRow();
+    const int row = mshflexPending->currentIndex().row();
     if (row >= 0)
-        lblRecNum->setText(RequestCounter(row + 1, mshflexPending->rowCount()));
+        lblRecNum->setText(RequestCounter(row + 1, Rows()));
 }
 
 void frmScheduleRequestStatus::cmdPending_Click(int index)
@@ -101,10 +115,10 @@ void frmScheduleRequestStatus::cmdPending_Click(int index)
 
 void frmScheduleRequestStatus::Revoke()
 {
-    const int row = mshflexPending->currentRow();
+    const int row = mshflexPending->currentIndex().row();
     if (row < 0)
         return;
-    const auto cell = [&](int column) { return modGlobals::CellText(*mshflexPending, row, column); };
+    const auto cell = [&](int column) { return Cell(row, column); };
     if (const std::optional<QString> refusal = RevokeRefusal(cell(requests::Status))) {
         ui::Notify(ui::Icon::Warning, kNotification, *refusal);
         return;

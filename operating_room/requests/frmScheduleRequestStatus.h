@@ -5,7 +5,10 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace session {
+class RecordListModel;
+}
 
 namespace operating_room {
 
@@ -20,7 +23,7 @@ public:
     static void Open();
 
     QGroupBox* fraPendingRequest;
-    QTableWidget* mshflexPending;
+    QTableView* mshflexPending;
     std::array<QPushButton*, 3> cmdPending{};  // 1 "&Revoke", 2 "&Close"; 0 does not exist
     QLabel* lblRecNum;
 
@@ -31,9 +34,15 @@ public:
     void mshflexPending_EnterCell();
     void cmdPending_Click(int index);
 
+    // The grid's rows, and a cell's text, as it shows them.
+    int Rows() const;
+    QString Cell(int row, int column) const;
+
 private:
     void Design();
     void Revoke();
+
+    session::RecordListModel* rows_;  // mshflexPending's rows, read as they are drawn
 };
 
 }  // namespace operating_room

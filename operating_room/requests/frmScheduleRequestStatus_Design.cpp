@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/shared/GridBinding.h"
+#include "session/shared/RecordListModel.h"
 
 namespace operating_room {
 
@@ -20,7 +21,9 @@ void frmScheduleRequestStatus::Design()
 
     fraPendingRequest = new QGroupBox(this);
     fraPendingRequest->setObjectName(QStringLiteral("fraPendingRequest"));
-    mshflexPending = modGlobals::NewListGrid(fraPendingRequest, QStringLiteral("mshflexPending"));
+    mshflexPending = modGlobals::NewListView(fraPendingRequest, QStringLiteral("mshflexPending"));
+    rows_ = new session::RecordListModel({}, mshflexPending);
+    mshflexPending->setModel(rows_);
     cmdPending[1] = modGlobals::CommandButton(QStringLiteral("&Revoke"), QStringLiteral("cmdPending(1)"), fraPendingRequest);
     cmdPending[2] = modGlobals::CommandButton(QStringLiteral("&Close"), QStringLiteral("cmdPending(2)"), fraPendingRequest);
     lblRecNum = new QLabel(fraPendingRequest);

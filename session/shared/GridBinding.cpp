@@ -1,11 +1,8 @@
 #include "session/shared/GridBinding.h"
 
-#include <QHash>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
-#include <typeinfo>
 
 #include "platform/db/Recordset.h"
 #include "session/core/Errors.h"
@@ -16,9 +13,6 @@ namespace modGlobals {
 namespace {
 
 using ui::kTwipsPerPixel;
-// The rows a bound column's width is measured on: a screenful and more. Measuring every row of a long
-// list (Qt's default goes to 1000) cost more than the query that filled it.
-constexpr int kRowsMeasured = 50;
 
 QTableWidgetItem* ReadOnlyItem(const QString& text)
 {
@@ -26,28 +20,6 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
 }
-
-// Stands in for a grid's plain delegate while its freshly bound columns are measured, so each distinct text
-// is laid out once: those cells differ in nothing but their text, and laying the same text out again for
-// every row that repeats it cost more than reading the rows.
-class MeasureEachTextOnce : public QStyledItemDelegate {
-public:
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QVariant shown = index.data(Qt::DisplayRole);
-        if (!shown.isValid())  // a blank row's cell, which holds no text at all
-            return QStyledItemDelegate::sizeHint(option, index);
-        const QString text = shown.toString();
-        const auto found = sizes_.constFind(text);
-        if (found != sizes_.constEnd())
-            return *found;
-        return *sizes_.insert(text, QStyledItemDelegate::sizeHint(option, index));
-    }
-    void Forget() { sizes_.clear(); }
-
-private:
-    mutable QHash<QString, QSize> sizes_;
-};
 
 }  // namespace
 
@@ -68,27 +40,6 @@ void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn, 
     }
     // A column the layout made too narrow for what it now shows is widened; hidden ones stay hidden.
     WidenToContents(grid, firstColumn, result.FieldCount());
-}
-
-void WidenToContents(QTableView& grid, int firstColumn, int columns)
-{
-    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    // Only a plain delegate is stood in for: a window's own delegate may size a cell by more than its text.
-    QAbstractItemDelegate* const own = grid.itemDelegate();
-    const bool plain = own && typeid(*own) == typeid(QStyledItemDelegate);
-    MeasureEachTextOnce once;
-    if (plain)
-        grid.setItemDelegate(&once);
-    for (int column = firstColumn; column < firstColumn + columns; ++column) {
-        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
-            continue;
-        once.Forget();  // a column's cells are measured as that column's
-        const int laidOut = grid.columnWidth(column);
-        grid.resizeColumnToContents(column);
-        grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
-    }
-    if (plain)
-        grid.setItemDelegate(own);
 }
 
 bool LoadMarkedList(QTableWidget& grid, int columns, const QList<int>& twips, const std::function<db::Recordset()>& query)

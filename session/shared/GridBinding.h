@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/ColumnWidths.h"
 #include "platform/ui/GridHelpers.h"
 #include <QString>
 #include <QStringList>
@@ -20,10 +21,6 @@ namespace modGlobals {
 // or minimumRows blank ones when it has fewer. The grid keeps any columns it had beyond the result's.
 // A column too narrow for its heading or its longest text is widened to show it whole.
 void BindGrid(QTableWidget& grid, const db::Recordset& result, int firstColumn = 0, int minimumRows = 0);
-
-// Widens each of the columns given that is too narrow for its heading or the texts of its first rows (a
-// screenful and more), as BindGrid does; hidden columns and columns laid out with no width stay so.
-void WidenToContents(QTableView& grid, int firstColumn, int columns);
 
 // A list behind a marker column: lays the grid out as one blank row of the columns and widths given, then
 // shows the query's rows from column 1 on. Answers whether rows came; a query that fails shows the

@@ -53,6 +53,18 @@ QString RecordListModel::Text(int row, int column) const
     return ownForm ? columns_[column].shown(stored) : stored;
 }
 
+void RecordListModel::SetRowColour(RowColour colour)
+{
+    rowColour_ = std::move(colour);
+    if (DataRows() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(DataRows() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
+QColor RecordListModel::Colour(int row) const
+{
+    return rowColour_ && row >= 0 && row < DataRows() ? rowColour_(*this, row) : QColor();
+}
+
 int RecordListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : DataRows() + emptyRows_;
@@ -65,7 +77,13 @@ int RecordListModel::columnCount(const QModelIndex& parent) const
 
 QVariant RecordListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::ForegroundRole) {
+        const QColor colour = Colour(index.row());
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return Text(index.row(), index.column());
 }

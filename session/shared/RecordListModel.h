@@ -1,7 +1,9 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/db/Recordset.h"
 
@@ -9,7 +11,8 @@ namespace session {
 
 // A list grid bound to a query's rows in one step: each grid column shows one field of the rows (or
 // stays blank), optionally in a form of its own, and empty rows may follow the data rows. The rows are
-// read when a cell is drawn, so a long list costs no more to show than to read.
+// read when a cell is drawn, so a long list costs no more to show than to read; a row's text colour, where
+// the list colours its rows, is likewise taken from the row when it is drawn.
 class RecordListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -34,6 +37,13 @@ public:
     // reload held two long lists at once.
     void Bind(QList<Column> columns, const db::Recordset& rows, int emptyRowsAfter);
     int DataRows() const { return rows_.RecordCount(); }
+
+    // The text colour of a data row, from the row itself (its cells read through Text or Stored); an
+    // invalid colour leaves the row in the grid's own. Kept across loads until set again; none: no colours.
+    using RowColour = std::function<QColor(const RecordListModel& rows, int row)>;
+    void SetRowColour(RowColour colour);
+    // The colour of a data row's text; invalid outside the data rows and where the row has none.
+    QColor Colour(int row) const;
     const QList<Column>& BoundColumns() const { return columns_; }
 
     // A cell as the grid shows it, and as the field holds it; empty outside the data rows.
@@ -50,6 +60,7 @@ private:
     QList<int> fieldIndex_;  // per column, in the bound rows; -1 for a blank column
     mutable db::Recordset rows_;
     int emptyRows_ = 0;
+    RowColour rowColour_;
 };
 
 }  // namespace session

@@ -34,8 +34,8 @@ protected:
         Ui().OnModal(window, [firstColumn, offered](QDialog& dialog) {
             auto& list = static_cast<components::frmPickList&>(dialog);
             if (offered) {
-                for (int r = 0; r < list.grdList->rowCount(); ++r)
-                    offered->append(list.grdList->item(r, 0)->text());
+                for (int r = 0; r < list.Rows(); ++r)
+                    offered->append(list.Text(r, 0));
             }
             if (firstColumn.isEmpty()) {
                 list.reject();

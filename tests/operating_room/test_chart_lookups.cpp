@@ -246,8 +246,8 @@ TEST_F(ChartLookupTest, TheRVSComponentListsTheScaleAndHandsBackTheRowTaken)
     QList<QStringList> offered;
     Ui().OnModal(QStringLiteral("frmRVSList"), [&](QDialog& list) {
         auto& pick = static_cast<components::frmPickList&>(list);
-        for (int row = 0; row < pick.grdList->rowCount(); ++row)
-            offered.append({pick.grdList->item(row, 0)->text(), pick.grdList->item(row, 2)->text()});
+        for (int row = 0; row < pick.Rows(); ++row)
+            offered.append({pick.Text(row, 0), pick.Text(row, 2)});
         pick.SelectRow(0, QStringLiteral("11042"));
         pick.cmdOK_Click();
     });

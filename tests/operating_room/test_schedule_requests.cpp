@@ -2,11 +2,10 @@
 // states, and the revocation, also of a request another workstation confirmed after the list was read.
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "operating_room/requests/ScheduleRequests.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
-#include "platform/ui/GridHelpers.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 
 namespace {
@@ -45,16 +44,16 @@ protected:
     }
     static QString Cell(const frmScheduleRequestStatus& list, int row, int column)
     {
-        return modGlobals::CellText(*list.mshflexPending, row, column);
+        return list.Cell(row, column);
     }
+    // The colour a cell of the row is drawn in, as the grid asks its rows for it.
     static QColor Colour(const frmScheduleRequestStatus& list, int row)
     {
-        const QTableWidgetItem* cell = list.mshflexPending->item(row, 3);
-        return cell ? cell->foreground().color() : QColor();
+        return list.mshflexPending->model()->index(row, 3).data(Qt::ForegroundRole).value<QColor>();
     }
     static void Click(frmScheduleRequestStatus& list, int row)
     {
-        list.mshflexPending->setCurrentCell(row, 1);
+        list.mshflexPending->setCurrentIndex(list.mshflexPending->model()->index(row, 1));
         list.mshflexPending_Click();
     }
     QString StoredStatus(const QString& number)
@@ -96,7 +95,7 @@ TEST_F(ScheduleRequestTest, TheListItsColoursCounterAndGuard)
         for (int i = 0; i < c.statuses.size(); ++i)
             AddRequest(c.statuses[i], c.unnamedNewest && i == c.statuses.size() - 1 ? QString() : QStringLiteral("fixture"));
         frmScheduleRequestStatus& list = Loaded();
-        EXPECT_EQ(list.mshflexPending->rowCount(), c.rows);
+        EXPECT_EQ(list.mshflexPending->model()->rowCount(), c.rows);
         EXPECT_EQ(list.mshflexPending->isEnabled(), c.enabled);
         EXPECT_EQ(list.lblRecNum->text(), QLatin1String(c.counter));
         EXPECT_FALSE(list.cmdPending[1]->isEnabled());

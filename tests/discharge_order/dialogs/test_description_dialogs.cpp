@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "discharge_order/dialogs/frmPHICRVS.h"
@@ -11,13 +12,15 @@
 
 namespace {
 
-QStringList GridRows(const QTableWidget& grid)
+// Each row as the grid shows it, its cells joined by "|".
+QStringList GridRows(const QTableView& grid)
 {
+    const QAbstractItemModel& model = *grid.model();
     QStringList rows;
-    for (int row = 0; row < grid.rowCount(); ++row) {
+    for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < grid.columnCount(); ++column)
-            cells << (grid.item(row, column) ? grid.item(row, column)->text() : QString());
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
         rows << cells.join(u'|');
     }
     return rows;
@@ -71,7 +74,7 @@ TEST_F(RVSSearchTest, FindsActiveProceduresByCodeOrDescription)
         auto search = Search(c.key);
         QStringList rows = GridRows(*search->mshflexEntry);
         EXPECT_EQ(rows, c.rows) << c.key;
-        EXPECT_EQ(search->mshflexEntry->columnCount(), 6);
+        EXPECT_EQ(search->mshflexEntry->model()->columnCount(), 6);
     }
     EXPECT_TRUE(BoxTexts().isEmpty());
 
@@ -109,7 +112,7 @@ TEST_F(RVSSearchTest, SelectOrCloseHandsBackTheChoice)
                 search.cmdClose_Click();
                 return;
             }
-            search.mshflexEntry->setCurrentCell(row, 1);
+            search.mshflexEntry->setCurrentIndex(search.mshflexEntry->model()->index(row, 1));
             search.cmdSelect_Click();
         });
         const frmPHICRVS::Choice choice = frmPHICRVS::Choose("APPEND");

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableView>
 
 #include "components/codes/DiseaseCodes.h"
 #include "discharge_order/dialogs/frmPHICRVS.h"
@@ -330,7 +331,7 @@ TEST_F(DiagnosesGridTest, EnteringAnRVSCode)
                     search.cmdClose_Click();
                     return;
                 }
-                search.mshflexEntry->setCurrentCell(0, 1);
+                search.mshflexEntry->setCurrentIndex(search.mshflexEntry->model()->index(0, 1));
                 search.cmdSelect_Click();
             });
         W().txtDiagEntry->show();

@@ -128,9 +128,9 @@ protected:
     {
         Ui().OnModal(QStringLiteral("frmIssuedMedicines"), [slip, code](QDialog& dialog) {
             auto& list = static_cast<components::frmPickList&>(dialog);
-            for (int row = 0; row < list.grdList->rowCount(); ++row)
-                if (list.grdList->item(row, 0)->text() == slip && list.grdList->item(row, 1)->text() == code) {
-                    list.grdList->setCurrentCell(row, 0);
+            for (int row = 0; row < list.Rows(); ++row)
+                if (list.Text(row, 0) == slip && list.Text(row, 1) == code) {
+                    list.SetCurrentRow(row);
                     list.cmdOK_Click();
                     return;
                 }

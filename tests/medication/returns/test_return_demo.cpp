@@ -36,8 +36,8 @@ TEST_F(ReturnDemoTest, TheDemoVisitReturnsFromBothSlipsAndSkipsTheNumberAlreadyU
     QStringList listed;
     Ui().OnModal(QStringLiteral("frmIssuedMedicines"), [&listed](QDialog& dialog) {
         auto& list = static_cast<components::frmPickList&>(dialog);
-        for (int row = 0; row < list.grdList->rowCount(); ++row)
-            listed << list.grdList->item(row, 0)->text() + " " + list.grdList->item(row, 1)->text() + " " + list.grdList->item(row, 3)->text();
+        for (int row = 0; row < list.Rows(); ++row)
+            listed << list.Text(row, 0) + " " + list.Text(row, 1) + " " + list.Text(row, 3);
         list.reject();
     });
     Press(*w.txtEntry, Qt::Key_Return);

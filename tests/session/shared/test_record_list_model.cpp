@@ -1,5 +1,8 @@
 // A list's rows shown through a model over the query's result: the fields each column shows, in the
 // column's own form, the blank rows after them, and a new load in place of the last.
+#include <QColor>
+#include <algorithm>
+
 #include "platform/db/Recordset.h"
 #include "session/shared/RecordListModel.h"
 #include "tests/support/ErTest.h"
@@ -79,6 +82,41 @@ TEST(RecordListModel, ANewLoadReplacesTheLastInOneReset)
     EXPECT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
     EXPECT_EQ(list.Text(0, 0), "");
+}
+
+// A row's text colour comes from the row itself when the grid asks for it: a new load colours its own rows
+// by their data, the blank rows after them have none, and the views hear of a colour rule set.
+TEST(RecordListModel, ColoursEachRowFromItsOwnData)
+{
+    RecordListModel list(QList<RecordListModel::Column>{{"Visit", "IDNum"}, {"Name", "Patient"}});
+    list.Bind(Visits(3), 1);
+    const auto colour = [&](int row) { return list.data(list.index(row, 1), Qt::ForegroundRole).value<QColor>(); };
+    EXPECT_FALSE(colour(0).isValid());  // no rule: the grid's own colour
+    QList<int> changedRoles;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) { changedRoles = roles; });
+    const QColor red(255, 0, 0);
+    list.SetRowColour([red](const RecordListModel& rows, int row) {
+        return rows.Text(row, 0) == QLatin1String("261B") ? red : QColor();
+    });
+    EXPECT_EQ(changedRoles, QList<int>{Qt::ForegroundRole});
+    EXPECT_FALSE(colour(0).isValid());
+    EXPECT_EQ(colour(1), red);
+    EXPECT_EQ(list.data(list.index(1, 0), Qt::ForegroundRole).value<QColor>(), red);  // the whole row
+    EXPECT_FALSE(colour(3).isValid());  // the blank row after the data
+    EXPECT_EQ(list.Colour(1), red);
+    EXPECT_FALSE(list.Colour(3).isValid());
+
+    // Rows loaded again in another order keep their colours by their data, not by their place.
+    QList<QVariantList> reversed = Visits(3).Rows();
+    std::reverse(reversed.begin(), reversed.end());
+    list.Bind(db::Recordset({QStringLiteral("IDNum"), QStringLiteral("Remarks"), QStringLiteral("Patient")}, reversed), 0);
+    EXPECT_EQ(colour(1), red);
+    EXPECT_EQ(list.Text(1, 0), "261B");
+    EXPECT_FALSE(colour(0).isValid());
+    EXPECT_FALSE(colour(2).isValid());
+    list.SetRowColour({});
+    EXPECT_FALSE(colour(1).isValid());
 }
 
 // A result shown as it comes: its fields after the marker column in their order, headed by their names;

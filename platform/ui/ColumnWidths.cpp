@@ -1,0 +1,75 @@
+#include "platform/ui/ColumnWidths.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <algorithm>
+#include <typeinfo>
+
+namespace modGlobals {
+
+namespace {
+
+// The rows a column's width is measured on: a screenful and more. Measuring every row of a long list
+// (Qt's default goes to 1000) cost more than the query that filled it.
+constexpr int kRowsMeasured = 50;
+
+// Stands in for a grid's plain delegate while its columns are measured, so each distinct text is laid out
+// once: those cells differ in nothing but their text, and laying the same text out again for every row
+// that repeats it cost more than reading the rows.
+class MeasureEachTextOnce : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant shown = index.data(Qt::DisplayRole);
+        if (!shown.isValid())  // a blank row's cell, which holds no text at all
+            return QStyledItemDelegate::sizeHint(option, index);
+        const QString text = shown.toString();
+        const auto found = sizes_.constFind(text);
+        if (found != sizes_.constEnd())
+            return *found;
+        return *sizes_.insert(text, QStyledItemDelegate::sizeHint(option, index));
+    }
+    void Forget() { sizes_.clear(); }
+
+private:
+    mutable QHash<QString, QSize> sizes_;
+};
+
+// Sizes the columns given to their contents; widenOnly keeps a column that was wider as it was.
+void SizeToContents(QTableView& grid, int firstColumn, int columns, bool widenOnly)
+{
+    grid.horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    // Only a plain delegate is stood in for: a window's own delegate may size a cell by more than its text.
+    QAbstractItemDelegate* const own = grid.itemDelegate();
+    const bool plain = own && typeid(*own) == typeid(QStyledItemDelegate);
+    MeasureEachTextOnce once;
+    if (plain)
+        grid.setItemDelegate(&once);
+    for (int column = firstColumn; column < firstColumn + columns; ++column) {
+        if (grid.isColumnHidden(column) || (widenOnly && grid.columnWidth(column) == 0))
+            continue;
+        once.Forget();  // a column's cells are measured as that column's
+        const int laidOut = grid.columnWidth(column);
+        grid.resizeColumnToContents(column);
+        if (widenOnly)
+            grid.setColumnWidth(column, std::max(grid.columnWidth(column), laidOut));
+    }
+    if (plain)
+        grid.setItemDelegate(own);
+}
+
+}  // namespace
+
+void WidenToContents(QTableView& grid, int firstColumn, int columns)
+{
+    SizeToContents(grid, firstColumn, columns, true);
+}
+
+void FitToContents(QTableView& grid)
+{
+    SizeToContents(grid, 0, grid.model() ? grid.model()->columnCount() : 0, false);
+}
+
+}  // namespace modGlobals

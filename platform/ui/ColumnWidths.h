@@ -1,0 +1,17 @@
+#pragma once
+
+class QTableView;
+
+// A list grid's columns sized to what they show: the heading and the texts of the first rows (a screenful
+// and more), never every row of a long list.
+namespace modGlobals {
+
+// Widens each of the columns given that is too narrow for its heading or the texts of its first rows;
+// hidden columns and columns laid out with no width stay so.
+void WidenToContents(QTableView& grid, int firstColumn, int columns);
+
+// Sets every shown column to the width of its heading or the widest text of its first rows, narrower or
+// wider than it was.
+void FitToContents(QTableView& grid);
+
+}  // namespace modGlobals
