@@ -92,9 +92,9 @@ TEST_F(DemoComponentsTest, ThePharmacyRequestsListShowsThePharmacysStockAndPrice
     const auto offered = [this](components::ItemPickList& list, const QString& window, const QString& location) {
         QStringList rows;
         Ui().OnModal(window, [&rows](QDialog& dialog) {
-            const QTableWidget& grid = *static_cast<components::frmPickList&>(dialog).grdList;
-            for (int r = 0; r < grid.rowCount(); ++r)
-                rows << grid.item(r, 0)->text() + u'|' + grid.item(r, 4)->text() + u'|' + grid.item(r, 5)->text();
+            const auto& list = static_cast<components::frmPickList&>(dialog);
+            for (int r = 0; r < list.Rows(); ++r)
+                rows << list.Text(r, 0) + u'|' + list.Text(r, 4) + u'|' + list.Text(r, 5);
             dialog.reject();
         });
         EXPECT_EQ(list.ShowList(QStringLiteral("PARA"), false, location), "");
