@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "charges/posting/SlipPosting.h"
 #include "components/drugs/DrugCatalog.h"
 #include "platform/db/Connection.h"
@@ -110,5 +111,27 @@ private:
     bench::RawWriter writer_;
     bool settle_ = false;
 };
+
+// The program's posting of the slip against the same rows by hand, with the disk's sync and without it,
+// over five rounds of ten slips each.
+inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost& raw, const charges::SlipPostingInput& slip,
+                             const QString& what, double ceiling)
+{
+    constexpr int kSlips = 10;  // each round times this many slips and gives their mean
+    SyncPasses{
+        .what = what,
+        .file = file,
+        .ceiling = ceiling,
+        .rounds = 5,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return MeanMilliseconds(kSlips, [&] {
+                if (charges::PostChargeSlip(conn, slip).slipNumber.isEmpty())
+                    qFatal("the slip drew no number");
+            });
+        },
+        .floorRound = [&] { return MeanMilliseconds(kSlips, [&] { raw.Post(slip); }); },
+    }.Run(conn);
+}
 
 }  // namespace bench
