@@ -21,9 +21,12 @@ namespace bench {
 class Start {
 public:
     enum class Kind { Console, Widgets };
+    // Where the files go: the folder the first argument names (a temporary one without it), or always a
+    // temporary folder, for a benchmark whose arguments mean something else.
+    enum class Files { FirstArgument, Temporary };
 
-    Start(int& argc, char** argv, Kind kind = Kind::Widgets)
-        : app_(MakeApplication(argc, argv, kind)), folder_(argc, argv)
+    Start(int& argc, char** argv, Kind kind = Kind::Widgets, Files files = Files::FirstArgument)
+        : app_(MakeApplication(argc, argv, kind)), folder_(files == Files::FirstArgument ? BenchFolder(argc, argv) : BenchFolder())
     {
     }
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "charges/posting/LineRevocation.h"
 #include "charges/window/PostedChargesModel.h"
@@ -160,11 +160,8 @@ double Milliseconds(const std::function<void()>& run, int repeats = 1) { return 
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("revocation-200000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("revocation-200000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));

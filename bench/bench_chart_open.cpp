@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "bench/RequestListsRaw.h"
@@ -111,11 +111,8 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("chart-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("chart-100000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     if (!QFile::exists(path))
         MakeHospital(path);

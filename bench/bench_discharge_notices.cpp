@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "er_record/discharge/DischargeNoticeModel.h"
@@ -94,11 +94,8 @@ const QString kListStatement = QStringLiteral(
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("notices-20000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("notices-20000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     if (!QFile::exists(path))
         MakeHospital(path);

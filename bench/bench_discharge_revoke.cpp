@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
@@ -104,10 +104,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("revoke-100000.sqlite"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("revoke-100000.sqlite"));
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
     Out() << "Filling the hospital...\n" << Qt::flush;

@@ -13,7 +13,7 @@
 #include <QFile>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "medication/WardRequestSave.h"
@@ -98,10 +98,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("visits_100k.sqlite"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("visits_100k.sqlite"));
     if (!QFile::exists(path)) {
         bench::Out() << "Filling " << path << " with 100,000 visits...\n";
         bench::Out().flush();

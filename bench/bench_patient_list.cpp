@@ -23,7 +23,7 @@
 #include "patients/list/PatientListData.h"
 #include "patients/list/frmSearch.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -166,12 +166,9 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString open10k = folder.File(QStringLiteral("open-10000.sqlite"));
-    const QString search100k = folder.File(QStringLiteral("visits-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString open10k = start.File(QStringLiteral("open-10000.sqlite"));
+    const QString search100k = start.File(QStringLiteral("visits-100000.sqlite"));
 
     Out() << "Filling the hospitals...\n" << Qt::flush;
     if (!QFile::exists(open10k))
