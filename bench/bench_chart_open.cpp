@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("chart open to header and lists filled %1\n").arg(chartMs, 9, 'f', 1);
     Out() << QStringLiteral("raw SQLite reads of the same rows     %1\n").arg(rawMs, 9, 'f', 1);
-    Out() << QStringLiteral("ratio %1 (<= 2)\n").arg(chartMs / rawMs, 0, 'f', 2);
+    Out() << QStringLiteral("ratio %1%2\n").arg(chartMs / rawMs, 0, 'f', 2).arg(bench::Ceiling(chartMs / rawMs, 2));
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 1);
     session::App().session.connection = nullptr;
     return 0;

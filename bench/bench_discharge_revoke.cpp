@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     }
     const double core = Median(coreTimes), floor = Median(rawTimes);
     Out() << QStringLiteral("\nRevocation of 30 doctors' fees and 9 diagnoses on %1 visits (median of %2, ms):\n").arg(kVisits).arg(kRounds);
-    Out() << QStringLiteral("revocation core %1, raw %2, ratio %3 (<= 2)\n").arg(core, 0, 'f', 2).arg(floor, 0, 'f', 2).arg(core / floor, 0, 'f', 2);
+    bench::PrintRatio(QStringLiteral("revocation core"), core, QStringLiteral("raw"), floor, 2);
     session::App().session.connection = nullptr;
     return 0;
 }

@@ -111,7 +111,7 @@ public:
                      .arg(maxResident_, 0, 'f', 1)
                      .arg(resident * 100, 0, 'f', 1)
                      .arg(heap * 100, 0, 'f', 1)
-                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("yes") : QStringLiteral("NO"))
+                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("met") : QStringLiteral("NOT MET"))
               << Qt::flush;
     }
 

@@ -193,10 +193,10 @@ int main(int argc, char** argv)
                      .arg(f.database, 9, 'f', 1).arg(f.raw, 9, 'f', 1);
     Out() << "\nRatios (list / raw; target in brackets; the database layer's share of the list's time):\n";
     for (int i = 0; i < 2; ++i)
-        Out() << QStringLiteral("%1 %2 (<= %3), db layer %4%\n")
+        Out() << QStringLiteral("%1 %2%3, db layer %4%\n")
                      .arg(figures[i].name, -38)
                      .arg(figures[i].list / figures[i].raw, 0, 'f', 2)
-                     .arg(targets[i])
+                     .arg(bench::Ceiling(figures[i].list / figures[i].raw, targets[i]))
                      .arg(100 * figures[i].database / figures[i].list, 0, 'f', 0);
     return 0;
 }

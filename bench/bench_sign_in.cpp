@@ -110,7 +110,7 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
                  .arg(Median(listOnly) / Median(floor), 0, 'f', 2);
     Out() << QStringLiteral("  Patient List within %1 s of the click: %2\n")
                  .arg(targetSeconds)
-                 .arg(Median(listed) <= targetSeconds * 1000 ? QStringLiteral("yes") : QStringLiteral("NO"));
+                 .arg(Median(listed) <= targetSeconds * 1000 ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     Out().flush();
 }
 
