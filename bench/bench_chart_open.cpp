@@ -113,15 +113,12 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("chart-100000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    bench::SignInForChart(*conn);
+    const bench::Hospital hospital(path, QStringLiteral("100,000 visits and the catalogues"), MakeHospital);
+    db::Connection& conn = hospital.Conn();
+    bench::SignInForChart(conn);
     chart::WireChartCommands();
 
-    db::Recordset visit = conn->Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    db::Recordset visit = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
     visit.Move(visit.RecordCount() / 2);
     const QString idNum = visit.Text(0);
     const QString hospNum = visit.Text(1);
@@ -166,6 +163,5 @@ int main(int argc, char** argv)
     Out() << QStringLiteral("raw SQLite reads of the same rows     %1\n").arg(rawMs, 9, 'f', 1);
     Out() << QStringLiteral("ratio %1%2\n").arg(chartMs / rawMs, 0, 'f', 2).arg(bench::Ceiling(chartMs / rawMs, 2));
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 1);
-    session::App().session.connection = nullptr;
     return 0;
 }

@@ -96,12 +96,8 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("notices-20000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
+    const bench::Hospital hospital(path, QStringLiteral("20,000 discharge notices"), MakeHospital);
+    db::Connection& conn = hospital.Conn();
     er_record::frmDischargeNotice& window = er_record::frmDischargeNotice::Instance();
     window.resize(1280, 900);
     window.show();
@@ -127,6 +123,5 @@ int main(int argc, char** argv)
     bench::PrintRatio(QStringLiteral("20,000 notices listed and painted"), Median(windowTimes), QStringLiteral("raw SQLite query"),
                       Median(rawTimes), 1.5);
     er_record::frmDischargeNotice::Unload();
-    session::App().session.connection = nullptr;
     return 0;
 }

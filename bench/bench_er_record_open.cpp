@@ -112,15 +112,12 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("er-record-100000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    bench::SignInForChart(*conn);
+    const bench::Hospital hospital(path, QStringLiteral("100,000 visits"), MakeHospital);
+    db::Connection& conn = hospital.Conn();
+    bench::SignInForChart(conn);
     session::Switches().LoadParameters();
     session::App().components.KeyPressFilter = std::make_shared<KeyFilter::KeyPress>();
-    const auto [idNum, hospNum] = MiddleVisit(*conn);
+    const auto [idNum, hospNum] = MiddleVisit(conn);
     session::App().patient.CurrentPatient.IdNum = idNum;
     session::App().patient.CurrentPatient.HospNum = hospNum;
 
@@ -141,6 +138,5 @@ int main(int argc, char** argv)
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
     bench::PrintRatio(QStringLiteral("ER record loaded"), Median(loadTimes), QStringLiteral("raw SQLite reads"), Median(rawTimes), 1.5);
     frmUpdateERRecord::Unload();
-    session::App().session.connection = nullptr;
     return 0;
 }
