@@ -10,32 +10,19 @@
 // statements on a SQLite handle of its own in one transaction, with the program's durability
 // (synchronous=FULL); then both again without the disk's sync. It prints the medians and each ratio
 // beside its ceiling. Build it in Release.
-#include "bench/BenchDrugs.h"
-#include "bench/FilledHospital.h"
 #include "bench/SlipPostingBench.h"
 #include "bench/StatementCounts.h"
 
-namespace {
-
-constexpr int kVisits = 100000;
-constexpr int kLines = 40;
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    const bench::Start start(argc, argv);
-    const QString path = start.File(QStringLiteral("charges_100k.sqlite"));
-    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
-    db::Connection& conn = hospital.Conn();
-    const bench::Visit visit = bench::VisitAt(conn, kVisits / 3);
-    bench::OfferedDrugs drugs(conn);
-    const charges::SlipPostingInput slip = bench::Slip(visit, drugs.Drug(), kLines);
-
-    bench::RawPost raw(path);
-    bench::PrintSlipPosting(conn, path, raw, slip, QStringLiteral("charge slip of %1 lines (half supplies), 100,000 visits").arg(kLines), 3);
-    bench::PrintStatementCounts(
-        QStringLiteral("statements per charge slip of %1 lines").arg(kLines), [&] { charges::PostChargeSlip(conn, slip); },
-        [&] { raw.Post(slip); }, [&] { return raw.StatementsRun(); }, 1.3);
-    return 0;
+    return bench::SlipBench{
+        .file = QStringLiteral("charges_100k.sqlite"),
+        .what = QStringLiteral("charge slip of 40 lines (half supplies), 100,000 visits"),
+        .ceiling = 3,
+        .shape = {},
+        .more = [](db::Connection& conn, bench::RawPost& raw, const charges::SlipPostingInput& slip) {
+            bench::PrintStatementCounts(QStringLiteral("statements per charge slip of 40 lines"), [&] { charges::PostChargeSlip(conn, slip); },
+                                        [&] { raw.Post(slip); }, [&] { return raw.StatementsRun(); }, 1.3);
+        },
+    }.Run(argc, argv);
 }

@@ -8,34 +8,22 @@
 // and the floor: the same rows by prepared statements on a SQLite handle of its own in one transaction,
 // with the program's durability (synchronous=FULL); then both again without the disk's sync. It prints
 // the medians and each ratio beside its ceiling. Build it in Release.
-#include "bench/BenchDrugs.h"
-#include "bench/FilledHospital.h"
 #include "bench/SlipPostingBench.h"
-
-namespace {
-
-constexpr int kVisits = 100000;
-constexpr int kLines = 40;
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    const bench::Start start(argc, argv);
-    const QString path = start.File(QStringLiteral("late_charges_100k.sqlite"));
-    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
-    db::Connection& conn = hospital.Conn();
-    const bench::Visit visit = bench::VisitAt(conn, kVisits / 3);
-    bench::OfferedDrugs drugs(conn);
-    charges::SlipPostingInput slip = bench::Slip(visit, drugs.Drug(), kLines);
-    slip.caller = modGlobals::SlipCaller::ReceivableUpdate;
-    slip.doctorCode = QStringLiteral(" ");
-    slip.doctorName.clear();
-    slip.tagPackageStockLines = false;
-    slip.lateChargesIdNum = visit.idNum;
-
-    bench::RawPost raw(path);
-    raw.SettleLateCharges(true);
-    bench::PrintSlipPosting(conn, path, raw, slip, QStringLiteral("late-charge slip of %1 lines (half supplies), 100,000 visits").arg(kLines), 2);
-    return 0;
+    return bench::SlipBench{
+        .file = QStringLiteral("late_charges_100k.sqlite"),
+        .what = QStringLiteral("late-charge slip of 40 lines (half supplies), 100,000 visits"),
+        .ceiling = 2,
+        .shape = [](charges::SlipPostingInput& slip, bench::RawPost& raw, const bench::Visit& visit) {
+            slip.caller = modGlobals::SlipCaller::ReceivableUpdate;
+            slip.doctorCode = QStringLiteral(" ");
+            slip.doctorName.clear();
+            slip.tagPackageStockLines = false;
+            slip.lateChargesIdNum = visit.idNum;
+            raw.SettleLateCharges(true);
+        },
+        .more = {},
+    }.Run(argc, argv);
 }
