@@ -32,17 +32,67 @@ inline double MeanMilliseconds(int repeats, const std::function<void()>& run)
     return double(timer.nsecsElapsed()) / 1e6 / repeats;
 }
 
+// A figure printed for what it shows, with no ceiling to meet.
+constexpr double kNoCeiling = 0;
+
+// " (at most C)", and " NOT MET" after it where the figure is over its ceiling, so that a run's misses stand
+// out; nothing for a figure without a ceiling.
+inline QString Ceiling(double figure, double ceiling)
+{
+    if (ceiling <= kNoCeiling)
+        return QString();
+    return QStringLiteral(" (at most %1)%2").arg(ceiling, 0, 'g').arg(figure > ceiling ? QStringLiteral(" NOT MET") : QString());
+}
+
 // One figure beside its floor, with their ratio and the ratio's ceiling.
 inline void PrintRatio(const QString& what, double programMs, const QString& floorWhat, double floorMs, double ceiling)
 {
-    Out() << QStringLiteral("%1: %2 ms; %3: %4 ms; ratio %5 (at most %6)\n")
+    const double ratio = programMs / floorMs;
+    Out() << QStringLiteral("%1: %2 ms; %3: %4 ms; ratio %5%6\n")
                  .arg(what)
                  .arg(programMs, 0, 'f', 3)
                  .arg(floorWhat)
                  .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 2)
-                 .arg(ceiling, 0, 'g');
+                 .arg(ratio, 0, 'f', 2)
+                 .arg(Ceiling(ratio, ceiling));
     Out().flush();
+}
+
+// A list as its window shows it, the database layer's part of it and the raw query, with the window's ratio
+// to the raw query against its ceiling and the database layer's beside it.
+inline void PrintListRatios(const QString& what, double windowMs, double databaseMs, double rawMs, double ceiling)
+{
+    const double ratio = windowMs / rawMs;
+    Out() << QStringLiteral("%1: window %2, db layer %3, raw %4 ms\n").arg(what).arg(windowMs, 0, 'f', 2).arg(databaseMs, 0, 'f', 2).arg(rawMs, 0, 'f', 2);
+    Out() << QStringLiteral("ratio window / raw %1%2, db layer / raw %3\n")
+                 .arg(ratio, 0, 'f', 2)
+                 .arg(Ceiling(ratio, ceiling))
+                 .arg(databaseMs / rawMs, 0, 'f', 2);
+    Out().flush();
+}
+
+// Runs each measure once a round, in turn, for `rounds` rounds (so that a slow phase of the machine falls
+// on every side alike), and gives each measure's median, in the order given.
+inline std::vector<double> MediansOfRounds(int rounds, const std::vector<std::function<double()>>& measures)
+{
+    std::vector<std::vector<double>> times(measures.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t i = 0; i < measures.size(); ++i)
+            times[i].push_back(measures[i]());
+    }
+    std::vector<double> medians;
+    for (const std::vector<double>& each : times)
+        medians.push_back(Median(each));
+    return medians;
+}
+
+// The program's work and its floor timed in turn over the rounds (each a function giving one round's time in
+// milliseconds), printed as their medians' ratio against its ceiling.
+inline void PrintRatioOfRounds(int rounds, const QString& what, const std::function<double()>& program, const QString& floorWhat,
+                               const std::function<double()>& floor, double ceiling)
+{
+    const std::vector<double> medians = MediansOfRounds(rounds, {program, floor});
+    PrintRatio(what, medians[0], floorWhat, medians[1], ceiling);
 }
 
 }  // namespace bench

@@ -23,14 +23,6 @@
 
 namespace bench {
 
-// Offscreen, unless QT_QPA_PLATFORM names a platform (xcb, to watch the program under Xvfb). Before the
-// application is made.
-inline void OffscreenUnlessNamed()
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 class SignedInProgram {
 public:
     // hospitalFile empty: the demo hospital in the folder's data/hospital.sqlite, made now when missing.

@@ -3,7 +3,10 @@
 // written by prepared statements on a SQLite handle of their own: the floor the posting is measured against.
 #include <QDateTime>
 
+#include "bench/BenchDrugs.h"
+#include "bench/FilledHospital.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "charges/posting/SlipPosting.h"
 #include "components/drugs/DrugCatalog.h"
 #include "platform/db/Connection.h"
@@ -109,6 +112,60 @@ private:
 
     bench::RawWriter writer_;
     bool settle_ = false;
+};
+
+// The program's posting of the slip against the same rows by hand, with the disk's sync and without it,
+// over five rounds of ten slips each.
+inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost& raw, const charges::SlipPostingInput& slip,
+                             const QString& what, double ceiling)
+{
+    constexpr int kSlips = 10;  // each round times this many slips and gives their mean
+    SyncPasses{
+        .what = what,
+        .file = file,
+        .ceiling = ceiling,
+        .rounds = 5,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return MeanMilliseconds(kSlips, [&] {
+                if (charges::PostChargeSlip(conn, slip).slipNumber.isEmpty())
+                    qFatal("the slip drew no number");
+            });
+        },
+        .floorRound = [&] { return MeanMilliseconds(kSlips, [&] { raw.Post(slip); }); },
+    }.Run(conn);
+}
+
+// What the slip-posting benchmarks share: a hospital of 100,000 visits (filled when the file is missing), a
+// slip of 40 lines, half supplies, for the visit a third of the way in, shaped for its window by `shape`
+// (with the floor's part), then posted against its floor by PrintSlipPosting; `more` prints what else a
+// benchmark measures of the same slip.
+struct SlipBench {
+    QString file;  // the hospital file's name in the benchmark's folder
+    QString what;  // the figure's name
+    double ceiling = 2;
+    std::function<void(charges::SlipPostingInput& slip, RawPost& raw, const Visit& visit)> shape;
+    std::function<void(db::Connection& conn, RawPost& raw, const charges::SlipPostingInput& slip)> more;
+
+    int Run(int argc, char** argv) const
+    {
+        constexpr int kVisits = 100000;
+        constexpr int kLines = 40;
+        const Start start(argc, argv);
+        const QString path = start.File(file);
+        const Hospital hospital = FilledHospital(path, kVisits);
+        db::Connection& conn = hospital.Conn();
+        const Visit visit = VisitAt(conn, kVisits / 3);
+        OfferedDrugs drugs(conn);
+        charges::SlipPostingInput slip = Slip(visit, drugs.Drug(), kLines);
+        RawPost raw(path);
+        if (shape)
+            shape(slip, raw, visit);
+        PrintSlipPosting(conn, path, raw, slip, what, ceiling);
+        if (more)
+            more(conn, raw, slip);
+        return 0;
+    }
 };
 
 }  // namespace bench

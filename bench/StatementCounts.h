@@ -20,12 +20,13 @@ inline void PrintStatementCounts(const QString& what, const std::function<void()
     const quint64 floorBefore = floorCount();
     floorSave();
     const quint64 floor = floorCount() - floorBefore;
-    Out() << QStringLiteral("%1: %2 statements; raw SQLite: %3 statements; ratio %4 (at most %5)\n")
+    const double ratio = double(program) / double(floor);
+    Out() << QStringLiteral("%1: %2 statements; raw SQLite: %3 statements; ratio %4%5\n")
                  .arg(what)
                  .arg(program)
                  .arg(floor)
-                 .arg(double(program) / double(floor), 0, 'f', 2)
-                 .arg(ceiling, 0, 'g');
+                 .arg(ratio, 0, 'f', 2)
+                 .arg(Ceiling(ratio, ceiling));
     Out().flush();
 }
 

@@ -10,7 +10,7 @@
 #include <QApplication>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/FilledHospital.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
@@ -113,22 +113,16 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("cash-cm-save-100000.sqlite"));
-    if (!QFile::exists(path)) {
-        Out() << "Filling " << path << " with 100,000 visits...\n" << Qt::flush;
-        fill::FillHospital(path, kVisits);
-    }
-    auto conn = server::Open(path);
-    db::Recordset visit = conn->Open(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("cash-cm-save-100000.sqlite"));
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
+    db::Connection& conn = hospital.Conn();
+    db::Recordset visit = conn.Open(QStringLiteral("SELECT IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
     visit.Move(kVisits / 2);
     const QString idNum = visit.Text(0);
-    conn->Execute(QStringLiteral("DELETE FROM BILLING..tbCashCMAdvise WHERE ORNumber LIKE 'OR-BENCH-%'"));
-    conn->Execute(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE ORNumber LIKE 'OR-BENCH-%'"));
-    AddReceipts(*conn, idNum);
+    conn.Execute(QStringLiteral("DELETE FROM BILLING..tbCashCMAdvise WHERE ORNumber LIKE 'OR-BENCH-%'"));
+    conn.Execute(QStringLiteral("DELETE FROM BILLING..tbCashAssessment WHERE ORNumber LIKE 'OR-BENCH-%'"));
+    AddReceipts(conn, idNum);
     RawSave raw(path);
     int next = 0;
     bench::SyncPasses{
@@ -138,9 +132,9 @@ int main(int argc, char** argv)
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = [&] {
-            return bench::MeanMilliseconds(kSaves, [&] { receivables::SaveCashCMAdvice(*conn, AdviceOf(idNum, next++)); });
+            return bench::MeanMilliseconds(kSaves, [&] { receivables::SaveCashCMAdvice(conn, AdviceOf(idNum, next++)); });
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(AdviceOf(idNum, next++)); }); },
-    }.Run(*conn);
+    }.Run(conn);
     return 0;
 }

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "charges/posting/LineRevocation.h"
 #include "charges/window/PostedChargesModel.h"
@@ -160,11 +160,8 @@ double Milliseconds(const std::function<void()>& run, int repeats = 1) { return 
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("revocation-200000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("revocation-200000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
@@ -216,10 +213,9 @@ int main(int argc, char** argv)
     const double list = Median(listTimes), rawListTime = Median(rawListTimes);
     const double revoke = Median(revokeTimes), rawRevoke = Median(rawRevokeTimes);
     Out() << "\nMedians of " << kRounds << " rounds, in milliseconds (the list the mean of " << kListRepeats << " runs):\n";
-    Out() << QStringLiteral("posted list of %1 lines: window %2, raw %3, ratio %4 (<= 2)\n")
-                 .arg(rows).arg(list, 0, 'f', 2).arg(rawListTime, 0, 'f', 2).arg(list / rawListTime, 0, 'f', 2);
-    Out() << QStringLiteral("revocation of %1 lines together: window's writes %2, raw %3, ratio %4 (<= 2)\n")
-                 .arg(2 * kRevokedPerKind).arg(revoke, 0, 'f', 2).arg(rawRevoke, 0, 'f', 2).arg(revoke / rawRevoke, 0, 'f', 2);
+    bench::PrintRatio(QStringLiteral("posted list of %1 lines, window").arg(rows), list, QStringLiteral("raw"), rawListTime, 2);
+    bench::PrintRatio(QStringLiteral("revocation of %1 lines together, window's writes").arg(2 * kRevokedPerKind), revoke,
+                      QStringLiteral("raw"), rawRevoke, 2);
     charges::frmCharge::Unload();
     state.components.DrugItem.reset();
     components::WithdrawConnection(&offer);

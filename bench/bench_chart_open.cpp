@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "bench/RequestListsRaw.h"
@@ -111,20 +111,14 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("chart-100000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    bench::SignInForChart(*conn);
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("chart-100000.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("100,000 visits and the catalogues"), MakeHospital);
+    db::Connection& conn = hospital.Conn();
+    bench::SignInForChart(conn);
     chart::WireChartCommands();
 
-    db::Recordset visit = conn->Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
+    db::Recordset visit = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
     visit.Move(visit.RecordCount() / 2);
     const QString idNum = visit.Text(0);
     const QString hospNum = visit.Text(1);
@@ -167,8 +161,7 @@ int main(int argc, char** argv)
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("chart open to header and lists filled %1\n").arg(chartMs, 9, 'f', 1);
     Out() << QStringLiteral("raw SQLite reads of the same rows     %1\n").arg(rawMs, 9, 'f', 1);
-    Out() << QStringLiteral("ratio %1 (<= 2)\n").arg(chartMs / rawMs, 0, 'f', 2);
+    Out() << QStringLiteral("ratio %1%2\n").arg(chartMs / rawMs, 0, 'f', 2).arg(bench::Ceiling(chartMs / rawMs, 2));
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 1);
-    session::App().session.connection = nullptr;
     return 0;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "er_record/discharge/DischargeNoticeModel.h"
@@ -102,17 +102,9 @@ const QString kListStatement = QStringLiteral(
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("notices-20000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("notices-20000.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("20,000 discharge notices"), MakeHospital);
     er_record::frmDischargeNotice& window = er_record::frmDischargeNotice::Instance();
     window.resize(1280, 900);
     window.show();
@@ -138,6 +130,5 @@ int main(int argc, char** argv)
     bench::PrintRatio(QStringLiteral("20,000 notices listed and painted"), Median(windowTimes), QStringLiteral("raw SQLite query"),
                       Median(rawTimes), 1.5);
     er_record::frmDischargeNotice::Unload();
-    session::App().session.connection = nullptr;
     return 0;
 }

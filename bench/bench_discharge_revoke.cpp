@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
@@ -104,10 +104,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("revoke-100000.sqlite"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("revoke-100000.sqlite"));
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
     Out() << "Filling the hospital...\n" << Qt::flush;
@@ -129,7 +127,7 @@ int main(int argc, char** argv)
     }
     const double core = Median(coreTimes), floor = Median(rawTimes);
     Out() << QStringLiteral("\nRevocation of 30 doctors' fees and 9 diagnoses on %1 visits (median of %2, ms):\n").arg(kVisits).arg(kRounds);
-    Out() << QStringLiteral("revocation core %1, raw %2, ratio %3 (<= 2)\n").arg(core, 0, 'f', 2).arg(floor, 0, 'f', 2).arg(core / floor, 0, 'f', 2);
+    bench::PrintRatio(QStringLiteral("revocation core"), core, QStringLiteral("raw"), floor, 2);
     session::App().session.connection = nullptr;
     return 0;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "components/KeyFilter.h"
@@ -110,20 +110,14 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("er-record-100000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        MakeHospital(path);
-
-    auto conn = server::Open(path);
-    bench::SignInForChart(*conn);
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("er-record-100000.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("100,000 visits"), MakeHospital);
+    db::Connection& conn = hospital.Conn();
+    bench::SignInForChart(conn);
     session::Switches().LoadParameters();
     session::App().components.KeyPressFilter = std::make_shared<KeyFilter::KeyPress>();
-    const auto [idNum, hospNum] = MiddleVisit(*conn);
+    const auto [idNum, hospNum] = MiddleVisit(conn);
     session::App().patient.CurrentPatient.IdNum = idNum;
     session::App().patient.CurrentPatient.HospNum = hospNum;
 
@@ -144,6 +138,5 @@ int main(int argc, char** argv)
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
     bench::PrintRatio(QStringLiteral("ER record loaded"), Median(loadTimes), QStringLiteral("raw SQLite reads"), Median(rawTimes), 1.5);
     frmUpdateERRecord::Unload();
-    session::App().session.connection = nullptr;
     return 0;
 }

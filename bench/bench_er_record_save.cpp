@@ -9,7 +9,7 @@
 #include <QApplication>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/FilledHospital.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "er_record/record/ERRecordSave.h"
@@ -113,17 +113,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("er-record-save-100000.sqlite"));
-    if (!QFile::exists(path)) {
-        Out() << "Filling " << path << " with 100,000 visits...\n" << Qt::flush;
-        fill::FillHospital(path, kVisits);
-    }
-    auto conn = server::Open(path);
-    er_record::ERRecordValues save = SaveOf(*conn, kVisits / 2);
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("er-record-save-100000.sqlite"));
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
+    db::Connection& conn = hospital.Conn();
+    er_record::ERRecordValues save = SaveOf(conn, kVisits / 2);
     RawSave raw(path);
     bench::SyncPasses{
         .what = QStringLiteral("ER record save of one visit for admission, 100,000 visits"),
@@ -135,11 +129,11 @@ int main(int argc, char** argv)
             return bench::MeanMilliseconds(kSaves, [&] {
                 // Each save reads what it compares against as the window does on opening; the requests to
                 // admit pile up, as repeated saves of one patient for admission would.
-                save.loaded = er_record::data::ReadDisposition(*conn, save.hospNum, save.idNum);
-                er_record::SaveERRecord(*conn, save);
+                save.loaded = er_record::data::ReadDisposition(conn, save.hospNum, save.idNum);
+                er_record::SaveERRecord(conn, save);
             });
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { raw.Save(save); }); },
-    }.Run(*conn);
+    }.Run(conn);
     return 0;
 }

@@ -23,7 +23,7 @@
 #include <optional>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/SignedInProgram.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/ChartCommands.h"
@@ -111,7 +111,7 @@ public:
                      .arg(maxResident_, 0, 'f', 1)
                      .arg(resident * 100, 0, 'f', 1)
                      .arg(heap * 100, 0, 'f', 1)
-                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("yes") : QStringLiteral("NO"))
+                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("met") : QStringLiteral("NOT MET"))
               << Qt::flush;
     }
 
@@ -181,13 +181,10 @@ void OpenAndClosePostCharges()
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    bench::OffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
+    const bench::Start start(argc, argv);
     // The Patient List and the chart (with Post Charges behind its bar) wired in as the program wires them,
     // with the result, vital-signs, nurses' notes, profile and clinical-summary pages the chart's tabs show.
-    SignedInProgram program(folder.File(QStringLiteral("demo")), [] {
+    SignedInProgram program(start.File(QStringLiteral("demo")), [] {
         patients::WirePatientListCommands();
         chart::WireChartCommands();
         results::WireResultPages();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -107,11 +107,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_lab_release.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_lab_release.sqlite"));
     QFile::remove(path);
     auto conn = server::Open(path);
     MakeHospital(*conn);
@@ -144,14 +141,9 @@ int main(int argc, char** argv)
     Out() << "Laboratory release list of " << kWaiting << " waiting results (" << window.grdNewPx->model()->rowCount() << " grid rows; raw rows "
           << rawRows << "), acknowledgement of " << tagged.size() << " tagged rows\n";
     const double listMs = Median(lists), rawListMs = Median(rawLists), ackMs = Median(acks), rawAckMs = Median(rawAcks);
-    Out() << "  release list (read and laid into the grid): " << listMs << " ms\n";
-    Out() << "  of which the list's read (procedure call):   " << Median(reads) << " ms\n";
-    Out() << "  raw query of the same rows (floor):         " << rawListMs << " ms\n";
-    Out() << "  ratio: " << listMs / rawListMs << "\n";
-    Out() << "  acknowledgement (one transaction, a log line per row): " << ackMs << " ms\n";
-    Out() << "  prepared statements, same rows (floor):                " << rawAckMs << " ms\n";
-    Out() << "  ratio: " << ackMs / rawAckMs << "\n";
-    Out().flush();
+    bench::PrintListRatios(QStringLiteral("  release list (read and laid into the grid)"), listMs, Median(reads), rawListMs, 2);
+    bench::PrintRatio(QStringLiteral("  acknowledgement (one transaction, a log line per row)"), ackMs,
+                      QStringLiteral("prepared statements, same rows"), rawAckMs, 2);
     session::App().session.connection = nullptr;
     return 0;
 }

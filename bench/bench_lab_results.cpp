@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "components/login/SharedConnection.h"
 #include "components/visits/WardTasks.h"
@@ -80,15 +80,12 @@ int ReadRaw(bench::RawSqlite& raw)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_lab_results.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_lab_results.sqlite"));
     QFile::remove(path);
     auto conn = server::Open(path);
     MakeVisit(*conn);
-    components::OfferConnection(&app, kConnectionString, conn.get());
+    components::OfferConnection(&start, kConnectionString, conn.get());
     WardTasks::clsResults component;
 
     QTableView list;
@@ -117,10 +114,8 @@ int main(int argc, char** argv)
           << (holdsExam ? "yes" : "no") << "; raw rows " << rawRows << ")\n";
     const double loadMs = Median(loads);
     const double rawMs = Median(raws);
-    Out() << "  load (list filled and coloured, table built): " << loadMs << " ms\n";
-    Out() << "  raw queries of the same rows (floor):         " << rawMs << " ms\n";
-    Out() << "  ratio: " << loadMs / rawMs << "\n";
-    Out().flush();
-    components::WithdrawConnection(&app);
+    bench::PrintRatio(QStringLiteral("  load (list filled and coloured, table built)"), loadMs, QStringLiteral("raw queries of the same rows"),
+                      rawMs, 2);
+    components::WithdrawConnection(&start);
     return 0;
 }

@@ -13,7 +13,7 @@
 #include <QFile>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/FilledHospital.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "medication/WardRequestSave.h"
@@ -98,17 +98,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("visits_100k.sqlite"));
-    if (!QFile::exists(path)) {
-        bench::Out() << "Filling " << path << " with 100,000 visits...\n";
-        bench::Out().flush();
-        fill::FillHospital(path, kVisits);
-    }
-    auto conn = server::Open(path);
-    const medication::WardRequestInput request = Request(*conn);
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("visits_100k.sqlite"));
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
+    db::Connection& conn = hospital.Conn();
+    const medication::WardRequestInput request = Request(conn);
     RawSave rawSave(path);
     bench::SyncPasses{
         .what = QStringLiteral("medicine request save of %1 lines with typed dosages, 100,000 visits").arg(kLines),
@@ -118,11 +112,11 @@ int main(int argc, char** argv)
         .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
         .programRound = [&] {
             return bench::MeanMilliseconds(kSaves, [&] {
-                if (medication::SaveWardRequests(*conn, request).requestNums.size() != std::size_t(kLines))
+                if (medication::SaveWardRequests(conn, request).requestNums.size() != std::size_t(kLines))
                     qFatal("the save did not send every line");
             });
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(request); }); },
-    }.Run(*conn);
+    }.Run(conn);
     return 0;
 }

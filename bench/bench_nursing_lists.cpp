@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "chart/window/frmFinal.h"
 #include "components/login/CurrentUser.h"
@@ -74,33 +74,12 @@ const QString kRawNotes = QStringLiteral(
     "FROM STATION..tbNurseNotes N LEFT JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID "
     "WHERE N.IDNum = ? ORDER BY N.Transdate, N.TransNum");
 
-struct Figures {
-    const char* name;
-    double list;
-    double raw;
-    int rows;
-};
-
-void Print(const Figures& f)
-{
-    Out() << QStringLiteral("%1: %2 ms   raw query %3 ms   ratio %4   (%5 rows)\n")
-                 .arg(QLatin1String(f.name))
-                 .arg(f.list, 0, 'f', 2)
-                 .arg(f.raw, 0, 'f', 2)
-                 .arg(f.list / f.raw, 0, 'f', 2)
-                 .arg(f.rows);
-    Out().flush();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const bench::BenchFolder dir;
-    const QString path = dir.File(QStringLiteral("hospital.sqlite"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Widgets, bench::Start::Files::Temporary);
+    const QString path = start.File(QStringLiteral("hospital.sqlite"));
     auto conn = server::Open(path, true);
     AddRecords(*conn);
     session::ResetProgramState();
@@ -136,10 +115,11 @@ int main(int argc, char** argv)
     if (vitals->mshflexProcessed3->model()->rowCount() != vitalRows + 1 || notes->mshflexPrevNotes->model()->rowCount() != noteRows)
         qFatal("the lists hold %d and %d rows, the raw queries %d and %d", vitals->mshflexProcessed3->model()->rowCount(),
                notes->mshflexPrevNotes->model()->rowCount(), vitalRows, noteRows);
-    Print({"Get_VitalSigns", Median(vitalTimes), Median(vitalRaw), vitalRows});
-    Print({"ReadVitalSigns (db layer)", Median(dbTimes), Median(vitalRaw), vitalRows});
-    Print({"LoadNotes", Median(noteTimes), Median(noteRaw), noteRows});
-    Print({"ReadNotes (Nurse_GetNotes, db layer)", Median(noteDbTimes), Median(noteRaw), noteRows});
+    // No ceiling was set for these lists: their figures are printed for what they show.
+    bench::PrintListRatios(QStringLiteral("Get_VitalSigns, %1 rows (db layer: ReadVitalSigns)").arg(vitalRows), Median(vitalTimes),
+                           Median(dbTimes), Median(vitalRaw), bench::kNoCeiling);
+    bench::PrintListRatios(QStringLiteral("LoadNotes, %1 rows (db layer: ReadNotes)").arg(noteRows), Median(noteTimes), Median(noteDbTimes),
+                           Median(noteRaw), bench::kNoCeiling);
     session::FormInstance<chart::frmFinal>::Unload();
     session::ResetProgramState();
     return 0;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "operating_room/OperationRecordFields.h"
@@ -109,10 +109,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_operation_save.sqlite"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("bench_operation_save.sqlite"));
     auto conn = server::Open(path);
     Out() << "Filling the operation records to " << kRecords << "...\n";
     Out().flush();

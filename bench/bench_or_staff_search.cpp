@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
+#include "bench/SearchBench.h"
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/frmStaff.h"
 #include "platform/db/Connection.h"
@@ -21,12 +21,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
 constexpr int kEmployees = 5000;
-
-using bench::Median;
-using bench::Out;
 
 void MakeEmployees(db::Connection& conn)
 {
@@ -48,14 +43,10 @@ void MakeEmployees(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_or_staff_search.sqlite"));
-    auto conn = server::Open(path);
-    MakeEmployees(*conn);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_or_staff_search.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("%L1 employees").arg(kEmployees),
+                                   [](const QString& file) { MakeEmployees(*server::Open(file)); });
     const QString search = QStringLiteral("M");
     const QString statement = QStringLiteral(
         "select DISTINCT employeeid AS CODE,isnull(lastname,'') + ', ' +isnull(firstname,'') + ' ' + isnull(middlename,'') AS [ER STAFF] "
@@ -64,24 +55,21 @@ int main(int argc, char** argv)
     bench::RawSqlite raw(path);
     operating_room::frmStaff window;
     window.resize(560, 460);
-    std::vector<double> call, keystroke, floor;
     int rows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        call.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            rows = operating_room::data::SearchORStaff(*conn, search).RecordCount();
-        }));
-        keystroke.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            // One character typed and taken back: the text changes twice, the list is asked again and filled each time.
+    bench::SearchBench{
+        .title = QStringLiteral("OR staff search over %1 employees, rows matching \"%2\": ").arg(kEmployees).arg(search),
+        .statementWhat = QStringLiteral("picker's statement"),
+        .windowWhat = QStringLiteral("keystroke in the picker (query and list)"),
+        .ceiling = 1.5,
+        .windowSearches = 2,
+        .statement = [&] { rows = operating_room::data::SearchORStaff(hospital.Conn(), search).RecordCount(); },
+        // One character typed and taken back: the text changes twice, the list is asked again and filled each time.
+        .window = [&] {
             window.Text1->setText(search + QLatin1Char('L'));
             window.Text1->setText(search);
-        }) / 2);
-        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(statement, {search + QLatin1Char('%'), search}); }));
-    }
-    const double callMs = Median(call), keystrokeMs = Median(keystroke), floorMs = Median(floor);
-    Out() << "OR staff search over " << kEmployees << " employees, " << rows << " rows matching \"" << search << "\"\n";
-    Out() << "  picker's statement: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
-    Out() << "  keystroke in the picker (query and list): " << keystrokeMs << " ms   ratio to raw: " << keystrokeMs / floorMs << "\n";
-    Out().flush();
-    session::App().session.connection = nullptr;
+        },
+        .raw = [&] { raw.Run(statement, {search + QLatin1Char('%'), search}); },
+        .matches = [&] { return QString::number(rows); },
+    }.Run();
     return 0;
 }

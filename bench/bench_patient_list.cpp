@@ -23,7 +23,7 @@
 #include "patients/list/PatientListData.h"
 #include "patients/list/frmSearch.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -166,12 +166,9 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString open10k = folder.File(QStringLiteral("open-10000.sqlite"));
-    const QString search100k = folder.File(QStringLiteral("visits-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString open10k = start.File(QStringLiteral("open-10000.sqlite"));
+    const QString search100k = start.File(QStringLiteral("visits-100000.sqlite"));
 
     Out() << "Filling the hospitals...\n" << Qt::flush;
     if (!QFile::exists(open10k))
@@ -196,10 +193,10 @@ int main(int argc, char** argv)
                      .arg(f.database, 9, 'f', 1).arg(f.raw, 9, 'f', 1);
     Out() << "\nRatios (list / raw; target in brackets; the database layer's share of the list's time):\n";
     for (int i = 0; i < 2; ++i)
-        Out() << QStringLiteral("%1 %2 (<= %3), db layer %4%\n")
+        Out() << QStringLiteral("%1 %2%3, db layer %4%\n")
                      .arg(figures[i].name, -38)
                      .arg(figures[i].list / figures[i].raw, 0, 'f', 2)
-                     .arg(targets[i])
+                     .arg(bench::Ceiling(figures[i].list / figures[i].raw, targets[i]))
                      .arg(100 * figures[i].database / figures[i].list, 0, 'f', 0);
     return 0;
 }

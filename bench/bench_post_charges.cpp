@@ -7,90 +7,12 @@
 // until the grid is filled and painted); the list procedure's call alone (the database layer's part); and
 // the raw query: the procedure's statement as the embedded server translates it, prepared and stepped on
 // a SQLite handle of its own with the same functions and indexes, every column read. Build it in Release.
-#include <sqlite3.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLineEdit>
-#include <QTableView>
-#include <functional>
-#include <vector>
-
-#include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
-#include "bench/PostedLines.h"
-#include "charges/window/ChargeData.h"
-#include "charges/window/PostedChargesModel.h"
+#include "bench/PostedListBench.h"
 #include "charges/window/frmCharge.h"
-#include "platform/db/Connection.h"
-#include "platform/db/ProcessSetUp.h"
-#include "platform/db/SqliteFunctions.h"
-#include "platform/db/TsqlTranslator.h"
-#include "platform/server/EmbeddedServer.h"
-#include "platform/server/procedures/charges.h"
-#include "session/core/ProgramState.h"
-
-namespace {
-
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
-constexpr int kVisits = 1000;
-constexpr int kLinesPerVisit = 1000;
-
-using bench::Median;
-using bench::Out;
-using bench::RawQuery;
-using bench::Visit;
-
-double Milliseconds(const std::function<void()>& run) { return bench::MeanMilliseconds(kRepeats, run); }
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("posted-1000000.sqlite"));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    if (!QFile::exists(path))
-        bench::Fill(path, kVisits, kLinesPerVisit);
-
-    auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
-    const QString idNum = Visit(kVisits / 2);
-    charges::frmCharge& form = charges::frmCharge::Instance();
-    form.txtId->setText(idNum);
-    form.resize(1280, 900);
-    form.show();
-    QApplication::processEvents();
-    RawQuery raw(path);
-
-    std::vector<double> windowTimes, databaseTimes, rawTimes;
-    int rawRows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        windowTimes.push_back(Milliseconds([&] {
-            form.Get_Charges();
-            QApplication::processEvents();
-        }));
-        databaseTimes.push_back(Milliseconds([&] {
-            const db::Recordset rows = charges::data::ListAllERCharges(QString(), idNum, QStringLiteral("ER"));
-            if (rows.RecordCount() != kLinesPerVisit)
-                qFatal("the procedure gave %d rows", rows.RecordCount());
-        }));
-        rawTimes.push_back(Milliseconds([&] { rawRows = raw.Run(idNum.toUtf8()); }));
-    }
-    if (form.postedCharges->rowCount() != rawRows || rawRows != kLinesPerVisit)
-        qFatal("the list shows %d rows, the raw query %d", form.postedCharges->rowCount(), rawRows);
-    const double window = Median(windowTimes), database = Median(databaseTimes), rawTime = Median(rawTimes);
-    Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
-    Out() << QStringLiteral("posted list of 1,000 of 1,000,000 lines: window %1, db layer %2, raw %3\n")
-                 .arg(window, 0, 'f', 2).arg(database, 0, 'f', 2).arg(rawTime, 0, 'f', 2);
-    Out() << QStringLiteral("ratio window / raw %1 (<= 2), db layer / raw %2\n")
-                 .arg(window / rawTime, 0, 'f', 2).arg(database / rawTime, 0, 'f', 2);
-    charges::frmCharge::Unload();
-    session::App().session.connection = nullptr;
-    return 0;
+    return bench::RunPostedListBench<charges::frmCharge>(
+        argc, argv,
+        {QStringLiteral("posted-1000000.sqlite"), 1000, 1000, QStringLiteral("posted list of 1,000 of 1,000,000 lines"), 2});
 }

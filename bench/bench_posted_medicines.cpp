@@ -11,8 +11,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "bench/BenchDrugs.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "components/drugs/DrugCatalog.h"
@@ -112,46 +113,40 @@ const QString kPendingSql = QStringLiteral(
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("posted_1m.sqlite"));
-    if (!QFile::exists(path)) {
-        bench::Out() << "Filling " << path << " with 1,000,000 stock-card rows and 200,000 return requests...\n";
-        bench::Out().flush();
-        Fill(path);
-    }
-    auto conn = server::Open(path);
-    DrugCatalog::clsDrug drug;
-    components::OfferConnection(&drug, QStringLiteral("bench"), conn.get());
-    drug.InitConnect(QStringLiteral("bench"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("posted_1m.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("1,000,000 stock-card rows and 200,000 return requests"), Fill);
+    db::Connection& conn = hospital.Conn();
+    bench::OfferedDrugs drugs(conn);
     const QString visit = QString::fromLatin1(kVisit);
     bench::RawSqlite reader(path);
 
-    std::vector<double> listTimes, listRawTimes, pendingTimes, pendingRawTimes;
     double total = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        listTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            db::Recordset list = drug.Drug.ListPostedDrugs(visit, 2);
-            if (list.RecordCount() != kVisitRows)
-                qFatal("the list misses postings of the visit");
-            medication::returns::PostedTotals totals;
-            for (; !list.Eof(); list.MoveNext())
-                totals.Add(list.Text(4), list.Number(6));
-            total = totals.Total();
-        }));
-        listRawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { reader.Run(DrugCatalog::PostedListSql(), {visit, 0}); }));
-        pendingTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            if (medication::returns::LoadPendingReturnedItems(*conn, visit).RecordCount() != kVisitRequests)
-                qFatal("the list misses requests of the visit");
-        }));
-        pendingRawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { reader.Run(kPendingSql, {visit}); }));
-    }
+    bench::PrintRatioOfRounds(
+        kRounds, QStringLiteral("posted medicines with totals, 2,000 of 1,000,000 stock-card rows"),
+        [&] {
+            return bench::MeanMilliseconds(kRepeats, [&] {
+                db::Recordset list = drugs.Drug().Drug.ListPostedDrugs(visit, 2);
+                if (list.RecordCount() != kVisitRows)
+                    qFatal("the list misses postings of the visit");
+                medication::returns::PostedTotals totals;
+                for (; !list.Eof(); list.MoveNext())
+                    totals.Add(list.Text(4), list.Number(6));
+                total = totals.Total();
+            });
+        },
+        QStringLiteral("its query, raw SQLite"),
+        [&] { return bench::MeanMilliseconds(kRepeats, [&] { reader.Run(DrugCatalog::PostedListSql(), {visit, 0}); }); }, 1.5);
     bench::Out() << "posted total of the visit: " << medication::returns::TotalText(total) << "\n";
-    bench::PrintRatio(QStringLiteral("posted medicines with totals, 2,000 of 1,000,000 stock-card rows"), bench::Median(listTimes),
-                      QStringLiteral("its query, raw SQLite"), bench::Median(listRawTimes), 1.5);
-    bench::PrintRatio(QStringLiteral("return requests of a visit, 200 of 200,000"), bench::Median(pendingTimes),
-                      QStringLiteral("its query, raw SQLite"), bench::Median(pendingRawTimes), 1.5);
-    components::WithdrawConnection(&drug);
+    bench::PrintRatioOfRounds(
+        kRounds, QStringLiteral("return requests of a visit, 200 of 200,000"),
+        [&] {
+            return bench::MeanMilliseconds(kRepeats, [&] {
+                if (medication::returns::LoadPendingReturnedItems(conn, visit).RecordCount() != kVisitRequests)
+                    qFatal("the list misses requests of the visit");
+            });
+        },
+        QStringLiteral("its query, raw SQLite"), [&] { return bench::MeanMilliseconds(kRepeats, [&] { reader.Run(kPendingSql, {visit}); }); },
+        1.5);
     return 0;
 }

@@ -187,15 +187,10 @@ double MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& nex
     return double(nanoseconds) / 1e6 / kSaves;
 }
 
+// The window's whole save against a floor, per save, with its ceiling.
 void PrintRatio(const QString& what, const std::vector<double>& program, const std::vector<double>& floor)
 {
-    const double programMs = Median(program), floorMs = Median(floor);
-    Out() << QStringLiteral("%1: %2 ms per save; raw SQLite: %3 ms; ratio %4\n")
-                 .arg(what)
-                 .arg(programMs, 0, 'f', 3)
-                 .arg(floorMs, 0, 'f', 3)
-                 .arg(programMs / floorMs, 0, 'f', 2);
-    Out().flush();
+    bench::PrintRatio(what, Median(program), QStringLiteral("raw SQLite"), Median(floor), 2);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/ChartSession.h"
 #include "bench/RawSqlite.h"
 #include "bench/StatementCounts.h"
@@ -189,11 +189,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("requests_100k.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("requests_100k.sqlite"));
     const bool filled = QFile::exists(path);
     if (!filled) {
         Out() << "Filling " << path << " with 100,000 visits and 1,000,000 requests...\n";

@@ -14,8 +14,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "bench/BenchDrugs.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
@@ -145,19 +146,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("stockcard_1m.sqlite"));
-    if (!QFile::exists(path)) {
-        bench::Out() << "Filling " << path << " with 1,000,000 stock-card rows...\n";
-        bench::Out().flush();
-        Fill(path);
-    }
-    auto conn = server::Open(path);
-    DrugCatalog::clsDrug drug;
-    components::OfferConnection(&drug, QStringLiteral("bench"), conn.get());
-    drug.InitConnect(QStringLiteral("bench"));
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("stockcard_1m.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("1,000,000 stock-card rows"), Fill);
+    db::Connection& conn = hospital.Conn();
+    bench::OfferedDrugs drugs(conn);
     const medication::returns::ReturnPostingInput posting = Return();
     RawReturn raw(path);
     bench::SyncPasses{
@@ -167,24 +160,26 @@ int main(int argc, char** argv)
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = [&] {
-            return bench::MeanMilliseconds(kReturns, [&] { medication::returns::PostReturn(*conn, drug.Drug, posting); });
+            return bench::MeanMilliseconds(kReturns, [&] { medication::returns::PostReturn(conn, drugs.Drug().Drug, posting); });
         },
         .floorRound = [&] { return bench::MeanMilliseconds(kReturns, [&] { raw.Post(posting); }); },
-    }.Run(*conn);
+    }.Run(conn);
 
     bench::RawSqlite reader(path);
-    std::vector<double> listTimes, rawTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        listTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            if (IssuedItems::ListIssued(*conn, kVisit, true).size() != kLines)
-                qFatal("the list misses lines of the visit");
-        }));
-        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QStringLiteral(""), QStringLiteral("")});
-        }));
-    }
-    bench::PrintRatio(QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"), bench::Median(listTimes),
-                      QStringLiteral("its query, raw SQLite"), bench::Median(rawTimes), 1.5);
-    components::WithdrawConnection(&drug);
+    bench::PrintRatioOfRounds(
+        kRounds, QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"),
+        [&] {
+            return bench::MeanMilliseconds(kRepeats, [&] {
+                if (IssuedItems::ListIssued(conn, kVisit, true).size() != kLines)
+                    qFatal("the list misses lines of the visit");
+            });
+        },
+        QStringLiteral("its query, raw SQLite"),
+        [&] {
+            return bench::MeanMilliseconds(kRepeats, [&] {
+                reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QStringLiteral(""), QStringLiteral("")});
+            });
+        },
+        1.5);
     return 0;
 }

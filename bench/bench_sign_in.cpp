@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SignedInProgram.h"
 #include "patients/list/PatientListCommands.h"
@@ -110,7 +110,7 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
                  .arg(Median(listOnly) / Median(floor), 0, 'f', 2);
     Out() << QStringLiteral("  Patient List within %1 s of the click: %2\n")
                  .arg(targetSeconds)
-                 .arg(Median(listed) <= targetSeconds * 1000 ? QStringLiteral("yes") : QStringLiteral("NO"));
+                 .arg(Median(listed) <= targetSeconds * 1000 ? QStringLiteral("met") : QStringLiteral("NOT MET"));
     Out().flush();
 }
 
@@ -118,16 +118,13 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    bench::OffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString filled = folder.File(QStringLiteral("visits-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString filled = start.File(QStringLiteral("visits-100000.sqlite"));
     if (!QFile::exists(filled)) {
         Out() << "Filling " << filled << " with 100,000 visits...\n" << Qt::flush;
         fill::FillHospital(filled, 100000);
     }
-    Measure(QStringLiteral("Demo hospital"), folder.File(QStringLiteral("demo")), QString(), 0.5);
-    Measure(QStringLiteral("100,000 visits"), folder.File(QStringLiteral("filled")), filled, 1.0);
+    Measure(QStringLiteral("Demo hospital"), start.File(QStringLiteral("demo")), QString(), 0.5);
+    Measure(QStringLiteral("100,000 visits"), start.File(QStringLiteral("filled")), filled, 1.0);
     return 0;
 }

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
+#include "bench/SearchBench.h"
 #include "chart/sop/SOPData.h"
 #include "chart/sop/frmSOP.h"
 #include "platform/db/Connection.h"
@@ -23,12 +23,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
 constexpr int kProcedures = 5000;
-
-using bench::Median;
-using bench::Out;
 
 void MakeProcedures(db::Connection& conn)
 {
@@ -50,37 +45,31 @@ void MakeProcedures(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_sop_search.sqlite"));
-    auto conn = server::Open(path);
-    MakeProcedures(*conn);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_sop_search.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("%L1 procedures").arg(kProcedures),
+                                   [](const QString& file) { MakeProcedures(*server::Open(file)); });
     const QString search = QStringLiteral("TRANSFUSION");
     const QString pattern = QStringLiteral("%") + search + QStringLiteral("%");
     const QString statement = QStringLiteral("SELECT SOPTitle, SOPCode, QPNumber, SOPDescription, Department FROM STATION..tbNurse_SOP "
                                              "WHERE ISNULL(Status, 1) = 1 AND (SOPTitle LIKE ? OR SOPCode LIKE ?) ORDER BY SOPTitle");
     bench::RawSqlite raw(path);
     chart::frmSOP window;
-    std::vector<double> call, keystroke, floor;
     int rows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        call.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = int(chart::data::LoadSOP(search).Rows().size()); }));
-        keystroke.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            // One character typed: the text changes, the list is asked again and filled.
+    bench::SearchBench{
+        .title = QStringLiteral("SOP search over %1 procedures, rows matching \"%2\": ").arg(kProcedures).arg(search),
+        .statementWhat = QStringLiteral("look-up call (station..sp_LoadSOP)"),
+        .windowWhat = QStringLiteral("keystroke in the window (call and list)"),
+        .ceiling = 2,
+        .windowSearches = 2,
+        .statement = [&] { rows = int(chart::data::LoadSOP(search).Rows().size()); },
+        // One character typed: the text changes, the list is asked again and filled.
+        .window = [&] {
             window.txtSearch->setText(search.left(search.size() - 1));
             window.txtSearch->setText(search);
-        }) / 2);
-        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(statement, {pattern, pattern}); }));
-    }
-    const double callMs = Median(call), keystrokeMs = Median(keystroke), floorMs = Median(floor);
-    Out() << "SOP search over " << kProcedures << " procedures, " << rows << " rows matching \"" << search << "\"\n";
-    Out() << "  look-up call (station..sp_LoadSOP): " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs
-          << "\n";
-    Out() << "  keystroke in the window (call and list): " << keystrokeMs << " ms   ratio to raw: " << keystrokeMs / floorMs << "\n";
-    Out().flush();
-    session::App().session.connection = nullptr;
+        },
+        .raw = [&] { raw.Run(statement, {pattern, pattern}); },
+        .matches = [&] { return QString::number(rows); },
+    }.Run();
     return 0;
 }

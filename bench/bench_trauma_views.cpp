@@ -15,7 +15,7 @@
 #include "bedside/trauma/DiagramSave.h"
 #include "bedside/trauma/TraumaData.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
@@ -74,11 +74,8 @@ const QString kRawLoad = QStringLiteral("SELECT TOP 1 PatImage, FileName FROM PA
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("trauma-views-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("trauma-views-100000.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 100,000 visits...\n" << Qt::flush;
         fill::FillHospital(path, kVisits);

@@ -1,0 +1,82 @@
+#pragma once
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "bench/BenchFigures.h"
+#include "bench/BenchFolder.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ProcessSetUp.h"
+#include "platform/server/EmbeddedServer.h"
+#include "session/core/ProgramState.h"
+
+namespace bench {
+
+// What every benchmark does before its own work: the process set up as the program sets it up, a Qt
+// application (with widgets, offscreen unless QT_QPA_PLATFORM names a platform, or without), and the folder
+// for its files (the first argument, or a temporary folder removed however the run ends).
+class Start {
+public:
+    enum class Kind { Console, Widgets };
+    // Where the files go: the folder the first argument names (a temporary one without it), or always a
+    // temporary folder, for a benchmark whose arguments mean something else.
+    enum class Files { FirstArgument, Temporary };
+
+    Start(int& argc, char** argv, Kind kind = Kind::Widgets, Files files = Files::FirstArgument)
+        : app_(MakeApplication(argc, argv, kind)), folder_(files == Files::FirstArgument ? BenchFolder(argc, argv) : BenchFolder())
+    {
+    }
+
+    const BenchFolder& Folder() const { return folder_; }
+    QString File(const QString& name) const { return folder_.File(name); }
+
+private:
+    static std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, Kind kind)
+    {
+        db::SetUpProcess();  // as the program starts
+        if (kind == Kind::Console)
+            return std::make_unique<QCoreApplication>(argc, argv);
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }
+
+    std::unique_ptr<QCoreApplication> app_;
+    BenchFolder folder_;
+};
+
+// The hospital file a benchmark works on, open and made the session's connection while it lives.
+// `fill` makes the file: only when it is missing (a file left in a folder the user named is used as it
+// is), or always, from nothing, where the benchmark's own writes would not survive a second run.
+class Hospital {
+public:
+    enum class Reuse { Kept, Afresh };
+
+    Hospital(const QString& path, const QString& filling, const std::function<void(const QString&)>& fill,
+             Reuse reuse = Reuse::Kept)
+    {
+        if (reuse == Reuse::Afresh) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(path + QLatin1String(suffix));
+        }
+        if (!QFile::exists(path)) {
+            Out() << "Filling " << path << " with " << filling << "...\n" << Qt::flush;
+            fill(path);
+        }
+        conn_ = server::Open(path);
+        session::App().session.connection = conn_.get();
+    }
+    ~Hospital() { session::App().session.connection = nullptr; }
+    Hospital(const Hospital&) = delete;
+    Hospital& operator=(const Hospital&) = delete;
+
+    db::Connection& Conn() const { return *conn_; }
+
+private:
+    std::unique_ptr<db::Connection> conn_;
+};
+
+}  // namespace bench
