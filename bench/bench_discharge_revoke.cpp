@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchStart.h"
+#include "bench/DischargeOrders.h"
 #include "bench/RawSqlite.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
@@ -30,47 +30,18 @@ using bench::Median;
 using bench::Out;
 
 constexpr int kRounds = 5;
-constexpr int kVisits = 100000;
-constexpr int kDoctorsPerGrid = 10;
+constexpr int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
-
-QStringList TwoVisits(db::Connection& conn)
-{
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 2 IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
-    QStringList visits;
-    for (; !rs.Eof(); rs.MoveNext())
-        visits << rs.Text(0);
-    if (visits.size() < 2)
-        qFatal("the hospital has fewer than two visits");
-    return visits;
-}
-
-LoadedNotice Loaded(db::Connection& conn, const QString& idNum)
-{
-    const data::Notice notice = data::CheckDcrNotice(conn, idNum);
-    return {notice.Exists, notice.RecordStatus, notice.Noticedate};
-}
 
 // The visit's order sent final with its fees and coded diagnoses, as the order window leaves it.
 void SendOrder(db::Connection& conn, const QString& idNum)
 {
-    DischargeOrderRecord record;
+    DischargeOrderRecord record = bench::FinalOrder(idNum);
     NoticeInputs& in = record.Notice;
-    in.IdNum = idNum;
-    in.ValidatedEmployeeCode = QStringLiteral("ERNURSE");
-    in.PName = QStringLiteral("SANTOS, JUAN REYES");
-    in.PatientType = QStringLiteral("O");
-    in.Ordered = in.BillUpTo = in.Operation = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
-    in.Mode = QStringLiteral("F");
-    in.UseICDNurseDischarge = true;
-    for (QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2, &in.Fees.Others})
-        for (int row = 1; row <= kDoctorsPerGrid; ++row)
-            grid->append({row, QStringLiteral("D%1").arg(row, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR %1").arg(row),
-                          QStringLiteral("1,500"), QString()});
     for (int i = 0; i < kDiagnoses; ++i)
         in.Coded.append({QString(), QStringLiteral("X%1").arg(i), QString(), QStringLiteral("DIAGNOSIS %1").arg(i), QString(), QString(),
                          QString(), QString(), QString(), CaseRateTag::None});
-    record.Loaded = Loaded(conn, idNum);
+    record.Loaded = bench::LoadedNoticeOf(conn, idNum);
     WriteDischargeOrder(conn, record);
 }
 
@@ -106,28 +77,24 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv, bench::Start::Kind::Console);
     const QString path = start.File(QStringLiteral("revoke-100000.sqlite"));
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    fill::FillHospital(path, kVisits);
-    auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
+    // Filled afresh: the sends and revocations of a run would not survive a second one.
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits, bench::Hospital::Reuse::Afresh);
+    db::Connection& conn = hospital.Conn();
     session::Switches().LoadParameters();
-    const QStringList visits = TwoVisits(*conn);
+    const QStringList visits = bench::TwoVisits(conn);
     RawRevoke raw(path);
 
     std::vector<double> coreTimes, rawTimes;
     for (int round = 0; round < kRounds; ++round) {
-        SendOrder(*conn, visits[0]);
-        SendOrder(*conn, visits[1]);
-        RevocationRecord record{visits[0], QStringLiteral("ERNURSE"), QStringLiteral("WRONG ORDER"), Loaded(*conn, visits[0])};
+        SendOrder(conn, visits[0]);
+        SendOrder(conn, visits[1]);
+        RevocationRecord record{visits[0], QStringLiteral("ERNURSE"), QStringLiteral("WRONG ORDER"), bench::LoadedNoticeOf(conn, visits[0])};
         record.DeleteFees = record.DeleteDiagnoses = true;
-        coreTimes.push_back(bench::MeanMilliseconds(1, [&] { RevokeDischargeOrder(*conn, record); }));
+        coreTimes.push_back(bench::MeanMilliseconds(1, [&] { RevokeDischargeOrder(conn, record); }));
         rawTimes.push_back(bench::MeanMilliseconds(1, [&] { raw.Run(visits[1]); }));
     }
     const double core = Median(coreTimes), floor = Median(rawTimes);
     Out() << QStringLiteral("\nRevocation of 30 doctors' fees and 9 diagnoses on %1 visits (median of %2, ms):\n").arg(kVisits).arg(kRounds);
     bench::PrintRatio(QStringLiteral("revocation core"), core, QStringLiteral("raw"), floor, 2);
-    session::App().session.connection = nullptr;
     return 0;
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/DischargeOrders.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "discharge_order/data/DischargeOrderData.h"
@@ -35,24 +35,11 @@ using bench::Out;
 
 constexpr int kRounds = 5;
 constexpr int kSends = 20;  // each round times this many sends and gives their mean
-constexpr int kVisits = 100000;
-constexpr int kDoctorsPerGrid = 10;
+constexpr int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
 constexpr int kCheckList = 20;
 
 const char* const kCodes[kDiagnoses] = {"J18.9", "A91", "A09", "I10", "R50.9", "K35.8", "N39.0", "J45.9", "S01.8"};
-
-// Two visits of the filled hospital, taken by their order.
-QStringList TwoVisits(db::Connection& conn)
-{
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT TOP 2 IDNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
-    QStringList visits;
-    for (; !rs.Eof(); rs.MoveNext())
-        visits << rs.Text(0);
-    if (visits.size() < 2)
-        qFatal("the hospital has fewer than two visits");
-    return visits;
-}
 
 void AddCatalogue(db::Connection& conn)
 {
@@ -79,20 +66,9 @@ void AddCatalogue(db::Connection& conn)
 
 DischargeOrderRecord Order(const QString& idNum, int round)
 {
-    DischargeOrderRecord record;
+    DischargeOrderRecord record = bench::FinalOrder(idNum);
     NoticeInputs& in = record.Notice;
-    in.IdNum = idNum;
-    in.ValidatedEmployeeCode = QStringLiteral("ERNURSE");
-    in.PName = QStringLiteral("SANTOS, JUAN REYES");
-    in.PatientType = QStringLiteral("O");
-    in.Ordered = in.BillUpTo = in.Operation = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
     in.Remarks = QStringLiteral("ROUND %1").arg(round);
-    in.Mode = QStringLiteral("F");
-    in.UseICDNurseDischarge = true;
-    for (QList<FeeRow>* grid : {&in.Fees.CaseRate1, &in.Fees.CaseRate2, &in.Fees.Others})
-        for (int row = 1; row <= kDoctorsPerGrid; ++row)
-            grid->append({row, QStringLiteral("D%1").arg(row, 3, 10, QLatin1Char('0')), QStringLiteral("DOCTOR %1").arg(row),
-                          QStringLiteral("1,500"), QString()});
     for (int i = 0; i < kDiagnoses; ++i)
         in.Coded.append({QString(), QString::fromLatin1(kCodes[i]), QString(), QStringLiteral("DIAGNOSIS ") + QString::fromLatin1(kCodes[i]),
                          QString(), QStringLiteral("PNEUMONIA"), QStringLiteral("10,500"), QStringLiteral("4,500"), QString(),
@@ -175,19 +151,14 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();
-    QCoreApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("discharge-100000.sqlite"));
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    Out() << "Filling the hospital...\n" << Qt::flush;
-    fill::FillHospital(path, kVisits);
-    auto conn = server::Open(path);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv, bench::Start::Kind::Console);
+    const QString path = start.File(QStringLiteral("discharge-100000.sqlite"));
+    // Filled afresh: the sends and revocations of a run would not survive a second one.
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits, bench::Hospital::Reuse::Afresh);
+    db::Connection& conn = hospital.Conn();
     session::Switches().LoadParameters();
-    AddCatalogue(*conn);
-    const QStringList visits = TwoVisits(*conn);
+    AddCatalogue(conn);
+    const QStringList visits = bench::TwoVisits(conn);
     RawSend raw(path);
 
     // One send a round timed the disk's sync more than the send: each round times kSends of them (the
@@ -197,11 +168,10 @@ int main(int argc, char** argv)
         qint64 nanoseconds = 0;
         for (int i = 0; i < kSends; ++i) {
             DischargeOrderRecord record = Order(visits[0], sent++);
-            const data::Notice notice = data::CheckDcrNotice(*conn, visits[0]);
-            record.Loaded = {notice.Exists, notice.RecordStatus, notice.Noticedate};
+            record.Loaded = bench::LoadedNoticeOf(conn, visits[0]);
             QElapsedTimer timer;
             timer.start();
-            WriteDischargeOrder(*conn, record);
+            WriteDischargeOrder(conn, record);
             nanoseconds += timer.nsecsElapsed();
         }
         return double(nanoseconds) / 1e6 / kSends;
@@ -225,7 +195,6 @@ int main(int argc, char** argv)
         .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = programRound,
         .floorRound = floorRound,
-    }.Run(*conn);
-    session::App().session.connection = nullptr;
+    }.Run(conn);
     return 0;
 }
