@@ -6,7 +6,7 @@
 
 namespace bench {
 
-// A look-up timed three ways in turn over five rounds of ten runs each: its statement through the database
+// A look-up timed three ways in turn over five rounds (of ten runs each, by default): its statement through the database
 // layer (every row read), the whole search in its window (the statement and the list filled, offscreen), and
 // the raw query of the same rows on a SQLite handle of its own. It prints the medians and both ratios to
 // the raw query; the window's against its ceiling.
@@ -16,6 +16,7 @@ struct SearchBench {
     QString windowWhat;     // the window's search, as it is named in the output
     double ceiling = 1.5;   // of the window's search against the raw query
     int windowSearches = 1;  // searches one run of `window` makes (a keystroke typed and taken back makes 2)
+    int repeats = 10;        // runs a round
     std::function<void()> statement;
     std::function<void()> window;
     std::function<void()> raw;
@@ -24,11 +25,10 @@ struct SearchBench {
     void Run() const
     {
         constexpr int kRounds = 5;
-        constexpr int kRepeats = 10;
         const std::vector<double> medians = MediansOfRounds(kRounds, {
-            [&] { return MeanMilliseconds(kRepeats, statement); },
-            [&] { return MeanMilliseconds(kRepeats, window) / windowSearches; },
-            [&] { return MeanMilliseconds(kRepeats, raw); },
+            [&] { return MeanMilliseconds(repeats, statement); },
+            [&] { return MeanMilliseconds(repeats, window) / windowSearches; },
+            [&] { return MeanMilliseconds(repeats, raw); },
         });
         Out() << title << (matches ? matches() : QString()) << "\n";
         PrintRatio(QStringLiteral("  ") + statementWhat, medians[0], QStringLiteral("raw query"), medians[2], kNoCeiling);

@@ -10,9 +10,9 @@
 // ratios. Build it in Release.
 #include <QApplication>
 
-#include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
+#include "bench/SearchBench.h"
 #include "operating_room/requests/ScheduleRequests.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "platform/db/Connection.h"
@@ -23,14 +23,10 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 5;
 constexpr int kRequests = 50000;
 constexpr int kPersons = 2000;
 constexpr int kDoctors = 50;
 
-using bench::Median;
-using bench::Out;
 
 void MakeRequests(db::Connection& conn)
 {
@@ -65,34 +61,28 @@ void MakeRequests(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_or_requests.sqlite"));
-    auto conn = server::Open(path);
-    MakeRequests(*conn);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_or_requests.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("%L1 OR schedule requests").arg(kRequests),
+                                   [](const QString& file) { MakeRequests(*server::Open(file)); });
     session::App().session.StationCode = QStringLiteral("ER");
     const QString station = QStringLiteral("ER");
     const QString statement = server::ListORScheduleRequestsStatement();
     bench::RawSqlite raw(path);
-    std::vector<double> call, window, floor;
     int rows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        call.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = operating_room::ScheduleRequests(*conn, station).RecordCount(); }));
-        window.push_back(bench::MeanMilliseconds(kRepeats, [&] {
+    bench::SearchBench{
+        .title = QStringLiteral("OR schedule requests of the ER station, of %1: ").arg(kRequests),
+        .statementWhat = QStringLiteral("list through the database layer"),
+        .windowWhat = QStringLiteral("the request list window loaded (call, grid filled and coloured)"),
+        .ceiling = 1.5,
+        .repeats = 5,
+        .statement = [&] { rows = operating_room::ScheduleRequests(hospital.Conn(), station).RecordCount(); },
+        .window = [&] {
             operating_room::frmScheduleRequestStatus list;
             list.Form_Load();
-        }));
-        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { raw.Run(statement, {station}); }));
-    }
-    const double callMs = Median(call), windowMs = Median(window), floorMs = Median(floor);
-    Out() << "OR schedule requests of the ER station: " << rows << " of " << kRequests << "\n";
-    Out() << "  list through the database layer: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
-    Out() << "  the request list window loaded (call, grid filled and coloured): " << windowMs << " ms   ratio to raw: " << windowMs / floorMs
-          << "\n";
-    Out().flush();
-    session::App().session.connection = nullptr;
+        },
+        .raw = [&] { raw.Run(statement, {station}); },
+        .matches = [&] { return QString::number(rows); },
+    }.Run();
     return 0;
 }

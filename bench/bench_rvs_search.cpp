@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
+#include "bench/SearchBench.h"
 #include "discharge_order/data/CaseRateLookups.h"
 #include "discharge_order/dialogs/frmPHICRVS.h"
 #include "platform/db/Connection.h"
@@ -23,12 +23,8 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
 constexpr int kProcedures = 20000;
 
-using bench::Median;
-using bench::Out;
 
 void MakeProcedures(db::Connection& conn)
 {
@@ -51,14 +47,10 @@ void MakeProcedures(db::Connection& conn)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("bench_rvs_search.sqlite"));
-    auto conn = server::Open(path);
-    MakeProcedures(*conn);
-    session::App().session.connection = conn.get();
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("bench_rvs_search.sqlite"));
+    const bench::Hospital hospital(path, QStringLiteral("%L1 procedures").arg(kProcedures),
+                                   [](const QString& file) { MakeProcedures(*server::Open(file)); });
     const QString key = QStringLiteral("CHOLANGIO");
     const QString pattern = QLatin1Char('%') + key + QLatin1Char('%');
     const QString statement = QStringLiteral(
@@ -71,20 +63,19 @@ int main(int argc, char** argv)
     frmPHICRVS window;
     window.resize(900, 480);
     window.txtKey->setText(key);
-    std::vector<double> call, search, floor;
     qsizetype matches = 0;
     int rows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        call.push_back(bench::MeanMilliseconds(kRepeats, [&] { matches = discharge_order::data::SearchProcedures(*conn, key).size(); }));
-        search.push_back(bench::MeanMilliseconds(kRepeats, [&] { window.cmdSearch_Click(); }));
-        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = raw.Run(statement, {pattern, pattern}); }));
-    }
-    const double callMs = Median(call), searchMs = Median(search), floorMs = Median(floor);
-    Out() << "RVS search over " << kProcedures << " active procedures, " << matches << " matching \"" << key << "\" (raw: " << rows
-          << ", grid rows: " << window.mshflexEntry->model()->rowCount() - 1 << ")\n";
-    Out() << "  search's statement: " << callMs << " ms   raw query: " << floorMs << " ms   ratio: " << callMs / floorMs << "\n";
-    Out() << "  search in the window (query and grid): " << searchMs << " ms   ratio to raw: " << searchMs / floorMs << "\n";
-    Out().flush();
-    session::App().session.connection = nullptr;
+    bench::SearchBench{
+        .title = QStringLiteral("RVS search over %1 active procedures, matching \"%2\": ").arg(kProcedures).arg(key),
+        .statementWhat = QStringLiteral("search's statement"),
+        .windowWhat = QStringLiteral("search in the window (query and grid)"),
+        .ceiling = 1.5,
+        .statement = [&] { matches = discharge_order::data::SearchProcedures(hospital.Conn(), key).size(); },
+        .window = [&] { window.cmdSearch_Click(); },
+        .raw = [&] { rows = raw.Run(statement, {pattern, pattern}); },
+        .matches = [&] {
+            return QStringLiteral("%1 (raw: %2, grid rows: %3)").arg(matches).arg(rows).arg(window.mshflexEntry->model()->rowCount() - 1);
+        },
+    }.Run();
     return 0;
 }
