@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "discharge_order/rules/FeeDoctors.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
@@ -220,12 +220,8 @@ void OpenOrder(const QString& idNum)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("discharge-open-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("discharge-open-100000.sqlite"));
     for (const char* suffix : {"", "-wal", "-shm"})
         QFile::remove(path + QLatin1String(suffix));
     Out() << "Filling the hospital...\n" << Qt::flush;

@@ -11,7 +11,7 @@
 #include <QApplication>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "discharge_instructions/data/SheetData.h"
@@ -133,11 +133,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("discharge-sheet-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("discharge-sheet-100000.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 100,000 visits...\n" << Qt::flush;
         fill::FillHospital(path, kVisits);

@@ -12,7 +12,7 @@
 #include <QDir>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/ProcessSetUp.h"
@@ -66,10 +66,8 @@ void Fill(const QString& path)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QApplication app(argc, argv);
-    bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("income.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("income.sqlite"));
     db::ServerClock::Fix(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
     if (!QFileInfo::exists(path)) {
         bench::Out() << "filling 1,000,000 billing lines...\n";

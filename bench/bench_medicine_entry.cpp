@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "components/drugs/DrugCatalog.h"
 #include "components/drugs/DrugLists.h"
@@ -116,11 +116,8 @@ const char* const kListStatement =
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("medicines-20000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("medicines-20000.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 20,000 items and 1,000,000 requests...\n" << Qt::flush;
         Fill(path);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -65,11 +65,8 @@ void MakeSearchFile(const QString& path)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("receivables-100000.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("receivables-100000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;
     if (!QFile::exists(path))
         MakeSearchFile(path);

@@ -24,7 +24,7 @@
 
 #include "components/personfinder/PersonRecord.h"
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RegistrationWindowSave.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
@@ -197,11 +197,8 @@ void PrintRatio(const QString& what, const std::vector<double>& program, const s
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("registration_100k.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("registration_100k.sqlite"));
     if (!QFile::exists(path)) {
         Out() << "Filling " << path << " with 100,000 visits...\n";
         Out().flush();
@@ -218,7 +215,7 @@ int main(int argc, char** argv)
         conn->Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         raw.Pragma(QStringLiteral("PRAGMA synchronous=OFF"));
         if (side == QLatin1String("window")) {
-            bench::RegistrationWindowSave window(*conn, folder.Path());
+            bench::RegistrationWindowSave window(*conn, start.Folder().Path());
             for (int i = 0; i < 500; ++i) {
                 window.Type(next++);
                 if (!window.Save())
@@ -244,7 +241,7 @@ int main(int argc, char** argv)
         .floorRound = [&] { return MillisecondsPerSave([&](int n) { raw.Save(n); }, next); },
     }.Run(*conn);
 
-    bench::RegistrationWindowSave window(*conn, folder.Path());
+    bench::RegistrationWindowSave window(*conn, start.Folder().Path());
     std::vector<double> program, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
         program.push_back(MillisecondsPerWindowSave(window, next));

@@ -11,7 +11,7 @@
 #include <QDir>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
@@ -35,10 +35,8 @@ QString SourceReports()
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QApplication app(argc, argv);
-    bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("census.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("census.sqlite"));
     const QDateTime now(QDate(2026, 12, 14), QTime(9, 30));
     db::ServerClock::Fix(now);
     if (!QFileInfo::exists(path)) {

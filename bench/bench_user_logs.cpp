@@ -13,7 +13,7 @@
 #include <QLabel>
 
 #include "bench/BenchFigures.h"
-#include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
 #include "menu_reports/admin/frmUserLogs.h"
@@ -56,10 +56,8 @@ void Fill(const QString& path)
 
 int main(int argc, char** argv)
 {
-    db::SetUpProcess();  // as the program starts
-    QApplication app(argc, argv);
-    bench::BenchFolder folder(argc, argv);
-    const QString path = folder.File(QStringLiteral("logs.sqlite"));
+    const bench::Start start(argc, argv);
+    const QString path = start.File(QStringLiteral("logs.sqlite"));
     const QDate day(2026, 9, 15);
     db::ServerClock::Fix(QDateTime(day, QTime(9, 30)));
     if (!QFileInfo::exists(path)) {
