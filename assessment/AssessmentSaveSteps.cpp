@@ -15,7 +15,7 @@
 #include "requests/RequestGlobals.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/checks/RequestChecks.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 #include "session/shared/TextHelpers.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -23,7 +23,7 @@
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/FormConstants.h"
 
 namespace assessment {

@@ -20,7 +20,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace assessment {
 

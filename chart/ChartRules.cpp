@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace chart {
 

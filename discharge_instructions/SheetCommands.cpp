@@ -6,7 +6,7 @@
 #include "discharge_instructions/templates/frmHCPTemplate.h"
 #include "session/alerts/AlertValues.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace discharge_instructions {
 

@@ -13,7 +13,7 @@
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace er_record {
 

@@ -20,8 +20,8 @@
 #include "session/core/Errors.h"
 #include "session/reports/Reports.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/access/UserRights.h"
 
 namespace menu_reports {
 

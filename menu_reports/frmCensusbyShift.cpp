@@ -13,7 +13,7 @@
 #include "platform/ui/Named.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 frmCensusbyShift::frmCensusbyShift()
 {

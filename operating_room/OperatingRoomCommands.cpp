@@ -8,7 +8,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace operating_room {
 

@@ -2,7 +2,7 @@
 
 #include "operating_room/OperatingRoomData.h"
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace operating_room {
 

@@ -29,9 +29,9 @@
 #include "session/reports/Reports.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/StationLog.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/StationLog.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace operating_room {

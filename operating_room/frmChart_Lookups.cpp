@@ -19,7 +19,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/RVSList.h"
+#include "session/shared/lists/RVSList.h"
 #include "platform/ui/SendKeys.h"
 
 namespace operating_room {

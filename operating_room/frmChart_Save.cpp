@@ -21,7 +21,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace operating_room {

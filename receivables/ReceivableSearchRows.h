@@ -2,7 +2,7 @@
 #include <QColor>
 #include <vector>
 
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 
 namespace receivables {
 

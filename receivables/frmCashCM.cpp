@@ -13,7 +13,7 @@
 #include "receivables/ReceivablesData.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace receivables {
 

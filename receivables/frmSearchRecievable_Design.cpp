@@ -24,7 +24,7 @@
 #include "receivables/frmSearchRecievable.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 using ui::Named;
 

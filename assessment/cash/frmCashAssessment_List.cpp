@@ -27,8 +27,8 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace assessment {

@@ -23,7 +23,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/TextHelpers.h"
 #include "platform/ui/FormConstants.h"
 

@@ -24,7 +24,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace assessment {

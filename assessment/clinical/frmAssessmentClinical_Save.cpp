@@ -22,7 +22,7 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/TextHelpers.h"
 #include "platform/ui/FormConstants.h"
 

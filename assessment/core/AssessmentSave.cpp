@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "session/shared/TextHelpers.h"
 
 namespace assessment {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 
 namespace db {
 class Connection;

@@ -20,7 +20,7 @@
 #include "session/itemgrid/EntryWindow.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace assessment {
 

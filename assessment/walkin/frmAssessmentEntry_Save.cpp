@@ -12,7 +12,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
 namespace assessment {

@@ -3,7 +3,7 @@
 #include "bedside/BedsideData.h"
 #include "bedside/SaveRefused.h"
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace bedside {
 

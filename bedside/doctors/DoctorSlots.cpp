@@ -1,7 +1,7 @@
 #include "bedside/doctors/DoctorSlots.h"
 
 #include "platform/db/Recordset.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 
 namespace bedside {
 

@@ -11,7 +11,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 
 using bedside::kDoctorSlots;
 

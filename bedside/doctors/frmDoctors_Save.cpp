@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "bedside/BedsideData.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 #include "bedside/doctors/DoctorsSave.h"
 #include "bedside/SaveSteps.h"
 #include "bedside/doctors/frmDoctors.h"

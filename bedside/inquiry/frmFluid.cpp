@@ -16,7 +16,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace {
 

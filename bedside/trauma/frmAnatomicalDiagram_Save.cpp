@@ -15,7 +15,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 using bedside::trauma::DiagramCanvas;
 using bedside::trauma::DiagramChanges;

@@ -22,7 +22,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/ItemGridModel.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {

@@ -15,7 +15,7 @@
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace charges {
 

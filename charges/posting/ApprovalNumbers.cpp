@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace charges {
 

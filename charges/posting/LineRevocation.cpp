@@ -12,7 +12,7 @@
 #include "session/checks/RateLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace charges {
 

@@ -5,7 +5,7 @@
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace charges {
 

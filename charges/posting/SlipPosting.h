@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 
 namespace db {
 class Connection;

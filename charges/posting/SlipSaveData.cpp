@@ -1,7 +1,7 @@
 #include "charges/posting/SlipSaveData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace charges::data {
 

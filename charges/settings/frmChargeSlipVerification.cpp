@@ -18,8 +18,8 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/ChargeSlipNumbers.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace {

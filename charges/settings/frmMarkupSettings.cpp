@@ -20,8 +20,8 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {

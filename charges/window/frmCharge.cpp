@@ -23,7 +23,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 

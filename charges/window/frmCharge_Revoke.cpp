@@ -17,8 +17,8 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {

@@ -30,7 +30,7 @@
 #include "session/mainwindow/ShowCurrentChargeSlip.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace charges {

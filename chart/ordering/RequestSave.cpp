@@ -7,7 +7,7 @@
 
 #include "charges/posting/ApprovalNumbers.h"
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace chart {
 

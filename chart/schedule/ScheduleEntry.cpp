@@ -8,7 +8,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace chart {
 

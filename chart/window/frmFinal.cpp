@@ -35,7 +35,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/IdleRun.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 
 namespace chart {

@@ -19,7 +19,7 @@
 #include "session/checks/RateLookups.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/checks/CheckValues.h"

@@ -23,7 +23,7 @@
 #include "session/reports/Reports.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {

@@ -21,7 +21,7 @@
 #include "session/pricing/ExamPriceVariants.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace chart {
 

@@ -13,7 +13,7 @@
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
 #include "session/settings/HospitalSettings.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace chart {
 

@@ -19,7 +19,7 @@
 #include "session/core/Errors.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {

@@ -27,7 +27,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {

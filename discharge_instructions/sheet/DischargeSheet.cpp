@@ -28,8 +28,8 @@
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/SchemaHelpers.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/spelling/SpellChecker.h"
 #include "platform/ui/FormConstants.h"
 

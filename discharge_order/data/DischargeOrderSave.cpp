@@ -2,7 +2,7 @@
 
 #include "discharge_order/data/DischargeOrderData.h"
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace discharge_order {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/lists/RecordListModel.h"
 
 using namespace discharge_order;
 

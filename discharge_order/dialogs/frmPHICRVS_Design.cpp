@@ -7,7 +7,7 @@
 #include <QTableView>
 
 #include "discharge_order/dialogs/frmPHICRVS.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 
 namespace {
 

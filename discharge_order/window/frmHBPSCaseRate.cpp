@@ -34,8 +34,8 @@
 #include "session/dialogs/frmCustomMessage.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 using namespace discharge_order;
 

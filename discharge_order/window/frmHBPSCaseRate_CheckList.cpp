@@ -13,7 +13,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 using namespace discharge_order;
 

@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "discharge_order/window/frmHBPSCaseRate.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace {
 

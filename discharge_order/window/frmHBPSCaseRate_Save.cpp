@@ -25,7 +25,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "platform/ui/FormConstants.h"
 
 using namespace discharge_order;

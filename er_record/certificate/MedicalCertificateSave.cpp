@@ -2,7 +2,7 @@
 
 #include "er_record/certificate/CertificateData.h"
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace er_record {
 

@@ -21,7 +21,7 @@
 #include "session/core/ProgramState.h"
 #include "session/picklist/clsSearcher.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 using session::App;
 using session::Switches;

@@ -1,7 +1,7 @@
 #include "medication/returns/PendingReturnsData.h"
 
 #include "platform/db/Connection.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace medication::returns {
 

@@ -2,7 +2,7 @@
 
 #include "medication/returns/ReturnRules.h"
 #include "platform/db/Connection.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 
 namespace medication::returns {
 

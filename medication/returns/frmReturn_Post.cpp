@@ -20,7 +20,7 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 
 using namespace medication::returns;
 

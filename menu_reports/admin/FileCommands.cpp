@@ -17,8 +17,8 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
 
 namespace menu_reports::admin {

@@ -17,7 +17,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace menu_reports::admin {
 

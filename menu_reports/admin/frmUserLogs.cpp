@@ -22,9 +22,9 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/RecordListModel.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/lists/RecordListModel.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "menu_reports/admin/StationUserSearch.h"
 #include "menu_reports/admin/frmUserLogs.h"
 #include "platform/ui/Named.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace {
 

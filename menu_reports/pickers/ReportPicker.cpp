@@ -13,7 +13,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 ReportPicker::ReportPicker(const QString& name, const QString& caption)
 {

@@ -1,6 +1,6 @@
 #include "nursing/levelcare/LevelOfCareData.h"
 
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 

@@ -17,10 +17,10 @@
 #include "session/checks/CatalogueLookups.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/shared/TextHelpers.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/db/Dates.h"
 
 namespace nursing::levelcare {

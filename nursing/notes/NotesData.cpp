@@ -1,6 +1,6 @@
 #include "nursing/notes/NotesData.h"
 
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"

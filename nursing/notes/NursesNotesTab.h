@@ -4,7 +4,7 @@
 #include <array>
 
 #include "nursing/notes/NotesData.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 
 class QComboBox;
 class QDateTimeEdit;

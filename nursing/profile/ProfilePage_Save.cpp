@@ -14,7 +14,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace nursing::profile {
 

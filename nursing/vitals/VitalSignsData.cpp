@@ -2,7 +2,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/visits/WardTasks.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"

@@ -16,7 +16,7 @@
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 #include "nursing/vitals/VitalSignRules.h"
 #include "nursing/vitals/VitalSignsData.h"
 

@@ -24,8 +24,8 @@
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/TextHelpers.h"
 
 namespace operating_room {

@@ -9,7 +9,7 @@
 
 #include "operating_room/index/frmPatientIndexOR.h"
 #include "platform/ui/WindowHelpers.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace operating_room {
 

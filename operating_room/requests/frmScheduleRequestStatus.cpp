@@ -11,8 +11,8 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/lists/RecordListModel.h"
 #include "platform/ui/FormConstants.h"
 
 namespace operating_room {

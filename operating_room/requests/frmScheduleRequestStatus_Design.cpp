@@ -9,8 +9,8 @@
 
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "platform/ui/WindowHelpers.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/lists/RecordListModel.h"
 
 namespace operating_room {
 

@@ -9,7 +9,7 @@
 #include "session/core/ProgramState.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace operating_room::scheduler {
 

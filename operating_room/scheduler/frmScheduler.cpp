@@ -31,7 +31,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/MdiHost.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
 namespace operating_room {

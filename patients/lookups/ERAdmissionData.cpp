@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 namespace patients {
 

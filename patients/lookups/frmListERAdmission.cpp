@@ -13,7 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/ProgramState.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/ui/WindowHelpers.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "platform/ui/FormConstants.h"
 

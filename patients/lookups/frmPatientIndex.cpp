@@ -22,7 +22,7 @@
 #include "session/picklist/frmSearcher.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 #include "session/settings/clsParameters.h"

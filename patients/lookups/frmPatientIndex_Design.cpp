@@ -10,7 +10,7 @@
 
 #include "patients/lookups/frmPatientIndex.h"
 #include "platform/ui/WindowHelpers.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 void frmPatientIndex::BuildControls()
 {

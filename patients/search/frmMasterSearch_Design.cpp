@@ -15,7 +15,7 @@
 
 #include "patients/search/frmMasterSearch.h"
 #include "platform/ui/controls/SearchAnimation.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace {
 

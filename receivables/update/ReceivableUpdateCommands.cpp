@@ -10,7 +10,7 @@
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/shared/MdiHost.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace receivables {
 

@@ -19,7 +19,7 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "platform/ui/FormConstants.h"
 
 namespace receivables {

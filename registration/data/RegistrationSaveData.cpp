@@ -4,7 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 
 namespace registration::data {
 

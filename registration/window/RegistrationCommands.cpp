@@ -16,7 +16,7 @@
 #include "session/shared/MenuCommands.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 

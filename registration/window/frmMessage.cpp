@@ -14,7 +14,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 
 namespace {

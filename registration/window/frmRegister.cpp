@@ -26,7 +26,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 #include "platform/ui/FormConstants.h"

@@ -7,7 +7,7 @@
 #include "registration/rules/DateRules.h"
 #include "registration/window/frmRegister.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "registration/window/frmRegister.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 void frmRegister::cmdAddDependents_Click()
 {

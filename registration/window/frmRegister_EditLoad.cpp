@@ -24,8 +24,8 @@
 #include "registration/window/frmRegister.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/SchemaHelpers.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 

@@ -24,7 +24,7 @@
 #include "registration/window/frmRegister.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 
 using registration::EnterAction;

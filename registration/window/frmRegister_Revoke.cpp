@@ -13,7 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "session/settings/clsParameters.h"
 
 void frmRegister::RevokeRegistration()

@@ -32,7 +32,7 @@
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "session/shared/VisitWindows.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"

@@ -25,7 +25,7 @@
 #include "registration/window/frmRegister.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 

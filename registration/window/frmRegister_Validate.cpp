@@ -10,7 +10,7 @@
 #include "session/shared/AgeRule.h"
 #include "session/core/ProgramState.h"
 #include "registration/RegistrationGlobals.h"
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 

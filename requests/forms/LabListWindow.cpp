@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace requests {
 

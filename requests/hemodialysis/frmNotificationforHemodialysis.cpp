@@ -23,8 +23,8 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/StationLog.h"
 #include "platform/ui/FormConstants.h"
 
 namespace requests {

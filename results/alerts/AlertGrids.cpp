@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/db/Recordset.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace results::alert_grids {
 

@@ -14,7 +14,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/shared/MdiHost.h"
 #include "platform/ui/BackColour.h"
 #include "platform/ui/MsgBox.h"

@@ -7,7 +7,7 @@
 #include "results/alerts/frmPatientLabResultReceived.h"
 #include "results/alerts/frmXray.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 namespace results {
 

@@ -2,7 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 
 namespace results::alerts_data {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "results/alerts/frmAutoPrint.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace {

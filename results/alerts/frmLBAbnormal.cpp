@@ -10,7 +10,7 @@
 #include "results/alerts/ResultAlertsData.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/access/UserRights.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/WindowHelpers.h"
 

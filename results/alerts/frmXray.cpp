@@ -12,7 +12,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/shared/MenuCommands.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/WindowHelpers.h"

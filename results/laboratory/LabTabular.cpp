@@ -5,7 +5,7 @@
 
 #include "platform/db/Dates.h"
 #include "results/laboratory/LabTabularModel.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace results {
 

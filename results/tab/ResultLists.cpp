@@ -6,7 +6,7 @@
 
 #include "chart/ChartRules.h"
 #include "platform/db/Dates.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace results {
 

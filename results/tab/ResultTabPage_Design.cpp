@@ -12,7 +12,7 @@
 
 #include "results/tab/ResultTabPage.h"
 #include "results/tab/ResultTabPage_Widgets.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
 

@@ -7,7 +7,7 @@
 #include "results/tab/ResultLists.h"
 #include "results/tab/ResultTabPage.h"
 #include "results/tab/ResultTabPage_Widgets.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 namespace results {
 

@@ -13,8 +13,8 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/SignInCheck.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/SignInCheck.h"
+#include "session/shared/access/UserRights.h"
 
 frmSupervisorAccessCode::frmSupervisorAccessCode()
 {

@@ -17,7 +17,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/SignInCheck.h"
+#include "session/shared/access/SignInCheck.h"
 #include "session/settings/HospitalSettings.h"
 #include "platform/ui/FormConstants.h"
 

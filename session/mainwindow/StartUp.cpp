@@ -12,7 +12,7 @@
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/SignInCheck.h"
+#include "session/shared/access/SignInCheck.h"
 
 namespace session {
 

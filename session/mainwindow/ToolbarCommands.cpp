@@ -10,7 +10,7 @@
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "session/settings/clsParameters.h"
 
 namespace session {

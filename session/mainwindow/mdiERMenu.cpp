@@ -37,8 +37,8 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/StationLog.h"
 #include "session/settings/clsParameters.h"
 
 namespace session {

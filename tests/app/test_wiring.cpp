@@ -14,7 +14,7 @@
 #include "components/visits/TissueOrders.h"
 #include "patients/lookups/frmOPDCommunication.h"
 #include "registration/window/frmRegister.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/list/PatientListCommands.h"
 #include "patients/list/frmSearch.h"

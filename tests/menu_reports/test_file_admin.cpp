@@ -24,7 +24,7 @@
 #include "platform/ui/GridHelpers.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/StationLog.h"
 #include "tests/menu_reports/ReportLines.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"

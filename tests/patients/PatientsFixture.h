@@ -9,7 +9,7 @@
 
 #include "patients/lookups/LinkedWindows.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"
 

@@ -8,7 +8,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 #include "tests/assessment/WalkInFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"

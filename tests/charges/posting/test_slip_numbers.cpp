@@ -3,7 +3,7 @@
 // only, a failure midway giving everything back, and two workstations drawing at once.
 #include "platform/db/DbError.h"
 #include "platform/server/EmbeddedServer.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/charges/Printing.h"
 #include "tests/support/ErTest.h"

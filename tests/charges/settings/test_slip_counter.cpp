@@ -8,7 +8,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "platform/ui/HoverPictures.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"

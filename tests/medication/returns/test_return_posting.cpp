@@ -6,7 +6,7 @@
 #include "medication/returns/ReturnPosting.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"

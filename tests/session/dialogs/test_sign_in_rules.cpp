@@ -1,6 +1,6 @@
 // One rule for the access code wherever a user signs in: the log-in and the two sign-in windows' check.
 #include "components/login/CurrentUser.h"
-#include "session/shared/SignInCheck.h"
+#include "session/shared/access/SignInCheck.h"
 #include "tests/session/dialogs/SignInFixture.h"
 
 namespace {

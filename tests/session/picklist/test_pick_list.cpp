@@ -10,7 +10,7 @@
 #include "session/picklist/clsSearcher.h"
 #include "session/picklist/frmSearcher.h"
 #include "session/core/FormInstance.h"
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/Keys.h"

@@ -1,4 +1,4 @@
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 
 #include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"

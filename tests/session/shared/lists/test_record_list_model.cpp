@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/db/Recordset.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 #include "tests/support/ErTest.h"
 
 namespace {

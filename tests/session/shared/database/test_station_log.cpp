@@ -4,8 +4,8 @@
 
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/ServerClockHelpers.h"
-#include "session/shared/StationLog.h"
+#include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/database/StationLog.h"
 #include "tests/support/ErTest.h"
 
 namespace {

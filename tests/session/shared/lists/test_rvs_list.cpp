@@ -1,7 +1,7 @@
 // The RVS pick list.
 #include "components/codes/RVSQuorix.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/RVSList.h"
+#include "session/shared/lists/RVSList.h"
 #include "tests/support/ErTest.h"
 
 namespace {

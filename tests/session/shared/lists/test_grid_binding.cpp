@@ -5,8 +5,8 @@
 #include <QTableWidget>
 
 #include "platform/db/Recordset.h"
-#include "session/shared/GridBinding.h"
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/GridBinding.h"
+#include "session/shared/lists/RecordListModel.h"
 #include "tests/support/ErTest.h"
 
 namespace {

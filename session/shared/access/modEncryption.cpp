@@ -1,4 +1,4 @@
-#include "session/shared/modEncryption.h"
+#include "session/shared/access/modEncryption.h"
 
 #include "components/login/CurrentUser.h"
 #include "session/core/ProgramState.h"

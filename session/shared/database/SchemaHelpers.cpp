@@ -1,4 +1,4 @@
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 // Helpers for databases of different ages: columns, procedure parameters and recordset fields.
 #include "session/core/ProgramState.h"
-#include "session/shared/SchemaHelpers.h"
+#include "session/shared/database/SchemaHelpers.h"
 #include "tests/support/ErTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/shared/ServerClockHelpers.h"
+#include "session/shared/database/ServerClockHelpers.h"
 
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"

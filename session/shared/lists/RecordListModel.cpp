@@ -1,4 +1,4 @@
-#include "session/shared/RecordListModel.h"
+#include "session/shared/lists/RecordListModel.h"
 
 namespace session {
 

@@ -1,7 +1,7 @@
 // User rights: the rights text, whose rights a command tests, and the codes the program knows.
 #include <QSet>
 
-#include "session/shared/UserRights.h"
+#include "session/shared/access/UserRights.h"
 #include "tests/support/ErTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "session/shared/ChargeSlipNumbers.h"
+#include "session/shared/database/ChargeSlipNumbers.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

@@ -1,11 +1,11 @@
-#include "session/shared/SignInCheck.h"
+#include "session/shared/access/SignInCheck.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
-#include "session/shared/modEncryption.h"
+#include "session/shared/access/modEncryption.h"
 
 namespace modGlobals {
 

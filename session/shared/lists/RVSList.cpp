@@ -1,4 +1,4 @@
-#include "session/shared/RVSList.h"
+#include "session/shared/lists/RVSList.h"
 
 #include <stdexcept>
 

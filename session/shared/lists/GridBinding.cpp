@@ -1,4 +1,4 @@
-#include "session/shared/GridBinding.h"
+#include "session/shared/lists/GridBinding.h"
 
 #include <QHeaderView>
 #include <QTableView>
