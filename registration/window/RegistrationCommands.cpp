@@ -6,7 +6,7 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/data/CodeLookup.h"
-#include "registration/window/frmPatientRegType.h"
+#include "registration/dialogs/frmPatientRegType.h"
 #include "registration/window/frmRegister.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/checks/CatalogueLookups.h"

@@ -20,7 +20,7 @@
 #include "registration/rules/DateRules.h"
 #include "registration/rules/EditLoadRules.h"
 #include "registration/RegistrationGlobals.h"
-#include "registration/window/frmMessage.h"
+#include "registration/dialogs/frmMessage.h"
 #include "registration/window/frmRegister.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/core/ProgramState.h"

@@ -24,7 +24,7 @@
 #include "registration/RegistrationGlobals.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/data/RegistrationSaveData.h"
-#include "registration/window/frmRegConfirm.h"
+#include "registration/dialogs/frmRegConfirm.h"
 #include "registration/rules/SitePanelRule.h"
 #include "registration/window/frmRegister.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"

@@ -4,7 +4,7 @@
 // choice and in the user validation, and the window opened on a visit.
 #include <QPushButton>
 
-#include "registration/window/frmMessage.h"
+#include "registration/dialogs/frmMessage.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

@@ -11,7 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/WriteTurns.h"
 #include "registration/data/AdmissionHistoryData.h"
-#include "registration/window/frmCheckData.h"
+#include "registration/dialogs/frmCheckData.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

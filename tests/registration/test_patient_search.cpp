@@ -8,7 +8,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "patients/search/frmMasterSearch.h"
 #include "registration/window/RegistrationCommands.h"
-#include "registration/window/frmPatientRegType.h"
+#include "registration/dialogs/frmPatientRegType.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"

@@ -17,7 +17,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "platform/server/EmbeddedServer.h"
 #include "registration/data/RegistrationSave.h"
-#include "registration/window/frmRegConfirm.h"
+#include "registration/dialogs/frmRegConfirm.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"

@@ -1,4 +1,4 @@
-#include "registration/window/frmRegConfirm.h"
+#include "registration/dialogs/frmRegConfirm.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "registration/window/frmCheckData.h"
+#include "registration/dialogs/frmCheckData.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "registration/window/frmMessage.h"
+#include "registration/dialogs/frmMessage.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "registration/window/frmPatientRegType.h"
+#include "registration/dialogs/frmPatientRegType.h"
 
 #include <QGroupBox>
 #include <QPushButton>
