@@ -48,27 +48,28 @@ void SendOrder(db::Connection& conn, const QString& idNum)
 // The revocation's statements on a handle of its own, with the values the core binds.
 class RawRevoke {
 public:
-    explicit RawRevoke(const QString& path) : writer_(path)
-    {
-        notice_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ? AND RECORDSTATUS = 'F'"));
-        fees_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurseProfFees WHERE IDNUM = ?"));
-        diagnoses_ = writer_.Prepare(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?"));
-        coded_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"));
-        back_ = writer_.Prepare(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'"));
-        log_ = writer_.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, 'ERNURSE', 'WRONG ORDER', GETDATE())"));
-    }
+    explicit RawRevoke(const QString& path) : writer_(path, kStatements) {}
     void Run(const QString& id)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        writer_.Single(notice_, {id});
-        for (int statement : {fees_, diagnoses_, coded_, back_, log_})
+        writer_.Single(kNotice, {id});
+        for (int statement : {kFees, kDiagnoses, kCoded, kBack, kLog})
             writer_.Run(statement, {id});
         writer_.Exec("COMMIT");
     }
 
 private:
+    enum { kNotice, kFees, kDiagnoses, kCoded, kBack, kLog };
+    static constexpr const char* kStatements[] = {
+        "SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ? AND RECORDSTATUS = 'F'",
+        "DELETE FROM STATION..tbNurseProfFees WHERE IDNUM = ?",
+        "DELETE FROM PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?",
+        "DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?",
+        "UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'S' WHERE IDNUM = ? AND RECORDSTATUS = 'F'",
+        "INSERT INTO BILLING..tbBillRevokedHBPS (IDNum, UserID, Reason, TransDate) VALUES (?, 'ERNURSE', 'WRONG ORDER', GETDATE())",
+    };
+
     bench::RawWriter writer_;
-    int notice_, fees_, diagnoses_, coded_, back_, log_;
 };
 
 }  // namespace
