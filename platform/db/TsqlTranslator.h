@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 // Translates the T-SQL subset that the system's statements use into SQLite for the embedded server.
 //
@@ -46,10 +49,28 @@ struct Step {
     int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
 };
 
+// What a column holds, by its declared type: how the server converts a value written into it. The numbers
+// are those the embedded server's tsql_stored(value, kind) reads.
+enum class StoredAs : int { Any = 0, Whole = 1, Bit = 2, Amount = 3, Decimal = 4, Float = 5, DateTime = 6, SmallDateTime = 7, Date = 8,
+                            DateTime2 = 9 };
+
+// A declared type as the embedded store keeps it ("INT", "REAL" for money, "DECIMAL REAL", "DATETIME", ...).
+StoredAs StoredAsOf(const QString& declaredType);
+
+// The columns of a table in their order, with what each holds.
+struct TableColumns {
+    QStringList names;
+    QList<StoredAs> kinds;
+    QHash<QString, StoredAs> byName;  // by the name in upper case
+};
+
 struct Context {
     QString currentDatabase;                              // for names that give no database
     std::function<bool(const QString&)> tableExists;      // "DB..table" -> known to the server
     std::function<bool(const QString&)> functionExists;   // "DB..fn_X" -> a scalar function of the server
+    // "DB..table" -> its columns; null for a table the server does not know. Without it, values are written
+    // unchecked.
+    std::function<std::shared_ptr<const TableColumns>(const QString&)> tableColumns;
 };
 
 // Splits a batch into its statements and translates each. Throws DbError quoting the batch.
