@@ -759,12 +759,25 @@ private:
         return Tokens{type, MakeWord(QStringLiteral("COLLATE")), MakeWord(QStringLiteral("TSQLDATE"))};
     }
 
+    // A text worked out by the statement (ISNULL(x, ''), LTRIM(x), a CASE of texts, a joined text) compares,
+    // groups, sorts and is told apart by DISTINCT as the server's texts are, without regard to letter case:
+    // SQLite would give it no collation of its own, and so compare it byte by byte.
+    static void AppendTextCollation(Tokens& out)
+    {
+        out.append(MakeWord(QStringLiteral("COLLATE")));
+        out.append(MakeWord(QStringLiteral("TSQL")));
+    }
+
     Tokens EmitUnit(const Unit& u)
     {
         const Token& first = t_[u.begin];
         switch (u.kind) {
-        case Unit::Call:
-            return EmitCall(u);
+        case Unit::Call: {
+            Tokens out = EmitCall(u);
+            if (!createTable_ && KindOf(u) == Kind::Text)
+                AppendTextCollation(out);
+            return out;
+        }
         case Unit::Group: {
             Tokens out{first};
             Append(out, Emit(u.begin + 1, u.end - 1), t_[u.begin + 1 < u.end - 1 ? u.begin + 1 : u.begin].space);
@@ -775,6 +788,8 @@ private:
             Tokens out{first};
             Append(out, Emit(u.begin + 1, u.end - 1), true);
             out.append(t_[u.end - 1]);
+            if (!createTable_ && KindOf(u) == Kind::Text)
+                AppendTextCollation(out);
             return out;
         }
         case Unit::Single:
@@ -868,6 +883,7 @@ private:
         }
 
         Tokens out;
+        int collateAfter = -1;  // the unit after which a joined text's collation goes
         for (int k = 0; k < n; ++k) {
             if (topAt >= 0 && (k == topAt || k == topAt + 1))
                 continue;
@@ -897,6 +913,16 @@ private:
                 continue;
             }
             Append(out, EmitUnit(u), t_[u.begin].space);
+            // The last operand of a joined text (a.b counts as one) carries the collation, which SQLite then
+            // takes for the whole.
+            if (!createTable_ && isPlus(k - 1) && concat[k - 1] && !(isPlus(k + 1) && concat[k + 1])) {
+                int last = k;
+                while (last + 2 < n && isOpAt(last + 1, {"."}) && units[last + 2].kind == Unit::Single)
+                    last += 2;
+                collateAfter = last;
+            }
+            if (k == collateAfter)
+                AppendTextCollation(out);
         }
         if (topAt >= 0) {
             out.append(MakeWord(QStringLiteral("LIMIT")));
