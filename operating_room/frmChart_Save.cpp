@@ -109,6 +109,9 @@ QVariant frmChart::FieldValue(const QString& source, ValueForm form, const QStri
     QWidget* control = findChild<QWidget*>(source);
     if (!control)
         throw std::logic_error("The operation chart has no control " + source.toStdString());
+    // Dates and times go in one form whatever the workstation's own short date: the server reads a date text
+    // month first, so a day-first workstation's "04/03/2026" would be stored as the 3rd of April, and its
+    // "13/04/2026" refused; the record's load reads back the forms written here.
     if (auto* date = qobject_cast<QDateEdit*>(control))
         return QLocale::c().toString(date->date(), form == ValueForm::Formatted ? format : QStringLiteral("MM/dd/yyyy"));
     if (auto* time = qobject_cast<QTimeEdit*>(control))

@@ -92,9 +92,6 @@ void AdmissionRecord::Refresh()
 bool AdmissionRecord::DischargePatient(const QString& idNum, QString& dischargeDate, const QString& result,
                                        const QString& disposition, const QString& user, const QString& room, const QString& doctor)
 {
-    (void)user;
-    (void)room;
-    (void)doctor;
     DischargeRefusal.clear();
     const QDateTime when = QLocale::c().toDateTime(dischargeDate.trimmed(), QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     const auto refuse = [this](const QString& reason) {
@@ -107,9 +104,12 @@ bool AdmissionRecord::DischargePatient(const QString& idNum, QString& dischargeD
     static const QStringList dispositions = {"1", "2", "3", "4", "5", "6"};
     if (!results.contains(result) || !dispositions.contains(disposition))
         return refuse(QStringLiteral("The result or the disposition is missing."));
-    const int changed = Conn().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = ?, DcrResult = ?, DcrDisposition = ? "
+    // Who discharged the patient, from which room and under which attending doctor stay with the discharge,
+    // apart from the admission's own room and doctors.
+    const int changed = Conn().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = ?, DcrResult = ?, DcrDisposition = ?, "
+                                                      "DcrUserID = ?, DcrRoomID = ?, DcrDoctorID = ? "
                                                       "WHERE IDNum = ? AND DcrDate IS NULL"),
-                                       {when, result, disposition, idNum.trimmed()});
+                                       {when, result, disposition, user.trimmed(), room.trimmed(), doctor.trimmed(), idNum.trimmed()});
     if (changed == 0)
         return refuse(QStringLiteral("Admission ") + idNum.trimmed() + QStringLiteral(" is not in the hospital."));
     dischargeDate = QLocale::c().toString(when, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

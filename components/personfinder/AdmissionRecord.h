@@ -78,8 +78,8 @@ public:
     void Clear();
 
     // Discharges the admission of that number at the date and time given ("MM/dd/yyyy hh:mm:ss AM/PM"), with
-    // the result (1 to 5) and disposition (1 to 6) codes; the user, room and attending doctor are the
-    // caller's. True when it was discharged; false, with DischargeRefusal saying why, when the number names no
+    // the result (1 to 5) and disposition (1 to 6) codes, recording the user who discharged, the room left and
+    // the attending doctor with it. True when it was discharged; false, with DischargeRefusal saying why, when the number names no
     // admission still in the hospital or a value is not one of its kind. On true the date text is rewritten
     // as stored. Errors of the server reach the caller.
     bool DischargePatient(const QString& idNum, QString& dischargeDate, const QString& result, const QString& disposition,

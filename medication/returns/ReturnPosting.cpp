@@ -3,6 +3,7 @@
 #include "components/drugs/DrugCatalog.h"
 #include "medication/returns/ReturnsData.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DecimalText.h"
 #include "session/core/Errors.h"
 #include "session/shared/TextHelpers.h"
 
@@ -33,13 +34,24 @@ QString DrawCreditMemo(db::Connection& conn, DrugCatalog::DrugRecord& drug)
     return number;
 }
 
-// Each line returns at most what its slip still holds, and never a slip line that a request already asks
-// back; read inside the transaction, so another workstation's return of the same line counts.
+// A quantity returned is one number above 0: a negative one would put items back on the slip as a charge and
+// credit the bill for them, and a text would go as 0.
+bool ReturnsSomething(const QString& qtyReturned)
+{
+    const QString text = qtyReturned.trimmed();
+    return db::IsDecimalText(text, false) && text.toDouble() > 0;
+}
+
+// Each line returns a quantity above 0, at most what its slip still holds, and never a slip line that a
+// request already asks back; read inside the transaction, so another workstation's return of the same line
+// counts.
 void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnLine& line)
 {
     const QString idNum = in.idNum.trimmed();
     const QString slip = line.chargeSlip.trimmed();
     const QString code = line.code.trimmed();
+    if (!ReturnsSomething(line.qtyReturned))
+        throw ReturnRefused(ReturnRefused::Reason::NoQuantity, line.row, code);
     const SlipLineState state = ReadSlipLine(conn, idNum, slip, code);
     if (state.pendingRequest)
         throw ReturnRefused(ReturnRefused::Reason::PendingRequest, line.row, code);

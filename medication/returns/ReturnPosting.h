@@ -51,11 +51,11 @@ struct ReturnPostingResult {
     QString creditMemo;  // the number every line carries
 };
 
-// A line asks back more than its slip still holds, or its slip line has an open return request: nothing
-// was written.
+// A line asks back more than its slip still holds, or no quantity above 0, or its slip line has an open
+// return request: nothing was written.
 class ReturnRefused : public std::runtime_error {
 public:
-    enum class Reason { MoreThanHeld, PendingRequest };
+    enum class Reason { MoreThanHeld, PendingRequest, NoQuantity };
     ReturnRefused(Reason reason, int row, QString code)
         : std::runtime_error("return refused"), reason(reason), row(row), code(std::move(code))
     {

@@ -40,6 +40,8 @@ QString RefusalText(const ReturnRefused& refused)
     const QString line = QStringLiteral("Row ") + RowNumber(refused.row) + QStringLiteral(" (") + refused.code + QStringLiteral(") can't be saved. ");
     if (refused.reason == ReturnRefused::Reason::PendingRequest)
         return line + QStringLiteral("Pending return request was detected for this item with the same chargeslip.");
+    if (refused.reason == ReturnRefused::Reason::NoQuantity)
+        return line + QStringLiteral("Please enter the quantity to be returned.");
     return line + QStringLiteral("Its charge slip no longer holds the quantity returned.");
 }
 

@@ -388,6 +388,37 @@ private:
         return query.exec() && query.next();
     }
 
+    // A table's columns as the file declares them, asked once per table while the schema stands; null for a
+    // table the file lacks.
+    std::shared_ptr<const tsql::TableColumns> ColumnsOf(const QString& qualified)
+    {
+        const QString key = qualified.toUpper();
+        if (auto it = columns_.constFind(key); it != columns_.constEnd())
+            return it.value();
+        sqlite3_stmt* listed = nullptr;
+        if (sqlite3_prepare_v2(raw_, "SELECT name, type FROM pragma_table_info(?1)", -1, &listed, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(listed);
+            return nullptr;
+        }
+        const QByteArray name = qualified.toUtf8();
+        sqlite3_bind_text(listed, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+        auto table = std::make_shared<tsql::TableColumns>();
+        while (sqlite3_step(listed) == SQLITE_ROW) {
+            const auto text = [&](int column) {
+                return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(listed, column)),
+                                         sqlite3_column_bytes(listed, column));
+            };
+            const tsql::StoredAs kind = tsql::StoredAsOf(text(1));
+            table->names.append(text(0));
+            table->kinds.append(kind);
+            table->byName.insert(text(0).toUpper(), kind);
+        }
+        sqlite3_finalize(listed);
+        std::shared_ptr<const tsql::TableColumns> found = table->names.isEmpty() ? nullptr : std::move(table);
+        columns_.insert(key, found);
+        return found;
+    }
+
     // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
     // With visit given, the rows go to it instead of the outcome: as they are read when the batch is one
     // statement, after the run otherwise.
@@ -398,7 +429,8 @@ private:
         const std::shared_ptr<PreparedBatch> prepared =
             kept ? std::move(kept)
                  : prepared_.Batch(batch, currentDatabase_, [this](const QString& name) { return TableExists(name); },
-                                   [this](const QString& name) { return functions_ && functions_->Find(name); });
+                                   [this](const QString& name) { return functions_ && functions_->Find(name); },
+                                   [this](const QString& name) { return ColumnsOf(name); });
         Outcome outcome;
         if (visit && prepared->steps.size() == 1 && prepared->steps[0].kind == tsql::Step::Sql) {
             RunStatement(prepared->steps[0], prepared->statements[0], params, batch, outcome, visit);
@@ -464,8 +496,10 @@ private:
         }
         CountStatement();
         const int stepped = sqlite3_step(statement);
-        if (kept.SchemaChangedInRun())
+        if (kept.SchemaChangedInRun()) {
             prepared_.SchemaChanged();
+            columns_.clear();
+        }
         if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
             throw DbError(QString::fromUtf8(sqlite3_errmsg(raw_)), batch);
         if (sqlite3_column_count(statement) > 0 && visit)
@@ -536,6 +570,8 @@ private:
     int publishedAt_ = -1;
     PreparedStatements prepared_;
     QHash<QString, const ProcedureDef*> procedureByName_;
+    // The columns of the tables written since the schema last changed, by their upper-case names.
+    QHash<QString, std::shared_ptr<const tsql::TableColumns>> columns_;
     // The reading procedure running now; null when none.
     const ProcedureDef* reading_ = nullptr;
     // The procedure registered as one statement running now (null when none), and the statements it has run.

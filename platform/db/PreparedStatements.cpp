@@ -61,7 +61,8 @@ bool KeptStatement::SchemaChangedInRun()
 
 std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, const QString& currentDatabase,
                                                          const TableExists& tableExists,
-                                                         const FunctionExists& functionExists)
+                                                         const FunctionExists& functionExists,
+                                                         const TableColumnsOf& tableColumns)
 {
     const Key key{batch, currentDatabase};
     if (std::shared_ptr<PreparedBatch>* kept = batches_.Find(key))
@@ -75,6 +76,7 @@ std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, c
         return exists;
     };
     context.functionExists = functionExists;
+    context.tableColumns = tableColumns;
     auto prepared = std::make_shared<PreparedBatch>();
     prepared->namesCatalog = NamesCatalog(batch);
     prepared->steps = tsql::Translate(batch, context);

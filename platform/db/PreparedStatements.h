@@ -54,12 +54,14 @@ class PreparedStatements {
 public:
     using TableExists = std::function<bool(const QString&)>;
     using FunctionExists = std::function<bool(const QString&)>;
+    using TableColumnsOf = std::function<std::shared_ptr<const tsql::TableColumns>(const QString&)>;
 
     // The batch translated for the current database: the kept one, or one translated now and kept unless
     // its translation rested on a table being absent (a table made later must then be found).
     // The server's functions never change on a connection, so a translation that named one stays good.
     std::shared_ptr<PreparedBatch> Batch(const QString& batch, const QString& currentDatabase,
-                                         const TableExists& tableExists, const FunctionExists& functionExists);
+                                         const TableExists& tableExists, const FunctionExists& functionExists,
+                                         const TableColumnsOf& tableColumns = {});
     // The batch kept for the current database; null when there is none.
     std::shared_ptr<PreparedBatch> Kept(const QString& batch, const QString& currentDatabase);
     // A statement that no schema changes: BEGIN, COMMIT, SAVEPOINT and the like, prepared once.

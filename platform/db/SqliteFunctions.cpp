@@ -642,6 +642,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
                                    nullptr, f.body, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(handle, "db_name", 0, SQLITE_UTF8, const_cast<QString*>(currentDatabase), DbName,
                                nullptr, nullptr, nullptr);
+    RegisterStoredValueCheck(handle);
     sqlite3_create_collation_v2(handle, "TSQL", SQLITE_UTF8, nullptr, CompareTsql, nullptr);
     sqlite3_create_collation_v2(handle, "TSQLDATE", SQLITE_UTF8, new DateTexts, CompareTsqlDate,
                                 [](void* state) { delete static_cast<DateTexts*>(state); });

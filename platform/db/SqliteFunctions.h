@@ -13,6 +13,10 @@ class FunctionRegistry;
 // currentDatabase answers DB_NAME(); it must outlive the handle.
 void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase);
 
+// Registers tsql_stored(value, kind), through which the translated INSERT and UPDATE write each value of a
+// number or date column (StoredValues.cpp).
+void RegisterStoredValueCheck(sqlite3* handle);
+
 // Registers on one SQLite handle each scalar function of the server under its "DATABASE..NAME", which the
 // translator writes for DATABASE.dbo.name(...). Its body runs on conn; both must outlive the handle.
 void RegisterServerFunctions(sqlite3* handle, Connection& conn, const FunctionRegistry& functions);

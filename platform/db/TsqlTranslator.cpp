@@ -6,23 +6,11 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/TsqlTokens.h"
 
 namespace db::tsql {
 
 namespace {
-
-struct Token {
-    enum Kind { Word, Quoted, String, Number, Param, Op } kind = Op;
-    QString text;      // Word/Number/Op: as written; Quoted: the name; String: the value
-    bool space = false;  // whitespace stood before it
-    int param = -1;    // Param: index in the batch
-};
-using Tokens = QList<Token>;
-
-[[noreturn]] void Fail(const QString& why)
-{
-    throw DbError(why);
-}
 
 bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'@' || c == u'#'; }
 bool IsHexDigit(QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
@@ -126,67 +114,6 @@ Tokens Tokenize(const QString& sql)
         }
     }
     return tokens;
-}
-
-bool IsWord(const Token& t, const char* word)
-{
-    return t.kind == Token::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-}
-bool IsOp(const Token& t, const char* op) { return t.kind == Token::Op && t.text == QLatin1String(op); }
-bool IsName(const Token& t) { return t.kind == Token::Word || t.kind == Token::Quoted; }
-
-Token MakeWord(const QString& text, bool space = true)
-{
-    Token t;
-    t.kind = Token::Word;
-    t.text = text;
-    t.space = space;
-    return t;
-}
-Token MakeOp(const QString& text, bool space = false)
-{
-    Token t;
-    t.kind = Token::Op;
-    t.text = text;
-    t.space = space;
-    return t;
-}
-Token MakeQuoted(const QString& text, bool space)
-{
-    Token t;
-    t.kind = Token::Quoted;
-    t.text = text;
-    t.space = space;
-    return t;
-}
-Token MakeString(const QString& text)
-{
-    Token t;
-    t.kind = Token::String;
-    t.text = text;
-    t.space = false;
-    return t;
-}
-
-// Index of the ')' that closes the '(' at open, or of END closing CASE.
-int MatchClose(const Tokens& t, int open, int end)
-{
-    int depth = 0;
-    const bool isCase = IsWord(t[open], "CASE");
-    for (int i = open; i < end; ++i) {
-        if (isCase) {
-            if (IsWord(t[i], "CASE"))
-                ++depth;
-            else if (IsWord(t[i], "END") && --depth == 0)
-                return i;
-        } else {
-            if (IsOp(t[i], "("))
-                ++depth;
-            else if (IsOp(t[i], ")") && --depth == 0)
-                return i;
-        }
-    }
-    Fail(isCase ? QStringLiteral("CASE without END.") : QStringLiteral("Incorrect syntax: unbalanced parentheses."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -729,7 +656,7 @@ private:
         if (createTable_ && IsTextTypeName(name))
             return TextColumnType(nameTok.space);
         if (createTable_ && IsExactNumberTypeName(name))
-            return ExactNumberColumnType(nameTok.space);
+            return ExactNumberColumnType(name, nameTok.space);
 
         static const QHash<QString, QString> renamed = {
             {QStringLiteral("ISNULL"), QStringLiteral("ifnull")},     {QStringLiteral("LEN"), QStringLiteral("tsql_len")},
@@ -812,8 +739,14 @@ private:
                upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC");
     }
     // Amounts keep their fraction in arithmetic: a MONEY column holding 100 divided by 3 is 33.33..., not the
-    // 33 that a whole number stored under SQLite's NUMERIC affinity would give.
-    static Tokens ExactNumberColumnType(bool space) { return Tokens{MakeWord(QStringLiteral("REAL"), space)}; }
+    // 33 that a whole number stored under SQLite's NUMERIC affinity would give. A DECIMAL or NUMERIC column
+    // keeps its name in front, since the server converts an empty text to money but refuses it as a decimal.
+    static Tokens ExactNumberColumnType(const QString& upper, bool space)
+    {
+        if (upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC"))
+            return Tokens{MakeWord(upper, space), MakeWord(QStringLiteral("REAL"))};
+        return Tokens{MakeWord(QStringLiteral("REAL"), space)};
+    }
     static bool IsDateTypeName(const QString& upper)
     {
         return upper == QLatin1String("DATETIME") || upper == QLatin1String("SMALLDATETIME") ||
@@ -826,12 +759,25 @@ private:
         return Tokens{type, MakeWord(QStringLiteral("COLLATE")), MakeWord(QStringLiteral("TSQLDATE"))};
     }
 
+    // A text worked out by the statement (ISNULL(x, ''), LTRIM(x), a CASE of texts, a joined text) compares,
+    // groups, sorts and is told apart by DISTINCT as the server's texts are, without regard to letter case:
+    // SQLite would give it no collation of its own, and so compare it byte by byte.
+    static void AppendTextCollation(Tokens& out)
+    {
+        out.append(MakeWord(QStringLiteral("COLLATE")));
+        out.append(MakeWord(QStringLiteral("TSQL")));
+    }
+
     Tokens EmitUnit(const Unit& u)
     {
         const Token& first = t_[u.begin];
         switch (u.kind) {
-        case Unit::Call:
-            return EmitCall(u);
+        case Unit::Call: {
+            Tokens out = EmitCall(u);
+            if (!createTable_ && KindOf(u) == Kind::Text)
+                AppendTextCollation(out);
+            return out;
+        }
         case Unit::Group: {
             Tokens out{first};
             Append(out, Emit(u.begin + 1, u.end - 1), t_[u.begin + 1 < u.end - 1 ? u.begin + 1 : u.begin].space);
@@ -842,6 +788,8 @@ private:
             Tokens out{first};
             Append(out, Emit(u.begin + 1, u.end - 1), true);
             out.append(t_[u.end - 1]);
+            if (!createTable_ && KindOf(u) == Kind::Text)
+                AppendTextCollation(out);
             return out;
         }
         case Unit::Single:
@@ -855,7 +803,7 @@ private:
                 return DateColumnType(first);
             if (createTable_ && first.kind == Token::Word && IsExactNumberTypeName(first.text.toUpper()) &&
                 u.begin > 0 && IsName(t_[u.begin - 1]))
-                return ExactNumberColumnType(first.space);
+                return ExactNumberColumnType(first.text.toUpper(), first.space);
             return Tokens{first};
         }
         return {};
@@ -935,6 +883,7 @@ private:
         }
 
         Tokens out;
+        int collateAfter = -1;  // the unit after which a joined text's collation goes
         for (int k = 0; k < n; ++k) {
             if (topAt >= 0 && (k == topAt || k == topAt + 1))
                 continue;
@@ -964,6 +913,16 @@ private:
                 continue;
             }
             Append(out, EmitUnit(u), t_[u.begin].space);
+            // The last operand of a joined text (a.b counts as one) carries the collation, which SQLite then
+            // takes for the whole.
+            if (!createTable_ && isPlus(k - 1) && concat[k - 1] && !(isPlus(k + 1) && concat[k + 1])) {
+                int last = k;
+                while (last + 2 < n && isOpAt(last + 1, {"."}) && units[last + 2].kind == Unit::Single)
+                    last += 2;
+                collateAfter = last;
+            }
+            if (k == collateAfter)
+                AppendTextCollation(out);
         }
         if (topAt >= 0) {
             out.append(MakeWord(QStringLiteral("LIMIT")));
@@ -1212,7 +1171,7 @@ QList<Step> Translate(const QString& batch, const Context& context)
                 tokens.insert(1, MakeWord(QStringLiteral("FROM")));
             Context inner = context;
             inner.currentDatabase = database;
-            tokens = QualifyBareTables(tokens, inner);
+            tokens = WrapStoredValues(QualifyBareTables(tokens, inner), inner);
             const bool createTable = (IsWord(tokens[0], "CREATE") || IsWord(tokens[0], "ALTER")) && tokens.size() > 1 &&
                                      IsWord(tokens[1], "TABLE");
             Translator translator(tokens, createTable, inner);

@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 // Translates the T-SQL subset that the system's statements use into SQLite for the embedded server.
 //
@@ -17,7 +20,10 @@
 // IF <condition> BEGIN <statements> END, whose condition is tested when the batch runs.
 // Columns created DATETIME (or DATE) compare as dates with a date written as text in any form the server
 // reads ('12/10/2026'), as the server's implicit conversion does; MONEY and DECIMAL columns keep fractions
-// in arithmetic on whole amounts.
+// in arithmetic on whole amounts. Text columns, and the texts a statement works out (ISNULL, LTRIM, CASE,
+// joined texts), compare, group and sort without regard to letter case. With Context::tableColumns, each
+// value an INSERT or UPDATE writes to a number or date column is converted as the server converts it, and
+// one the server would refuse fails the statement with the server's message.
 //
 // String '+': it becomes '||' when one operand of a chain of '+' is text for certain: a string literal,
 // a text function (CONVERT/CAST to a character type, LTRIM, RTRIM, UPPER, LOWER, SUBSTRING, LEFT, RIGHT,
@@ -46,10 +52,28 @@ struct Step {
     int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
 };
 
+// What a column holds, by its declared type: how the server converts a value written into it. The numbers
+// are those the embedded server's tsql_stored(value, kind) reads.
+enum class StoredAs : int { Any = 0, Whole = 1, Bit = 2, Amount = 3, Decimal = 4, Float = 5, DateTime = 6, SmallDateTime = 7, Date = 8,
+                            DateTime2 = 9 };
+
+// A declared type as the embedded store keeps it ("INT", "REAL" for money, "DECIMAL REAL", "DATETIME", ...).
+StoredAs StoredAsOf(const QString& declaredType);
+
+// The columns of a table in their order, with what each holds.
+struct TableColumns {
+    QStringList names;
+    QList<StoredAs> kinds;
+    QHash<QString, StoredAs> byName;  // by the name in upper case
+};
+
 struct Context {
     QString currentDatabase;                              // for names that give no database
     std::function<bool(const QString&)> tableExists;      // "DB..table" -> known to the server
     std::function<bool(const QString&)> functionExists;   // "DB..fn_X" -> a scalar function of the server
+    // "DB..table" -> its columns; null for a table the server does not know. Without it, values are written
+    // unchecked.
+    std::function<std::shared_ptr<const TableColumns>(const QString&)> tableColumns;
 };
 
 // Splits a batch into its statements and translates each. Throws DbError quoting the batch.

@@ -173,6 +173,42 @@ TEST_F(RecordSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheEntries)
     }
 }
 
+// A date or time the server reads as none, given to the save by a caller other than the chart's pickers, is
+// refused with the server's message: nothing of the record is kept, whether it went to the procedure or to
+// a column written after it.
+TEST_F(RecordSaveTest, ADateTheServerCannotReadIsRefusedAndNothingIsKept)
+{
+    const char* const refused = "Conversion failed when converting date and/or time from character string.";
+    struct Case {
+        int value;             // the procedure's value (1-based), or 0 for an update column
+        const char* column;    // the update column, for value 0
+        const char* written;
+    };
+    const Case cases[] = {{14, nullptr, "13/45/2026"}, {14, nullptr, "garbage"}, {15, nullptr, "31:99:00 AM"},
+                          {0, "OperationDateEnd", "13/45/2026"}, {0, "CuttingDate", "garbage"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column ? c.column : "value ") + std::to_string(c.value) + " := " + c.written);
+        frmChart& chart = Filled();
+        operating_room::OperationRecord record = chart.Record();
+        if (c.value > 0)
+            record.values[c.value - 1] = QString::fromLatin1(c.written);
+        for (auto& update : record.updates)
+            if (c.column && update.first == QLatin1String(c.column))
+                update.second = QString::fromLatin1(c.written);
+        try {
+            operating_room::SaveOperationRecord(Db(), record);
+            ADD_FAILURE() << "saved";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.ServerText(), QString::fromLatin1(refused));
+        }
+        EXPECT_EQ(Operations(), 0);
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+    }
+    // The chart's own pickers always give a date the server reads.
+    ASSERT_TRUE(Save(Filled()));
+    EXPECT_EQ(Operations(), 1);
+}
+
 // A new record the read-back cannot find (another user's number in the row) is not saved at all.
 TEST_F(RecordSaveTest, ANewRecordThatCannotBeReadBackIsRolledBack)
 {

@@ -9,9 +9,9 @@ namespace {
 class DateFormsTest : public ErTest {
 protected:
     // A DATETIME column holding the moments given, in the store's form, ids from 1.
-    void FillDates(const QString& table, std::initializer_list<const char*> values)
+    void FillDates(const QString& table, std::initializer_list<const char*> values, const char* type = "DATETIME")
     {
-        Db().Execute(QStringLiteral("CREATE TABLE %1 (Id INTEGER, D DATETIME)").arg(table));
+        Db().Execute(QStringLiteral("CREATE TABLE %1 (Id INTEGER, D %2)").arg(table, QLatin1String(type)));
         int id = 0;
         for (const char* value : values)
             Db().Execute(QStringLiteral("INSERT INTO %1 VALUES (?, ?)").arg(table), {++id, QString::fromUtf8(value)});
@@ -182,7 +182,8 @@ TEST_F(DateFormsTest, EachFormReadsAndComparesAsTheServerDoes)
 TEST_F(DateFormsTest, ConvertPrintsEveryStyleOfTheServer)
 {
     FillDates(QStringLiteral("PATIENT_DATA..tbDates"), {"2026-12-01 08:05:09", "2026-12-10 22:15:00", "2026-01-05 00:00:00",
-                                                       "2026-06-30 12:30:45", "2026-12-01T08:05:09.250", "0999-03-04 05:06:07"});
+                                                       "2026-06-30 12:30:45", "2026-12-01T08:05:09.250", "0999-03-04 05:06:07"},
+              "DATETIME2");  // the type whose days begin before 1753
     struct Case {
         int style;
         const char* printed[6];  // for each stored moment in order
@@ -249,7 +250,11 @@ TEST_F(DateFormsTest, AColumnOfMixedFormsSortsDatesByMomentThenOtherTextsAsText)
     FillDates(QStringLiteral("PATIENT_DATA..tbMixed"),
               {"12/1/2026 8:15 PM", "2026-12-01 08:15:00", "garbage", "Dec  1 2026  8:15AM", "12/01/2026",
                "2026-12-01T08:15:00.250", "Apple", "2026-12-01 24:00:00", "20261201", "1/5/2026", "2026-11-30 23:59:59",
-               "apple  ", "12.1.2026", "12/1/2026 12:00 PM", "2026/12/01 08:15:00", "", "2026-12-01 08:15"});
+               "apple  ", "12.1.2026", "12/1/2026 12:00 PM", "2026/12/01 08:15:00", "", "2026-12-01 08:15"},
+              // Texts that are no dates cannot be written to a DATETIME column any more. A column of a type the
+              // server lacks keeps the store's affinity of a DATETIME one and compares as dates, but is not
+              // checked: it holds them as a file written before that check may.
+              "UNCHECKED COLLATE TSQLDATE");
     const QStringList sorted = {
         "20261201", "1/5/2026", "2026-11-30 23:59:59", "12/01/2026", "12.1.2026", "2026-12-01 08:15:00",
         "Dec  1 2026  8:15AM", "2026/12/01 08:15:00", "2026-12-01 08:15", "2026-12-01T08:15:00.250",

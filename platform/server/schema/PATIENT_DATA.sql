@@ -328,7 +328,10 @@ CREATE TABLE PATIENT_DATA..tbPatient (
     ReferringDr4    VARCHAR(10),
     ReferringDr5    VARCHAR(10),
     DcrResult       VARCHAR(1),         -- how the patient left: 1 recovered .. 5 diagnosis only
-    DcrDisposition  VARCHAR(1)          -- 1 discharged, 2 transferred, 3 absconded, 4 autopsied, 5 DAMA/HAMA, 6 HPR
+    DcrDisposition  VARCHAR(1),         -- 1 discharged, 2 transferred, 3 absconded, 4 autopsied, 5 DAMA/HAMA, 6 HPR
+    DcrUserID       VARCHAR(20),        -- who discharged the patient at the station
+    DcrRoomID       VARCHAR(10),        -- the room the patient left
+    DcrDoctorID     VARCHAR(10)         -- the attending doctor at the discharge
 );
 CREATE INDEX ixPatientHospNum ON PATIENT_DATA..tbPatient (HospNum);
 CREATE INDEX ixPatientAdmDate ON PATIENT_DATA..tbPatient (AdmDate);

@@ -670,13 +670,14 @@ CREATE TABLE STATION..tbCardioMasterfile (
 CREATE INDEX ixCardioMasterfileVisit ON STATION..tbCardioMasterfile (IDNum, ChargeSlip);
 
 -- The operation records of the operating room: one row per operation of a visit, keyed by the number the
--- server gives it. Times and dates are kept as the chart writes them (text); the save's procedure takes
--- most columns, the chart writes the rest one by one.
+-- server gives it. Dates and times are date columns, kept in the form the chart writes them; a text the
+-- server reads as no date is refused. The save's procedure takes most columns, the chart writes the rest
+-- one by one.
 CREATE TABLE STATION..tbORMasterFile (
     OperatingNum      INTEGER PRIMARY KEY AUTOINCREMENT,
     HospNum           VARCHAR(20),
     IDNUM             VARCHAR(20),
-    TransDate         VARCHAR(30),
+    TransDate         DATETIME,
     USERID            VARCHAR(20),
     SurgeonID1        VARCHAR(10),
     SurgeonID2        VARCHAR(10),
@@ -687,9 +688,9 @@ CREATE TABLE STATION..tbORMasterFile (
     CnurseID2         VARCHAR(20),
     AnestheID         VARCHAR(10),
     Anesthesia        VARCHAR(100),
-    OperationDate     VARCHAR(30),
-    OperationTime1    VARCHAR(30),
-    OperationTime2    VARCHAR(30),
+    OperationDate     DATETIME,
+    OperationTime1    DATETIME,
+    OperationTime2    DATETIME,
     ProcedureID       VARCHAR(20),
     Category          VARCHAR(1),
     SC                VARCHAR(1),
@@ -704,13 +705,13 @@ CREATE TABLE STATION..tbORMasterFile (
     PatientType       VARCHAR(1),
     StationID         VARCHAR(10),
     REFNUM            VARCHAR(20),
-    OperationTime     VARCHAR(30),
-    AnesthesiaTime    VARCHAR(30),
+    OperationTime     DATETIME,
+    AnesthesiaTime    DATETIME,
     AROD              VARCHAR(10),
     Remarks           VARCHAR(2000),
     PHICCODE          VARCHAR(20),
-    PatientIn         VARCHAR(30),
-    PatientOut        VARCHAR(30),
+    PatientIn         DATETIME,
+    PatientOut        DATETIME,
     ORNumber          VARCHAR(50),
     Opfindings        VARCHAR(2000),
     Anesth1           VARCHAR(10),
@@ -721,11 +722,11 @@ CREATE TABLE STATION..tbORMasterFile (
     Unit              VARCHAR(20),
     OtherSurgeons     VARCHAR(200),
     Prophylaxis       VARCHAR(1000),
-    OperationDateEnd  VARCHAR(30),
+    OperationDateEnd  DATETIME,
     SpecificDesc      VARCHAR(2000),
     Instrument        VARCHAR(1),
     Sutures           VARCHAR(1),
-    AnesthesiaEndTime VARCHAR(30),
+    AnesthesiaEndTime DATETIME,
     OperationProposed VARCHAR(500),
     FoodIntake        VARCHAR(200),
     ManualORNo        VARCHAR(50),
@@ -746,10 +747,10 @@ CREATE TABLE STATION..tbORMasterFile (
     Premedication     VARCHAR(2000),
     Inductions        VARCHAR(2000),
     Maintenance       VARCHAR(2000),
-    AnesthesiaDate    VARCHAR(30),
-    CuttingDate       VARCHAR(30),
-    ClosingDate       VARCHAR(30),
-    AnesDoneDate      VARCHAR(30)
+    AnesthesiaDate    DATETIME,
+    CuttingDate       DATETIME,
+    ClosingDate       DATETIME,
+    AnesDoneDate      DATETIME
 );
 CREATE INDEX ixORMasterFileVisit ON STATION..tbORMasterFile (IDNUM);
 -- The rights the user rights window lists: Description shown, ItemID the right's code; only Status 'A'

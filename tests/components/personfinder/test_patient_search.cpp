@@ -166,6 +166,35 @@ TEST_F(PatientSearchTest, LoadsAnAdmissionWithItsRoomDoctorsHistoryAndDepartment
     EXPECT_TRUE(a.Patient.HospitalNumber.isEmpty());
 }
 
+// The station's discharge keeps who did it, the room left and the attending doctor beside the date, result
+// and disposition; the admission's own room and doctors stay as they were.
+TEST_F(PatientSearchTest, DischargePatientStoresTheUserRoomAndAttendingDoctorWithTheDischarge)
+{
+    AddCatalogues();
+    AddMaria();
+    const QString idNum = AddAdmission(Db(), {.IdNum = "2650003",
+                                              .HospNum = "100002",
+                                              .AdmDate = QDateTime(QDate(2026, 12, 10), QTime(8, 0)),
+                                              .patient = {{"RoomID", "201"}, {"AttendingDr1", "D002"}}});
+    auto& admission = PatientSearch().Admission;
+    QString when = QStringLiteral("12/13/2026 04:05:09 PM");
+    ASSERT_TRUE(admission.DischargePatient(idNum, when, QStringLiteral("2"), QStringLiteral("5"), QStringLiteral(" ERNURSE2 "),
+                                           QStringLiteral("201 "), QStringLiteral("D001")))
+        << admission.DischargeRefusal.toStdString();
+    const db::Recordset rs = Db().Open("SELECT DcrDate, DcrResult, DcrDisposition, DcrUserID, DcrRoomID, DcrDoctorID, RoomID, AttendingDr1 "
+                                       "FROM PATIENT_DATA..tbPatient WHERE IDNum = ?",
+                                       {idNum});
+    EXPECT_EQ(rs.Date(QStringLiteral("DcrDate")), QDateTime(QDate(2026, 12, 13), QTime(16, 5, 9)));
+    const QStringList stored{rs.Text(1), rs.Text(2), rs.Text(3), rs.Text(4), rs.Text(5), rs.Text(6), rs.Text(7)};
+    EXPECT_EQ(stored, QStringList({"2", "5", "ERNURSE2", "201", "D001", "201", "D002"}));
+
+    // Discharged already: refused, and the first discharge's record stands.
+    QString again = QStringLiteral("12/14/2026 08:00:00 AM");
+    EXPECT_FALSE(admission.DischargePatient(idNum, again, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("OTHER"),
+                                            QStringLiteral("305"), QStringLiteral("D002")));
+    EXPECT_EQ(Db().Open("SELECT DcrUserID FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).Text(0), "ERNURSE2");
+}
+
 TEST_F(PatientSearchTest, OpensAnErVisitWithItsDoctorsServicesDiagnosesAndHistory)
 {
     AddCatalogues();

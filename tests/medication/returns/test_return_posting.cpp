@@ -45,16 +45,31 @@ TEST_F(ReturnsTest, EachModeAndKindWritesItsOwnRows)
         EXPECT_EQ(posted.creditMemo, "CM000001");
         EXPECT_EQ(Written(), c.written);
         EXPECT_EQ(CounterNow(), 2) << "the counter advances once per posting, in both modes";
-        for (db::Recordset rs = Db().Open("SELECT RevenueID, CreditMemo, isPosted, Remarks, StationID, RecordStatus FROM INVENTORY..TBPHARMACOMMUNICATION");
+        // Every column of each line's communication row: the line's slip, item, quantities and amount as the
+        // window showed them, the posting's number, user, station and reason, and the server's clock.
+        const QStringList lines = c.supplies ? QStringList{"C0001T 20001 3 1 95"} : QStringList{"C0001T 10001 10 2 12", "C0002T 10001 4 4 24"};
+        QStringList read;
+        for (db::Recordset rs = Db().Open("SELECT IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, QtyReturned, Amount, "
+                                          "RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted "
+                                          "FROM INVENTORY..TBPHARMACOMMUNICATION ORDER BY ChargeSlip");
              !rs.Eof(); rs.MoveNext()) {
-            EXPECT_EQ(rs.Text(0), c.revenue);
-            EXPECT_EQ(rs.Text(1), "CM000001");
-            EXPECT_EQ(rs.Value(2).isNull(), c.posted.isNull());
-            EXPECT_EQ(rs.Text(3), "NOT USED");
-            EXPECT_EQ(rs.Text(4), "ER");
+            EXPECT_EQ(rs.Text("IDNum"), idNum);
+            EXPECT_EQ(rs.Text("RevenueID"), c.revenue);
+            read.append(QStringLiteral("%1 %2 %3 %4 %5").arg(rs.Text("ChargeSlip"), rs.Text("ItemID"), rs.Text("QtyIssued"), rs.Text("QtyReturned"),
+                                                             rs.Text("Amount")));
+            EXPECT_EQ(rs.Text("CreditMemo"), "CM000001");
+            EXPECT_EQ(rs.Date("RequestDate"), FixedNow());
+            EXPECT_EQ(rs.Text("UserID"), TestUser());
+            EXPECT_EQ(rs.Text("StationID"), "ER");
+            EXPECT_EQ(rs.Text("Remarks"), "NOT USED");
             // A direct return's row is no open request to any check of the visit's returns.
-            EXPECT_EQ(rs.Text(5), c.request ? "" : "P");
+            EXPECT_EQ(rs.Text("RecordStatus"), c.request ? "" : "P");
+            EXPECT_EQ(rs.Value("isPosted").isNull(), c.posted.isNull());
+            if (!c.posted.isNull()) {
+                EXPECT_EQ(rs.Value("isPosted").toInt(), c.posted.toInt());
+            }
         }
+        EXPECT_EQ(read.join(" | "), lines.join(" | "));
         if (c.request)
             continue;
         for (db::Recordset rs = Db().Open("SELECT RevenueID, StationID, ReferenceNum, ItemID FROM STATION..tbNurseLogBook"); !rs.Eof(); rs.MoveNext()) {
@@ -137,7 +152,7 @@ TEST_F(ReturnsTest, TheNumberSkipsThoseOnTheStockCardOrInRequests)
     }
 }
 
-TEST_F(ReturnsTest, ALineAskingBackMoreThanItsSlipHoldsOrAlreadyRequestedIsRefusedWithNothingWritten)
+TEST_F(ReturnsTest, ALineAskingBackNothingOrMoreThanItsSlipHoldsOrAlreadyRequestedIsRefusedWithNothingWritten)
 {
     // Two of slip C0001T's paracetamol came back already; a request for one of C0002T's is open.
     InsertRow("INVENTORY..tbInvStockcard", {{"IDNum", idNum}, {"ItemId", "10001"}, {"RefNum", "C0001T"}, {"TransType", "C"},
@@ -155,6 +170,14 @@ TEST_F(ReturnsTest, ALineAskingBackMoreThanItsSlipHoldsOrAlreadyRequestedIsRefus
         {false, Line(4, "C0002T", "10001", "4", "1", "6.00"), ReturnRefused::Reason::PendingRequest},
         {true, Line(4, "C0002T", "10001", "4", "1", "6.00"), ReturnRefused::Reason::PendingRequest},
         {true, Line(5, "C0001T", "20001", "3", "4", "380.00"), ReturnRefused::Reason::MoreThanHeld},
+        // No window sends these: a negative quantity would charge the items again and credit the bill for
+        // them, and 0 or a text would be written as 0.
+        {false, Line(6, "C0001T", "10001", "10", "-3", "-18.00"), ReturnRefused::Reason::NoQuantity},
+        {false, Line(6, "C0001T", "10001", "10", "0", "0.00"), ReturnRefused::Reason::NoQuantity},
+        {true, Line(6, "C0001T", "10001", "10", "abc", "6.00"), ReturnRefused::Reason::NoQuantity},
+        {false, Line(6, "C0001T", "10001", "10", "2abc", "12.00"), ReturnRefused::Reason::NoQuantity},
+        {false, Line(6, "C0001T", "10001", "10", " ", "6.00"), ReturnRefused::Reason::NoQuantity},
+        {false, Line(6, "C0001T", "20001", "3", " 1.5 ", "142.50"), std::nullopt},
     };
     for (const Case& c : cases) {
         const QString before = Written();

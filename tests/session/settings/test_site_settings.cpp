@@ -104,7 +104,12 @@ TEST_F(SiteSettingsTest, NullOrUnconvertibleColumnResetsOrKeepsAsEachSettingSays
     session::SiteSettings().ShowPrecautions = QStringLiteral("True");
     session::SiteSettings().NotAdministeredCheckOn = true;
 
-    // A Null, text in a bit column, or a number that does not fit 16 bits.
+    // A Null, text in a bit column, or a number that does not fit 16 bits. The server refuses text in a bit
+    // or float column: the columns that hold it here are text, as a site's older table may have them.
+    Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbHospitalInfo"));
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbHospitalInfo (Company VARCHAR(100), Bygeneric VARCHAR(5), "
+                                "CashStatRate VARCHAR(10), MTSServerName VARCHAR(50), IsShowAmount VARCHAR(5), "
+                                "PSIOxygenComputationType SMALLINT)"));
     SetHospital({{"Company", QVariant()},
                  {"Bygeneric", "Y"},
                  {"CashStatRate", "n/a"},
@@ -255,6 +260,11 @@ protected:
 
 TEST_F(DischargeOrderSettingsTest, TenSettingsAreReadFromTheirTwoRows)
 {
+    // "Y" is no bit to the server: the flag that holds it is a text column, as a site's older table may have it.
+    Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbHospitalInfo"));
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbHospitalInfo (MultipleDxNurseCaseRate BIT, UseICDNurseDischarge BIT, "
+                                "IsAutoSavingOfDischargeOrderDateTime BIT, ERClearFinalDiag BIT, RequireCaseRateTag BIT, "
+                                "RequireNurseMedicalFee VARCHAR(5), IsAllowBillingCheckListEntry BIT)"));
     SetHospital({{"MultipleDxNurseCaseRate", 1},
                  {"UseICDNurseDischarge", 0},
                  {"IsAutoSavingOfDischargeOrderDateTime", 1},

@@ -1,0 +1,197 @@
+// tsql_stored(value, kind): a value on its way into a column, converted as the hospital's server converts it
+// to the column's type (the kinds of tsql::StoredAs). What the server would refuse fails the statement with
+// the server's own message; what it takes goes in as SQLite's column affinity then stores it.
+#include <sqlite3.h>
+
+#include <QString>
+#include <cmath>
+
+#include "platform/db/Dates.h"
+#include "platform/db/DecimalText.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/db/TsqlTranslator.h"
+
+namespace db {
+
+namespace {
+
+using tsql::StoredAs;
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+void Refuse(sqlite3_context* ctx, const QString& message)
+{
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
+}
+
+// "h:mm[:ss[.fff]]" with an optional "AM"/"PM" (a blank before it or not): the server takes a time of day
+// alone as that time on its first day.
+bool IsTimeOfDay(const char* p, const char* end)
+{
+    const auto digits = [&](int least, int most, int& value) {
+        int count = 0;
+        value = 0;
+        while (p < end && *p >= '0' && *p <= '9' && count < most) {
+            value = value * 10 + (*p++ - '0');
+            ++count;
+        }
+        return count >= least;
+    };
+    int hour = 0, minute = 0, second = 0, fraction = 0;
+    if (!digits(1, 2, hour) || p == end || *p++ != ':' || !digits(2, 2, minute))
+        return false;
+    if (p < end && *p == ':') {
+        ++p;
+        if (!digits(2, 2, second))
+            return false;
+        if (p < end && *p == '.') {
+            ++p;
+            if (!digits(1, 3, fraction))
+                return false;
+        }
+    }
+    if (p < end && *p == ' ')
+        ++p;
+    if (p == end)
+        return hour < 24 && minute < 60 && second < 60;
+    if (end - p != 2 || (p[1] != 'M' && p[1] != 'm'))
+        return false;
+    const char meridiem = p[0];
+    return (meridiem == 'A' || meridiem == 'a' || meridiem == 'P' || meridiem == 'p') && hour <= 12 && minute < 60 && second < 60;
+}
+
+void StoreDate(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
+{
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return sqlite3_result_value(ctx, value);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int length = sqlite3_value_bytes(value);
+    const char* begin = text;
+    const char* end = text + length;
+    while (begin < end && IsBlankByte(*begin))
+        ++begin;
+    while (end > begin && IsBlankByte(end[-1]))
+        --end;
+    // An empty text is kept as the program's saves have always sent it for "no date".
+    if (begin == end)
+        return sqlite3_result_value(ctx, value);
+    dates::WallClock when;
+    if (!dates::Scan(begin, end - begin, when)) {
+        if (IsTimeOfDay(begin, end))
+            return sqlite3_result_value(ctx, value);
+        return Refuse(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
+    }
+    // Each type's days; the store's forms hold no year before 1 or after 9999.
+    const QDate day = when.Date();
+    const char* type = "datetime";
+    QDate first(1753, 1, 1), last(9999, 12, 31);
+    if (kind == StoredAs::SmallDateTime) {
+        type = "smalldatetime";
+        first = QDate(1900, 1, 1);
+        last = QDate(2079, 6, 6);
+    } else if (kind == StoredAs::Date || kind == StoredAs::DateTime2) {
+        type = kind == StoredAs::Date ? "date" : "datetime2";
+        first = QDate(1, 1, 1);
+    }
+    if (day < first || day > last)
+        return Refuse(ctx, QStringLiteral("The conversion of a varchar data type to a %1 data type resulted in an out-of-range value.")
+                               .arg(QLatin1String(type)));
+    sqlite3_result_value(ctx, value);
+}
+
+QString NumberRefusal(StoredAs kind, const QString& text)
+{
+    switch (kind) {
+    case StoredAs::Whole:
+        return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text);
+    case StoredAs::Bit:
+        return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type bit.").arg(text);
+    case StoredAs::Float:
+        return QStringLiteral("Error converting data type varchar to float.");
+    default:
+        return QStringLiteral("Error converting data type varchar to numeric.");
+    }
+}
+
+bool IsWholeText(QStringView text)
+{
+    qsizetype at = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    if (at == text.size())
+        return false;
+    for (; at < text.size(); ++at)
+        if (text[at] < u'0' || text[at] > u'9')
+            return false;
+    return true;
+}
+
+void StoreNumber(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
+{
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_FLOAT && !std::isfinite(sqlite3_value_double(value)))
+        return Refuse(ctx, QStringLiteral("Arithmetic overflow error converting float to data type numeric."));
+    if (type != SQLITE_TEXT)
+        return sqlite3_result_value(ctx, value);
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(value));
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        // The server reads an empty text as 0 for a whole number, a flag and money, and refuses it as a
+        // decimal or a float.
+        if (kind == StoredAs::Decimal || kind == StoredAs::Float)
+            return Refuse(ctx, NumberRefusal(kind, text));
+        return sqlite3_result_int(ctx, 0);
+    }
+    bool taken = false;
+    switch (kind) {
+    case StoredAs::Whole:
+        taken = IsWholeText(trimmed);
+        break;
+    case StoredAs::Bit:
+        if (trimmed.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+            return sqlite3_result_int(ctx, 1);
+        if (trimmed.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+            return sqlite3_result_int(ctx, 0);
+        taken = IsWholeText(trimmed);
+        break;
+    default:
+        taken = IsDecimalText(trimmed, true);
+        break;
+    }
+    if (!taken)
+        return Refuse(ctx, NumberRefusal(kind, text));
+    if (trimmed.size() == text.size())
+        return sqlite3_result_value(ctx, value);
+    const QByteArray utf8 = trimmed.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void Stored(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* value = argv[0];
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL || type == SQLITE_BLOB)
+        return sqlite3_result_value(ctx, value);
+    const auto kind = StoredAs(sqlite3_value_int(argv[1]));
+    switch (kind) {
+    case StoredAs::DateTime:
+    case StoredAs::SmallDateTime:
+    case StoredAs::Date:
+    case StoredAs::DateTime2:
+        return StoreDate(ctx, value, kind);
+    case StoredAs::Any:
+        return sqlite3_result_value(ctx, value);
+    default:
+        return StoreNumber(ctx, value, kind);
+    }
+}
+
+}  // namespace
+
+void RegisterStoredValueCheck(sqlite3* handle)
+{
+    sqlite3_create_function_v2(handle, "tsql_stored", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, Stored,
+                               nullptr, nullptr, nullptr);
+}
+
+}  // namespace db

@@ -1,0 +1,229 @@
+// The values an INSERT or UPDATE writes go through the server's conversion to their column's type: a text in
+// a number column or an impossible date in a date column fails the statement as it fails on the hospital's
+// server, instead of being kept as typed (SQLite keeps any value in any column).
+#include <algorithm>
+
+#include "platform/db/TsqlTokens.h"
+
+namespace db::tsql {
+
+namespace {
+
+bool Checked(StoredAs kind) { return kind != StoredAs::Any; }
+
+StoredAs ColumnKind(const TableColumns& table, const QString& name)
+{
+    return table.byName.value(name.toUpper(), StoredAs::Any);
+}
+
+// The end (exclusive) of the value that starts at from: the next ',' outside brackets and CASE ... END, a
+// word of stop outside them, or end.
+int ValueEnd(const Tokens& t, int from, int end, std::initializer_list<const char*> stop)
+{
+    int depth = 0;
+    for (int i = from; i < end; ++i) {
+        if (IsOp(t[i], "(") || IsWord(t[i], "CASE"))
+            ++depth;
+        else if (IsOp(t[i], ")") || IsWord(t[i], "END"))
+            --depth;
+        else if (depth == 0 && IsOp(t[i], ","))
+            return i;
+        else if (depth == 0)
+            for (const char* word : stop)
+                if (IsWord(t[i], word))
+                    return i;
+    }
+    return end;
+}
+
+// tsql_stored(value, kind), or the value as it is for a column that takes anything.
+void AppendValue(Tokens& out, const Tokens& value, StoredAs kind)
+{
+    if (!Checked(kind) || value.isEmpty()) {
+        out.append(value);
+        return;
+    }
+    out.append(MakeWord(QStringLiteral("tsql_stored"), value.first().space));
+    out.append(MakeOp(QStringLiteral("(")));
+    Tokens inner = value;
+    inner.first().space = false;
+    out.append(inner);
+    out.append(MakeOp(QStringLiteral(",")));
+    Token number;
+    number.kind = Token::Number;
+    number.text = QString::number(int(kind));
+    number.space = true;
+    out.append(number);
+    out.append(MakeOp(QStringLiteral(")")));
+}
+
+// INSERT [OR ...] [INTO] table [(columns)] VALUES (...), (...) | SELECT ...
+Tokens WrapInsert(const Tokens& t, const Context& context)
+{
+    const int n = int(t.size());
+    int i = 1;
+    if (i + 1 < n && IsWord(t[i], "OR"))
+        i += 2;
+    if (i < n && IsWord(t[i], "INTO"))
+        ++i;
+    if (i >= n || t[i].kind != Token::Quoted)
+        return t;
+    const std::shared_ptr<const TableColumns> table = context.tableColumns(t[i].text);
+    if (!table)
+        return t;
+    ++i;
+    QList<StoredAs> kinds;
+    if (i < n && IsOp(t[i], "(")) {
+        const int close = MatchClose(t, i, n);
+        for (int k = i + 1; k < close; k += 2) {
+            if (!IsName(t[k]) || (k + 1 < close && !IsOp(t[k + 1], ",")))
+                return t;  // not a plain list of names: SQLite says what is wrong with it
+            kinds.append(ColumnKind(*table, t[k].text));
+        }
+        i = close + 1;
+    } else {
+        kinds = table->kinds;
+    }
+    if (std::none_of(kinds.cbegin(), kinds.cend(), Checked) || i >= n)
+        return t;
+
+    if (IsWord(t[i], "VALUES")) {
+        Tokens out = t.mid(0, i + 1);
+        int at = i + 1;
+        while (at < n && IsOp(t[at], "(")) {
+            const int close = MatchClose(t, at, n);
+            Tokens row{t[at]};
+            int column = 0;
+            for (int from = at + 1; from < close; ++column) {
+                const int valueEnd = ValueEnd(t, from, close, {});
+                AppendValue(row, t.mid(from, valueEnd - from), column < kinds.size() ? kinds[column] : StoredAs::Any);
+                if (valueEnd < close)
+                    row.append(t[valueEnd]);
+                from = valueEnd + 1;
+            }
+            row.append(t[close]);
+            out.append(row);
+            at = close + 1;
+            if (at < n && IsOp(t[at], ",") && at + 1 < n && IsOp(t[at + 1], "(")) {
+                out.append(t[at]);
+                ++at;
+                continue;
+            }
+            break;
+        }
+        out.append(t.mid(at));
+        return out;
+    }
+
+    // INSERT ... SELECT: the rows are read under names of their own and converted on the way in:
+    // WITH tsql_rows(c1, ...) AS (SELECT ...) INSERT INTO table (...) SELECT tsql_stored(c1, kind), ... FROM tsql_rows
+    const bool select = IsWord(t[i], "SELECT") || (IsOp(t[i], "(") && i + 1 < n && IsWord(t[i + 1], "SELECT"));
+    if (!select)
+        return t;
+    for (int k = i; k + 1 < n; ++k)
+        if (IsWord(t[k], "ON") && IsWord(t[k + 1], "CONFLICT"))
+            return t;  // an upsert's clause cannot follow the rows' subquery
+    const QString rows = QStringLiteral("tsql_rows");
+    const auto name = [](int column) { return MakeQuoted(QStringLiteral("c%1").arg(column + 1), true); };
+    Tokens out{MakeWord(QStringLiteral("WITH"), false), MakeQuoted(rows, true), MakeOp(QStringLiteral("("))};
+    for (int column = 0; column < kinds.size(); ++column) {
+        if (column > 0)
+            out.append(MakeOp(QStringLiteral(",")));
+        out.append(name(column));
+    }
+    out.append(MakeOp(QStringLiteral(")")));
+    out.append(MakeWord(QStringLiteral("AS")));
+    out.append(MakeOp(QStringLiteral("("), true));
+    Tokens query = t.mid(i);
+    query.first().space = false;
+    out.append(query);
+    out.append(MakeOp(QStringLiteral(")")));
+    Tokens head = t.mid(0, i);
+    head.first().space = true;
+    out.append(head);
+    out.append(MakeWord(QStringLiteral("SELECT")));
+    for (int column = 0; column < kinds.size(); ++column) {
+        if (column > 0)
+            out.append(MakeOp(QStringLiteral(",")));
+        AppendValue(out, Tokens{name(column)}, kinds[column]);
+    }
+    out.append(MakeWord(QStringLiteral("FROM")));
+    out.append(MakeQuoted(rows, true));
+    return out;
+}
+
+// UPDATE [OR ...] table SET column = value, ... [FROM ...] [WHERE ...]
+Tokens WrapUpdate(const Tokens& t, const Context& context)
+{
+    const int n = int(t.size());
+    int i = 1;
+    if (i + 1 < n && IsWord(t[i], "OR"))
+        i += 2;
+    if (i + 1 >= n || t[i].kind != Token::Quoted || !IsWord(t[i + 1], "SET"))
+        return t;
+    const std::shared_ptr<const TableColumns> table = context.tableColumns(t[i].text);
+    if (!table)
+        return t;
+    i += 2;
+    Tokens out = t.mid(0, i);
+    while (i < n) {
+        // column, or alias.column, then '='
+        int equals = i;
+        while (equals < n && (IsName(t[equals]) || IsOp(t[equals], ".")))
+            ++equals;
+        if (equals == i || equals >= n || !IsOp(t[equals], "=") || !IsName(t[equals - 1]))
+            return t;
+        const int valueEnd = ValueEnd(t, equals + 1, n, {"FROM", "WHERE", "ORDER", "LIMIT", "RETURNING"});
+        out.append(t.mid(i, equals + 1 - i));
+        AppendValue(out, t.mid(equals + 1, valueEnd - equals - 1), ColumnKind(*table, t[equals - 1].text));
+        i = valueEnd;
+        if (i < n && IsOp(t[i], ",")) {
+            out.append(t[i]);
+            ++i;
+            continue;
+        }
+        break;
+    }
+    out.append(t.mid(i));
+    return out;
+}
+
+}  // namespace
+
+StoredAs StoredAsOf(const QString& declaredType)
+{
+    const QString type = declaredType.trimmed().toUpper();
+    if (type.startsWith(QLatin1String("SMALLDATETIME")))
+        return StoredAs::SmallDateTime;
+    if (type == QLatin1String("DATE"))
+        return StoredAs::Date;
+    if (type.startsWith(QLatin1String("DATETIME2")))
+        return StoredAs::DateTime2;
+    if (type.startsWith(QLatin1String("DATETIME")))
+        return StoredAs::DateTime;
+    if (type == QLatin1String("BIT"))
+        return StoredAs::Bit;
+    if (type.contains(QLatin1String("INT")))
+        return StoredAs::Whole;
+    if (type.startsWith(QLatin1String("DECIMAL")) || type.startsWith(QLatin1String("NUMERIC")))
+        return StoredAs::Decimal;
+    if (type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DOUBLE")))
+        return StoredAs::Float;
+    // The store's REAL is a money column (or, in a file made before decimals kept their name, a decimal one).
+    if (type == QLatin1String("REAL") || type.contains(QLatin1String("MONEY")))
+        return StoredAs::Amount;
+    return StoredAs::Any;
+}
+
+Tokens WrapStoredValues(const Tokens& statement, const Context& context)
+{
+    if (!context.tableColumns || statement.isEmpty())
+        return statement;
+    if (IsWord(statement[0], "INSERT"))
+        return WrapInsert(statement, context);
+    if (IsWord(statement[0], "UPDATE"))
+        return WrapUpdate(statement, context);
+    return statement;
+}
+
+}  // namespace db::tsql
