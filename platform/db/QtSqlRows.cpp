@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include "platform/db/ColumnNames.h"
 #include "platform/db/DbError.h"
 
 namespace db {
@@ -14,7 +15,7 @@ Recordset ReadRows(QSqlQuery& query, const QString& statement, std::shared_ptr<c
         const QSqlRecord record = query.record();
         QStringList columns;
         for (int i = 0; i < record.count(); ++i)
-            columns.append(record.fieldName(i));
+            columns.append(ColumnNameShown(record.fieldName(i)));
         fields = std::make_shared<const FieldNames>(columns);
         if (names)
             *names = fields;

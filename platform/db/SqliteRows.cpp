@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/db/ColumnNames.h"
 #include "platform/db/DbError.h"
 
 namespace db {
@@ -151,7 +152,7 @@ std::shared_ptr<const FieldNames> ColumnNames(sqlite3_stmt* statement)
 {
     QStringList names;
     for (int i = 0, n = sqlite3_column_count(statement); i < n; ++i)
-        names.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
+        names.append(ColumnNameShown(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"')));
     return std::make_shared<const FieldNames>(std::move(names));
 }
 

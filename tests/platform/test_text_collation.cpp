@@ -69,6 +69,18 @@ TEST_F(TextCollationTest, GroupingDistinctSortingAndComparingIgnoreLetterCase)
     }
 }
 
+// A worked-out text without an alias is named by its expression as before: the collation it is given to
+// group and compare as the server does is not part of its name (a list grid shows the name as its heading).
+TEST_F(TextCollationTest, AWorkedOutTextKeepsItsNameWithoutTheCollation)
+{
+    for (const char* sql : {"SELECT LTRIM(Name) FROM STATION..tbCaseProbe", "UPDATE STATION..tbCaseProbe SET Id = Id WHERE Id < 0; SELECT LTRIM(Name) FROM STATION..tbCaseProbe"}) {
+        SCOPED_TRACE(sql);
+        const QString name = Db().Open(QString::fromLatin1(sql)).FieldName(0);
+        EXPECT_FALSE(name.contains(QStringLiteral("COLLATE"), Qt::CaseInsensitive)) << name.toStdString();
+        EXPECT_TRUE(name.contains(QStringLiteral("trim"), Qt::CaseInsensitive)) << name.toStdString();
+    }
+}
+
 // The ER's Summary of Demography counts one province however its letters were typed at registration.
 TEST_F(TextCollationTest, TheDemographySummaryCountsAProvinceOnceWhateverItsLetterCase)
 {
