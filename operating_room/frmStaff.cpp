@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "operating_room/KeyRules.h"
+#include "operating_room/record/KeyRules.h"
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "platform/ui/KeyFilters.h"

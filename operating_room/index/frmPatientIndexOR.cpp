@@ -13,7 +13,7 @@
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/index/PatientIndexRules.h"
-#include "operating_room/frmChart.h"
+#include "operating_room/record/frmChart.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"

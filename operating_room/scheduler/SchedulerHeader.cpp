@@ -5,7 +5,7 @@
 #include "chart/ChartData.h"
 #include "chart/ChartRules.h"
 #include "components/personfinder/PersonFinder.h"
-#include "operating_room/ChartLookups.h"
+#include "operating_room/record/ChartLookups.h"
 #include "session/core/ProgramState.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/settings/clsParameters.h"

@@ -16,7 +16,7 @@
 #include "discharge_order/data/DischargeOrderData.h"
 #include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/OperatingRoomGlobals.h"
-#include "operating_room/frmChart.h"
+#include "operating_room/record/frmChart.h"
 #include "operating_room/frmStaff.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"

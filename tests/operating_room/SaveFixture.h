@@ -2,7 +2,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-#include "operating_room/OperationRecordFields.h"
+#include "operating_room/record/OperationRecordFields.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/support/CapturedStatements.h"
 

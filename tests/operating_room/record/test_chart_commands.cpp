@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 
-#include "operating_room/OperationRecordReset.h"
+#include "operating_room/record/OperationRecordReset.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"

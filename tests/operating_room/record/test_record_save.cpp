@@ -1,6 +1,6 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
-#include "operating_room/OperationRecordSave.h"
+#include "operating_room/record/OperationRecordSave.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/operating_room/SaveFixture.h"
 #include "tests/support/ChildProcess.h"

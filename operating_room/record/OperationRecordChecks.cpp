@@ -1,7 +1,7 @@
-#include "operating_room/OperationRecordChecks.h"
+#include "operating_room/record/OperationRecordChecks.h"
 
 #include "components/codes/CodeFinder.h"
-#include "operating_room/OperationRecordFields.h"
+#include "operating_room/record/OperationRecordFields.h"
 
 namespace operating_room {
 

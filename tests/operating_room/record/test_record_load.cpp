@@ -1,7 +1,7 @@
 // A saved operation opened in the chart: every column back in its control, the pickers' defaults where a
 // date or time was left empty, the category, counts, site rules, and a save then a load giving back what
 // was entered.
-#include "operating_room/OperationRecordLoad.h"
+#include "operating_room/record/OperationRecordLoad.h"
 #include "tests/operating_room/SaveFixture.h"
 
 namespace {

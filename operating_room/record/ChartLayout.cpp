@@ -1,4 +1,4 @@
-#include "operating_room/ChartLayout.h"
+#include "operating_room/record/ChartLayout.h"
 
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"

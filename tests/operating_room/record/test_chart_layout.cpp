@@ -1,5 +1,5 @@
 // How the operation chart lays itself out by site and switch, and what a new operation opens with.
-#include "operating_room/ChartLayout.h"
+#include "operating_room/record/ChartLayout.h"
 #include "platform/ui/CaptionColour.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 

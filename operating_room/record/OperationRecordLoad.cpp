@@ -1,4 +1,4 @@
-#include "operating_room/OperationRecordLoad.h"
+#include "operating_room/record/OperationRecordLoad.h"
 
 #include <QDateTime>
 #include <QLocale>

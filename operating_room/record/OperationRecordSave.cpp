@@ -1,9 +1,9 @@
-#include "operating_room/OperationRecordSave.h"
+#include "operating_room/record/OperationRecordSave.h"
 
 #include <QLocale>
 
 #include "operating_room/OperatingRoomData.h"
-#include "operating_room/OperationRecordFields.h"
+#include "operating_room/record/OperationRecordFields.h"
 #include "platform/db/Connection.h"
 
 namespace operating_room {

@@ -1,4 +1,4 @@
-#include "operating_room/KeyRules.h"
+#include "operating_room/record/KeyRules.h"
 
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"

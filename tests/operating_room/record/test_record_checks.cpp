@@ -1,6 +1,6 @@
 // The operation record's checks before a save: which fails first for the switches, the site and the entries,
 // and where the window takes the user.
-#include "operating_room/OperationRecordChecks.h"
+#include "operating_room/record/OperationRecordChecks.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <array>
 #include <optional>
 
-#include "operating_room/ChartLayout.h"
-#include "operating_room/OperationRecordChecks.h"
-#include "operating_room/OperationRecordFields.h"
-#include "operating_room/OperationRecordSave.h"
+#include "operating_room/record/ChartLayout.h"
+#include "operating_room/record/OperationRecordChecks.h"
+#include "operating_room/record/OperationRecordFields.h"
+#include "operating_room/record/OperationRecordSave.h"
 
 class QComboBox;
 class QDateEdit;

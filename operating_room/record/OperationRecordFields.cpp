@@ -1,4 +1,4 @@
-#include "operating_room/OperationRecordFields.h"
+#include "operating_room/record/OperationRecordFields.h"
 
 namespace operating_room {
 

@@ -1,4 +1,4 @@
-#include "operating_room/frmChart.h"
+#include "operating_room/record/frmChart.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,10 +13,10 @@
 #include <stdexcept>
 
 #include "components/login/CurrentUser.h"
-#include "operating_room/KeyRules.h"
+#include "operating_room/record/KeyRules.h"
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/OperatingRoomGlobals.h"
-#include "operating_room/OperationRecordReset.h"
+#include "operating_room/record/OperationRecordReset.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"

@@ -1,4 +1,4 @@
-#include "operating_room/ChartLookups.h"
+#include "operating_room/record/ChartLookups.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "operating_room/OperationRecordReset.h"
+#include "operating_room/record/OperationRecordReset.h"
 
 #include "operating_room/OperatingRoomData.h"
 #include "platform/db/Connection.h"

@@ -13,7 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "operating_room/frmChart.h"
+#include "operating_room/record/frmChart.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/WindowHelpers.h"
