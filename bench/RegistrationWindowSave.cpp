@@ -111,6 +111,9 @@ void RegistrationWindowSave::Type(int n)
     w.mshflexDependents->setRowCount(2);
     w.mshflexDependents->setItem(1, 1, new QTableWidgetItem(QStringLiteral("CHILD")));
     w.mshflexDependents->setItem(1, 2, new QTableWidgetItem(QStringLiteral("02/03/2015")));
+    // What was typed is on the screen before the click, as the event loop paints it while the clerk types:
+    // the save does not pay for the typing's paints.
+    QApplication::processEvents();
 }
 
 bool RegistrationWindowSave::Save()

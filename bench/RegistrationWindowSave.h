@@ -22,7 +22,7 @@ public:
     RegistrationWindowSave(db::Connection& conn, const QString& folder);
     ~RegistrationWindowSave();
 
-    // Opens the window for entry with the nth new patient typed in (not part of the save).
+    // Opens the window for entry with the nth new patient typed in and painted (not part of the save).
     void Type(int n);
     // Clicks Save on the typed window; false (with the reason on standard error) when it did not save.
     bool Save();

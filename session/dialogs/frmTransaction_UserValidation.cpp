@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,13 @@ namespace {
 using ui::kTwipsPerPixel;
 constexpr int kPostingHeightTwips = 2505;
 constexpr int kCancellationHeightTwips = 4155;
+
+// The style's icon is read from its image files each time it is asked for: read once for the process.
+const QIcon& RemarksIcon(const QStyle& style)
+{
+    static const QIcon icon = style.standardIcon(QStyle::SP_FileDialogContentsView);
+    return icon;
+}
 
 QLineEdit* SignInBox(QWidget* parent, const char* name)
 {
@@ -59,7 +67,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     txtRemarks->setTabChangesFocus(true);
     cmdRemarks = new QToolButton(fraRemarks);
     cmdRemarks->setObjectName(QStringLiteral("cmdRemarks"));
-    cmdRemarks->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    cmdRemarks->setIcon(RemarksIcon(*style()));
     cmdRemarks->setToolTip(QStringLiteral("Search CM Remarks"));
     auto* remarksLayout = new QHBoxLayout(fraRemarks);
     remarksLayout->addWidget(txtRemarks, 1);
@@ -98,7 +106,25 @@ frmTransaction_UserValidation& frmTransaction_UserValidation::Instance()
 
 int frmTransaction_UserValidation::Show()
 {
-    return session::FormInstance<frmTransaction_UserValidation>::ShowModal([](auto& form) { form.Form_Load(); });
+    // Asked for before every save, so it is built once and kept (until the program's state is reset): each
+    // showing starts as a fresh load would, and leaves nothing typed behind for the next.
+    frmTransaction_UserValidation& form = Instance();
+    form.Form_Load();
+    const int result = ui::RunModal(form);
+    form.Form_Unload();
+    return result;
+}
+
+void frmTransaction_UserValidation::Form_Unload()
+{
+    hide();
+    setResult(QDialog::Rejected);
+    PostOrCancel = 0;
+    txtUserID->clear();
+    txtAccessCode->clear();
+    // Emptying the reason box relays its document out even when it holds nothing.
+    if (!txtRemarks->document()->isEmpty())
+        txtRemarks->clear();
 }
 
 void frmTransaction_UserValidation::Form_Load()

@@ -14,17 +14,18 @@ class SignInKeys;
 
 // "Access Code Entry": before a write or a revocation the person at the keyboard signs in again, and in
 // cancellation mode gives a reason. The outcome is ValidatedEmployeeCode, ValidatedEmployeeName and
-// ValidationRemarks. One program-wide instance (Instance), loaded when shown and unloaded when it closes.
+// ValidationRemarks. One program-wide instance (Instance), built on first use and kept: each showing
+// starts in posting mode with its boxes empty, as a freshly loaded one.
 class frmTransaction_UserValidation : public QDialog {
     Q_OBJECT
 public:
     frmTransaction_UserValidation();
 
     static frmTransaction_UserValidation& Instance();
-    // Loads the window, shows it modally and unloads it; the caller reads the dialog results afterwards.
+    // Loads the window, shows it modally and empties it again; the caller reads the dialog results afterwards.
     int Show();
 
-    // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. 0 for every new load.
+    // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. Back to 0 after each showing.
     int PostOrCancel = 0;
 
     QLabel* lblHeading[2];
@@ -36,6 +37,7 @@ public:
     QPushButton* cmdOK;
 
     void Form_Load();
+    void Form_Unload();
     void cmdOK_Click();
     void cmdRemarks_Click();
     void Form_Escape();

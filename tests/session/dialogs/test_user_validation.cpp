@@ -67,9 +67,60 @@ TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
     EXPECT_EQ(Results().ValidatedEmployeeCode, "n0042");
     EXPECT_EQ(Results().ValidatedEmployeeName, "SANTOS, MARIA LOPEZ");
     EXPECT_TRUE(Ui().Boxes().isEmpty());
-    EXPECT_FALSE(session::FormInstance<Window>::Loaded());
-    EXPECT_EQ(Window::Instance().PostOrCancel, 0) << "a fresh load starts in posting mode";
-    session::FormInstance<Window>::Unload();
+    EXPECT_EQ(Window::Instance().PostOrCancel, 0) << "the next showing starts in posting mode";
+}
+
+// The window is kept between showings: each one must start as a freshly loaded window would, whatever the
+// one before it was left holding (typed boxes, a reason, cancellation mode, an answer).
+TEST_F(UserValidationTest, EachShowingStartsEmptyInPostingModeWhateverTheLastOneLeft)
+{
+    struct Earlier {
+        const char* how;
+        int mode;
+        std::function<void(Window&)> user;
+    };
+    const Earlier earlier[] = {
+        {"accepted with a reason", 1,
+         [](Window& window) {
+             window.txtRemarks->setPlainText(QStringLiteral("WRONG ENTRY"));
+             SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+         }},
+        {"refused", 0,
+         [this](Window& window) {
+             Ui().Answer(ui::Button::Ok);  // the refusal's box
+             SignIn(window, QStringLiteral("N0042"), QStringLiteral("wrong"));
+         }},
+        {"left with Esc", 1,
+         [](Window& window) {
+             window.txtUserID->setText(QStringLiteral("N0042"));
+             window.txtRemarks->setPlainText(QStringLiteral("DOUBLE ENTRY"));
+             Press(*window.txtUserID, Qt::Key_Escape);
+         }},
+        {"closed by its handler without an answer", 1,
+         [](Window& window) {
+             window.txtAccessCode->setText(QStringLiteral("maria-code"));
+             window.close();
+         }},
+    };
+    for (const Earlier& e : earlier) {
+        SCOPED_TRACE(e.how);
+        ShowValidation(e.mode, e.user);
+
+        Window& window = Window::Instance();
+        EXPECT_EQ(window.PostOrCancel, 0);
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
+            auto& shown = static_cast<Window&>(dialog);
+            EXPECT_TRUE(shown.txtUserID->text().isEmpty());
+            EXPECT_TRUE(shown.txtAccessCode->text().isEmpty());
+            EXPECT_TRUE(shown.txtRemarks->toPlainText().isEmpty());
+            EXPECT_TRUE(shown.fraRemarks->isHidden());
+            EXPECT_TRUE(shown.cmdOK->isHidden());
+            // Nothing done in it: nobody validated, as with a fresh window.
+        });
+        Results().ValidatedEmployeeCode = QStringLiteral("EARLIER");
+        EXPECT_EQ(window.Show(), QDialog::Rejected);
+        EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+    }
 }
 
 TEST_F(UserValidationTest, RefusesAWrongCodeAUserOfAnotherDepartmentAndInjectedText)
