@@ -258,7 +258,8 @@ INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet, Remark) VALUES
 
 INSERT INTO BUILD_FILE..tbCoDosage (DosageID, Dosage, Frequency) VALUES
     ('OD', 'ONCE A DAY', 1), ('BID', 'TWICE A DAY', 2), ('TID', 'THREE TIMES A DAY', 3), ('QID', 'FOUR TIMES A DAY', 4),
-    ('Q6', 'EVERY 6 HOURS', 4), ('Q4', 'EVERY 4 HOURS', 6), ('PRN', 'AS NEEDED', 1), ('STAT', 'NOW, ONCE', 1);
+    ('Q6', 'EVERY 6 HOURS', 4), ('Q6H', 'EVERY 6 HOURS', 4), ('Q4', 'EVERY 4 HOURS', 6), ('PRN', 'AS NEEDED', 1),
+    ('STAT', 'NOW, ONCE', 1);
 
 INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI, FixRate) VALUES
     ('CT001', 'CT SCAN, HEAD (PLAIN)', 4500, 4950, 5625, 6300, 7200, 3600, 3600, 5400, 5175, NULL),
