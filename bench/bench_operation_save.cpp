@@ -10,6 +10,7 @@
 // (synchronous=FULL); then both again without the disk's sync. It prints the medians and each ratio beside
 // its ceiling. Build it in Release.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <vector>
 
 #include "bench/BenchFigures.h"
@@ -30,18 +31,39 @@ constexpr int kRecords = 50000;
 
 using bench::Out;
 
+// A date or time column gets a date or time in the form the window sends it (the server refuses any other
+// text there); every other column a text of its own.
+QString DateOrTime(operating_room::ValueForm form, const QString& format, const QString& column, const QString& source)
+{
+    const QDateTime when(QDate(2026, 12, 14), QTime(9, 30));
+    if (form == operating_room::ValueForm::Formatted)
+        return when.toString(format);
+    const bool time = column.contains(QStringLiteral("Time")) || source.contains(QStringLiteral("Time"));
+    return when.toString(time ? QStringLiteral("hh:mm:ss AP") : QStringLiteral("MM/dd/yyyy"));
+}
+
+bool IsDateOrTime(operating_room::ValueForm form)
+{
+    return form == operating_room::ValueForm::Formatted || form == operating_room::ValueForm::PickerText;
+}
+
 operating_room::OperationRecord Record(int serial)
 {
     operating_room::OperationRecord record;
     for (int i = 0; i < 47; ++i)
         record.values << QStringLiteral("VALUE %1").arg(i + 1);
+    for (const operating_room::ProcedureValue& value : operating_room::ProcedureValues()) {
+        if (IsDateOrTime(value.form))
+            record.values[value.position - 1] = DateOrTime(value.form, value.format, value.column, value.source);
+    }
     record.values[1] = QStringLiteral("%1B").arg(2600000 + serial % 5000);
     record.values[3] = QStringLiteral("ERNURSE");
     record.values[29] = QStringLiteral("REF-BENCH");
     record.values[35] = QStringLiteral("44950");
     record.operatingNum = QStringLiteral("0");
     for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
-        record.updates.append({column.column, QStringLiteral("TEXT OF ") + column.column});
+        record.updates.append({column.column, IsDateOrTime(column.form) ? DateOrTime(column.form, column.format, column.column, column.source)
+                                                                        : QStringLiteral("TEXT OF ") + column.column});
     return record;
 }
 
