@@ -15,6 +15,7 @@
 #include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
 #include "bench/RawSqlite.h"
+#include "bench/ReportBench.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
@@ -23,9 +24,6 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 3;
-constexpr double kMsPerPage = 5;  // the ceiling of the layout, per page laid out
 constexpr int kLines = 1000000;
 constexpr int kInMonth = 20000;
 
@@ -75,40 +73,10 @@ int main(int argc, char** argv)
         Fill(path);
     }
     auto conn = server::Open(path);
-    const QString templatePath = QDir(QStringLiteral(ER_SOURCE_DIR "/Reports")).filePath(QStringLiteral("Nurse_Station_Income_Detailed.rpt"));
-    const QVariantList values = {QStringLiteral("11/01/2026"), QStringLiteral("11/30/2026"), QStringLiteral("ER"), true};
-
-    int rows = 0;
-    int pages = 0;
-    std::vector<double> engine;
-    std::vector<double> floor;
-    std::vector<double> layout;
-    bench::RawSqlite raw(path);
-    const reports::Template definition = reports::ReadTemplateFile(templatePath);
-    const reports::Query& query = definition.main.queries.first();
-    // The query's values in the order of its '?', as the engine binds them.
-    QVariantList bound;
-    for (int parameter : query.parameters)
-        bound << values[parameter];
-    for (int round = 0; round < kRounds; ++round) {
-        std::shared_ptr<reports::Report> report;
-        engine.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            report = reports::Report::Open(templatePath, *conn);
-            report->SetReportTexts(QStringLiteral("DEMO HOSPITAL"), QStringLiteral("1 MAIN ST"));
-            report->SetParameterValues(values);
-            report->Rendered();
-        }));
-        floor.push_back(bench::MeanMilliseconds(kRepeats, [&] { rows = raw.Run(query.sql, bound); }));
-        layout.push_back(bench::MeanMilliseconds(1, [&] { pages = report->PageCount(); }));
-    }
-    bench::Out() << QStringLiteral("income of November 2026: %1 lines, %2 pages\n").arg(rows).arg(pages);
-    bench::PrintRatio(QStringLiteral("query and rows through the report engine"), bench::Median(engine), QStringLiteral("raw query"),
-                      bench::Median(floor), 1.5);
-    const double perPage = bench::Median(layout) / qMax(1, pages);
-    bench::Out() << QStringLiteral("layout into pages: %1 ms, %2 ms a page (at most %3)%4\n")
-                        .arg(bench::Median(layout), 0, 'f', 3)
-                        .arg(perPage, 0, 'f', 3)
-                        .arg(kMsPerPage)
-                        .arg(perPage > kMsPerPage ? QStringLiteral(" NOT MET") : QString());
+    bench::ReportBench{
+        .templateName = QStringLiteral("Nurse_Station_Income_Detailed.rpt"),
+        .values = {QStringLiteral("11/01/2026"), QStringLiteral("11/30/2026"), QStringLiteral("ER"), true},
+        .title = [](int rows, int pages) { return QStringLiteral("income of November 2026: %1 lines, %2 pages").arg(rows).arg(pages); },
+    }.Run(*conn, path);
     return 0;
 }
