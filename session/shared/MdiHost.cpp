@@ -73,9 +73,16 @@ void ShowMdiChild(QWidget* window)
         frame->setAttribute(Qt::WA_DeleteOnClose);
         FollowWindow(*area, *frame, *window);
         frame->show();
-        // A window that chose its size keeps it, within the area, frame added.
-        if (sized)
-            frame->resize((frame->size() + size - window->size()).boundedTo(area->viewport()->size()));
+        // A window that chose its size keeps it, within the area, frame added, unless the area maximized its
+        // frame (it does over a maximized window): a maximized frame resized keeps no title bar and fills
+        // nothing.
+        if (sized && !frame->isMaximized()) {
+            const QSize room = area->viewport()->size();
+            frame->resize((frame->size() + size - window->size()).boundedTo(room));
+            // Wholly in view, its close box included: the area places a new frame beside the others, which
+            // can put it past the area's right or bottom edge.
+            frame->move(qBound(0, frame->x(), room.width() - frame->width()), qBound(0, frame->y(), room.height() - frame->height()));
+        }
         area->setActiveSubWindow(frame);
         return;
     }
