@@ -59,31 +59,26 @@ void MakeHospital(const QString& path)
     const auto noticeTime = [](int n) {
         return QDateTime(QDate(2026, 12, 1), QTime(8, 0)).addSecs(n * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     };
+    // The visit, the person, the notice's time (none for one in ten) and the order's time of notice n.
+    const auto bindNotice = [&](sqlite3_stmt* s, int n) {
+        BindText(s, 1, Number("", n));
+        BindText(s, 2, Number("H", n));
+        if (n % 10 == 0)
+            sqlite3_bind_null(s, 3);
+        else
+            BindText(s, 3, noticeTime(n));
+        BindText(s, 4, noticeTime(n));
+    };
     bench::BulkInsert(path, QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, HOSPNUM, NoticeDate, OrderedDate, UserID, "
                                            "RECORDSTATUS, Remarks) VALUES (?, ?, ?, ?, ?, 'F', ?)"),
                       kNotices, [&](sqlite3_stmt* s, int n) {
-                          BindText(s, 1, Number("", n));
-                          BindText(s, 2, Number("H", n));
-                          if (n % 10 == 0)
-                              sqlite3_bind_null(s, 3);
-                          else
-                              BindText(s, 3, noticeTime(n));
-                          BindText(s, 4, noticeTime(n));
+                          bindNotice(s, n);
                           BindText(s, 5, "WARDRN");
                           BindText(s, 6, "MAY GO HOME");
                       });
     bench::BulkInsert(path, QStringLiteral("INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, HospNum, NoticeDate, UserID, ClearDate, "
                                            "ClearRemarks) VALUES (?, ?, ?, 'ERNURSE', ?, 'CLEARED')"),
-                      kNotices / 4, [&](sqlite3_stmt* s, int i) {
-                          const int n = i * 4;
-                          BindText(s, 1, Number("", n));
-                          BindText(s, 2, Number("H", n));
-                          if (n % 10 == 0)
-                              sqlite3_bind_null(s, 3);
-                          else
-                              BindText(s, 3, noticeTime(n));
-                          BindText(s, 4, noticeTime(n));
-                      });
+                      kNotices / 4, [&](sqlite3_stmt* s, int i) { bindNotice(s, i * 4); });
 }
 
 // The list procedure's statement, as the embedded server sends it.
