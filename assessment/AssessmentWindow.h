@@ -32,7 +32,7 @@ struct AssessmentKind {
 // their events, the department list, the load, the buttons, the list of assessments entered, the steps of
 // a save and of a reprint, and the item column's look-up by the kind of item. Each window is a window class
 // of its own (the cash and walk-in ones modeless, the clinical one modal) deriving from this, and gives
-// its grid's policy, its kind, and what its Part gives it alone through the hooks below.
+// its grid's policy, its kind, and what it does alone through the hooks below.
 class AssessmentWindow : public AssessmentControls {
 public:
     virtual ~AssessmentWindow();

@@ -20,6 +20,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/lists/GridBinding.h"
+#include "platform/ui/ColumnWidths.h"
 #include "platform/ui/FormConstants.h"
 
 namespace chart {
@@ -130,26 +131,6 @@ void ApplyRequestWidths(QTableWidget& grid, bool pending)
     modGlobals::SetColumnWidthsInTwips(grid, RequestWidths(grid.viewport()->width() * kTwipsPerPixel, column0.toInt(), pending));
 }
 
-class WidthFollower : public QObject {
-public:
-    WidthFollower(QTableWidget& grid, bool pending) : QObject(&grid), grid_(grid), pending_(pending)
-    {
-        grid.viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize && watched == grid_.viewport())
-            ApplyRequestWidths(grid_, pending_);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTableWidget& grid_;
-    bool pending_;
-};
-
 // Sets the request columns' shares of the grid's width, and keeps them so as the width changes.
 void SetRequestWidths(QTableWidget& grid, int column0, bool pending)
 {
@@ -202,7 +183,8 @@ void frmFinal::CreateRequestStatusArea(QWidget& page, QGridLayout& layout)
         connect(imgRequest[std::size_t(i + 1)], &QPushButton::clicked, this, [this, i] { imgRequest_Click(i + 1); });
         connect(mshflexProcessed[std::size_t(i)], &QTableWidget::cellDoubleClicked, this,
                 [this, i](int row, int) { mshflexProcessed_DblClick(i, row); });
-        new WidthFollower(*mshflexProcessed[std::size_t(i)], i == kStatusPendingGrid);
+        QTableWidget& grid = *mshflexProcessed[std::size_t(i)];
+        modGlobals::WhenSized(*grid.viewport(), [&grid, pending = i == kStatusPendingGrid] { ApplyRequestWidths(grid, pending); });
     }
     connect(mshflexProcessed[kStatusPendingGrid], &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (column == 0)

@@ -1,5 +1,4 @@
 // The list of posted medicines' controls and layout.
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,35 +6,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "medication/returns/PatientHeaderFrame.h"
 #include "medication/returns/frmListPosted.h"
+#include "platform/ui/ColumnWidths.h"
 #include "platform/ui/FormConstants.h"
-
-namespace {
-
-// Calls back whenever the watched widget is shown or takes a new size.
-class ListPostedSizeWatcher : public QObject {
-public:
-    ListPostedSizeWatcher(QWidget* watched, std::function<void()> sized) : QObject(watched), sized_(std::move(sized))
-    {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            sized_();
-        return false;
-    }
-
-private:
-    std::function<void()> sized_;
-};
-
-}  // namespace
 
 void frmListPosted::SizeColumns()
 {
@@ -71,7 +46,7 @@ void frmListPosted::LayOut()
     flexMSHList->installEventFilter(this);
     header.firstCaption->setBuddy(flexMSHList);  // "&Admission No.": Alt+A goes to the list
     (new QVBoxLayout(fraList))->addWidget(flexMSHList);
-    new ListPostedSizeWatcher(flexMSHList, [this] { SizeColumns(); });
+    modGlobals::WhenSized(*flexMSHList, [this] { SizeColumns(); });
 
     auto* totals = new QHBoxLayout;
     const auto total = [&](const char* name, const char* caption) {

@@ -1,5 +1,6 @@
 #include "platform/ui/ColumnWidths.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -37,6 +38,26 @@ private:
     mutable QHash<QString, QSize> sizes_;
 };
 
+// Calls back whenever the watched widget is shown or takes a new size.
+class SizeWatcher : public QObject {
+public:
+    SizeWatcher(QWidget& watched, std::function<void()> sized) : QObject(&watched), sized_(std::move(sized))
+    {
+        watched.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            sized_();
+        return false;
+    }
+
+private:
+    std::function<void()> sized_;
+};
+
 // Sizes the columns given to their contents; widenOnly keeps a column that was wider as it was.
 void SizeToContents(QTableView& grid, int firstColumn, int columns, bool widenOnly)
 {
@@ -70,6 +91,11 @@ void WidenToContents(QTableView& grid, int firstColumn, int columns)
 void FitToContents(QTableView& grid)
 {
     SizeToContents(grid, 0, grid.model() ? grid.model()->columnCount() : 0, false);
+}
+
+void WhenSized(QWidget& widget, std::function<void()> sized)
+{
+    new SizeWatcher(widget, std::move(sized));
 }
 
 }  // namespace modGlobals

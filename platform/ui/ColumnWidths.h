@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 
 class QTableView;
+class QWidget;
 
 // A list grid's columns sized to what they show: the heading and the texts of the first rows (a screenful
 // and more), never every row of a long list.
@@ -13,5 +15,9 @@ void WidenToContents(QTableView& grid, int firstColumn, int columns);
 // Sets every shown column to the width of its heading or the widest text of its first rows, narrower or
 // wider than it was.
 void FitToContents(QTableView& grid);
+
+// Runs `sized` whenever the widget is shown or takes a new size, for as long as it lives: a grid whose columns
+// are shares of its width has its width only once the layout has placed it.
+void WhenSized(QWidget& widget, std::function<void()> sized);
 
 }  // namespace modGlobals
