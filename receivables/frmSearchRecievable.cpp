@@ -140,7 +140,8 @@ void frmSearchRecievable::SetUpReceivableSearchGrid()
 
 void frmSearchRecievable::SearchReceivablePatients()
 {
-    lblRecNum->clear();
+    // The record number is emptied where no rows come; rows found set it anew. Nothing is drawn while the
+    // search runs, so emptying it first only had it drawn again when it showed what it had shown before.
     MSHFlexList->setEnabled(true);
     const bool inPatients = optPatientType[0]->isChecked();
     session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
@@ -152,10 +153,12 @@ void frmSearchRecievable::SearchReceivablePatients()
                                         txtSearch[1]->text(), txtSearch[2]->text());
     } catch (...) {
         LayOutGrid();
+        lblRecNum->clear();
         throw;
     }
     if (rows.IsEmpty()) {
         LayOutGrid();
+        lblRecNum->clear();
         MSHFlexList->setEnabled(false);
     } else {
         modGlobals::ProgressSteps progress(*ProgressBar1, rows.RecordCount());
@@ -179,9 +182,11 @@ void frmSearchRecievable::MarkCashBasisPatients()
     // Every colour is set at once when all are known, so the grid is drawn once, not row by row.
     std::vector<QColor> colours;
     colours.reserve(size_t(rows_->DataRows()));
+    // The billing date is looked at as stored: only whether it is there counts, and the form the grid
+    // shows it in is empty exactly when the stored text is.
     for (int row = 0; row < rows_->DataRows(); ++row)
-        colours.push_back(!rows_->Text(row, BillingDate).trimmed().isEmpty() ? kBilled
-                          : data::IsCashBasisAccount(session::Db(), rows_->Text(row, AdmissionNumber).trimmed(), patientType)
+        colours.push_back(!rows_->Stored(row, BillingDate).trimmed().isEmpty() ? kBilled
+                          : data::IsCashBasisAccount(session::Db(), rows_->Stored(row, AdmissionNumber).trimmed(), patientType)
                               ? kCashBasis
                               : plain);
     rows_->SetColours(std::move(colours));

@@ -16,6 +16,8 @@
 
 #include "components/KeyFilter.h"
 
+#include "platform/ui/FormConstants.h"
+#include "platform/ui/KeptHeaderView.h"
 #include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/ListCellDelegate.h"
@@ -45,6 +47,40 @@ QPixmap Image4()
     }
     return tile;
 }
+
+// A place in the status row for a control that changes at every search (a label's text, the bar shown and
+// hidden). Such a change asks the whole window to be laid out again, which measures every control of the
+// window anew and took longer than filling the grid; the place passes the request on only when the
+// control asks for another size, and keeps the control's room while it is hidden.
+class StatusPlace : public QWidget {
+public:
+    StatusPlace(QWidget* held, QWidget* parent) : QWidget(parent), held_(held)
+    {
+        held->setParent(this);
+        setSizePolicy(held->sizePolicy());
+        setMinimumSize(held->minimumSize());
+        setMaximumSize(held->maximumSize());
+    }
+    // As the control asks now; what the layout was told is kept to see a change.
+    QSize sizeHint() const override { return hint_ = held_->sizeHint(); }
+    QSize minimumSizeHint() const override { return minimumHint_ = held_->minimumSizeHint(); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A hidden control keeps its room; it asks again when it is shown.
+        if (event->type() == QEvent::LayoutRequest && !held_->isHidden() &&
+            (held_->sizeHint() != hint_ || held_->minimumSizeHint() != minimumHint_))
+            updateGeometry();
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent*) override { held_->setGeometry(rect()); }
+
+private:
+    QWidget* held_;
+    mutable QSize hint_;
+    mutable QSize minimumHint_;
+};
 
 QLabel* LegendBox(const QColor& colour, QWidget* parent)
 {
@@ -96,6 +132,8 @@ void frmSearchRecievable::CreateControls()
     left->addStretch(1);
 
     MSHFlexList = modGlobals::NewListView(this, QStringLiteral("MSHFlexList"));
+    // Every search binds the grid anew under the same headings: the header shows its kept drawing.
+    ui::KeepHeaderDrawing(*MSHFlexList);
     rows_ = new ReceivableSearchRows(MSHFlexList);
     MSHFlexList->setModel(rows_);
     MSHFlexList->installEventFilter(this);
@@ -116,11 +154,6 @@ void frmSearchRecievable::CreateControls()
     lblMessage->setMinimumWidth(80);
     ProgressBar1 = Named(new QProgressBar(this), QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    // The status row keeps its place while the bar comes and goes, so a search does not lay out and
-    // repaint the whole window twice.
-    QSizePolicy keepPlace = ProgressBar1->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    ProgressBar1->setSizePolicy(keepPlace);
     ProgressBar1->hide();
     Label1[0] = Named(new QLabel(QStringLiteral("LEGEND:"), this), QStringLiteral("Label1_0"));
     Label1[1] = Named(new QLabel(QStringLiteral("Cash Basis Patient"), this), QStringLiteral("Label1_1"));
@@ -128,9 +161,9 @@ void frmSearchRecievable::CreateControls()
 
     auto* status = new QHBoxLayout;
     status->addWidget(lblRecNumCaption);
-    status->addWidget(lblRecNum);
-    status->addWidget(lblMessage);
-    status->addWidget(ProgressBar1, 1);
+    status->addWidget(new StatusPlace(lblRecNum, this));
+    status->addWidget(new StatusPlace(lblMessage, this));
+    status->addWidget(new StatusPlace(ProgressBar1, this), 1);
     status->addSpacing(16);
     status->addWidget(Label1[0]);
     status->addWidget(LegendBox(QColor(0, 0, 0xFF), this));
@@ -187,7 +220,14 @@ void frmSearchRecievable::LayOutGrid()
 void frmSearchRecievable::SetColumnWidths()
 {
     const int w = qRound(MSHFlexList->width() * 15 / 13.0 + 350);
-    modGlobals::SetColumnWidthsInTwips(*MSHFlexList, {1, w, w, 4 * w, w + 1050, w + 1050, w + 1050});
+    const QList<int> twips{1, w, w, 4 * w, w + 1050, w + 1050, w + 1050};
+    // Every search asks for the widths the grid mostly has already; setting them anew still had the header
+    // measure its sections each time.
+    for (int column = 0; column < twips.size(); ++column)
+        if (MSHFlexList->columnWidth(column) != twips[column] / ui::kTwipsPerPixel) {
+            modGlobals::SetColumnWidthsInTwips(*MSHFlexList, twips);
+            return;
+        }
 }
 
 // The grid has its width only once the window is laid out on the screen; the first load's widths follow it.

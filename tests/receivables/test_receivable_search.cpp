@@ -1,9 +1,11 @@
 // The receivable search behind Receivable Update's "Search Patient": the search and its colours, the
 // handlers of its boxes and patient type, the pick of an account as one table, and its unloading.
+#include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -278,9 +280,34 @@ TEST_F(ReceivableSearchTest, AFailingSearchIsReported)
     ASSERT_EQ(BoxTexts().size(), 1);
     EXPECT_TRUE(BoxTexts()[0].startsWith(FailingStatements::Text())) << BoxTexts()[0].toStdString();
     EXPECT_EQ(w.lblMessage->text(), "");
+    EXPECT_EQ(w.lblRecNum->text(), "");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Rows(), 2);
     EXPECT_EQ(w.TextMatrix(1, frmSearchRecievable::HospitalNumber), "");
+}
+
+// The status row keeps its layout while its texts and the bar change at every search, and still makes room
+// for a text longer than the room it had.
+TEST_F(ReceivableSearchTest, TheStatusRowMakesRoomForWhatItShows)
+{
+    frmSearchRecievable& w = Search("REY");
+    QApplication::processEvents();
+    const auto legendAt = [&w] { return w.Label1[0]->mapTo(&w, QPoint()); };
+    const QPoint legend = legendAt();
+    w.ProgressBar1->show();
+    QApplication::processEvents();
+    EXPECT_EQ(legendAt(), legend) << "the bar shown";
+    EXPECT_GT(w.ProgressBar1->width(), 0);
+    w.ProgressBar1->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(legendAt(), legend) << "the bar hidden";
+
+    const int room = w.lblRecNum->width();
+    w.lblRecNum->setText(QStringLiteral("123456  out of  1234567 (of 1234567)"));
+    ASSERT_GT(w.lblRecNum->sizeHint().width(), room);
+    for (int i = 0; i < 3; ++i)  // the label's request, then the window's layout
+        QApplication::processEvents();
+    EXPECT_GE(w.lblRecNum->width(), w.lblRecNum->sizeHint().width());
 }
 
 // Receivable Update's "Search Patient" shows this window modally and keeps it, hidden, until it unloads it.
