@@ -98,7 +98,11 @@ QString frmHBPSCaseRate::PackageOfCodes(const QString& icd, const QString& rvs)
 FeeSplit frmHBPSCaseRate::CaseRateFees(const QString& package, int caseType)
 {
     // Both shares come from the one package row.
-    const std::optional<PackageFigures> figures = data::ReadPackage(session::Db(), package);
+    return CaseRateFees(data::ReadPackage(session::Db(), package), caseType);
+}
+
+FeeSplit frmHBPSCaseRate::CaseRateFees(const std::optional<PackageFigures>& figures, int caseType)
+{
     const FeeSplit split = SplitPackage(figures ? &*figures : nullptr, caseType);
     return {PlainFeeShown(split.HospitalFee), PlainFeeShown(split.ProfessionalFee)};
 }
