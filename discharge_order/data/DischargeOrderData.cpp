@@ -1,5 +1,7 @@
 #include "discharge_order/data/DischargeOrderData.h"
 
+#include <algorithm>
+
 #include "platform/db/Connection.h"
 #include "discharge_order/data/QueryHelpers.h"
 #include "platform/db/DbError.h"
@@ -228,10 +230,23 @@ db::Recordset AllSavedFees(db::Connection& conn, const QString& idNum)
                      {idNum});
 }
 
-QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, const QList<AdmissionDoctorColumn>& columns)
+namespace {
+
+// The statement that reads the admission's doctors by the given columns, made once for the columns a site
+// uses: every opening of the order asks it again with the same columns.
+const QString& AdmissionDoctorsStatement(const QList<AdmissionDoctorColumn>& columns)
 {
+    thread_local QList<AdmissionDoctorColumn> madeFor;
+    thread_local QString sql;
+    const auto sameColumn = [](const AdmissionDoctorColumn& a, const AdmissionDoctorColumn& b) {
+        return a.Code == b.Code && a.NameAlias == b.NameAlias;
+    };
+    const bool same = !sql.isEmpty() && madeFor.size() == columns.size() &&
+                      (madeFor.constData() == columns.constData() || std::equal(columns.begin(), columns.end(), madeFor.begin(), sameColumn));
+    if (same)
+        return sql;
     // The column names come from the fixed list of the admission's doctor columns, never from input.
-    QString sql = QStringLiteral("SELECT ");
+    sql = QStringLiteral("SELECT ");
     for (const AdmissionDoctorColumn& column : columns) {
         if (&column != &columns.front())
             sql += QStringLiteral(", ");
@@ -239,6 +254,15 @@ QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, co
                column.Code + QStringLiteral(") AS ") + column.NameAlias;
     }
     sql += QStringLiteral(" FROM Patient_Data..tbpatient P WHERE P.IDNum = ?");
+    madeFor = columns;
+    return sql;
+}
+
+}  // namespace
+
+QList<DoctorRef> AdmissionDoctors(db::Connection& conn, const QString& idNum, const QList<AdmissionDoctorColumn>& columns)
+{
+    const QString& sql = AdmissionDoctorsStatement(columns);
     const db::Recordset rs = conn.Open(sql, {idNum});
     QList<DoctorRef> doctors;
     if (rs.Eof())

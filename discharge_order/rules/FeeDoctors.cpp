@@ -77,7 +77,9 @@ std::array<FeeGridPlan, 3> PlanFeeDoctors(const FeeGridCodes& codes, const QList
     return plans;
 }
 
-QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bool has3rd4thFields, bool fiveReferring)
+namespace {
+
+QList<AdmissionDoctorColumn> MakeAdmissionDoctorColumns(bool moreThanFiveDoctors, bool has3rd4thFields, bool fiveReferring)
 {
     // The third and fourth attending columns hold doctors only where the site keeps them; elsewhere the
     // count goes on from the fifth.
@@ -103,6 +105,20 @@ QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bo
     if (!referringFirst)
         columns.append({QStringLiteral("ReferringDr"), QStringLiteral("RefDRName")});
     return columns;
+}
+
+}  // namespace
+
+QList<AdmissionDoctorColumn> AdmissionDoctorColumns(bool moreThanFiveDoctors, bool has3rd4thFields, bool fiveReferring)
+{
+    // Every opening of the order asks for its site's columns: each of the eight lists is made once.
+    static const std::array<QList<AdmissionDoctorColumn>, 8> lists = [] {
+        std::array<QList<AdmissionDoctorColumn>, 8> made;
+        for (int flags = 0; flags < 8; ++flags)
+            made[size_t(flags)] = MakeAdmissionDoctorColumns(flags & 1, flags & 2, flags & 4);
+        return made;
+    }();
+    return lists[size_t((moreThanFiveDoctors ? 1 : 0) | (has3rd4thFields ? 2 : 0) | (fiveReferring ? 4 : 0))];
 }
 
 QColor RoleColour(qint64 value)

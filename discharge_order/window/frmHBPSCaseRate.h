@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <array>
+#include <optional>
 
 #include "discharge_order/rules/CaseRateFigures.h"
 #include "discharge_order/rules/CaseRateTagging.h"
@@ -272,6 +273,8 @@ private:
     static QString PackageOfCodes(const QString& icd, const QString& rvs);
     // A package's fees for a case type (1, 2) as the diagnoses grid shows them ("#,###").
     static discharge_order::FeeSplit CaseRateFees(const QString& package, int caseType);
+    // The same from a package row already read.
+    static discharge_order::FeeSplit CaseRateFees(const std::optional<discharge_order::PackageFigures>& figures, int caseType);
     void ShowRowFees(int row, const discharge_order::FeeSplit& fees);
     void ShowCaseRateName(int row, const QString& name);
     void TagRow(int row, discharge_order::TagChoice choice);

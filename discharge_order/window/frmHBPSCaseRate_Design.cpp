@@ -92,6 +92,9 @@ void frmHBPSCaseRate::Design()
     dtpBill->setObjectName(QStringLiteral("dtpBill"));
     dtpBill->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     dtpBill->setCalendarPopup(true);
+    // Every opening sets the bill's date and time; given one now, the picker has laid out a text of its
+    // form before, and an opening only lays out the new one.
+    dtpBill->setDateTime(QDateTime::currentDateTime());
     info->addWidget(Caption(QStringLiteral("Date Ordered"), fraDcrInfo), 0, 0);
     info->addWidget(dtpOrder, 0, 1);
     info->addWidget(Caption(QStringLiteral("Time Ordered"), fraDcrInfo), 1, 0);

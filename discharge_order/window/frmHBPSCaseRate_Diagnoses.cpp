@@ -69,9 +69,13 @@ void frmHBPSCaseRate::EnsureICDRow(int row)
         tags_.append(CaseRateTag::None);
     if (before >= mshflxICD->rowCount())
         return;
+    // Each new cell is a copy of one untagged cell, made once, instead of a cell made and then coloured.
+    QTableWidgetItem untagged;
+    untagged.setBackground(TagColour(CaseRateTag::None));
     const modGlobals::GridBatch batch(*mshflxICD);
     for (int added = before; added < mshflxICD->rowCount(); ++added)
-        SetTag(added, CaseRateTag::None);
+        for (int column = 0; column < mshflxICD->columnCount(); ++column)
+            mshflxICD->setItem(added, column, untagged.clone());
 }
 
 void frmHBPSCaseRate::ShowCaseRateName(int row, const QString& name)
@@ -98,7 +102,11 @@ QString frmHBPSCaseRate::PackageOfCodes(const QString& icd, const QString& rvs)
 FeeSplit frmHBPSCaseRate::CaseRateFees(const QString& package, int caseType)
 {
     // Both shares come from the one package row.
-    const std::optional<PackageFigures> figures = data::ReadPackage(session::Db(), package);
+    return CaseRateFees(data::ReadPackage(session::Db(), package), caseType);
+}
+
+FeeSplit frmHBPSCaseRate::CaseRateFees(const std::optional<PackageFigures>& figures, int caseType)
+{
     const FeeSplit split = SplitPackage(figures ? &*figures : nullptr, caseType);
     return {PlainFeeShown(split.HospitalFee), PlainFeeShown(split.ProfessionalFee)};
 }

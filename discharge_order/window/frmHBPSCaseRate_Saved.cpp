@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <vector>
 
+#include "discharge_order/data/CaseRateLookups.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
@@ -97,7 +98,9 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
     const auto saved = data::SavedCodedRowOf(conn, IdNum(), icd, rvs);
     if (!saved)
         return read;
-    QString shownRVS = rowRVS, pairedPackage;
+    QString shownRVS = rowRVS;
+    // The paired operation's package row gives both case types' fees: it is read once.
+    std::optional<PackageFigures> pairedFigures;
     // A diagnosis's stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
     if (rvs.isEmpty() && !saved->RVS.isEmpty()) {
         if (!RVSInOperationGrid(saved->RVS))
@@ -109,15 +112,16 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
             read.description = data::GetRVSDescription(conn, saved->RVS);
         read.unit = data::GetRVSUnit(conn, saved->RVS);
         // The operation's package names the case rate and gives both case types' fees: it is looked up once.
-        pairedPackage = PackageOfCodes(icd, saved->RVS);
+        const QString pairedPackage = PackageOfCodes(icd, saved->RVS);
         read.caseRateName = data::GetPackageName(conn, pairedPackage);
-        read.fees[0] = CaseRateFees(pairedPackage, 1);
+        pairedFigures = data::ReadPackage(conn, pairedPackage);
+        read.fees[0] = CaseRateFees(pairedFigures, 1);
         shownRVS = saved->RVS;
     }
     read.found = true;
     read.tag = TagOfCaseType(saved->CaseType);
     if (read.tag == CaseRateTag::Second)
-        read.fees[1] = CaseRateFees(read.paired ? pairedPackage : PackageOfCodes(icd, shownRVS), 2);
+        read.fees[1] = read.paired ? CaseRateFees(pairedFigures, 2) : CaseRateFees(PackageOfCodes(icd, shownRVS), 2);
     return read;
 }
 

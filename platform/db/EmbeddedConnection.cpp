@@ -490,9 +490,17 @@ private:
         QVarLengthArray<QVariant, 48> bound;
         QVarLengthArray<QByteArray, 48> texts;
         for (int k = 0; k < step.params.size(); ++k) {
-            bound.append(ToBound(params[step.params[k]]));
+            const QVariant& value = params[step.params[k]];
             texts.append(QByteArray());
-            BindValue(statement, k + 1, bound.back(), texts.back());
+            // Only a date or time is bound in another form than it comes in (the store's text): every other
+            // value binds as it stands, without a copy.
+            const int type = value.typeId();
+            if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime) {
+                bound.append(ToBound(value));
+                BindValue(statement, k + 1, bound.back(), texts.back());
+            } else {
+                BindValue(statement, k + 1, value, texts.back());
+            }
         }
         CountStatement();
         const int stepped = sqlite3_step(statement);

@@ -88,8 +88,15 @@ std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, c
 
 std::shared_ptr<PreparedBatch> PreparedStatements::Kept(const QString& batch, const QString& currentDatabase)
 {
+    Recent& recent = recent_[RecentSlot(batch)];
+    if (recent.prepared && recent.batch.constData() == batch.constData() && recent.batch.size() == batch.size() &&
+        recent.database == currentDatabase)
+        return recent.prepared;
     std::shared_ptr<PreparedBatch>* kept = batches_.Find(Key{batch, currentDatabase});
-    return kept ? *kept : nullptr;
+    if (!kept)
+        return nullptr;
+    recent = {batch, currentDatabase, *kept};
+    return *kept;
 }
 
 KeptStatement& PreparedStatements::Fixed(const QString& sql)
@@ -103,6 +110,7 @@ KeptStatement& PreparedStatements::Fixed(const QString& sql)
 void PreparedStatements::Clear()
 {
     batches_.Clear();
+    recent_ = {};
     fixed_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -68,7 +69,11 @@ public:
     KeptStatement& Fixed(const QString& sql);
 
     // Forgets every translation and query of a batch; the batches running now keep theirs to the end.
-    void SchemaChanged() { batches_.Clear(); }
+    void SchemaChanged()
+    {
+        batches_.Clear();
+        recent_ = {};
+    }
     // Drops every query; the connection closes after.
     void Clear();
 
@@ -103,6 +108,21 @@ private:
         return qHashMulti(seed, batch.size(), batch.first(kEnd), batch.last(kEnd), key.database);
     }
 
+    // The batches last found, by where their text lies: nearly every statement is a literal of the program,
+    // asked again and again in the same text, which is then known without hashing or comparing it. An entry
+    // holds its text, so the text it was found by cannot change or be freed while it is here; it may keep a
+    // batch the cache above has since dropped, a few at most.
+    struct Recent {
+        QString batch;
+        QString database;
+        std::shared_ptr<PreparedBatch> prepared;
+    };
+    static constexpr size_t kRecent = 64;
+    static size_t RecentSlot(const QString& batch)
+    {
+        return size_t((quintptr(batch.constData()) >> 4) ^ quintptr(batch.size())) % kRecent;
+    }
+    std::array<Recent, kRecent> recent_;
     LruCache<Key, std::shared_ptr<PreparedBatch>> batches_{256};
     QHash<QString, std::shared_ptr<KeptStatement>> fixed_;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -27,36 +28,46 @@ private:
     std::vector<int> slots_;  // open addressing: a column's position, or -1
 };
 
-// The values of a result, row after row, kept in blocks of a fixed size: one array of them all would be
-// moved and mapped anew each time it grew, which costs more than the reading on a long list.
+// The values of a result, row after row: the first few in the object itself (most results are a row or a
+// few short ones, which then take no memory of their own), the rest in blocks of a fixed size, since one
+// array of them all would be moved and mapped anew each time it grew, which costs more than the reading on
+// a long list.
 class RowValues {
 public:
     // Room for the first values at once (a row, say); later blocks grow as they fill.
-    explicit RowValues(qsizetype first = 0)
-    {
-        if (first > 0) {
-            blocks_.emplace_back();
-            blocks_.back().reserve(size_t(std::min(first, kBlockSize)));
-        }
-    }
+    explicit RowValues(qsizetype first = 0) : firstBlock_(std::max<qsizetype>(first - kInline, 0)) {}
     void Append(QVariant value)
     {
-        if ((size_ & kBlockMask) == 0 && size_t(size_ >> kBlockBits) == blocks_.size()) {
-            // A block after the first is filled whole (the first may hold a short result).
+        if (size_ < kInline) {
+            inline_.append(std::move(value));
+            ++size_;
+            return;
+        }
+        const qsizetype index = size_ - kInline;
+        if ((index & kBlockMask) == 0 && size_t(index >> kBlockBits) == blocks_.size()) {
+            // The first block takes what the caller foresaw; a block after it is filled whole.
             blocks_.emplace_back();
-            if (size_ > 0)
-                blocks_.back().reserve(size_t(kBlockSize));
+            blocks_.back().reserve(size_t(index > 0 ? kBlockSize : std::clamp<qsizetype>(firstBlock_, 1, kBlockSize)));
         }
         blocks_.back().push_back(std::move(value));
         ++size_;
     }
-    const QVariant& operator[](qsizetype index) const { return blocks_[size_t(index >> kBlockBits)][size_t(index & kBlockMask)]; }
+    const QVariant& operator[](qsizetype index) const
+    {
+        if (index < kInline)
+            return inline_[index];
+        index -= kInline;
+        return blocks_[size_t(index >> kBlockBits)][size_t(index & kBlockMask)];
+    }
     qsizetype Size() const { return size_; }
 
 private:
+    static constexpr qsizetype kInline = 16;
     static constexpr int kBlockBits = 11;  // 2048 values, well below the size the C library maps apart
     static constexpr qsizetype kBlockSize = qsizetype(1) << kBlockBits;
     static constexpr qsizetype kBlockMask = kBlockSize - 1;
+    QVarLengthArray<QVariant, kInline> inline_;
+    qsizetype firstBlock_ = 0;  // the values foreseen beyond the inline ones
     std::vector<std::vector<QVariant>> blocks_;
     qsizetype size_ = 0;
 };

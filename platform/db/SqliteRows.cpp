@@ -30,6 +30,20 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
             sqlite3_bind_text(statement, index, "", 0, SQLITE_STATIC);
             return;
         }
+        // A short ASCII text (a code, a name: nearly every value) is copied by SQLite from a buffer here,
+        // into memory it keeps for the purpose, rather than made a text of its own first.
+        constexpr qsizetype kShort = 128;
+        if (string->size() <= kShort) {
+            char ascii[kShort];
+            const QChar* chars = string->constData();
+            qsizetype i = 0;
+            for (; i < string->size() && chars[i].unicode() < 0x80; ++i)
+                ascii[i] = char(chars[i].unicode());
+            if (i == string->size()) {
+                sqlite3_bind_text(statement, index, ascii, int(i), SQLITE_TRANSIENT);
+                return;
+            }
+        }
         text = string->toUtf8();
         sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
         return;

@@ -92,6 +92,13 @@ TEST_F(ConnectionTest, BoundValuesComeBackAsTheKindTheServerKeptThemAs)
         {"bytes", QVariant(QByteArray::fromHex("000178")), false, QMetaType::QByteArray, QByteArray::fromHex("000178")},
         {"date", QVariant(QDate(2026, 12, 14)), false, QMetaType::QString, QStringLiteral("2026-12-14 00:00:00")},
         {"no date", QVariant(QDateTime()), true, QMetaType::QString, {}},
+        // Short texts of plain letters are bound from a buffer of their own; longer ones, or any other
+        // letter, as text made for them.
+        {"short code", QVariant(QStringLiteral("BD18")), false, QMetaType::QString, QStringLiteral("BD18")},
+        {"plain text at the buffer's length", QVariant(QString(128, u'A')), false, QMetaType::QString, QString(128, u'A')},
+        {"plain text past the buffer's length", QVariant(QString(129, u'B')), false, QMetaType::QString, QString(129, u'B')},
+        {"short text ending beyond Latin", QVariant(QString(127, u'C') + u'ñ'), false, QMetaType::QString, QString(127, u'C') + u'ñ'},
+        {"null number", QVariant(QMetaType::fromType<int>()), true, QMetaType::QString, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,6 +144,26 @@ TEST_F(ConnectionTest, RepeatedTextsDownAColumnReadBackAsStored)
                 EXPECT_EQ(value, stored);
             }
         }
+}
+
+// A result's values read back in order at every size: the few kept in the result itself, the blocks after
+// them and the edges between, whatever room was foreseen.
+TEST(RecordsetTest, EveryValueOfAResultOfAnySizeReadsBackInItsPlace)
+{
+    const auto fields = std::make_shared<const db::FieldNames>(QStringList{QStringLiteral("N")});
+    for (const qsizetype count : {0, 1, 15, 16, 17, 2063, 2064, 2065, 4112, 4113, 6000}) {
+        for (const qsizetype foreseen : {qsizetype(0), qsizetype(1), count}) {
+            SCOPED_TRACE(QStringLiteral("%1 values, %2 foreseen").arg(count).arg(foreseen).toStdString());
+            db::RowValues values(foreseen);
+            for (qsizetype i = 0; i < count; ++i)
+                values.Append(i % 2 ? QVariant(qint64(i)) : QVariant(QString::number(i)));
+            ASSERT_EQ(values.Size(), count);
+            db::Recordset rs(fields, std::move(values));
+            ASSERT_EQ(rs.RecordCount(), count);
+            for (qsizetype i = 0; i < count; ++i, rs.MoveNext())
+                ASSERT_EQ(rs.Number(0), double(i));
+        }
+    }
 }
 
 TEST(RecordsetTest, EachNameFindsItsFieldAmongManyInAnyCaseAndARepeatedNameItsFirst)

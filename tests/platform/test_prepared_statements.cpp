@@ -108,6 +108,18 @@ TEST_F(PreparedStatementsTest, TransactionsAndFailuresLeaveKeptStatementsReusabl
     EXPECT_EQ(other->Execute(insert, {"9Z"}), 1);
 }
 
+// A statement is known again by where its text lies only while that text is the same: a text changed in
+// place after it ran runs as it now reads, each time.
+TEST_F(PreparedStatementsTest, AStatementsTextChangedInPlaceRunsAsItNowReads)
+{
+    QString sql = QString::fromLatin1("SELECT 'A' AS Letter");
+    for (const char16_t letter : {u'A', u'B', u'C', u'B', u'A'}) {
+        sql[8] = QChar(letter);
+        EXPECT_EQ(First(Db(), sql), QString(QChar(letter)));
+        EXPECT_EQ(First(Db(), sql), QString(QChar(letter)));
+    }
+}
+
 TEST(PreparedStatementsRulesTest, StatementsThatChangeTheSchemaAreKnownByTheirFirstWord)
 {
     EXPECT_TRUE(db::PreparedStatements::ChangesSchema(QStringLiteral("CREATE TABLE x (a)")));

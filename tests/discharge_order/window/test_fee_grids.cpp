@@ -110,6 +110,31 @@ TEST_F(FeeGridTest, AdmissionAndVisitDoctorsEachListedOnce)
     }
 }
 
+// The admission's doctor columns read are the ones the site's switches name at each opening, whichever
+// set the opening before it read: the third and fourth attending doctors only where the site keeps them,
+// the sixth on only where more than five are taken.
+TEST_F(FeeGridTest, TheAdmissionsDoctorColumnsFollowTheSwitchesFromOneOpeningToTheNext)
+{
+    SetSwitch("HideCaseRateOptions", "1");
+    Admit({{"AttendingDr1", "D101"}, {"AttendingDr3", "D102"}, {"AttendingDr5", "D103"}, {"AttendingDr6", "D104"}});
+    const struct {
+        const char* moreThanFive;
+        const char* has3rd4th;
+        QStringList others;
+    } cases[] = {
+        {"0", "0", {"D101|REYES, ANA B|", "D103|CRUZ, ANA B|", "D104|TAN, ANA B|"}},
+        {"0", "1", {"D101|REYES, ANA B|", "D102|LIM, ANA B|", "D103|CRUZ, ANA B|"}},
+        {"1", "1", {"D101|REYES, ANA B|", "D102|LIM, ANA B|", "D103|CRUZ, ANA B|", "D104|TAN, ANA B|"}},
+        {"0", "0", {"D101|REYES, ANA B|", "D103|CRUZ, ANA B|", "D104|TAN, ANA B|"}},
+    };
+    for (const auto& c : cases) {
+        SetSwitch("NurseHBPSMoreThan5Dr", c.moreThanFive);
+        SetSwitch("NurseHas3rd4thDxFields", c.has3rd4th);
+        Open();
+        EXPECT_EQ(GridRows(*W().mshflxPF), c.others) << c.moreThanFive << c.has3rd4th;
+    }
+}
+
 // A list longer than thirty doctors grows: no doctor is written over another.
 TEST_F(FeeGridTest, LongListGrowsWithoutOverwriting)
 {
