@@ -137,3 +137,150 @@ bool RegistrationWindowSave::Save()
 }
 
 }  // namespace bench
+
+namespace bench {
+
+namespace {
+
+enum FloorStatement {
+    kDuplicate, kClock, kCivilStatus, kNationality, kReligion, kZipCode, kService, kDoctor, kChiefComplaint,
+    kDrawCounter, kHospNumTaken, kTown, kInsertMaster, kPatientType, kInsertVisit, kInsertHistory, kInsertERMaster,
+    kOtherInfo, kPhilhealth, kDeleteDependents, kInsertDependent, kNewerColumns, kExtraMaster2, kExtraMaster,
+    kExtraVisit, kExtraEmergencyLevel, kExtraMedications, kExtraVitals, kExtraPwd, kFee, kDrawSlip, kSlipUsed,
+    kInsertCharge, kStationLog
+};
+
+// In the order of FloorStatement.
+constexpr const char* kFloorStatements[] = {
+    "SELECT TOP 1 1 FROM PATIENT_DATA..tbMaster WHERE LastName = ? AND FirstName = ? AND MiddleName = ? "
+    "AND CONVERT(DATE, BirthDate) = CONVERT(DATE, ?)",
+    "select GETDATE() AS Tdate",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbCoCivilStatus WHERE CivilStatusID = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbCoNationality WHERE NationalityID = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbCoReligion WHERE ReligionID = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbcoservice WHERE ServiceID = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?",
+    "SELECT TOP 1 1 FROM BUILD_FILE..tbcoChiefComplaint WHERE ChiefComplaintID = ?",
+    "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
+    "SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
+    "SELECT Town, Province FROM BUILD_FILE..tbCoAddress WHERE ZipCode = ?",
+    "INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, BirthPlace, "
+    "BloodType, Occupation, TelNum, CivilStatusID, NationalityID, HouseStreet, Barangay, Town, Province, ZipCode, "
+    "AccountNum, ContactName, ContactAddress, ContactTelNum, ContactRelationship, EmployerName, EmployerAddress, "
+    "EmployerTelNum, FatherName, FatherAddress, FatherTelNum, MotherName, MotherAddress, MotherTelNum, SpouseName, "
+    "SpouseAddress, SpouseTelNum) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    "SELECT AdmissiontypeID FROM BUILD_FILE..tbCoAdmissionType WHERE AdmissionType = ?",
+    "INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, OPDStatus, OPDType, HospPlan, "
+    "ServiceID1, ServiceID2, ServiceID3, ServiceID4, ServiceID5, DoctorID1, DoctorID2, DoctorID3, DoctorID4, DoctorID5, "
+    "PatientType, AdmType, Tesnova, ISHouseCase, LOANum, ReferredBy, RecordStatus) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
+    "INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, BloodPressure, Temperature, Weight, ChiefComplaints, "
+    "HowAdm, BroughtBy, ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, PulseRate, RespiratoryRate, Height, "
+    "SepsisRR, SepsisPR, SepsisTemp, SepsisSBP, SepsisDBP, IsSepticShock) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    "INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification) VALUES (?, ?, ?, ?)",
+    "UPDATE PATIENT_DATA..tbMaster SET CellNum = ?, Email = ?, Position = ?, EmploymentType = ?, EmploymentLocation = ?, "
+    "EmployerFax = ?, EmployerEmail = ?, SpouseEMPName = ?, SpouseEMPAddress = ?, SpouseEMPTelNum = ?, SpouseEMPFax = ?, "
+    "SpouseEmail = ?, Insurance = ?, Household = ? WHERE HospNum = ?",
+    "UPDATE PATIENT_DATA..tbMaster2 SET Philhealth = ? WHERE HospNum = ?",
+    "DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?",
+    "INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES (?, ?, ?)",
+    "SELECT COL_LENGTH(?, ?), COL_LENGTH(?, ?)",
+    "UPDATE PATIENT_DATA..tbMaster2 SET PHICNum = ?, ReligionID = ? WHERE HospNum = ?",
+    "UPDATE PATIENT_DATA..tbMaster SET Educational = ?, Own_PHICMemberNumber = ?, Title = ?, NameSuffix = ? WHERE HospNum = ?",
+    "UPDATE PATIENT_DATA..tbOutPatient SET MedicareType = ?, Used_PHICMemberNumber = ? WHERE IDNum = ?",
+    "UPDATE PATIENT_DATA..tbERMaster SET EmergencyLevel = ? WHERE IDNum = ?",
+    "UPDATE PATIENT_DATA..tbOutPatientHistory SET ERRegMedications = ? WHERE IDNum = ?",
+    "UPDATE PATIENT_DATA..tbOutPatientHistory SET OxygenSaturation = ?, Waist = ? WHERE IDNum = ?",
+    "UPDATE PATIENT_DATA..tbMaster SET PWDID = ? WHERE HospNum = ?",
+    "SELECT RateA AS Rate FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?",
+    "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
+    "SELECT RefNum FROM BILLING..tbBillDailyBill WHERE RefNum = ? UNION ALL SELECT RefNum FROM BILLING..tbBillOPDailyOut "
+    "WHERE RefNum = ? UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?",
+    "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
+    "Description, PackageID, DoctorID, MarkUp, HospNum, PatientType, RoomID, StationID, ARCode) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+    "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+    "VALUES (?, GETDATE(), ?, ?, Host_Name(), ?)",
+};
+
+}  // namespace
+
+RegistrationWindowFloor::RegistrationWindowFloor(const QString& path)
+    : run_(QString::number(QDateTime::currentMSecsSinceEpoch(), 36).toUpper()), writer_(path, kFloorStatements)
+{
+}
+
+qint64 RegistrationWindowFloor::Draw(const char* counter)
+{
+    return qint64(writer_.Single(kDrawCounter, {QString::fromLatin1(counter)}));
+}
+
+void RegistrationWindowFloor::Save(int n)
+{
+    const QString none = QStringLiteral("");
+    const QString null;
+    const QString firstName = QStringLiteral("FLOOR %1 %2").arg(run_).arg(n);
+    const QString birthDate = QStringLiteral("1990-05-17 00:00:00");
+    const QString registered = QStringLiteral("2026-12-14 09:00:00");
+    RawWriter& w = writer_;
+
+    // The guards and the validation, before the transaction.
+    w.All(kDuplicate, {QStringLiteral("BENCH"), firstName, QStringLiteral("CRUZ"), birthDate});
+    w.All(kClock, {});
+    for (const auto& [check, code] : std::initializer_list<std::pair<FloorStatement, const char*>>{
+             {kCivilStatus, "1"}, {kNationality, "FIL"}, {kReligion, "RC"}, {kZipCode, "1000"}, {kService, "IM"},
+             {kDoctor, "D001"}, {kChiefComplaint, "CC03"}})
+        w.All(check, {QString::fromLatin1(code)});
+
+    w.Exec("BEGIN IMMEDIATE");
+    QString hospNum = QString::number(Draw("HOSPNUM"));
+    while (w.All(kHospNumTaken, {hospNum}) > 0)
+        hospNum = QString::number(Draw("HOSPNUM"));
+    w.All(kTown, {QStringLiteral("1000")});
+    w.Run(kInsertMaster, {hospNum, QStringLiteral("BENCH"), firstName, QStringLiteral("CRUZ"), QStringLiteral("F"), birthDate,
+                          QStringLiteral("MANILA"), null, QStringLiteral("CLERK"), QStringLiteral("555-0101"), QStringLiteral("1"),
+                          QStringLiteral("FIL"), QStringLiteral("12 P. DEL ROSARIO"), QStringLiteral("KAMPUTHAW"),
+                          QStringLiteral("MANILA"), QStringLiteral("METRO MANILA"), QStringLiteral("1000"), hospNum,
+                          QStringLiteral("JOSE CRUZ"), QStringLiteral("MANILA"), QStringLiteral("2535678"), none, none, none,
+                          none, none, none, none, QStringLiteral("LUZ SANTOS"), none, none, none, none, none});
+    const QString idNum = QString::number(Draw("IDNUM")) + QStringLiteral("B");
+    const QString erNum = QString::number(Draw("ERNUM"));
+    w.All(kClock, {});
+    w.All(kPatientType, {null});
+    w.Run(kInsertVisit, {idNum, hospNum, registered, hospNum, QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("P"),
+                         QStringLiteral("IM"), none, none, none, none, QStringLiteral("D001"), none, none, none, none, none,
+                         none, QStringLiteral("0"), QStringLiteral("0"), none, none});
+    w.Run(kInsertHistory, {idNum, hospNum, QStringLiteral("120/80"), QStringLiteral("37.5"), QStringLiteral("55"),
+                           QStringLiteral("ABDOMINAL PAIN"), QStringLiteral("D"), QStringLiteral("4"), QStringLiteral("CC03"), none,
+                           none, QStringLiteral("80"), QStringLiteral("18"), QStringLiteral("160"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
+    w.Run(kInsertERMaster, {idNum, hospNum, erNum, QStringLiteral("W")});
+    w.Run(kOtherInfo, {none, none, none, QStringLiteral("0"), none, none, none, none, none, none, none, none, none, none, hospNum});
+    w.Run(kPhilhealth, {null, hospNum});
+    w.Run(kDeleteDependents, {hospNum});
+    w.Run(kInsertDependent, {hospNum, QStringLiteral("CHILD"), QStringLiteral("2015-02-03 00:00:00")});
+    w.All(kNewerColumns, {QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("EmergencyLevel"),
+                          QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("ERRegMedications")});
+    w.Run(kExtraMaster2, {none, QStringLiteral("RC"), hospNum});
+    w.Run(kExtraMaster, {none, none, none, none, hospNum});
+    w.Run(kExtraVisit, {none, none, idNum});
+    w.Run(kExtraEmergencyLevel, {null, idNum});
+    w.Run(kExtraMedications, {none, idNum});
+    w.Run(kExtraVitals, {none, none, idNum});
+    w.Run(kExtraPwd, {none, hospNum});
+    const QString price = QString::number(w.Single(kFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
+    const QString slip = QStringLiteral("C%1T").arg(qint64(w.Single(kDrawSlip, {})));
+    w.All(kSlipUsed, {slip, slip, slip});
+    w.Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("1"), price, registered,
+                          QStringLiteral("ERNURSE"), QStringLiteral("EMERGENCY ROOM FEE"), null, none, QStringLiteral("0"), hospNum,
+                          QStringLiteral("O"), QStringLiteral("ER/OPD"), QStringLiteral("ER"), none});
+    w.Exec("COMMIT");
+
+    // The station log's row, written once the registration is committed, in a write of its own.
+    w.Run(kStationLog, {idNum, QStringLiteral("Save Registration Info"), QStringLiteral("ERNURSE"), QStringLiteral("ER")});
+}
+
+}  // namespace bench

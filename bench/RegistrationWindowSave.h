@@ -2,6 +2,8 @@
 #include <QString>
 #include <memory>
 
+#include "bench/RawSqlite.h"
+
 namespace db {
 class Connection;
 }
@@ -32,6 +34,30 @@ private:
     QString run_;
     std::unique_ptr<ui::Script> clerk_;
     int unscripted_ = 0;
+};
+
+// The floor of that whole save: every statement the window's save runs on the embedded server, one for
+// one, as raw SQLite on a handle of its own (each translated and prepared once, the program's durability),
+// with the values the window writes: before the transaction the duplicate-person query, the server's clock
+// read by the birth-date check and the seven catalogue look-ups of the validation; then, in one
+// transaction, the person's number drawn (passed over while a person holds it) and the zip code's town
+// read, the person's row, the admission and ER numbers, the clock read for the ER log file, the patient
+// type's look-up, the visit's three rows, the person's other data, the dependents, the guard on the two
+// newer columns and the seven extras, the ER fee's price, slip number (drawn, then checked unused) and
+// line; after the commit the station log's row, on its own. Not in it: the savepoints around the embedded
+// server's procedures, and the slip counter's second read (the floor draws it with one statement).
+class RegistrationWindowFloor {
+public:
+    explicit RegistrationWindowFloor(const QString& path);
+    void Save(int n);
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+    quint64 StatementsRun() const { return writer_.StatementsRun(); }
+
+private:
+    qint64 Draw(const char* counter);
+
+    QString run_;
+    RawWriter writer_;
 };
 
 }  // namespace bench

@@ -11,8 +11,10 @@
 // in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
-// the same floor, and against that floor with the station log's row written after it, as the window
-// writes it. Build it in Release.
+// its own floor: every statement that save runs, one for one, as raw SQLite (RegistrationWindowFloor says
+// which); the statements of one save of each are counted first. For comparison with earlier runs it also
+// prints the whole save against the transaction's floor alone and with the station log's row. Build it in
+// Release.
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include "bench/BenchStart.h"
 #include "bench/RegistrationWindowSave.h"
 #include "bench/RawSqlite.h"
+#include "bench/StatementCounts.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
@@ -187,12 +190,6 @@ double MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& nex
     return double(nanoseconds) / 1e6 / kSaves;
 }
 
-// The window's whole save against a floor, per save, with its ceiling.
-void PrintRatio(const QString& what, const std::vector<double>& program, const std::vector<double>& floor)
-{
-    bench::PrintRatio(what, Median(program), QStringLiteral("raw SQLite"), Median(floor), 2);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -242,14 +239,33 @@ int main(int argc, char** argv)
     }.Run(*conn);
 
     bench::RegistrationWindowSave window(*conn, start.Folder().Path());
-    std::vector<double> program, floor, floorWithLog;
+    bench::RegistrationWindowFloor wholeFloor(path);
+    window.Type(next++);
+    bench::PrintStatementCounts(QStringLiteral("statements of the window's whole save (the embedded server's savepoints included)"),
+                                [&] { window.Save(); }, [&] { wholeFloor.Save(next++); },
+                                [&] { return wholeFloor.StatementsRun(); }, bench::kNoCeiling);
+    bench::RawWriter logKeeper(path);
+    std::vector<double> program, whole, floor, floorWithLog;
     for (int round = 0; round < kRounds; ++round) {
+        // Each side starts from an empty write-ahead log, so that none pays for copying another's pages back.
+        logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         program.push_back(MillisecondsPerWindowSave(window, next));
+        logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
+        whole.push_back(MillisecondsPerSave([&](int n) { wholeFloor.Save(n); }, next));
+        logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         floor.push_back(MillisecondsPerSave([&](int n) { raw.Save(n); }, next));
+        logKeeper.Exec("PRAGMA wal_checkpoint(RESTART)");
         floorWithLog.push_back(MillisecondsPerSave([&](int n) { raw.SaveAndLog(n); }, next));
     }
-    PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), program, floor);
+    bench::PrintRatio(QStringLiteral("the window's whole registration save, synchronous=FULL"), Median(program),
+                      QStringLiteral("raw SQLite of its every statement (validation look-ups, duplicate check, clock reads, "
+                                     "the registration with its extras, the station log's row after the commit)"),
+                      Median(whole), 2);
+    // Against the floors of the registration's rows alone, for comparison with earlier runs.
+    bench::PrintRatio(QStringLiteral("the same, against the registration's transaction"), Median(program),
+                      QStringLiteral("raw SQLite"), Median(floor), bench::kNoCeiling);
     // The window writes the station log's row after its commit, in a write (and a sync) of its own.
-    PrintRatio(QStringLiteral("the same, against the registration and the station log's row"), program, floorWithLog);
+    bench::PrintRatio(QStringLiteral("the same, against the registration and the station log's row"), Median(program),
+                      QStringLiteral("raw SQLite"), Median(floorWithLog), bench::kNoCeiling);
     return 0;
 }

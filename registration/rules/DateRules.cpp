@@ -56,4 +56,24 @@ QString MaskedDateText(const QDate& date, const QString& empty)
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : empty;
 }
 
+QDate GridDate(const QString& text)
+{
+    const auto digits = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[2] == u'/' && text[5] == u'/') {
+        const int month = digits(0, 2), day = digits(3, 2), year = digits(6, 4);
+        if (month >= 0 && day >= 0 && year >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+}
+
 }  // namespace registration

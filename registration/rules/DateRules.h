@@ -19,6 +19,9 @@ QChar WorkstationDateSeparator(const QLocale& locale = QLocale::system());
 std::optional<QDate> MaskedDate(const QString& text, QChar separator);
 // Whether a masked box holds no digit at all.
 bool MaskedBoxEmpty(const QString& text);
+// A date of a grid as the registration shows it, "MM/dd/yyyy": what QDate::fromString reads with that
+// format (an invalid date for text that makes none), the grid's own shape read without Qt's date parser.
+QDate GridDate(const QString& text);
 // A date as the masked date boxes show it ("MM/dd/yyyy"), or `empty` for no date.
 QString MaskedDateText(const QDate& date, const QString& empty);
 // What the birth-date box shows for a person on file without a birth date.

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <algorithm>
 #include <functional>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolBar>
 
@@ -84,11 +88,10 @@ QObject* frmRegister::Control(const QString& name) const
 {
     if (name.startsWith(QLatin1String("Toolbar1.")))
         return Toolbar1->findChild<QAction*>(name);
+    // The names are the design's and never change; a control deleted since they were taken leaves an
+    // empty place, and they are taken again.
     auto it = controlsByName_.constFind(name);
-    if (it != controlsByName_.constEnd() && !(it.value() && it.value()->objectName() == name)) {
-        NameControls();  // a control was deleted or renamed since the names were taken
-        it = controlsByName_.constFind(name);
-    } else if (controlsByName_.isEmpty()) {
+    if ((it != controlsByName_.constEnd() && !it.value()) || controlsByName_.isEmpty()) {
         NameControls();
         it = controlsByName_.constFind(name);
     }
@@ -106,14 +109,52 @@ void frmRegister::NameControls() const
     // The order findChild searches in: an object's own children first, then each child's tree in turn; the
     // first of a name is the one a search by that name finds.
     controlsByName_.clear();
+    textBoxes_.clear();
     const std::function<void(const QObject&)> take = [&](const QObject& parent) {
-        for (QObject* child : parent.children())
-            if (!child->objectName().isEmpty() && !controlsByName_.contains(child->objectName()))
-                controlsByName_.insert(child->objectName(), child);
+        for (QObject* child : parent.children()) {
+            const QString name = child->objectName();
+            if (name.isEmpty())
+                continue;
+            if (!controlsByName_.contains(name))
+                controlsByName_.insert(name, child);
+            if (name.startsWith(QLatin1String("txt")) &&
+                (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child)))
+                textBoxes_.append(static_cast<QWidget*>(child));
+        }
         for (QObject* child : parent.children())
             take(*child);
     };
     take(*this);
+}
+
+namespace {
+
+// In place, so the box keeps its formatting and its undo history.
+void ReplaceQuotesInDocument(QTextDocument& document)
+{
+    for (QTextCursor found = document.find(QStringLiteral("'")); !found.isNull(); found = document.find(QStringLiteral("'"), found))
+        found.insertText(QStringLiteral("`"));
+}
+
+}  // namespace
+
+void frmRegister::ReplaceQuotesInTextBoxes()
+{
+    // A box deleted since the names were taken leaves an empty place: they are taken again.
+    if (controlsByName_.isEmpty() || std::any_of(textBoxes_.cbegin(), textBoxes_.cend(), [](const QPointer<QWidget>& box) { return !box; }))
+        NameControls();
+    for (QWidget* box : std::as_const(textBoxes_)) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            if (line->text().contains(u'\''))
+                line->setText(QString(line->text()).replace(u'\'', u'`'));
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            if (plain->toPlainText().contains(u'\''))
+                ReplaceQuotesInDocument(*plain->document());
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            if (rich->toPlainText().contains(u'\''))
+                ReplaceQuotesInDocument(*rich->document());
+        }
+    }
 }
 
 void frmRegister::Form_Initialize()

@@ -68,6 +68,10 @@ public:
     // is not hidden), and its caption.
     bool ControlShown(const QString& name) const;
     QString ControlCaption(const QString& name) const;
+    // Every apostrophe in the window's text boxes (the controls named "txt...") becomes a backquote, as the
+    // shared ReplaceQuotesInTextBoxes does for any window; the boxes are found among the names the window
+    // has taken rather than by a search of its hundreds of controls.
+    void ReplaceQuotesInTextBoxes();
 
     // The set-up: fits the window to the site and the switches. Runs when the window opens and after
     // Ignore. A database error reaches the caller.
@@ -381,6 +385,8 @@ private:
     // The window's controls by name, taken in one walk: the save reads dozens of boxes by name, and a
     // search of the whole window for each cost a quarter of the save's work.
     mutable QHash<QString, QPointer<QObject>> controlsByName_;
+    // The text boxes among them (every control named "txt..." that takes text), taken in the same walk.
+    mutable QList<QPointer<QWidget>> textBoxes_;
     void NameControls() const;
 
     // Design (frmRegister_Design*.cpp).

@@ -19,7 +19,6 @@
 #include "platform/ui/CheckBoxValue.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/WindowHelpers.h"
 #include "registration/rules/DateRules.h"
 #include "registration/RegistrationGlobals.h"
 #include "registration/data/RegistrationSave.h"
@@ -104,7 +103,7 @@ bool frmRegister::PassSaveGuards()
         if (!registration::Registration().RegistrationConfirmed)
             return false;
     }
-    modGlobals::ReplaceQuotesInTextBoxes(*this);
+    ReplaceQuotesInTextBoxes();
     if (txtTemperature->text().trimmed() == QLatin1String("."))
         txtTemperature->clear();
     if (switches.ERAllowEnterManualHospnum() && registration::Registration().strRegType == QLatin1String("M") &&
@@ -243,7 +242,7 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
         if (!name || name->text().isEmpty())
             continue;
         const QTableWidgetItem* born = mshflexDependents->item(row, 2);
-        r.dependents.append({name->text(), QDate::fromString(born ? born->text() : QString(), QStringLiteral("MM/dd/yyyy"))});
+        r.dependents.append({name->text(), registration::GridDate(born ? born->text() : QString())});
     }
     if (switches.ERRenalTag())
         r.renal = ui::CheckBoxValue(*chkRenal);
@@ -286,7 +285,6 @@ void frmRegister::cmdSave_Click()
             txtAccount->setText(r.hospNum);
     };
     steps.auditTrail = [this] { LogChangedMasterFields(); };
-    steps.log = [](const QString& text) { modGlobals::WriteERLogFile(text); };
     steps.additionalInformation = [&](const QString& hospNum, const QString& idNum) {
         ERClassificationCode = record.erClassificationCode;
         SaveAdditionalInformation(hospNum, idNum);
@@ -308,19 +306,30 @@ void frmRegister::cmdSave_Click()
         txtHospital[3]->setText(boxesBefore[2]);
         txtAccount->setText(boxesBefore[3]);
     };
-    try {
-        registration::WriteRegistration(session::Db(), master, record, steps);
-    } catch (const registration::Refused& refused) {
-        restoreTyped();
-        ui::Notify(ui::Icon::Warning, refused.Title(), refused.Text());
-        return;
-    } catch (const registration::SaveStepError& failure) {
-        restoreTyped();
-        const QString description = failure.Step() + QStringLiteral(" failed: ") + failure.Description();
-        modGlobals::Trap([&] { modGlobals::WriteERLogFile(description); });
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
-                   QStringLiteral("Saving new ER patient. \n\n") + description +
-                       QStringLiteral("\n\nNothing of this registration was saved."));
+    std::function<void()> tellNothingSaved;
+    {
+        // The save's lines in the ER log file: one clock read and one opening of the file for all of them;
+        // the file is closed, its lines written, once the transaction is over.
+        modGlobals::ERLogLines log;
+        steps.log = [&log](const QString& text) { log.Write(text); };
+        try {
+            registration::WriteRegistration(session::Db(), master, record, steps);
+        } catch (const registration::Refused& refused) {
+            restoreTyped();
+            tellNothingSaved = [title = refused.Title(), text = refused.Text()] { ui::Notify(ui::Icon::Warning, title, text); };
+        } catch (const registration::SaveStepError& failure) {
+            restoreTyped();
+            const QString description = failure.Step() + QStringLiteral(" failed: ") + failure.Description();
+            modGlobals::Trap([&] { log.Write(description); });
+            tellNothingSaved = [description] {
+                ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"),
+                           QStringLiteral("Saving new ER patient. \n\n") + description +
+                               QStringLiteral("\n\nNothing of this registration was saved."));
+            };
+        }
+    }
+    if (tellNothingSaved) {
+        tellNothingSaved();
         return;
     }
     FinishSavedRegistration(record);

@@ -99,7 +99,9 @@ void frmRegister::ShowAgeOfBirthDate()
     if (!birthDate)
         return;
     const int age = modGlobals::AgeInYears(*birthDate, session::App().session.ServerNow.date());
-    txtBirth->setText(QString::number(age));
+    // Mostly the age the box shows already (the birth date's Enter put it there): laid out again for nothing.
+    if (const QString shown = QString::number(age); txtBirth->text() != shown)
+        txtBirth->setText(shown);
     txtBirth->setEnabled(false);
     txtBirth->setReadOnly(true);
     txtBirth->setFocusPolicy(Qt::ClickFocus);

@@ -53,6 +53,11 @@ void SetMdiArea(QMdiArea* area)
     QPixmapCache::setCacheLimit(0);
 }
 
+QMdiArea* MdiArea()
+{
+    return Area();
+}
+
 void ShowMdiChild(QWidget* window)
 {
     if (QMdiArea* area = Area()) {

@@ -1,26 +1,44 @@
 #include "session/shared/VisitWindows.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStringList>
+#include <QPointer>
 #include <QWidget>
+#include <array>
+
+#include "session/shared/MdiHost.h"
 
 namespace session {
 
 namespace {
 
 // By their object names, in the order they close; a window built later that shows a visit joins here.
-const QStringList kVisitWindows = {QStringLiteral("frmFinal"), QStringLiteral("frmCharge"), QStringLiteral("frmCashAssessment"),
-                                   QStringLiteral("frmRecievable")};
+const std::array<QString, 4> kVisitWindows = {QStringLiteral("frmFinal"), QStringLiteral("frmCharge"),
+                                              QStringLiteral("frmCashAssessment"), QStringLiteral("frmRecievable")};
 
 }  // namespace
 
 void CloseVisitWindows()
 {
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (const QString& name : kVisitWindows) {
-        for (QWidget* widget : widgets) {
-            if (widget->objectName() != name)
+    // Only the windows are looked at, each name read once: the program's widgets run to thousands.
+    QWidgetList windows = QApplication::topLevelWidgets();
+    if (QMdiArea* area = MdiArea()) {
+        for (QMdiSubWindow* frame : area->subWindowList())
+            if (frame->widget())
+                windows.append(frame->widget());
+    }
+    std::array<QList<QPointer<QWidget>>, kVisitWindows.size()> found;
+    for (QWidget* window : windows) {
+        const QString name = window->objectName();
+        for (std::size_t i = 0; i < kVisitWindows.size(); ++i)
+            if (name == kVisitWindows[i])
+                found[i].append(window);
+    }
+    for (const QList<QPointer<QWidget>>& named : found) {
+        for (const QPointer<QWidget>& widget : named) {
+            // A window an earlier one took with it when it closed is passed over.
+            if (!widget)
                 continue;
             if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
                 frame->close();

@@ -4,8 +4,8 @@
 // changes the visit, they are closed so that nobody goes on working from what is no longer stored.
 namespace session {
 
-// Closes each of them that is open, in the list's order (chart, charges, cash assessment, receivables);
-// one not open is passed over.
+// Closes each of them that is open (a window of its own or in a frame of the main window's area), in the
+// list's order (chart, charges, cash assessment, receivables); one not open is passed over.
 void CloseVisitWindows();
 
 }  // namespace session

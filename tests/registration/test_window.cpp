@@ -1,11 +1,14 @@
 // The registration window itself: opening from the menu, the clearing routine, the toolbar with its log
-// lines, Ignore, the birth date and age, the seafarer's dates, and what lives with the window.
+// lines, Ignore, the birth date and age, the seafarer's dates, the grid's dates, the backquotes before a
+// save, and what lives with the window.
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextEdit>
 
 #include "registration/rules/DateRules.h"
 #include "registration/window/RegistrationCommands.h"
@@ -259,6 +262,54 @@ TEST_F(WindowTest, SixMonthsAheadCountsCalendarMonths)
         EXPECT_TRUE(registration::IsDateSixMonthsAhead(c.from, c.limit)) << c.from.toString(Qt::ISODate).toStdString();
         EXPECT_FALSE(registration::IsDateSixMonthsAhead(c.from, c.limit.addDays(-1))) << c.from.toString(Qt::ISODate).toStdString();
     }
+}
+
+TEST(GridDate, ReadsWhatQtsParserReads)
+{
+    for (const char* text : {"02/03/2015", "12/31/1999", "01/01/0001", "02/29/2024", "02/29/2023", "02/30/2015", "13/01/2015",
+                             "00/10/2015", "10/00/2015", "01/01/0000", "2/3/2015", "02/3/2015", "02-03-2015", "02/03/15",
+                             "0a/03/2015", " 2/03/2015", "02/03/2015 ", "", "  /  /    ", "\u0662\u0660/03/2015"}) {
+        const QString grid = QString::fromUtf8(text);
+        EXPECT_EQ(registration::GridDate(grid), QDate::fromString(grid, QStringLiteral("MM/dd/yyyy"))) << text;
+    }
+}
+
+TEST_F(WindowTest, EveryTextBoxOfTheWindowGetsItsBackquotesAndNothingElseIsTouched)
+{
+    frmRegister& w = OpenForEntry();
+    const auto textOf = [](QWidget* box) {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            return line->text();
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+            return plain->toPlainText();
+        return qobject_cast<QTextEdit*>(box)->toPlainText();
+    };
+    // Found the slow way, as the shared helper finds them: every control named "txt..." that takes text.
+    // Each keeps what its length and mask let in.
+    QList<QPair<QWidget*, QString>> boxes;
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+        if (!control->objectName().startsWith(QLatin1String("txt")))
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setText(QStringLiteral("'O'BRIEN'S"));
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            plain->setPlainText(QStringLiteral("CAN'T\nDON'T"));
+        else if (auto* rich = qobject_cast<QTextEdit*>(control))
+            rich->setPlainText(QStringLiteral("CAN'T\nDON'T"));
+        else
+            continue;
+        boxes.append({control, textOf(control)});
+    }
+    ASSERT_GT(boxes.size(), 100);
+    w.lblAccount->setText(QStringLiteral("O'BRIEN"));
+
+    w.ReplaceQuotesInTextBoxes();
+
+    for (const auto& [box, before] : boxes) {
+        EXPECT_FALSE(textOf(box).contains(u'\'')) << box->objectName().toStdString();
+        EXPECT_EQ(textOf(box), QString(before).replace(u'\'', u'`')) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(w.lblAccount->text(), QStringLiteral("O'BRIEN")) << "a label is no text box";
 }
 
 TEST_F(WindowTest, ALapsedMembershipIsShownFromTheDisembarkationDate)

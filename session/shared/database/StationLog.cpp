@@ -39,20 +39,39 @@ void WriteStationLog(const QString& key, const QString& remarks, const QString& 
 
 void WriteERLogFile(const QString& text)
 {
-    if (!session::Switches().ActivateWriteToLog())
-        return;
-    const QString folder = QDir(session::ProgramFolder()).filePath(QStringLiteral("temp"));
-    CreateFolderQuietly(folder);
+    ERLogLines().Write(text);
+}
+
+ERLogLines::ERLogLines() = default;
+ERLogLines::~ERLogLines() = default;
+
+void ERLogLines::Open()
+{
     RefreshServerDate();
     const QDateTime now = session::App().session.ServerNow;
-    const QString path =
-        QDir(folder).filePath(QStringLiteral("ERLogs ") + now.toString(QStringLiteral("MM.dd.yyyy")) + QStringLiteral(".txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw std::runtime_error(QStringLiteral("Cannot write the ER log file %1: %2").arg(path, file.errorString()).toStdString());
-    const QString line = text + QLatin1Char('(') + now.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) + QStringLiteral(")\r\n");
-    if (file.write(components::ansi::Encode(line)) < 0)
-        throw std::runtime_error(QStringLiteral("Cannot write the ER log file %1: %2").arg(path, file.errorString()).toStdString());
+    stamp_ = now.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    const QString folder = QDir(session::ProgramFolder()).filePath(QStringLiteral("temp"));
+    auto file = std::make_unique<QFile>(
+        QDir(folder).filePath(QStringLiteral("ERLogs ") + now.toString(QStringLiteral("MM.dd.yyyy")) + QStringLiteral(".txt")));
+    // The folder is there on every day but the first: made only when the file cannot be opened without it.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        CreateFolderQuietly(folder);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+            throw std::runtime_error(
+                QStringLiteral("Cannot write the ER log file %1: %2").arg(file->fileName(), file->errorString()).toStdString());
+    }
+    file_ = std::move(file);
+}
+
+void ERLogLines::Write(const QString& text)
+{
+    if (!session::Switches().ActivateWriteToLog())
+        return;
+    if (!file_)
+        Open();
+    if (file_->write(components::ansi::Encode(text + QLatin1Char('(') + stamp_ + QStringLiteral(")\r\n"))) < 0)
+        throw std::runtime_error(
+            QStringLiteral("Cannot write the ER log file %1: %2").arg(file_->fileName(), file_->errorString()).toStdString());
 }
 
 void CreateFolderQuietly(const QString& path)

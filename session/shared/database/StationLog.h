@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <memory>
+
+class QFile;
 
 namespace db {
 class Connection;
@@ -20,6 +23,26 @@ void WriteStationLog(const QString& key, const QString& remarks, const QString& 
 // With switch ActivateWriteToLog on, appends "text(server date and time)" to the ER log file of the
 // server's day, temp/ERLogs MM.dd.yyyy.txt in the program folder. A file that cannot be written throws.
 void WriteERLogFile(const QString& text);
+
+// The ER log file's lines of one action (a save writes several): each line as WriteERLogFile writes it,
+// but the server's clock read and the file opened once, at the first line (the folder made when the file
+// cannot be opened without it), and the file kept open until this is gone. Every line of the action
+// carries that first line's time and goes to that day's file. A file that cannot be opened throws.
+class ERLogLines {
+public:
+    ERLogLines();
+    ~ERLogLines();
+    ERLogLines(const ERLogLines&) = delete;
+    ERLogLines& operator=(const ERLogLines&) = delete;
+
+    void Write(const QString& text);
+
+private:
+    void Open();
+
+    QString stamp_;  // the server's date and time, as each line ends with it
+    std::unique_ptr<QFile> file_;
+};
 
 // Creates the folder (and its parents); any failure is ignored.
 void CreateFolderQuietly(const QString& path);

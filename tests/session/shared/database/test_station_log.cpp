@@ -6,6 +6,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/database/StationLog.h"
+#include "tests/support/CapturedStatements.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -71,6 +72,27 @@ TEST_F(StationLogTest, ErLogFileFollowsTheServersDay)
     modGlobals::WriteERLogFile(QStringLiteral("early"));
     EXPECT_EQ(Read(LogFile(QStringLiteral("12.14.2026"))), QByteArray("late(12/14/2026 11:59:59 PM)\r\n"));
     EXPECT_EQ(Read(LogFile(QStringLiteral("12.15.2026"))), QByteArray("early(12/15/2026 12:00:01 AM)\r\n"));
+}
+
+TEST_F(StationLogTest, TheLinesOfOneActionAskTheClockOnceAndKeepToItsDay)
+{
+    SetSwitch(QStringLiteral("ERActivateWriteToLog"), QStringLiteral("1"));
+    SetClock(QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)));
+    CapturedStatements server(Db());
+    {
+        modGlobals::ERLogLines lines;
+        lines.Write(QStringLiteral("\r\nHospital No: 1"));
+        SetClock(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 1)));
+        lines.Write(QStringLiteral("Qry: O'BRIEN"));
+    }
+    EXPECT_EQ(server.Naming(QStringLiteral("GETDATE")), 1);
+    EXPECT_EQ(Read(LogFile(QStringLiteral("12.14.2026"))),
+              QByteArray("\r\nHospital No: 1(12/14/2026 11:59:59 PM)\r\nQry: O'BRIEN(12/14/2026 11:59:59 PM)\r\n"));
+    EXPECT_FALSE(QFile::exists(LogFile(QStringLiteral("12.15.2026"))));
+
+    // The next action reads the clock again.
+    modGlobals::ERLogLines().Write(QStringLiteral("next"));
+    EXPECT_EQ(Read(LogFile(QStringLiteral("12.15.2026"))), QByteArray("next(12/15/2026 12:00:01 AM)\r\n"));
 }
 
 TEST_F(StationLogTest, ErLogFileThatCannotBeWrittenReachesTheCallersTrap)
