@@ -184,7 +184,8 @@ public:
                 context.result.outputs.insert(output, QVariant());
         if (visit && !context.visited)
             VisitRows(std::exchange(context.result.rows, {}), *visit);
-        return context.result;
+        // Moved out: a copy would copy every value of the rows kept in the result itself.
+        return std::move(context.result);
     }
 
     // The embedded server's clock is this program's, which GETDATE() reads: no statement needed to ask it.

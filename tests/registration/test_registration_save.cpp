@@ -232,6 +232,9 @@ const FaultCase kFaults[] = {
     // read goes missing.
     {"PATIENT_DATA..tbMaster", "Writing the patient's master record", false, false, "Occupation"},
     {"PATIENT_DATA..tbERMaster", "Writing the ER master record"},
+    // The visit's procedure fails after its first row, the other master data's after the person's update.
+    {"PATIENT_DATA..tbOutPatientHistory", "Writing the ER master record"},
+    {"PATIENT_DATA..tbMaster2", "Writing the patient's other information"},
     {"PATIENT_DATA..tbInformant", "Writing the informant"},
     {"PATIENT_DATA..tbMasterDependent", "Writing the dependents"},
     {"BILLING..tbBillOPDailyOut", "Posting the ER fee"},

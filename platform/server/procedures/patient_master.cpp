@@ -1,4 +1,5 @@
 // The master patient file's procedures of the embedded hospital server.
+#include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -23,7 +24,9 @@ void GetNewHospNum(db::ProcContext& ctx)
 
 void AddPatientMasterProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum"), {}, GetNewHospNum);
+    // Drawn while a person is added, whose save rolls its whole transaction back when it fails; a caller
+    // that would go on regardless finds its transaction ended, so a moved counter is never kept alone.
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum"), {}, db::CallersRollBackWhole{GetNewHospNum});
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // The registration's extras on the embedded hospital server: the person's further master data, and the
 // site panel of trauma, seafarer and special-patient data.
+#include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -85,11 +86,12 @@ void SaveAdditionalInformation(db::ProcContext& ctx)
 void AddRegistrationExtrasProcedures(db::ProcedureRegistry& registry)
 {
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_Other_Master_Info"), {QStringLiteral("@HospNum")}, GetOtherMasterInfo);
+    // Called only by the registration save, which rolls its whole transaction back when any step fails.
     registry.Add(QStringLiteral("PATIENT_DATA..sp_Update_Other_Master_Info"),
                  Params({"@HospNum", "@CellNum", "@Email", "@Position", "@EmploymentType", "@EmploymentLocation",
                          "@EmployerFax", "@EmployerEmail", "@SpouseEMPName", "@SpouseEMPAddress", "@SpouseEMPTelNum",
                          "@SpouseEMPFax", "@SpouseEmail", "@Philhealth", "@Insurance", "@Household"}),
-                 UpdateOtherMasterInfo);
+                 db::CallersRollBackWhole{UpdateOtherMasterInfo});
     QStringList additional = Params({"@HospNum", "@IDNum", "@NOI", "@TOI", "@POI", "@DOI", "@MedicoLegal",
                                      "@DisEmbarkedDate", "@EmbarkedDate", "@VesselName", "@ArrivalCondition",
                                      "@VerbalStimuli", "@PainfulStimuli", "@BedNumber", "@SeaFarer", "@ActionSlipNum"});

@@ -173,7 +173,9 @@ void SaveSupervisorTransaction(db::ProcContext& ctx)
 
 void AddRegistrationSaveProcedures(db::ProcedureRegistry& registry)
 {
-    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), kUpdateMasterParams, UpdateMaster);
+    // Called only by the registration save, which rolls its whole transaction back when any step fails: a
+    // savepoint of its own would undo nothing anyone keeps.
+    registry.Add(QStringLiteral("PATIENT_DATA..sp_ER_UpdateMaster"), kUpdateMasterParams, db::CallersRollBackWhole{UpdateMaster});
     registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_Med_InsertUpdateInformant"),
                              {"@IDNum", "@InformantName", "@Address", "@Relation", "@ContactNo"}, InsertUpdateInformant);
     registry.AddOneStatement(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"), {"@HospNum", "@DependentName", "@BirthDate"},

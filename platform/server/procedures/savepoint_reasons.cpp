@@ -32,13 +32,8 @@ const QHash<QString, QString>& SavepointReasons()
                         "the rows deleted")},
         {QStringLiteral("STATION..SP_NURSE_SAVETO_TBTRANSFERFROMOPDTOER"),
          QStringLiteral("updates the referral and records the transfer: a failure at the record must not leave the referral changed")},
-        {QStringLiteral("PATIENT_DATA..SP_UPDATE_OTHER_MASTER_INFO"),
-         QStringLiteral("updates the person, then writes their PhilHealth row: a failure at the second must not leave the first")},
         {QStringLiteral("PATIENT_DATA..SAVEADDITIONALINFORMATION"),
          QStringLiteral("updates four tables of the person and the visit: a failure part-way must not leave them half updated")},
-        {QStringLiteral("PATIENT_DATA..SP_ER_UPDATEMASTER"),
-         QStringLiteral("writes the visit, its history and its ER record: a failure part-way must not leave a visit without its "
-                        "history; one call a registration, where the savepoint costs little")},
         {QStringLiteral("STATION..SP_NURSE_REVOKE_REQUEST"),
          QStringLiteral("revokes the request, then reverses its charge: a failure at the reversal must not leave the request "
                         "revoked and still charged")},
@@ -54,9 +49,6 @@ const QHash<QString, QString>& SavepointReasons()
         {QStringLiteral("STATION..SAVELABRESULTACKNOWLEDGEMENT"),
          QStringLiteral("marks the result received, then reads who holds it: a failure at the read must not leave the mark "
                         "without its answer")},
-        {QStringLiteral("PATIENT_DATA..SP_ADM_GETNEWHOSPNUM"),
-         QStringLiteral("draws the counter, then reads the persons on file until a number is free: a failure at a read must not "
-                        "leave the counter moved")},
 
         // One write only, after a read; the server counts every statement, so it is not one statement.
         {QStringLiteral("STATION..SP_NURSE_UPDATE_DISCHARGEINSTRUCTIONS_MEDICATIONSSHEET"),
