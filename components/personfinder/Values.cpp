@@ -110,9 +110,7 @@ QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& cod
                                      .arg(marks),
                                  values);
     for (; !rs.Eof(); rs.MoveNext()) {
-        names.insert(rs.Text(QStringLiteral("DoctorID")).trimmed().toUpper(),
-                     CompleteName(rs.Text(QStringLiteral("LastName")), rs.Text(QStringLiteral("FirstName")),
-                                  rs.Text(QStringLiteral("MiddleName"))));
+        names.insert(rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3)));
     }
     return names;
 }
@@ -129,7 +127,7 @@ QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, co
                                      .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn), marks),
                                  values);
     for (; !rs.Eof(); rs.MoveNext())
-        descriptions.insert(rs.Text(QStringLiteral("Code")).trimmed().toUpper(), rs.Text(QStringLiteral("Description")));
+        descriptions.insert(rs.Text(0).trimmed().toUpper(), rs.Text(1));
     return descriptions;
 }
 
