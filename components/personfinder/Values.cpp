@@ -83,17 +83,21 @@ db::Connection& Connected(db::Connection* connection)
 
 namespace {
 
-// "?, ?, ..." for the codes that are not empty, and the codes themselves.
+// "?, ?, ..." for the codes that are not empty, each code once, and the codes themselves (trimmed).
 QString Placeholders(const QStringList& codes, db::Params& values)
 {
-    QStringList marks;
+    QStringList distinct;
     for (const QString& code : codes) {
-        if (code.trimmed().isEmpty() || values.contains(code.trimmed()))
-            continue;
-        values.append(code.trimmed());
-        marks.append(QStringLiteral("?"));
+        const QString trimmed = code.trimmed();
+        if (!trimmed.isEmpty() && !distinct.contains(trimmed))
+            distinct.append(trimmed);
     }
-    return marks.join(QStringLiteral(", "));
+    QString marks;
+    for (const QString& code : distinct) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        values.append(code);
+    }
+    return marks;
 }
 
 }  // namespace
@@ -105,10 +109,10 @@ QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& cod
     const QString marks = Placeholders(codes, values);
     if (values.isEmpty())
         return names;
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
-                                                "WHERE DoctorID IN (%1)")
-                                     .arg(marks),
-                                 values);
+    db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (") + marks +
+            QLatin1Char(')'),
+        values);
     for (; !rs.Eof(); rs.MoveNext()) {
         names.insert(rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3)));
     }
@@ -123,8 +127,10 @@ QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, co
     const QString marks = Placeholders(codes, values);
     if (values.isEmpty())
         return descriptions;
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT %2 AS Code, %3 AS Description FROM %1 WHERE %2 IN (%4)")
-                                     .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn), marks),
+    const QLatin1String code(codeColumn);
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT ") + code + QStringLiteral(" AS Code, ") + QLatin1String(descriptionColumn) +
+                                     QStringLiteral(" AS Description FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ") +
+                                     code + QStringLiteral(" IN (") + marks + QLatin1Char(')'),
                                  values);
     for (; !rs.Eof(); rs.MoveNext())
         descriptions.insert(rs.Text(0).trimmed().toUpper(), rs.Text(1));
@@ -133,7 +139,11 @@ QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, co
 
 QString ForCode(const QHash<QString, QString>& byCode, const QString& code)
 {
-    return byCode.value(code.trimmed().toUpper());
+    // A blank code is never asked for, so it has no entry; most of a record's numbered codes are blank.
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || byCode.isEmpty())
+        return {};
+    return byCode.value(trimmed.toUpper());
 }
 
 }  // namespace PersonFinder
