@@ -101,7 +101,8 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum, const QString& hospNu
         *doctorSlots[i] = {doctorCodes[i], ForCode(doctors, doctorCodes[i])};
 
     const QStringList serviceCodes = numbered(kVisit["ServiceID1"]);
-    const auto services = Descriptions(conn, "BUILD_FILE..tbCoService", "ServiceID", "Service", serviceCodes);
+    static const InLookup serviceLookup = CatalogueLookup("BUILD_FILE..tbCoService", "ServiceID", "Service");
+    const auto services = Descriptions(conn, serviceLookup, serviceCodes);
     CodedValue* serviceSlots[] = {&Service1, &Service2, &Service3, &Service4, &Service5};
     for (int i = 0; i < 5; ++i)
         *serviceSlots[i] = {serviceCodes[i], ForCode(services, serviceCodes[i])};
@@ -115,7 +116,8 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum, const QString& hospNu
     OPDHistory.Findings = t(kVisit["Findings"]);
     OPDHistory.Medications = t(kVisit["Medications"]);
     const QStringList diagnosisCodes = numbered(kVisit["DiagnosisID1"]);
-    const auto diagnoses = Descriptions(conn, "BUILD_FILE..tbicddiagmain", "code", "Description", diagnosisCodes);
+    static const InLookup diagnosisLookup = CatalogueLookup("BUILD_FILE..tbicddiagmain", "code", "Description");
+    const auto diagnoses = Descriptions(conn, diagnosisLookup, diagnosisCodes);
     CodedValue* diagnosisSlots[] = {&OPDHistory.Diagnosis1, &OPDHistory.Diagnosis2, &OPDHistory.Diagnosis3,
                                     &OPDHistory.Diagnosis4, &OPDHistory.Diagnosis5};
     for (int i = 0; i < 5; ++i)

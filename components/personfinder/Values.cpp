@@ -83,8 +83,8 @@ db::Connection& Connected(db::Connection* connection)
 
 namespace {
 
-// "?, ?, ..." for the codes that are not empty, each code once, and the codes themselves (trimmed).
-QString Placeholders(const QStringList& codes, db::Params& values)
+// The codes that are not empty, trimmed, each once.
+db::Params DistinctCodes(const QStringList& codes)
 {
     QStringList distinct;
     for (const QString& code : codes) {
@@ -92,46 +92,61 @@ QString Placeholders(const QStringList& codes, db::Params& values)
         if (!trimmed.isEmpty() && !distinct.contains(trimmed))
             distinct.append(trimmed);
     }
-    QString marks;
-    for (const QString& code : distinct) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+    db::Params values;
+    values.reserve(distinct.size());
+    for (const QString& code : distinct)
         values.append(code);
-    }
-    return marks;
+    return values;
 }
 
 }  // namespace
 
+InLookup::InLookup(const QString& head) : head_(head)
+{
+    for (qsizetype i = 1; i < qsizetype(kept_.size()); ++i)
+        kept_[size_t(i)] = Compose(head_, i);
+}
+
+QString InLookup::Statement(qsizetype codes) const
+{
+    return codes > 0 && codes < qsizetype(kept_.size()) ? kept_[size_t(codes)] : Compose(head_, codes);
+}
+
+QString InLookup::Compose(const QString& head, qsizetype codes)
+{
+    QString statement = head;
+    for (qsizetype i = 0; i < codes; ++i)
+        statement += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return statement + QLatin1Char(')');
+}
+
+InLookup CatalogueLookup(const char* table, const char* codeColumn, const char* descriptionColumn)
+{
+    return InLookup(QStringLiteral("SELECT %2 AS Code, %3 AS Description FROM %1 WHERE %2 IN (")
+                        .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn)));
+}
+
 QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes)
 {
+    static const InLookup doctors(
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN ("));
     QHash<QString, QString> names;
-    db::Params values;
-    const QString marks = Placeholders(codes, values);
+    const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return names;
-    db::Recordset rs = conn.Open(
-        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN (") + marks +
-            QLatin1Char(')'),
-        values);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    db::Recordset rs = conn.Open(doctors.Statement(values.size()), values);
+    for (; !rs.Eof(); rs.MoveNext())
         names.insert(rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3)));
-    }
     return names;
 }
 
-QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, const char* codeColumn,
-                                     const char* descriptionColumn, const QStringList& codes)
+QHash<QString, QString> Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes)
 {
     QHash<QString, QString> descriptions;
-    db::Params values;
-    const QString marks = Placeholders(codes, values);
+    const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return descriptions;
-    const QLatin1String code(codeColumn);
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT ") + code + QStringLiteral(" AS Code, ") + QLatin1String(descriptionColumn) +
-                                     QStringLiteral(" AS Description FROM ") + QLatin1String(table) + QStringLiteral(" WHERE ") +
-                                     code + QStringLiteral(" IN (") + marks + QLatin1Char(')'),
-                                 values);
+    db::Recordset rs = conn.Open(catalogue.Statement(values.size()), values);
     for (; !rs.Eof(); rs.MoveNext())
         descriptions.insert(rs.Text(0).trimmed().toUpper(), rs.Text(1));
     return descriptions;
