@@ -18,11 +18,16 @@ constexpr auto kVisit = Columns(
 static_assert(kVisit["DoctorID5"] == kVisit["DoctorID1"] + 4 && kVisit["ServiceID5"] == kVisit["ServiceID1"] + 4 &&
               kVisit["DiagnosisID5"] == kVisit["DiagnosisID1"] + 4);
 
-const QString kSelectVisit = QStringLiteral("SELECT ") + kVisit.SelectList() + QStringLiteral(
-    " FROM PATIENT_DATA..tbOutPatient op "
-    "LEFT JOIN PATIENT_DATA..tbOutPatientHistory h ON h.IDNum = op.IDNum "
-    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum "
-    "WHERE op.IDNum = ? AND (ISNULL(?, '') = '' OR op.HospNum = ?)");
+// Composed on first use, so that no other file's start-up can meet it unmade.
+const QString& SelectVisit()
+{
+    static const QString statement = QStringLiteral("SELECT ") + kVisit.SelectList() + QStringLiteral(
+        " FROM PATIENT_DATA..tbOutPatient op "
+        "LEFT JOIN PATIENT_DATA..tbOutPatientHistory h ON h.IDNum = op.IDNum "
+        "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = op.AccountNum "
+        "WHERE op.IDNum = ? AND (ISNULL(?, '') = '' OR op.HospNum = ?)");
+    return statement;
+}
 
 template <class T>
 const T& Numbered(int number, const T& first, const T& second, const T& third, const T& fourth, const T& fifth)
@@ -57,7 +62,7 @@ const CodedValue& VisitData::Service(int number) const
 
 const QString& OutPatientVisit::SelectStatement()
 {
-    return kSelectVisit;
+    return SelectVisit();
 }
 
 void OutPatientVisit::Clear()
@@ -72,7 +77,7 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum, const QString& hospNu
 {
     const QString person = hospNum.trimmed();
     Clear();
-    db::Recordset rs = Read(kSelectVisit, idNum, {person, person});
+    db::Recordset rs = Read(SelectVisit(), idNum, {person, person});
     if (rs.Eof())
         return false;
     db::Connection& conn = Conn();

@@ -21,14 +21,19 @@ constexpr auto kPerson = Columns(
     "m.EmployerTelNum", "m.FatherName", "m.FatherAddress", "m.FatherTelNum", "m.MotherName", "m.MotherAddress",
     "m.MotherTelNum", "m.SpouseName", "m.SpouseAddress", "m.SpouseTelNum");
 
-const QString kSelectPerson = QStringLiteral("SELECT ") + kPerson.SelectList() + QStringLiteral(
-    " FROM PATIENT_DATA..tbMaster m "
-    "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
-    "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
-    "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
-    "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
-    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
-    "WHERE m.HospNum = ?");
+// Composed on first use, so that no other file's start-up can meet it unmade.
+const QString& SelectPerson()
+{
+    static const QString statement = QStringLiteral("SELECT ") + kPerson.SelectList() + QStringLiteral(
+        " FROM PATIENT_DATA..tbMaster m "
+        "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
+        "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
+        "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
+        "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
+        "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
+        "WHERE m.HospNum = ?");
+    return statement;
+}
 
 // The master file's columns that Update writes, with the record's values.
 QList<QPair<QString, QVariant>> WrittenColumns(const PersonData& p)
@@ -120,7 +125,7 @@ void Fill(PersonData& p, const db::Recordset& rs, const QDate& today)
 
 const QString& PersonRecord::SelectStatement()
 {
-    return kSelectPerson;
+    return SelectPerson();
 }
 
 void PersonRecord::Clear()
@@ -133,7 +138,7 @@ void PersonRecord::Clear()
 bool PersonRecord::LoadPatient(const QString& hospNum)
 {
     Clear();
-    db::Recordset rs = Read(kSelectPerson, hospNum);
+    db::Recordset rs = Read(SelectPerson(), hospNum);
     if (rs.Eof())
         return false;
     Fill(*this, rs, Conn().ServerNow().date());
