@@ -4,27 +4,36 @@
 #include <QPair>
 #include <QVariant>
 
+#include "components/personfinder/Columns.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 
 namespace PersonFinder {
 
 namespace {
 
-const QString kSelectPerson = QStringLiteral(
-    "SELECT m.HospNum, m.LastName, m.FirstName, m.MiddleName, m.Sex, m.BirthDate, m.BirthPlace, m.BloodType, "
-    "m.Occupation, m.TelNum, m.CivilStatusID, cs.CivilStatus, m.NationalityID, n.Nationality, m2.ReligionID, "
-    "r.Religion, m.HouseStreet, m.Barangay, m.Town, m.Province, m.ZipCode, m.AccountNum, c.Company, "
-    "m.ContactName, m.ContactAddress, m.ContactTelNum, m.ContactRelationship, m.EmployerName, m.EmployerAddress, "
-    "m.EmployerTelNum, m.FatherName, m.FatherAddress, m.FatherTelNum, m.MotherName, m.MotherAddress, "
-    "m.MotherTelNum, m.SpouseName, m.SpouseAddress, m.SpouseTelNum "
-    "FROM PATIENT_DATA..tbMaster m "
-    "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
-    "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
-    "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
-    "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
-    "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
-    "WHERE m.HospNum = ?");
+constexpr auto kPerson = Columns(
+    "m.HospNum", "m.LastName", "m.FirstName", "m.MiddleName", "m.Sex", "m.BirthDate", "m.BirthPlace", "m.BloodType",
+    "m.Occupation", "m.TelNum", "m.CivilStatusID", "cs.CivilStatus", "m.NationalityID", "n.Nationality", "m2.ReligionID",
+    "r.Religion", "m.HouseStreet", "m.Barangay", "m.Town", "m.Province", "m.ZipCode", "m.AccountNum", "c.Company",
+    "m.ContactName", "m.ContactAddress", "m.ContactTelNum", "m.ContactRelationship", "m.EmployerName", "m.EmployerAddress",
+    "m.EmployerTelNum", "m.FatherName", "m.FatherAddress", "m.FatherTelNum", "m.MotherName", "m.MotherAddress",
+    "m.MotherTelNum", "m.SpouseName", "m.SpouseAddress", "m.SpouseTelNum");
+
+// Composed on first use, so that no other file's start-up can meet it unmade.
+const QString& SelectPerson()
+{
+    static const QString statement = QStringLiteral("SELECT ") + kPerson.SelectList() + QStringLiteral(
+        " FROM PATIENT_DATA..tbMaster m "
+        "LEFT JOIN PATIENT_DATA..tbMaster2 m2 ON m2.HospNum = m.HospNum "
+        "LEFT JOIN BUILD_FILE..tbCoCivilStatus cs ON cs.CivilStatusID = m.CivilStatusID "
+        "LEFT JOIN BUILD_FILE..tbCoNationality n ON n.NationalityID = m.NationalityID "
+        "LEFT JOIN BUILD_FILE..tbCoReligion r ON r.ReligionID = m2.ReligionID "
+        "LEFT JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
+        "WHERE m.HospNum = ?");
+    return statement;
+}
 
 // The master file's columns that Update writes, with the record's values.
 QList<QPair<QString, QVariant>> WrittenColumns(const PersonData& p)
@@ -86,35 +95,37 @@ QString MasterStatement(bool update)
 
 void Fill(PersonData& p, const db::Recordset& rs, const QDate& today)
 {
-    const auto t = [&rs](const char* column) { return rs.Text(QLatin1String(column)); };
-    p.HospitalNumber = t("HospNum").trimmed();
-    p.LastName = t("LastName");
-    p.FirstName = t("FirstName");
-    p.MiddleName = t("MiddleName");
-    p.Sex = t("Sex");
-    p.BirthDate = rs.Date(QStringLiteral("BirthDate")).date();
+    const auto t = [&rs](int column) { return rs.Text(column); };
+    p.HospitalNumber = t(kPerson["HospNum"]).trimmed();
+    p.LastName = t(kPerson["LastName"]);
+    p.FirstName = t(kPerson["FirstName"]);
+    p.MiddleName = t(kPerson["MiddleName"]);
+    p.Sex = t(kPerson["Sex"]);
+    p.BirthDate = db::dates::FromVariant(rs.Value(kPerson["BirthDate"])).date();
     p.Age = AgeText(p.BirthDate, today);
-    p.BirthPlace = t("BirthPlace");
-    p.BloodType = t("BloodType");
-    p.Occupation = t("Occupation");
-    p.telnumber = t("TelNum");
-    p.CivilStatus = {t("CivilStatusID"), t("CivilStatus")};
-    p.Nationality = {t("NationalityID"), t("Nationality")};
-    p.religion = {t("ReligionID"), t("Religion")};
-    p.Address = {t("HouseStreet"), t("Barangay"), t("Town"), t("Province"), t("ZipCode")};
-    p.Account = {t("AccountNum"), t("Company")};
-    p.Contact = {t("ContactName"), t("ContactAddress"), t("ContactTelNum"), t("ContactRelationship")};
-    p.Employer = {t("EmployerName"), t("EmployerAddress"), t("EmployerTelNum")};
-    p.Father = {t("FatherName"), t("FatherAddress"), t("FatherTelNum")};
-    p.Mother = {t("MotherName"), t("MotherAddress"), t("MotherTelNum")};
-    p.Spouse = {t("SpouseName"), t("SpouseAddress"), t("SpouseTelNum")};
+    p.BirthPlace = t(kPerson["BirthPlace"]);
+    p.BloodType = t(kPerson["BloodType"]);
+    p.Occupation = t(kPerson["Occupation"]);
+    p.telnumber = t(kPerson["TelNum"]);
+    p.CivilStatus = {t(kPerson["CivilStatusID"]), t(kPerson["CivilStatus"])};
+    p.Nationality = {t(kPerson["NationalityID"]), t(kPerson["Nationality"])};
+    p.religion = {t(kPerson["ReligionID"]), t(kPerson["Religion"])};
+    p.Address = {t(kPerson["HouseStreet"]), t(kPerson["Barangay"]), t(kPerson["Town"]), t(kPerson["Province"]),
+                 t(kPerson["ZipCode"])};
+    p.Account = {t(kPerson["AccountNum"]), t(kPerson["Company"])};
+    p.Contact = {t(kPerson["ContactName"]), t(kPerson["ContactAddress"]), t(kPerson["ContactTelNum"]),
+                 t(kPerson["ContactRelationship"])};
+    p.Employer = {t(kPerson["EmployerName"]), t(kPerson["EmployerAddress"]), t(kPerson["EmployerTelNum"])};
+    p.Father = {t(kPerson["FatherName"]), t(kPerson["FatherAddress"]), t(kPerson["FatherTelNum"])};
+    p.Mother = {t(kPerson["MotherName"]), t(kPerson["MotherAddress"]), t(kPerson["MotherTelNum"])};
+    p.Spouse = {t(kPerson["SpouseName"]), t(kPerson["SpouseAddress"]), t(kPerson["SpouseTelNum"])};
 }
 
 }  // namespace
 
 const QString& PersonRecord::SelectStatement()
 {
-    return kSelectPerson;
+    return SelectPerson();
 }
 
 void PersonRecord::Clear()
@@ -127,7 +138,7 @@ void PersonRecord::Clear()
 bool PersonRecord::LoadPatient(const QString& hospNum)
 {
     Clear();
-    db::Recordset rs = Read(kSelectPerson, hospNum);
+    db::Recordset rs = Read(SelectPerson(), hospNum);
     if (rs.Eof())
         return false;
     Fill(*this, rs, Conn().ServerNow().date());

@@ -83,59 +83,82 @@ db::Connection& Connected(db::Connection* connection)
 
 namespace {
 
-// "?, ?, ..." for the codes that are not empty, and the codes themselves.
-QString Placeholders(const QStringList& codes, db::Params& values)
+// The codes that are not empty, trimmed, each once.
+db::Params DistinctCodes(const QStringList& codes)
 {
-    QStringList marks;
+    QStringList distinct;
     for (const QString& code : codes) {
-        if (code.trimmed().isEmpty() || values.contains(code.trimmed()))
-            continue;
-        values.append(code.trimmed());
-        marks.append(QStringLiteral("?"));
+        const QString trimmed = code.trimmed();
+        if (!trimmed.isEmpty() && !distinct.contains(trimmed))
+            distinct.append(trimmed);
     }
-    return marks.join(QStringLiteral(", "));
+    db::Params values;
+    values.reserve(distinct.size());
+    for (const QString& code : distinct)
+        values.append(code);
+    return values;
 }
 
 }  // namespace
 
+InLookup::InLookup(const QString& head) : head_(head)
+{
+    for (qsizetype i = 1; i < qsizetype(kept_.size()); ++i)
+        kept_[size_t(i)] = Compose(head_, i);
+}
+
+QString InLookup::Statement(qsizetype codes) const
+{
+    return codes > 0 && codes < qsizetype(kept_.size()) ? kept_[size_t(codes)] : Compose(head_, codes);
+}
+
+QString InLookup::Compose(const QString& head, qsizetype codes)
+{
+    QString statement = head;
+    for (qsizetype i = 0; i < codes; ++i)
+        statement += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return statement + QLatin1Char(')');
+}
+
+InLookup CatalogueLookup(const char* table, const char* codeColumn, const char* descriptionColumn)
+{
+    return InLookup(QStringLiteral("SELECT %2 AS Code, %3 AS Description FROM %1 WHERE %2 IN (")
+                        .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn)));
+}
+
 QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes)
 {
+    static const InLookup doctors(
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN ("));
     QHash<QString, QString> names;
-    db::Params values;
-    const QString marks = Placeholders(codes, values);
+    const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return names;
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor "
-                                                "WHERE DoctorID IN (%1)")
-                                     .arg(marks),
-                                 values);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        names.insert(rs.Text(QStringLiteral("DoctorID")).trimmed().toUpper(),
-                     CompleteName(rs.Text(QStringLiteral("LastName")), rs.Text(QStringLiteral("FirstName")),
-                                  rs.Text(QStringLiteral("MiddleName"))));
-    }
+    db::Recordset rs = conn.Open(doctors.Statement(values.size()), values);
+    for (; !rs.Eof(); rs.MoveNext())
+        names.insert(rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3)));
     return names;
 }
 
-QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, const char* codeColumn,
-                                     const char* descriptionColumn, const QStringList& codes)
+QHash<QString, QString> Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes)
 {
     QHash<QString, QString> descriptions;
-    db::Params values;
-    const QString marks = Placeholders(codes, values);
+    const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return descriptions;
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT %2 AS Code, %3 AS Description FROM %1 WHERE %2 IN (%4)")
-                                     .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn), marks),
-                                 values);
+    db::Recordset rs = conn.Open(catalogue.Statement(values.size()), values);
     for (; !rs.Eof(); rs.MoveNext())
-        descriptions.insert(rs.Text(QStringLiteral("Code")).trimmed().toUpper(), rs.Text(QStringLiteral("Description")));
+        descriptions.insert(rs.Text(0).trimmed().toUpper(), rs.Text(1));
     return descriptions;
 }
 
 QString ForCode(const QHash<QString, QString>& byCode, const QString& code)
 {
-    return byCode.value(code.trimmed().toUpper());
+    // A blank code is never asked for, so it has no entry; most of a record's numbered codes are blank.
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty() || byCode.isEmpty())
+        return {};
+    return byCode.value(trimmed.toUpper());
 }
 
 }  // namespace PersonFinder

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <array>
 
 #include "platform/db/Recordset.h"
 
@@ -80,12 +81,28 @@ bool IsVisitNumber(const QString& idNum);
 // The session connection a record works on; throws DbError while the component has none.
 db::Connection& Connected(db::Connection* connection);
 
+// A look-up of codes by "IN (?, ...)". The statements for one to five codes (a record's numbered codes) are
+// composed once and kept: the connection finds a statement it has prepared fastest by the very text it was
+// given before. More codes compose theirs on each call.
+class InLookup {
+public:
+    explicit InLookup(const QString& head);  // the statement up to its "IN ("
+    QString Statement(qsizetype codes) const;
+
+private:
+    static QString Compose(const QString& head, qsizetype codes);
+    QString head_;
+    std::array<QString, 6> kept_;
+};
+
+// The look-up of descriptions in one catalogue, reading Code and Description. `table`, `codeColumn` and
+// `descriptionColumn` are this component's own constants, never outside text.
+InLookup CatalogueLookup(const char* table, const char* codeColumn, const char* descriptionColumn);
+
 // The doctors' names ("LAST, FIRST MIDDLE") of the codes that the catalogue knows, by trimmed code.
 QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes);
-// The descriptions of the codes in one catalogue, by trimmed code. `table`, `codeColumn` and
-// `descriptionColumn` are this component's own constants, never outside text.
-QHash<QString, QString> Descriptions(db::Connection& conn, const char* table, const char* codeColumn,
-                                     const char* descriptionColumn, const QStringList& codes);
+// The descriptions of the codes in a catalogue (a CatalogueLookup), by trimmed code.
+QHash<QString, QString> Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes);
 
 // What the component's records share: the connection they read on (the component's, which start-up may
 // set after the record is made) and the number of the row last loaded, which Refresh reads again.

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
 
 namespace er_record::data {
 
@@ -33,7 +34,7 @@ std::optional<QString> DischargeRemarks(db::Connection& conn, const QString& hos
     const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
-    return rs.Text(QStringLiteral("DischargeRemarks"));
+    return rs.Text(0);
 }
 
 std::optional<Referral> LoadReferral(db::Connection& conn, const QString& hospNum, const QString& idNum)
@@ -42,7 +43,7 @@ std::optional<Referral> LoadReferral(db::Connection& conn, const QString& hospNu
     const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
-    return Referral{rs.Text(QStringLiteral("ReasonofReferral")), rs.Text(QStringLiteral("ReferredTo"))};
+    return Referral{rs.Text(0), rs.Text(1)};
 }
 
 std::optional<ERClassRow> ERClassification(db::Connection& conn, const QString& hospNum, const QString& idNum)
@@ -52,9 +53,9 @@ std::optional<ERClassRow> ERClassification(db::Connection& conn, const QString& 
     const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
-    ERClassRow row{rs.Text(QStringLiteral("ERNum")), rs.Text(QStringLiteral("ERClassification")).trimmed(), {}};
-    for (int i = 1; i <= 5; ++i)
-        row.classIds.append(rs.Text(QStringLiteral("ERClassID%1").arg(i)));
+    ERClassRow row{rs.Text(0), rs.Text(1).trimmed(), {}};
+    for (int i = 2; i <= 6; ++i)
+        row.classIds.append(rs.Text(i));
     return row;
 }
 
@@ -74,7 +75,7 @@ std::optional<QDateTime> TransferDateTime(db::Connection& conn, const QString& h
     const db::Recordset rs = VisitRow(conn, statement, hospNum, idNum);
     if (rs.Eof())
         return std::nullopt;
-    return rs.Date(QStringLiteral("DateTimeTransferred"));
+    return db::dates::FromVariant(rs.Value(0));
 }
 
 std::optional<QString> PrecautionID(db::Connection& conn, const QString& hospNum, const QString& idNum)
@@ -99,7 +100,7 @@ QString BriefHistory(db::Connection& conn, const QString& idNum)
 {
     const db::Recordset rs =
         conn.Open(QStringLiteral("SELECT TOP 1 BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum});
-    return rs.Eof() ? QString() : rs.Text(QStringLiteral("BriefHistory"));
+    return rs.Eof() ? QString() : rs.Text(0);
 }
 
 std::optional<ChiefComplaints> LoadChiefComplaints(db::Connection& conn, const QString& idNum)
@@ -110,9 +111,9 @@ std::optional<ChiefComplaints> LoadChiefComplaints(db::Connection& conn, const Q
         {idNum});
     if (rs.Eof())
         return std::nullopt;
-    ChiefComplaints row{rs.Text(QStringLiteral("ChiefComplaints")), {}};
+    ChiefComplaints row{rs.Text(0), {}};
     for (int i = 1; i <= 3; ++i)
-        row.ids.append(rs.Text(QStringLiteral("ChiefComplaintID%1").arg(i)));
+        row.ids.append(rs.Text(i));
     return row;
 }
 
@@ -123,7 +124,7 @@ std::optional<Diet> AdmittingDiet(db::Connection& conn, const QString& idNum)
                                        {idNum.trimmed()});
     if (rs.Eof())
         return std::nullopt;
-    return Diet{rs.Text(QStringLiteral("DietID")), rs.Text(QStringLiteral("DietName")), rs.Text(QStringLiteral("DietRemarks"))};
+    return Diet{rs.Text(0), rs.Text(1), rs.Text(2)};
 }
 
 std::optional<QString> DietRemark(db::Connection& conn, const QString& dietId)
@@ -301,10 +302,10 @@ StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, 
                        "WHERE O.IDNum = ? AND O.HospNum = ?"),
         {idNum, hospNum});
     if (!visit.Eof()) {
-        d.opdStatus = visit.Text(QStringLiteral("OPDStatus"));
-        d.discharge = visit.Date(QStringLiteral("DcrDate"));
-        d.classification = visit.Text(QStringLiteral("ERClassification")).trimmed();
-        d.lastProfileEvent = qint64(visit.Number(QStringLiteral("LastEvent")));
+        d.opdStatus = visit.Text(0);
+        d.discharge = db::dates::FromVariant(visit.Value(1));
+        d.classification = visit.Text(2).trimmed();
+        d.lastProfileEvent = qint64(visit.Number(3));
     }
     return d;
 }

@@ -84,7 +84,7 @@ void frmUpdateERRecord::LoadVisit()
     Trap([&] {
         const QDateTime discharge = visit.DischargeDate.isValid() ? visit.DischargeDate : ServerNow();
         // Set in code, the box sends no edit: its own date check runs only on typing and on leaving it.
-        ShowText(*mskDcrDate, discharge.date().toString(QStringLiteral("MM/dd/yyyy")));
+        ShowText(*mskDcrDate, er_record::ShownDate(discharge.date()));
         if (dtpDcrTime->time() != discharge.time())
             dtpDcrTime->setTime(discharge.time());
         loadedDischarge_ = QDateTime(discharge.date(), dtpDcrTime->time());
@@ -214,7 +214,7 @@ void frmUpdateERRecord::LoadPerson(const QString& hospNum)
         optSex[0]->setChecked(true);
     else if (person.Sex == QLatin1String("F"))
         optSex[1]->setChecked(true);
-    lblBirthDate[0]->setText(person.BirthDate.isValid() ? person.BirthDate.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+    lblBirthDate[0]->setText(er_record::ShownDate(person.BirthDate));
     lblBirthDate[1]->setText(QString::number(modGlobals::AgeInYears(person.BirthDate, App().session.ServerNow.date())));
 }
 

@@ -239,6 +239,34 @@ TEST_F(PatientSearchTest, OpensAnErVisitWithItsDoctorsServicesDiagnosesAndHistor
     EXPECT_FALSE(visit.OpenOutPatient(QStringLiteral("2600099B")));
 }
 
+// Each number of distinct codes from one to five reads its own statement; a code given twice or padded
+// with blanks is asked once and names every slot that holds it.
+TEST_F(PatientSearchTest, EveryNumberedDoctorIsNamedWhateverHowManyDistinctCodesTheVisitHolds)
+{
+    AddCatalogues();
+    AddMaria();
+    build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "CRUZ", .FirstName = "PEDRO", .MiddleName = ""});
+    build::AddDoctor(Db(), {.DoctorID = "D004", .LastName = "DIAZ", .FirstName = "ELENA", .MiddleName = ""});
+    build::AddDoctor(Db(), {.DoctorID = "D005", .LastName = "LIM", .FirstName = "JOSE", .MiddleName = ""});
+    const QStringList codes = {"D001", "D002", "D003", "D004", "D005"};
+    const QStringList names = {"VILLAREAL, ANTONIO BAUTISTA", "SANTIAGO, LUISA", "CRUZ, PEDRO", "DIAZ, ELENA", "LIM, JOSE"};
+    auto& visit = PatientSearch().PatientClass.clsOutPatient;
+    for (int distinct = 1; distinct <= 5; ++distinct) {
+        // Slot i holds doctor i modulo the distinct count, the second slot padded with blanks.
+        QVariantMap slots;
+        for (int i = 0; i < 5; ++i)
+            slots.insert(QStringLiteral("DoctorID%1").arg(i + 1), i == 1 ? QStringLiteral(" %1 ").arg(codes[i % distinct])
+                                                                         : codes[i % distinct]);
+        const QString idNum = AddErVisit(Db(), {.visit = {.IdNum = QStringLiteral("260001%1B").arg(distinct),
+                                                           .HospNum = "100002",
+                                                           .AdmDate = QDateTime(QDate(2026, 12, 14), QTime(7, 15)),
+                                                           .outPatient = slots}});
+        ASSERT_TRUE(visit.OpenOutPatient(idNum)) << distinct;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(visit.Doctor(i + 1).CompleteName, names[i % distinct]) << distinct << " codes, slot " << i + 1;
+    }
+}
+
 // The windows read LoadedAdmission without loading again and refresh it after saves; a change made at
 // another workstation shows after the refresh, and only then.
 TEST_F(PatientSearchTest, RefreshReadsWhatAnotherWorkstationChanged)
