@@ -23,20 +23,30 @@ void ReplaceQuotes(QTextDocument& document)
 
 }  // namespace
 
+bool IsTextBox(const QObject& control)
+{
+    return control.objectName().startsWith(QLatin1String("txt")) &&
+           (qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QTextEdit*>(&control) ||
+            qobject_cast<const QPlainTextEdit*>(&control));
+}
+
+void ReplaceQuotesInTextBox(QWidget& box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+        if (line->text().contains(u'\''))
+            line->setText(QString(line->text()).replace(u'\'', u'`'));
+    } else if (auto* rich = qobject_cast<QTextEdit*>(&box)) {
+        ReplaceQuotes(*rich->document());
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box)) {
+        ReplaceQuotes(*plain->document());
+    }
+}
+
 void ReplaceQuotesInTextBoxes(QWidget& window)
 {
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->objectName().startsWith(QLatin1String("txt")))
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(control)) {
-            if (line->text().contains(u'\''))
-                line->setText(QString(line->text()).replace(u'\'', u'`'));
-        } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
-            ReplaceQuotes(*rich->document());
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-            ReplaceQuotes(*plain->document());
-        }
-    }
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if (IsTextBox(*control))
+            ReplaceQuotesInTextBox(*control);
 }
 
 void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize, const QString& fontName,

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QObject;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
@@ -15,6 +16,10 @@ namespace modGlobals {
 // In every text box of the window whose name begins with "txt" (lower case, exactly), each apostrophe
 // becomes a backquote. Registration runs it before it saves.
 void ReplaceQuotesInTextBoxes(QWidget& window);
+// Whether the control is such a text box: named "txt..." and a line, plain-text or rich-text box.
+bool IsTextBox(const QObject& control);
+// In one such box, each apostrophe becomes a backquote (a document in place, keeping its formatting).
+void ReplaceQuotesInTextBox(QWidget& box);
 
 // Writes into a rich-text box: the selection takes the font name, colour, size and italic flag, then is
 // replaced by itself followed by the text (or, with putBefore, the text followed by itself). With nothing

@@ -17,14 +17,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolBar>
 
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
+#include "platform/ui/WindowHelpers.h"
 #include "registration/data/RegistrationData.h"
 #include "registration/RegistrationGlobals.h"
 #include "session/core/Errors.h"
@@ -117,8 +115,7 @@ void frmRegister::NameControls() const
                 continue;
             if (!controlsByName_.contains(name))
                 controlsByName_.insert(name, child);
-            if (name.startsWith(QLatin1String("txt")) &&
-                (qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<QTextEdit*>(child)))
+            if (modGlobals::IsTextBox(*child))
                 textBoxes_.append(static_cast<QWidget*>(child));
         }
         for (QObject* child : parent.children())
@@ -127,34 +124,13 @@ void frmRegister::NameControls() const
     take(*this);
 }
 
-namespace {
-
-// In place, so the box keeps its formatting and its undo history.
-void ReplaceQuotesInDocument(QTextDocument& document)
-{
-    for (QTextCursor found = document.find(QStringLiteral("'")); !found.isNull(); found = document.find(QStringLiteral("'"), found))
-        found.insertText(QStringLiteral("`"));
-}
-
-}  // namespace
-
 void frmRegister::ReplaceQuotesInTextBoxes()
 {
     // A box deleted since the names were taken leaves an empty place: they are taken again.
     if (controlsByName_.isEmpty() || std::any_of(textBoxes_.cbegin(), textBoxes_.cend(), [](const QPointer<QWidget>& box) { return !box; }))
         NameControls();
-    for (QWidget* box : std::as_const(textBoxes_)) {
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            if (line->text().contains(u'\''))
-                line->setText(QString(line->text()).replace(u'\'', u'`'));
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
-            if (plain->toPlainText().contains(u'\''))
-                ReplaceQuotesInDocument(*plain->document());
-        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-            if (rich->toPlainText().contains(u'\''))
-                ReplaceQuotesInDocument(*rich->document());
-        }
-    }
+    for (QWidget* box : std::as_const(textBoxes_))
+        modGlobals::ReplaceQuotesInTextBox(*box);
 }
 
 void frmRegister::Form_Initialize()
