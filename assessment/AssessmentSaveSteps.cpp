@@ -90,14 +90,7 @@ bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
 
 bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
 {
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(icon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notSavedQuestion) != ui::Button::Yes)
-            return false;
-    }
+    return SignedInOrGivenUp(icon, QStringLiteral("Confirmation"), notSavedQuestion);
 }
 
 bool SignedForRevocation()

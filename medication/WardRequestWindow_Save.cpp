@@ -130,15 +130,7 @@ bool WardRequestWindow::DoctorAndUserGiven()
     frmRequestingDoctor::Show();
     if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
         return false;
-    const session::DialogResults& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(kind_.notValidatedIcon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), kind_.notValidatedQuestion) !=
-            ui::Button::Yes)
-            return false;
-    }
+    return SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion);
 }
 
 void WardRequestWindow::Save()

@@ -41,16 +41,11 @@ void frmCashCM::SaveCashCMAdvice()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select item(s) to Process Cash Credit Memo."));
         return;
     }
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
-                       QStringLiteral("Selected item(s) to be Cash CM will not be saved! \r\nAre you sure you want to save this "
-                                      "item(s) for Cash CM?")) != ui::Button::Yes)
-            return;
-    }
+    if (!SignedInOrGivenUp(ui::Icon::Information, kNotification,
+                           QStringLiteral("Selected item(s) to be Cash CM will not be saved! \r\nAre you sure you want to save this "
+                                          "item(s) for Cash CM?")))
+        return;
+    const auto& dialogs = session::App().dialogs;
     in.user = dialogs.ValidatedEmployeeCode;
     QString adviceNumber;
     try {

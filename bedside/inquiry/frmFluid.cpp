@@ -106,14 +106,9 @@ void frmFluid::dtpDate_Change()
 void frmFluid::cmdSave_Click(int index)
 {
     session::DialogResults& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")) != ui::Button::Yes)
-            return;
-    }
+    if (!SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
+                           QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")))
+        return;
     bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], dialogs.ValidatedEmployeeCode};
     for (QLineEdit* box : ColumnBoxes(index))
         values.texts << box->text();

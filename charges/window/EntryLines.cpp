@@ -110,13 +110,7 @@ QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list)
 
 bool SignedOrGivenUp(const QString& question)
 {
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
-            return false;
-    }
+    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"), question);
 }
 
 }  // namespace charges

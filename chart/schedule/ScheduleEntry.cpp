@@ -41,13 +41,7 @@ std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)
 
 bool ConfirmRequestingUser(const QString& question)
 {
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), question) != ui::Button::Yes)
-            return false;
-    }
+    return SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"), question);
 }
 
 }  // namespace chart

@@ -38,15 +38,8 @@ QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
 // Asks for a signed-in user until one signs in or the nurse gives up.
 bool UserValidated()
 {
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!App().dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?")) !=
-            ui::Button::Yes)
-            return false;
-    }
+    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"),
+                             QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?"));
 }
 
 }  // namespace

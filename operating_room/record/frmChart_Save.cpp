@@ -176,16 +176,11 @@ bool frmChart::SaveOperationChart()
         ShowRefusal(*failure);
         return false;
     }
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
-                       QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
-                                      "Entered operating procedure details  will not be saved! ")) != ui::Button::Yes)
-            return false;
-    }
+    if (!SignedInOrGivenUp(ui::Icon::Information, kNotification,
+                           QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
+                                          "Entered operating procedure details  will not be saved! ")))
+        return false;
+    const auto& dialogs = session::App().dialogs;
     if (!modGlobals::HasUserRight(modGlobals::Rights::SaveClinicalOperation, dialogs.ValidatedEmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access to save clinical operation."));
         return false;

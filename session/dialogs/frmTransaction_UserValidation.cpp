@@ -191,3 +191,14 @@ void frmTransaction_UserValidation::cmdRemarks_Click()
         return;
     txtRemarks->setPlainText(text.trimmed().isEmpty() ? text + picked : text + QStringLiteral(", ") + picked);
 }
+
+bool SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question)
+{
+    for (;;) {
+        frmTransaction_UserValidation::Instance().Show();
+        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
+            return true;
+        if (ui::MsgBox(icon, ui::Buttons::YesNo, title, question) != ui::Button::Yes)
+            return false;
+    }
+}

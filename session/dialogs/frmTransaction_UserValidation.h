@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "platform/ui/MsgBox.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,3 +47,7 @@ public:
 private:
     modGlobals::SignInKeys* keys_;
 };
+
+// Shows the dialog until somebody signs in (true), asking after each empty sign-in, under the title and
+// icon given, whether to try again: No gives up (false). The signer is ValidatedEmployeeCode.
+bool SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question);
