@@ -96,9 +96,7 @@ bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
 bool SignedForRevocation()
 {
     charges::ForgetRevocationSignatures();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 1;
-    validation.Show();
+    frmTransaction_UserValidation::Instance().ShowToCancel();
     return !session::App().dialogs.ValidatedEmployeeCode.isEmpty();
 }
 

@@ -29,9 +29,7 @@ bool ValidateRevoker(const QString& notRevokedQuestion)
 {
     auto& dialogs = session::App().dialogs;
     for (;;) {
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
+        frmTransaction_UserValidation::Instance().ShowToCancel();
         if (!dialogs.ValidatedEmployeeCode.isEmpty())
             return true;
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)

@@ -183,9 +183,7 @@ void frmCharge::RevokeCharge()
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
+        frmTransaction_UserValidation::Instance().ShowToCancel();
         if (dialogs.ValidatedEmployeeCode.isEmpty())
             return;
         if (!SignerMayRevokeCharges())

@@ -44,9 +44,7 @@ void RefuseLaboratoryCancellation()
 // Signs the revocation in cancellation mode; the signed user must hold the right to cancel requests.
 bool ValidateCanceller(const QString& refusal)
 {
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 1;
-    validation.Show();
+    frmTransaction_UserValidation::Instance().ShowToCancel();
     const QString user = session::App().dialogs.ValidatedEmployeeCode;
     if (user.isEmpty())
         return false;

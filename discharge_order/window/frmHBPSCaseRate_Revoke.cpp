@@ -39,9 +39,7 @@ void frmHBPSCaseRate::cmdRevoke_Click()
             // A code or reason left by an earlier validation never stands for this one.
             dialogs.ValidatedEmployeeCode.clear();
             dialogs.ValidationRemarks.clear();
-            frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-            validation.PostOrCancel = 1;
-            validation.Show();
+            frmTransaction_UserValidation::Instance().ShowToCancel();
             if (!dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
                 break;
             if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,

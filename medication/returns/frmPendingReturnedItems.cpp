@@ -173,9 +173,7 @@ void frmPendingReturnedItems::cmdRevoke_Click()
     auto& dialogs = session::App().dialogs;
     // Where no reason is asked for, an earlier window's reason is not this revocation's.
     dialogs.ValidationRemarks.clear();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 1;
-    validation.Show();
+    frmTransaction_UserValidation::Instance().ShowToCancel();
     if (dialogs.ValidatedEmployeeCode.isEmpty())
         return;
     bool revoked = false;

@@ -242,9 +242,7 @@ void frmChart::cmdReset_Click()
         auto& dialogs = session::App().dialogs;
         // The log carries this reset's reason, never one left by an earlier validation.
         dialogs.ValidationRemarks.clear();
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
+        frmTransaction_UserValidation::Instance().ShowToCancel();
         const QString validated = dialogs.ValidatedEmployeeCode;
         if (validated.isEmpty())
             return;

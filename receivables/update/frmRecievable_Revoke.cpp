@@ -73,9 +73,7 @@ void frmRecievable::RevokeLine()
     charges::ForgetRevocationSignatures();
     auto& dialogs = session::App().dialogs;
     for (;;) {
-        frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-        validation.PostOrCancel = 1;
-        validation.Show();
+        frmTransaction_UserValidation::Instance().ShowToCancel();
         if (!dialogs.ValidatedEmployeeCode.isEmpty())
             break;
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,

@@ -115,6 +115,12 @@ int frmTransaction_UserValidation::Show()
     return result;
 }
 
+int frmTransaction_UserValidation::ShowToCancel()
+{
+    Instance().PostOrCancel = 1;
+    return Show();
+}
+
 void frmTransaction_UserValidation::Form_Unload()
 {
     hide();

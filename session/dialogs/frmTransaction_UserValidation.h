@@ -26,6 +26,8 @@ public:
     static frmTransaction_UserValidation& Instance();
     // Loads the window, shows it modally and empties it again; the caller reads the dialog results afterwards.
     int Show();
+    // The same in cancellation mode (PostOrCancel 1: the reason asked for as well).
+    int ShowToCancel();
 
     // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. Back to 0 after each showing.
     int PostOrCancel = 0;
