@@ -115,7 +115,7 @@ private:
 };
 
 // The program's posting of the slip against the same rows by hand, with the disk's sync and without it,
-// over five rounds of ten slips each.
+// over fifteen rounds of ten slips each.
 inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost& raw, const charges::SlipPostingInput& slip,
                              const QString& what, double ceiling)
 {
@@ -124,7 +124,7 @@ inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost&
         .what = what,
         .file = file,
         .ceiling = ceiling,
-        .rounds = 5,
+        .rounds = 15,
         .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
         .programRound = [&] {
             return MeanMilliseconds(kSlips, [&] {

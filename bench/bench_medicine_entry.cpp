@@ -3,10 +3,11 @@
 //
 // Fills an embedded hospital (in FOLDER, a temporary folder by default; a file already there is used as it
 // is) with 20,000 pharmacy items under 200 generic names and 1,000,000 requests over 100,000 visits. Then,
-// over five rounds of ten runs each:
-// - the drug list of four typed letters as the item pick list reads it (its pick window closed at once);
+// over fifteen rounds:
+// - the drug list of four typed letters as the item pick list reads it (its pick window closed at once),
+//   ten runs a round;
 // - one code resolved with its checks as the Code column resolves it: the item at the pharmacy, the pending
-//   request and processed-today checks for the visit, the formulary look-up and the route;
+//   request and processed-today checks for the visit, the formulary look-up and the route, fifty runs a round;
 // and, for each, the same statements as the embedded server runs them, prepared and stepped on a SQLite
 // handle of its own, every column read. It prints the medians and each ratio beside its ceiling. Build it
 // in Release.
@@ -32,8 +33,11 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 constexpr int kRuns = 10;
+// A code resolves in some 25 microseconds: a round times enough of them to outweigh the clock's and the
+// scheduler's grain.
+constexpr int kResolveRuns = 50;
 constexpr int kItems = 20000;
 constexpr int kGenerics = 200;
 constexpr int kVisits = 100000;
@@ -163,9 +167,9 @@ int main(int argc, char** argv)
         // times the next (the processor's caches hold the lists), and whichever side ran first paid it for
         // both, as the second reads the same pages through the same SQLite code.
         resolve();
-        resolves.push_back(bench::MeanMilliseconds(kRuns, resolve));
+        resolves.push_back(bench::MeanMilliseconds(kResolveRuns, resolve));
         rawResolve();
-        rawResolves.push_back(bench::MeanMilliseconds(kRuns, rawResolve));
+        rawResolves.push_back(bench::MeanMilliseconds(kResolveRuns, rawResolve));
     }
     Out() << "\"" << kTyped << "\" lists " << listed << " items.\n";
     bench::PrintRatio(QStringLiteral("drug list of four letters, 20,000 items"), Median(lists), QStringLiteral("raw query"), Median(rawLists), 1.5);

@@ -5,7 +5,7 @@
 // already there is used as it is) and gives 2,000 of its visits both views. The save is both views of one
 // visit written over its rows in one transaction by the diagram's core, against the same two updates with
 // the same bytes by statements prepared once; with synchronous=FULL, then OFF. The load is both pictures
-// read, against the same queries on a SQLite handle of its own. Five rounds each; it prints the medians
+// read, against the same queries on a SQLite handle of its own. Fifteen rounds each; it prints the medians
 // and the ratios. Build it in Release.
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kVisits = 100000;
 constexpr int kWithPictures = 2000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 constexpr int kSaves = 10;
 constexpr int kLoads = 20;
 

@@ -38,6 +38,12 @@ double Amount(const SlipLine& line)
     return StoredNumber("amount", line.amount);
 }
 
+// What every line of one slip carries alike, made once for the slip rather than again for each line.
+struct SlipStamp {
+    const QString& number;
+    QString dateText;  // the server's time of the slip, as the lines store it
+};
+
 // The catalogue's key is the section and the code: one code may stand in two departments, and each
 // is a line of its own on the bill, as the save's duplicate check treats them.
 QString ItemKey(const SlipLine& line)
@@ -57,9 +63,10 @@ bool HasOxygenReading(const SlipLine& line)
 
 // A drug or supply: its movement on the stock card, the package tag on the line the movement wrote, and
 // its line in the print buffer (a package's lines only while the server does not fill the buffer).
-void PostStockLine(db::Connection& conn, const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now)
+void PostStockLine(db::Connection& conn, const SlipPostingInput& in, const SlipLine& line, const SlipStamp& stamp)
 {
-    in.appendStockCard(StockCardValues(in, line, slip, now));
+    const QString& slip = stamp.number;
+    in.appendStockCard(StockCardValues(in, line, slip, stamp.dateText));
     const QString packageId = line.packageId.trimmed();
     if (!packageId.isEmpty() && in.tagPackageStockLines) {
         const std::optional<qint64> sequence = data::UntaggedStockLine(conn, in.idNum, line.itemCode, slip);
@@ -76,30 +83,31 @@ QVariantList OxygenValues(const SlipPostingInput& in, const SlipLine& line, cons
             Quantity(line), Amount(line), line.tankNumber.trimmed(), in.user, QStringLiteral("ER")};
 }
 
-QVariantList CardioValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now)
+QVariantList CardioValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when)
 {
     const QString patientType = in.idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
-    return {in.hospNum, in.idNum, line.itemCode, Amount(line), SlipDateText(now), in.doctorCode.trimmed(), in.user, slip.trimmed(),
+    return {in.hospNum, in.idNum, line.itemCode, Amount(line), when, in.doctorCode.trimmed(), in.user, slip.trimmed(),
             Quantity(line), patientType};
 }
 
 // Everything one line writes. An item (department and code) already under the slip is not posted twice;
 // its oxygen and heart station records follow the line all the same, as they stand for the reading and
 // the procedure.
-void PostLine(db::Connection& conn, const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now,
-              QSet<QString>& itemsPosted)
+void PostLine(db::Connection& conn, const SlipPostingInput& in, const SlipLine& line, const SlipStamp& stamp, QSet<QString>& itemsPosted)
 {
-    if (!itemsPosted.contains(ItemKey(line))) {
-        itemsPosted.insert(ItemKey(line));
+    const QString& slip = stamp.number;
+    const QString key = ItemKey(line);
+    if (!itemsPosted.contains(key)) {
+        itemsPosted.insert(key);
         if (IsStockLine(line))
-            PostStockLine(conn, in, line, slip, now);
+            PostStockLine(conn, in, line, stamp);
         else
-            data::AppendChargingLine(conn, ChargingValues(in, line, slip, now));
+            data::AppendChargingLine(conn, ChargingValues(in, line, slip, stamp.dateText));
     }
     if (HasOxygenReading(line))
         data::SaveOxygenMonitoring(conn, OxygenValues(in, line, slip));
     if (in.isMarkUp && line.heartStationProcedure)
-        data::InsertCardioMasterfile(conn, CardioValues(in, line, slip, now));
+        data::InsertCardioMasterfile(conn, CardioValues(in, line, slip, stamp.dateText));
 }
 
 }  // namespace
@@ -109,20 +117,20 @@ QString SlipDateText(const QDateTime& when)
     return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
 }
 
-QVariantList StockCardValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now)
+QVariantList StockCardValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when)
 {
     const QVariant omitted;
-    return {in.hospNum,        in.idNum,     line.itemCode, SlipDateText(now), slip,          Quantity(line),
+    return {in.hospNum,        in.idNum,     line.itemCode, when,              slip,          Quantity(line),
             qint16(0),         Amount(line), in.user, line.dosageId,    QString(),     line.location,
             QString(),         in.room,      qint16(1),     line.stockRevenue, line.stockRevenue, omitted,
             omitted,           omitted,      omitted,       in.patientType,    omitted,       omitted,
             omitted,           qint16(0)};
 }
 
-QVariantList ChargingValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now)
+QVariantList ChargingValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when)
 {
     return {in.hospNum,         in.idNum,         line.itemCode,   Amount(line),        Quantity(line),
-            SlipDateText(now),  line.department,  QStringLiteral("X"), in.user,          line.description,
+            when,               line.department,  QStringLiteral("X"), in.user,          line.description,
             in.patientType,     QStringLiteral("D"), in.room,       in.station,          in.doctorCode,
             slip.trimmed(),     line.arCode.trimmed(), in.doctorName, line.packageId.trimmed(), QVariant(),
             Number(line.markUp)};
@@ -146,9 +154,10 @@ SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& i
         result.slipNumber =
             modGlobals::DrawSlipNumber(conn, in.caller, in.formats, in.idNum, in.workstation);
     QSet<QString> itemsPosted;
+    const SlipStamp stamp{result.slipNumber, SlipDateText(result.now)};
     for (const SlipLine& line : in.lines) {
         try {
-            PostLine(conn, in, line, result.slipNumber, result.now, itemsPosted);
+            PostLine(conn, in, line, stamp, itemsPosted);
         } catch (const std::exception& error) {
             throw SlipLineError(line, modGlobals::ErrorDescription(error));
         }

@@ -77,9 +77,10 @@ public:
 // The dates as the charge lines and the stock card carry them: "07/24/2025 03:04:05 PM".
 QString SlipDateText(const QDateTime& when);
 
-// The 26 positional values of a stock line's movement, and the 21 values of a charge line.
-QVariantList StockCardValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now);
-QVariantList ChargingValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QDateTime& now);
+// The 26 positional values of a stock line's movement, and the 21 values of a charge line; `when` is the
+// slip's time as SlipDateText writes it.
+QVariantList StockCardValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when);
+QVariantList ChargingValues(const SlipPostingInput& in, const SlipLine& line, const QString& slip, const QString& when);
 
 // Writes the slip; throws (after rolling back) SlipLineError for a line's failure, DbError for the rest.
 SlipPostingResult PostChargeSlip(db::Connection& conn, const SlipPostingInput& in);

@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/reports/DatePattern.h"
 
 namespace reports {
 
@@ -38,7 +39,8 @@ bool IsNumberFormat(const QString& format)
 
 // A field's format, read once for a whole column rather than again for every row it prints.
 struct ValueFormat {
-    explicit ValueFormat(const QString& format) : text(format), number(!format.isEmpty() && IsNumberFormat(format))
+    explicit ValueFormat(const QString& format)
+        : text(format), number(!format.isEmpty() && IsNumberFormat(format)), date(number ? QString() : format)
     {
         if (!number)
             return;
@@ -51,6 +53,7 @@ struct ValueFormat {
     bool number = false;
     int decimals = 0;
     bool grouped = false;
+    DatePattern date;  // the format of a moment, when not a number's
 };
 
 QString FormatNumber(double number, const ValueFormat& format)
@@ -76,7 +79,7 @@ QString Format(const QVariant& value, const ValueFormat& format)
             return FormatNumber(db::Recordset::ToNumber(value), format);
         }
         const QDateTime moment = db::dates::FromVariant(value);
-        return moment.isValid() ? moment.toString(format.text) : db::Recordset::ToText(value);
+        return moment.isValid() ? format.date.Write(moment) : db::Recordset::ToText(value);
     }
     switch (value.typeId()) {
     case QMetaType::Bool:

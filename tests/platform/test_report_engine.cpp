@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "platform/reports/DatePattern.h"
 #include "platform/reports/Pages.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportError.h"
@@ -212,6 +213,24 @@ TEST_F(ReportEngineTest, DetailColumnsPrintByTheirFormatsRowAfterRow)
         ADD_FAILURE() << "a missing field printed";
     } catch (const std::exception& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("Nope"))) << error.what();
+    }
+}
+
+// A column's date pattern, read once for the column, writes every moment as Qt writes it with the same
+// pattern: the hour on either side of noon and midnight, one- and two-digit fields, and the patterns it
+// leaves to Qt (names, quoted text, milliseconds, a lone A).
+TEST(ReportDatePattern, WritesWhatQtWritesForEveryPatternAndHour)
+{
+    const QStringList patterns{"MM/dd/yyyy hh:mm AP", "MM/dd/yyyy h:mm:ss ap", "M/d/yy H:m:s", "dd-MM-yyyy HH:mm", "yyyyMMdd hhmmss",
+                               "h AP", "hh:mm", "MMM d, yyyy", "dddd", "'at' hh:mm", "hh:mm:ss.zzz", "h:mm A", "yyy", "hhh"};
+    const QList<QDateTime> moments{QDateTime(QDate(2026, 1, 5), QTime(0, 0)),      QDateTime(QDate(2026, 12, 31), QTime(0, 5, 9)),
+                                   QDateTime(QDate(2026, 3, 9), QTime(11, 59, 59)), QDateTime(QDate(2026, 10, 10), QTime(12, 0)),
+                                   QDateTime(QDate(2026, 7, 4), QTime(12, 30, 1)),  QDateTime(QDate(2005, 2, 28), QTime(13, 7, 45, 120)),
+                                   QDateTime(QDate(999, 6, 15), QTime(23, 59, 59)), QDateTime(QDate(2026, 11, 1), QTime(9, 30))};
+    for (const QString& pattern : patterns) {
+        const reports::DatePattern compiled(pattern);
+        for (const QDateTime& moment : moments)
+            EXPECT_EQ(compiled.Write(moment), moment.toString(pattern)) << qPrintable(pattern) << " " << qPrintable(moment.toString(Qt::ISODate));
     }
 }
 

@@ -69,11 +69,16 @@ void SaveLabResultAcknowledgement(db::ProcContext& ctx)
         ctx.conn.Execute(QStringLiteral("UPDATE LABORATORY..tbLabResultRelease SET ReleasedBy = ?, ReleaseDate = GETDATE() "
                                         "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ? AND ReleaseDate IS NULL"),
                          QVariantList{TextArg(ctx, 5)} + key);
-    const db::Recordset holder = ctx.conn.Open(QStringLiteral("SELECT ISNULL(ReleasedBy, '') FROM LABORATORY..tbLabResultRelease "
-                                                              "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ?"),
-                                               key);
-    ctx.result.rows = db::Recordset({QStringLiteral("Received"), QStringLiteral("ReleasedBy")},
-                                    {{received > 0 ? 1 : 0, holder.Eof() ? QString() : holder.Text(0)}});
+    // The caller holds the receipt it has just written: only a result received before is looked up again
+    // for its holder (a second search of the results, which doubled a long acknowledgement).
+    QString holder = TextArg(ctx, 5);
+    if (received == 0) {
+        const db::Recordset row = ctx.conn.Open(QStringLiteral("SELECT ISNULL(ReleasedBy, '') FROM LABORATORY..tbLabResultRelease "
+                                                               "WHERE RequestNum = ? AND IDNum = ? AND LabExamID = ?"),
+                                                key);
+        holder = row.Eof() ? QString() : row.Text(0);
+    }
+    ctx.result.rows = db::Recordset({QStringLiteral("Received"), QStringLiteral("ReleasedBy")}, {{received > 0 ? 1 : 0, holder}});
 }
 
 // (station code): the station's verified laboratory results not printed yet: patient, exam, result date
