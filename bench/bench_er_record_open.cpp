@@ -6,7 +6,9 @@
 // complaints, a referral, a death record and an admission request. The window is made and laid out once;
 // each run loads the visit into it (LoadERRecord: the patient component's visit and person, the side fields,
 // the diet and the complaints). The floor prepares and steps the same statements on a SQLite handle of its
-// own, every column read. Five rounds of twenty runs; it prints the medians and the ratio. Build it in Release.
+// own, every column read. 51 rounds of twenty runs, the load and the floor in turn; it prints the medians and
+// the ratio. A load takes a tenth of a millisecond, so a few rounds left the figure to whatever else the
+// machine did at that moment. Build it in Release.
 // Each run after the first is a reload of the visit the window shows, as the window's first activation does.
 #include <QApplication>
 #include <QLabel>
@@ -28,10 +30,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 51;
 constexpr int kRepeats = 20;
 
-using bench::Median;
 using bench::Out;
 
 std::pair<QString, QString> MiddleVisit(db::Connection& conn)
@@ -128,15 +129,13 @@ int main(int argc, char** argv)
         qFatal("the visit was not loaded");
 
     bench::RawSqlite raw(path);
-    std::vector<double> loadTimes, rawTimes;
     int rawRows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        loadTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { window.LoadERRecord(); }));
-        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum); }));
-    }
+    const std::vector<double> medians = bench::MediansOfRounds(
+        kRounds, {[&] { return bench::MeanMilliseconds(kRepeats, [&] { window.LoadERRecord(); }); },
+                  [&] { return bench::MeanMilliseconds(kRepeats, [&] { rawRows = ReadRaw(raw, idNum, hospNum); }); }});
     Out() << "\nVisit " << idNum << " of 100,000; " << rawRows << " rows read raw.\n";
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs):\n";
-    bench::PrintRatio(QStringLiteral("ER record loaded"), Median(loadTimes), QStringLiteral("raw SQLite reads"), Median(rawTimes), 1.5);
+    bench::PrintRatio(QStringLiteral("ER record loaded"), medians[0], QStringLiteral("raw SQLite reads"), medians[1], 1.5);
     frmUpdateERRecord::Unload();
     return 0;
 }

@@ -4,10 +4,11 @@
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
 // already there is used as it is): 100,000 visits, of which 500 discharged ones belong to persons of one
 // last name; half of those are billed, and of the others every second one is under cash basis. It times,
-// over five rounds of ten runs each: "&Search" until the grid is filled, coloured and painted (offscreen);
-// the database layer's part (the search procedure and the cash-basis check of every row without a billing
-// date, as the colouring asks it); and the floor: the same statements as the embedded server translates
-// them, prepared and stepped on a SQLite handle of its own, every column read. Build it in Release.
+// over 25 rounds of ten runs each, the three in turn: "&Search" until the grid is filled, coloured and
+// painted (offscreen); the database layer's part (the search procedure and the cash-basis check of every
+// row without a billing date, as the colouring asks it); and the floor: the same statements as the embedded
+// server translates them, prepared and stepped on a SQLite handle of its own, every column read. Build it in
+// Release.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -29,12 +30,13 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+// A search takes a few milliseconds and the machine's other work moves the floor by a third from one
+// moment to the next: the medians of a few rounds were mostly that.
+constexpr int kRounds = 25;
 constexpr int kRepeats = 10;
 constexpr int kMatches = 500;
 const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
 
-using bench::Median;
 using bench::Out;
 
 void MakeSearchFile(const QString& path)
@@ -89,24 +91,29 @@ int main(int argc, char** argv)
     const QString cashBasisSql = server::BuildCashBasisStatement({}).sql;
     bench::RawSqlite raw(path);
 
-    std::vector<double> windowTimes, databaseTimes, rawTimes;
     int rows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        windowTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            window.Command1_Click();
-            QApplication::processEvents();
-        }));
-        databaseTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            const db::Recordset found = receivables::data::ReceivablePatients(*conn, QStringLiteral("O"), kBenchLastName, {}, {});
-            for (const QString& idNum : unbilled)
-                receivables::data::IsCashBasisAccount(*conn, idNum, QStringLiteral("O"));
-        }));
-        rawTimes.push_back(bench::MeanMilliseconds(kRepeats, [&] {
-            rows = raw.Run(search.sql, search.params);
-            for (const QString& idNum : unbilled)
-                raw.Run(cashBasisSql, {idNum});
-        }));
-    }
+    const std::vector<double> medians = bench::MediansOfRounds(
+        kRounds, {[&] {
+                      return bench::MeanMilliseconds(kRepeats, [&] {
+                          window.Command1_Click();
+                          QApplication::processEvents();
+                      });
+                  },
+                  [&] {
+                      return bench::MeanMilliseconds(kRepeats, [&] {
+                          const db::Recordset found =
+                              receivables::data::ReceivablePatients(*conn, QStringLiteral("O"), kBenchLastName, {}, {});
+                          for (const QString& idNum : unbilled)
+                              receivables::data::IsCashBasisAccount(*conn, idNum, QStringLiteral("O"));
+                      });
+                  },
+                  [&] {
+                      return bench::MeanMilliseconds(kRepeats, [&] {
+                          rows = raw.Run(search.sql, search.params);
+                          for (const QString& idNum : unbilled)
+                              raw.Run(cashBasisSql, {idNum});
+                      });
+                  }});
     if (window.Rows() - 1 != rows || rows != kMatches)
         qFatal("the grid shows %d rows, the raw query %d", window.Rows() - 1, rows);
     int red = 0;
@@ -115,9 +122,9 @@ int main(int argc, char** argv)
 
     Out() << "\n" << rows << " rows, " << unbilled.size() << " checked for cash basis, " << red << " red; medians of " << kRounds
           << " rounds (each the mean of " << kRepeats << " runs):\n";
-    Out() << QStringLiteral("database layer: %1 ms\n").arg(Median(databaseTimes), 0, 'f', 3);
-    bench::PrintRatio(QStringLiteral("search, grid filled, coloured and painted"), Median(windowTimes),
-                      QStringLiteral("raw queries"), Median(rawTimes), 1.5);
+    Out() << QStringLiteral("database layer: %1 ms\n").arg(medians[1], 0, 'f', 3);
+    bench::PrintRatio(QStringLiteral("search, grid filled, coloured and painted"), medians[0], QStringLiteral("raw queries"),
+                      medians[2], 1.5);
     receivables::frmSearchRecievable::Unload();
     session::App().session.connection = nullptr;
     return 0;

@@ -95,6 +95,7 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum, const QString& hospNu
 
     const auto numbered = [&t](int first) {
         QStringList codes;
+        codes.reserve(5);
         for (int i = 0; i < 5; ++i)
             codes.append(t(first + i));
         return codes;

@@ -33,11 +33,17 @@ QString AgeText(const QDate& birthDate, const QDate& on)
 
 QString CompleteName(const QString& lastName, const QString& firstName, const QString& middleName)
 {
-    if (lastName.trimmed().isEmpty() && firstName.trimmed().isEmpty())
+    // Trimmed in place and joined in one text: a visit's load names every doctor of it.
+    const QStringView last = QStringView(lastName).trimmed();
+    const QStringView first = QStringView(firstName).trimmed();
+    const QStringView middle = QStringView(middleName).trimmed();
+    if (last.isEmpty() && first.isEmpty())
         return {};
-    QString name = lastName.trimmed() + QStringLiteral(", ") + firstName.trimmed();
-    if (!middleName.trimmed().isEmpty())
-        name += QLatin1Char(' ') + middleName.trimmed();
+    QString name;
+    name.reserve(last.size() + first.size() + middle.size() + 3);
+    name.append(last).append(QLatin1String(", ")).append(first);
+    if (!middle.isEmpty())
+        name.append(QLatin1Char(' ')).append(middle);
     return name;
 }
 
@@ -126,39 +132,47 @@ InLookup CatalogueLookup(const char* table, const char* codeColumn, const char* 
                         .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(descriptionColumn)));
 }
 
-QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes)
+CodeNames DoctorNames(db::Connection& conn, const QStringList& codes)
 {
     static const InLookup doctors(
         QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID IN ("));
-    QHash<QString, QString> names;
+    CodeNames names;
     const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return names;
     db::Recordset rs = conn.Open(doctors.Statement(values.size()), values);
+    names.byCode.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext())
-        names.insert(rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3)));
+        names.byCode.append({rs.Text(0).trimmed().toUpper(), CompleteName(rs.Text(1), rs.Text(2), rs.Text(3))});
     return names;
 }
 
-QHash<QString, QString> Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes)
+CodeNames Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes)
 {
-    QHash<QString, QString> descriptions;
+    CodeNames descriptions;
     const db::Params values = DistinctCodes(codes);
     if (values.isEmpty())
         return descriptions;
     db::Recordset rs = conn.Open(catalogue.Statement(values.size()), values);
+    descriptions.byCode.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext())
-        descriptions.insert(rs.Text(0).trimmed().toUpper(), rs.Text(1));
+        descriptions.byCode.append({rs.Text(0).trimmed().toUpper(), rs.Text(1)});
     return descriptions;
 }
 
-QString ForCode(const QHash<QString, QString>& byCode, const QString& code)
+QString ForCode(const CodeNames& names, const QString& code)
 {
     // A blank code is never asked for, so it has no entry; most of a record's numbered codes are blank.
-    const QString trimmed = code.trimmed();
-    if (trimmed.isEmpty() || byCode.isEmpty())
+    if (names.byCode.isEmpty())
         return {};
-    return byCode.value(trimmed.toUpper());
+    const QString trimmed = code.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QString key = trimmed.toUpper();
+    for (auto entry = names.byCode.crbegin(); entry != names.byCode.crend(); ++entry)
+        if (entry->first == key)
+            return entry->second;
+    return {};
 }
 
 }  // namespace PersonFinder

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <utility>
 
 #include "platform/db/Recordset.h"
 
@@ -99,10 +100,17 @@ private:
 // `descriptionColumn` are this component's own constants, never outside text.
 InLookup CatalogueLookup(const char* table, const char* codeColumn, const char* descriptionColumn);
 
+// The names of a record's few codes as a catalogue gave them: each trimmed code in upper case with its name,
+// in the catalogue's order. A record asks for five codes at most, so a list searched from its end answers
+// as quickly as a hash and costs none of a hash's making.
+struct CodeNames {
+    QList<std::pair<QString, QString>> byCode;
+};
+
 // The doctors' names ("LAST, FIRST MIDDLE") of the codes that the catalogue knows, by trimmed code.
-QHash<QString, QString> DoctorNames(db::Connection& conn, const QStringList& codes);
+CodeNames DoctorNames(db::Connection& conn, const QStringList& codes);
 // The descriptions of the codes in a catalogue (a CatalogueLookup), by trimmed code.
-QHash<QString, QString> Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes);
+CodeNames Descriptions(db::Connection& conn, const InLookup& catalogue, const QStringList& codes);
 
 // What the component's records share: the connection they read on (the component's, which start-up may
 // set after the record is made) and the number of the row last loaded, which Refresh reads again.
@@ -122,7 +130,8 @@ protected:
     QString loaded_;
 };
 
-// The entry of DoctorNames or Descriptions for a code, matched as the server matches codes (trimmed, any letter case).
-QString ForCode(const QHash<QString, QString>& byCode, const QString& code);
+// The entry of DoctorNames or Descriptions for a code, matched as the server matches codes (trimmed, any letter
+// case); where the catalogue gave a code twice, its last row.
+QString ForCode(const CodeNames& names, const QString& code);
 
 }  // namespace PersonFinder

@@ -258,10 +258,22 @@ QString ToStore(const QDate& day)
 
 QDateTime Parse(const QString& input)
 {
-    const QByteArray text = input.toUtf8();
+    // A date read from a row is short ASCII text: narrowed on the stack, not made UTF-8 in memory of its own.
+    constexpr qsizetype kShort = 64;
+    char narrow[kShort];
+    const QChar* chars = input.constData();
+    qsizetype length = 0;
+    for (; length < input.size() && length < kShort && chars[length].unicode() < 0x80; ++length)
+        narrow[length] = char(chars[length].unicode());
     WallClock w;
-    if (!Scan(text.constData(), text.size(), w))
-        return {};
+    if (length == input.size()) {
+        if (!Scan(narrow, length, w))
+            return {};
+    } else {
+        const QByteArray text = input.toUtf8();
+        if (!Scan(text.constData(), text.size(), w))
+            return {};
+    }
     return QDateTime(w.Date(), w.Time());
 }
 
@@ -274,6 +286,8 @@ QDateTime FromVariant(const QVariant& value)
         return value.toDateTime();
     case QMetaType::QDate:
         return value.toDate().startOfDay();
+    case QMetaType::QString:
+        return Parse(*static_cast<const QString*>(value.constData()));
     default:
         return Parse(value.toString());
     }

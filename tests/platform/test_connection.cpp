@@ -587,6 +587,26 @@ TEST_F(ConnectionTest, AProcedureIsFoundByItsNameAloneWhateverItsMark)
     }
 }
 
+// A name without its database, called again and again in one text, is the current database's procedure
+// each time: after a USE it finds the other database's, and back again.
+TEST_F(ConnectionTest, ANameWithoutItsDatabaseFollowsTheCurrentDatabaseFromCallToCall)
+{
+    auto registry = std::make_shared<db::ProcedureRegistry>();
+    for (const char* database : {"STATION", "PATIENT_DATA"}) {
+        const QString home = QLatin1String(database);
+        registry->AddReader(home + QStringLiteral("..sp_Home"), {}, [home](db::ProcContext& ctx) {
+            ctx.result.rows = db::Recordset({QStringLiteral("Home")}, {{home}});
+        });
+    }
+    auto conn = db::OpenEmbedded(HospitalPath(), registry);
+    const QString name = QStringLiteral("sp_Home");
+    for (const char* database : {"STATION", "STATION", "PATIENT_DATA", "PATIENT_DATA", "STATION"}) {
+        SCOPED_TRACE(database);
+        conn->Execute(QStringLiteral("USE ") + QLatin1String(database));
+        EXPECT_EQ(conn->Call(name).rows.Text(0).toStdString(), database);
+    }
+}
+
 TEST_F(ConnectionTest, TwoWorkstationsSeeEachOthersCommittedRowsOnly)
 {
     auto other = OpenSecondWorkstation();
