@@ -146,7 +146,7 @@ enum FloorStatement {
     kDuplicate, kClock, kCivilStatus, kNationality, kReligion, kZipCode, kService, kDoctor, kChiefComplaint,
     kDrawCounter, kHospNumTaken, kTown, kInsertMaster, kPatientType, kInsertVisit, kInsertHistory, kInsertERMaster,
     kOtherInfo, kPhilhealth, kDeleteDependents, kInsertDependent, kNewerColumns, kExtraMaster2, kExtraMaster,
-    kExtraVisit, kExtraEmergencyLevel, kExtraMedications, kExtraVitals, kExtraPwd, kFee, kDrawSlip, kSlipUsed,
+    kExtraVisit, kExtraEmergencyLevel, kExtraMedications, kExtraVitals, kExtraPwd, kFee, kMoveSlip, kReadSlip, kSlipUsed,
     kInsertCharge, kStationLog
 };
 
@@ -196,7 +196,8 @@ constexpr const char* kFloorStatements[] = {
     "UPDATE PATIENT_DATA..tbOutPatientHistory SET OxygenSaturation = ?, Waist = ? WHERE IDNum = ?",
     "UPDATE PATIENT_DATA..tbMaster SET PWDID = ? WHERE HospNum = ?",
     "SELECT RateA AS Rate FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?",
-    "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
+    "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
+    "SELECT ChargeSlip - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip",
     "SELECT RefNum FROM BILLING..tbBillDailyBill WHERE RefNum = ? UNION ALL SELECT RefNum FROM BILLING..tbBillOPDailyOut "
     "WHERE RefNum = ? UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?",
     "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
@@ -272,7 +273,8 @@ void RegistrationWindowFloor::Save(int n)
     w.Run(kExtraVitals, {none, none, idNum});
     w.Run(kExtraPwd, {none, hospNum});
     const QString price = QString::number(w.Single(kFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
-    const QString slip = QStringLiteral("C%1T").arg(qint64(w.Single(kDrawSlip, {})));
+    w.Run(kMoveSlip, {});
+    const QString slip = QStringLiteral("C%1T").arg(qint64(w.Single(kReadSlip, {})));
     w.All(kSlipUsed, {slip, slip, slip});
     w.Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), QStringLiteral("1"), price, registered,
                           QStringLiteral("ERNURSE"), QStringLiteral("EMERGENCY ROOM FEE"), null, none, QStringLiteral("0"), hospNum,

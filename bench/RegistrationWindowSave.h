@@ -44,8 +44,10 @@ private:
 // read, the person's row, the admission and ER numbers, the clock read for the ER log file, the patient
 // type's look-up, the visit's three rows, the person's other data, the dependents, the guard on the two
 // newer columns and the seven extras, the ER fee's price, slip number (drawn, then checked unused) and
-// line; after the commit the station log's row, on its own. Not in it: the savepoints around the embedded
-// server's procedures, and the slip counter's second read (the floor draws it with one statement).
+// line; after the commit the station log's row, on its own. The slip number is drawn as the program draws
+// it, the counter moved and then read: an UPDATE that answered the value would cost SQLite a statement
+// journal, more than the read. Not in it: a savepoint around an embedded server's procedure (this save's
+// procedures take none).
 class RegistrationWindowFloor {
 public:
     explicit RegistrationWindowFloor(const QString& path);

@@ -7,8 +7,9 @@
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
 // the same rows and the fee's price look-up, written by prepared statements on a SQLite handle of its own
 // with the program's durability (synchronous=FULL), each row once, each number drawn by one statement (the
-// hospital number, like the server's procedure, passed over while a person holds it), each registration
-// in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
+// hospital number, like the server's procedure, passed over while a person holds it) but the slip number,
+// moved then read as the program does (an UPDATE answering its value costs SQLite a statement journal,
+// more than the read), each registration in one transaction. It prints the medians (milliseconds per save), then the ratio. Then the
 // registration window's whole save (Save clicked with a new patient typed in: its guards, the transaction
 // with the audit trail, the ER log file and the extras, the station log), each save timed alone, against
 // its own floor: every statement that save runs, one for one, as raw SQLite (RegistrationWindowFloor says
@@ -108,7 +109,8 @@ public:
         Run(kDeleteDependents, {hospNum});
         Run(kInsertDependent, {hospNum, QStringLiteral("CHILD"), QStringLiteral("2015-02-03 00:00:00")});
         const QString price = QString::number(Single(kReadFee, {QStringLiteral("ER"), QStringLiteral("5914")}));
-        const QString slip = QStringLiteral("C%1T").arg(qint64(Single(kDrawSlip, {})));
+        Run(kMoveSlip, {});
+        const QString slip = QStringLiteral("C%1T").arg(qint64(Single(kReadSlip, {})));
         Run(kInsertCharge, {idNum, slip, QStringLiteral("ER"), QStringLiteral("5914"), price,
                             QStringLiteral("2026-12-14 09:00:00"), QStringLiteral("BENCH")});
         writer_.Exec("COMMIT");
@@ -126,8 +128,9 @@ public:
 
 private:
     enum { kDrawCounter, kHospNumTaken, kInsertMaster, kInsertVisit, kInsertHistory, kInsertRegister, kDeleteDependents,
-           kInsertDependent, kReadFee, kDrawSlip, kInsertCharge, kInsertStationLog };
-    // The columns the program writes, each row written once and each number drawn by one statement.
+           kInsertDependent, kReadFee, kMoveSlip, kReadSlip, kInsertCharge, kInsertStationLog };
+    // The columns the program writes, each row written once and each number drawn by one statement but the
+    // slip number (see above).
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERCounter SET LastNumber = LastNumber + 1 WHERE CounterName = ? RETURNING LastNumber",
         "SELECT 1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?",
@@ -150,7 +153,8 @@ private:
         "DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?",
         "INSERT INTO PATIENT_DATA..tbMasterDependent (SeqNum, DependentName, BirthDate) VALUES (?, ?, ?)",
         "SELECT RateA FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?",
-        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1 RETURNING ChargeSlip - 1",
+        "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
+        "SELECT ChargeSlip - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip",
         "INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
         "VALUES (?, ?, ?, ?, 1, ?, ?, ?)",
         "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "

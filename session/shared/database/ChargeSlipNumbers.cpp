@@ -1,5 +1,8 @@
 #include "session/shared/database/ChargeSlipNumbers.h"
 
+#include <QHash>
+#include <optional>
+
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
@@ -34,6 +37,30 @@ bool NumberInBilling(db::Connection& conn, const QString& number)
                                      "UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?"),
                       {number, number, number})
                 .Eof();
+}
+
+// The statements that move a counter column and read the number drawn, made once per column (the column
+// names are the table's own, never input).
+struct CounterStatements {
+    QString move;
+    QString read;
+};
+
+const CounterStatements& StatementsOf(const QString& column)
+{
+    static const QHash<QString, CounterStatements> statements = [] {
+        QHash<QString, CounterStatements> made;
+        for (const char* name : {"ChargeSlip", "AssessNum", "IChargeSlip", "OChargeSlip"}) {
+            const QString c = QLatin1String(name);
+            made.insert(c, {QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET %1 = %1 + 1").arg(c),
+                            QStringLiteral("SELECT %1 - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip").arg(c)});
+        }
+        return made;
+    }();
+    const auto found = statements.constFind(column);
+    if (found == statements.constEnd())
+        throw db::DbError(QStringLiteral("The charge-slip counter has no column %1.").arg(column));
+    return *found;
 }
 
 }  // namespace
@@ -107,16 +134,21 @@ QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormat
                        const QString& workstation)
 {
     const SlipForm form = FormOfSlip(caller, formats, IdNum);
-    db::Transaction transaction(conn);
+    const CounterStatements& counter = StatementsOf(form.counterColumn);
+    // Inside the caller's transaction the draw needs no savepoint of its own: a draw that fails fails the
+    // caller's save, whose transaction rolls back whole. Called alone, it is a transaction of its own.
+    std::optional<db::Transaction> own;
+    if (conn.TransactionLevel() == 0)
+        own.emplace(conn);
     QString number;
     for (;;) {
-        // Column names come from the table above, never from input.
-        if (conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERChargeSlip SET %1 = %1 + 1").arg(form.counterColumn)) == 0)
+        // Two statements, not an UPDATE that answers the value: the embedded server would give that one
+        // a statement journal of its own, which costs more than the second read.
+        if (conn.Execute(counter.move) == 0)
             throw db::DbError(QStringLiteral("The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row: "
                                              "no slip number can be drawn."));
-        const db::Recordset counter =
-            conn.Open(QStringLiteral("SELECT %1 - 1 AS Drawn FROM PATIENT_DATA..tbERChargeSlip").arg(form.counterColumn));
-        number = form.prefix + FormatCounter(qint64(counter.Number(QStringLiteral("Drawn"))), form.pattern) + form.suffix;
+        const db::Recordset drawn = conn.Open(counter.read);
+        number = form.prefix + FormatCounter(qint64(drawn.Number(QStringLiteral("Drawn"))), form.pattern) + form.suffix;
         if (!form.skipUsedNumbers || !NumberInBilling(conn, number))
             break;
     }
@@ -124,7 +156,8 @@ QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormat
         conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?"), {workstation});
     else if (form.buffer == PrintBuffer::AssessPrint)
         conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?"), {workstation});
-    transaction.Commit();
+    if (own)
+        own->Commit();
     return number;
 }
 

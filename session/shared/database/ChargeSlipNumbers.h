@@ -46,11 +46,13 @@ SlipForm FormOfSlip(SlipCaller caller, const SlipFormats& formats, const QString
 QString FormatCounter(qint64 value, const QString& pattern);
 
 // Draws the caller's next number inside the caller's transaction (or one of its own): the counter row
-// is written before it is read, so a second workstation waits for this one's commit or rollback and
-// never gets the same number, and a rollback gives the number back. Numbers billing already holds are
-// skipped where the form says so (each skipped value stays consumed). The print buffer of the form is
-// emptied of this workstation's rows only. Throws DbError naming the counter, with nothing written,
-// when the counter row is missing.
+// is written before it is read, so a second workstation waits for this one's commit or rollback
+// and never gets the same number, and a rollback gives the number back. Numbers billing already holds
+// are skipped where the form says so (each skipped value stays consumed). The print buffer of the form
+// is emptied of this workstation's rows only. Throws DbError naming the counter, with nothing written,
+// when the counter row is missing. Inside a caller's transaction it takes no savepoint: what a failed
+// draw wrote is undone with that transaction, so a caller that would go on after a failed draw begins a
+// Transaction of its own around it.
 QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormats& formats, const QString& IdNum,
                        const QString& workstation);
 

@@ -126,20 +126,32 @@ TEST_F(SlipNumberTest, TheBufferLosesOnlyTheDrawingWorkstationsRows)
     EXPECT_EQ(BufferLines("PATIENT_DATA..tbERAssessPrint", "WS1"), 1);
 }
 
-// A failure midway (the buffer cannot be emptied) gives the number back and leaves the buffer as it was;
-// so does a counter table without its row, with a message naming the counter.
+// A failure midway (the buffer cannot be emptied, the billing check cannot be made) gives the number back
+// and leaves the buffer as it was, whether the draw runs in the save's transaction or alone; so does a
+// counter table without its row, with a message naming the counter.
 TEST_F(SlipNumberTest, AFailureMidwayLeavesNothingBehind)
 {
     BufferLine("PATIENT_DATA..tbERChargePrint", "WS1");
-    {
-        // The save's transaction, in which the draw runs; it rolls back as the error leaves the save.
-        db::Transaction save(Db());
-        FailingStatements failing(Db(), QStringLiteral("tbERChargePrint"));
-        EXPECT_THROW(modGlobals::DrawSlipNumber(session::Db(), SlipCaller::PostCharges, {}, "2600001B", "WS1"), db::DbError);
+    for (const char* failing : {"tbERChargePrint", "tbBillDailyBill"}) {
+        SCOPED_TRACE(failing);
+        {
+            // The save's transaction, in which the draw runs; it rolls back as the error leaves the save.
+            FailingStatements failure(Db(), QLatin1String(failing), FailingStatements::Transactions::Pass);
+            db::Transaction save(session::Db());
+            EXPECT_THROW(modGlobals::DrawSlipNumber(session::Db(), SlipCaller::PostCharges, {}, "2600001B", "WS1"), db::DbError);
+        }
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        EXPECT_EQ(Counters(), "1234/77/9/42");
+        EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS1"), 1);
+        {
+            // Alone, the draw's own transaction gives everything back.
+            FailingStatements failure(Db(), QLatin1String(failing), FailingStatements::Transactions::Pass);
+            EXPECT_THROW(modGlobals::DrawSlipNumber(session::Db(), SlipCaller::PostCharges, {}, "2600001B", "WS1"), db::DbError);
+        }
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        EXPECT_EQ(Counters(), "1234/77/9/42");
+        EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS1"), 1);
     }
-    EXPECT_EQ(Db().TransactionLevel(), 0);
-    EXPECT_EQ(Counters(), "1234/77/9/42");
-    EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS1"), 1);
 
     Db().Execute("DELETE FROM PATIENT_DATA..tbERChargeSlip");
     try {
