@@ -167,16 +167,18 @@ void frmHBPSCaseRate::Form_Load()
     SetShown(*fraOperation, layout.FeeGrids);
     SetShown(*fraOldPF, !layout.FeeGrids);
     if (settings.ERDOrderCaseRate) {
-        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF})
             StartRows(*grid, 1);
+        StartOperationRows(1);
         HideEditors();
         LoadProfessionalFees();
         if (!brlo)
             LoadPostedOperation();
     } else {
         // Unused, the grids hold no row at all.
-        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF, flxRVS})
+        for (QTableWidget* grid : {flxCaseRate1Dr, flxCaseRate2Dr, mshflxPF})
             StartRows(*grid, 0);
+        StartOperationRows(0);
     }
     SetShown(*fraICD, layout.DiagnosisGrid);
     SetShown(*fraOldDiagnosis, !layout.DiagnosisGrid);

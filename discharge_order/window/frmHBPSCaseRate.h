@@ -12,6 +12,7 @@
 #include "discharge_order/rules/FeeDoctors.h"
 #include "discharge_order/rules/OrderRows.h"
 #include "discharge_order/window/HeldPickerTime.h"
+#include "session/shared/lists/RecordListModel.h"
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QTableView;
 class QTableWidget;
 class QTimeEdit;
 class QTimer;
@@ -98,8 +100,9 @@ public:
     QLabel* lblHF;
     QLabel* lblPF;
     QGroupBox* fraOperation;
-    QTableWidget* flxRVS;
+    QTableView* flxRVS;  // the posted operations, read as they are drawn
     QLineEdit* txtOREntry;  // an operation typed into the grid: not offered, nothing stores it
+    session::RecordListModel* OperationRows;  // flxRVS's rows
     QGroupBox* fraGridPF;
     QGroupBox* fraOldPF;
     QPlainTextEdit* txtMedicalFees;
@@ -252,6 +255,9 @@ private:
     void LayOutRVSGrid();
     // Empties a grid down to `rows` blank rows; its columns and headers stay.
     static void StartRows(QTableWidget& grid, int rows);
+    void StartOperationRows(int rows);
+    // The operation grid's columns: the posted operations' fields, each in the form the grid shows it.
+    static QList<session::RecordListModel::Column> OperationColumns();
     void AddICDSearchButtons();
     void LayOutCheckList();
     // The diagnoses grid's row margin, where the search buttons stand.

@@ -24,9 +24,10 @@
 
 namespace {
 
-QTableWidget* NewGrid(QWidget* parent, const char* name)
+template <typename Grid = QTableWidget>
+Grid* NewGrid(QWidget* parent, const char* name)
 {
-    auto* grid = new QTableWidget(parent);
+    auto* grid = new Grid(parent);
     grid->setObjectName(QLatin1String(name));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -36,7 +37,7 @@ QTableWidget* NewGrid(QWidget* parent, const char* name)
 }
 
 // An editor that floats over a grid's cell while it is edited.
-QLineEdit* NewOverlay(QTableWidget* grid, const char* name)
+QLineEdit* NewOverlay(QAbstractItemView* grid, const char* name)
 {
     auto* editor = new QLineEdit(grid->viewport());
     editor->setObjectName(QLatin1String(name));
@@ -197,7 +198,7 @@ void frmHBPSCaseRate::Design()
 
     fraOperation = new QGroupBox(QStringLiteral("Operation Information"), this);
     auto* operation = new QVBoxLayout(fraOperation);
-    flxRVS = NewGrid(fraOperation, "flxRVS");
+    flxRVS = NewGrid<QTableView>(fraOperation, "flxRVS");
     flxRVS->setMaximumHeight(80);
     operation->addWidget(flxRVS);
     txtOREntry = NewOverlay(flxRVS, "txtOREntry");
@@ -367,12 +368,10 @@ void frmHBPSCaseRate::LayOutICDGrid()
 
 void frmHBPSCaseRate::LayOutRVSGrid()
 {
-    flxRVS->setColumnCount(7);
-    flxRVS->setHorizontalHeaderLabels({QStringLiteral("RVS Code"), QStringLiteral("Description"), QStringLiteral("RUV Points"),
-                                       QStringLiteral("Operation Date"), QStringLiteral("Hospital Fee"), QStringLiteral("Professional Fee"),
-                                       QStringLiteral("Case Rate")});
+    OperationRows = new session::RecordListModel(OperationColumns(), flxRVS);
+    OperationRows->Bind({}, 1);
+    flxRVS->setModel(OperationRows);
     modGlobals::SetColumnWidthsInTwips(*flxRVS, {1000, 4000, 1000, 1300, 1200, 1500, 4000});
-    flxRVS->setRowCount(1);
 }
 
 void frmHBPSCaseRate::StartRows(QTableWidget& grid, int rows)
@@ -386,4 +385,11 @@ void frmHBPSCaseRate::StartRows(QTableWidget& grid, int rows)
         return;
     grid.setRowCount(0);
     grid.setRowCount(rows);
+}
+
+void frmHBPSCaseRate::StartOperationRows(int rows)
+{
+    if (OperationRows->DataRows() == 0 && OperationRows->rowCount() == rows && !OperationRows->AnyTyped())
+        return;
+    OperationRows->Bind({}, rows);
 }

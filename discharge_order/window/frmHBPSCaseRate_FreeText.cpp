@@ -1,7 +1,7 @@
 // The order's free texts and the operation entry box laid over the operation grid.
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "components/codes/CodeFinder.h"
 #include "discharge_order/dialogs/DescriptionKeys.h"
@@ -22,23 +22,24 @@ void frmHBPSCaseRate::ConnectFreeTexts()
 void frmHBPSCaseRate::txtOREntry_KeyDown(int keyCode)
 {
     modGlobals::Trap([&] {
-        const int row = std::max(flxRVS->currentRow(), 0);
-        if (row >= flxRVS->rowCount())
+        session::RecordListModel& rows = *OperationRows;
+        const int row = std::max(flxRVS->currentIndex().row(), 0);
+        if (row >= rows.rowCount())
             return;
         if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
             CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
             search.OtherSectionID = QStringLiteral("OR");
             search.SearchMode = true;
             if (search.SearchListing(txtOREntry->text(), CodeFinder::kOtherRevenues)) {
-                SetCell(*flxRVS, row, 0, search.OtherRevenueRecord.ResultCode);
-                SetCell(*flxRVS, row, 1, search.OtherRevenueRecord.OtherRevenue);
+                rows.SetText(row, 0, search.OtherRevenueRecord.ResultCode);
+                rows.SetText(row, 1, search.OtherRevenueRecord.OtherRevenue);
                 txtOREntry->hide();
-                if (row == flxRVS->rowCount() - 1)
-                    flxRVS->setRowCount(row + 2);
+                if (row == rows.rowCount() - 1)
+                    rows.AddEmptyRows(1);
                 return;
             }
         }
-        for (int column = 0; column <= 5 && column < flxRVS->columnCount(); ++column)
-            SetCell(*flxRVS, row, column, QString());
+        for (int column = 0; column <= 5 && column < rows.columnCount(); ++column)
+            rows.SetText(row, column, QString());
     });
 }

@@ -31,9 +31,8 @@ constexpr int kSearchButtons = 9;
 
 // A posted operation's day as the grid shows it (MM/dd/yyyy); a value that names no day is shown as it
 // stands. Read straight from the stored text: the day needs no time zone worked out for it.
-QString OperationDay(const db::Recordset& op, int column)
+QString OperationDayShown(const QVariant& value)
 {
-    const QVariant value = op.Value(column);
     if (value.typeId() == QMetaType::QString) {
         const QByteArray text = value.toString().toUtf8();
         db::dates::WallClock when;
@@ -53,39 +52,48 @@ QString OperationDay(const db::Recordset& op, int column)
             put(day + 6, when.year, 4);
             return QString::fromLatin1(day, sizeof day);
         }
-        return op.Text(column);
+        return db::Recordset::ToText(value);
     }
     const QDateTime date = db::dates::FromVariant(value);
-    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : op.Text(column);
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : db::Recordset::ToText(value);
+}
+
+QString FeeShown(const QVariant& value)
+{
+    return FeeAmountText(db::Recordset::ToNumber(value));
+}
+
+QString TrimmedShown(const QString& stored)
+{
+    return stored.trimmed();
 }
 
 }  // namespace
+
+QList<session::RecordListModel::Column> frmHBPSCaseRate::OperationColumns()
+{
+    return {{QStringLiteral("RVS Code"), QStringLiteral("RVSCode"), &TrimmedShown},
+            {QStringLiteral("Description"), QStringLiteral("Description")},
+            {QStringLiteral("RUV Points"), QStringLiteral("RUVPoints")},
+            {QStringLiteral("Operation Date"), QStringLiteral("OperationDate"), nullptr, &OperationDayShown},
+            {QStringLiteral("Hospital Fee"), QStringLiteral("HospitalFee"), nullptr, &FeeShown},
+            {QStringLiteral("Professional Fee"), QStringLiteral("ProfessionalFee"), nullptr, &FeeShown},
+            {QStringLiteral("Case Rate"), QStringLiteral("CaseRate")}};
+}
 
 void frmHBPSCaseRate::LoadPostedOperation()
 {
     modGlobals::Trap([this] {
         const db::Recordset rs = data::CurrentPostedProcedures(session::Db(), IdNum());
-        if (rs.IsEmpty())
-            return;
-        flxRVS->setRowCount(rs.RecordCount());
-        const modGlobals::GridBatch batch(*flxRVS);
-        int row = 0;
-        for (db::Recordset op = rs; !op.Eof(); op.MoveNext(), ++row) {
-            SetCell(*flxRVS, row, 0, op.Text(0).trimmed());
-            SetCell(*flxRVS, row, 1, op.Text(1));
-            SetCell(*flxRVS, row, 2, op.Text(2));
-            SetCell(*flxRVS, row, 3, OperationDay(op, 3));
-            SetCell(*flxRVS, row, 4, FeeAmountText(op.Number(4)));
-            SetCell(*flxRVS, row, 5, FeeAmountText(op.Number(5)));
-            SetCell(*flxRVS, row, 6, op.Text(6));
-        }
+        if (!rs.IsEmpty())
+            OperationRows->Bind(rs, 0);
     });
 }
 
 bool frmHBPSCaseRate::RVSInOperationGrid(const QString& rvs) const
 {
-    for (int row = 0; row < flxRVS->rowCount(); ++row)
-        if (Cell(*flxRVS, row, 0) == rvs)
+    for (int row = 0; row < OperationRows->rowCount(); ++row)
+        if (OperationRows->Text(row, 0) == rvs)
             return true;
     return false;
 }
@@ -157,8 +165,9 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
     for (int row = 0; row < mshflxICD->rowCount(); ++row)
         listed.insert(Cell(*mshflxICD, row, 2));
     QList<int> unpaired;
-    for (int operation = 0; operation < flxRVS->rowCount(); ++operation) {
-        const QString code = Cell(*flxRVS, operation, 0);
+    const auto operationCell = [this](int operation, int column) { return OperationRows->Text(operation, column); };
+    for (int operation = 0; operation < OperationRows->rowCount(); ++operation) {
+        const QString code = operationCell(operation, 0);
         if (listed.contains(code))
             continue;
         listed.insert(code);
@@ -172,7 +181,7 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
     };
     std::vector<ProcedureRow> read;
     for (const int operation : unpaired) {
-        ProcedureRow each{Cell(*flxRVS, operation, 0), {}, {}};
+        ProcedureRow each{operationCell(operation, 0), {}, {}};
         each.caseRateName = data::GetRVSPackageName(conn, each.code);
         each.saved = ReadSavedCaseRate(QString(), each.code, each.code);
         read.push_back(std::move(each));
@@ -181,12 +190,12 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
     for (size_t each = 0; each < read.size(); ++each, ++target) {
         const int operation = unpaired[qsizetype(each)];
         SetCell(*mshflxICD, target, 2, read[each].code);
-        SetCell(*mshflxICD, target, 3, Cell(*flxRVS, operation, 1));
-        SetCell(*mshflxICD, target, 4, Cell(*flxRVS, operation, 2));
+        SetCell(*mshflxICD, target, 3, operationCell(operation, 1));
+        SetCell(*mshflxICD, target, 4, operationCell(operation, 2));
         ShowCaseRateName(target, read[each].caseRateName);
         // The operation grid's fees are shown as these are ("#,###"), so they are copied as they stand.
-        SetCell(*mshflxICD, target, 6, Cell(*flxRVS, operation, 4));
-        SetCell(*mshflxICD, target, 7, Cell(*flxRVS, operation, 5));
+        SetCell(*mshflxICD, target, 6, operationCell(operation, 4));
+        SetCell(*mshflxICD, target, 7, operationCell(operation, 5));
         ShowSavedCaseRate(target, read[each].saved);
     }
 }

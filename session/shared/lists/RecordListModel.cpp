@@ -33,6 +33,7 @@ void RecordListModel::Bind(QList<Column> columns, const db::Recordset& rows, int
     fieldIndex_.fill(-1, columns_.size());
     rows_ = rows;
     emptyRows_ = emptyRowsAfter;
+    typed_.clear();
     for (int column = 0; column < columns_.size(); ++column)
         fieldIndex_[column] = columns_[column].field.isEmpty() ? -1 : rows_.FieldIndex(columns_[column].field);
     endResetModel();
@@ -40,6 +41,8 @@ void RecordListModel::Bind(QList<Column> columns, const db::Recordset& rows, int
 
 QString RecordListModel::Stored(int row, int column) const
 {
+    if (Typed(row, column))
+        return typed_.value({row, column});
     if (row < 0 || row >= DataRows() || column < 0 || column >= columns_.size() || fieldIndex_[column] < 0)
         return {};
     rows_.Move(row);
@@ -48,9 +51,33 @@ QString RecordListModel::Stored(int row, int column) const
 
 QString RecordListModel::Text(int row, int column) const
 {
+    if (column >= 0 && column < columns_.size() && columns_[column].shownValue && !Typed(row, column)) {
+        if (row < 0 || row >= DataRows() || fieldIndex_[column] < 0)
+            return columns_[column].shownValue(QVariant());
+        rows_.Move(row);
+        return columns_[column].shownValue(rows_.Value(fieldIndex_[column]));
+    }
     const QString stored = Stored(row, column);
-    const bool ownForm = column >= 0 && column < columns_.size() && columns_[column].shown;
+    const bool ownForm = column >= 0 && column < columns_.size() && columns_[column].shown && !Typed(row, column);
     return ownForm ? columns_[column].shown(stored) : stored;
+}
+
+void RecordListModel::SetText(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    typed_.insert({row, column}, text);
+    const QModelIndex cell = index(row, column);
+    Q_EMIT dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void RecordListModel::AddEmptyRows(int count)
+{
+    if (count <= 0)
+        return;
+    beginInsertRows({}, rowCount(), rowCount() + count - 1);
+    emptyRows_ += count;
+    endInsertRows();
 }
 
 void RecordListModel::SetRowColour(RowColour colour)

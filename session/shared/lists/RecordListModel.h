@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,6 +22,9 @@ public:
         QString field;  // empty: a blank column
         // How the column shows the field's text (a date in the list's form, say); none: as it is.
         QString (*shown)(const QString& stored) = nullptr;
+        // The same from the field's value as read, where its text would only be read back (an amount
+        // formatted from its number); it takes the place of `shown`.
+        QString (*shownValue)(const QVariant& value) = nullptr;
     };
 
     explicit RecordListModel(QList<Column> columns, QObject* parent = nullptr);
@@ -46,9 +50,16 @@ public:
     QColor Colour(int row) const;
     const QList<Column>& BoundColumns() const { return columns_; }
 
-    // A cell as the grid shows it, and as the field holds it; empty outside the data rows.
+    // A cell as the grid shows it, and as the field holds it; empty outside the data rows. A cell typed
+    // over gives what was typed, for both.
     QString Text(int row, int column) const;
     QString Stored(int row, int column) const;
+
+    // A list the user adds to: a cell of any row typed over (the rows stay as read; a new load drops what
+    // was typed), and blank rows added at the bottom. Outside the rows and columns nothing changes.
+    void SetText(int row, int column, const QString& text);
+    void AddEmptyRows(int count);
+    bool AnyTyped() const { return !typed_.isEmpty(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -56,10 +67,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    bool Typed(int row, int column) const { return !typed_.isEmpty() && typed_.contains({row, column}); }
+
     QList<Column> columns_;
     QList<int> fieldIndex_;  // per column, in the bound rows; -1 for a blank column
     mutable db::Recordset rows_;
     int emptyRows_ = 0;
+    QHash<QPair<int, int>, QString> typed_;  // by row and column
     RowColour rowColour_;
 };
 

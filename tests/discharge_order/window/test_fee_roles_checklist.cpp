@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableView>
 
 #include "components/codes/CodeFinder.h"
 #include "discharge_order/rules/CheckListRules.h"
@@ -364,25 +365,27 @@ TEST_F(FeeRolesTest, OperationEntryBox)
     Db().Execute("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherRevenue, OtherSectionID, Status) VALUES "
                  "('OR01', 'APPENDECTOMY', 'OR', '1'), ('ER01', 'SUTURING', 'ER', '1')");
     Open();
-    QTableWidget& grid = *W().flxRVS;
-    grid.setRowCount(1);
-    grid.setCurrentCell(0, 0);
+    QTableView& grid = *W().flxRVS;
+    session::RecordListModel& rows = *W().OperationRows;
+    ASSERT_EQ(rows.rowCount(), 1);  // no operation posted: one blank row
+    grid.setCurrentIndex(rows.index(0, 0));
     W().txtOREntry->setText("OR01");
     W().txtOREntry->show();
     W().txtOREntry_KeyDown(Qt::Key_Return);
-    EXPECT_EQ(Text(grid, 0, 0) + u'|' + Text(grid, 0, 1), "OR01|APPENDECTOMY");
+    EXPECT_EQ(rows.Text(0, 0) + u'|' + rows.Text(0, 1), "OR01|APPENDECTOMY");
+    EXPECT_EQ(grid.model()->data(rows.index(0, 1)).toString(), "APPENDECTOMY");
     EXPECT_FALSE(W().txtOREntry->isVisibleTo(&grid));
-    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(rows.rowCount(), 2);
 
     for (const auto& [key, typed] : {std::pair{Qt::Key_Return, "ER01"}, std::pair{Qt::Key_A, "OR01"}}) {
         for (int column = 0; column <= 5; ++column)
-            Put(grid, 0, column, "X");
-        grid.setCurrentCell(0, 0);
+            rows.SetText(0, column, "X");
+        grid.setCurrentIndex(rows.index(0, 0));
         W().txtOREntry->setText(typed);
         W().txtOREntry_KeyDown(key);
         QStringList row;
         for (int column = 0; column <= 6; ++column)
-            row << Text(grid, 0, column);
+            row << rows.Text(0, column);
         EXPECT_EQ(row.join(u'|'), "||||||") << typed;
     }
 }

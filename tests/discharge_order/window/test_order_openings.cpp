@@ -17,6 +17,14 @@ QString Colour(const QBrush& brush)
     return brush.style() == Qt::NoBrush ? QStringLiteral("none") : brush.color().name();
 }
 
+// A colour a row model gives for a cell, as a colour or a brush.
+QString Colour(const QVariant& role)
+{
+    if (!role.isValid())
+        return QStringLiteral("none");
+    return role.typeId() == QMetaType::QColor ? role.value<QColor>().name() : Colour(role.value<QBrush>());
+}
+
 // Everything a user sees or the order's handlers read: each control's state (in the window's own order)
 // and the window's flags.
 QStringList StateOf(frmHBPSCaseRate& window)
@@ -42,6 +50,27 @@ QStringList StateOf(frmHBPSCaseRate& window)
                                     .arg(row)
                                     .arg(column)
                                     .arg(item->text(), Colour(item->foreground()), Colour(item->background()));
+        } else if (auto* view = qobject_cast<QTableView*>(control)) {
+            // A grid over a row model: every cell the model gives something to draw.
+            const QAbstractItemModel& rows = *view->model();
+            line += QStringLiteral(" rows=%1 columns=%2 current=%3,%4")
+                        .arg(rows.rowCount())
+                        .arg(rows.columnCount())
+                        .arg(view->currentIndex().row())
+                        .arg(view->currentIndex().column());
+            for (int column = 0; column < rows.columnCount(); ++column)
+                line += QStringLiteral(" [%1 %2 %3]")
+                            .arg(rows.headerData(column, Qt::Horizontal).toString())
+                            .arg(view->isColumnHidden(column))
+                            .arg(view->columnWidth(column));
+            for (int row = 0; row < rows.rowCount(); ++row)
+                for (int column = 0; column < rows.columnCount(); ++column) {
+                    const QModelIndex cell = rows.index(row, column);
+                    const QString text = rows.data(cell).toString();
+                    const QVariant fore = rows.data(cell, Qt::ForegroundRole), back = rows.data(cell, Qt::BackgroundRole);
+                    if (!text.isEmpty() || fore.isValid() || back.isValid())
+                        line += QStringLiteral(" (%1,%2 %3 %4 %5)").arg(row).arg(column).arg(text, Colour(fore), Colour(back));
+                }
         } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             line += QStringLiteral(" text=%1 readOnly=%2").arg(edit->text()).arg(edit->isReadOnly());
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {

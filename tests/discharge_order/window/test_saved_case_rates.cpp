@@ -132,7 +132,11 @@ TEST_F(SavedCaseRateTest, PostedOperationsBecomeProcedureRows)
     EXPECT_EQ(At(9, 4), "90");
     EXPECT_EQ(At(9, 5), "APPENDECTOMY");
     EXPECT_EQ(Fees(9), (QStringList{"7,000", "3,000"}));
-    EXPECT_EQ(W().flxRVS->item(0, 0)->text(), "44950");
+    // The operation grid's row as drawn: the day and the fees in the grid's own forms.
+    QStringList operation;
+    for (int column = 0; column < W().OperationRows->columnCount(); ++column)
+        operation << W().OperationRows->data(W().OperationRows->index(0, column), Qt::DisplayRole).toString();
+    EXPECT_EQ(operation.join(u'|').toStdString(), "44950|APPENDECTOMY|90|12/14/2026|7,000|3,000|Appendectomy");
     EXPECT_EQ(W().CaseRate2MinimumPF, 3000);
 }
 

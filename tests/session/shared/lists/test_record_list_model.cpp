@@ -16,6 +16,12 @@ QString Bracketed(const QString& stored)
     return u'[' + stored + u']';
 }
 
+// A value's type and text, as a column that shows the field's value sees it.
+QString Typed(const QVariant& value)
+{
+    return QString::fromLatin1(value.metaType().name() ? value.metaType().name() : "none") + u':' + value.toString();
+}
+
 db::Recordset Visits(int count)
 {
     QList<QVariantList> rows;
@@ -136,6 +142,56 @@ TEST(RecordListModel, ResultColumnsPutTheFieldsInOrderAfterTheMarker)
     EXPECT_EQ(list.Text(1, 4), "");
     // A grid laid out narrower than the result takes every field.
     EXPECT_EQ(RecordListModel::ResultColumns({}, Visits(1), 1).size(), 4);
+}
+
+// A cell typed over shows what was typed, in place of the field and of the column's form, on a data row or
+// a blank one; blank rows added come after the rest; a new load drops what was typed.
+TEST(RecordListModel, TypedCellsAndAddedRowsLastUntilTheNextLoad)
+{
+    RecordListModel list({{"Visit", "IDNum", &Bracketed}, {"Name", "Patient"}});
+    list.Bind(Visits(2), 1);
+    QList<QModelIndex> changed;
+    int inserted = 0;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex&) { changed << from; });
+    QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    list.SetText(0, 0, "TYPED");
+    list.SetText(1, 1, "");   // a field emptied
+    list.SetText(2, 1, "NEW");  // the blank row
+    list.SetText(3, 0, "PAST THE ROWS");
+    list.SetText(0, 2, "PAST THE COLUMNS");
+    EXPECT_EQ(changed, (QList<QModelIndex>{list.index(0, 0), list.index(1, 1), list.index(2, 1)}));
+    EXPECT_TRUE(list.AnyTyped());
+    list.AddEmptyRows(2);
+    list.AddEmptyRows(0);
+    EXPECT_EQ(inserted, 2);
+    ASSERT_EQ(list.rowCount(), 5);
+    list.SetText(4, 1, "LAST");
+    QStringList shown;
+    for (int row = 0; row < list.rowCount(); ++row)
+        shown << list.data(list.index(row, 0), Qt::DisplayRole).toString() + u'/' + list.Text(row, 1);
+    EXPECT_EQ(shown, (QStringList{"TYPED/REYES, ANA 0", "[261B]/", "[]/NEW", "[]/", "[]/LAST"}));  // a blank row in the form too
+    EXPECT_EQ(list.Stored(0, 0), "TYPED");
+    EXPECT_EQ(list.DataRows(), 2);
+
+    list.Bind(Visits(2), 0);
+    EXPECT_FALSE(list.AnyTyped());
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.Text(0, 0), "[260B]");
+    EXPECT_EQ(list.Text(1, 1), "REYES, ANA 1");
+}
+
+// A column in a form of the field's value gets the value as read, number or text, not its text; a blank row
+// and a typed cell as for any other form.
+TEST(RecordListModel, AColumnsFormFromTheFieldsValue)
+{
+    RecordListModel list({{"Amount", "Amount", nullptr, &Typed}, {"Visit", "IDNum", nullptr, &Typed}});
+    list.Bind(db::Recordset({QStringLiteral("IDNum"), QStringLiteral("Amount")}, {{QStringLiteral("260B"), 7000.5}, {QStringLiteral("261B"), QVariant()}}), 1);
+    list.SetText(1, 1, "TYPED");
+    QStringList shown;
+    for (int row = 0; row < list.rowCount(); ++row)
+        shown << list.Text(row, 0) + u'/' + list.data(list.index(row, 1), Qt::DisplayRole).toString();
+    EXPECT_EQ(shown, (QStringList{"double:7000.5/QString:260B", "none:/TYPED", "none:/none:"}));
+    EXPECT_EQ(list.Stored(0, 0), "7000.5");
 }
 
 }  // namespace
