@@ -4,7 +4,7 @@
 // Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits. One
 // visit is also an admission naming 17 doctors, and the visit names 5 more (22 in all); its order was saved
 // with 9 diagnoses (two paired with operations, one tagged first and one second case rate) and 10
-// operations are posted to it. Each of five rounds times ten openings of the window as the program opens it
+// operations are posted to it. Each of fifteen rounds times ten openings of the window as the program opens it
 // (offscreen, not painted): the window built ahead while the program was idle is taken and loaded; its
 // unloading and the building of the next one, done while nobody waits, are left out (the building is shown
 // apart). The floor: the statements one opening ran, recorded once and then prepared and stepped on a
@@ -33,7 +33,7 @@ namespace {
 using bench::Median;
 using bench::Out;
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 constexpr int kRepeats = 10;
 constexpr int kVisits = 100000;
 constexpr int kDiagnoses = 9;

@@ -1,7 +1,7 @@
 // bench_registration_save [FOLDER [program|window|floor]]: a registration save against the same inserts written directly in SQLite.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over five
+// already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over fifteen
 // rounds of twenty saves each, it times the save's transaction as the registration window runs it (a new
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kRounds = 15;
 constexpr int kSaves = 20;  // each round times this many saves and gives their mean
 
 using bench::Median;
