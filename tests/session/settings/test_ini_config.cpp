@@ -5,6 +5,7 @@
 #include "session/settings/RfidSettingsFile.h"
 #include "session/settings/modIniConfig.h"
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,6 +80,9 @@ TEST(IniConfig, TheReadersSettingsComeFromOneReadingOfTheFile)
                 (void)!::write(fd, text.constData(), size_t(text.size()));
                 ::close(fd);
             }
+            // A reading ends only when the reader finds no writer on the pipe: opened again at once, the
+            // pipe could keep a busy machine's reader from ever reaching the end of its reading.
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
     const devices::RfidSettings settings = session::ReadRfidSettings(path);
