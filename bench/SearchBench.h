@@ -6,7 +6,7 @@
 
 namespace bench {
 
-// A look-up timed three ways in turn over five rounds (of ten runs each, by default): its statement through the database
+// A look-up timed three ways in turn over rounds (five of ten runs each, by default): its statement through the database
 // layer (every row read), the whole search in its window (the statement and the list filled, offscreen), and
 // the raw query of the same rows on a SQLite handle of its own. It prints the medians and both ratios to
 // the raw query; the window's against its ceiling.
@@ -17,6 +17,7 @@ struct SearchBench {
     double ceiling = 1.5;   // of the window's search against the raw query
     int windowSearches = 1;  // searches one run of `window` makes (a keystroke typed and taken back makes 2)
     int repeats = 10;        // runs a round
+    int rounds = 5;          // rounds the medians are taken of
     std::function<void()> statement;
     std::function<void()> window;
     std::function<void()> raw;
@@ -24,8 +25,7 @@ struct SearchBench {
 
     void Run() const
     {
-        constexpr int kRounds = 5;
-        const std::vector<double> medians = MediansOfRounds(kRounds, {
+        const std::vector<double> medians = MediansOfRounds(rounds, {
             [&] { return MeanMilliseconds(repeats, statement); },
             [&] { return MeanMilliseconds(repeats, window) / windowSearches; },
             [&] { return MeanMilliseconds(repeats, raw); },

@@ -3,7 +3,7 @@
 //
 // Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
 // is) with 50,000 OR schedule requests of five stations, 10,000 of them the ER's, of 2,000 persons and 50
-// doctors, then times, over five rounds of five runs each: the list through the database layer (the
+// doctors, then times, over fifteen rounds of five runs each: the list through the database layer (the
 // procedure's call, every row read), the request list window's load (the call and its grid filled and
 // coloured, offscreen), and the raw query: the procedure's statement as the embedded server translates it,
 // prepared and stepped on a SQLite handle of its own, every column read. It prints the medians, then the
@@ -76,6 +76,9 @@ int main(int argc, char** argv)
         .windowWhat = QStringLiteral("the request list window loaded (call, grid filled and coloured)"),
         .ceiling = 1.5,
         .repeats = 5,
+        // Of five rounds, one slow round of the database layer moved the window's figure by a twentieth
+        // between runs, as much as the window's own part of it.
+        .rounds = 15,
         .statement = [&] { rows = operating_room::ScheduleRequests(hospital.Conn(), station).RecordCount(); },
         .window = [&] {
             operating_room::frmScheduleRequestStatus list;

@@ -1,7 +1,9 @@
 // The list of the ER station's OR schedule requests: its rows, colours and counter, the guard on final
 // states, and the revocation, also of a request another workstation confirmed after the list was read.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include "operating_room/requests/ScheduleRequests.h"
@@ -175,6 +177,23 @@ TEST(ScheduleRequestRules, RowColourGuardAndCounter)
     EXPECT_EQ(RevokeRefusal(QStringLiteral("REVOKED")), std::nullopt);
     EXPECT_EQ(RevokeRefusal(QStringLiteral("Pending")), std::nullopt);
     EXPECT_EQ(RequestCounter(1, 12), QStringLiteral("1  out of  12"));
+}
+
+// The arrow beside the hint is made once and kept: every list opened after the first still shows it whole.
+TEST_F(ScheduleRequestTest, EveryListOpenedShowsTheArrowBesideItsHint)
+{
+    const QImage arrow = QApplication::style()->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16).toImage();
+    ASSERT_FALSE(arrow.isNull());
+    for (int opened = 1; opened <= 3; ++opened) {
+        SCOPED_TRACE(opened);
+        const frmScheduleRequestStatus list;
+        QList<QImage> pictures;
+        for (const QLabel* label : list.findChildren<QLabel*>())
+            if (!label->pixmap().isNull())
+                pictures.append(label->pixmap().toImage());
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_EQ(pictures[0], arrow);
+    }
 }
 
 }  // namespace
