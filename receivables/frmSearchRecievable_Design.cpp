@@ -16,7 +16,6 @@
 
 #include "components/KeyFilter.h"
 
-#include "platform/ui/FormConstants.h"
 #include "platform/ui/KeptHeaderView.h"
 #include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/KeyFilters.h"
@@ -220,14 +219,7 @@ void frmSearchRecievable::LayOutGrid()
 void frmSearchRecievable::SetColumnWidths()
 {
     const int w = qRound(MSHFlexList->width() * 15 / 13.0 + 350);
-    const QList<int> twips{1, w, w, 4 * w, w + 1050, w + 1050, w + 1050};
-    // Every search asks for the widths the grid mostly has already; setting them anew still had the header
-    // measure its sections each time.
-    for (int column = 0; column < twips.size(); ++column)
-        if (MSHFlexList->columnWidth(column) != twips[column] / ui::kTwipsPerPixel) {
-            modGlobals::SetColumnWidthsInTwips(*MSHFlexList, twips);
-            return;
-        }
+    modGlobals::SetColumnWidthsInTwips(*MSHFlexList, {1, w, w, 4 * w, w + 1050, w + 1050, w + 1050});
 }
 
 // The grid has its width only once the window is laid out on the screen; the first load's widths follow it.

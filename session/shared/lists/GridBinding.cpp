@@ -99,8 +99,13 @@ void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings)
 void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips)
 {
     const int columns = grid.model() ? grid.model()->columnCount() : 0;
-    for (int column = 0; column < twips.size() && column < columns; ++column)
-        grid.setColumnWidth(column, twips[column] / kTwipsPerPixel);
+    for (int column = 0; column < twips.size() && column < columns; ++column) {
+        const int pixels = twips[column] / kTwipsPerPixel;
+        // A list asks again for the widths it mostly has already (each search, each load); setting a shown
+        // column to its own width anew still had the header measure its sections.
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) != pixels)
+            grid.setColumnWidth(column, pixels);
+    }
 }
 
 }  // namespace modGlobals

@@ -35,7 +35,8 @@ QTableView* NewListView(QWidget* parent, const QString& name);
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);
 
-// Sets the widths of the grid's first columns, given in twips as the system's layouts give them.
+// Sets the widths of the grid's first columns, given in twips as the system's layouts give them; a shown
+// column that has its width already is left alone.
 void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips);
 
 }  // namespace modGlobals
