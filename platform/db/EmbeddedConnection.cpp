@@ -9,13 +9,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVarLengthArray>
-#include <array>
 #include <atomic>
 #include <utility>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeptByTextPlace.h"
 #include "platform/db/PreparedStatements.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/db/UnstorableText.h"
@@ -338,16 +338,14 @@ private:
         if (!procedures_)
             return nullptr;
         // A procedure called row after row (a check for every row of a list) is named by the same literal
-        // each time: known by where its text lies, without hashing the name again. The entry holds the text,
-        // so no other name can come to lie there while it is kept.
-        FoundProcedure& last = lastProcedure_[size_t((quintptr(name.constData()) >> 4) % lastProcedure_.size())];
-        if (last.name.constData() == name.constData() && last.name.size() == name.size() && last.database == currentDatabase_)
-            return last.def;
+        // each time: known by where its text lies, without hashing the name again.
+        if (const ProcedureDef* const* last = lastProcedures_.Find(name, currentDatabase_))
+            return *last;
         const QString key = name.contains(QLatin1Char('.')) ? name : currentDatabase_ + QLatin1String("..") + name;
         auto it = procedureByName_.constFind(key);
         if (it == procedureByName_.constEnd())
             it = procedureByName_.insert(key, procedures_->Find(name, currentDatabase_));
-        last = {name, currentDatabase_, it.value()};
+        lastProcedures_.Keep(name, currentDatabase_, it.value());
         return it.value();
     }
 
@@ -587,12 +585,7 @@ private:
     int publishedAt_ = -1;
     PreparedStatements prepared_;
     QHash<QString, const ProcedureDef*> procedureByName_;
-    struct FoundProcedure {
-        QString name;
-        QString database;
-        const ProcedureDef* def = nullptr;
-    };
-    std::array<FoundProcedure, 8> lastProcedure_;
+    KeptByTextPlace<const ProcedureDef*, 8> lastProcedures_;
     // The columns of the tables written since the schema last changed, by their upper-case names.
     QHash<QString, std::shared_ptr<const tsql::TableColumns>> columns_;
     // The reading procedure running now; null when none.

@@ -88,14 +88,12 @@ std::shared_ptr<PreparedBatch> PreparedStatements::Batch(const QString& batch, c
 
 std::shared_ptr<PreparedBatch> PreparedStatements::Kept(const QString& batch, const QString& currentDatabase)
 {
-    Recent& recent = recent_[RecentSlot(batch)];
-    if (recent.prepared && recent.batch.constData() == batch.constData() && recent.batch.size() == batch.size() &&
-        recent.database == currentDatabase)
-        return recent.prepared;
+    if (const std::shared_ptr<PreparedBatch>* recent = recent_.Find(batch, currentDatabase))
+        return *recent;
     std::shared_ptr<PreparedBatch>* kept = batches_.Find(Key{batch, currentDatabase});
     if (!kept)
         return nullptr;
-    recent = {batch, currentDatabase, *kept};
+    recent_.Keep(batch, currentDatabase, *kept);
     return *kept;
 }
 
@@ -110,7 +108,7 @@ KeptStatement& PreparedStatements::Fixed(const QString& sql)
 void PreparedStatements::Clear()
 {
     batches_.Clear();
-    recent_ = {};
+    recent_.Clear();
     fixed_.clear();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <QHash>
 #include <QString>
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/db/KeptByTextPlace.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TsqlTranslator.h"
@@ -72,7 +72,7 @@ public:
     void SchemaChanged()
     {
         batches_.Clear();
-        recent_ = {};
+        recent_.Clear();
     }
     // Drops every query; the connection closes after.
     void Clear();
@@ -109,20 +109,9 @@ private:
     }
 
     // The batches last found, by where their text lies: nearly every statement is a literal of the program,
-    // asked again and again in the same text, which is then known without hashing or comparing it. An entry
-    // holds its text, so the text it was found by cannot change or be freed while it is here; it may keep a
-    // batch the cache above has since dropped, a few at most.
-    struct Recent {
-        QString batch;
-        QString database;
-        std::shared_ptr<PreparedBatch> prepared;
-    };
-    static constexpr size_t kRecent = 64;
-    static size_t RecentSlot(const QString& batch)
-    {
-        return size_t((quintptr(batch.constData()) >> 4) ^ quintptr(batch.size())) % kRecent;
-    }
-    std::array<Recent, kRecent> recent_;
+    // asked again and again in the same text. An entry may keep a batch the cache above has since dropped, a
+    // few at most.
+    KeptByTextPlace<std::shared_ptr<PreparedBatch>, 64> recent_;
     LruCache<Key, std::shared_ptr<PreparedBatch>> batches_{256};
     QHash<QString, std::shared_ptr<KeptStatement>> fixed_;
 };
