@@ -34,23 +34,11 @@ constexpr int kSearchButtons = 9;
 QString OperationDayShown(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QString) {
-        const QByteArray text = value.toString().toUtf8();
         db::dates::WallClock when;
-        if (db::dates::Scan(text.constData(), text.size(), when) && when.Date().isValid()) {
+        if (db::dates::Scan(value.toString(), when) && when.Date().isValid()) {
             if (when.year < 0 || when.year > 9999)
                 return QString::asprintf("%02d/%02d/%04d", when.month, when.day, when.year);
-            // Written digit by digit: formatting the days through printf costs as much as reading them.
-            char day[10];
-            const auto put = [](char* at, int number, int width) {
-                for (int place = width - 1; place >= 0; --place, number /= 10)
-                    at[place] = char('0' + number % 10);
-            };
-            put(day, when.month, 2);
-            day[2] = '/';
-            put(day + 3, when.day, 2);
-            day[5] = '/';
-            put(day + 6, when.year, 4);
-            return QString::fromLatin1(day, sizeof day);
+            return db::dates::MonthFirstText(when.Date());
         }
         return db::Recordset::ToText(value);
     }

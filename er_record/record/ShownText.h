@@ -1,5 +1,4 @@
 #pragma once
-#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -18,24 +17,6 @@ inline void ShowText(QLineEdit& box, const QString& text)
 {
     if (box.text() != text)
         box.setText(text);
-}
-
-// A day as the window shows it, "MM/dd/yyyy", as QDate::toString gives it (empty for no day), without going
-// through the locale's format engine, which cost more than the rest of the box's load.
-inline QString ShownDate(const QDate& day)
-{
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
-        return day.toString(QStringLiteral("MM/dd/yyyy"));
-    const auto digits = [](QChar* out, int value, int count) {
-        for (int i = count - 1; i >= 0; --i, value /= 10)
-            out[i] = QChar(u'0' + value % 10);
-    };
-    QString text(10, u'/');
-    QChar* out = text.data();
-    digits(out, day.month(), 2);
-    digits(out + 3, day.day(), 2);
-    digits(out + 6, day.year(), 4);
-    return text;
 }
 
 }  // namespace er_record

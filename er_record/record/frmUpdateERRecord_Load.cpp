@@ -15,6 +15,7 @@
 #include "er_record/record/RecordRules.h"
 #include "er_record/record/ShownText.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "platform/db/Dates.h"
 #include "platform/ui/BackColour.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/core/Errors.h"
@@ -84,7 +85,7 @@ void frmUpdateERRecord::LoadVisit()
     Trap([&] {
         const QDateTime discharge = visit.DischargeDate.isValid() ? visit.DischargeDate : ServerNow();
         // Set in code, the box sends no edit: its own date check runs only on typing and on leaving it.
-        ShowText(*mskDcrDate, er_record::ShownDate(discharge.date()));
+        ShowText(*mskDcrDate, db::dates::MonthFirstText(discharge.date()));
         if (dtpDcrTime->time() != discharge.time())
             dtpDcrTime->setTime(discharge.time());
         loadedDischarge_ = QDateTime(discharge.date(), dtpDcrTime->time());
@@ -214,7 +215,7 @@ void frmUpdateERRecord::LoadPerson(const QString& hospNum)
         optSex[0]->setChecked(true);
     else if (person.Sex == QLatin1String("F"))
         optSex[1]->setChecked(true);
-    lblBirthDate[0]->setText(er_record::ShownDate(person.BirthDate));
+    lblBirthDate[0]->setText(db::dates::MonthFirstText(person.BirthDate));
     lblBirthDate[1]->setText(QString::number(modGlobals::AgeInYears(person.BirthDate, App().session.ServerNow.date())));
 }
 

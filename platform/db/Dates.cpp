@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/db/AsciiText.h"
+
 namespace db::dates {
 
 namespace {
@@ -256,25 +258,38 @@ QString ToStore(const QDate& day)
     return QString::fromLatin1(text, kStoreLength);
 }
 
-QDateTime Parse(const QString& input)
+bool Scan(const QString& text, WallClock& out)
 {
     // A date read from a row is short ASCII text: narrowed on the stack, not made UTF-8 in memory of its own.
-    constexpr qsizetype kShort = 64;
-    char narrow[kShort];
-    const QChar* chars = input.constData();
-    qsizetype length = 0;
-    for (; length < input.size() && length < kShort && chars[length].unicode() < 0x80; ++length)
-        narrow[length] = char(chars[length].unicode());
+    char narrow[64];
+    if (const qsizetype length = NarrowAscii(text, narrow, sizeof narrow); length >= 0)
+        return Scan(narrow, length, out);
+    const QByteArray utf8 = text.toUtf8();
+    return Scan(utf8.constData(), utf8.size(), out);
+}
+
+QDateTime Parse(const QString& input)
+{
     WallClock w;
-    if (length == input.size()) {
-        if (!Scan(narrow, length, w))
-            return {};
-    } else {
-        const QByteArray text = input.toUtf8();
-        if (!Scan(text.constData(), text.size(), w))
-            return {};
-    }
+    if (!Scan(input, w))
+        return {};
     return QDateTime(w.Date(), w.Time());
+}
+
+QString MonthFirstText(const QDate& day)
+{
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return day.toString(QStringLiteral("MM/dd/yyyy"));
+    const auto digits = [](QChar* out, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            out[i] = QChar(u'0' + value % 10);
+    };
+    QString text(10, u'/');
+    QChar* out = text.data();
+    digits(out, day.month(), 2);
+    digits(out + 3, day.day(), 2);
+    digits(out + 6, day.year(), 4);
+    return text;
 }
 
 QDateTime FromVariant(const QVariant& value)

@@ -29,6 +29,8 @@ struct WallClock {
 // the ISO forms, the workstation's month-first forms and the server's "Dec 14 2026  7:46AM".
 // Blanks around the text do not count. False when the text is none of them or names no real day or time.
 bool Scan(const char* text, qsizetype length, WallClock& out);
+// The same of a text as it comes from a row.
+bool Scan(const QString& text, WallClock& out);
 // Shaped as the store's form (digits unchecked), which orders byte by byte.
 inline bool IsStoreShaped(const char* text, qsizetype length)
 {
@@ -43,6 +45,9 @@ QString ToStore(const QDateTime& value);
 QString ToStore(const QDate& day);
 // Reads any date form the server or a statement may hold, as a local date and time; invalid when it is none.
 QDateTime Parse(const QString& text);
+// A day in the workstation's month-first form, "MM/dd/yyyy", as QDate::toString writes it (empty for no day),
+// without going through the locale's format engine, which costs more than a short load's reads.
+QString MonthFirstText(const QDate& day);
 QDateTime FromVariant(const QVariant& value);
 
 // A person's age on a day: whole years by the calendar, the birthday reached or not; 0 before birth or

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/ColumnNames.h"
 #include "platform/db/DbError.h"
 
@@ -32,17 +33,10 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
         }
         // A short ASCII text (a code, a name: nearly every value) is copied by SQLite from a buffer here,
         // into memory it keeps for the purpose, rather than made a text of its own first.
-        constexpr qsizetype kShort = 128;
-        if (string->size() <= kShort) {
-            char ascii[kShort];
-            const QChar* chars = string->constData();
-            qsizetype i = 0;
-            for (; i < string->size() && chars[i].unicode() < 0x80; ++i)
-                ascii[i] = char(chars[i].unicode());
-            if (i == string->size()) {
-                sqlite3_bind_text(statement, index, ascii, int(i), SQLITE_TRANSIENT);
-                return;
-            }
+        char ascii[128];
+        if (const qsizetype length = NarrowAscii(*string, ascii, sizeof ascii); length >= 0) {
+            sqlite3_bind_text(statement, index, ascii, int(length), SQLITE_TRANSIENT);
+            return;
         }
         text = string->toUtf8();
         sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);

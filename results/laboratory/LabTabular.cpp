@@ -84,9 +84,8 @@ QDate ResultDay(const QVariant& value)
     case QMetaType::QDate:
         return value.toDate();
     default: {
-        const QByteArray text = value.toString().toUtf8();
         db::dates::WallClock clock;
-        return db::dates::Scan(text.constData(), text.size(), clock) ? clock.Date() : QDate();
+        return db::dates::Scan(value.toString(), clock) ? clock.Date() : QDate();
     }
     }
 }

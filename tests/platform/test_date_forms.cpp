@@ -1,6 +1,7 @@
 // Dates as the embedded server reads, compares and prints them: every form a statement may write.
 #include <time.h>
 
+#include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "tests/support/ErTest.h"
 
@@ -332,6 +333,18 @@ TEST_F(DateFormsTest, DatesCompareAndCountByTheWallClockWhateverTheWorkstationsD
         EXPECT_EQ(Db().Open(QStringLiteral("SELECT D FROM PATIENT_DATA..tbDates WHERE Id = 5")).Text(0).toStdString(),
                   "2026-10-18 00:00:00");
     }
+}
+
+TEST(MonthFirstText, DaysShowAsTheDateFormatWouldShowThem)
+{
+    // Single digits padded, the first and last days of the year, leap day, years of fewer digits, the
+    // largest year of four digits, and the days the short form leaves to the format (none, five digits).
+    const QDate days[] = {QDate(2026, 1, 5),  QDate(1980, 12, 15), QDate(2024, 2, 29), QDate(1900, 1, 1),
+                          QDate(999, 7, 4),   QDate(1, 1, 1),      QDate(9999, 12, 31), QDate(10000, 1, 1),
+                          QDate(-44, 3, 15),  QDate()};
+    for (const QDate& day : days)
+        EXPECT_EQ(db::dates::MonthFirstText(day), day.toString(QStringLiteral("MM/dd/yyyy"))) << day.toJulianDay();
+    EXPECT_EQ(db::dates::MonthFirstText(QDate()), QString());
 }
 
 }  // namespace

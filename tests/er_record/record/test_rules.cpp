@@ -4,7 +4,6 @@
 #include "er_record/record/DispositionLetters.h"
 #include "er_record/record/RecordLayout.h"
 #include "er_record/record/RecordRules.h"
-#include "er_record/record/ShownText.h"
 
 using namespace er_record;
 
@@ -197,16 +196,4 @@ TEST(RecordRules, DischargeCutOffWindow)
     for (const auto& c : cases)
         EXPECT_EQ(CheckDischargeCutOff(QString::fromLatin1(c.setting), QString::fromLatin1(c.now)), c.outside)
             << c.setting << " at " << c.now;
-}
-
-TEST(ShownText, DatesShowAsTheDateFormatWouldShowThem)
-{
-    // Single digits padded, the first and last days of the year, leap day, years of fewer digits, the
-    // largest year of four digits, and the days the short form leaves to the format (none, five digits).
-    const QDate days[] = {QDate(2026, 1, 5),  QDate(1980, 12, 15), QDate(2024, 2, 29), QDate(1900, 1, 1),
-                          QDate(999, 7, 4),   QDate(1, 1, 1),      QDate(9999, 12, 31), QDate(10000, 1, 1),
-                          QDate(-44, 3, 15),  QDate()};
-    for (const QDate& day : days)
-        EXPECT_EQ(ShownDate(day), day.toString(QStringLiteral("MM/dd/yyyy"))) << day.toJulianDay();
-    EXPECT_EQ(ShownDate(QDate()), QString());
 }
