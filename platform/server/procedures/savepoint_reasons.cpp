@@ -46,9 +46,6 @@ const QHash<QString, QString>& SavepointReasons()
         {QStringLiteral("LABORATORY..LAB_REQUESTFORM_GENERATECONTROLNUMBER"),
          QStringLiteral("moves the form's counter, then reads the number back: a failure at the read must not leave a number "
                         "drawn and never given")},
-        {QStringLiteral("STATION..SAVELABRESULTACKNOWLEDGEMENT"),
-         QStringLiteral("marks the result received, then reads who holds it: a failure at the read must not leave the mark "
-                        "without its answer")},
 
         // One write only, after a read; the server counts every statement, so it is not one statement.
         {QStringLiteral("STATION..SP_NURSE_UPDATE_DISCHARGEINSTRUCTIONS_MEDICATIONSSHEET"),
@@ -60,6 +57,8 @@ const QHash<QString, QString>& SavepointReasons()
          QStringLiteral("reads whether the return is on the stock card before its one insert")},
         {QStringLiteral("STATION..SP_UPDATE_MARKERFORMONITOR"),
          QStringLiteral("updates the marker or, when there is none, inserts it")},
+        {QStringLiteral("STATION..SAVELABRESULTACKNOWLEDGEMENT"),
+         QStringLiteral("marks the result received or, when someone received it before, reads who holds it")},
         {QStringLiteral("STATION..SP_NURSE_UPDATE_OTHERINFO"),
          QStringLiteral("updates the visit's other information or, when it has none, reads the visit and inserts it")},
 
