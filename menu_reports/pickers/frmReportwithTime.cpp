@@ -1,7 +1,6 @@
 #include "menu_reports/pickers/frmReportwithTime.h"
 
 #include <QDateEdit>
-#include <QTime>
 #include <QTimeEdit>
 
 frmReportwithTime::frmReportwithTime()
@@ -17,9 +16,6 @@ void frmReportwithTime::Show(const QString& caption)
 void frmReportwithTime::Form_Load()
 {
     OpenPeriod();
-    // Taken as it opens, the period is the whole of the server's day; a TO time of midnight would make it
-    // the one instant that starts the day, and the report empty.
-    dtpToTime->setTime(QTime(23, 59, 59));
 }
 
 void frmReportwithTime::cmdOption_Click(int index)

@@ -4,8 +4,8 @@
 class QTimeEdit;
 
 // A FROM/TO period with times: "&View" hands ReportDateFrom and ReportDateTo as "mm/dd/yyyy HH:mm:ss" and
-// the two times as "HH:mm:ss". It opens on the server's whole day, 00:00:00 to 23:59:59. Only the dates are
-// compared: on one day a FROM time after the TO time passes.
+// the two times as "HH:mm:ss". Both times start at 00:00:00. Only the dates are compared: on one day a FROM
+// time after the TO time passes.
 class frmReportwithTime : public PeriodPicker {
     Q_OBJECT
 public:

@@ -225,9 +225,10 @@ TEST_F(LogbookReportTest, ReportsPrintWhatTheirPeriodAndStationHold)
     EXPECT_FALSE(text.contains(QLatin1String("111.00")) || text.contains(QLatin1String("555.00"))) << text.toStdString();
 }
 
-// Doctor Services Income Report taken as its picker opens covers the server's whole day: the day's fees
-// of the demo's visits, from the button and from the menu item alike.
-TEST_F(LogbookReportTest, DoctorServicesTakenAsThePickerOpensIsTheWholeDay)
+// Doctor Services Income Report taken as its picker opens asks for the server's day from 00:00:00 to
+// 00:00:00, from the button and from the menu item alike: a period of no length, so the day's fees of the
+// demo's visits are not in it until the user sets the times.
+TEST_F(LogbookReportTest, DoctorServicesTakenAsThePickerOpensStartsAndEndsAtMidnight)
 {
     for (const char* control : {"cmdOtherReports(1)", "mnuDrServicesIncomeReport"}) {
         SCOPED_TRACE(control);
@@ -235,11 +236,11 @@ TEST_F(LogbookReportTest, DoctorServicesTakenAsThePickerOpensIsTheWholeDay)
         user.OnModal(QStringLiteral("frmReportwithTime"), [](QDialog& window) { static_cast<frmReportwithTime&>(window).cmdOption_Click(0); });
         const reports::Opening* opening = RunInOtherReports(QLatin1String(control));
         ASSERT_NE(opening, nullptr);
-        EXPECT_EQ(Line(*opening), "DoctorServicesIncomeCensus.RPT[12/14/2026 00:00:00,12/14/2026 23:59:59] \"Doctor Consultation Census Report\" "
+        EXPECT_EQ(Line(*opening), "DoctorServicesIncomeCensus.RPT[12/14/2026 00:00:00,12/14/2026 00:00:00] \"Doctor Consultation Census Report\" "
                                   "viewer 125");
         const QString text = Pdf(*opening->report);
-        for (const char* expected : {"C1006T", "C1007T", "1,500.00"})
-            EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        for (const char* fee : {"C1006T", "C1007T"})
+            EXPECT_FALSE(text.contains(QLatin1String(fee))) << fee << "\n" << text.toStdString();
     }
 }
 

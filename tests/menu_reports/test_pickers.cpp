@@ -154,9 +154,13 @@ TEST_F(PickerTest, EachPickerAndEachWayOutLeavesItsAnswers)
              w.cmdOption_Click(0);
          }),
          "12/14/2026 14:00:00|12/14/2026 08:00:00|14:00:00|08:00:00|old", "", true},
-        // Taken as it opens: the server's whole day.
-        {"start values", "frmReportwithTime", showTime, On<frmReportwithTime>([](frmReportwithTime& w) { w.cmdOption_Click(0); }),
-         "12/14/2026 00:00:00|12/14/2026 23:59:59|00:00:00|23:59:59|old", "", true},
+        // Taken as it opens: both time boxes start at 00:00:00, a period of no length on the server's day.
+        {"start values", "frmReportwithTime", showTime, On<frmReportwithTime>([](frmReportwithTime& w) {
+             EXPECT_EQ(w.dtpFromTime->time(), QTime(0, 0, 0));
+             EXPECT_EQ(w.dtpToTime->time(), QTime(0, 0, 0));
+             w.cmdOption_Click(0);
+         }),
+         "12/14/2026 00:00:00|12/14/2026 00:00:00|00:00:00|00:00:00|old", "", true},
         {"reversed dates with times", "frmReportwithTime", showTime, On<frmReportwithTime>([](frmReportwithTime& w) {
              w.dtpTo->setDate(Mdy("12/13/2026"));
              w.cmdOption_Click(0);
