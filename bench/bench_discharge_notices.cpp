@@ -91,6 +91,7 @@ const QString kListStatement = QStringLiteral(
     "LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
     "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
     "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.RECORDSTATUS IN ('F', 'P', 'Y') "
+    "AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient A WHERE A.IDNum = N.IDNUM) "
     "ORDER BY CASE WHEN C.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IDNUM");
 
 }  // namespace

@@ -58,10 +58,13 @@ void PatientsForDischargeInstructions(db::ProcContext& ctx)
         {TextArg(ctx, 0), TextArg(ctx, 0), ctx.conn.ServerNow().date().startOfDay()});
 }
 
-// The discharge notices are the discharge orders sent to billing: sent final ('F'), then as billing takes
-// them ('P', 'Y'). The ER's clearance of a notice is a row of PATIENT_DATA..tbERDischargeNotice under the
-// notice's time, so an order revoked and sent again is a new notice, waiting for a clearance of its own.
-const QString kSentOrder = QStringLiteral("N.RECORDSTATUS IN ('F', 'P', 'Y')");
+// A discharge notice tells the ER that an admission is about to be discharged: it is the discharge order of
+// an admission sent to billing, sent final ('F'), then as billing takes it ('P', 'Y'). The orders of the
+// ER's own visits are no notices. The count, the list, the one notice and the clearance all read them so.
+// The ER's clearance of a notice is a row of PATIENT_DATA..tbERDischargeNotice under the notice's time, so
+// an order revoked and sent again is a new notice, waiting for a clearance of its own.
+const QString kAdmissionOrderSent = QStringLiteral(
+    "N.RECORDSTATUS IN ('F', 'P', 'Y') AND EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient A WHERE A.IDNum = N.IDNUM)");
 const QString kClearanceOfNotice = QStringLiteral(
     "C.IdNum = N.IDNUM AND C.ClearDate IS NOT NULL AND (C.NoticeDate = N.NoticeDate OR (C.NoticeDate IS NULL AND N.NoticeDate IS NULL))");
 // The nurse who sent the order, by name where the user is known.
@@ -69,7 +72,8 @@ const QString kDischargeNurse = QStringLiteral("ISNULL(U.LastName + ', ' + U.Fir
 
 void DischargeNoticeCount(db::ProcContext& ctx)
 {
-    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS recCount FROM STATION..tbNurseDischargeNotice N WHERE ") + kSentOrder +
+    ctx.result.rows = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS recCount FROM STATION..tbNurseDischargeNotice N WHERE ") +
+                                    kAdmissionOrderSent +
                                     QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbERDischargeNotice C WHERE ") +
                                     kClearanceOfNotice + QStringLiteral(")"));
 }
@@ -86,26 +90,25 @@ void DischargeNotices(db::ProcContext& ctx)
         QStringLiteral(" LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
                        "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
                        "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE ") +
-        kSentOrder + QStringLiteral(" ORDER BY CASE WHEN C.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IDNUM"));
+        kAdmissionOrderSent + QStringLiteral(" ORDER BY CASE WHEN C.ClearDate IS NULL THEN 0 ELSE 1 END, N.NoticeDate DESC, N.IDNUM"));
 }
 
-// (admission number): the notice with its admission or visit, patient, attending doctor and clearance.
+// (admission number): the notice with its admission, patient, attending doctor and clearance.
 void DischargeNoticePatient(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT M.LastName, M.FirstName, M.MiddleName, ISNULL(N.HOSPNUM, P.HospNum) AS HospNum, N.IDNUM AS IdNum, "
-                       "ISNULL(P.AdmDate, V.AdmDate) AS AdmDate, P.RoomID, ") +
+                       "P.AdmDate, P.RoomID, ") +
             DoctorNameColumn(QStringLiteral("D")) + QStringLiteral(" AS Doctor, N.NoticeDate AS Noticedate, N.OrderedDate, ") +
             kDischargeNurse +
             QStringLiteral(" AS DischargeNurse, N.Remarks, C.UserID, C.ClearDate, C.ClearRemarks FROM STATION..tbNurseDischargeNotice N "
                            "LEFT OUTER JOIN PATIENT_DATA..tbERDischargeNotice C ON ") +
             kClearanceOfNotice +
             QStringLiteral(" LEFT OUTER JOIN PATIENT_DATA..tbPatient P ON P.IDNum = N.IDNUM "
-                           "LEFT OUTER JOIN PATIENT_DATA..tbOutPatient V ON V.IDNum = N.IDNUM "
                            "LEFT OUTER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = ISNULL(N.HOSPNUM, P.HospNum) "
-                           "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = ISNULL(P.AttendingDr1, V.DoctorID1) "
+                           "LEFT OUTER JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = P.AttendingDr1 "
                            "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.IDNUM = ? AND ") +
-            kSentOrder,
+            kAdmissionOrderSent,
         {TextArg(ctx, 0)});
 }
 
@@ -119,8 +122,8 @@ void ClearPatientForDischarge(db::ProcContext& ctx)
             kDischargeNurse +
             QStringLiteral(", N.Remarks, ?, GETDATE(), ? FROM STATION..tbNurseDischargeNotice N "
                            "LEFT OUTER JOIN PASSWORD..tbPasswordMain U ON U.EmployeeID = N.UserID WHERE N.IDNUM = ? AND ") +
-            kSentOrder + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbERDischargeNotice C WHERE ") + kClearanceOfNotice +
-            QStringLiteral(")"),
+            kAdmissionOrderSent + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbERDischargeNotice C WHERE ") +
+            kClearanceOfNotice + QStringLiteral(")"),
         {TextArg(ctx, 1), ctx.Text(2), TextArg(ctx, 0)});
 }
 

@@ -40,11 +40,11 @@ protected:
     // A notice of the admission: its discharge order as sent final by the ward nurse; a valid clearance date
     // makes it cleared by ERNURSE2.
     void AddNotice(const QString& idNum, const QVariant& noticeDate, const QVariant& clearDate = {},
-                   const QString& remarks = QStringLiteral("MAY GO HOME"))
+                   const QString& remarks = QStringLiteral("MAY GO HOME"), const QString& status = QStringLiteral("F"))
     {
         InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
                   {{"IDNUM", idNum}, {"HOSPNUM", hospNum_}, {"NoticeDate", noticeDate}, {"OrderedDate", FixedNow().addSecs(-3600)},
-                   {"UserID", "WARDRN"}, {"RECORDSTATUS", "F"}, {"Remarks", remarks}});
+                   {"UserID", "WARDRN"}, {"RECORDSTATUS", status}, {"Remarks", remarks}});
         if (clearDate.isValid())
             InsertRow(QStringLiteral("PATIENT_DATA..tbERDischargeNotice"),
                       {{"IdNum", idNum}, {"NoticeDate", noticeDate}, {"UserID", "ERNURSE2"}, {"ClearDate", clearDate},
@@ -62,10 +62,10 @@ protected:
             Db().Open(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM PATIENT_DATA..tbERDischargeNotice WHERE IdNum = ?"), {admission_});
         return clearance.Eof() ? QString() : clearance.Text(0);
     }
-    frmClearPatient& OpenClearance()
+    frmClearPatient& OpenClearance(const QString& idNum = {})
     {
         frmClearPatient& window = frmClearPatient::Instance();
-        window.IdNum = admission_;
+        window.IdNum = idNum.isEmpty() ? admission_ : idNum;
         window.Form_Load();
         return window;
     }
@@ -195,6 +195,50 @@ TEST_F(DischargeNoticeTest, AnOrderSentFinalIsANoticeThatCanBeCleared)
                   .Text(0),
               QStringLiteral("NO CHARGES")) << "the first clearance is kept";
     EXPECT_EQ(waiting(), 0);
+}
+
+// A notice tells the ER that an admission is about to be discharged: the admission's order sent final ('F')
+// and as billing takes it ('P', 'Y') is one, and the list, the main window's count, the clearance window and
+// the clearance agree on it; an order saved ('S') or revoked ('R') is none, nor is an order of the ER's own
+// visit in any state.
+TEST_F(DischargeNoticeTest, OnlyAnAdmissionsOrderSentToBillingIsANoticeInTheListTheCountAndTheClearance)
+{
+    const QString visit = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum_}});
+    struct Case {
+        QString idNum;
+        const char* status;
+        bool notice;
+    };
+    const Case cases[] = {{admission_, "F", true}, {admission_, "P", true}, {admission_, "Y", true}, {admission_, "S", false},
+                          {admission_, "R", false}, {visit, "F", false},     {visit, "P", false},     {visit, "Y", false}};
+    const auto waiting = [&] {
+        return Db().Call(QStringLiteral("PATIENT_DATA..spER_LoadDischargeNoticeCount")).rows.Value(QStringLiteral("recCount")).toInt();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.idNum == visit ? std::string("ER visit ") : std::string("admission ")) + c.status);
+        DeleteNotices();
+        AddNotice(c.idNum, FixedNow().addSecs(-600), {}, QStringLiteral("MAY GO HOME"), QLatin1String(c.status));
+
+        frmDischargeNotice& list = frmDischargeNotice::Instance();
+        list.Form_Load();
+        ASSERT_EQ(list.notices->rowCount(), c.notice ? 1 : 0);
+        if (c.notice) {
+            EXPECT_EQ(list.notices->Text(0, 2), c.idNum);
+            EXPECT_EQ(list.notices->IconKey(0), QStringLiteral("open"));
+        }
+        frmDischargeNotice::Unload();
+        EXPECT_EQ(waiting(), c.notice ? 1 : 0);
+        {
+            frmClearPatient& w = OpenClearance(c.idNum);
+            EXPECT_EQ(w.txtAdmNo->text(), c.notice ? c.idNum : QString());
+            EXPECT_EQ(w.txtClearDate->text(), c.notice ? QStringLiteral("For clearing") : QString());
+            frmClearPatient::Unload();
+        }
+        EXPECT_EQ(er_record::ClearPatientForDischarge(Db(), {c.idNum, QStringLiteral("ERNURSE2"), QStringLiteral("NO CHARGES")}),
+                  c.notice ? er_record::ClearanceOutcome::Cleared : er_record::ClearanceOutcome::NoNotice);
+        EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbERDischargeNotice")), c.notice ? 1 : 0);
+        EXPECT_EQ(waiting(), 0);
+    }
 }
 
 // However the list closes, the caller reads what was picked, and the main window watches notices again.

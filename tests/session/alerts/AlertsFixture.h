@@ -48,6 +48,13 @@ protected:
                       {{"IDNUM", idNum}, {"HOSPNUM", QString()}, {"NoticeDate", FixedNow()}, {"RECORDSTATUS", "F"}});
         return idNum;
     }
+    // A discharge notice waiting for the ER: an admission with its discharge order sent final.
+    QString AddDischargeNotice()
+    {
+        const QString idNum = build::AddAdmission(Db());
+        InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", idNum}, {"RECORDSTATUS", "F"}});
+        return idNum;
+    }
 
 private:
     std::unique_ptr<devices::SoundRecording> sounds_;

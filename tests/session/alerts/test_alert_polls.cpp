@@ -20,6 +20,7 @@ struct PollCase {
 class AlertPollTest : public AlertsTest {
 public:
     using AlertsTest::AddCurrentVisit;
+    using AlertsTest::AddDischargeNotice;
     using AlertsTest::InsertRow;
     using AlertsTest::Db;
 };
@@ -59,10 +60,7 @@ const PollCase kPolls[] = {
      "UPDATE STATION..tbOPDToERReferral SET Status = 'R'",
      [](session::mdiERMenu& w) { return !w.ToolbarControl()->cmdOPDCom->isHidden(); }},
     {"discharge notices", "tmrNotice",
-     [](AlertsTest& t) {
-         static_cast<AlertPollTest&>(t).InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
-                                                  {{"IDNUM", "2650001"}, {"HOSPNUM", "100049"}, {"RECORDSTATUS", "F"}});
-     },
+     [](AlertsTest& t) { static_cast<AlertPollTest&>(t).AddDischargeNotice(); },
      "INSERT INTO PATIENT_DATA..tbERDischargeNotice (IdNum, NoticeDate, ClearDate) "
      "SELECT IDNUM, NoticeDate, GETDATE() FROM STATION..tbNurseDischargeNotice",
      [](session::mdiERMenu& w) { return w.Timer(QStringLiteral("tmrMerlin"))->isActive(); }},

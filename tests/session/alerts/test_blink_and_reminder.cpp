@@ -92,7 +92,7 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
     ASSERT_TRUE(Window().LoadAgentCharacter());
     devices::AgentCharacter::SetVoiceEnabled(false);
     devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
-    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650001"}, {"RECORDSTATUS", "F"}});
+    AddDischargeNotice();
 
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_TRUE(merlin->isVisible());
@@ -110,7 +110,7 @@ TEST_F(AlertsTest, TheAssistantAnnouncesNoticesAndIsStoppedWhenNoneWait)
         EXPECT_EQ(merlin->Animation(), QStringLiteral("announce"));
         EXPECT_EQ(merlin->BubbleText(), QString());
     }
-    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650002"}, {"RECORDSTATUS", "F"}});
+    AddDischargeNotice();
     afterTheBubble();
     Tick(QStringLiteral("tmrNotice"));
     EXPECT_EQ(merlin->BubbleText(), QStringLiteral("You have discharge notice."));
@@ -132,7 +132,7 @@ TEST_F(AlertsTest, AClickOnTheAssistantDismissesItForTheNoticeListThenChecksAgai
     devices::AgentCharacter::SetVoiceEnabled(false);
     devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
     session::SiteSettings().IsShowERDischargeNotice = true;  // the hospital shows discharge notices
-    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"), {{"IDNUM", "2650001"}, {"RECORDSTATUS", "F"}});
+    AddDischargeNotice();
     const auto click = [merlin] {
         const QPointF robe(200, 230);
         QMouseEvent release(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton,
