@@ -15,10 +15,9 @@ QString HeightWeightLogRemarks(const HeightWeightValues& v)
 void SaveHeightWeight(db::Connection& conn, const HeightWeightValues& v)
 {
     db::Transaction transaction(conn);
-    const std::optional<data::HeightWeight> stored = data::StoredHeightWeight(conn, v.idNum);
-    if (!stored)
-        throw SaveRefused(QStringLiteral("This patient has no clinical history record to keep the height and weight in. Nothing was saved."));
-    if (stored->height.trimmed() != v.oldHeight.trimmed() || stored->weight.trimmed() != v.oldWeight.trimmed())
+    // A stay without its history row has neither yet; the server's procedure makes the row.
+    const data::HeightWeight stored = data::StoredHeightWeight(conn, v.idNum).value_or(data::HeightWeight{});
+    if (stored.height.trimmed() != v.oldHeight.trimmed() || stored.weight.trimmed() != v.oldWeight.trimmed())
         throw SaveRefused(ChangedElsewhere(QStringLiteral("height and weight")));
     data::SaveHeightWeight(conn, v.idNum, v.height, v.weight);
     data::SaveStationLog(conn, v.idNum, HeightWeightLogRemarks(v), v.user, v.station);

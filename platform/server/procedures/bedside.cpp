@@ -1,6 +1,7 @@
 // The bedside forms' procedures: a stay's doctors by slot with the day each slot changed, the station log
 // line, the SMS notice queued for the gateway, height and weight, and the diet posting.
 #include "platform/db/DbError.h"
+#include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -132,12 +133,20 @@ void SendSMSDischargeOrderNotice(db::ProcContext& ctx)
                      {ctx.Text(0), ctx.Text(1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)});
 }
 
-// (IdNum, height, weight): into the stay's history row.
+// (IdNum, height, weight): into the stay's history row, which is made from the stay when it has none, as
+// the diet posting makes the stay's diet row. A stay that does not exist is refused. At most one of the two
+// statements writes: the row is made only when the update found none.
 void SavePatientHeightWeight(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 0);
-    const QString table = IsVisit(idNum) ? QStringLiteral("PATIENT_DATA..tbOutPatientHistory") : QStringLiteral("PATIENT_DATA..tbPatientHistory");
-    ctx.conn.Execute(QStringLiteral("UPDATE %1 SET Height = ?, Weight = ? WHERE IDNum = ?").arg(table), {ctx.Text(1), ctx.Text(2), idNum});
+    const bool visit = IsVisit(idNum);
+    const QString table = visit ? QStringLiteral("PATIENT_DATA..tbOutPatientHistory") : QStringLiteral("PATIENT_DATA..tbPatientHistory");
+    if (ctx.conn.Execute(QStringLiteral("UPDATE %1 SET Height = ?, Weight = ? WHERE IDNum = ?").arg(table), {ctx.Text(1), ctx.Text(2), idNum}) > 0)
+        return;
+    if (ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, Height, Weight) SELECT IDNum, HospNum, ?, ? FROM %2 WHERE IDNum = ?")
+                             .arg(table, StayTable(visit)),
+                         {ctx.Text(1), ctx.Text(2), idNum}) == 0)
+        throw db::DbError(QStringLiteral("There is no admission or visit %1.").arg(idNum));
 }
 
 // (IdNum, HospNum, diet, posting date, remarks, user's name, extra meal "Y" or "", unused): the stay's
@@ -170,7 +179,9 @@ void AddBedsideProcedures(db::ProcedureRegistry& registry)
                              Params({"@IdNum", "@Remarks", "@UserID", "@StationID"}), SaveStationLogs);
     registry.AddOneStatement(QStringLiteral("STATION..NurseSendSMSDischargeOrderNotice"),
                              Params({"@DoctorName", "@Header", "@IdNum", "@Cellphone", "@UserID"}), SendSMSDischargeOrderNotice);
-    registry.AddOneStatement(QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), Params({"@IdNum", "@Height", "@Weight"}), SavePatientHeightWeight);
+    // Its one caller, the height-and-weight save, rolls its whole transaction back when it fails.
+    registry.Add(QStringLiteral("STATION..sp_Nurse_Save_Patient_HTWT"), Params({"@IdNum", "@Height", "@Weight"}),
+                 db::CallersRollBackWhole{SavePatientHeightWeight});
     registry.Add(QStringLiteral("STATION..Nurse_AppendDiet"),
                  Params({"@IdNum", "@HospNum", "@DietID", "@PostDate", "@Remarks", "@UserName", "@ExtraMeal", "@Extra"}), AppendDiet);
 }

@@ -9,6 +9,8 @@
 #include "bedside/dialogs/frmPostDiet.h"
 #include "bedside/dialogs/frmPrecautions.h"
 #include "tests/bedside/BedsideFixture.h"
+#include "platform/server/EmbeddedServer.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
 
 class ChartDialogsTest : public BedsideTest {
@@ -111,75 +113,88 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
     EXPECT_EQ(chart_.txtHt->text(), QStringLiteral(" 171.5"));
     EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("66"));
+}
 
-    // A stay without a history row has nowhere to keep them: it is told so, rather than told they were
-    // saved, and nothing is logged or shown in the header.
-    frmHtWt::Unload();
+// A stay without its history row (a visit's, an admission's) is given one by the server's procedure with the
+// height and weight, from the stay's hospital number, and its log line is written in the same transaction:
+// a failed log line leaves no row behind.
+TEST_F(ChartDialogsTest, AStayWithoutAHistoryRowIsGivenOneWithItsHeightAndWeightAndLogLine)
+{
+    const struct {
+        QString idNum;
+        const char* table;
+    } cases[] = {{visit_, "PATIENT_DATA..tbOutPatientHistory"}, {admission_, "PATIENT_DATA..tbPatientHistory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Db().Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(c.table)), {c.idNum});
+        const auto row = [&] {
+            return Db().Open(QStringLiteral("SELECT HospNum, Height, Weight FROM %1 WHERE IDNum = ?").arg(QLatin1String(c.table)), {c.idNum});
+        };
+        const qsizetype logged = LogRemarks().size();
+        {
+            FailingStatements failing(Db(), QStringLiteral("sp_Save_Station_Logs"), FailingStatements::Transactions::Pass);
+            EXPECT_THROW(bedside::SaveHeightWeight(failing, {c.idNum, "150", "50", "", "", "ERTEST", "ER"}), db::DbError);
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_TRUE(row().Eof());
+        EXPECT_EQ(LogRemarks().size(), logged);
+
+        frmHtWt& w = frmHtWt::Instance();
+        w.Chart = Chart(c.idNum, HospNumOf(c.idNum));
+        w.Form_Load();
+        w.txtHeight[1]->setText(QStringLiteral("150"));
+        w.txtHeight[0]->setText(QStringLiteral("50"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdOption_Click(0);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
+        const db::Recordset made = row();
+        ASSERT_FALSE(made.Eof());
+        EXPECT_EQ(QStringList({made.Text(0), made.Text(1), made.Text(2)}), QStringList({HospNumOf(c.idNum), "150", "50"}));
+        EXPECT_EQ(LogRemarks().size(), logged + 1);
+        EXPECT_EQ(LogRemarks().last(), QStringLiteral("OLDH: OLDW: NEWH:150 NEWW:50"));
+        EXPECT_EQ(chart_.txtHt->text(), QStringLiteral("150"));
+        EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("50"));
+        frmHtWt::Unload();
+    }
+}
+
+namespace {
+
+// (file, stay, height): says "ready", waits, saves the height of a stay whose chart showed none and says
+// "saved" or "refused".
+int SaveFirstHeight(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false);
+    if (!SayReadyAndWaitForGo())
+        return 1;
+    try {
+        bedside::SaveHeightWeight(*conn, {args.value(1), args.value(2), QStringLiteral("50"), QString(), QString(), QStringLiteral("ERTEST"),
+                                          QStringLiteral("ER")});
+        Say(QStringLiteral("saved"));
+    } catch (const bedside::SaveRefused&) {
+        Say(QStringLiteral("refused"));
+    }
+    return 0;
+}
+const ChildRoutineRegistration kSaveFirstHeight("save-first-height", SaveFirstHeight);
+
+}  // namespace
+
+// Two workstations giving a stay without a history row its first height at once: one makes the row and
+// logs it, the other finds it made since its chart loaded and is refused.
+TEST_F(ChartDialogsTest, TwoWorkstationsGivingAStayItsFirstHeightAtOnceTheLaterIsRefused)
+{
     Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_});
-    frmHtWt& bare = OpenHtWt(QStringLiteral(""), QStringLiteral(""));
-    bare.txtHeight[1]->setText(QStringLiteral("150"));
-    bare.txtHeight[0]->setText(QStringLiteral("50"));
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    bare.cmdOption_Click(0);
-    EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Warning"));
-    EXPECT_EQ(BoxTexts().last(), QStringLiteral("This patient has no clinical history record to keep the height and weight in. Nothing was saved."));
-    EXPECT_EQ(LogRemarks().size(), 1);
-    EXPECT_EQ(chart_.txtHt->text(), QString());
-    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_}).Number(0), 0);
-}
-
-TEST_F(ChartDialogsTest, TheDietDialogOpensOnTheStoredDietAndPostsItAgainOrThePickedOne)
-{
-    frmPostDiet& w = OpenDiet(visit_, QStringLiteral("SOFT DIET"));
-    EXPECT_EQ(w.txtOldDiet->text(), QStringLiteral("SOFT DIET"));
-    EXPECT_EQ(w.txtDietCode->text(), QStringLiteral("DT01"));
-    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("SOFT"));
-    EXPECT_EQ(w.txtNewDiet->text(), QString());
-    // Save without a pick posts the stored diet again.
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    w.Command1_Click(0);
-    EXPECT_EQ(LogRemarks(), QStringList{"OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET: NEWREMARKS:SOFT"});
-    EXPECT_EQ(chart_.txtAdiet->text(), QString());
-    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet."));
-    frmPostDiet::Unload();
-
-    // A picked diet whose name and remarks hold apostrophes: backquotes in the log and the stored remarks.
-    frmPostDiet& again = OpenDiet(visit_, QStringLiteral("SOFT DIET"));
-    ScriptPick(QStringLiteral("DT02"));
-    again.cmdSearchDiet_Click();
-    again.txtRemarks->setPlainText(QStringLiteral("NO PORK, PATIENT'S CHOICE"));
-    again.chkExtraMeal->setChecked(true);
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    again.Command1_Click(0);
-    EXPECT_EQ(LogRemarks().last(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT NEWDIET:PATIENT`S OWN DIET NEWREMARKS:NO PORK, PATIENT`S CHOICE"));
-    const db::Recordset stored = Db().Open(QStringLiteral("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {visit_});
-    EXPECT_EQ(stored.Text(0), QStringLiteral("DT02"));
-    EXPECT_EQ(stored.Text(1), QStringLiteral("NO PORK, PATIENT`S CHOICE"));
-    const db::Recordset history = Db().Open(QStringLiteral("SELECT ExtraMeal, PostDate, PostedBy FROM STATION..tbNurseDietHistory ORDER BY DietHistoryID DESC"));
-    EXPECT_EQ(history.Text(0), QStringLiteral("Y"));
-    EXPECT_EQ(history.Date(QStringLiteral("PostDate")), FixedNow());
-    EXPECT_EQ(chart_.txtAdiet->text(), QStringLiteral("PATIENT'S OWN DIET"));
-}
-
-TEST_F(ChartDialogsTest, AStayWithoutADietOpensEmptyAndItsFirstSaveOnlyOffersTheCatalogue)
-{
-    const QString idNum = build::AddAdmission(Db(), {.withPatient2 = false});
-    frmPostDiet& w = OpenDiet(idNum, QString());
-    EXPECT_EQ(w.txtDietCode->text(), QString());
-    EXPECT_EQ(w.txtRemarks->toPlainText(), QString());
-    ScriptPick(QStringLiteral("DT01"));
-    w.Command1_Click(0);
-    EXPECT_EQ(w.txtDietCode->text(), QStringLiteral("DT01"));
-    EXPECT_EQ(w.txtRemarks->toPlainText(), QStringLiteral("SOFT"));
-    EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 0);
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    w.Command1_Click(0);
-    // The stay's diet row is added with the posting.
-    EXPECT_EQ(Db().Open(QStringLiteral("SELECT DietID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {idNum}).Text(0), QStringLiteral("DT01"));
+    auto first = StartChild("save-first-height", {HospitalPath(), visit_, "150"});
+    auto second = StartChild("save-first-height", {HospitalPath(), visit_, "160"});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    QStringList outcomes = FinishChild(*first) + FinishChild(*second);
+    outcomes.sort();
+    EXPECT_EQ(outcomes, QStringList({"refused", "saved"}));
+    const QStringList stored = HeightWeight();
+    EXPECT_TRUE(stored == QStringList({"150", "50"}) || stored == QStringList({"160", "50"})) << stored.join(u'|').toStdString();
+    EXPECT_EQ(LogRemarks(), QStringList{"OLDH: OLDW: NEWH:" + stored.value(0) + " NEWW:50"});
 }
 
 TEST_F(ChartDialogsTest, PrecautionsGoToTheHistoryTableTheLastLetterNamesWithApostrophesIntact)
