@@ -5,6 +5,7 @@
 #include "operating_room/OperatingRoomData.h"
 #include "operating_room/record/OperationRecordFields.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace operating_room {
 
@@ -72,12 +73,22 @@ SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record)
             throw SaveRefused(QStringLiteral("The new operation record could not be found after it was written. Nothing was saved."));
         operatingNum = rs.Text(0);
     }
+    QList<RefusedColumn> refused;
     for (const auto& [column, value] : record.updates) {
         // The column comes from the record's field map (checked above), never from what was typed.
-        conn.Execute(QStringLiteral("UPDATE STATION..TBORMASTERFILE SET ") + column + QStringLiteral("= ? WHERE OPERATINGNUM = ?"),
-                     {value, data::OperatingNumValue(operatingNum)});
+        try {
+            conn.Execute(QStringLiteral("UPDATE STATION..TBORMASTERFILE SET ") + column + QStringLiteral("= ? WHERE OPERATINGNUM = ?"),
+                         {value, data::OperatingNumValue(operatingNum)});
+        } catch (const db::DbError& error) {
+            // One column refused (a site whose table lacks it, a value its type refuses) costs that column
+            // only: the statement failed whole, and the record and its other columns are still worth keeping.
+            // A server that ended the transaction over it has kept nothing, and the save fails whole.
+            if (conn.TransactionEnded())
+                throw;
+            refused.append({column, error.Description()});
+        }
     }
-    SavedRecord saved{operatingNum, data::ReadOperationRow(conn, operatingNum).value_or(QVariantMap{})};
+    SavedRecord saved{operatingNum, data::ReadOperationRow(conn, operatingNum).value_or(QVariantMap{}), refused};
     transaction.Commit();
     return saved;
 }

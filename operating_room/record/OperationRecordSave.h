@@ -28,9 +28,18 @@ struct OperationRecord {
     std::optional<QVariantMap> loaded;
 };
 
+// A column written after the procedure call that the server refused, with the server's text.
+struct RefusedColumn {
+    QString column;
+    QString error;
+};
+
 struct SavedRecord {
     QString operatingNum;
     QVariantMap stored;  // the row as the save left it
+    // The columns the server refused (a site whose table lacks one, a value its type refuses), in the order
+    // written; the rest of the record was saved all the same.
+    QList<RefusedColumn> refused;
 };
 
 // The save's own refusal, with the text the user is told; nothing was written.
@@ -39,8 +48,10 @@ public:
     explicit SaveRefused(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-// Writes the record in one transaction on the connection. Throws SaveRefused, or the server's DbError, with
-// everything rolled back; std::invalid_argument for a column outside the field map.
+// Writes the record in one transaction on the connection. A column written after the procedure call that
+// the server refuses is skipped and answered in SavedRecord::refused, the rest committed. Throws
+// SaveRefused, or the server's DbError (from the call, the read-back, or a column whose failure ended the
+// transaction), with everything rolled back; std::invalid_argument for a column outside the field map.
 SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record);
 
 }  // namespace operating_room

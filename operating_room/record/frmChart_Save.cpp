@@ -196,6 +196,9 @@ bool frmChart::SaveOperationChart()
     }
     OperatingRoom().CurrentOperatingNum = saved.operatingNum;
     loadedRow_ = saved.stored;
+    // Each column the server refused has its own error box; the rest of the record is saved.
+    for (const RefusedColumn& column : saved.refused)
+        modGlobals::ShowErrorMessage(column.error);
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Details of operation saved."));
     return true;
 }

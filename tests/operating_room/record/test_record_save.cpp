@@ -149,17 +149,16 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
     EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
 }
 
-// A failure at the call, the read-back or one update leaves no record, the number "0" and the entries.
-TEST_F(RecordSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheEntries)
+// A failure at the call or at the read-back (after the procedure wrote the row) leaves no record, the number
+// "0" and the entries.
+TEST_F(RecordSaveTest, AFailureAtTheCallOrTheReadBackLeavesNothingAndKeepsTheEntries)
 {
-    const std::pair<const char*, int> faults[] = {{"sp_Save_ORDiagnosis", 0}, {"SELECT TOP 1 OperatingNum", 0}, {"SET CuttingDate", 0}};
-    for (const auto& [fragment, passFirst] : faults) {
+    for (const char* fragment : {"sp_Save_ORDiagnosis", "SELECT TOP 1 OperatingNum"}) {
         SCOPED_TRACE(fragment);
         frmChart& chart = Filled();
         const int boxesBefore = int(BoxTexts().size());
         {
             FailingStatements failing(Db(), QLatin1String(fragment), FailingStatements::Transactions::Pass);
-            failing.PassFirst(passFirst);
             EXPECT_FALSE(Save(chart));
             EXPECT_EQ(failing.Failures(), 1);
         }
@@ -173,12 +172,52 @@ TEST_F(RecordSaveTest, AFailureAnywhereInTheSaveLeavesNothingAndKeepsTheEntries)
     }
 }
 
-// A date or time the server reads as none, given to the save by a caller other than the chart's pickers, is
-// refused with the server's message: nothing of the record is kept, whether it went to the procedure or to
-// a column written after it.
-TEST_F(RecordSaveTest, ADateTheServerCannotReadIsRefusedAndNothingIsKept)
+// A column written after the call that fails costs that column only: at a site whose table lacks a column,
+// and for a column whose update the server refuses, each shows its own error box, in the order written, and
+// the rest of the record is saved: "Details of operation saved.". The next save rewrites the same record.
+TEST_F(RecordSaveTest, AColumnTheServerRefusesShowsItsErrorAndTheRestIsSaved)
 {
-    const char* const refused = "Conversion failed when converting date and/or time from character string.";
+    Db().Execute(QStringLiteral("ALTER TABLE \"STATION..tbORMasterFile\" DROP COLUMN SpecificDesc"));
+    frmChart& chart = Filled();
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        const qsizetype boxesBefore = Ui().Boxes().size();
+        chart.txtProphylaxis->setText(QStringLiteral("CEFAZOLIN %1 G").arg(save));
+        bool saved = false;
+        {
+            FailingStatements failing(Db(), QStringLiteral("SET ClosingDate"), FailingStatements::Transactions::Pass);
+            ScriptValidationAs(QStringLiteral("SUPV"), QStringLiteral("supv-code"));
+            for (int box = 0; box < 3; ++box)
+                Ui().Answer(ui::Button::Ok);
+            saved = chart.SaveOperationChart();
+            EXPECT_EQ(failing.Failures(), 1);
+        }
+        EXPECT_TRUE(saved);
+        const QList<ui::BoxRecord> boxes = Ui().Boxes().mid(boxesBefore);
+        ASSERT_EQ(boxes.size(), 3);
+        for (int i : {0, 1}) {
+            EXPECT_EQ(boxes[i].title, QStringLiteral("Notification"));
+            EXPECT_TRUE(boxes[i].text.endsWith(QStringLiteral("Please notify your IT department."))) << boxes[i].text.toStdString();
+        }
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("SpecificDesc"))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[1].text.contains(FailingStatements::Text())) << boxes[1].text.toStdString();
+        EXPECT_EQ(boxes[2].text, QStringLiteral("Details of operation saved."));
+        EXPECT_EQ(Operations(), 1);
+        db::Recordset row = Stored();
+        EXPECT_EQ(OperatingRoom().CurrentOperatingNum, row.Text(QStringLiteral("OperatingNum")));
+        EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("CEFAZOLIN %1 G").arg(save));
+        EXPECT_EQ(row.Date(QStringLiteral("CuttingDate")).date(), chart.dtpCutDate->date());
+        EXPECT_EQ(row.Text(QStringLiteral("SurgeonID1")), surgeon);
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+    }
+}
+
+// A date the server reads as none, given to the save by a caller other than the chart's pickers, is refused
+// with the server's message. Among the procedure's values it keeps nothing of the record; in a typed date
+// column written after the call it costs that column only, and the rest of the record is committed.
+TEST_F(RecordSaveTest, ADateTheServerCannotReadIsRefusedWithTheServersMessage)
+{
+    const QString refused = QStringLiteral("Conversion failed when converting date and/or time from character string.");
     struct Case {
         int value;             // the procedure's value (1-based), or 0 for an update column
         const char* column;    // the update column, for value 0
@@ -188,6 +227,7 @@ TEST_F(RecordSaveTest, ADateTheServerCannotReadIsRefusedAndNothingIsKept)
                           {0, "OperationDateEnd", "13/45/2026"}, {0, "CuttingDate", "garbage"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.column ? c.column : "value ") + std::to_string(c.value) + " := " + c.written);
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile"));
         frmChart& chart = Filled();
         operating_room::OperationRecord record = chart.Record();
         if (c.value > 0)
@@ -195,16 +235,29 @@ TEST_F(RecordSaveTest, ADateTheServerCannotReadIsRefusedAndNothingIsKept)
         for (auto& update : record.updates)
             if (c.column && update.first == QLatin1String(c.column))
                 update.second = QString::fromLatin1(c.written);
-        try {
-            operating_room::SaveOperationRecord(Db(), record);
-            ADD_FAILURE() << "saved";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.ServerText(), QString::fromLatin1(refused));
+        if (c.value > 0) {
+            try {
+                operating_room::SaveOperationRecord(Db(), record);
+                ADD_FAILURE() << "saved";
+            } catch (const db::DbError& e) {
+                EXPECT_EQ(e.ServerText(), refused);
+            }
+            EXPECT_EQ(Operations(), 0);
+        } else {
+            const operating_room::SavedRecord saved = operating_room::SaveOperationRecord(Db(), record);
+            ASSERT_EQ(saved.refused.size(), 1);
+            EXPECT_EQ(saved.refused[0].column, QLatin1String(c.column));
+            EXPECT_EQ(saved.refused[0].error, refused);
+            EXPECT_EQ(Operations(), 1);
+            db::Recordset row = Stored();
+            EXPECT_EQ(row.Text(QLatin1String(c.column)), QString());
+            EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("CEFAZOLIN 1 G"));
+            EXPECT_EQ(row.Date(QStringLiteral("AnesthesiaDate")).date(), chart.dtpAnesDate->date());
         }
-        EXPECT_EQ(Operations(), 0);
         EXPECT_EQ(Db().TransactionLevel(), 0);
     }
     // The chart's own pickers always give a date the server reads.
+    Db().Execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile"));
     ASSERT_TRUE(Save(Filled()));
     EXPECT_EQ(Operations(), 1);
 }
