@@ -86,7 +86,7 @@ TEST_F(PatientSearchTest, EverySearchFindsTheNameAsRegistrationStoresIt)
          hospNum_},
     };
     for (const auto& search : searches) {
-        for (const QString typed : {QStringLiteral("D'SOUZA"), QStringLiteral("D`SOUZA")}) {
+        for (const QString& typed : {QStringLiteral("D'SOUZA"), QStringLiteral("D`SOUZA")}) {
             SCOPED_TRACE(std::string(search.search) + ", typed " + typed.toStdString());
             EXPECT_EQ(search.found(typed), search.expected);
         }

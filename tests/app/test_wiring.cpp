@@ -13,6 +13,7 @@
 
 #include "app/ProgramWiring.h"
 #include "chart/bar/ChartLinks.h"
+#include "components/personfinder/PersonFinder.h"
 #include "discharge_order/OrderLinks.h"
 #include "medication/PharmacyMenu.h"
 #include "operating_room/OperatingRoomGlobals.h"
@@ -311,6 +312,11 @@ TEST_F(WiringTest, TheProgramPlugsEveryLinkOfEveryLinksTable)
 TEST_F(WiringTest, TheOperationRecordLooksUpRVSCodesInTheCatalogueAndItsSearch)
 {
     PickDemoVisit();
+    // The patient component as start-up connects it, for the record's patient header.
+    auto patients = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServer;
+    patients->InitConnection(&Db(), mtsServer);
+    session::App().components.PatientSearch = patients;
     operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
     session::FormInstance<operating_room::frmChart>::Unload();
     operating_room::frmChart& chart = operating_room::frmChart::Instance();

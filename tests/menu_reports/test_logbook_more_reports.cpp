@@ -307,8 +307,9 @@ TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTell
     EXPECT_GE(discharged.size(), 4);
     for (auto row = discharged.cbegin(); row != discharged.cend(); ++row) {
         EXPECT_FALSE(row.value().value(condition).isEmpty()) << row.key().toStdString();
-        if (logged.contains(row.key()))
+        if (logged.contains(row.key())) {
             EXPECT_EQ(row.value().value(condition), logged.value(row.key()).value(disposition)) << row.key().toStdString();
+        }
     }
     for (const auto& [visit, went] : {std::pair{"2600021B", "SENT HOME"}, {"2600022B", "REFERRED"}, {"2600023B", "TRANSFERRED"},
                                       {"2600024B", "DEAD ON ARRIVAL"}})
