@@ -33,6 +33,7 @@
 #include "menu_reports/ReportCommands.h"
 #include "discharge_order/OrderLinks.h"
 #include "discharge_order/dialogs/frmCSFDoctors.h"
+#include "discharge_order/dialogs/frmPHICRVS.h"
 #include "session/core/Errors.h"
 #include "session/shared/MenuCommands.h"
 #include "discharge_order/plain/frmHBPS.h"
@@ -119,6 +120,10 @@ void WireProgram()
     operating_room::WireOperatingRoomCommands();
     operating_room::Links().GetRVSDescription = [](const QString& code) { return discharge_order::data::GetRVSDescription(session::Db(), code); };
     operating_room::Links().GetRVSUnit = [](const QString& code) { return discharge_order::data::GetRVSUnit(session::Db(), code); };
+    operating_room::Links().PHICRVSSearch = [](const QString& key) {
+        const frmPHICRVS::Choice choice = frmPHICRVS::Choose(key);
+        return operating_room::PHICRVSChoice{choice.PHICCode, choice.PHICDescription, choice.Unit};
+    };
     chart::Links().ScheduleRequestStatus = [] { operating_room::frmScheduleRequestStatus::Open(); };
     chart::Links().ORClearanceOf = operating_room::ClearanceOf;
     chart::Links().ORClearanceDetails = operating_room::ClearanceDetails;

@@ -1,13 +1,16 @@
 #include "receivables/BillingLookupData.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
 
 namespace receivables::data {
 
 db::Recordset ReceivablePatients(db::Connection& conn, const QString& letter, const QString& lastName, const QString& hospNum,
                                  const QString& idNum)
 {
-    return conn.Call(QStringLiteral("PATIENT_DATA..sp_Get_Recievable_ERPatient"), {letter, lastName, hospNum, idNum}).rows;
+    return conn
+        .Call(QStringLiteral("PATIENT_DATA..sp_Get_Recievable_ERPatient"), {letter, modGlobals::ApostrophesAsBackquotes(lastName), hospNum, idNum})
+        .rows;
 }
 
 bool IsCashBasisAccount(db::Connection& conn, const QString& idNum, const QString& patientType)

@@ -192,10 +192,11 @@ void frmSearchRecievable::ConnectControls()
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(MSHFlexList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSHFlexList_EnterCell(); });
     connect(MSHFlexList, &QTableView::doubleClicked, this, [this] { MSHFlexList_DblClick(); });
-    // The apostrophe is swallowed anywhere; the last name takes no digit and is typed in capitals.
+    // The last name takes no digit and is typed in capitals, its apostrophe as registration stores it (a
+    // backquote); every other box swallows the apostrophe.
     modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
         if (keyAscii == '\'') {
-            keyAscii = 0;
+            keyAscii = &control == txtSearch[0] ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
             return;
         }
         if (&control != txtSearch[0] || keyAscii < 32)

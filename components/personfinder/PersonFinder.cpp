@@ -2,6 +2,7 @@
 
 #include "components/frmPickList.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
 
 namespace PersonFinder {
 
@@ -32,9 +33,10 @@ bool clsPatientSearch::ValidatePatient(const QString& hospNum)
 bool clsPatientSearch::ValidatePatient(const QString& lastName, const QString& firstName, const QString& middleName)
 {
     db::Connection& conn = Connected(connection_);
-    const QString last = lastName.trimmed();
-    const QString first = firstName.trimmed();
-    const QString middle = middleName.trimmed();
+    // The names as registration stores them: an apostrophe is a backquote.
+    const QString last = modGlobals::ApostrophesAsBackquotes(lastName.trimmed());
+    const QString first = modGlobals::ApostrophesAsBackquotes(firstName.trimmed());
+    const QString middle = modGlobals::ApostrophesAsBackquotes(middleName.trimmed());
     PatientMaster.Clear();
     if (last.isEmpty() && first.isEmpty() && middle.isEmpty())
         return false;

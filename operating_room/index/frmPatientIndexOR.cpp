@@ -61,7 +61,8 @@ frmPatientIndexOR::frmPatientIndexOR()
             modGlobals::SendKeysToActiveWindow(QStringLiteral("{TAB}"));
             keyAscii = 0;
         } else if (keyAscii == '\'') {
-            keyAscii = 0;
+            // The name box takes a name's apostrophe as registration stores it.
+            keyAscii = &control == txtHospNum ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
         } else if (keyAscii == 27) {
             keyAscii = 0;
             reject();

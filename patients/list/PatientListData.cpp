@@ -3,15 +3,16 @@
 #include <QStringList>
 
 #include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"
 
 namespace patients {
 
 db::Recordset GetPatientList(const ListCriteria& criteria)
 {
-    // The boxes go to the server as typed; the server trims them.
-    db::Params args{criteria.inPatients ? QStringLiteral("A") : QStringLiteral("O"), criteria.lastName, criteria.hospNum,
-                    criteria.idNum};
+    // The boxes go to the server as typed, the name as registration stores it; the server trims them.
+    db::Params args{criteria.inPatients ? QStringLiteral("A") : QStringLiteral("O"),
+                    modGlobals::ApostrophesAsBackquotes(criteria.lastName), criteria.hospNum, criteria.idNum};
     if (!criteria.byAdmissionDate)
         return session::Db().Call(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList_New"), args).rows;
     args << criteria.startDate << criteria.endDate;

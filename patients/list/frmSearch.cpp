@@ -78,10 +78,11 @@ void frmSearch::ConnectControls()
     for (int i = 0; i < 3; ++i) {
         txtSearch[i]->installEventFilter(this);
         connect(txtSearch[i], &QLineEdit::returnPressed, this, &frmSearch::cmdSearch_Click);
-        // The last name takes no digit and is typed in capitals; no box takes an apostrophe.
+        // The last name takes no digit and is typed in capitals, its apostrophe as registration stores it
+        // (a backquote); the numbers take no apostrophe.
         modGlobals::OnKeyPress(*txtSearch[i], [i](int& key) {
             if (key == '\'')
-                key = 0;
+                key = i == 0 ? modGlobals::ApostropheAsBackquote(key) : 0;
             else if (i == 0 && key >= '0' && key <= '9')
                 key = 0;
             else if (i == 0)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
@@ -14,8 +15,12 @@ const QString kFullName =
 
 }  // namespace
 
-QStringList FindPersons(const QString& lastName, const QString& firstName, const QString& middleName)
+QStringList FindPersons(const QString& typedLastName, const QString& typedFirstName, const QString& typedMiddleName)
 {
+    // The names as registration stores them.
+    const QString lastName = modGlobals::ApostrophesAsBackquotes(typedLastName);
+    const QString firstName = modGlobals::ApostrophesAsBackquotes(typedFirstName);
+    const QString middleName = modGlobals::ApostrophesAsBackquotes(typedMiddleName);
     QStringList found;
     db::Connection& conn = session::Db();
     if (firstName.isEmpty() && middleName.isEmpty()) {
@@ -48,7 +53,7 @@ QString PersonPickCriteria(const QString& lastName, const QString& firstName, co
         criteria += QStringLiteral(", ") + firstName;
     if (!middleName.isEmpty())
         criteria += u' ' + middleName;
-    return criteria;
+    return modGlobals::ApostrophesAsBackquotes(criteria);
 }
 
 std::optional<PersonHeader> LoadPerson(const QString& hospNum)

@@ -27,7 +27,8 @@ struct PersonHeader {
 
 // The hospital numbers of the persons the typed parts name: the person whose number is the first part
 // (when the other two are empty), else the persons whose names begin with the three parts. At most two
-// are given back: enough to tell one person from several.
+// are given back: enough to tell one person from several. An apostrophe is looked for as registration
+// stores it, a backquote (so is one in the pick list's search text).
 QStringList FindPersons(const QString& lastName, const QString& firstName, const QString& middleName);
 
 // The pick list over the master file by name, and its search text for the typed parts.

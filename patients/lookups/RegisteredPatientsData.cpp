@@ -1,6 +1,7 @@
 #include "patients/lookups/RegisteredPatientsData.h"
 
 #include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"
 
 namespace patients {
@@ -9,7 +10,8 @@ db::Recordset RegisteredERPatients(bool previous, const QString& lastName, const
 {
     return session::Db()
         .Call(QStringLiteral("PATIENT_DATA..sp_Get_ER_PatientList"),
-              {QStringLiteral("O"), previous ? QStringLiteral("1") : QStringLiteral("0"), lastName, hospNum, idNum})
+              {QStringLiteral("O"), previous ? QStringLiteral("1") : QStringLiteral("0"), modGlobals::ApostrophesAsBackquotes(lastName),
+               hospNum, idNum})
         .rows;
 }
 

@@ -7,7 +7,8 @@
 namespace patients {
 
 // PATIENT_DATA..sp_Get_ER_PatientList for ER visits: the current registrations, or the previous
-// (discharged) ones, narrowed by the boxes as typed. Columns "Hospital #", "Admission #",
+// (discharged) ones, narrowed by the boxes as typed (the name's apostrophe as registration stores it, a
+// backquote). Columns "Hospital #", "Admission #",
 // "Patient Name", "Admission Date", "Discharged Date", "Billing Date".
 db::Recordset RegisteredERPatients(bool previous, const QString& lastName, const QString& hospNum, const QString& idNum);
 

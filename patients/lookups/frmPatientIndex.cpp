@@ -55,7 +55,8 @@ frmPatientIndex::frmPatientIndex()
             modGlobals::SendKeysToActiveWindow(QStringLiteral("{TAB}"));
             keyAscii = 0;
         } else if (keyAscii == '\'') {
-            keyAscii = 0;
+            // The name box takes a name's apostrophe as registration stores it.
+            keyAscii = &control == txtHospNum ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
         } else if (&control == txtHospNum) {
             keyAscii = modGlobals::UpperCaseKey(keyAscii);
         }

@@ -48,7 +48,8 @@ frmRegisteredERPatient::frmRegisteredERPatient()
     mshflexList->installEventFilter(this);
     modGlobals::KeyPreview(*this, [this](QWidget& control, int& keyAscii) {
         if (keyAscii == '\'') {
-            keyAscii = 0;
+            // The last name takes its apostrophe as registration stores it; the numbers take none.
+            keyAscii = &control == txtSearch[0] ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
         } else if (&control == txtSearch[0] && keyAscii >= 32) {
             keyAscii = QChar(char16_t(keyAscii)).isDigit() ? 0 : modGlobals::UpperCaseKey(keyAscii);
         }

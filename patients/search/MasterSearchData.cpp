@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/db/Connection.h"
+#include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/TextHelpers.h"
 
@@ -18,7 +19,9 @@ db::Recordset SearchMasterFile(const MasterSearchCriteria& criteria)
 {
     return session::Db()
         .Call(QStringLiteral("Patient_Data..sp_Adm_MasterPatientSearch"),
-              {criteria.lastName.trimmed(), criteria.firstName.trimmed(), criteria.middleName.trimmed(),
+              {modGlobals::ApostrophesAsBackquotes(criteria.lastName.trimmed()),
+               modGlobals::ApostrophesAsBackquotes(criteria.firstName.trimmed()),
+               modGlobals::ApostrophesAsBackquotes(criteria.middleName.trimmed()),
                criteria.sex.trimmed(), criteria.hospNum.trimmed(), criteria.birthDate.trimmed(), int(criteria.lowestAge),
                int(criteria.highestAge)})
         .rows;

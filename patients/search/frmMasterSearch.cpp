@@ -346,14 +346,16 @@ void frmMasterSearch::WindowKeyPress(QWidget& control, int& keyAscii)
             loadPatientInfo();
         return;
     }
+    const bool nameBox = &control == txtName[0] || &control == txtName[1] || &control == txtName[2];
+    // A name's apostrophe is typed as registration stores it; no other box takes one.
     if (keyAscii == '\'') {
-        keyAscii = 0;
+        keyAscii = nameBox ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
         return;
     }
     if (keyAscii < 32)
         return;
     keyAscii = modGlobals::UpperCaseKey(keyAscii);
-    if (&control == txtName[0] || &control == txtName[1] || &control == txtName[2])
+    if (nameBox)
         modGlobals::FilterNameKey(keyAscii);
 }
 

@@ -237,6 +237,7 @@ private:
         QList<QList<double>> sums(levels + 1, QList<double>(section.totals.size(), 0.0));
         QStringList keys;
         bool first = true;
+        int outerGroups = 0;
         RowSource row{&rows};
         std::vector<FieldReader> groupFields;
         for (const Group& group : section.groups)
@@ -273,6 +274,7 @@ private:
             }
             if (!first)
                 closeGroups(changed);
+            outerGroups += levels > 0 && changed == 0 ? 1 : 0;
             for (int level = changed; level < levels; ++level)
                 OpenGroup(Expand(state, section.groups[level].heading, row), level, table, isMain);
             keys = rowKeys;
@@ -301,7 +303,9 @@ private:
         }
         if (!first)
             closeGroups(0);
-        EmitTotals(section, sums[levels], table, -1);
+        // After a single outermost group the report's totals would only repeat that group's.
+        if (levels == 0 || outerGroups != 1)
+            EmitTotals(section, sums[levels], table, -1);
     }
 
     void OpenGroup(const QString& text, int level, int table, bool isMain)

@@ -14,13 +14,23 @@ void FilterNameKey(int& keyAscii)
         return;
     const QChar upper = QChar(char16_t(keyAscii)).toUpper();
     const bool allowed = (upper >= u'A' && upper <= u'Z') || upper == u',' || upper == u'-' || upper == u'Ñ' ||
-                         upper == u' ';
+                         upper == u' ' || upper == u'`';
     keyAscii = allowed ? upper.unicode() : 0;
 }
 
 int UpperCaseKey(int keyAscii)
 {
     return keyAscii < 32 ? keyAscii : int(QChar(char16_t(keyAscii)).toUpper().unicode());
+}
+
+int ApostropheAsBackquote(int keyAscii)
+{
+    return keyAscii == '\'' ? '`' : keyAscii;
+}
+
+QString ApostrophesAsBackquotes(QString text)
+{
+    return text.replace(u'\'', u'`');
 }
 
 void FilterDigitKey(int& keyAscii)

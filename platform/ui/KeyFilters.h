@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -9,11 +10,18 @@ class QWidget;
 namespace modGlobals {
 
 // Control codes (below 32) pass; any other character is upper-cased and passes when it is a letter A to Z,
-// a comma, a hyphen, the letter Ñ or a blank; every other character is dropped.
+// a comma, a hyphen, the letter Ñ, a blank or a backquote (a name's stored apostrophe); every other
+// character is dropped.
 void FilterNameKey(int& keyAscii);
 
 // Control codes (below 32) pass; any other character is upper-cased.
 int UpperCaseKey(int keyAscii);
+
+// Registration stores each apostrophe of a name as a backquote. A name typed into a search becomes what is
+// stored, so that it is found as it was typed: the apostrophe key types a backquote, and a text that
+// arrives otherwise (pasted, or handed to a search) has each apostrophe replaced.
+int ApostropheAsBackquote(int keyAscii);
+QString ApostrophesAsBackquotes(QString text);
 
 // Only 0, Backspace and the digits pass; Enter, Tab and the decimal point are dropped too.
 void FilterDigitKey(int& keyAscii);

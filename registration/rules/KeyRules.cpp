@@ -10,8 +10,6 @@ namespace registration {
 namespace {
 
 constexpr int kBackspace = 8;
-constexpr int kApostrophe = 39;
-constexpr int kBackquote = 96;
 // Delete types no character: Qt hands it over as one, so every filter lets it through.
 constexpr int kDelete = 127;
 
@@ -158,16 +156,6 @@ int FilterKey(KeyFilter filter, int keyAscii, bool fromHospitalList)
         return modGlobals::UpperCaseKey(keyAscii);
     }
     return keyAscii;
-}
-
-int SwapApostrophe(int keyAscii)
-{
-    return keyAscii == kApostrophe ? kBackquote : keyAscii;
-}
-
-QString SwapApostrophes(QString text)
-{
-    return text.replace(QChar(kApostrophe), QChar(kBackquote));
 }
 
 }  // namespace registration

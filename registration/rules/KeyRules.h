@@ -46,9 +46,4 @@ const BoxKeyRule* FindKeyRule(const QString& box);
 // character here: the Enter action handles it. `fromHospitalList` is the switch SearchReferred.
 int FilterKey(KeyFilter filter, int keyAscii, bool fromHospitalList = false);
 
-// The window's own filter, before any box's: an apostrophe becomes a backquote.
-int SwapApostrophe(int keyAscii);
-// The same for a text that arrived otherwise (pasted, dropped): every apostrophe becomes a backquote.
-QString SwapApostrophes(QString text);
-
 }  // namespace registration

@@ -104,7 +104,7 @@ void frmRegister::InstallKeyHandlers()
                 if (!text.contains(u'\''))
                     return;
                 const int cursor = line->cursorPosition();
-                line->setText(registration::SwapApostrophes(text));
+                line->setText(modGlobals::ApostrophesAsBackquotes(text));
                 line->setCursorPosition(cursor);
             });
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
@@ -113,7 +113,7 @@ void frmRegister::InstallKeyHandlers()
                 if (!text.contains(u'\''))
                     return;
                 const int cursor = plain->textCursor().position();
-                plain->setPlainText(registration::SwapApostrophes(text));
+                plain->setPlainText(modGlobals::ApostrophesAsBackquotes(text));
                 QTextCursor moved = plain->textCursor();
                 moved.setPosition(cursor);
                 plain->setTextCursor(moved);
@@ -124,7 +124,8 @@ void frmRegister::InstallKeyHandlers()
 
 void frmRegister::Form_KeyPress(int& keyAscii)
 {
-    keyAscii = registration::SwapApostrophe(keyAscii);
+    // The window's own filter, before any box's: an apostrophe becomes a backquote.
+    keyAscii = modGlobals::ApostropheAsBackquote(keyAscii);
 }
 
 void frmRegister::BoxKeyPress(QWidget& box, int& keyAscii)

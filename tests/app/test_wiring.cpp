@@ -2,6 +2,8 @@
 // and drop-down item, alert opener and link between subsystems either opens its window or says that its
 // window is not available yet, and then it is named in the one table below.
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QApplication>
@@ -11,6 +13,15 @@
 
 #include "app/ProgramWiring.h"
 #include "chart/bar/ChartLinks.h"
+#include "components/personfinder/PersonFinder.h"
+#include "discharge_order/OrderLinks.h"
+#include "medication/PharmacyMenu.h"
+#include "operating_room/OperatingRoomGlobals.h"
+#include "operating_room/OperatingRoomLinks.h"
+#include "operating_room/record/frmChart.h"
+#include "receivables/update/ReceivableUpdateLinks.h"
+#include "session/core/FormInstance.h"
+#include "tests/support/Keys.h"
 #include "components/visits/TissueOrders.h"
 #include "patients/lookups/frmOPDCommunication.h"
 #include "registration/window/frmRegister.h"
@@ -237,6 +248,111 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         if (!walked.contains(name) && !Controls().contains(name))
             unknown << name;
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u',').toStdString();
+}
+
+// Every link of every links table, by table and name. A table's links are all std::function members of one
+// size, so a link added to a table and not listed here fails the count.
+struct LinksTable {
+    const char* table;
+    std::size_t links;  // members of the table, from its size
+    QList<std::pair<const char*, std::function<bool()>>> plugged;
+};
+
+template <class Table>
+constexpr std::size_t LinksIn()
+{
+    static_assert(sizeof(Table) % sizeof(std::function<void()>) == 0, "a links table holds links alone");
+    return sizeof(Table) / sizeof(std::function<void()>);
+}
+
+#define LINK(accessor, name) {#name, [] { return bool(accessor().name); }}
+
+const QList<LinksTable>& EveryLinksTable()
+{
+    static const QList<LinksTable> tables = {
+        {"chart::ChartLinks", LinksIn<chart::ChartLinks>(),
+         {LINK(chart::Links, HeightAndWeight), LINK(chart::Links, PharmacyRequest), LINK(chart::Links, PharmacyEntry),
+          LINK(chart::Links, SupplyEntry), LINK(chart::Links, PostDiet), LINK(chart::Links, Precautions),
+          LINK(chart::Links, DischargeOrder), LINK(chart::Links, DischargeOrderCaseRate), LINK(chart::Links, CashAssessment),
+          LINK(chart::Links, ClinicalAssessment), LINK(chart::Links, HemodialysisNotification),
+          LINK(chart::Links, DischargeInstructions), LINK(chart::Links, StationDischarge), LINK(chart::Links, ReprintLabRequests),
+          LINK(chart::Links, ScheduleRequestStatus), LINK(chart::Links, Doctors), LINK(chart::Links, ORClearanceOf),
+          LINK(chart::Links, ORClearanceDetails)}},
+        {"patients::LinkedWindows", LinksIn<patients::LinkedWindows>(),
+         {LINK(patients::Links, UpdateERRecord), LINK(patients::Links, MedicalCertificate), LINK(patients::Links, RegistrationFromOPD)}},
+        {"medication::PharmacyMenuLinks", LinksIn<medication::PharmacyMenuLinks>(),
+         {LINK(medication::MenuLinks, PharmacyEntry), LINK(medication::MenuLinks, SupplyEntry), LINK(medication::MenuLinks, Returns)}},
+        {"discharge_order::OrderLinks", LinksIn<discharge_order::OrderLinks>(), {LINK(discharge_order::Links, ReloadPendingRequests)}},
+        {"receivables::ReceivableUpdateLinks", LinksIn<receivables::ReceivableUpdateLinks>(),
+         {LINK(receivables::UpdateLinks, ShowSearch), LINK(receivables::UpdateLinks, UnloadSearch)}},
+        {"operating_room::OperatingRoomLinks", LinksIn<operating_room::OperatingRoomLinks>(),
+         {LINK(operating_room::Links, GetRVSDescription), LINK(operating_room::Links, GetRVSUnit),
+          LINK(operating_room::Links, PHICRVSSearch)}},
+    };
+    return tables;
+}
+
+#undef LINK
+
+// The program plugs every link of every links table: a window never waits on one left empty.
+TEST_F(WiringTest, TheProgramPlugsEveryLinkOfEveryLinksTable)
+{
+    QStringList unset;
+    for (const LinksTable& table : EveryLinksTable()) {
+        EXPECT_EQ(std::size_t(table.plugged.size()), table.links) << table.table << ": a link is missing from this test's list";
+        for (const auto& [name, plugged] : table.plugged)
+            if (!plugged())
+                unset << QStringLiteral("%1.%2").arg(QLatin1String(table.table), QLatin1String(name));
+    }
+    EXPECT_TRUE(unset.isEmpty()) << unset.join(u',').toStdString();
+}
+
+// The operation record on the demo, as the program wires it: Enter on a code of the catalogue fills its
+// description and units without a window; an unknown text opens the RVS search, whose choice fills the box.
+TEST_F(WiringTest, TheOperationRecordLooksUpRVSCodesInTheCatalogueAndItsSearch)
+{
+    PickDemoVisit();
+    // The patient component as start-up connects it, for the record's patient header.
+    auto patients = std::make_shared<PersonFinder::clsPatientSearch>();
+    QString mtsServer;
+    patients->InitConnection(&Db(), mtsServer);
+    session::App().components.PatientSearch = patients;
+    operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
+    session::FormInstance<operating_room::frmChart>::Unload();
+    operating_room::frmChart& chart = operating_room::frmChart::Instance();
+    ASSERT_TRUE(chart.Form_Load());
+    chart.show();
+    const auto enter = [&](const QString& typed) {
+        chart.txtPhicCode->setText(typed);
+        chart.txtPhicCode->setFocus();
+        Press(*chart.txtPhicCode, Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+    };
+
+    ui::Script user([](const QString&) {});
+    QStringList searched;
+    user.OnModal(QStringLiteral("frmPHICRVS"), [&](QDialog& window) {
+        auto* key = window.findChild<QLineEdit*>(QStringLiteral("txtKey"));
+        searched << key->text();
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("mshflexEntry"));
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        window.findChild<QPushButton*>(QStringLiteral("cmdSelect"))->click();
+    });
+    enter(QStringLiteral("44950"));
+    EXPECT_EQ(chart.txtPhicCode->text(), "44950");
+    EXPECT_FALSE(chart.txtRVSDescription->text().trimmed().isEmpty());
+    EXPECT_FALSE(chart.lblInfo[15]->text().trimmed().isEmpty());
+    EXPECT_TRUE(searched.isEmpty()) << "a known code opened the search";
+
+    enter(QStringLiteral("APPENDEC"));
+    EXPECT_EQ(searched, QStringList{"APPENDEC"});
+    EXPECT_EQ(chart.txtPhicCode->text(), "44950");
+    EXPECT_FALSE(chart.txtRVSDescription->text().trimmed().isEmpty());
+    QStringList boxes;
+    for (const ui::BoxRecord& box : user.Boxes())
+        boxes << box.text;
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    session::FormInstance<operating_room::frmChart>::Unload();
 }
 
 // The demo hospital's settings offer the operation record: "&Clinical Operation" shows in the menu bar.

@@ -48,6 +48,17 @@ protected:
         });
     }
 
+    // Answers the next FROM/TO picker with the one day.
+    static void AnswerOneDay(ui::Script& user, const QDate& day)
+    {
+        user.OnModal(QStringLiteral("frmReport"), [day](QDialog& window) {
+            auto& picker = static_cast<frmReport&>(window);
+            picker.dtpFrom->setDate(day);
+            picker.dtpTo->setDate(day);
+            picker.cmdOption_Click(0);
+        });
+    }
+
     // Runs a control of Other Reports ("cmdOtherReports(1)", "mnuECGIncomeReport") as the user does: the
     // window from the Reports menu's More Reports, then the button or the menu item.
     const reports::Opening* RunInOtherReports(const QString& control)
@@ -160,12 +171,7 @@ TEST_F(LogbookReportTest, ReportsPrintWhatTheirPeriodAndStationHold)
                                                      .erMaster = {{"TimeArrived", QDateTime(day.addDays(1), QTime(0, 0))}}});
     {
         ui::Script user([](const QString&) {});
-        user.OnModal(QStringLiteral("frmReport"), [&](QDialog& window) {
-            auto& picker = static_cast<frmReport&>(window);
-            picker.dtpFrom->setDate(day);
-            picker.dtpTo->setDate(day);
-            picker.cmdOption_Click(0);
-        });
+        AnswerOneDay(user, day);
         const reports::Opening* opening = Run(QStringLiteral("mnuLogbook"));
         ASSERT_NE(opening, nullptr);
         EXPECT_EQ(report_lines::RowCount(opening->report->Rendered()), 1);
@@ -242,6 +248,73 @@ TEST_F(LogbookReportTest, DoctorServicesTakenAsThePickerOpensStartsAndEndsAtMidn
         for (const char* fee : {"C1006T", "C1007T"})
             EXPECT_FALSE(text.contains(QLatin1String(fee))) << fee << "\n" << text.toStdString();
     }
+}
+
+// The rows a report printed, each by its visit number (column 1 of the ER logbook and of the ER discharge
+// report): the cells' texts in the order of the columns.
+QMap<QString, QStringList> RowsByVisit(const reports::Layout& layout)
+{
+    QMap<QString, QStringList> rows;
+    for (const reports::LayoutItem& item : layout.items) {
+        if (item.kind != reports::LayoutItem::Kind::Row)
+            continue;
+        QStringList cells;
+        for (const reports::LayoutCell& cell : item.cells)
+            cells << cell.text;
+        rows.insert(cells.value(1), cells);
+    }
+    return rows;
+}
+
+// The day's logbook and discharge report on the demo: a visit without its discharge is in the ER whatever
+// letter registration gave it, a discharged one reads where the patient went, the same in both reports; a
+// complaint entered as codes shows their descriptions; the day's count prints once.
+TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTellWhereTheOthersWent)
+{
+    const QDate day = FixedNow().date();
+    const QString coded = build::AddErVisit(
+        Db(), {.visit = {.AdmDate = FixedNow().addSecs(-600), .ChiefComplaints = "",
+                         .history = {{"ChiefComplaintID1", "CC05"}, {"ChiefComplaintID2", "CC01"}}},
+               .erMaster = {{"TimeArrived", FixedNow().addSecs(-600)}}});
+    const auto runForTheDay = [&](const char* control) -> const reports::Opening* {
+        ui::Script user([](const QString&) {});
+        AnswerOneDay(user, day);
+        return Run(QLatin1String(control));
+    };
+    const reports::Opening* logbook = runForTheDay("mnuLogbook");
+    ASSERT_NE(logbook, nullptr);
+    const QMap<QString, QStringList> logged = RowsByVisit(logbook->report->Rendered());
+    const int disposition = 7;
+    const int complaint = 5;
+    int inTheER = 0;
+    for (auto row = logged.cbegin(); row != logged.cend(); ++row) {
+        const bool discharged = !Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND DcrDate IS NOT NULL"),
+                                           {row.key()})
+                                     .Eof();
+        EXPECT_EQ(row.value().value(disposition) == QLatin1String("IN THE ER"), !discharged) << row.key().toStdString() << " "
+                                                                                                << row.value().join(u'|').toStdString();
+        inTheER += discharged ? 0 : 1;
+    }
+    EXPECT_GE(inTheER, 10) << "the demo's shift has its patients in the ER";
+    for (const auto& [visit, went] : {std::pair{"2600022B", "REFERRED"}, {"2600023B", "TRANSFERRED"}, {"2600024B", "DEAD ON ARRIVAL"}})
+        EXPECT_EQ(logged.value(QLatin1String(visit)).value(disposition), QLatin1String(went)) << visit;
+    EXPECT_EQ(logged.value(coded).value(complaint), "COUGH, FEVER");
+    EXPECT_EQ(Pdf(*logbook->report).count(QStringLiteral("Patients: %1").arg(logged.size())), 1);
+
+    const reports::Opening* discharges = runForTheDay("mnuDischargereport");
+    ASSERT_NE(discharges, nullptr);
+    const QMap<QString, QStringList> discharged = RowsByVisit(discharges->report->Rendered());
+    const int condition = 4;
+    EXPECT_GE(discharged.size(), 4);
+    for (auto row = discharged.cbegin(); row != discharged.cend(); ++row) {
+        EXPECT_FALSE(row.value().value(condition).isEmpty()) << row.key().toStdString();
+        if (logged.contains(row.key())) {
+            EXPECT_EQ(row.value().value(condition), logged.value(row.key()).value(disposition)) << row.key().toStdString();
+        }
+    }
+    for (const auto& [visit, went] : {std::pair{"2600021B", "SENT HOME"}, {"2600022B", "REFERRED"}, {"2600023B", "TRANSFERRED"},
+                                      {"2600024B", "DEAD ON ARRIVAL"}})
+        EXPECT_EQ(discharged.value(QLatin1String(visit)).value(condition), QLatin1String(went)) << visit;
 }
 
 // The logbook's second page comes under the switch only, after the first page's window was closed, with

@@ -299,7 +299,8 @@ TEST_F(PatientIndexTest, AFailingListReadIsToldOnce)
     EXPECT_FALSE(index.grdAdmissionList->isEnabled());
 }
 
-// An apostrophe never reaches a box; Esc closes the window, except from a button.
+// A name's apostrophe reaches the box as registration stores it, a backquote; Esc closes the window, except
+// from a button.
 TEST_F(PatientIndexTest, TheWindowsKeys)
 {
     frmPatientIndexOR& index = LookedUp(hospNum);
@@ -307,7 +308,7 @@ TEST_F(PatientIndexTest, TheWindowsKeys)
     QObject::connect(&index, &QDialog::rejected, [&] { ++closed; });
     index.txtHospNum->clear();
     Type(*index.txtHospNum, QStringLiteral("o'neil"));
-    EXPECT_EQ(index.txtHospNum->text(), QStringLiteral("ONEIL"));
+    EXPECT_EQ(index.txtHospNum->text(), QStringLiteral("O`NEIL"));
     Press(*index.cmdRefresh, Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_EQ(closed, 0);
     Press(*index.txtHospNum, Qt::Key_Escape, QStringLiteral("\x1b"));

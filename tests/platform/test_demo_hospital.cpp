@@ -103,4 +103,79 @@ TEST_F(DemoHospitalTest, NewVisitNumbersNeverMeetTheDemosOwn)
     EXPECT_TRUE(Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE ERNum = ?"), {erNum}).Eof()) << erNum.toStdString();
 }
 
+// Every counter of the demo stands after the numbers its rows use: the number a window shows as the next
+// one is the number its save stamps (a counter behind its rows shows one number and posts another).
+TEST_F(DemoHospitalTest, EveryCounterStandsAfterTheNumbersItsRowsUse)
+{
+    const auto value = [&](const QString& sql, qint64 missing) {
+        db::Recordset rs = Db().Open(sql);
+        return rs.Eof() || rs.Value(0).isNull() ? missing : qint64(rs.Number(0));
+    };
+    const auto padded = [](const char* prefix, qint64 number) {
+        return QLatin1String(prefix) + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+    };
+    const auto erCounter = [&](const char* name) {
+        return value(QStringLiteral("SELECT LastNumber FROM PATIENT_DATA..tbERCounter WHERE CounterName = '%1'").arg(QLatin1String(name)), 0) + 1;
+    };
+    const auto slipCounter = [&](const char* column) {
+        return value(QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbERChargeSlip").arg(QLatin1String(column)), 1);
+    };
+    const auto drugCounter = [&](const char* name) {
+        return value(QStringLiteral("SELECT LastNumber FROM INVENTORY..tbInvCounter WHERE CounterName = '%1'").arg(QLatin1String(name)), 1);
+    };
+    const auto formCounter = [&](const char* kind) {
+        return value(QStringLiteral("SELECT LastNumber FROM LABORATORY..tbLabRequestFormCounter WHERE FormKind = '%1'").arg(QLatin1String(kind)), 0) + 1;
+    };
+    const QStringList billingRefs = {"BILLING..tbBillDailyBill.RefNum", "BILLING..tbBillOPDailyOut.RefNum", "INVENTORY..tbInvStockcard.RefNum",
+                                     "BILLING..tbCashAssessment.AssessNum"};
+    const QStringList creditMemos = {"INVENTORY..tbInvStockcard.CreditMemoNum", "INVENTORY..TBPHARMACOMMUNICATION.CreditMemo",
+                                     "STATION..tbBillAdjustInfo.RefNum", "INVENTORY..tbInvStockcard.RefNum"};
+    const struct {
+        const char* counter;
+        QString next;           // the number its next draw gives, as it is stamped
+        QStringList usedIn;     // table.column holding the numbers in use
+    } counters[] = {
+        {"visit number", QString::number(erCounter("IDNUM")) + u'B',
+         {"PATIENT_DATA..tbOutPatient.IDNum", "PATIENT_DATA..tbERMaster.IDNum", "PATIENT_DATA..tbOutPatientHistory.IDNum"}},
+        {"ER register number", QString::number(erCounter("ERNUM")), {"PATIENT_DATA..tbERMaster.ERNum"}},
+        {"hospital number", QString::number(erCounter("HOSPNUM")), {"PATIENT_DATA..tbMaster.HospNum"}},
+        {"charge slip", u'C' + QString::number(slipCounter("ChargeSlip")) + u'T', billingRefs},
+        {"assessment", QStringLiteral("ER") + QString::number(slipCounter("AssessNum")), billingRefs},
+        {"admission's charge slip", QStringLiteral("ER2") + QString::number(slipCounter("IChargeSlip")), billingRefs},
+        {"visit's charge slip", QStringLiteral("ER1") + QString::number(slipCounter("OChargeSlip")), billingRefs},
+        {"credit-memo advice", QStringLiteral("ER") + QString::number(value(QStringLiteral("SELECT CMAdvisenum FROM BILLING..tbAssessmentNum"), 1)),
+         {"BILLING..tbCashCMAdvise.CMAdviseNum"}},
+        {"credit memo", padded("CM", drugCounter("CREDITMEMO")), creditMemos},
+        {"adjustment slip", padded("AS", drugCounter("ADJUSTMENT")), creditMemos},
+        {"cytology form", padded("CY-", formCounter("0")), {"LABORATORY..tbLabRequestForm_Cytology.ControlNum"}},
+        {"surgical pathology form", padded("SP-", formCounter("1")), {"LABORATORY..tbLabRequestForm_Surgical.ControlNum"}},
+    };
+    for (const auto& counter : counters) {
+        SCOPED_TRACE(counter.counter);
+        for (const QString& place : counter.usedIn) {
+            const qsizetype dot = place.lastIndexOf(u'.');
+            const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(place.left(dot), place.mid(dot + 1));
+            EXPECT_TRUE(Db().Open(sql, {counter.next}).Eof()) << counter.next.toStdString() << " is in use in " << place.toStdString();
+        }
+    }
+}
+
+// The demo's discharged ER visits are stored as the ER record's save stores a discharge: the same discharge
+// on the visit and on its ER register entry, and a disposition letter the record's options know, so the
+// reports that read them (the logbook, the discharge report) tell where each patient went.
+TEST_F(DemoHospitalTest, DischargedVisitsAreStoredAsTheERRecordStoresADischarge)
+{
+    QStringList badlyStored;
+    for (db::Recordset rs = Db().Open(QStringLiteral(
+             "SELECT O.IDNum FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+             "WHERE ISNULL(O.RecordStatus, '') <> 'R' AND (O.DcrDate IS NOT NULL OR E.DcrDate IS NOT NULL) "
+             "AND (O.DcrDate IS NULL OR E.DcrDate IS NULL OR O.DcrDate <> E.DcrDate "
+             "OR ISNULL(O.OPDStatus, '') NOT IN ('E', 'D', 'A', 'M', 'F', 'T', 'X'))"));
+         !rs.Eof(); rs.MoveNext())
+        badlyStored << rs.Text(0);
+    EXPECT_TRUE(badlyStored.isEmpty()) << badlyStored.join(u',').toStdString();
+    // A referral is stored with its letter: the referred patient's record reads "Referred".
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT OPDStatus FROM PATIENT_DATA..tbOutPatient WHERE IDNum = '2600035B'")).Text(0), "T");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@ TEST(KeyFilters, NameAndDigitFiltersPassDropOrUpperCase)
         {'a', 'A', 0},   {'Z', 'Z', 0},      {0xF1 /* ñ */, 0xD1 /* Ñ */, 0},
         {',', ',', 0},   {'-', '-', 0},      {' ', ' ', 0},
         {'7', 0, '7'},   {'\'', 0, 0},       {'.', 0, 0},
+        {'`', '`', 0},  // a name's apostrophe as registration stores it
         {0xE9 /* é */, 0, 0},
         {8, 8, 8},       {13, 13, 0},        {9, 9, 0},
         {0, 0, 0},

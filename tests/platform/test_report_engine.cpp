@@ -188,6 +188,31 @@ TEST_F(ReportEngineTest, StationLogOfADayIsGroupedByUserWithCounts)
     EXPECT_TRUE(report->Document().toPlainText().contains(QStringLiteral("Printed by: ERTEST")));
 }
 
+// The report's own totals follow the groups' unless they would only repeat them: after one outermost group
+// the group's count stands alone; after two the report's follows; with no rows the report's says none.
+TEST_F(ReportEngineTest, TheReportsTotalsAreLeftOutWhereTheyRepeatTheOnlyGroupsTotals)
+{
+    const QString text = QStringLiteral(
+        "QUERY q\n  SELECT UserID, Remarks FROM STATION..tbStationLogs ORDER BY UserID, LogID\nEND\n"
+        "DETAIL q\n  GROUP UserID \"User: {UserID}\"\n  COLUMN UserID \"User\" 10\n  COLUMN Remarks \"Remarks\" 60\n"
+        "  TOTAL COUNT Remarks \"Lines:\"\nEND\n");
+    const struct {
+        QStringList users;
+        QStringList totals;
+    } cases[] = {
+        {{}, {"|Lines: 0"}},
+        {{"NURSE1", "NURSE1"}, {"|Lines: 2"}},
+        {{"NURSE1", "NURSE2", "NURSE2"}, {"|Lines: 1", "|Lines: 2", "|Lines: 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.users.join(u',').toStdString());
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
+        for (const QString& user : c.users)
+            Log(FixedNow(), user, QStringLiteral("Log-in"));
+        EXPECT_EQ(Texts(OpenText(text)->Rendered(), LayoutItem::Kind::Total), c.totals);
+    }
+}
+
 // Each column prints by its own format on every row: grouped and plain numbers, a date, a blank text
 // under a number format; numbers stay numbers for the exports; a field the rows lack is named when read.
 TEST_F(ReportEngineTest, DetailColumnsPrintByTheirFormatsRowAfterRow)

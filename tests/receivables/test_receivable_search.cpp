@@ -123,14 +123,18 @@ protected:
     std::unique_ptr<session::mdiERMenu> menu_;
 };
 
-// A last name typed in capitals, without digits or apostrophes; billed rows blue, cash-basis ones red.
+// A last name typed in capitals, without digits, its apostrophe as registration stores it (a backquote);
+// billed rows blue, cash-basis ones red.
 TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
 {
     frmSearchRecievable& w = Window();
     EXPECT_EQ(w.windowTitle(), "Search Patient");
     EXPECT_TRUE(w.optPatientType[0]->isChecked());
     EXPECT_FALSE(w.Command1->isEnabled());
-    Type(*w.txtSearch[0], "re'y5");
+    Type(*w.txtSearch[0], "d'5");
+    EXPECT_EQ(w.txtSearch[0]->text(), "D`");
+    w.txtSearch[0]->clear();
+    Type(*w.txtSearch[0], "rey5");
     EXPECT_EQ(w.txtSearch[0]->text(), "REY");
     EXPECT_TRUE(w.Command1->isEnabled());
     w.Command1_Click();

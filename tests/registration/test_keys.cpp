@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QTextCursor>
 
+#include "platform/ui/KeyFilters.h"
 #include "registration/rules/KeyRules.h"
 #include "tests/registration/RegistrationFixture.h"
 
@@ -35,8 +36,8 @@ TEST(KeyRules, EachFilterPassesChangesOrDropsTheTypedCharacter)
     for (const auto& c : cases)
         EXPECT_EQ(FilterKey(c.filter, c.typed, c.fromHospitalList), c.expected)
             << "filter " << int(c.filter) << ", code " << c.typed << (c.fromHospitalList ? ", from the list" : "");
-    EXPECT_EQ(registration::SwapApostrophe('\''), '`');
-    EXPECT_EQ(registration::SwapApostrophe('a'), 'a');
+    EXPECT_EQ(modGlobals::ApostropheAsBackquote('\''), '`');
+    EXPECT_EQ(modGlobals::ApostropheAsBackquote('a'), 'a');
 }
 
 class KeysTest : public RegistrationTest {};

@@ -152,9 +152,9 @@ INSERT INTO INVENTORY..tbInvPackage (PackageID, Description, RateA, RateB, RateC
     ('9001P', 'WOUND DRESSING PACKAGE', 520, 560, 600, 640, 700);
 
 -- Returns of the ER visit 2600006B: its second slip C1008T also carries the ceftriaxone of slip C1003T, the
--- paracetamol is part-returned under credit memo CM000001 (the number the drug counter shows next, so the
--- next return skips it), a request for one of its syringes was revoked, and the ceftriaxone of C1003T has
--- a return request still pending (above).
+-- paracetamol is part-returned under credit memo CM000001 (the drug counter stands after it, so the next
+-- return shows and posts CM000002), a request for one of its syringes was revoked, and the ceftriaxone of
+-- C1003T has a return request still pending (above).
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID) VALUES
     ('100005', '2600006B', 'M0004', '20', 'PH', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 1, 440, NULL, 'OD', 'ERNURSE'),
     ('100005', '2600006B', 'M0001', '20', 'PH', 'C1008T', DATEADD(mi, -70, GETDATE()), NULL, 10, 60, NULL, 'Q4', 'ERNURSE'),
@@ -166,6 +166,7 @@ INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSl
 -- The list of 2600006B's posted medicines: the return's reason on its stock-card line and its billing
 -- adjustment, and salbutamol issued on C1008T and adjusted off the bill in full.
 UPDATE INVENTORY..tbInvStockcard SET Remarks = 'NOT USED' WHERE IDNum = '2600006B' AND CreditMemoNum = 'CM000001';
+INSERT INTO INVENTORY..tbInvCounter (CounterName, LastNumber) VALUES ('CREDITMEMO', 2);
 INSERT INTO STATION..tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, SupervisorID, Quantity, RefNum, Remarks, TransDate, HostName) VALUES
     ('2600006B', 'PC', 'M0001', 12, '', 2, 'CM000001', 'NOT USED', DATEADD(mi, -40, GETDATE()), 'ER-STATION-1');
 INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, TransType, Quantity, Amount, CreditMemoNum, DosageID, UserID, Remarks) VALUES

@@ -681,7 +681,7 @@ INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Se
 INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650961', '100961', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), 'C-401', 3500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2650961', '100961', 'DT02');
 INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES ('2650961', '100961', 'CHEST PAIN', 'ACUTE CORONARY SYNDROME');
-INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDType, DoctorID1, DoctorID2, ServiceID1, LateCharges) VALUES ('2600961B', '100962', '100962', DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()), '', 'O', 'D001', 'D002', 'IM', 1);
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDStatus, OPDType, DoctorID1, DoctorID2, ServiceID1, LateCharges) VALUES ('2600961B', '100962', '100962', DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()), '', 'E', 'O', 'D001', 'D002', 'IM', 1);
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES ('2600961B', '100962', 'A', 'LACERATED WOUND, LEFT FOREARM');
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600961B', '100962', '1961', 'W', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
 INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, PackageID, DoctorID, MarkUp) VALUES
@@ -696,6 +696,7 @@ UPDATE PATIENT_DATA..tbERMaster SET AdjustmentRemarks = 'REFUND EXCESS DEPOSIT O
 -- time, an absconded patient; the death of the patient who died (2600031B) is recorded too.
 UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'D' WHERE IDNum = '2600034B';
 UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 2, DischargeRemarks = 'BROUGHT IN WITHOUT VITAL SIGNS' WHERE IDNum = '2600034B';
+UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'T' WHERE IDNum = '2600035B';
 UPDATE PATIENT_DATA..tbERMaster SET ERClassification = 7, ReasonofReferral = 'NO AVAILABLE ICU BED',
     ReferredTo = 'CITY GENERAL HOSPITAL', DateTimeTransferred = DATEADD(mi, 40, DATEADD(dd, -2, GETDATE())),
     DischargeCondition = 0 WHERE IDNum = '2600035B';
@@ -765,9 +766,9 @@ INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, Adm
     ('2650971', '100971', 'DIFFICULTY OF BREATHING', 'COMMUNITY-ACQUIRED PNEUMONIA'),
     ('2650972', '100972', 'ABDOMINAL PAIN', 'ACUTE APPENDICITIS'),
     ('2650973', '100973', 'HEADACHE', 'HYPERTENSIVE URGENCY');
-INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDType, DoctorID1, ServiceID1) VALUES
-    ('2600972B', '100972', '100972', DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -7, DATEADD(dd, -9, GETDATE())), '', 'O', 'D002', 'IM'),
-    ('2600974B', '100974', '100974', DATEADD(mi, -50, GETDATE()), NULL, '', 'O', 'D002', 'IM');
+INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDStatus, OPDType, DoctorID1, ServiceID1) VALUES
+    ('2600972B', '100972', '100972', DATEADD(hh, -10, DATEADD(dd, -9, GETDATE())), DATEADD(hh, -7, DATEADD(dd, -9, GETDATE())), '', 'E', 'O', 'D002', 'IM'),
+    ('2600974B', '100974', '100974', DATEADD(mi, -50, GETDATE()), NULL, '', 'E', 'O', 'D002', 'IM');
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES
     ('2600972B', '100972', 'A', 'ABDOMINAL PAIN'), ('2600974B', '100974', 'A', 'DIZZINESS, BODY WEAKNESS');
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES

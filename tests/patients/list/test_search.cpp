@@ -87,13 +87,14 @@ TEST_F(PatientListSearchTest, EachSearchBoxSearchesAloneAndEnterSearches)
     }
 }
 
-TEST_F(PatientListSearchTest, LastNameBoxTakesCapitalsAndNoDigitsAndNoBoxTakesAnApostrophe)
+// The last name's apostrophe is typed as registration stores it, a backquote; the number boxes take none.
+TEST_F(PatientListSearchTest, LastNameBoxTakesCapitalsNoDigitsAndItsApostropheAsStored)
 {
     QLineEdit& lastName = *List().txtSearch[0];
     lastName.setFocus();
     for (const QString& typed : {QStringLiteral("c"), QStringLiteral("7"), QStringLiteral("'"), QStringLiteral("r")})
         grid_input::Key(lastName, 0, typed);
-    EXPECT_EQ(lastName.text(), "CR");
+    EXPECT_EQ(lastName.text(), "C`R");
     QLineEdit& number = *List().txtSearch[1];
     number.setFocus();
     for (const QString& typed : {QStringLiteral("h"), QStringLiteral("'"), QStringLiteral("1")})

@@ -82,12 +82,12 @@ TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNo
     EXPECT_TRUE(session::App().patient.CurrentPatient.IdNum.isEmpty());
 }
 
-TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndRefuseApostrophes)
+TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndTheNamesApostropheAsStored)
 {
     frmRegisteredERPatient window;
     window.show();
     Type(*window.txtSearch[0], QStringLiteral("o'c1ruz"));
-    EXPECT_EQ(window.txtSearch[0]->text(), "OCRUZ") << "no digits, no apostrophe, capitals";
+    EXPECT_EQ(window.txtSearch[0]->text(), "O`CRUZ") << "no digits, the apostrophe as registration stores it, capitals";
     EXPECT_TRUE(window.Command1->isEnabled());
     Type(*window.txtSearch[2], QStringLiteral("26'1"));
     EXPECT_EQ(window.txtSearch[2]->text(), "261");

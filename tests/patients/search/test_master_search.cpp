@@ -26,7 +26,8 @@ protected:
                                          .BirthDate = QDate(1990, 11, 2)});
         pedro = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "PEDRO", .MiddleName = "LIM", .Sex = "M",
                                          .BirthDate = QDate(1985, 3, 20), .more = {{"CardNumber", " "}}});
-        kevin = build::AddPatient(Db(), {.LastName = "O'BRIEN", .FirstName = "KEVIN", .MiddleName = "", .Sex = "M",
+        // As registration stores a name's apostrophe: a backquote.
+        kevin = build::AddPatient(Db(), {.LastName = "O`BRIEN", .FirstName = "KEVIN", .MiddleName = "", .Sex = "M",
                                          .BirthDate = QDate(2000, 1, 15)});
     }
 
@@ -53,7 +54,7 @@ TEST_F(MasterSearchTest, SearchesByEachCriterion)
          [](const MasterSearchTest& t) { return QStringList{t.maria}; }},
         {"middle name", [](frmMasterSearch& w, const MasterSearchTest& t) { w.txtName[0]->setText("D"); w.txtName[2]->setText("SAN"); },
          [](const MasterSearchTest& t) { return QStringList{t.juan}; }},
-        {"an apostrophe in the name", [](frmMasterSearch& w, const MasterSearchTest& t) { w.SearchText("O'BRIEN"); },
+        {"an apostrophe in the name, typed as it is", [](frmMasterSearch& w, const MasterSearchTest& t) { w.SearchText("O'BRIEN"); },
          [](const MasterSearchTest& t) { return QStringList{t.kevin}; }},
         {"card number on its tab", [](frmMasterSearch& w, const MasterSearchTest& t) { w.tabSearch->setCurrentIndex(1); w.txtHospNum->setText(t.maria); },
          [](const MasterSearchTest& t) { return QStringList{t.maria}; }},
@@ -245,11 +246,11 @@ TEST_F(MasterSearchTest, NewRegistrationAsksOnlyWhenTheSearchFoundSomebody)
     EXPECT_TRUE(Picked().isEmpty());
 }
 
-TEST_F(MasterSearchTest, KeysAreCapitalsWithoutApostrophesAndNamesTakeOnlyNameCharacters)
+TEST_F(MasterSearchTest, KeysAreCapitalsNamesTakeOnlyNameCharactersAndTheirApostropheAsStored)
 {
     frmMasterSearch window;
     Type(*window.txtName[0], QStringLiteral("o'brien2-x"));
-    EXPECT_EQ(window.txtName[0]->text(), "OBRIEN-X");
+    EXPECT_EQ(window.txtName[0]->text(), "O`BRIEN-X");
     Type(*window.txtHospNum, QStringLiteral("ab'1"));
     EXPECT_EQ(window.txtHospNum->text(), "AB1");
     EXPECT_TRUE(window.vkCommand1[0]->isEnabled()) << "a change of a name or card box enables Search";
