@@ -207,6 +207,24 @@ TEST_F(DosageRouteTest, AnEarlierLinesQuantityIsHeldAgainstItsOwnStockAfterAnoth
     EXPECT_EQ(w.Grid().TextMatrix(2, kAmt), "300");
 }
 
+// A frequency that takes exactly the stock left is still served; one more is refused.
+TEST_F(DosageRouteTest, AFrequencyEqualToTheStockLeftIsAccepted)
+{
+    SetHospital("AllowZeroOnHand", 1);
+    InsertRow(QStringLiteral("BUILD_FILE..tbCoDosage"), {{"DosageID", "BID"}, {"Dosage", "TWICE A DAY"}, {"Frequency", 2}});
+    frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
+    Enter(w, "10002");  // 2 in stock
+    Click(w, 1, kDosage);
+    Enter(w, "BID");
+    EXPECT_EQ(BoxTexts(), QStringList());
+    EXPECT_EQ(w.Grid().TextMatrix(1, kDosage), "BID");
+    EXPECT_EQ(w.Grid().TextMatrix(1, kQty), "2");
+    Click(w, 1, kDosage);
+    Ok();
+    Enter(w, "TID");
+    EXPECT_EQ(BoxTexts(), QStringList{"There is no enough stock left for AMOXICILLIN. Remaining stock is 2. The system can't process the specified item."});
+}
+
 TEST_F(DosageRouteTest, AnItemTheLastLineHoldsIsRefusedOnAnEarlierLine)
 {
     frmPHEntrywithRouting& w = OpenVariant<frmPHEntrywithRouting>();

@@ -3,10 +3,12 @@
 // through the real return posting, and the demo's own drug and supply slips and credit memos, as the
 // income reports and the other charge reports of the day print them.
 #include <QRegularExpression>
+#include <tuple>
 
 #include "charges/posting/SlipPosting.h"
 #include "components/drugs/DrugCatalog.h"
 #include "medication/returns/ReturnPosting.h"
+#include "menu_reports/frmStockMonitoring.h"
 #include "patients/list/PatientPick.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"
@@ -150,21 +152,24 @@ TEST_F(IncomeStockLinesTest, TheDetailedIncomeListsEveryPostedDrugSupplyAndRetur
     EXPECT_EQ(rows.filter(QStringLiteral("|C1003T|M0004|")).size(), 1) << rows.join(u'\n').toStdString();
 }
 
-// Every income report and every report that sums the ER's charges adds the drugs and supplies of the day:
-// the four income commands agree on the day's total, and each sum changes by what a slip of one drug and
-// one supply to the demo's HMO visit (on an LOA, picked in the Patient List for its ledger) adds.
-TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
+// Every income report and every report that sums the ER's charges adds the drugs and supplies of the day
+// and takes back what is returned: the four income commands agree on the day's total; each sum changes by
+// what a slip of one drug and one supply to the demo's HMO visit (on an LOA, picked in the Patient List for
+// its ledger) adds, then by the credit of the supply's return, and not at all by a ward admission's drug and
+// supply of the same day. The central supply's consumption counts the supplies alone.
+TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLinesAndTakesBackReturns)
 {
     ASSERT_EQ(patients::PickPatient(1, "100010", "2600003B", false), patients::PickResult::Picked);
     struct Case {
         const char* control;
         const char* site;
+        bool suppliesOnly = false;
     };
     const Case cases[] = {{"mnuDetailed", ""},         {"mnuSummaryI", ""},  {"mnuNewIncomeDetailed", ""},
                           {"mnuNewIncomeSummary", ""}, {"mnuBreakdown", ""}, {"mnuMonthly", "KLU"},
                           {"mnuAudit", "KLU"},         {"mnuAudit", "DUV"},  {"mnuBRLOAuditSummaryPeriod", "BRLO"},
                           {"mnuERDaily", ""},          {"mnuERLOATxn", ""},  {"mnuGSIS", ""},
-                          {"mnuLedger", ""}};
+                          {"mnuLedger", ""},           {"mnuCSSR", "", true}};
     const auto totals = [&] {
         QStringList figures;
         for (const Case& c : cases) {
@@ -172,6 +177,15 @@ TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
             figures << GrandTotal(Rendered(c.control));
         }
         return figures;
+    };
+    const QLocale c = QLocale::c();
+    const auto expectMoved = [&](const QStringList& before, const QStringList& after, double drugs, double supplies) {
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            SCOPED_TRACE(std::string(cases[i].control) + " at " + cases[i].site);
+            const double moved = c.toDouble(QString(after[i]).remove(u',')) - c.toDouble(QString(before[i]).remove(u','));
+            EXPECT_DOUBLE_EQ(moved, cases[i].suppliesOnly ? supplies : drugs + supplies)
+                << before[i].toStdString() << " -> " << after[i].toStdString();
+        }
     };
     const QStringList before = totals();
     for (const QString& figure : before.mid(1, 3))
@@ -182,17 +196,58 @@ TEST_F(IncomeStockLinesTest, EveryReportThatSumsChargesAddsTheStockLines)
     in.idNum = QStringLiteral("2600003B");
     in.patientType = QStringLiteral("O");
     in.user = TestUser();
-    in.lines = {Line(1, "PH", "M0002", "AMOXICILLIN", "1", "1000", "20", "TID"), Line(2, "CS", "S0008", "EXAMINATION GLOVES", "1", "234.5", "21")};
+    in.lines = {Line(1, "PH", "M0002", "AMOXICILLIN", "1", "1000", "20", "TID"), Line(2, "CS", "S0008", "EXAMINATION GLOVES", "2", "234.5", "21")};
     in.appendStockCard = [this](const QVariantList& values) { Drug().AppendStockCard(values); };
-    charges::PostChargeSlip(Db(), in);
+    const QString slip = charges::PostChargeSlip(Db(), in).slipNumber;
+    ASSERT_FALSE(slip.isEmpty());
+    const QStringList afterSlip = totals();
+    expectMoved(before, afterSlip, 1000, 234.5);
 
-    const QStringList after = totals();
-    const QLocale c = QLocale::c();
-    for (int i = 0; i < int(std::size(cases)); ++i) {
-        SCOPED_TRACE(std::string(cases[i].control) + " at " + cases[i].site);
-        const double added = c.toDouble(QString(after[i]).remove(u',')) - c.toDouble(QString(before[i]).remove(u','));
-        EXPECT_DOUBLE_EQ(added, 1234.5) << before[i].toStdString() << " -> " << after[i].toStdString();
-    }
+    // One pair of the gloves comes back through the central supply's return: a credit of 117.25.
+    medication::returns::ReturnPostingInput back;
+    back.supplies = true;
+    back.hospNum = in.hospNum;
+    back.idNum = in.idNum;
+    back.room = QStringLiteral("ER");
+    back.user = TestUser();
+    back.remarks = QStringLiteral("NOT USED");
+    back.stationCode = QStringLiteral("ER");
+    back.lines = {{1, slip, QStringLiteral("S0008"), QStringLiteral("EXAMINATION GLOVES"), QStringLiteral("2"), QStringLiteral("1"),
+                   QStringLiteral("117.25")}};
+    ASSERT_FALSE(medication::returns::PostReturn(Db(), Drug(), back).creditMemo.isEmpty());
+    // A ward admission's drug and supply of the same hour, on the same stock card: not the ER's.
+    const QString admission = build::AddAdmission(Db(), {});
+    for (const auto& [item, location, revenue, amount] : {std::tuple{"M0002", "20", "PH", 70}, std::tuple{"S0008", "21", "CS", 45}})
+        InsertRow(QStringLiteral("INVENTORY..tbInvStockcard"),
+                  {{"HospNum", "100010"}, {"IDNum", admission}, {"ItemId", item}, {"LocationID", location}, {"RevenueID", revenue},
+                   {"RefNum", "C9001T"}, {"TransDate", FixedNow()}, {"Quantity", 5}, {"Amount", amount}, {"UserID", "WARDNURSE"}});
+    expectMoved(afterSlip, totals(), 0, -117.25);
+}
+
+// Stock Monitoring's thirty days of issues are net of what came back: a return to the ER's supply room
+// takes its quantity off the item's issues, as a revocation does.
+TEST_F(IncomeStockLinesTest, StockMonitoringIssuesAreNetOfReturns)
+{
+    InsertRow(QStringLiteral("INVENTORY..tbInvStockcard"),
+              {{"HospNum", "100010"}, {"IDNum", "2600003B"}, {"ItemId", "S0002"}, {"LocationID", "RS"}, {"RevenueID", "CC"},
+               {"RefNum", "C1009T"}, {"TransDate", FixedNow()}, {"TransType", "C"}, {"Quantity", 1}, {"QuantityIssued", 3},
+               {"Amount", 10}, {"CreditMemoNum", "CM00020"}, {"UserID", "ERNURSE"}});
+    ui::Script user([](const QString& unscripted) { ADD_FAILURE() << unscripted.toStdString(); });
+    user.OnModal(QStringLiteral("frmStockMonitoring"), [](QDialog& window) {
+        auto& stock = static_cast<frmStockMonitoring&>(window);
+        stock.optLocations[1]->setChecked(true);
+        stock.cmdBtn_Click(0);
+    });
+    user.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& window) { window.reject(); });
+    const reports::Opening* opening = Run(QStringLiteral("mnuPHCSonHand"));
+    ASSERT_NE(opening, nullptr);
+    // Code|Item|On Hand|Issued|Price|Remark under no group: three syringes issued, one returned; the IV set's
+    // issue revoked.
+    QStringList issued;
+    for (const QString& row : RowTexts(opening->report->Rendered()))
+        issued << row.section(u'|', 1, 1) + u'=' + row.section(u'|', 4, 4);
+    EXPECT_TRUE(issued.contains(QStringLiteral("S0002=2"))) << issued.join(u' ').toStdString();
+    EXPECT_TRUE(issued.contains(QStringLiteral("S0007=0"))) << issued.join(u' ').toStdString();
 }
 
 }  // namespace

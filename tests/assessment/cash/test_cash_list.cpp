@@ -76,13 +76,13 @@ protected:
         SelectListCell(RowOf(key), column);
         Form().mshflexList_Click();
     }
-    // The next validation window: the test user signs with the reason.
-    void SignWithReason(const QString& reason)
+    // The next validation window: the test user (or the one given) signs with the reason.
+    void SignWithReason(const QString& reason, const QString& user = TestUser(), const QString& accessCode = TestAccessCode())
     {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason, user, accessCode](QDialog& dialog) {
             auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
+            window.txtUserID->setText(user);
+            window.txtAccessCode->setText(accessCode);
             window.txtRemarks->setPlainText(reason);
             window.cmdOK_Click();
         });
@@ -118,18 +118,23 @@ TEST_F(CashList, EachLineWithItsStatusOrNoneEntered)
     EXPECT_EQ(List().Mark(0), "");
 }
 
-// One line: a double click, Enter or Revoke; the user signs with a reason, which is what is sent.
+// One line: a double click, Enter or Revoke; the user signs with a reason, which is what is sent. The
+// revocation and its log line are the signer's, not the signed-in user's.
 TEST_F(CashList, OneLineRevokedWithTheReasonTyped)
 {
+    AddUser(QStringLiteral("NURSE02"), QStringLiteral("CRUZ"), QStringLiteral("LINA"), QString(), QStringLiteral("n2-code"));
     OpenList();
     Click(open);
-    SignWithReason(QStringLiteral("WRONG ITEM"));
+    SignWithReason(QStringLiteral("WRONG ITEM"), QStringLiteral("NURSE02"), QStringLiteral("n2-code"));
     Ui().Answer(ui::Button::Ok);
     Form().mshflexList_DblClick();
     EXPECT_EQ(BoxTexts().last(), "SUTURING, SIMPLE successfully revoked.");
     EXPECT_EQ(StatusOfLine(open), "R|WRONG ITEM");
     EXPECT_EQ(ListCell(RowOf(open), list::Status), "REVOKED");
-    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment: SUTURING, SIMPLE (line %1)").arg(open)), 1);
+    const QString log = QStringLiteral("Revoke Assessment: SUTURING, SIMPLE (line %1)").arg(open);
+    EXPECT_EQ(LogRows(log), 1);
+    EXPECT_EQ(Db().Open("SELECT RevokeBy FROM BILLING..tbCashAssessment WHERE LineID = ?", {open}).Text(0), "NURSE02");
+    EXPECT_EQ(Db().Open("SELECT UserID FROM STATION..tbStationLogs WHERE Remarks = ?", {log}).Text(0), "NURSE02");
 
     // Enter on the list revokes too, as the note under it says.
     SelectListCell(RowOf(second), list::Key);

@@ -113,6 +113,21 @@ TEST_F(CashSave, LinesAndTankReadingGoUnderOneNumberAndTheSlipPrints)
     EXPECT_EQ(List().PostedRows(), 4);
 }
 
+// Oxygen priced by hand (the PSI question answered No: its mark "0", no readings) is an ordinary line: no
+// tank number is asked for and no tank reading is written.
+TEST_F(CashSave, OxygenPricedByHandSavesWithoutATankReading)
+{
+    Open();
+    Type({{"OX", "OX02", "OXYGEN, TANK (PER 100 PSI)", "3", "240", "0", ""}});
+    AnswerSave(false);
+    Save();
+    EXPECT_EQ(BoxTexts().filter(QStringLiteral("tank"), Qt::CaseInsensitive), QStringList());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ? AND ItemID = 'OX02' AND Quantity = 3 AND Amount = 240",
+                    {idNum}),
+              1);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbOxygenMonitoring")), 0);
+}
+
 // The number's form follows the switches and the kind of visit, and every line carries it.
 TEST_F(CashSave, TheNumberFollowsTheSwitchesAndTheVisitKind)
 {

@@ -176,6 +176,7 @@ TEST_F(ChargeLookupTest, ServicesHeartStationAndZeroPrices)
     EXPECT_EQ(Line(3), "OX|OX01|OXYGEN, PER HOUR|1|80|80");
     Ui().Answer(ui::Button::Ok);
     Item(4, "ER", "E009");
+    ASSERT_FALSE(Ui().Boxes().isEmpty()) << "no box for the zero price";
     EXPECT_EQ(Ui().Boxes().last().text, zero);
     EXPECT_EQ(Line(4), "|||||");
     EXPECT_TRUE(Grid().Grid().TextMatrix(4, col::Number).isEmpty());  // its number too

@@ -188,11 +188,16 @@ TEST_F(StationDischargeTest, TheDischargeAsksThenStoresDateResultAndDispositionO
     EXPECT_NE(w.result(), QDialog::Accepted);
 
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {admission_});
+    session::App().patient.CurrentPatient.AttendingDoctorCode = QStringLiteral("D002");
     Ui().Answer(ui::Button::Yes);
     Ui().Answer(ui::Button::Ok);
     w.cmdOptions_Click(0);
     EXPECT_EQ(BoxTexts().last(), QStringLiteral("Patient successfully discharged."));
     EXPECT_EQ(Stored().mid(0, 3), QStringList({"2026-12-13T16:05:09", "2", "5"}));
+    // Who discharged, from the chart's room, under the patient's attending doctor: each in its own column.
+    const db::Recordset who =
+        Db().Open(QStringLiteral("SELECT DcrUserID, DcrRoomID, DcrDoctorID FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"), {admission_});
+    EXPECT_EQ(QStringList({who.Text(0), who.Text(1), who.Text(2)}), QStringList({TestUser(), "201", "D002"}));
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 

@@ -339,14 +339,20 @@ TEST_F(LateChargeSaveTest, EachWrittenColumnOfOneLineOfEachKind)
     EXPECT_EQ(LateCharges(), 0);
 }
 
-// A medicine's dosage is required at the save only where entry asks for one: with the switch off no
-// dosage is ever asked, and the medicine posts without one.
+// A medicine's dosage is required at the save only where entry asks for one (a cell of blanks holds none):
+// with the switch off no dosage is ever asked, and the medicine posts without one.
 TEST_F(LateChargeSaveTest, AMedicinesDosageIsRequiredOnlyWhereEntryAsksForIt)
 {
-    for (const bool asked : {true, false}) {
-        SCOPED_TRACE(asked ? "dosage asked" : "dosage not asked");
+    const struct {
+        const char* what;
+        bool asked;
+        const char* dosage;
+    } cases[] = {{"dosage asked, none", true, ""}, {"dosage asked, blanks", true, "   "}, {"dosage not asked", false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool asked = c.asked;
         SetSwitch("ERShowDosagePostMedicines", asked ? "1" : "0");
-        Type({{"ER", "E002", "WOUND DRESSING", "1", "300"}, {"PH", "1400", "CEFUROXIME", "1", "45", "20"}});
+        Type({{"ER", "E002", "WOUND DRESSING", "1", "300"}, {"PH", "1400", "CEFUROXIME", "1", "45", "20", "", c.dosage}});
         const QList<int> before = SaveTables();
         AnswerSave(asked ? std::nullopt : std::optional(ui::Button::Yes));
         if (asked)

@@ -120,23 +120,31 @@ TEST_F(LateChargePriceTest, DrugsAndDoctors)
     supply.hasInventoryLocation = true;
     supply.sellingPriceIn = 85;
     supply.sellingPriceOut = 95;
+    supply.locationId = QStringLiteral("21");
+    // The supply has a company price, and the rate-type A visit and the admission are company accounts.
+    lookups.companyAccounts = {"2600001B", "2650002"};
+    lookups.companyPrices.insert(FakePriceLookups::Key("S0001", "21"), 60);
     struct Case {
         const char* what;
         PricedVisit visit;
-        bool sellingPriceIn;
+        bool sellingPriceIn, companyPrice;
         double unitPrice;
     };
     const Case cases[] = {
-        {"a visit of OPD rate type A: Out", rateA, false, 95},
-        {"the same with ERSuppliesSellingPriceIn: In", rateA, true, 85},
-        {"a visit without a rate type: In", noClass, false, 85},
-        {"an admission: In", roomC, false, 85},
-        {"a VA visit: Out plus its mark-up", {"2600009B", "", "O", true}, false, 104.5},
+        {"a visit of OPD rate type A: Out", rateA, false, false, 95},
+        {"the same with ERSuppliesSellingPriceIn: In", rateA, true, false, 85},
+        {"a visit without a rate type: In", noClass, false, false, 85},
+        {"an admission: In", roomC, false, false, 85},
+        {"a VA visit: Out plus its mark-up", {"2600009B", "", "O", true}, false, false, 104.5},
+        // Company prices are Post Charges' own: a late charge keeps the selling price.
+        {"a company account's visit with company prices on: still Out", rateA, false, true, 95},
+        {"a company account's admission with company prices on: still In", roomC, false, true, 85},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         switches = {};
         switches.ERSuppliesSellingPriceIn = c.sellingPriceIn;
+        switches.isCompanyPrice = c.companyPrice;
         const ChargeLinePrice line = LateChargePrice(switches, lookups, c.visit, supply).line;
         EXPECT_DOUBLE_EQ(line.unitPrice, c.unitPrice);
         EXPECT_DOUBLE_EQ(line.basePrice, c.unitPrice);

@@ -117,6 +117,7 @@ TEST_F(PostChargesPriceTest, MarkUpsOfServiceLines)
     };
     const Case cases[] = {
         {"flat mark-up on the amount", "XR", true, false, {}, 100, 150, ""},
+        {"a heart-station line takes no flat mark-up", "HS", true, false, {}, 100, 100, ""},
         {"added mark-up drops the flat one", "ER", true, true, {20, 2}, 120, 120, "20"},
         {"multiplied mark-up", "ER", true, true, {0.1, 1}, 110, 110, " 10%"},
         {"operation none with a value keeps the price, recomputes the amount", "ER", true, true, {0.1, 0}, 100, 100, ""},
