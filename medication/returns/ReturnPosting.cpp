@@ -4,6 +4,7 @@
 #include "medication/returns/ReturnsData.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DecimalText.h"
+#include "platform/db/NumberConversion.h"
 #include "session/core/Errors.h"
 #include "session/shared/TextHelpers.h"
 
@@ -11,9 +12,21 @@ namespace medication::returns {
 
 namespace {
 
+// Money as the server's numbers hold it.
+constexpr db::tsql::StoredType kAmountType{db::tsql::StoredAs::Decimal, 19, 4};
+
 double Value(const QString& cell)
 {
     return modGlobals::LeadingNumber(cell.trimmed());
+}
+
+// The amount goes to the procedures as a number, so it must read as one decimal number: a text the server
+// reads as none ("1,250.50", "1e308", "NaN") is refused with the server's message, not taken from its leading
+// digits or as 0. An empty one is 0, as the procedures are sent it.
+double ReturnedAmount(const ReturnLine& line)
+{
+    const QString text = line.amount.trimmed();
+    return text.isEmpty() ? 0 : db::ServerNumber(text, kAmountType);
 }
 
 // A number already on the stock card, or carried by a return request, is used.
@@ -43,8 +56,8 @@ bool ReturnsSomething(const QString& qtyReturned)
 }
 
 // Each line returns a quantity above 0, at most what its slip still holds, and never a slip line that a
-// request already asks back; read inside the transaction, so another workstation's return of the same line
-// counts.
+// request already asks back, for an amount that is a number; read inside the transaction, so another
+// workstation's return of the same line counts.
 void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnLine& line)
 {
     const QString idNum = in.idNum.trimmed();
@@ -52,6 +65,7 @@ void CheckLine(db::Connection& conn, const ReturnPostingInput& in, const ReturnL
     const QString code = line.code.trimmed();
     if (!ReturnsSomething(line.qtyReturned))
         throw ReturnRefused(ReturnRefused::Reason::NoQuantity, line.row, code);
+    ReturnedAmount(line);  // refused before the line writes anything
     const SlipLineState state = ReadSlipLine(conn, idNum, slip, code);
     if (state.pendingRequest)
         throw ReturnRefused(ReturnRefused::Reason::PendingRequest, line.row, code);
@@ -80,18 +94,18 @@ QVariantList StockCardValues(const ReturnPostingInput& in, const ReturnLine& lin
 {
     const QString revenue = RevenueCode(in.supplies);
     const QVariant omitted;
-    return {in.hospNum, in.idNum,      line.code,    when,     line.chargeSlip.trimmed(), Value(line.qtyReturned), Value(line.qtyIssued),
-            Value(line.amount),         in.user,      QString(), in.doctor,               LocationCode(in.supplies), QString(),
-            in.room,    1,             revenue,      revenue,  omitted,                   QStringLiteral("C"),      omitted,
-            omitted,    omitted,       omitted,      2,        creditMemo,                0,                        omitted,
+    return {in.hospNum,            in.idNum, line.code, when,      line.chargeSlip.trimmed(), Value(line.qtyReturned), Value(line.qtyIssued),
+            ReturnedAmount(line), in.user,  QString(), in.doctor, LocationCode(in.supplies), QString(),
+            in.room,              1,        revenue,   revenue,   omitted,                   QStringLiteral("C"),      omitted,
+            omitted,              omitted,  omitted,   2,         creditMemo,                0,                        omitted,
             in.user};
 }
 
 QVariantList CommunicationValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& creditMemo)
 {
-    QVariantList values{in.hospNum,          in.idNum,          RevenueCode(in.supplies), line.code,  Value(line.qtyIssued),
-                        Value(line.qtyReturned), Value(line.amount), line.chargeSlip,       creditMemo, QString(),
-                        in.user,             in.stationCode};
+    QVariantList values{in.hospNum,               in.idNum,             RevenueCode(in.supplies), line.code,  Value(line.qtyIssued),
+                        Value(line.qtyReturned), ReturnedAmount(line), line.chargeSlip,          creditMemo, QString(),
+                        in.user,                 in.stationCode};
     if (in.communicationParams > 12)
         values.append(in.remarks.trimmed());
     return values;
@@ -99,7 +113,7 @@ QVariantList CommunicationValues(const ReturnPostingInput& in, const ReturnLine&
 
 QVariantList BillAdjustValues(const ReturnPostingInput& in, const ReturnLine& line, const QString& creditMemo)
 {
-    return {in.idNum, RevenueCode(in.supplies), line.code, qAbs(Value(line.amount)), in.supervisor.trimmed(),
+    return {in.idNum, RevenueCode(in.supplies), line.code, qAbs(ReturnedAmount(line)), in.supervisor.trimmed(),
             qAbs(Value(line.qtyReturned)), creditMemo, in.remarks.trimmed()};
 }
 
@@ -157,7 +171,7 @@ void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnP
                          {in.remarks.trimmed(), result.creditMemo});
         // The slip prints the lines staged for this user at this workstation.
         conn.Call(QStringLiteral("Inventory.dbo.Pharma_AppendCM"),
-                  {in.user, result.creditMemo, line.description.trimmed().left(90), Value(line.qtyReturned), Value(line.amount),
+                  {in.user, result.creditMemo, line.description.trimmed().left(90), Value(line.qtyReturned), ReturnedAmount(line),
                    line.chargeSlip.trimmed(), int(Value(line.qtyIssued)), in.idNum.trimmed()});
     }
     if (first)

@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NumberConversion.h"
 #include "platform/db/KeptByTextPlace.h"
 #include "platform/db/PreparedStatements.h"
 #include "platform/db/ProcedureMarks.h"
@@ -111,6 +112,8 @@ public:
         // A plain statement's values are checked as a procedure's arguments are (the person record is
         // written by plain statements).
         RefuseUnstorableText(QStringLiteral("the statement"), params, sql);
+        // SQLite would bind a NaN as NULL, and the column's check could no longer tell it from one.
+        RefuseNonFiniteNumbers(params, sql);
         return Statement(sql, true,
                          [&](std::shared_ptr<PreparedBatch> kept) { return Run(sql, params, std::move(kept)).affected; });
     }
@@ -415,10 +418,10 @@ private:
                 return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(listed, column)),
                                          sqlite3_column_bytes(listed, column));
             };
-            const tsql::StoredAs kind = tsql::StoredAsOf(text(1));
+            const tsql::StoredType type = tsql::StoredTypeOf(text(1));
             table->names.append(text(0));
-            table->kinds.append(kind);
-            table->byName.insert(text(0).toUpper(), kind);
+            table->types.append(type);
+            table->byName.insert(text(0).toUpper(), type);
         }
         sqlite3_finalize(listed);
         std::shared_ptr<const tsql::TableColumns> found = table->names.isEmpty() ? nullptr : std::move(table);

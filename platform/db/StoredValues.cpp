@@ -1,13 +1,13 @@
-// tsql_stored(value, kind): a value on its way into a column, converted as the hospital's server converts it
-// to the column's type (the kinds of tsql::StoredAs). What the server would refuse fails the statement with
+// tsql_stored(value, type): a value on its way into a column, converted as the hospital's server converts it
+// to the column's type (tsql::StoredType's code). What the server would refuse fails the statement with
 // the server's own message; what it takes goes in as SQLite's column affinity then stores it.
 #include <sqlite3.h>
 
 #include <QString>
-#include <cmath>
+#include <algorithm>
 
 #include "platform/db/Dates.h"
-#include "platform/db/DecimalText.h"
+#include "platform/db/NumberConversion.h"
 #include "platform/db/SqliteFunctions.h"
 #include "platform/db/TsqlTranslator.h"
 
@@ -16,6 +16,7 @@ namespace db {
 namespace {
 
 using tsql::StoredAs;
+using tsql::StoredType;
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -97,92 +98,64 @@ void StoreDate(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
     if (day < first || day > last)
         return Refuse(ctx, QStringLiteral("The conversion of a varchar data type to a %1 data type resulted in an out-of-range value.")
                                .arg(QLatin1String(type)));
+    // A date written as digits alone ("20261214") would be taken for a number by the column: it goes in in
+    // the store's form.
+    if (std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; })) {
+        char stored[dates::kStoreLength];
+        if (dates::WriteStore(when, stored))
+            return sqlite3_result_text(ctx, stored, dates::kStoreLength, SQLITE_TRANSIENT);
+    }
     sqlite3_result_value(ctx, value);
 }
 
-QString NumberRefusal(StoredAs kind, const QString& text)
+void StoreNumber(sqlite3_context* ctx, sqlite3_value* value, StoredType type)
 {
-    switch (kind) {
-    case StoredAs::Whole:
-        return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.").arg(text);
-    case StoredAs::Bit:
-        return QStringLiteral("Conversion failed when converting the varchar value '%1' to data type bit.").arg(text);
-    case StoredAs::Float:
-        return QStringLiteral("Error converting data type varchar to float.");
-    default:
-        return QStringLiteral("Error converting data type varchar to numeric.");
-    }
-}
-
-bool IsWholeText(QStringView text)
-{
-    qsizetype at = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
-    if (at == text.size())
-        return false;
-    for (; at < text.size(); ++at)
-        if (text[at] < u'0' || text[at] > u'9')
-            return false;
-    return true;
-}
-
-void StoreNumber(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
-{
-    const int type = sqlite3_value_type(value);
-    if (type == SQLITE_FLOAT && !std::isfinite(sqlite3_value_double(value)))
-        return Refuse(ctx, QStringLiteral("Arithmetic overflow error converting float to data type numeric."));
-    if (type != SQLITE_TEXT)
-        return sqlite3_result_value(ctx, value);
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(value));
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
-        // The server reads an empty text as 0 for a whole number, a flag and money, and refuses it as a
-        // decimal or a float.
-        if (kind == StoredAs::Decimal || kind == StoredAs::Float)
-            return Refuse(ctx, NumberRefusal(kind, text));
-        return sqlite3_result_int(ctx, 0);
-    }
-    bool taken = false;
-    switch (kind) {
-    case StoredAs::Whole:
-        taken = IsWholeText(trimmed);
+    ConvertedNumber number;
+    ConvertedFrom from = ConvertedFrom::Text;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        from = ConvertedFrom::Whole;
+        number = ConvertWhole(sqlite3_value_int64(value), type);
         break;
-    case StoredAs::Bit:
-        if (trimmed.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
-            return sqlite3_result_int(ctx, 1);
-        if (trimmed.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
-            return sqlite3_result_int(ctx, 0);
-        taken = IsWholeText(trimmed);
+    case SQLITE_FLOAT:
+        from = ConvertedFrom::Real;
+        number = ConvertReal(sqlite3_value_double(value), type);
         break;
     default:
-        taken = IsDecimalText(trimmed, true);
+        number = ConvertText(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value), type);
         break;
     }
-    if (!taken)
-        return Refuse(ctx, NumberRefusal(kind, text));
-    if (trimmed.size() == text.size())
-        return sqlite3_result_value(ctx, value);
-    const QByteArray utf8 = trimmed.toUtf8();
-    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    switch (number.outcome) {
+    case ConvertedNumber::Whole:
+        return sqlite3_result_int64(ctx, number.whole);
+    case ConvertedNumber::Real:
+        return sqlite3_result_double(ctx, number.real);
+    default: {
+        const QString text = from == ConvertedFrom::Text
+                                 ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value))
+                                 : QString();
+        return Refuse(ctx, ConversionRefusal(type, number.outcome, from, text));
+    }
+    }
 }
 
 void Stored(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     sqlite3_value* value = argv[0];
-    const int type = sqlite3_value_type(value);
-    if (type == SQLITE_NULL || type == SQLITE_BLOB)
+    const int held = sqlite3_value_type(value);
+    if (held == SQLITE_NULL || held == SQLITE_BLOB)
         return sqlite3_result_value(ctx, value);
-    const auto kind = StoredAs(sqlite3_value_int(argv[1]));
-    switch (kind) {
+    const StoredType type = StoredType::FromCode(sqlite3_value_int(argv[1]));
+    switch (type.kind) {
     case StoredAs::DateTime:
     case StoredAs::SmallDateTime:
     case StoredAs::Date:
     case StoredAs::DateTime2:
-        return StoreDate(ctx, value, kind);
+        return StoreDate(ctx, value, type.kind);
     case StoredAs::Any:
         return sqlite3_result_value(ctx, value);
     default:
-        return StoreNumber(ctx, value, kind);
+        return StoreNumber(ctx, value, type);
     }
 }
 

@@ -9,11 +9,11 @@ namespace db::tsql {
 
 namespace {
 
-bool Checked(StoredAs kind) { return kind != StoredAs::Any; }
+bool Checked(StoredType type) { return type.kind != StoredAs::Any; }
 
-StoredAs ColumnKind(const TableColumns& table, const QString& name)
+StoredType ColumnType(const TableColumns& table, const QString& name)
 {
-    return table.byName.value(name.toUpper(), StoredAs::Any);
+    return table.byName.value(name.toUpper(), StoredType{});
 }
 
 // The end (exclusive) of the value that starts at from: the next ',' outside brackets and CASE ... END, a
@@ -36,10 +36,10 @@ int ValueEnd(const Tokens& t, int from, int end, std::initializer_list<const cha
     return end;
 }
 
-// tsql_stored(value, kind), or the value as it is for a column that takes anything.
-void AppendValue(Tokens& out, const Tokens& value, StoredAs kind)
+// tsql_stored(value, type), or the value as it is for a column that takes anything.
+void AppendValue(Tokens& out, const Tokens& value, StoredType type)
 {
-    if (!Checked(kind) || value.isEmpty()) {
+    if (!Checked(type) || value.isEmpty()) {
         out.append(value);
         return;
     }
@@ -49,11 +49,7 @@ void AppendValue(Tokens& out, const Tokens& value, StoredAs kind)
     inner.first().space = false;
     out.append(inner);
     out.append(MakeOp(QStringLiteral(",")));
-    Token number;
-    number.kind = Token::Number;
-    number.text = QString::number(int(kind));
-    number.space = true;
-    out.append(number);
+    out.append(MakeNumber(type.Code(), true));
     out.append(MakeOp(QStringLiteral(")")));
 }
 
@@ -72,17 +68,17 @@ Tokens WrapInsert(const Tokens& t, const Context& context)
     if (!table)
         return t;
     ++i;
-    QList<StoredAs> kinds;
+    QList<StoredType> kinds;
     if (i < n && IsOp(t[i], "(")) {
         const int close = MatchClose(t, i, n);
         for (int k = i + 1; k < close; k += 2) {
             if (!IsName(t[k]) || (k + 1 < close && !IsOp(t[k + 1], ",")))
                 return t;  // not a plain list of names: SQLite says what is wrong with it
-            kinds.append(ColumnKind(*table, t[k].text));
+            kinds.append(ColumnType(*table, t[k].text));
         }
         i = close + 1;
     } else {
-        kinds = table->kinds;
+        kinds = table->types;
     }
     if (std::none_of(kinds.cbegin(), kinds.cend(), Checked) || i >= n)
         return t;
@@ -96,7 +92,7 @@ Tokens WrapInsert(const Tokens& t, const Context& context)
             int column = 0;
             for (int from = at + 1; from < close; ++column) {
                 const int valueEnd = ValueEnd(t, from, close, {});
-                AppendValue(row, t.mid(from, valueEnd - from), column < kinds.size() ? kinds[column] : StoredAs::Any);
+                AppendValue(row, t.mid(from, valueEnd - from), column < kinds.size() ? kinds[column] : StoredType{});
                 if (valueEnd < close)
                     row.append(t[valueEnd]);
                 from = valueEnd + 1;
@@ -116,7 +112,7 @@ Tokens WrapInsert(const Tokens& t, const Context& context)
     }
 
     // INSERT ... SELECT: the rows are read under names of their own and converted on the way in:
-    // WITH tsql_rows(c1, ...) AS (SELECT ...) INSERT INTO table (...) SELECT tsql_stored(c1, kind), ... FROM tsql_rows
+    // WITH tsql_rows(c1, ...) AS (SELECT ...) INSERT INTO table (...) SELECT tsql_stored(c1, type), ... FROM tsql_rows
     const bool select = IsWord(t[i], "SELECT") || (IsOp(t[i], "(") && i + 1 < n && IsWord(t[i + 1], "SELECT"));
     if (!select)
         return t;
@@ -175,7 +171,7 @@ Tokens WrapUpdate(const Tokens& t, const Context& context)
             return t;
         const int valueEnd = ValueEnd(t, equals + 1, n, {"FROM", "WHERE", "ORDER", "LIMIT", "RETURNING"});
         out.append(t.mid(i, equals + 1 - i));
-        AppendValue(out, t.mid(equals + 1, valueEnd - equals - 1), ColumnKind(*table, t[equals - 1].text));
+        AppendValue(out, t.mid(equals + 1, valueEnd - equals - 1), ColumnType(*table, t[equals - 1].text));
         i = valueEnd;
         if (i < n && IsOp(t[i], ",")) {
             out.append(t[i]);
@@ -190,29 +186,57 @@ Tokens WrapUpdate(const Tokens& t, const Context& context)
 
 }  // namespace
 
-StoredAs StoredAsOf(const QString& declaredType)
+StoredType StoredTypeOf(const QString& declaredType)
 {
     const QString type = declaredType.trimmed().toUpper();
     if (type.startsWith(QLatin1String("SMALLDATETIME")))
-        return StoredAs::SmallDateTime;
+        return {StoredAs::SmallDateTime};
     if (type == QLatin1String("DATE"))
-        return StoredAs::Date;
+        return {StoredAs::Date};
     if (type.startsWith(QLatin1String("DATETIME2")))
-        return StoredAs::DateTime2;
+        return {StoredAs::DateTime2};
     if (type.startsWith(QLatin1String("DATETIME")))
-        return StoredAs::DateTime;
+        return {StoredAs::DateTime};
     if (type == QLatin1String("BIT"))
-        return StoredAs::Bit;
-    if (type.contains(QLatin1String("INT")))
-        return StoredAs::Whole;
-    if (type.startsWith(QLatin1String("DECIMAL")) || type.startsWith(QLatin1String("NUMERIC")))
-        return StoredAs::Decimal;
+        return {StoredAs::Bit};
+    if (type.contains(QLatin1String("INT"))) {
+        if (type.startsWith(QLatin1String("TINYINT")))
+            return {StoredAs::TinyInt};
+        if (type.startsWith(QLatin1String("SMALLINT")))
+            return {StoredAs::SmallInt};
+        if (type.startsWith(QLatin1String("BIGINT")))
+            return {StoredAs::BigInt};
+        return {StoredAs::Int};
+    }
+    if (type.startsWith(QLatin1String("DECIMAL")) || type.startsWith(QLatin1String("NUMERIC"))) {
+        // "DECIMAL REAL(12,4)"; a file made before the store kept the digits says "DECIMAL REAL" alone.
+        StoredType decimal{StoredAs::Decimal};
+        const qsizetype open = type.indexOf(u'(');
+        const qsizetype comma = type.indexOf(u',', open);
+        const qsizetype close = type.indexOf(u')', open);
+        if (open > 0 && comma > open && close > comma) {
+            bool precisionOk = false, scaleOk = false;
+            const int precision = QStringView(type).mid(open + 1, comma - open - 1).trimmed().toInt(&precisionOk);
+            const int scale = QStringView(type).mid(comma + 1, close - comma - 1).trimmed().toInt(&scaleOk);
+            if (precisionOk && scaleOk && precision >= 1 && precision <= 38 && scale >= 0 && scale <= precision) {
+                decimal.precision = precision;
+                decimal.scale = scale;
+            }
+        }
+        return decimal;
+    }
+    if (type.startsWith(QLatin1String("SMALLMONEY")))
+        return {StoredAs::SmallMoney};
+    if (type.contains(QLatin1String("MONEY")))
+        return {StoredAs::Money};
+    // The server's REAL is kept as "REAL FLOAT": a plain "REAL" is a money column of an older file.
+    if (type.startsWith(QLatin1String("REAL ")) && type.contains(QLatin1String("FLOAT")))
+        return {StoredAs::Real};
     if (type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DOUBLE")))
-        return StoredAs::Float;
-    // The store's REAL is a money column (or, in a file made before decimals kept their name, a decimal one).
-    if (type == QLatin1String("REAL") || type.contains(QLatin1String("MONEY")))
-        return StoredAs::Amount;
-    return StoredAs::Any;
+        return {StoredAs::Float};
+    if (type == QLatin1String("REAL"))
+        return {StoredAs::Money};
+    return {};
 }
 
 Tokens WrapStoredValues(const Tokens& statement, const Context& context)

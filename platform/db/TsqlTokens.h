@@ -52,6 +52,14 @@ inline Token MakeQuoted(const QString& text, bool space)
     t.space = space;
     return t;
 }
+inline Token MakeNumber(int value, bool space = false)
+{
+    Token t;
+    t.kind = Token::Number;
+    t.text = QString::number(value);
+    t.space = space;
+    return t;
+}
 inline Token MakeString(const QString& text)
 {
     Token t;

@@ -579,13 +579,7 @@ private:
     }
 
     Tokens Literal(const QString& text) { return Tokens{MakeString(text)}; }
-    Tokens NumberTokens(int value)
-    {
-        Token t;
-        t.kind = Token::Number;
-        t.text = QString::number(value);
-        return Tokens{t};
-    }
+    Tokens NumberTokens(int value) { return Tokens{MakeNumber(value)}; }
 
     Tokens Converted(const SqlType& type, Tokens expr, int style, bool space)
     {
@@ -655,8 +649,18 @@ private:
         }
         if (createTable_ && IsTextTypeName(name))
             return TextColumnType(nameTok.space);
-        if (createTable_ && IsExactNumberTypeName(name))
-            return ExactNumberColumnType(name, nameTok.space);
+        // The store's "DECIMAL REAL(12,4)", its own statement run again.
+        if (createTable_ && name == QLatin1String("REAL"))
+            return t_.mid(u.begin, u.end - u.begin);
+        if (createTable_ && IsExactNumberTypeName(name)) {
+            Tokens digits;
+            for (qsizetype i = 0; i < args.size(); ++i) {
+                if (i > 0)
+                    digits.append(MakeOp(QStringLiteral(",")));
+                digits.append(t_.mid(args[i].first, args[i].second - args[i].first));
+            }
+            return ExactNumberColumnType(name, nameTok.space, digits);
+        }
 
         static const QHash<QString, QString> renamed = {
             {QStringLiteral("ISNULL"), QStringLiteral("ifnull")},     {QStringLiteral("LEN"), QStringLiteral("tsql_len")},
@@ -739,14 +743,32 @@ private:
                upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC");
     }
     // Amounts keep their fraction in arithmetic: a MONEY column holding 100 divided by 3 is 33.33..., not the
-    // 33 that a whole number stored under SQLite's NUMERIC affinity would give. A DECIMAL or NUMERIC column
-    // keeps its name in front, since the server converts an empty text to money but refuses it as a decimal.
-    static Tokens ExactNumberColumnType(const QString& upper, bool space)
+    // 33 that a whole number stored under SQLite's NUMERIC affinity would give. The type's name stays in
+    // front, and a decimal's digits after it (the server's 18 and 0 when none are given), since a value
+    // written into the column is converted by them: "MONEY REAL", "DECIMAL REAL(12,4)".
+    static Tokens ExactNumberColumnType(const QString& upper, bool space, const Tokens& digits = {})
     {
-        if (upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC"))
-            return Tokens{MakeWord(upper, space), MakeWord(QStringLiteral("REAL"))};
-        return Tokens{MakeWord(QStringLiteral("REAL"), space)};
+        Tokens out{MakeWord(upper, space), MakeWord(QStringLiteral("REAL"))};
+        if (upper == QLatin1String("DECIMAL") || upper == QLatin1String("NUMERIC")) {
+            out.append(MakeOp(QStringLiteral("(")));
+            if (digits.isEmpty()) {
+                out.append(MakeNumber(18));
+            } else {
+                Tokens first = digits;
+                first.first().space = false;
+                out.append(first);
+            }
+            if (std::none_of(digits.cbegin(), digits.cend(), [](const Token& t) { return IsOp(t, ","); })) {
+                out.append(MakeOp(QStringLiteral(",")));
+                out.append(MakeNumber(0));
+            }
+            out.append(MakeOp(QStringLiteral(")")));
+        }
+        return out;
     }
+    bool NextIsWord(const Unit& u, const char* word) const { return u.end < t_.size() && IsWord(t_[u.end], word); }
+    // The server's REAL: a float of its own range, kept apart from an older file's "REAL" (money).
+    static Tokens RealColumnType(bool space) { return Tokens{MakeWord(QStringLiteral("REAL"), space), MakeWord(QStringLiteral("FLOAT"))}; }
     static bool IsDateTypeName(const QString& upper)
     {
         return upper == QLatin1String("DATETIME") || upper == QLatin1String("SMALLDATETIME") ||
@@ -801,9 +823,14 @@ private:
             if (createTable_ && first.kind == Token::Word && IsDateTypeName(first.text.toUpper()) &&
                 u.begin > 0 && IsName(t_[u.begin - 1]))
                 return DateColumnType(first);
+            // A table's statement as the store keeps it ("MONEY REAL", "REAL FLOAT") is run again when a file is
+            // brought up to date: a type already in the store's form stays as it is.
             if (createTable_ && first.kind == Token::Word && IsExactNumberTypeName(first.text.toUpper()) &&
-                u.begin > 0 && IsName(t_[u.begin - 1]))
+                u.begin > 0 && IsName(t_[u.begin - 1]) && !NextIsWord(u, "REAL"))
                 return ExactNumberColumnType(first.text.toUpper(), first.space);
+            if (createTable_ && IsWord(first, "REAL") && u.begin > 0 && IsName(t_[u.begin - 1]) &&
+                !IsExactNumberTypeName(t_[u.begin - 1].text.toUpper()) && !NextIsWord(u, "FLOAT"))
+                return RealColumnType(first.space);
             return Tokens{first};
         }
         return {};

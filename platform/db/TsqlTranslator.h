@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/StoredTypes.h"
+
 // Translates the T-SQL subset that the system's statements use into SQLite for the embedded server.
 //
 // The subset: DATABASE..object and DATABASE.dbo.object names (any letter case); [bracketed] names;
@@ -52,19 +54,15 @@ struct Step {
     int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
 };
 
-// What a column holds, by its declared type: how the server converts a value written into it. The numbers
-// are those the embedded server's tsql_stored(value, kind) reads.
-enum class StoredAs : int { Any = 0, Whole = 1, Bit = 2, Amount = 3, Decimal = 4, Float = 5, DateTime = 6, SmallDateTime = 7, Date = 8,
-                            DateTime2 = 9 };
-
-// A declared type as the embedded store keeps it ("INT", "REAL" for money, "DECIMAL REAL", "DATETIME", ...).
-StoredAs StoredAsOf(const QString& declaredType);
+// A declared type as the embedded store keeps it ("INT", "MONEY REAL", "DECIMAL REAL(12,4)", "DATETIME", ...,
+// and in older files "REAL" for money, "DECIMAL REAL" for a decimal).
+StoredType StoredTypeOf(const QString& declaredType);
 
 // The columns of a table in their order, with what each holds.
 struct TableColumns {
     QStringList names;
-    QList<StoredAs> kinds;
-    QHash<QString, StoredAs> byName;  // by the name in upper case
+    QList<StoredType> types;
+    QHash<QString, StoredType> byName;  // by the name in upper case
 };
 
 struct Context {

@@ -1,6 +1,7 @@
 // What an INSERT or UPDATE may write into a column of a number or date type: what the hospital's server
 // converts goes in, what it refuses fails the statement with the server's own message and writes nothing.
 #include <QDateTime>
+#include <limits>
 
 #include "platform/db/DbError.h"
 #include "tests/support/ErTest.h"
@@ -8,12 +9,36 @@
 namespace {
 
 const char* const kIntRefused = "Conversion failed when converting the varchar value '%1' to data type int.";
+const char* const kTinyIntRefused = "Conversion failed when converting the varchar value '%1' to data type tinyint.";
+const char* const kSmallIntRefused = "Conversion failed when converting the varchar value '%1' to data type smallint.";
+const char* const kBigIntRefused = "Error converting data type varchar to bigint.";
+const char* const kIntOverflow = "The conversion of the varchar value '%1' overflowed an int column.";
+const char* const kTinyIntOverflow = "The conversion of the varchar value '%1' overflowed an INT1 column. Use a larger integer column.";
+const char* const kSmallIntOverflow = "The conversion of the varchar value '%1' overflowed an INT2 column. Use a larger integer column.";
+const char* const kIntNumberOverflow = "Arithmetic overflow error converting expression to data type int.";
+const char* const kTinyIntNumberOverflow = "Arithmetic overflow error converting expression to data type tinyint.";
 const char* const kBitRefused = "Conversion failed when converting the varchar value '%1' to data type bit.";
 const char* const kNumericRefused = "Error converting data type varchar to numeric.";
+const char* const kNumericOverflow = "Arithmetic overflow error converting varchar to data type numeric.";
+const char* const kFloatToNumericOverflow = "Arithmetic overflow error converting float to data type numeric.";
+const char* const kIntToNumericOverflow = "Arithmetic overflow error converting int to data type numeric.";
+const char* const kMoneyRefused = "Cannot convert a char value to money. The char value has incorrect syntax.";
+const char* const kSmallMoneyRefused = "Cannot convert a char value to smallmoney. The char value has incorrect syntax.";
+const char* const kMoneyOverflow = "Arithmetic overflow error converting expression to data type money.";
+const char* const kSmallMoneyOverflow = "Arithmetic overflow error converting expression to data type smallmoney.";
 const char* const kFloatRefused = "Error converting data type varchar to float.";
+const char* const kRealRefused = "Error converting data type varchar to real.";
+// '#' stands for the value's place among the statement's bound values.
+const char* const kNotAFloat =
+    "The incoming tabular data stream (TDS) remote procedure call (RPC) protocol stream is incorrect. Parameter # (\"@P#\"): "
+    "The supplied value is not a valid instance of data type float. Check the source data for invalid values. An example of an "
+    "invalid value is data of numeric type with scale greater than precision.";
 const char* const kDateRefused = "Conversion failed when converting date and/or time from character string.";
 const char* const kDatetimeRange = "The conversion of a varchar data type to a datetime data type resulted in an out-of-range value.";
 const char* const kSmallDatetimeRange = "The conversion of a varchar data type to a smalldatetime data type resulted in an out-of-range value.";
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
 
 class StoredValuesTest : public ErTest {
 protected:
@@ -21,7 +46,8 @@ protected:
     {
         ErTest::SetUp();
         Db().Execute(QStringLiteral("CREATE TABLE STATION..tbStoreProbe (Id INT, W INT, B BIT, M MONEY, D DECIMAL(12,4), "
-                                    "F FLOAT, T DATETIME, S SMALLDATETIME, Note VARCHAR(20))"));
+                                    "F FLOAT, T DATETIME, S SMALLDATETIME, Note VARCHAR(20), TI TINYINT, SI SMALLINT, BI BIGINT, "
+                                    "SM SMALLMONEY, N NUMERIC(5,2), R REAL)"));
     }
     int Rows() { return Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbStoreProbe")).Int(0); }
 };
@@ -30,75 +56,160 @@ struct StoreCase {
     const char* column;
     QVariant value;
     const char* stored;   // the value read back as text ("<null>" for NULL); null when refused
-    const char* refusal;  // the server's message ("%1" stands for the value); null when stored
+    const char* refusal;  // the server's message ("%1" stands for the value, '#' for its place); null when stored
 };
 
 // Each value goes in by each form of statement that writes: INSERT ... VALUES, INSERT ... SELECT and UPDATE.
 TEST_F(StoredValuesTest, EachColumnTakesWhatTheServerConvertsAndRefusesTheRestWithItsMessage)
 {
     const StoreCase cases[] = {
-        // whole numbers: an empty text is 0 to the server
+        // whole numbers: an empty text is 0 to the server; only blanks count as blanks
         {"W", 42, "42", nullptr},
         {"W", -7, "-7", nullptr},
         {"W", " 12 ", "12", nullptr},
         {"W", "-3", "-3", nullptr},
         {"W", "", "0", nullptr},
         {"W", QVariant(), "<null>", nullptr},
+        {"W", 2.9, "2", nullptr},
         {"W", "abc", nullptr, kIntRefused},
         {"W", "NaN", nullptr, kIntRefused},
         {"W", "inf", nullptr, kIntRefused},
         {"W", "2abc", nullptr, kIntRefused},
         {"W", "2.5", nullptr, kIntRefused},
-        // flags
+        {"W", "1e3", nullptr, kIntRefused},
+        {"W", "\t12", nullptr, kIntRefused},
+        {"W", "12\r\n", nullptr, kIntRefused},
+        // each whole type's bounds, as text and as a number
+        {"W", "-2147483648", "-2147483648", nullptr},
+        {"W", "2147483647", "2147483647", nullptr},
+        {"W", "-2147483649", nullptr, kIntOverflow},
+        {"W", "2147483648", nullptr, kIntOverflow},
+        {"W", "99999999999999999999999", nullptr, kIntOverflow},
+        {"W", qint64(2147483648), nullptr, kIntNumberOverflow},
+        {"W", 3e9, nullptr, kIntNumberOverflow},
+        {"TI", "0", "0", nullptr},
+        {"TI", "255", "255", nullptr},
+        {"TI", "-1", nullptr, kTinyIntOverflow},
+        {"TI", "256", nullptr, kTinyIntOverflow},
+        {"TI", 256, nullptr, kTinyIntNumberOverflow},
+        {"TI", "1e3", nullptr, kTinyIntRefused},
+        {"SI", "-32768", "-32768", nullptr},
+        {"SI", "32767", "32767", nullptr},
+        {"SI", "-32769", nullptr, kSmallIntOverflow},
+        {"SI", "32768", nullptr, kSmallIntOverflow},
+        {"SI", "1e3", nullptr, kSmallIntRefused},
+        {"BI", "-9223372036854775808", "-9223372036854775808", nullptr},
+        {"BI", "9223372036854775807", "9223372036854775807", nullptr},
+        {"BI", "-9223372036854775809", nullptr, kBigIntRefused},
+        {"BI", "9223372036854775808", nullptr, kBigIntRefused},
+        {"BI", "1e3", nullptr, kBigIntRefused},
+        // flags: any number but 0 is 1
         {"B", 1, "1", nullptr},
         {"B", "0", "0", nullptr},
         {"B", "", "0", nullptr},
         {"B", "True", "1", nullptr},
         {"B", QVariant(), "<null>", nullptr},
+        {"B", "2", "1", nullptr},
+        {"B", " -1 ", "1", nullptr},
+        {"B", 5, "1", nullptr},
+        {"B", 0.5, "1", nullptr},
         {"B", "abc", nullptr, kBitRefused},
         {"B", "2abc", nullptr, kBitRefused},
-        // money: an empty text is 0
+        {"B", "1e3", nullptr, kBitRefused},
+        // money: an empty text is 0, thousands separators and a currency sign are read, four places kept
         {"M", 12.5, "12.5", nullptr},
         {"M", "-3.25", "-3.25", nullptr},
         {"M", " 1250.50 ", "1250.5", nullptr},
+        {"M", "1,250.50", "1250.5", nullptr},
+        {"M", "$12", "12", nullptr},
         {"M", "", "0", nullptr},
         {"M", QVariant(), "<null>", nullptr},
-        {"M", "abc", nullptr, kNumericRefused},
-        {"M", "NaN", nullptr, kNumericRefused},
-        {"M", "inf", nullptr, kNumericRefused},
-        {"M", "2abc", nullptr, kNumericRefused},
-        {"M", "1,250.50", nullptr, kNumericRefused},
-        // decimals and floats: an empty text is refused
+        {"M", "1.23456", "1.2346", nullptr},
+        {"M", 1.23456, "1.2346", nullptr},
+        {"M", "-922337203685477.5808", "-922337203685478", nullptr},
+        {"M", "922337203685477.5808", nullptr, kMoneyOverflow},
+        {"M", 1e15, nullptr, kMoneyOverflow},
+        {"M", "abc", nullptr, kMoneyRefused},
+        {"M", "NaN", nullptr, kMoneyRefused},
+        {"M", "inf", nullptr, kMoneyRefused},
+        {"M", "2abc", nullptr, kMoneyRefused},
+        {"M", "1e3", nullptr, kMoneyRefused},
+        {"M", "\t5", nullptr, kMoneyRefused},
+        {"SM", "$1,000.5", "1000.5", nullptr},
+        {"SM", "214748.3647", "214748.3647", nullptr},
+        {"SM", "-214748.3648", "-214748.3648", nullptr},
+        {"SM", "214748.3648", nullptr, kSmallMoneyOverflow},
+        {"SM", "-214748.3649", nullptr, kSmallMoneyOverflow},
+        {"SM", "1e3", nullptr, kSmallMoneyRefused},
+        // decimals: an empty text is refused; a value is rounded half away from zero to the column's places,
+        // and refused past its digits
         {"D", "2.5", "2.5", nullptr},
         {"D", -3, "-3", nullptr},
         {"D", QVariant(), "<null>", nullptr},
+        {"D", "1.23456", "1.2346", nullptr},
+        {"D", "99999999.99994", "99999999.9999", nullptr},
+        {"D", "99999999.99995", nullptr, kNumericOverflow},
+        {"D", "100000000", nullptr, kNumericOverflow},
+        {"D", 123456789.0, nullptr, kFloatToNumericOverflow},
         {"D", "", nullptr, kNumericRefused},
         {"D", "abc", nullptr, kNumericRefused},
         {"D", "NaN", nullptr, kNumericRefused},
         {"D", "inf", nullptr, kNumericRefused},
         {"D", "2abc", nullptr, kNumericRefused},
+        {"D", "1e3", nullptr, kNumericRefused},
+        {"D", "1,250.50", nullptr, kNumericRefused},
+        {"D", "$12", nullptr, kNumericRefused},
+        {"D", "2.5\n", nullptr, kNumericRefused},
+        {"N", "2.675", "2.68", nullptr},
+        {"N", 2.675, "2.68", nullptr},
+        {"N", "-0.005", "-0.01", nullptr},
+        {"N", "999.99", "999.99", nullptr},
+        {"N", "999.995", nullptr, kNumericOverflow},
+        {"N", 1000, nullptr, kIntToNumericOverflow},
+        {"N", "1e2", nullptr, kNumericRefused},
+        // floats: an empty text is 0, an exponent is read, past the type's range is refused
         {"F", "0.75", "0.75", nullptr},
-        {"F", "", nullptr, kFloatRefused},
+        {"F", "", "0", nullptr},
+        {"F", "1e3", "1000", nullptr},
+        {"F", " -2.5E-3 ", "-0.0025", nullptr},
         {"F", "abc", nullptr, kFloatRefused},
+        {"F", "1e999", nullptr, kFloatRefused},
+        {"F", "1,5", nullptr, kFloatRefused},
+        {"F", "\n1", nullptr, kFloatRefused},
+        {"R", "", "0", nullptr},
+        {"R", "1e3", "1000", nullptr},
+        {"R", "1e39", nullptr, kRealRefused},
+        // no NaN or infinity is bound, whatever the column
+        {"F", kNaN, nullptr, kNotAFloat},
+        {"F", kInfinity, nullptr, kNotAFloat},
+        {"D", -kInfinity, nullptr, kNotAFloat},
+        {"M", kNaN, nullptr, kNotAFloat},
+        {"W", kNaN, nullptr, kNotAFloat},
+        {"T", kNaN, nullptr, kNotAFloat},
         // dates in the forms the program stores them; an empty text stays, as the saves send it for none
         {"T", QDateTime(QDate(2026, 12, 14), QTime(9, 30)), "2026-12-14 09:30:00", nullptr},
         {"T", "2026-12-14 09:30:00", "2026-12-14 09:30:00", nullptr},
         {"T", "12/14/2026", "12/14/2026", nullptr},
         {"T", "12/14/2026 09:30:00 AM", "12/14/2026 09:30:00 AM", nullptr},
         {"T", "09:30:00 PM ", "09:30:00 PM ", nullptr},
+        {"T", "20261214", "2026-12-14 00:00:00", nullptr},
         {"T", "", "", nullptr},
         {"T", QVariant(), "<null>", nullptr},
         {"T", "13/45/2026", nullptr, kDateRefused},
         {"T", "garbage", nullptr, kDateRefused},
         {"T", "2026-02-30", nullptr, kDateRefused},
+        {"T", "20260230", nullptr, kDateRefused},
         {"T", "25:10:00", nullptr, kDateRefused},
         {"T", "01/01/1700", nullptr, kDatetimeRange},
         {"S", "2026-12-14 09:30:00", "2026-12-14 09:30:00", nullptr},
         {"S", "12/14/2026", "12/14/2026", nullptr},
+        {"S", "20261214", "2026-12-14 00:00:00", nullptr},
+        {"S", "2079-06-06", "2079-06-06", nullptr},
         {"S", "13/45/2026", nullptr, kDateRefused},
         {"S", "garbage", nullptr, kDateRefused},
         {"S", "2026-02-30", nullptr, kDateRefused},
         {"S", "06/07/2079", nullptr, kSmallDatetimeRange},
+        {"S", "2079-06-07", nullptr, kSmallDatetimeRange},
     };
     const char* const forms[] = {"INSERT INTO STATION..tbStoreProbe (Id, %1, Note) VALUES (?, ?, 'ROW')",
                                  "INSERT INTO STATION..tbStoreProbe (Id, %1, Note) SELECT ?, ?, 'ROW'",
@@ -119,7 +230,9 @@ TEST_F(StoredValuesTest, EachColumnTakesWhatTheServerConvertsAndRefusesTheRestWi
                 EXPECT_EQ(c.refusal, nullptr) << "stored";
             } catch (const db::DbError& e) {
                 ASSERT_NE(c.refusal, nullptr) << e.ServerText().toStdString();
-                EXPECT_EQ(e.ServerText(), QString::fromLatin1(c.refusal).arg(c.value.toString()));
+                QString refusal = QString::fromLatin1(c.refusal);
+                refusal.replace(QLatin1String("%1"), c.value.toString()).replace(u'#', QString::number(update ? 1 : 2));
+                EXPECT_EQ(e.ServerText(), refusal);
             }
             db::Recordset rs = Db().Open(QStringLiteral("SELECT %1, Note FROM STATION..tbStoreProbe WHERE Id = ?").arg(column), {id});
             if (c.refusal) {

@@ -17,7 +17,8 @@ TEST_F(OrderFeeValuesTest, AFeeTheServerCannotReadAsAnAmountRollsTheOrderBack)
     };
     const FeeCase cases[] = {
         {"800", "800"}, {"1,250.50", "1250.5"}, {" 75.25 ", "75.25"}, {"", "0"},
-        {"abc", nullptr}, {"NaN", nullptr}, {"inf", nullptr}, {"2abc", nullptr}, {"1.2.3", nullptr},
+        {"$1,250.50", "1250.5"}, {"1.23456", "1.2346"},
+        {"abc", nullptr}, {"NaN", nullptr}, {"inf", nullptr}, {"2abc", nullptr}, {"1.2.3", nullptr}, {"1e999", nullptr}, {"1e3", nullptr},
     };
     for (const char* mode : {"S", "F"}) {
         for (const FeeCase& c : cases) {
@@ -35,7 +36,7 @@ TEST_F(OrderFeeValuesTest, AFeeTheServerCannotReadAsAnAmountRollsTheOrderBack)
                 ASSERT_NE(c.stored, nullptr) << "saved";
             } catch (const db::DbError& e) {
                 ASSERT_EQ(c.stored, nullptr) << e.ServerText().toStdString();
-                EXPECT_EQ(e.ServerText(), QStringLiteral("Error converting data type varchar to numeric."));
+                EXPECT_EQ(e.ServerText(), QStringLiteral("Cannot convert a char value to money. The char value has incorrect syntax."));
                 EXPECT_EQ(Everything(), before) << "nothing of the order was written";
                 EXPECT_EQ(Db().TransactionLevel(), 0);
                 continue;

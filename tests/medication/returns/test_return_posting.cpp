@@ -110,9 +110,9 @@ TEST_F(ReturnsTest, TheStockCardGetsItsTwentyEightPositionsAndTheRequestTwelveOr
     };
     for (const Case c : {Case{12, 12}, Case{13, 13}, Case{0, 12}}) {
         in.communicationParams = c.params;
-        const QVariantList comm = CommunicationValues(in, Line(1, "C0001T", "10001", " ", "", "abc"), QStringLiteral("CM000007"));
+        const QVariantList comm = CommunicationValues(in, Line(1, "C0001T", "10001", " ", "", " "), QStringLiteral("CM000007"));
         ASSERT_EQ(comm.size(), c.values) << c.params;
-        EXPECT_EQ(comm.mid(4, 3), (QVariantList{0.0, 0.0, 0.0})) << "empty or unreadable cells go as 0";
+        EXPECT_EQ(comm.mid(4, 3), (QVariantList{0.0, 0.0, 0.0})) << "empty cells go as 0 (an amount that is no number is refused, below)";
         EXPECT_EQ(comm[9].toString(), "");
         if (c.values == 13) {
             EXPECT_EQ(comm[12].toString(), "NOT USED");
@@ -199,6 +199,37 @@ TEST_F(ReturnsTest, ALineAskingBackNothingOrMoreThanItsSlipHoldsOrAlreadyRequest
         EXPECT_EQ(Written(), before) << "the first line was rolled back with the refused one";
         EXPECT_EQ(CounterNow(), counter);
     }
+}
+
+// The amount reaches the procedures as a number: a text the server reads as none fails its line with the
+// server's message, in either mode, and nothing of the return is written (not its leading digits, not 0).
+TEST_F(ReturnsTest, AnAmountThatIsNoNumberFailsItsLineWithTheServersMessageAndWritesNothing)
+{
+    const char* const amounts[] = {"1e308", "1e999", "NaN", "inf", "abc", "1,250.50"};
+    for (const bool request : {false, true}) {
+        for (const char* amount : amounts) {
+            SCOPED_TRACE(std::string(request ? "request " : "direct ") + amount);
+            const QString before = Written();
+            const double counter = CounterNow();
+            ReturnPostingInput in = Input(false, request);
+            in.lines = {Line(1, "C0001T", "10002", "2", "1", "14.00"), Line(2, "C0001T", "10001", "10", "2", amount)};
+            try {
+                PostReturn(Db(), Drug(), in);
+                ADD_FAILURE() << "posted";
+            } catch (const ReturnLineFailed& failed) {
+                EXPECT_EQ(failed.row, 2);
+                EXPECT_EQ(failed.code, "10001");
+                EXPECT_EQ(failed.reason, "Error converting data type varchar to numeric.");
+            }
+            EXPECT_EQ(Written(), before);
+            EXPECT_EQ(CounterNow(), counter);
+        }
+    }
+    // A number the server reads goes as that number.
+    ReturnPostingInput in = Input(false, false);
+    in.lines = {Line(1, "C0001T", "10001", "10", "2", " 12.00 ")};
+    PostReturn(Db(), Drug(), in);
+    EXPECT_EQ(Db().Open("SELECT Amount FROM STATION..tbBillAdjustInfo WHERE IDNum = ?", {idNum}).Number(0), 12);
 }
 
 TEST_F(ReturnsTest, AFailureAtAnyStepLeavesNoRowAndUsesNoNumber)

@@ -367,4 +367,21 @@ TEST_F(ReturnWindowTest, TheQuestionsBeforePostingAndAFailureWriteNothingAndKeep
     EXPECT_TRUE(w.cmdPrintSave->isEnabled());
 }
 
+// The grid works its amounts out, but it holds text: an amount the server reads as no number is the standard
+// error box of its row, with the server's message, and nothing is written.
+TEST_F(ReturnWindowTest, AnAmountThatIsNoNumberIsItsRowsErrorBoxAndWritesNothing)
+{
+    frmReturn& w = OpenReturns();
+    PickAndReturn(w, "C0001T", "10002", "1");
+    w.Entry->Grid().SetTextMatrix(1, Amount, QStringLiteral("1e308"));
+    SignWithReason("X");
+    const QString before = Written();
+    Ui().Answer(ui::Button::Ok);
+    w.cmdPrintSave_Click();
+    EXPECT_EQ(BoxTexts().last(), "Row  1 (10002): Error converting data type varchar to numeric.\n\nPlease notify your IT department.")
+        << BoxTexts().join(" | ").toStdString();
+    EXPECT_EQ(Written(), before);
+    EXPECT_TRUE(w.cmdPrintSave->isEnabled());
+}
+
 }  // namespace

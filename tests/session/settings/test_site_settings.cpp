@@ -105,11 +105,12 @@ TEST_F(SiteSettingsTest, NullOrUnconvertibleColumnResetsOrKeepsAsEachSettingSays
     session::SiteSettings().NotAdministeredCheckOn = true;
 
     // A Null, text in a bit column, or a number that does not fit 16 bits. The server refuses text in a bit
-    // or float column: the columns that hold it here are text, as a site's older table may have them.
+    // or float column, and 70000 in a SMALLINT one: the columns that hold them here are text and INT, as a
+    // site's older table may have them.
     Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbHospitalInfo"));
     Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbHospitalInfo (Company VARCHAR(100), Bygeneric VARCHAR(5), "
                                 "CashStatRate VARCHAR(10), MTSServerName VARCHAR(50), IsShowAmount VARCHAR(5), "
-                                "PSIOxygenComputationType SMALLINT)"));
+                                "PSIOxygenComputationType INT)"));
     SetHospital({{"Company", QVariant()},
                  {"Bygeneric", "Y"},
                  {"CashStatRate", "n/a"},
