@@ -11,7 +11,6 @@
 // SQLite handle of its own, every column read (the stored procedures' statements and the doctor-name
 // function written out as plain statements). Build it in Release.
 #include <QApplication>
-#include <QFile>
 #include <vector>
 
 #include "bench/BenchFigures.h"
@@ -222,8 +221,7 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("discharge-open-100000.sqlite"));
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
+    bench::RemoveHospitalFile(path);
     Out() << "Filling the hospital...\n" << Qt::flush;
     fill::FillHospital(path, kVisits);
     auto conn = server::Open(path);

@@ -1,7 +1,9 @@
 // bench_registration_save [FOLDER [program|window|floor]]: a registration save against the same inserts written directly in SQLite.
 //
-// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is, with the registrations of earlier runs): 100,000 visits. Then, over fifteen
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default): 100,000
+// visits. A file filled before is kept as filled, and each run works on a copy of it, since the thousands of
+// registrations a run adds (the transaction's under the same names run after run) would grow the next
+// run's hospital. Then, over fifteen
 // rounds of twenty saves each, it times the save's transaction as the registration window runs it (a new
 // person through the patient component, the admission and ER numbers, the visit's three rows, the
 // person's other data, one dependent, the ER fee with its charge slip), and the floor: the same columns of
@@ -20,7 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTextStream>
 #include <algorithm>
 #include <vector>
@@ -181,17 +182,10 @@ double MillisecondsPerSave(Save&& save, int& next)
 // The window's saves one by one, each typed in first (the typing is not timed).
 double MillisecondsPerWindowSave(bench::RegistrationWindowSave& window, int& next)
 {
-    qint64 nanoseconds = 0;
-    for (int i = 0; i < kSaves; ++i) {
-        window.Type(next++);
-        QElapsedTimer timer;
-        timer.start();
-        const bool saved = window.Save();
-        nanoseconds += timer.nsecsElapsed();
-        if (!saved)
+    return bench::MeanMillisecondsAfter(kSaves, [&] { window.Type(next++); }, [&] {
+        if (!window.Save())
             qFatal("the registration window did not save");
-    }
-    return double(nanoseconds) / 1e6 / kSaves;
+    });
 }
 
 }  // namespace
@@ -200,11 +194,10 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("registration_100k.sqlite"));
-    if (!QFile::exists(path)) {
-        Out() << "Filling " << path << " with 100,000 visits...\n";
-        Out().flush();
-        fill::FillHospital(path, 100000);
-    }
+    bench::CopyOfFilledFile(path, [](const QString& file) {
+        Out() << "Filling " << file << " with 100,000 visits...\n" << Qt::flush;
+        fill::FillHospital(file, 100000);
+    });
 
     auto conn = server::Open(path);
     RawSave raw(path);
