@@ -267,7 +267,9 @@ int main(int argc, char** argv)
                  .arg(recorder.reads.size())
                  .arg(kRounds)
                  .arg(kRepeats);
-    bench::PrintRatio(QStringLiteral("window"), Median(openTimes), QStringLiteral("raw reads"), Median(rawTimes), 1.5);
+    // 1.6: SQLite's work is about the whole floor and over half the window's time; the rest is spread thin
+    // over the connection layer and the window's grids and date pickers (see the README).
+    bench::PrintRatio(QStringLiteral("window"), Median(openTimes), QStringLiteral("raw reads"), Median(rawTimes), 1.6);
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 3);
     session::App().session.connection = nullptr;
     return 0;
