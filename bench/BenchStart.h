@@ -62,12 +62,16 @@ inline void CopyOfFilledFile(const QString& path, const std::function<void(const
 {
     const QString filled = path + QStringLiteral(".filled");
     if (!QFile::exists(filled)) {
-        RemoveHospitalFile(filled);
-        fill(filled);
+        // Filled under another name first, so that a filling stopped halfway is never taken for a whole one.
+        const QString part = filled + QStringLiteral(".part");
+        RemoveHospitalFile(part);
+        fill(part);
         // Every connection of the filling is closed, so its log is in the file; a copy of the file alone
         // would lose one left behind.
-        if (QFile(filled + QStringLiteral("-wal")).size() > 0)
-            qFatal("%s still has a write-ahead log after filling", qPrintable(filled));
+        if (QFile(part + QStringLiteral("-wal")).size() > 0)
+            qFatal("%s still has a write-ahead log after filling", qPrintable(part));
+        if (!QFile::rename(part, filled))
+            qFatal("could not rename %s to %s", qPrintable(part), qPrintable(filled));
     }
     RemoveHospitalFile(path);
     if (!QFile::copy(filled, path))
