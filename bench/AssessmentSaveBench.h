@@ -5,13 +5,13 @@
 // for the walk-ins (bench_walkin_assessment) the save under 'CASH' and the list of the 1,000 walk-in
 // lines of the last 24 hours among 1,000,000, older walk-ins among them.
 #include <QApplication>
-#include <QFile>
 #include <vector>
 
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
+#include "bench/BenchStart.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
@@ -212,20 +212,19 @@ inline int Run(int argc, char** argv, Kind kind)
     const bench::BenchFolder folder(argc, argv);
     const QString path =
         folder.File(kind == Kind::WalkIn ? QStringLiteral("walkins_100k.sqlite") : QStringLiteral("assessments_100k.sqlite"));
-    if (!QFile::exists(path)) {
-        Out() << "Filling " << path << " with 100,000 visits...\n";
-        Out().flush();
-        fill::FillHospital(path, kVisits);
-    }
+    const auto listedOf = [kind](db::Connection& conn) { return kind == Kind::WalkIn ? kWalkInAccount : VisitAt(conn, kVisits / 2).idNum; };
+    // The lines a run saves pile onto its visit (the walk-ins onto the list): each run works on a copy of the
+    // file as filled.
+    bench::CopyOfFilledFile(path, [&](const QString& file) {
+        Out() << "Filling " << file << " with 100,000 visits and 1,000,000 assessment lines...\n" << Qt::flush;
+        fill::FillHospital(file, kVisits);
+        const QString listed = listedOf(*server::Open(file));
+        FillLines(file, listed, kind);
+    });
     auto conn = server::Open(path);
     const Visit visit = VisitAt(*conn, kVisits / 3);
-    const QString listed = kind == Kind::WalkIn ? kWalkInAccount : VisitAt(*conn, kVisits / 2).idNum;
+    const QString listed = listedOf(*conn);
     const int listedCount = ListedLines(kind);
-    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ?"), {listed}).Int(0) < listedCount) {
-        Out() << "Adding 1,000,000 assessment lines...\n";
-        Out().flush();
-        FillLines(path, listed, kind);
-    }
 
     // The list first: the walk-ins the saves add would join it.
     {

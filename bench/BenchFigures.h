@@ -32,6 +32,21 @@ inline double MeanMilliseconds(int repeats, const std::function<void()>& run)
     return double(timer.nsecsElapsed()) / 1e6 / repeats;
 }
 
+// The same, each run after an untimed `prepare`: what comes before the timed step and is not part of it
+// (the clerk's typing, the order sent again before its revocation).
+inline double MeanMillisecondsAfter(int repeats, const std::function<void()>& prepare, const std::function<void()>& run)
+{
+    qint64 nanoseconds = 0;
+    for (int i = 0; i < repeats; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        nanoseconds += timer.nsecsElapsed();
+    }
+    return double(nanoseconds) / 1e6 / repeats;
+}
+
 // A figure printed for what it shows, with no ceiling to meet.
 constexpr double kNoCeiling = 0;
 

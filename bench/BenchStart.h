@@ -48,24 +48,57 @@ private:
     BenchFolder folder_;
 };
 
+inline void RemoveHospitalFile(const QString& path)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// For a benchmark whose own writes pile onto the rows it times (a visit's requests, lines or log rows),
+// so that every run starts from the same state: the file as `fill` made it is kept beside the worked one
+// (PATH.filled, made only when missing), and the worked file is a fresh copy of it. A folder the user
+// named is filled once and still gives each run the same start.
+inline void CopyOfFilledFile(const QString& path, const std::function<void(const QString& file)>& fill)
+{
+    const QString filled = path + QStringLiteral(".filled");
+    if (!QFile::exists(filled)) {
+        // Filled under another name first, so that a filling stopped halfway is never taken for a whole one.
+        const QString part = filled + QStringLiteral(".part");
+        RemoveHospitalFile(part);
+        fill(part);
+        // Every connection of the filling is closed, so its log is in the file; a copy of the file alone
+        // would lose one left behind.
+        if (QFile(part + QStringLiteral("-wal")).size() > 0)
+            qFatal("%s still has a write-ahead log after filling", qPrintable(part));
+        if (!QFile::rename(part, filled))
+            qFatal("could not rename %s to %s", qPrintable(part), qPrintable(filled));
+    }
+    RemoveHospitalFile(path);
+    if (!QFile::copy(filled, path))
+        qFatal("could not copy %s to %s", qPrintable(filled), qPrintable(path));
+}
+
 // The hospital file a benchmark works on, open and made the session's connection while it lives.
 // `fill` makes the file: only when it is missing (a file left in a folder the user named is used as it
-// is), or always, from nothing, where the benchmark's own writes would not survive a second run.
+// is); always, from nothing, where the benchmark's own writes would not survive a second run; or once,
+// with each run working on a copy of it, where they would pile onto what the next run times.
 class Hospital {
 public:
-    enum class Reuse { Kept, Afresh };
+    enum class Reuse { Kept, Afresh, CopyOfFilled };
 
     Hospital(const QString& path, const QString& filling, const std::function<void(const QString&)>& fill,
              Reuse reuse = Reuse::Kept)
     {
-        if (reuse == Reuse::Afresh) {
-            for (const char* suffix : {"", "-wal", "-shm"})
-                QFile::remove(path + QLatin1String(suffix));
-        }
-        if (!QFile::exists(path)) {
-            Out() << "Filling " << path << " with " << filling << "...\n" << Qt::flush;
-            fill(path);
-        }
+        const auto fillAnnounced = [&](const QString& file) {
+            Out() << "Filling " << file << " with " << filling << "...\n" << Qt::flush;
+            fill(file);
+        };
+        if (reuse == Reuse::Afresh)
+            RemoveHospitalFile(path);
+        if (reuse == Reuse::CopyOfFilled)
+            CopyOfFilledFile(path, fillAnnounced);
+        else if (!QFile::exists(path))
+            fillAnnounced(path);
         conn_ = server::Open(path);
         session::App().session.connection = conn_.get();
     }

@@ -136,7 +136,7 @@ inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost&
     }.Run(conn);
 }
 
-// What the slip-posting benchmarks share: a hospital of 100,000 visits (filled when the file is missing), a
+// What the slip-posting benchmarks share: a hospital of 100,000 visits (filled once; each run on a copy), a
 // slip of 40 lines, half supplies, for the visit a third of the way in, shaped for its window by `shape`
 // (with the floor's part), then posted against its floor by PrintSlipPosting; `more` prints what else a
 // benchmark measures of the same slip.
@@ -153,7 +153,8 @@ struct SlipBench {
         constexpr int kLines = 40;
         const Start start(argc, argv);
         const QString path = start.File(file);
-        const Hospital hospital = FilledHospital(path, kVisits);
+        // The slips a run posts pile onto its visit: each run works on a copy of the file as filled.
+        const Hospital hospital = FilledHospital(path, kVisits, Hospital::Reuse::CopyOfFilled);
         db::Connection& conn = hospital.Conn();
         const Visit visit = VisitAt(conn, kVisits / 3);
         OfferedDrugs drugs(conn);

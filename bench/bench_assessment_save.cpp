@@ -2,7 +2,8 @@
 // the list of a visit's 500 assessment lines among 1,000,000, each against its floor.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is). The save, over five rounds of ten: the assessment through its
+// filled before is kept as filled and each run works on a copy of it, since the lines a run saves pile onto
+// its visit). The save, over five rounds of ten: the assessment through its
 // transaction as the cash window runs it (the visit's condition read again, the number drawn, this
 // workstation's slip lines emptied, 40 lines through the entry procedure, four of them oxygen with their
 // tank readings); and the floor: the counter moved and read, the slip lines emptied, the same 40 lines and

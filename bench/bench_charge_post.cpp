@@ -2,7 +2,8 @@
 // 100,000 visits, against the same rows written by prepared statements.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is, with the slips of earlier runs). Then, over five rounds of ten slips:
+// filled before is kept as filled and each run works on a copy of it, since the slips of a run pile onto
+// its visit). Then, over fifteen rounds of ten slips:
 // the slip posted through its transaction as Post Charges runs it (the number drawn past the numbers in
 // use, 20 stock-card movements through the drug component with their print-buffer lines, 20 charge lines
 // through the charging procedure, which adds their buffer lines); and the floor: the counter moved and read,

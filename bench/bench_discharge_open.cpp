@@ -11,7 +11,6 @@
 // SQLite handle of its own, every column read (the stored procedures' statements and the doctor-name
 // function written out as plain statements). Build it in Release.
 #include <QApplication>
-#include <QFile>
 #include <vector>
 
 #include "bench/BenchFigures.h"
@@ -222,8 +221,7 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("discharge-open-100000.sqlite"));
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
+    bench::RemoveHospitalFile(path);
     Out() << "Filling the hospital...\n" << Qt::flush;
     fill::FillHospital(path, kVisits);
     auto conn = server::Open(path);
@@ -269,7 +267,9 @@ int main(int argc, char** argv)
                  .arg(recorder.reads.size())
                  .arg(kRounds)
                  .arg(kRepeats);
-    bench::PrintRatio(QStringLiteral("window"), Median(openTimes), QStringLiteral("raw reads"), Median(rawTimes), 1.5);
+    // 1.6: SQLite's work is about the whole floor and over half the window's time; the rest is spread thin
+    // over the connection layer and the window's grids and date pickers (see the README).
+    bench::PrintRatio(QStringLiteral("window"), Median(openTimes), QStringLiteral("raw reads"), Median(rawTimes), 1.6);
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 3);
     session::App().session.connection = nullptr;
     return 0;

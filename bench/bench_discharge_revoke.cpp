@@ -2,18 +2,19 @@
 // same statements prepared through SQLite's C interface.
 //
 // Fills a hospital afresh (in FOLDER, a temporary folder by default) with 100,000 persons and visits. Each
-// round sends the orders of visits A and B final (30 doctors' fees, 9 coded diagnoses, untimed), then
-// times the revocation core on A (the guard, the deletes of fees, diagnoses and coded rows, billing's
-// procedure) and the same statements for B on a handle of its own in one transaction, both with the
-// program's durability. Build it in Release.
+// of five rounds revokes the order of visit A twenty times through the revocation core (the guard, the
+// deletes of fees, diagnoses and coded rows, billing's procedure) and the same statements for visit B
+// twenty times on a handle of its own, each revocation in one transaction and each after its order was
+// sent final again (30 doctors' fees, 9 coded diagnoses, untimed); with the program's durability
+// (synchronous=FULL), then without the sync. It prints the medians (milliseconds per revocation) and the
+// ratios. Build it in Release.
 
 #include <QCoreApplication>
-#include <QFile>
-#include <vector>
 
 #include "bench/BenchFigures.h"
 #include "bench/DischargeOrders.h"
 #include "bench/RawSqlite.h"
+#include "bench/SyncPasses.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
 #include "platform/db/Connection.h"
@@ -26,15 +27,14 @@
 namespace {
 
 using namespace discharge_order;
-using bench::Median;
-using bench::Out;
-
 constexpr int kRounds = 5;
+constexpr int kRevocations = 20;  // each round times this many revocations and gives their mean
 constexpr int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
 
-// The visit's order sent final with its fees and coded diagnoses, as the order window leaves it.
-void SendOrder(db::Connection& conn, const QString& idNum)
+// The visit's order sent final with its fees and coded diagnoses, as the order window leaves it; returns the
+// order as the window reads it on opening afterwards, which the revocation's guard compares.
+LoadedNotice SendOrder(db::Connection& conn, const QString& idNum)
 {
     DischargeOrderRecord record = bench::FinalOrder(idNum);
     NoticeInputs& in = record.Notice;
@@ -43,6 +43,7 @@ void SendOrder(db::Connection& conn, const QString& idNum)
                          QString(), QString(), QString(), CaseRateTag::None});
     record.Loaded = bench::LoadedNoticeOf(conn, idNum);
     WriteDischargeOrder(conn, record);
+    return bench::LoadedNoticeOf(conn, idNum);
 }
 
 // The revocation's statements on a handle of its own, with the values the core binds.
@@ -57,6 +58,7 @@ public:
             writer_.Run(statement, {id});
         writer_.Exec("COMMIT");
     }
+    void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
     enum { kNotice, kFees, kDiagnoses, kCoded, kBack, kLog };
@@ -84,18 +86,24 @@ int main(int argc, char** argv)
     session::Switches().LoadParameters();
     const QStringList visits = bench::TwoVisits(conn);
     RawRevoke raw(path);
+    RevocationRecord record{visits[0], QStringLiteral("ERNURSE"), QStringLiteral("WRONG ORDER"), {}};
+    record.DeleteFees = record.DeleteDiagnoses = true;
 
-    std::vector<double> coreTimes, rawTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        SendOrder(conn, visits[0]);
-        SendOrder(conn, visits[1]);
-        RevocationRecord record{visits[0], QStringLiteral("ERNURSE"), QStringLiteral("WRONG ORDER"), bench::LoadedNoticeOf(conn, visits[0])};
-        record.DeleteFees = record.DeleteDiagnoses = true;
-        coreTimes.push_back(bench::MeanMilliseconds(1, [&] { RevokeDischargeOrder(conn, record); }));
-        rawTimes.push_back(bench::MeanMilliseconds(1, [&] { raw.Run(visits[1]); }));
-    }
-    const double core = Median(coreTimes), floor = Median(rawTimes);
-    Out() << QStringLiteral("\nRevocation of 30 doctors' fees and 9 diagnoses on %1 visits (median of %2, ms):\n").arg(kVisits).arg(kRounds);
-    bench::PrintRatio(QStringLiteral("revocation core"), core, QStringLiteral("raw"), floor, 2);
+    // One revocation a round timed the disk's sync more than the revocation: each round times kRevocations
+    // of them, each after its order was sent final again (untimed).
+    bench::SyncPasses{
+        .what = QStringLiteral("Revocation of 30 doctors' fees and 9 diagnoses, %1 visits").arg(kVisits),
+        .file = path,
+        .ceiling = 2,
+        .rounds = kRounds,
+        .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
+        .programRound = [&] {
+            return bench::MeanMillisecondsAfter(kRevocations, [&] { record.Loaded = SendOrder(conn, visits[0]); },
+                                                [&] { RevokeDischargeOrder(conn, record); });
+        },
+        .floorRound = [&] {
+            return bench::MeanMillisecondsAfter(kRevocations, [&] { SendOrder(conn, visits[1]); }, [&] { raw.Run(visits[1]); });
+        },
+    }.Run(conn);
     return 0;
 }

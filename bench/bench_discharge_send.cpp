@@ -10,7 +10,6 @@
 // medians (milliseconds per send) and the ratios. Build it in Release.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <vector>
 
@@ -164,28 +163,18 @@ int main(int argc, char** argv)
     // One send a round timed the disk's sync more than the send: each round times kSends of them (the
     // window's read of the notice before each, which the guard compares, untimed).
     int sent = 0;
+    DischargeOrderRecord record;
     const auto programRound = [&] {
-        qint64 nanoseconds = 0;
-        for (int i = 0; i < kSends; ++i) {
-            DischargeOrderRecord record = Order(visits[0], sent++);
-            record.Loaded = bench::LoadedNoticeOf(conn, visits[0]);
-            QElapsedTimer timer;
-            timer.start();
-            WriteDischargeOrder(conn, record);
-            nanoseconds += timer.nsecsElapsed();
-        }
-        return double(nanoseconds) / 1e6 / kSends;
+        return bench::MeanMillisecondsAfter(
+            kSends,
+            [&] {
+                record = Order(visits[0], sent++);
+                record.Loaded = bench::LoadedNoticeOf(conn, visits[0]);
+            },
+            [&] { WriteDischargeOrder(conn, record); });
     };
     const auto floorRound = [&] {
-        qint64 nanoseconds = 0;
-        for (int i = 0; i < kSends; ++i) {
-            const DischargeOrderRecord record = Order(visits[1], sent++);
-            QElapsedTimer timer;
-            timer.start();
-            raw.Run(record);
-            nanoseconds += timer.nsecsElapsed();
-        }
-        return double(nanoseconds) / 1e6 / kSends;
+        return bench::MeanMillisecondsAfter(kSends, [&] { record = Order(visits[1], sent++); }, [&] { raw.Run(record); });
     };
     bench::SyncPasses{
         .what = QStringLiteral("Send Final of 30 doctors, 9 diagnoses, 20 checklist items, %1 visits").arg(kVisits),

@@ -2,10 +2,12 @@
 // against the same writes by prepared statements through SQLite's C interface.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is). Each save writes one visit's disposition, its side fields, a death record,
-// the profile event and a request to admit, after reading the stored disposition and the preconditions again,
-// as the window's save does; the floor runs the same reads and writes, each statement prepared once. Both
-// sides run with synchronous=FULL, then OFF. It prints the medians and the ratios. Build it in Release.
+// already there is kept as filled, and each run works on a copy of it, since the requests to admit that a
+// run writes pile onto its visit). Each save writes one visit's disposition as for admission, its side
+// fields, the profile event and a request to admit, after reading the stored disposition again, as the
+// window's save does (a visit being admitted skips the check for a pending request to admit); the floor runs
+// the same reads and writes, each statement prepared once. Both sides run with synchronous=FULL, then OFF.
+// It prints the medians and the ratios. Build it in Release.
 #include <QApplication>
 
 #include "bench/BenchFigures.h"
@@ -68,7 +70,6 @@ public:
         writer_.Single(kDisposition, {v.idNum, v.hospNum});
         writer_.Exec("BEGIN IMMEDIATE");
         writer_.Single(kDisposition, {v.idNum, v.hospNum});
-        writer_.Single(kPendingAdmission, {v.hospNum, v.idNum});
         writer_.Run(kVisit, {v.category, v.services[0], v.services[1], "", "", "", v.doctors[0], "", "", "", "", adm, v.idNum, v.hospNum});
         writer_.Run(kHistory, {v.diagnoses[0], "", "", "", "", v.findings, v.medications, v.complaints, v.idNum});
         writer_.Run(kERMaster, {v.classification, v.reason, v.referredTo, v.idNum, v.hospNum});
@@ -83,13 +84,11 @@ public:
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
 
 private:
-    enum { kDisposition, kPendingAdmission, kVisit, kHistory, kERMaster, kRemarks, kTransfer, kComplaintIds, kBriefHistory, kProfile, kAdmit };
+    enum { kDisposition, kVisit, kHistory, kERMaster, kRemarks, kTransfer, kComplaintIds, kBriefHistory, kProfile, kAdmit };
     static constexpr const char* kStatements[] = {
         "SELECT (SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum), O.OPDStatus, O.DcrDate, "
         "E.ERClassification FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
         "WHERE O.IDNum = ? AND O.HospNum = ?",
-        "SELECT COUNT(*) FROM PATIENT_DATA..tbER_Admitting_Communication WHERE HospNum = ? AND OPDIDNum = ? "
-        "AND ISNULL(RecordStatus, '') = ''",
         "UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ?, ServiceID1 = ?, ServiceID2 = ?, ServiceID3 = ?, ServiceID4 = ?, "
         "ServiceID5 = ?, DoctorID1 = ?, DoctorID2 = ?, DoctorID3 = ?, DoctorID4 = ?, DoctorID5 = ?, AdmDate = ?, DcrDate = NULL "
         "WHERE IDNum = ? AND HospNum = ?",
@@ -115,7 +114,7 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("er-record-save-100000.sqlite"));
-    const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
+    const bench::Hospital hospital = bench::FilledHospital(path, kVisits, bench::Hospital::Reuse::CopyOfFilled);
     db::Connection& conn = hospital.Conn();
     er_record::ERRecordValues save = SaveOf(conn, kVisits / 2);
     RawSave raw(path);
@@ -128,7 +127,7 @@ int main(int argc, char** argv)
         .programRound = [&] {
             return bench::MeanMilliseconds(kSaves, [&] {
                 // Each save reads what it compares against as the window does on opening; the requests to
-                // admit pile up, as repeated saves of one patient for admission would.
+                // admit pile up within the run, as repeated saves of one patient for admission would.
                 save.loaded = er_record::data::ReadDisposition(conn, save.hospNum, save.idNum);
                 er_record::SaveERRecord(conn, save);
             });

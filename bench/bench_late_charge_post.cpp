@@ -2,7 +2,8 @@
 // hospital of 100,000 visits, against the same rows written by prepared statements.
 //
 // Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is). Then, over five rounds of ten slips: the slip posted through its
+// filled before is kept as filled and each run works on a copy of it, since the slips of a run pile onto
+// its visit). Then, over fifteen rounds of ten slips: the slip posted through its
 // transaction as Receivable Update runs it (the late-charge number drawn past the numbers in use, 20
 // stock-card movements with their print-buffer lines, 20 charge lines, the visit's late charges settled);
 // and the floor: the same rows by prepared statements on a SQLite handle of its own in one transaction,

@@ -1,8 +1,9 @@
 // bench_operation_save [FOLDER]: an operation record saved at BRLO (the procedure call and 30 column
 // updates) on a hospital holding 50,000 operation records, against the same statements prepared by hand.
 //
-// Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
-// is) and fills its operation records to 50,000. Then, over five rounds of ten saves: a new record saved
+// Makes an embedded hospital in FOLDER (a temporary folder by default) and fills its operation records to
+// 50,000; a file filled before is kept as filled, and each run works on a copy of it, since the records a
+// run saves pile onto its visit. Then, over five rounds of ten saves: a new record saved
 // through the save's transaction (the server's clock, the procedure call with its 47 values, the new
 // number read back, the 30 columns of a BRLO record one statement each, the row read again for the next
 // save's guard); and the floor: the same row inserted, read back, updated column by column and read again
@@ -133,10 +134,11 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv, bench::Start::Kind::Console);
     const QString path = start.File(QStringLiteral("bench_operation_save.sqlite"));
+    bench::CopyOfFilledFile(path, [](const QString& file) {
+        Out() << "Filling the operation records of " << file << " to " << kRecords << "...\n" << Qt::flush;
+        FillRecords(*server::Open(file));
+    });
     auto conn = server::Open(path);
-    Out() << "Filling the operation records to " << kRecords << "...\n";
-    Out().flush();
-    FillRecords(*conn);
     const operating_room::OperationRecord record = Record(kRecords / 2);
     RawSave raw(path);
     bench::SyncPasses{

@@ -1,10 +1,10 @@
 // bench_request_save [FOLDER]: sending the chart's order basket, and loading the request lists of tab 1,
 // against the same work done directly in SQLite.
 //
-// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default; a file
-// already there is used as it is, with the requests of earlier runs): 100,000 visits and 1,000,000 requests,
-// 1,000 of them (processed, pending and with results, by thirds) for one visit, the rest spread over the
-// others. Then, over five rounds:
+// Fills an embedded hospital with the hospital filler (in FOLDER, a temporary folder by default): 100,000
+// visits and 1,000,000 requests, 1,000 of them (processed, pending and with results, by thirds) for one
+// visit, the rest spread over the others. A file filled before is kept as filled, and each run works on a
+// copy of it, since the requests a run sends pile onto its visit. Then, over five rounds:
 // - a 40-row basket (laboratory, x-ray, ultrasound, CT and heart-station rows) sent through the save's
 //   transaction as the chart runs it, and the floor: the same rows (each request, its logbook entry, the
 //   laboratory rows' staging rows, after the user's staging rows are cleared) written by prepared
@@ -14,7 +14,6 @@
 //   its three request lists and its assessment list, every column read.
 // It prints the medians and each ratio beside its ceiling. Build it in Release.
 #include <QApplication>
-#include <QFile>
 #include <QTableWidget>
 #include <vector>
 
@@ -191,18 +190,15 @@ int main(int argc, char** argv)
 {
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("requests_100k.sqlite"));
-    const bool filled = QFile::exists(path);
-    if (!filled) {
-        Out() << "Filling " << path << " with 100,000 visits and 1,000,000 requests...\n";
-        Out().flush();
-        fill::FillHospital(path, kVisits);
-    }
+    bench::CopyOfFilledFile(path, [](const QString& file) {
+        Out() << "Filling " << file << " with 100,000 visits and 1,000,000 requests...\n" << Qt::flush;
+        fill::FillHospital(file, kVisits);
+        auto filled = server::Open(file);
+        AddRequests(file, *filled, VisitAt(*filled, kVisits / 2));
+    });
     auto conn = server::Open(path);
     const Visit listed = VisitAt(*conn, kVisits / 2);
     const Visit saved = VisitAt(*conn, kVisits / 3);
-    // A file filled before with visits alone (or stopped while its requests were written) gets them now.
-    if (conn->Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile")).Number(0) < kRequests / 2)
-        AddRequests(path, *conn, listed);
 
     session::ResetProgramState();
     bench::SignInForChart(*conn);
