@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ThisProgram.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
@@ -71,15 +72,6 @@ int Poller(const QString& path, const QString& stop, bool takeTurn, int paceMs)
     return 0;
 }
 
-std::unique_ptr<QProcess> Start(const QStringList& args)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QCoreApplication::applicationFilePath(), args);
-    process->waitForStarted(-1);
-    return process;
-}
-
 struct Waits {
     qint64 longest = 0;
     double median = 0;
@@ -94,14 +86,14 @@ Waits Run(const QString& path, const QString& folder, int saves, Polls polls, in
     std::vector<std::unique_ptr<QProcess>> pollers;
     if (polls != Polls::None)
         for (int i = 0; i < kPollers; ++i)
-            pollers.push_back(Start({QStringLiteral("--poller"), path, stop,
-                                     polls == Polls::TakingTheWriteTurn ? QStringLiteral("1") : QStringLiteral("0"),
-                                     QString::number(paceMs)}));
+            pollers.push_back(bench::StartThisProgram({QStringLiteral("--poller"), path, stop,
+                                                        polls == Polls::TakingTheWriteTurn ? QStringLiteral("1") : QStringLiteral("0"),
+                                                        QString::number(paceMs)}));
     if (!pollers.empty())
         QThread::msleep(500);  // the pollers are polling before the first save
     std::vector<std::unique_ptr<QProcess>> savers;
     for (int i = 0; i < 2; ++i)
-        savers.push_back(Start({QStringLiteral("--saver"), path, QString::number(saves)}));
+        savers.push_back(bench::StartThisProgram({QStringLiteral("--saver"), path, QString::number(saves)}));
     std::vector<qint64> waits;
     Waits result;
     for (auto& saver : savers) {

@@ -1,6 +1,7 @@
 #include "receivables/CashCMAdviceSave.h"
 
 #include <QHash>
+#include <cmath>
 
 #include "platform/db/Connection.h"
 #include "receivables/ReceivablesData.h"
@@ -13,6 +14,32 @@ namespace {
 double Number(const QString& cell)
 {
     return modGlobals::checks::LeadingNumber(cell.trimmed());
+}
+
+// What an advice keeps: the quantity as DECIMAL(12,4), the unit price and the amount as MONEY.
+constexpr double kLeastQuantity = 0.0001;
+constexpr double kLargestQuantity = 99999999.9999;
+constexpr double kLargestMoney = 922337203685477.5807;
+
+bool Within(double value, double least, double largest)
+{
+    return std::isfinite(value) && std::abs(value) >= least && std::abs(value) <= largest;
+}
+
+// An item whose numbers the advice cannot keep is refused in words, before the server would refuse its
+// unit price or quantity in its own.
+void CheckStorable(const CashCMItem& item)
+{
+    const double quantity = Number(item.quantity);
+    const QString name = QStringLiteral("%1 (%2)").arg(item.description.trimmed(), item.itemCode.trimmed());
+    if (!Within(quantity, kLeastQuantity, kLargestQuantity))
+        throw CashCMItemRefused(
+            QStringLiteral("%1 cannot be advised: its quantity, %2, is out of range.").arg(name, item.quantity.trimmed()).toStdString());
+    const double amount = Number(item.amount);
+    if (!Within(amount, 0, kLargestMoney) || !Within(amount / quantity, 0, kLargestMoney))
+        throw CashCMItemRefused(QStringLiteral("%1 cannot be advised: its amount, %2, for a quantity of %3 is out of range.")
+                                    .arg(name, item.amount.trimmed(), item.quantity.trimmed())
+                                    .toStdString());
 }
 
 QString Key(const QString& itemCode, const QString& revenueId)
@@ -39,11 +66,13 @@ void CheckStillUnadvised(db::Connection& conn, const CashCMAdviceInput& in)
 QString SaveCashCMAdvice(db::Connection& conn, const CashCMAdviceInput& in)
 {
     // The unit price is the amount over the quantity: a line without a quantity cannot be advised.
-    for (const CashCMItem& item : in.items)
+    for (const CashCMItem& item : in.items) {
         if (Number(item.quantity) == 0)
             throw CashCMItemRefused(QStringLiteral("%1 (%2) has no quantity.")
                                         .arg(item.description.trimmed(), item.itemCode.trimmed())
                                         .toStdString());
+        CheckStorable(item);
+    }
     db::Transaction transaction(conn);
     CheckStillUnadvised(conn, in);
     const QString adviceNumber = QStringLiteral("ER") + QString::number(data::DrawCMAdviceNumber(conn));

@@ -31,7 +31,8 @@ struct CashCMAdviceInput {
     std::vector<CashCMItem> items;
 };
 
-// An item the save cannot advise: quantity 0 (no unit price), or advised meanwhile at another workstation.
+// An item the save cannot advise: quantity 0 (no unit price), a quantity, unit price or amount out of the
+// advice's range, or advised meanwhile at another workstation.
 class CashCMItemRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

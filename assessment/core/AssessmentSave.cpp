@@ -6,6 +6,7 @@
 #include "assessment/core/AssessmentStatus.h"
 #include "charges/posting/SlipSaveData.h"
 #include "platform/db/Connection.h"
+#include "platform/db/UnstorableText.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/Errors.h"
 #include "session/shared/database/StationLog.h"
@@ -32,9 +33,23 @@ void RequireLineNumber(const AssessmentLine& line, const char* what, const QStri
         throw AssessmentLineError(line, QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), cell.trimmed()));
 }
 
+// A damaged character in what the user typed is refused naming that box, before the server would refuse
+// it naming only the procedure's argument.
+void RequireStorableText(const QString& field, const QString& text)
+{
+    if (db::IsUnstorableText(text))
+        throw AssessmentRefused(QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in %1 cannot be "
+                                               "saved. Nothing was saved; please type it again.")
+                                    .arg(field));
+}
+
 void CheckLines(const AssessmentSaveInput& in)
 {
+    RequireStorableText(QStringLiteral("the patient's name"), in.name);
     for (const AssessmentLine& line : in.lines) {
+        if (in.withRemarks)
+            RequireStorableText(QStringLiteral("the remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()),
+                                line.remarks);
         RequireLineNumber(line, "quantity", line.quantity);
         RequireLineNumber(line, "amount", line.amount);
         if (line.oxygenReading)

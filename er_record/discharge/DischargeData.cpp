@@ -33,6 +33,11 @@ bool IsERVisitDischarged(db::Connection& conn, const QString& idNum)
     return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE IDNum = ? AND DcrDate IS NOT NULL"), {idNum}).Eof();
 }
 
+bool ERVisitExists(db::Connection& conn, const QString& idNum)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum}).Eof();
+}
+
 bool IsAdmittedFromVisit(db::Connection& conn, const QString& idNum, const QString& hospNum)
 {
     return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbPatient WHERE OPDIDNum = ? AND HospNum = ?"), {idNum, hospNum}).Eof();

@@ -26,6 +26,8 @@ void ClearPatientForDischarge(db::Connection& conn, const QString& idNum, const 
 
 // The ER visit has its ER row with a discharge date.
 bool IsERVisitDischarged(db::Connection& conn, const QString& idNum);
+// The ER visit has its ER row, discharged or not.
+bool ERVisitExists(db::Connection& conn, const QString& idNum);
 // An in-patient admission was made from the ER visit of that person.
 bool IsAdmittedFromVisit(db::Connection& conn, const QString& idNum, const QString& hospNum);
 // The visit no longer counts as discharged.

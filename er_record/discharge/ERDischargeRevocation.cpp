@@ -12,7 +12,7 @@ RevocationOutcome RevokeERDischarge(db::Connection& conn, const DischargeRevocat
     db::Transaction transaction(conn);
     // Another workstation may have revoked it, or admitted the patient, since the look-up.
     if (!data::IsERVisitDischarged(conn, values.idNum))
-        return RevocationOutcome::NotDischarged;
+        return data::ERVisitExists(conn, values.idNum) ? RevocationOutcome::RevokedElsewhere : RevocationOutcome::NotDischarged;
     if (values.refuseAdmitted && data::IsAdmittedFromVisit(conn, values.idNum, values.hospNum))
         return RevocationOutcome::Admitted;
     data::RevokeDischarge(conn, values.hospNum, values.idNum);

@@ -19,7 +19,12 @@ struct DischargeRevocationValues {
     bool refuseAdmitted = false;  // ValidAdmRevokeAdm
 };
 
-enum class RevocationOutcome { Revoked, NotDischarged, Admitted };
+enum class RevocationOutcome {
+    Revoked,
+    NotDischarged,     // the visit is gone
+    RevokedElsewhere,  // the visit is there but no longer discharged: another workstation was first
+    Admitted,
+};
 
 // A failure of the server rolls the transaction back and reaches the caller as DbError.
 RevocationOutcome RevokeERDischarge(db::Connection& conn, const DischargeRevocationValues& values);

@@ -170,6 +170,11 @@ void frmRevokeDischarge::Revoke()
     case RevocationOutcome::NotDischarged:
         NotFound();
         return;
+    case RevocationOutcome::RevokedElsewhere:
+        // The visit shown is no longer discharged: nothing is left here to revoke.
+        Reset();
+        TellRevoke(QStringLiteral("This ER discharge record has already been revoked at another workstation."));
+        return;
     case RevocationOutcome::Admitted:
         TellRevoke(kAlreadyAdmitted);
         reject();

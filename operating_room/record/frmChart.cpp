@@ -252,7 +252,7 @@ void frmChart::cmdReset_Click()
         }
         const OperationReset reset{OperatingRoom().CurrentOperatingNum, txtId->text(), validated, dialogs.ValidationRemarks};
         if (ResetOperationRecord(session::Db(), reset) == ResetOutcome::NotFound) {
-            Inform(QStringLiteral("Sorry, no clinical operation record."));
+            Inform(QStringLiteral("This operation record has already been reset at another workstation."));
             return;
         }
         Inform(QStringLiteral("Information successfully reset."));

@@ -34,8 +34,10 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 15000;
 
+// All a workstation knows when its wait runs out: the file's writers were too many or too slow for the wait,
+// not which of them, nor why.
 const QString kBusyText = QStringLiteral(
-    "The hospital server is busy: another workstation has held it too long. Nothing was saved; please try again.");
+    "The hospital server's file is busy with other workstations' saves. Nothing was saved; please try again.");
 
 const QString kScopeIdentity = QStringLiteral("SELECT SCOPE_IDENTITY()");
 

@@ -14,18 +14,9 @@ namespace {
 // The first argument (from 0) holding half of a surrogate pair; -1 when none does.
 qsizetype UnstorableArgument(const QVariantList& args)
 {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i].typeId() != QMetaType::QString)
-            continue;
-        const QString* text = static_cast<const QString*>(args[i].constData());
-        for (qsizetype c = 0; c < text->size(); ++c) {
-            const bool pair = text->at(c).isHighSurrogate() && c + 1 < text->size() && text->at(c + 1).isLowSurrogate();
-            if (pair)
-                ++c;
-            else if (text->at(c).isSurrogate())
-                return i;
-        }
-    }
+    for (qsizetype i = 0; i < args.size(); ++i)
+        if (args[i].typeId() == QMetaType::QString && IsUnstorableText(*static_cast<const QString*>(args[i].constData())))
+            return i;
     return -1;
 }
 
@@ -39,6 +30,18 @@ qsizetype UnstorableArgument(const QVariantList& args)
 }
 
 }  // namespace
+
+bool IsUnstorableText(const QString& text)
+{
+    for (qsizetype c = 0; c < text.size(); ++c) {
+        const bool pair = text.at(c).isHighSurrogate() && c + 1 < text.size() && text.at(c + 1).isLowSurrogate();
+        if (pair)
+            ++c;
+        else if (text.at(c).isSurrogate())
+            return true;
+    }
+    return false;
+}
 
 // Checked at every call, so the call's text for the error is only made when there is an error.
 void RefuseUnstorableText(const QString& procedure, const QVariantList& args)

@@ -61,6 +61,31 @@ void Unlock(int fd, off_t byte)
     lock.l_len = 1;
     fcntl(fd, F_OFD_SETLK, &lock);
 }
+
+// Whether another writer holds any byte of the range; a range that cannot be asked about holds none.
+bool AnyHeld(int fd, off_t start, off_t length)
+{
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = start;
+    lock.l_len = length;
+    return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+
+// Whether a writer with a ticket before this one still holds its slot, waiting or writing. Every one of
+// them counts, not only the one just before: when that one dies while it waits, the writers before it are
+// still in line, and going past them would make two heads that meet at SQLite's unfair wait. Tickets more
+// than half a ring back are taken as gone (their slots may hold tickets drawn after this one).
+bool WriterBefore(int fd, quint64 ticket)
+{
+    const quint64 count = std::min<quint64>(ticket, kSlots / 2);
+    const off_t first = SlotOf(ticket - count);
+    const off_t end = kFirstSlot + off_t(kSlots);
+    if (first + off_t(count) <= end)
+        return AnyHeld(fd, first, off_t(count));
+    return AnyHeld(fd, first, end - first) || AnyHeld(fd, kFirstSlot, first + off_t(count) - end);
+}
 #endif
 
 // A waiter sleeps at most this long between looks at the turn before it: a workstation killed in its turn
@@ -161,8 +186,7 @@ bool WriteTurns::Take(int timeoutMs)
     if (!counted || ticket == 0)
         return true;
 
-    // The writer before holds its slot until its turn ends (or its process does).
-    const off_t before = SlotOf(ticket - 1);
+    // Each writer before holds its slot until its turn ends (or its process does).
     QElapsedTimer waited;
     waited.start();
     std::chrono::microseconds pause(50);
@@ -170,10 +194,8 @@ bool WriteTurns::Take(int timeoutMs)
         // The count is read before the look, so a turn that ends after the look changes it and the sleep
         // returns at once.
         const quint32 seen = shared_ ? Word(shared_, kTurnsEndedAt).load() : 0;
-        if (LockByte(fd_, before, false)) {
-            Unlock(fd_, before);
+        if (!WriterBefore(fd_, ticket))
             return true;
-        }
         const qint64 left = timeoutMs - waited.elapsed();
         if (left <= 0) {
             Release();

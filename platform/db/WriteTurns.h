@@ -5,10 +5,11 @@
 //
 // SQLite's own wait is unfair between processes: a waiter sleeps in growing steps while the process that has
 // just committed takes the lock straight back, so under load one workstation can wait past its timeout. Here
-// each writer takes a ticket in a side file (<database>-turns) and waits until the writer before it has
+// each writer takes a ticket in a side file (<database>-turns) and waits until every writer before it has
 // finished. Tickets, and whose turn it is, are held as open-file-description locks on bytes of the side file,
-// so a workstation killed while waiting or writing gives its turn up with its process. A waiter sleeps until
-// a writer ends its turn and wakes it, rather than looking again and again.
+// so a workstation killed while waiting or writing gives its place up with its process, and those behind it
+// keep their order. A waiter sleeps until a writer ends its turn and wakes it, rather than looking again and
+// again.
 //
 // The turns only order the writers: SQLite's lock still keeps them apart, so where turns cannot be kept (no
 // side file, another program writing) the writers fall back to SQLite's wait.

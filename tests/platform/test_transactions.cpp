@@ -150,7 +150,7 @@ TEST_F(TransactionTest, WorkstationsTakeTheWriteLockInTheOrderTheyAskedForIt)
     EXPECT_EQ(Logged(), (QStringList{QStringLiteral("first"), QStringLiteral("waited"), QStringLiteral("again")}));
 }
 
-TEST_F(TransactionTest, AWaitThatRunsOutSaysTheServerIsBusyAndWritesNothing)
+TEST_F(TransactionTest, AWaitThatRunsOutSaysTheFileIsBusyWithOtherSavesAndWritesNothing)
 {
     auto inLine = OpenSecondWorkstation();  // holds its turn and the lock
     inLine->BeginTrans();
@@ -177,7 +177,8 @@ TEST_F(TransactionTest, AWaitThatRunsOutSaysTheServerIsBusyAndWritesNothing)
             save();
             ADD_FAILURE() << "saved while another workstation held the lock";
         } catch (const db::DbError& e) {
-            EXPECT_TRUE(e.ServerText().contains(QLatin1String("busy"))) << e.what();
+            EXPECT_EQ(e.ServerText(), QStringLiteral("The hospital server's file is busy with other workstations' saves. "
+                                                     "Nothing was saved; please try again."));
         }
         EXPECT_EQ(Db().TransactionLevel(), 0);
     }

@@ -176,6 +176,47 @@ TEST_F(BillingSlipTest, NothingIsWrittenUnlessEverythingIs)
     EXPECT_EQ(Advised(), 2);
 }
 
+// A quantity, amount or unit price the advice cannot keep is refused naming the item, not in the server's
+// words, and nothing is written; as the window shows it for a stored quantity out of range.
+TEST_F(BillingSlipTest, NumbersTheAdviceCannotKeepAreRefusedNamingTheItem)
+{
+    const struct {
+        const char* what;
+        const char* quantity;
+        const char* amount;
+        const char* refusal;
+    } cases[] = {
+        {"a quantity too small to keep", "1e-300", "350", "CBC (L001) cannot be advised: its quantity, 1e-300, is out of range."},
+        {"a quantity too large to keep", "1e+300", "350", "CBC (L001) cannot be advised: its quantity, 1e+300, is out of range."},
+        {"an amount too large to keep", "1", "1e+300", "CBC (L001) cannot be advised: its amount, 1e+300, for a quantity of 1 is out of range."},
+        {"a unit price too large to keep", "0.0001", "900000000000000",
+         "CBC (L001) cannot be advised: its amount, 900000000000000, for a quantity of 0.0001 is out of range."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const receivables::CashCMAdviceInput in{idNum, "OR-90", "SANTOS, JUAN REYES", TestUser(),
+                                                {{1, "L002", "LB", "PLATELETS", "2", "400"}, {2, "L001", "LB", "CBC", c.quantity, c.amount}}};
+        try {
+            receivables::SaveCashCMAdvice(Db(), in);
+            ADD_FAILURE() << "advised";
+        } catch (const receivables::CashCMItemRefused& refused) {
+            EXPECT_STREQ(refused.what(), c.refusal);
+        }
+    }
+    EXPECT_EQ(Counter(), 57);
+    EXPECT_EQ(Advised(), 2);
+
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET Quantity = 1e-300 WHERE ItemID = 'L001'");
+    frmCashCM& f = Load();
+    f.mshFlexCashCM_Click(Row(f, "L001"));
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    f.lblExit_Click(1);
+    EXPECT_TRUE(BoxTexts().last().contains(" (L001) cannot be advised: its quantity, 1e-300, is out of range.")) << BoxTexts().last().toStdString();
+    EXPECT_EQ(Counter(), 57);
+    EXPECT_EQ(Advised(), 2);
+}
+
 // (file, item): advises one item on a workstation of its own and says the advice's number.
 int AdviseOneItem(const QStringList& args)
 {

@@ -99,7 +99,7 @@ TEST_F(WalkInSave, TheChecksThatStopASaveWriteNothing)
     const auto ok = [this] { Ui().Answer(ui::Button::Ok); };
     struct Case {
         const char* what;
-        const char* name;
+        QString name;
         std::function<void()> type;
         std::function<void()> answers;
         QString lastBox;
@@ -149,11 +149,19 @@ TEST_F(WalkInSave, TheChecksThatStopASaveWriteNothing)
              Ui().Answer(ui::Button::Ok);
          },
          "Error while saving the assessment. The charge-slip counter (PATIENT_DATA..tbERChargeSlip) has no row"},
+        // Half of a pasted emoji: the box names what the user typed, not the procedure's argument.
+        {"a name with a damaged character", QStringLiteral("REYES, ANA ") + QChar(0xD83D), service,
+         [this] {
+             ScriptValidation(true);
+             Ui().Answer(ui::Button::Ok);
+         },
+         "A damaged character (as text pasted from elsewhere can bring) in the patient's name cannot be saved. Nothing was "
+         "saved; please type it again."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Form().Command1_Click(1);
-        Form().txtName->setText(QLatin1String(c.name));
+        Form().txtName->setText(c.name);
         c.type();
         const QList<int> before = SaveTables();
         const QString firstLine = Line(1);
@@ -170,7 +178,7 @@ TEST_F(WalkInSave, TheChecksThatStopASaveWriteNothing)
         }
         EXPECT_EQ(SaveTables(), before);
         EXPECT_EQ(Line(1), firstLine);
-        EXPECT_EQ(Form().txtName->text(), QLatin1String(c.name));
+        EXPECT_EQ(Form().txtName->text(), c.name);
         if (!CountRows("PATIENT_DATA..tbERChargeSlip"))
             InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1234}, {"AssessNum", 501}});
     }

@@ -224,10 +224,43 @@ TEST_F(RevokeDischargeTest, AVisitRevokedOrAdmittedElsewhereSinceTheLookUpIsNotR
     auto admittedValues = values;
     admittedValues.idNum = admittedVisit;
     EXPECT_EQ(er_record::RevokeERDischarge(*other, values), er_record::RevocationOutcome::Revoked);
-    EXPECT_EQ(er_record::RevokeERDischarge(Db(), values), er_record::RevocationOutcome::NotDischarged);
+    EXPECT_EQ(er_record::RevokeERDischarge(Db(), values), er_record::RevocationOutcome::RevokedElsewhere);
     EXPECT_EQ(er_record::RevokeERDischarge(Db(), admittedValues), er_record::RevocationOutcome::Admitted);
     EXPECT_EQ(Events(discharged_).RecordCount(), 1);
     EXPECT_TRUE(IsDischarged(admittedVisit));
+}
+
+// The window tells a visit another workstation revoked since the look-up (it is there, no longer
+// discharged) from one that is gone, and writes nothing in either case.
+TEST_F(RevokeDischargeTest, ARevocationLostToAnotherWorkstationSaysSoAndNotThatNoRecordWasFound)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        QString box;
+    };
+    const Case cases[] = {
+        {"revoked at another workstation", "UPDATE PATIENT_DATA..tbERMaster SET DcrDate = NULL WHERE IDNum = ?",
+         "This ER discharge record has already been revoked at another workstation."},
+        {"the visit gone", "DELETE FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?", "No records found."},
+    };
+    std::unique_ptr<db::Connection> other = OpenSecondWorkstation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum_, .DcrDate = Discharged()}});
+        frmRevokeDischarge& w = LookUp(idNum);
+        ASSERT_TRUE(w.cmdRevoke[0]->isEnabled());
+        other->Execute(QString::fromLatin1(c.elsewhere), {idNum});
+        const int before = int(BoxTexts().size());
+        Ui().Answer(ui::Button::Yes);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdRevoke_Click(0);
+        EXPECT_EQ(BoxTexts().mid(before),
+                  QStringList({QStringLiteral("Are you sure you want to revoke this ER discharge record?"), c.box}));
+        EXPECT_EQ(Events(idNum).RecordCount(), 0);
+        EXPECT_FALSE(w.cmdRevoke[0]->isEnabled()) << "the window no longer offers the visit";
+        frmRevokeDischarge::Unload();
+    }
 }
 
 TEST_F(RevokeDischargeTest, TheMenuCommandAsksForASupervisorFirstAndReadsTheCurrentStayAgain)

@@ -116,7 +116,8 @@ TEST_F(ChartCommandTest, ResetDeletesTheRecordAndLogsTheValidatedUsersReason)
         {"validated user without the right", "NORIGHT", "nr-code", true, false,
          {"Sorry, you don't have access to reset clinical operations."}, false, false},
         {"validation closed", "", "", false, false, {}, false, false},
-        {"record reset at another workstation", "SUPV", "supv-code", true, true, {"Sorry, no clinical operation record."}, false, false},
+        {"record reset at another workstation", "SUPV", "supv-code", true, true,
+         {"This operation record has already been reset at another workstation."}, false, false},
     };
     AddUser(QStringLiteral("NORIGHT"), QStringLiteral("TAN"), QStringLiteral("LEO"), QString(), QStringLiteral("nr-code"));
     GrantRights(QStringLiteral("NORIGHT"), QStringLiteral("|36"));
