@@ -1,13 +1,17 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace modGlobals {
 
@@ -72,6 +76,14 @@ void InitProgressBar(QProgressBar& bar, int first, int last)
     bar.setMaximum(last - first + 1);
 }
 
+void ShowStartOfReadOnlyTexts(QWidget& area)
+{
+    // A box filled by setText keeps its caret at the end, which scrolls a long text to its end.
+    for (QLineEdit* box : area.findChildren<QLineEdit*>())
+        if (box->isReadOnly())
+            box->setCursorPosition(0);
+}
+
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -90,3 +102,98 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls)
 }
 
 }  // namespace modGlobals
+
+namespace ui {
+
+namespace {
+
+// What a window manager's frame takes around a window, learnt from a window already on screen: the window
+// itself, else the one it opens over, else the active one. With none shown (or no frames drawn) nothing.
+QMargins FrameMargins(const QWidget& window)
+{
+    const QWidget* opener = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    for (const QWidget* shown : {&window, opener, static_cast<const QWidget*>(QApplication::activeWindow())})
+        if (shown && shown->isWindow() && shown->isVisible()) {
+            const QRect inner = shown->geometry();
+            const QRect outer = shown->frameGeometry();
+            return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom()};
+        }
+    return {};
+}
+
+// Moves what the window holds onto a page in a scroll area that fills the window. The page is a child of
+// the window before anything moves onto it, so the controls keep their order of the Tab key.
+void MoveIntoScrollArea(QWidget& window)
+{
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QLatin1String(kFittedContentName));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of the Tab key; it brings the control that Tab reaches into view itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    if (QLayout* layout = window.layout()) {
+        // The layout leaves the window for the page, taking its controls along.
+        page->setLayout(layout);
+    } else {
+        // A window that places its controls itself keeps them where they stand, on a page of its size (a
+        // control it keeps past its edge on purpose stays out of sight).
+        page->setMinimumSize(window.size());
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != scroll && !child->isWindow())
+                child->setParent(page);
+    }
+    auto* whole = new QVBoxLayout(&window);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
+    // A size fixed for the content no longer binds the window.
+    window.setMinimumSize(0, 0);
+    whole->activate();
+}
+
+}  // namespace
+
+bool FitWithin(QWidget& window, const QSize& room)
+{
+    if (room.isEmpty())
+        return false;
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    // Unless it chose its own, a window takes the size its layout asks for when it shows.
+    const QSize wanted = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint().expandedTo(least);
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return false;
+    const bool wrapped = window.findChild<QScrollArea*>(QLatin1String(kFittedContentName), Qt::FindDirectChildrenOnly);
+    if (!wrapped && !window.isVisible() && (least.width() > room.width() || least.height() > room.height()))
+        MoveIntoScrollArea(window);
+    window.resize(wanted.boundedTo(room));
+    return true;
+}
+
+void FitToScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = FrameMargins(window);
+    FitWithin(window, available.marginsRemoved(frame).size());
+    // A window that was placed keeps its place, moved back within the screen as far as it stood past it
+    // (a window's position is its frame's).
+    if (window.testAttribute(Qt::WA_Moved)) {
+        const QRect outer(window.pos(), window.size().grownBy(frame));
+        const int x = qBound(available.left(), outer.left(), qMax(available.left(), available.right() + 1 - outer.width()));
+        const int y = qBound(available.top(), outer.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
+        if (x != outer.left() || y != outer.top())
+            window.move(x, y);
+    }
+}
+
+void ShowWindow(QWidget& window)
+{
+    FitToScreen(window);
+    window.show();
+}
+
+}  // namespace ui
