@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace modGlobals {
 
@@ -107,19 +108,28 @@ namespace ui {
 
 namespace {
 
-// What a window manager's frame takes around a window, learnt from a window already on screen: the window
-// itself, else the one it opens over, else the active one. With none shown (or no frames drawn) nothing.
-QMargins FrameMargins(const QWidget& window)
+// What the frame takes around a window: as its own platform window says (made for the asking), or as the
+// window it opens over and the active one show theirs, the most of them (a frame not drawn yet is not known).
+QMargins FrameMargins(QWidget& window)
 {
+    QMargins most;
+    const auto widen = [&most](const QMargins& margins) {
+        most = QMargins(qMax(most.left(), margins.left()), qMax(most.top(), margins.top()), qMax(most.right(), margins.right()),
+                        qMax(most.bottom(), margins.bottom()));
+    };
+    if (window.isWindow()) {
+        window.winId();
+        if (const QWindow* own = window.windowHandle())
+            widen(own->frameMargins());
+    }
     const QWidget* opener = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    for (const QWidget* shown : {&window, opener, static_cast<const QWidget*>(QApplication::activeWindow())})
+    for (const QWidget* shown : {opener, static_cast<const QWidget*>(QApplication::activeWindow())})
         if (shown && shown->isWindow() && shown->isVisible()) {
             const QRect inner = shown->geometry();
             const QRect outer = shown->frameGeometry();
-            return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom()};
+            widen({inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()});
         }
-    return {};
+    return most;
 }
 
 // Moves what the window holds onto a page in a scroll area that fills the window. The page is a child of

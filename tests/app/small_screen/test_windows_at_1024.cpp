@@ -18,6 +18,7 @@
 
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/record/frmChart.h"
 #include "tests/app/WiredProgram.h"
 
@@ -76,6 +77,10 @@ protected:
     void SetUp() override
     {
         WiredProgramTest::SetUp();
+        // The fixture's stand-in patient component only records its connection; the windows read the
+        // visit through it, so it gets the test's hospital.
+        QString server;
+        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
         Window().showMaximized();
         QApplication::processEvents();
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
@@ -174,6 +179,8 @@ protected:
         user.WatchModals([&](QDialog& dialog) { Look(name, dialog); });
         action();
         QApplication::processEvents();
+        for (const ui::BoxRecord& box : user.Boxes())
+            boxes_ << name + QStringLiteral(": ") + box.text;
         for (QWidget* window : ShownWindows())
             if (!before.contains(window)) {
                 Look(name, *window);
@@ -189,6 +196,7 @@ protected:
     QString hospNum_;
     QStringList faults_;
     QStringList looked_;
+    QStringList boxes_;  // what the commands said, for a window that did not open
 };
 
 TEST_F(SmallScreenTest, TheScreenIs1024x768)
@@ -200,9 +208,12 @@ TEST_F(SmallScreenTest, TheScreenIs1024x768)
 TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
 {
     Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
-    Open(QStringLiteral("OperationRecord"), [] { operating_room::frmChart::Open(); });
+    Open(QStringLiteral("OperationRecord"), [] {
+        operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
+        operating_room::frmChart::Open();
+    });
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
-    EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString();
+    EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }
 

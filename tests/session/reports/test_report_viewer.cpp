@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -129,7 +130,7 @@ TEST_F(ReportViewerTest, TemplateWithThreeFieldsOpenedWithTwoAndWithFourValues)
     }
 }
 
-// A report window opens a whole page wide. Inside the main window it may fill it with no title bar of its
+// A report window opens a whole page wide, as far as the screen allows. Inside the main window it may fill it with no title bar of its
 // own: Esc closes it, from wherever the keys are in it, and so does its Close button; the medication
 // sheet closes the same way.
 TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
@@ -140,7 +141,10 @@ TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
         modGlobals::ShowReportViewer(false, QStringLiteral("Station Log"), false, false, 125);
         frmReportViewer* window = Viewer(QStringLiteral("Station Log"));
         ASSERT_NE(window, nullptr);
-        EXPECT_GE(window->width(), window->CRViewer1->WidthShowingPage(125)) << "a whole page wide, last column too";
+        // As wide as the screen allows: a page wider than the screen scrolls in the viewer.
+        const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+        EXPECT_GE(window->width(), std::min(window->CRViewer1->WidthShowingPage(125), room)) << "a whole page wide, last column too";
+        EXPECT_LE(window->frameGeometry().width(), room);
         if (byEsc)
             Press(*window->CRViewer1, Qt::Key_Escape);
         else
