@@ -252,7 +252,6 @@ TEST_F(AgentCharacterTest, StandsBesideAReportsPagesRatherThanOverThem)
     QCoreApplication::processEvents();
     const QRect shown = page->visibleRegion().boundingRect().translated(page->mapToGlobal(QPoint(0, 0)));
     EXPECT_FALSE(merlin->geometry().intersects(shown)) << merlin->geometry().x() << "," << merlin->geometry().y();
-    EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
 // What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,

@@ -143,7 +143,8 @@ TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
         ASSERT_NE(window, nullptr);
         // As wide as the screen allows: a page wider than the screen scrolls in the viewer.
         const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
-        EXPECT_GE(window->width(), std::min(window->CRViewer1->WidthShowingPage(125), room)) << "a whole page wide, last column too";
+        const int frame = window->frameGeometry().width() - window->width();
+        EXPECT_GE(window->width(), std::min(window->CRViewer1->WidthShowingPage(125), room - frame)) << "a whole page wide, last column too";
         EXPECT_LE(window->frameGeometry().width(), room);
         if (byEsc)
             Press(*window->CRViewer1, Qt::Key_Escape);
