@@ -61,7 +61,7 @@ void AssessmentHeader::SetHeader(const session::PatientHeader& header)
 {
     for (const Field& field : kFields)
         (this->*field.box)->setText(header.*field.value);
-    modGlobals::ShowStartOfReadOnlyTexts(*this);
+    modGlobals::ShowStartOfTexts(*this);
 }
 
 session::PatientHeader AssessmentHeader::Header() const

@@ -132,7 +132,7 @@ void frmFinal::LoadPatientHeader()
     pctMeter->hide();
 
     modGlobals::LoadPatientTags(*this);
-    modGlobals::ShowStartOfReadOnlyTexts(*this);
+    modGlobals::ShowStartOfTexts(*fraDashBoard);
     ApplyDepartmentOrderFlags();
     const bool viewOnlyList = HeaderListShowsInPatients() && session::Switches().InpatientViewOnly();
     cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);

@@ -77,12 +77,11 @@ void InitProgressBar(QProgressBar& bar, int first, int last)
     bar.setMaximum(last - first + 1);
 }
 
-void ShowStartOfReadOnlyTexts(QWidget& area)
+void ShowStartOfTexts(QWidget& area)
 {
     // A box filled by setText keeps its caret at the end, which scrolls a long text to its end.
     for (QLineEdit* box : area.findChildren<QLineEdit*>())
-        if (box->isReadOnly())
-            box->setCursorPosition(0);
+        box->setCursorPosition(0);
 }
 
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent)

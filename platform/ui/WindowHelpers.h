@@ -31,9 +31,9 @@ void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize
 // When last is not 0: the bar runs from 0 to last - first + 1. When last is 0 the bar is left as it is.
 void InitProgressBar(QProgressBar& bar, int first, int last);
 
-// Every read-only line box in the area shows its text from the start: a name longer than its box reads
-// "DELA CRUZ, MARIA..." rather than its end. Run after the boxes are filled.
-void ShowStartOfReadOnlyTexts(QWidget& area);
+// Every line box in the area (a header's, filled by the program) shows its text from the start: a name
+// longer than its box reads "DELA CRUZ, MARIA..." rather than its end. Run after the boxes are filled.
+void ShowStartOfTexts(QWidget& area);
 
 // A window's command button: Enter presses it only while it has the focus (it is never a dialog's default).
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent);

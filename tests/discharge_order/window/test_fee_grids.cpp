@@ -140,11 +140,14 @@ TEST_F(FeeGridTest, TheAdmissionsDoctorColumnsFollowTheSwitchesFromOneOpeningToT
 TEST_F(FeeGridTest, HeadingsReadWhole)
 {
     Open();
-    for (QTableWidget* grid : {W().mshflxPF, W().flxCaseRate1Dr, W().flxCaseRate2Dr})
-        for (int column = 0; column < grid->columnCount(); ++column)
-            if (!grid->isColumnHidden(column) && grid->columnWidth(column) > 0)
+    for (QTableWidget* grid : {W().mshflxPF, W().flxCaseRate1Dr, W().flxCaseRate2Dr}) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (!grid->isColumnHidden(column) && grid->columnWidth(column) > 0) {
                 EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column))
                     << grid->objectName().toStdString() << " " << column;
+            }
+        }
+    }
 }
 
 // A list longer than thirty doctors grows: no doctor is written over another.
