@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/ui/WindowHelpers.h"
+
 namespace assessment {
 
 namespace {
@@ -59,6 +61,7 @@ void AssessmentHeader::SetHeader(const session::PatientHeader& header)
 {
     for (const Field& field : kFields)
         (this->*field.box)->setText(header.*field.value);
+    modGlobals::ShowStartOfTexts(*this);
 }
 
 session::PatientHeader AssessmentHeader::Header() const

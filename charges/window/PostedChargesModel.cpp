@@ -85,8 +85,14 @@ QVariant PostedChargesModel::data(const QModelIndex& index, int role) const
 
 QVariant PostedChargesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
-        return headings_.value(section);
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+        // Past the headings the window gives, a column shown is headed by its field's name, as a list bound
+        // to a result is.
+        const int field = section + firstField_;
+        if (section < headings_.size() || section < 1 || field >= rows_.FieldCount())
+            return headings_.value(section);
+        return rows_.FieldName(field);
+    }
     if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

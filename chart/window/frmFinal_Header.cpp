@@ -15,6 +15,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "patients/list/frmSearch.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/RateLookups.h"
 #include "session/lookups/PatientLookups.h"
@@ -131,6 +132,7 @@ void frmFinal::LoadPatientHeader()
     pctMeter->hide();
 
     modGlobals::LoadPatientTags(*this);
+    modGlobals::ShowStartOfTexts(*fraDashBoard);
     ApplyDepartmentOrderFlags();
     const bool viewOnlyList = HeaderListShowsInPatients() && session::Switches().InpatientViewOnly();
     cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);

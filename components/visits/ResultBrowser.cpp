@@ -10,6 +10,7 @@
 #include "platform/reports/Recording.h"
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
+#include "platform/ui/WindowHelpers.h"
 
 namespace ResultBrowser {
 
@@ -33,7 +34,7 @@ void ShowInWindow(const std::shared_ptr<reports::Report>& report)
     view->ViewReport();
     view->Zoom(100);
     window->resize(view->WidthShowingPage(100) + 40, 800);
-    window->show();
+    ui::ShowWindow(*window);
 }
 
 }  // namespace

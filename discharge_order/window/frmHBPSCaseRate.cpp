@@ -396,9 +396,11 @@ void frmHBPSCaseRate::dtpOperation_Validate()
 
 void frmHBPSCaseRate::keyPressEvent(QKeyEvent* event)
 {
-    // Esc does not close the order; Close asks first.
-    if (event->key() == Qt::Key_Escape)
+    // Esc closes the order as Close does, asking first: a stray key loses no work.
+    if (event->key() == Qt::Key_Escape) {
+        Command1_Click(2);
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "er_record/discharge/frmDischargeNotice.h"
 
 #include <QGridLayout>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -124,7 +125,9 @@ void frmDischargeNotice::Form_Load()
         // A server that cannot answer leaves the list empty; the window still opens and closes as usual.
         modGlobals::Trap([this] { notices->Reset(data::DischargeNotices(session::Db())); });
     }
-    lvwRequest->header()->resizeSection(0, 3000 / kTwipsPerPixel);
+    // A patient's name is read whole: wider than laid out where a name needs it.
+    lvwRequest->resizeColumnToContents(0);
+    lvwRequest->header()->resizeSection(0, std::max(3000 / kTwipsPerPixel, lvwRequest->header()->sectionSize(0)));
     lvwRequest->header()->resizeSection(4, 2100 / kTwipsPerPixel);
     imgClear->setPixmap(imlStatus.value(QStringLiteral("clear")).pixmap(16, 16));
     imgOpen->setPixmap(imlStatus.value(QStringLiteral("open")).pixmap(16, 16));

@@ -1,5 +1,6 @@
 #include "menu_reports/pickers/ReportPicker.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -20,6 +21,15 @@ ReportPicker::ReportPicker(const QString& name, const QString& caption)
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    WidenToTitle();
+}
+
+void ReportPicker::WidenToTitle()
+{
+    // The caption names the report the dates are for: the window is wide enough for its title bar to show
+    // it whole, beside the window's icon and its close box.
+    constexpr int kTitleBarButtons = 120;
+    setMinimumWidth(QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + kTitleBarButtons);
 }
 
 QDateEdit* ReportPicker::DateBox(const QString& name, const QString& format)

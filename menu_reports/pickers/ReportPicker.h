@@ -24,6 +24,8 @@ public:
     // cmdOption(0) takes the entry ("&View" or "OK"), cmdOption(1) leaves ("&Close" or "Cancel").
     std::array<QPushButton*, 2> cmdOption{};
     virtual void cmdOption_Click(int index) = 0;
+    // At least as wide as the caption needs, once it is set.
+    void WidenToTitle();
 
 protected:
     ReportPicker(const QString& name, const QString& caption);
@@ -52,6 +54,7 @@ protected:
         Picker& picker = Instance::Get();
         if (!caption.isEmpty())
             picker.setWindowTitle(caption);
+        picker.WidenToTitle();
         try {
             picker.Form_Load();
         } catch (...) {

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTextEdit>
@@ -77,6 +78,13 @@ QRect FilledArea(const QAbstractItemView& view, const QRect& area)
     QRect filled = area;
     filled.setBottom(std::min(area.bottom(), bottom));
     return filled.isValid() ? filled : QRect();
+}
+
+bool IsDrawnPage(const QWidget& widget)
+{
+    const QWidget* viewport = widget.parentWidget();
+    const auto* scroll = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return scroll && scroll->widget() == &widget && widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
 }
 
 }  // namespace
@@ -217,6 +225,12 @@ AgentCharacter::Controls AgentCharacter::ControlAreas() const
             const QRect area = seen.translated(widget->mapToGlobal(QPoint(0, 0)));
             if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
                 controls.lists << FilledArea(*view, area);
+                continue;
+            }
+            // A page a scroll area shows with no control on it is drawn, writing and all (a report's pages):
+            // like a list, the less of it covered the better.
+            if (IsDrawnPage(*widget)) {
+                controls.lists << area;
                 continue;
             }
             const auto* label = qobject_cast<QLabel*>(widget);

@@ -185,6 +185,11 @@ void Report::Print()
     printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
+    Print(printer);
+}
+
+void Report::Print(QPrinter& printer)
+{
     printer.setDocName(Name());
     PaintPages(Pages(), printer);
     if (printer.printerState() == QPrinter::Error)

@@ -9,6 +9,7 @@
 #include "platform/reports/Pages.h"
 #include "platform/reports/Template.h"
 
+class QPrinter;
 class QTextDocument;
 
 namespace db {
@@ -63,6 +64,8 @@ public:
     // All pages, one copy, on the workstation's default printer, without a dialog. While a Recording
     // runs, the pages go to a PDF of the recording instead. Throws ReportError when it cannot print.
     void Print();
+    // All pages on the printer given (as the print dialog set it up). Throws ReportError when it cannot print.
+    void Print(QPrinter& printer);
     void ExportSpreadsheet(const QString& path);
     void ExportRichText(const QString& path);
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -21,6 +23,8 @@
 
 #include "platform/reports/Pages.h"
 #include "platform/reports/Report.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/MsgBox.h"
 
 namespace reports {
 
@@ -139,7 +143,14 @@ ReportView::ReportView(QWidget* parent) : QWidget(parent)
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { Zoom(zoomBox_->itemData(index).toInt()); });
     connect(previousPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() - 1); });
     connect(nextPage_, &QToolButton::clicked, this, [this] { ShowPage(CurrentPage() + 1); });
-    connect(printButton_, &QPushButton::clicked, this, &ReportView::PrintClicked);
+    connect(printButton_, &QPushButton::clicked, this, [this] {
+        // The viewer reports its own failures, as its other buttons do: the printer's text, in a box.
+        try {
+            PrintWithDialog();
+        } catch (const std::exception& error) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Print"), QString::fromUtf8(error.what()));
+        }
+    });
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateToolbar(); });
     connect(groupTree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowGroup(item->data(0, kAnchorRole).toString()); });
@@ -296,6 +307,24 @@ bool ReportView::ShowGroup(const QString& anchor)
     scroll_->verticalScrollBar()->setValue(canvas_->PageTop(page) + int(y * zoom_ / 100.0));
     UpdateToolbar();
     return true;
+}
+
+void ReportView::PrintWithDialog()
+{
+    if (!report_)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPrintRange(QPrinter::AllPages);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    // The whole report is printed: the dialog offers the printer, its properties and the copies, not a
+    // range of pages.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    if (ui::RunModal(dialog) != QDialog::Accepted)
+        return;
+    report_->Print(printer);
 }
 
 void ReportView::FillGroupTree()

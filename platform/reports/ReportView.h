@@ -64,9 +64,11 @@ public:
     bool ShowGroup(const QString& anchor);
 
     QTreeWidget* GroupTree() const { return groupTree_; }
+    QPushButton* PrintButton() const { return printButton_; }
 
-Q_SIGNALS:
-    void PrintClicked();
+    // The Print button: the print dialog "dlgPrint" (the workstation's printers, all pages), then the
+    // report on the printer chosen there. Nothing prints when the dialog is cancelled.
+    void PrintWithDialog();
 
 private:
     void UpdateToolbar();
@@ -78,7 +80,8 @@ private:
     bool viewed_ = false;
     bool displayGroupTree_ = true;
     int zoom_ = 100;
-    QList<Option> options_;
+    // The viewer offers Print unless the window switches it off.
+    QList<Option> options_{Option::PrintButton};
 
     QWidget* toolbar_;
     QComboBox* zoomBox_;

@@ -76,6 +76,8 @@ int Script::HandleModal(QDialog& window)
     const QString name = window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
                                                        : window.objectName();
     modals_.append(name);
+    if (modalWatcher_)
+        modalWatcher_(window);
     auto it = handlers_.find(name);
     if (it == handlers_.end() || it.value().isEmpty()) {
         if (onUnscripted_)

@@ -37,6 +37,8 @@ public:
     void OnModal(const QString& windowName, ModalHandler handler);
     // Runs for every box while it is shown, before its answer is given: what holds while a box waits.
     void WatchBoxes(std::function<void(const BoxRecord&)> watcher) { boxWatcher_ = std::move(watcher); }
+    // Runs for every modal window as its run starts, before its handler (scripted or not): a look at each.
+    void WatchModals(ModalHandler watcher) { modalWatcher_ = std::move(watcher); }
 
     const QList<BoxRecord>& Boxes() const { return boxes_; }
     const QStringList& ModalsRun() const { return modals_; }
@@ -56,6 +58,7 @@ private:
     QHash<QString, QQueue<ModalHandler>> handlers_;
     QList<BoxRecord> boxes_;
     std::function<void(const BoxRecord&)> boxWatcher_;
+    ModalHandler modalWatcher_;
     QStringList modals_;
 };
 

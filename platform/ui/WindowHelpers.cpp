@@ -1,13 +1,18 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace modGlobals {
 
@@ -72,6 +77,13 @@ void InitProgressBar(QProgressBar& bar, int first, int last)
     bar.setMaximum(last - first + 1);
 }
 
+void ShowStartOfTexts(QWidget& area)
+{
+    // A box filled by setText keeps its caret at the end, which scrolls a long text to its end.
+    for (QLineEdit* box : area.findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
+}
+
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
@@ -90,3 +102,107 @@ QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls)
 }
 
 }  // namespace modGlobals
+
+namespace ui {
+
+namespace {
+
+// What the frame takes around a window: as its own platform window says (made for the asking), or as the
+// window it opens over and the active one show theirs, the most of them (a frame not drawn yet is not known).
+QMargins FrameMargins(QWidget& window)
+{
+    QMargins most;
+    const auto widen = [&most](const QMargins& margins) {
+        most = QMargins(qMax(most.left(), margins.left()), qMax(most.top(), margins.top()), qMax(most.right(), margins.right()),
+                        qMax(most.bottom(), margins.bottom()));
+    };
+    if (window.isWindow()) {
+        window.winId();
+        if (const QWindow* own = window.windowHandle())
+            widen(own->frameMargins());
+    }
+    const QWidget* opener = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    for (const QWidget* shown : {opener, static_cast<const QWidget*>(QApplication::activeWindow())})
+        if (shown && shown->isWindow() && shown->isVisible()) {
+            const QRect inner = shown->geometry();
+            const QRect outer = shown->frameGeometry();
+            widen({inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()});
+        }
+    return most;
+}
+
+// Moves what the window holds onto a page in a scroll area that fills the window. The page is a child of
+// the window before anything moves onto it, so the controls keep their order of the Tab key.
+void MoveIntoScrollArea(QWidget& window)
+{
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(QLatin1String(kFittedContentName));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Not a stop of the Tab key; it brings the control that Tab reaches into view itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    if (QLayout* layout = window.layout()) {
+        // The layout leaves the window for the page, taking its controls along.
+        page->setLayout(layout);
+    } else {
+        // A window that places its controls itself keeps them where they stand, on a page of its size (a
+        // control it keeps past its edge on purpose stays out of sight).
+        page->setMinimumSize(window.size());
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != scroll && !child->isWindow())
+                child->setParent(page);
+    }
+    auto* whole = new QVBoxLayout(&window);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
+    // A size fixed for the content no longer binds the window.
+    window.setMinimumSize(0, 0);
+    whole->activate();
+}
+
+}  // namespace
+
+bool FitWithin(QWidget& window, const QSize& room)
+{
+    if (room.isEmpty())
+        return false;
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    // Unless it chose its own, a window takes the size its layout asks for when it shows.
+    const QSize wanted = window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint().expandedTo(least);
+    if (wanted.width() <= room.width() && wanted.height() <= room.height())
+        return false;
+    const bool wrapped = window.findChild<QScrollArea*>(QLatin1String(kFittedContentName), Qt::FindDirectChildrenOnly);
+    if (!wrapped && !window.isVisible() && (least.width() > room.width() || least.height() > room.height()))
+        MoveIntoScrollArea(window);
+    window.resize(wanted.boundedTo(room));
+    return true;
+}
+
+void FitToScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = FrameMargins(window);
+    FitWithin(window, available.marginsRemoved(frame).size());
+    // A window that was placed keeps its place, moved back within the screen as far as it stood past it
+    // (a window's position is its frame's).
+    if (window.testAttribute(Qt::WA_Moved)) {
+        const QRect outer(window.pos(), window.size().grownBy(frame));
+        const int x = qBound(available.left(), outer.left(), qMax(available.left(), available.right() + 1 - outer.width()));
+        const int y = qBound(available.top(), outer.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
+        if (x != outer.left() || y != outer.top())
+            window.move(x, y);
+    }
+}
+
+void ShowWindow(QWidget& window)
+{
+    FitToScreen(window);
+    window.show();
+}
+
+}  // namespace ui

@@ -5,6 +5,7 @@
 
 class QHBoxLayout;
 class QObject;
+class QSize;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
@@ -30,9 +31,31 @@ void AppendClinicalRichText(QTextEdit& box, const QString& text, double fontSize
 // When last is not 0: the bar runs from 0 to last - first + 1. When last is 0 the bar is left as it is.
 void InitProgressBar(QProgressBar& bar, int first, int last);
 
+// Every line box in the area (a header's, filled by the program) shows its text from the start: a name
+// longer than its box reads "DELA CRUZ, MARIA..." rather than its end. Run after the boxes are filled.
+void ShowStartOfTexts(QWidget& area);
+
 // A window's command button: Enter presses it only while it has the focus (it is never a dialog's default).
 QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent);
 // A row of controls kept to the right edge, as a window's buttons stand.
 QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> controls);
 
 }  // namespace modGlobals
+
+// A window larger than the room it is shown in (a small screen, the main window's area) is made to fit:
+// its content moves into a scroll area when its layout cannot shrink that far, and the window takes at most
+// the room, so every control can still be reached. A window that fits is left as it is.
+namespace ui {
+
+// The scroll area that a fitted window's content moves into.
+inline constexpr char kFittedContentName[] = "FittedContent";
+
+// Fits the window, not yet shown, into room (the space for the window itself, its frame excluded); answers
+// whether it had to.
+bool FitWithin(QWidget& window, const QSize& room);
+// Fits a window of its own into the available part of the screen it is shown on, its frame excluded.
+void FitToScreen(QWidget& window);
+// Shows a window of its own, fitted to the screen.
+void ShowWindow(QWidget& window);
+
+}  // namespace ui

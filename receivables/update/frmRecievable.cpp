@@ -20,6 +20,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/ServerClockHelpers.h"
+#include "session/shared/lists/GridBinding.h"
 #include "platform/ui/FormConstants.h"
 
 namespace receivables {
@@ -163,7 +164,7 @@ void frmRecievable::Get_Charges()
         for (int column = 0; column < twips.size(); ++column) {
             mshflexList->setColumnHidden(column, twips[column] <= 0);
             if (twips[column] > 0)
-                mshflexList->setColumnWidth(column, twips[column] / kTwipsPerPixel);
+                mshflexList->setColumnWidth(column, modGlobals::ColumnPixels(*mshflexList, column, twips[column]));
         }
         constexpr int kDateColumn = 7;
         mshflexList->setColumnWidth(kDateColumn,

@@ -5,6 +5,7 @@
 #include "patients/list/frmSearch.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
 #include "registration/data/CodeLookup.h"
 #include "registration/dialogs/frmPatientRegType.h"
 #include "registration/window/frmRegister.h"
@@ -92,7 +93,7 @@ void Toolbar1_Register_Click()
     if (session::Switches().ERAllowEnterManualHospnum()) {
         auto* choice = new frmPatientRegType;
         choice->setAttribute(Qt::WA_DeleteOnClose);
-        choice->show();
+        ui::ShowWindow(*choice);
         return;
     }
     OpenRegistration(QString(), true);
@@ -128,7 +129,7 @@ frmRegister* ShowModeless(frmRegister* window)
     if (!window)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    ui::ShowWindow(*window);
     window->raise();
     window->activateWindow();
     return window;

@@ -13,6 +13,7 @@
 #include "components/KeyFilter.h"
 #include "platform/ui/KeyFilters.h"
 #include "session/shared/TextHelpers.h"
+#include "session/shared/lists/GridBinding.h"
 #include "session/core/Errors.h"
 #include "platform/ui/FormConstants.h"
 
@@ -143,7 +144,7 @@ void ItemEntryGrid::SetUpEntryGrid()
     for (int column = 0; column < twips.size(); ++column) {
         if (twips[column] < 0)
             continue;
-        const int pixels = twips[column] / kTwipsPerPixel;
+        const int pixels = modGlobals::ColumnPixels(*mshflexEntry, column, twips[column]);
         mshflexEntry->setColumnHidden(column, pixels <= 0);
         if (pixels > 0)
             mshflexEntry->setColumnWidth(column, pixels);

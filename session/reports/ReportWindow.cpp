@@ -13,7 +13,6 @@
 #include "platform/reports/Report.h"
 #include "platform/reports/ReportView.h"
 #include "platform/ui/Modal.h"
-#include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 
 namespace {
@@ -78,8 +77,6 @@ ReportWindow::ReportWindow(QWidget& host) : host_(host)
         if (old == cmdExport)
             cmdExport_LostFocus();
     });
-    QObject::connect(CRViewer1, &reports::ReportView::PrintClicked, &host,
-                     [this] { modGlobals::Trap([this] { report_->Print(); }); });
 }
 
 ReportWindow::~ReportWindow()

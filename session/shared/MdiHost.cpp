@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/ui/WindowHelpers.h"
+
 namespace session {
 
 namespace {
@@ -72,10 +74,17 @@ void ShowMdiChild(QWidget* window)
             area->setActiveSubWindow(frame);
             return;
         }
-        const bool sized = window->testAttribute(Qt::WA_Resized);
-        const QSize size = window->size();
+        bool sized = window->testAttribute(Qt::WA_Resized);
+        QSize size = window->size();
         QMdiSubWindow* frame = area->addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        // A window larger than the area scrolls within its frame, so that none of its controls lies past
+        // the area's edge.
+        const QMargins border = frame->contentsMargins();
+        if (ui::FitWithin(*window, area->viewport()->size().shrunkBy(border))) {
+            sized = true;
+            size = window->size();
+        }
         FollowWindow(*area, *frame, *window);
         frame->show();
         // A window that chose its size keeps it, within the area, frame added, unless the area maximized its
@@ -91,7 +100,7 @@ void ShowMdiChild(QWidget* window)
         area->setActiveSubWindow(frame);
         return;
     }
-    window->show();
+    ui::ShowWindow(*window);
 }
 
 }  // namespace session

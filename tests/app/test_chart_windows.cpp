@@ -13,26 +13,15 @@
 #include "patients/list/PatientListCommands.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
-#include "tests/session/mainwindow/MainWindowFixture.h"
+#include "tests/app/WiredProgram.h"
 
 namespace {
 
-class ChartWindowsTest : public startup_test::MainWindowTest {
+class ChartWindowsTest : public wiring_test::WiredProgramTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        server::LoadDemoData(Db());
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        GrantRights(TestUser(), u'|' + rights.join(u'|'));
-        app::WireProgram();
-        WriteCharacterFile();
-        ASSERT_TRUE(StartUp());
-        // The start-up step (splash, then the Patient List) is not what these tests click; on a slow run it
-        // would come due in the middle of one and show its splash.
-        Window().SetTimerOn(QStringLiteral("Timer1"), false);
+        WiredProgramTest::SetUp();
         // The fixture's stand-in patient component only records its connection; the chart reads the
         // visit through it, so it gets the test's hospital.
         QString server;

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -258,6 +259,39 @@ TEST_F(PickerTest, TheOneDatePickersModeIsKeptAcrossCallers)
     frmReportDate::SetMode(1);
     session::ResetProgramState();
     EXPECT_EQ(frmReportDate::Mode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The caption names the report: each picker is wide enough for its title bar to show a long one whole
+// (not "Enter R... Report").
+TEST_F(PickerTest, EachPickerIsWideEnoughForItsCaption)
+{
+    const QString caption = QStringLiteral("Enter Report Date for Breakdown of ER Charges Report");
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    // The three a command captions, and the three with a caption of their own.
+    const std::pair<const char*, std::function<void()>> pickers[] = {
+        {"frmReport", [&] { frmReport::Show(caption); }},
+        {"frmReportRange", [&] { frmReportRange::Show(caption); }},
+        {"frmReportwithTime", [&] { frmReportwithTime::Show(caption); }},
+        {"frmReportDate", [] { frmReportDate::Show(); }},
+        {"frmReportMonth", [] { frmReportMonth::Show(); }},
+        {"frmReportYear", [] { frmReportYear::Show(); }},
+    };
+    for (const auto& [name, show] : pickers) {
+        int width = 0;
+        QString shown;
+        Ui().OnModal(QLatin1String(name), [&](QDialog& window) {
+            window.show();
+            width = window.width();
+            shown = window.windowTitle();
+            window.reject();
+        });
+        show();
+        EXPECT_GT(width, title.horizontalAdvance(shown)) << name;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "platform/devices/AgentCharacter.h"
@@ -225,6 +226,32 @@ TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
         EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
             << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
+}
+
+// A report's pages are written all over: where the window leaves room beside them, the assistant stands
+// there rather than over a figure.
+TEST_F(AgentCharacterTest, StandsBesideAReportsPagesRatherThanOverThem)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 800, 600);  // the whole screen
+    auto* pages = new QScrollArea(&main);
+    pages->setGeometry(320, 0, 480, 600);
+    auto* page = new QWidget;  // drawn, as a report's pages are, with no control on it
+    page->resize(440, 1400);
+    pages->setWidget(page);
+    auto* find = new QLineEdit(&main);
+    find->setGeometry(20, 20, 200, 24);
+    main.show();
+    main.activateWindow();
+    find->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    const QRect shown = page->visibleRegion().boundingRect().translated(page->mapToGlobal(QPoint(0, 0)));
+    EXPECT_FALSE(merlin->geometry().intersects(shown)) << merlin->geometry().x() << "," << merlin->geometry().y();
 }
 
 // What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,

@@ -1,6 +1,7 @@
 #include "session/shared/lists/GridBinding.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -100,12 +101,24 @@ void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips)
 {
     const int columns = grid.model() ? grid.model()->columnCount() : 0;
     for (int column = 0; column < twips.size() && column < columns; ++column) {
-        const int pixels = twips[column] / kTwipsPerPixel;
+        const int pixels = ColumnPixels(grid, column, twips[column]);
         // A list asks again for the widths it mostly has already (each search, each load); setting a shown
         // column to its own width anew still had the header measure its sections.
         if (grid.isColumnHidden(column) || grid.columnWidth(column) != pixels)
             grid.setColumnWidth(column, pixels);
     }
+}
+
+int ColumnPixels(const QTableView& grid, int column, int twips)
+{
+    const int pixels = twips / kTwipsPerPixel;
+    // A column shown is never narrower than its heading: the widths were set for the fonts of another
+    // screen, and a heading cut to "octor's II" tells the user nothing.
+    const QHeaderView* header = grid.horizontalHeader();
+    if (pixels <= 0 || header->isHidden() || !grid.model() ||
+        grid.model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty())
+        return pixels;
+    return std::max(pixels, header->sectionSizeHint(column));
 }
 
 }  // namespace modGlobals

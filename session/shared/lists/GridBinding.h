@@ -35,8 +35,11 @@ QTableView* NewListView(QWidget* parent, const QString& name);
 // Empties the grid down to the rows and headings given; every heading past the list is blank.
 void ClearGrid(QTableWidget& grid, int rows, const QStringList& headings);
 
-// Sets the widths of the grid's first columns, given in twips as the system's layouts give them; a shown
-// column that has its width already is left alone.
+// Sets the widths of the grid's first columns, given in twips as the system's layouts give them, each at
+// least as wide as its heading (a column laid out with no width stays so); a shown column that has its
+// width already is left alone.
 void SetColumnWidthsInTwips(QTableView& grid, const QList<int>& twips);
+// The width in pixels of a column laid out at so many twips: at least its heading's, when it is shown.
+int ColumnPixels(const QTableView& grid, int column, int twips);
 
 }  // namespace modGlobals

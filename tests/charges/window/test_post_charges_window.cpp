@@ -90,6 +90,12 @@ TEST_F(PostChargesWindowTest, OpensWithTheDepartmentsTheHeaderAndThePostedList)
     EXPECT_EQ(form.postedCharges->Text(1, 3), "PARACETAMOL");
     EXPECT_EQ(form.postedCharges->Text(1, 6), "C1000T");
     EXPECT_EQ(form.mshflexList->model()->headerData(6, Qt::Horizontal).toString(), "ChargeSlip #");
+    // Every column shown past it (the posting's time and user) has a heading: its field's name.
+    for (int column = 7; column < form.postedCharges->columnCount(); ++column) {
+        if (!form.mshflexList->isColumnHidden(column) && form.mshflexList->columnWidth(column) > 0) {
+            EXPECT_FALSE(form.mshflexList->model()->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty()) << column;
+        }
+    }
     EXPECT_TRUE(form.txtMessage->isHidden());
     EXPECT_TRUE(form.mshflexList->isEnabled());
     EXPECT_EQ(Line(1), "|||||");

@@ -59,6 +59,22 @@ TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
     EXPECT_TRUE(chart->lblFinal[21]->isHidden());
 }
 
+// A name longer than its box is read from its start, for a visit and an admission alike.
+TEST_F(ChartHeaderTest, ALongNameShowsItsStart)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "DELA CRUZ-VILLANUEVA", .FirstName = "MARIA SANTOS CONCEPCION",
+                                                     .MiddleName = "BUENAVENTURA"});
+    const QString visit = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    for (const QString& stay : {visit, admission}) {
+        chart::frmFinal& chart = Open(hospNum, stay);
+        chart.resize(1024, 700);
+        EXPECT_TRUE(chart.txtPatient->text().startsWith(QStringLiteral("DELA CRUZ-VILLANUEVA, MARIA"))) << stay.toStdString();
+        EXPECT_EQ(chart.txtPatient->cursorPosition(), 0) << stay.toStdString();
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+}
+
 TEST_F(ChartHeaderTest, ALowerCaseBMarksAVisitForTheModeTheLabelAndTheRateClass)
 {
     const QString hospNum = build::AddPatient(Db(), {.withMaster2 = true, .Philhealth = "1"});

@@ -11,6 +11,7 @@
 #include "session/settings/clsParameters.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/Keys.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ TEST_F(CaseRateWindowTest, ForwardedOrderClosesAtTheTick)
     EXPECT_EQ(Shown(), QStringList{"The patient`s processing sheet has been forwarded to Billing."});
     EXPECT_EQ(W().result(), int(QDialog::Rejected));
     EXPECT_FALSE(W().Timer1->isActive());
+}
+
+// Esc closes the order as Close does: after the same question, and only on Yes.
+TEST_F(CaseRateWindowTest, EscAsksAsCloseDoesAndClosesOnYes)
+{
+    for (const ui::Button answer : {ui::Button::No, ui::Button::Yes}) {
+        Open();
+        W().show();
+        W().setResult(-1);
+        Shown();  // what the opening said
+        Ui().Answer(answer);
+        Press(*W().txtRemarks, Qt::Key_Escape);
+        EXPECT_EQ(Shown(), QStringList{"Are you sure you want to leave this form?"});
+        EXPECT_EQ(W().isVisible(), answer == ui::Button::No);
+        EXPECT_EQ(W().result(), answer == ui::Button::No ? -1 : int(QDialog::Rejected));
+        window.reset();
+    }
 }
 
 // Send Final's refusals come in their order; each mended in turn uncovers the next, and nothing is written

@@ -1,5 +1,6 @@
 // The professional-fee grids of the order window: filled from the saved order or from the admission's and
 // the visit's doctors, doctors and amounts entered, the case-rate minimums, the missing fee and Reset.
+#include <QHeaderView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -132,6 +133,20 @@ TEST_F(FeeGridTest, TheAdmissionsDoctorColumnsFollowTheSwitchesFromOneOpeningToT
         SetSwitch("NurseHas3rd4thDxFields", c.has3rd4th);
         Open();
         EXPECT_EQ(GridRows(*W().mshflxPF), c.others) << c.moreThanFive << c.has3rd4th;
+    }
+}
+
+// The fee grids' headings read whole ("Doctor's ID", not "octor's II").
+TEST_F(FeeGridTest, HeadingsReadWhole)
+{
+    Open();
+    for (QTableWidget* grid : {W().mshflxPF, W().flxCaseRate1Dr, W().flxCaseRate2Dr}) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (!grid->isColumnHidden(column) && grid->columnWidth(column) > 0) {
+                EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column))
+                    << grid->objectName().toStdString() << " " << column;
+            }
+        }
     }
 }
 

@@ -114,6 +114,21 @@ TEST_F(DischargeNoticeTest, TheListShowsEachNoticeWithItsStateInTheServersOrder)
     EXPECT_FALSE(window.imgClear->pixmap().isNull());
 }
 
+// A name longer than the column laid out for it widens the column: the name reads whole.
+TEST_F(DischargeNoticeTest, ALongNameReadsWhole)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "DELA CRUZ-VILLANUEVA", .FirstName = "MARIA SANTOS CONCEPCION",
+                                                     .MiddleName = "BUENAVENTURA"});
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
+    InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
+              {{"IDNUM", admission}, {"HOSPNUM", hospNum}, {"NoticeDate", FixedNow()}, {"UserID", "WARDRN"}, {"RECORDSTATUS", "F"}});
+    frmDischargeNotice& window = frmDischargeNotice::Instance();
+    window.Form_Load();
+    const QString name = QStringLiteral("DELA CRUZ-VILLANUEVA, MARIA SANTOS CONCEPCION BUENAVENTURA");
+    ASSERT_EQ(window.notices->Text(0, 0), name);
+    EXPECT_GE(window.lvwRequest->header()->sectionSize(0), window.lvwRequest->fontMetrics().horizontalAdvance(name));
+}
+
 // The notices are the discharge orders sent to billing: a saved order is none; sent final, the order shows
 // in the list with its nurse and time, the clearance window shows its order time and remarks, the main
 // window's count finds it, and it clears; taken back and sent again, it is a new notice that waits for a

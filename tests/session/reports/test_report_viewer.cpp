@@ -5,6 +5,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -125,7 +130,7 @@ TEST_F(ReportViewerTest, TemplateWithThreeFieldsOpenedWithTwoAndWithFourValues)
     }
 }
 
-// A report window opens a whole page wide. Inside the main window it may fill it with no title bar of its
+// A report window opens a whole page wide, as far as the screen allows. Inside the main window it may fill it with no title bar of its
 // own: Esc closes it, from wherever the keys are in it, and so does its Close button; the medication
 // sheet closes the same way.
 TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
@@ -136,7 +141,11 @@ TEST_F(ReportViewerTest, EveryReportWindowClosesWithEscAndItsCloseButton)
         modGlobals::ShowReportViewer(false, QStringLiteral("Station Log"), false, false, 125);
         frmReportViewer* window = Viewer(QStringLiteral("Station Log"));
         ASSERT_NE(window, nullptr);
-        EXPECT_GE(window->width(), window->CRViewer1->WidthShowingPage(125)) << "a whole page wide, last column too";
+        // As wide as the screen allows: a page wider than the screen scrolls in the viewer.
+        const int room = QGuiApplication::primaryScreen()->availableGeometry().width();
+        const int frame = window->frameGeometry().width() - window->width();
+        EXPECT_GE(window->width(), std::min(window->CRViewer1->WidthShowingPage(125), room - frame)) << "a whole page wide, last column too";
+        EXPECT_LE(window->frameGeometry().width(), room);
         if (byEsc)
             Press(*window->CRViewer1, Qt::Key_Escape);
         else
@@ -244,6 +253,52 @@ TEST_F(ReportViewerTest, ViewerOpensAtItsZoomWithZeroMeaning125AndTheMedicationS
     EXPECT_TRUE(OpenViewers().isEmpty());
 }
 
+// Print in a report window asks for the printer in the print dialog, for the whole report, and prints every
+// page on the printer chosen there (a PDF file here); a cancelled dialog prints nothing.
+TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
+{
+    for (int i = 0; i < 80; ++i)
+        Log(QDateTime(FixedNow().date(), QTime(8, 0).addSecs(60 * i)), "NURSE1", QStringLiteral("Line %1").arg(i), "ER");
+    modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Log"), false, false, 100);
+    frmReportViewer* window = Viewer(QStringLiteral("Log"));
+    ASSERT_NE(window, nullptr);
+    QPushButton* print = window->CRViewer1->PrintButton();
+    EXPECT_TRUE(print->isVisible());
+
+    const QString cancelled = folder_.filePath(QStringLiteral("cancelled.pdf"));
+    Ui().OnModal(QStringLiteral("dlgPrint"), [&](QDialog& dialog) {
+        static_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(cancelled);
+        dialog.reject();
+    });
+    print->click();
+    EXPECT_FALSE(QFile::exists(cancelled));
+
+    const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
+    bool allPages = false;
+    Ui().OnModal(QStringLiteral("dlgPrint"), [&](QDialog& dialog) {
+        auto& asked = static_cast<QPrintDialog&>(dialog);
+        allPages = asked.printer()->printRange() == QPrinter::AllPages && !asked.testOption(QAbstractPrintDialog::PrintPageRange);
+        // The user picks a printer that writes a PDF file.
+        asked.printer()->setOutputFormat(QPrinter::PdfFormat);
+        asked.printer()->setOutputFileName(pdf);
+        dialog.setResult(QDialog::Accepted);
+    });
+    print->click();
+    EXPECT_TRUE(Ui().PendingModals().isEmpty());
+    EXPECT_TRUE(allPages);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The PDF's page objects, not its one page tree ("/Type /Pages").
+    int pages = 0;
+    for (auto page = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(QString::fromLatin1(file.readAll()));
+         page.hasNext(); page.next())
+        ++pages;
+    EXPECT_EQ(window->CRViewer1->ReportSource()->PageCount(), 2);
+    EXPECT_EQ(pages, 2);
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+}
+
 TEST_F(ReportViewerTest, GroupTreeLeadsToTheGroupsPage)
 {
     for (int i = 0; i < 80; ++i)
@@ -280,7 +335,7 @@ TEST_F(ReportViewerTest, SiteBrloSwitchesOnTwoViewerOptionsAndTheMedicationSheet
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->CRViewer1->OptionOn(Option::ZoomControl), c.siteOptions) << c.site;
         EXPECT_EQ(window->CRViewer1->OptionOn(Option::PageNavigation), c.siteOptions) << c.site;
-        EXPECT_FALSE(window->CRViewer1->OptionOn(Option::PrintButton));
+        EXPECT_TRUE(window->CRViewer1->OptionOn(Option::PrintButton));  // the viewer's own, at every site
         window->close();
 
         modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});

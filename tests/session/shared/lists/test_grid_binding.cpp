@@ -113,3 +113,21 @@ TEST(GridBinding, AViewOverRowsIsWidenedAsTheBoundGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// Widths laid out in twips are at least their headings': a shown column narrower than its heading is
+// widened to it; a wider one, and a column laid out with no width, stay as laid out.
+TEST(GridBinding, ColumnsLaidOutInTwipsShowTheirHeadingsWhole)
+{
+    QTableWidget grid(1, 3);
+    grid.setHorizontalHeaderLabels({QStringLiteral("Doctor's ID"), QStringLiteral("Doctor's Name"), QStringLiteral("Amount")});
+    SetColumnWidthsInTwips(grid, {300, 4000, 0});
+    const QHeaderView& header = *grid.horizontalHeader();
+    EXPECT_GE(grid.columnWidth(0), header.sectionSizeHint(0));
+    EXPECT_GT(grid.columnWidth(0), 300 / 15);
+    EXPECT_EQ(grid.columnWidth(1), 4000 / 15);
+    EXPECT_EQ(grid.columnWidth(2), 0);
+}
+
+}  // namespace

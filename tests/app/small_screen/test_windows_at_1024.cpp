@@ -1,0 +1,229 @@
+// Every window the program's wiring opens, on a 1024x768 screen: each lies within the screen (or, inside
+// the main window, within its area), and each of its buttons and entry controls lies within the window, or
+// on a page that scrolls it into view. This program runs on an offscreen screen of that size.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSet>
+#include <QTextEdit>
+
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "er_record/record/frmUpdateERRecord.h"
+#include "operating_room/OperatingRoomGlobals.h"
+#include "operating_room/record/frmChart.h"
+#include "tests/app/WiredProgram.h"
+
+namespace {
+
+bool IsControl(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+// The page a scroll area scrolls, when the widget is one.
+bool IsScrolledPage(const QWidget& widget)
+{
+    const QWidget* viewport = widget.parentWidget();
+    const auto* area = viewport ? qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    const auto* scroll = qobject_cast<const QScrollArea*>(area);
+    return scroll && scroll->widget() == &widget;
+}
+
+// Where the control can be seen or scrolled to, in the window's coordinates: up the parents, a part cut
+// by a parent's edge is out of reach, and a page that scrolls brings all of itself into its view. Empty
+// for a control kept wholly past its parent's edge on purpose (never drawn), or one inside another control.
+std::optional<QRect> ReachableRect(const QWidget& control, const QWidget& window, QString& cut)
+{
+    QRect rect(QPoint(0, 0), control.size());
+    const QWidget* widget = &control;
+    while (widget != &window) {
+        const QWidget* parent = widget->parentWidget();
+        if (!parent)
+            return std::nullopt;
+        if (IsControl(*parent))
+            return std::nullopt;  // a control's own parts (a spin box's line, a list's cell editor)
+        rect.translate(widget->pos());
+        if (IsScrolledPage(*widget)) {
+            // The page's whole area can be scrolled into the view: from here on the view is what counts.
+            const QWidget* viewport = parent;
+            if (!QRect(QPoint(0, 0), widget->size()).contains(rect.translated(-widget->pos())))
+                cut = QStringLiteral("past its scrolled page");
+            rect = QRect(QPoint(0, 0), viewport->size());
+        } else if (!parent->rect().contains(rect)) {
+            if (!parent->rect().intersects(rect))
+                return std::nullopt;
+            cut = QStringLiteral("cut by %1").arg(parent->objectName().isEmpty() ? QString::fromLatin1(parent->metaObject()->className())
+                                                                                  : parent->objectName());
+        }
+        widget = parent;
+    }
+    return rect;
+}
+
+class SmallScreenTest : public wiring_test::WiredProgramTest {
+protected:
+    void SetUp() override
+    {
+        WiredProgramTest::SetUp();
+        // The fixture's stand-in patient component only records its connection; the windows read the
+        // visit through it, so it gets the test's hospital.
+        QString server;
+        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        Window().showMaximized();
+        QApplication::processEvents();
+        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
+    }
+
+    static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    void PickDemoVisit()
+    {
+        session::App().patient.CurrentPatient.IdNum = idNum_;
+        session::App().patient.CurrentPatient.HospNum = hospNum_;
+        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
+        session::App().patient.ChartPatient = {idNum_, hospNum_};
+    }
+
+    // What of the window lies out of reach: the window past its room, or a control cut off.
+    QStringList OutOfReach(QWidget& window)
+    {
+        QStringList faults;
+        QRect outer;
+        QRect room;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+            outer = QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+            const QWidget* viewport = Window().MdiArea()->viewport();
+            room = QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        } else {
+            outer = window.frameGeometry();
+            room = Screen();
+        }
+        if (!room.contains(outer))
+            faults << QStringLiteral("the window (%1,%2 %3x%4) lies past its room (%5x%6)")
+                          .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height()).arg(room.width()).arg(room.height());
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!IsControl(*control) || !control->isVisible() || control->size().isEmpty())
+                continue;
+            QString cut;
+            const std::optional<QRect> rect = ReachableRect(*control, window, cut);
+            if (!rect)
+                continue;
+            if (cut.isEmpty() && !window.rect().contains(*rect))
+                cut = QStringLiteral("past the window's edge");
+            if (!cut.isEmpty())
+                faults << QStringLiteral("%1 \"%2\" %3").arg(control->objectName(), ShownText(*control), cut);
+        }
+        return faults;
+    }
+
+    static QString ShownText(const QWidget& control)
+    {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+            return button->text();
+        return QString();
+    }
+
+    // Looks at a window as the user would see it: what is out of reach, and a picture of it where the
+    // run asks for pictures (ER_SCREENSHOT_DIR).
+    void Look(const QString& name, QWidget& window)
+    {
+        const bool wasShown = window.isVisible();
+        if (!wasShown)
+            window.show();
+        QApplication::processEvents();
+        for (const QString& fault : OutOfReach(window))
+            faults_ << name + QStringLiteral(" (") + window.windowTitle() + QStringLiteral("): ") + fault;
+        const QString folder = qEnvironmentVariable("ER_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QWidget* shown = qobject_cast<QMdiSubWindow*>(window.parentWidget()) ? &Window() : &window;
+            shown->grab().save(QDir(folder).filePath(QString(name).replace(u'.', u'_') + QStringLiteral(".png")));
+        }
+        looked_ << name;
+        if (!wasShown)
+            window.hide();
+    }
+
+    QSet<QWidget*> ShownWindows()
+    {
+        QSet<QWidget*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            // Not the assistant character (a tool window) nor a menu's popup.
+            if (widget->isVisible() && widget != &Window() &&
+                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+                windows.insert(widget);
+        for (QMdiSubWindow* child : Window().MdiArea()->subWindowList())
+            if (child->widget())
+                windows.insert(child->widget());
+        return windows;
+    }
+
+    // Runs the command, looking at every window it opens: the modal ones as they start, the others once
+    // it returns; then closes what it opened.
+    void Open(const QString& name, const std::function<void()>& action)
+    {
+        PickDemoVisit();
+        const QSet<QWidget*> before = ShownWindows();
+        ui::Script user([](const QString&) {});
+        user.WatchModals([&](QDialog& dialog) { Look(name, dialog); });
+        action();
+        QApplication::processEvents();
+        for (const ui::BoxRecord& box : user.Boxes())
+            boxes_ << name + QStringLiteral(": ") + box.text;
+        for (QWidget* window : ShownWindows())
+            if (!before.contains(window)) {
+                Look(name, *window);
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+                    frame->close();
+                else
+                    window->close();
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    const QString idNum_ = QStringLiteral("2600002B");
+    QString hospNum_;
+    QStringList faults_;
+    QStringList looked_;
+    QStringList boxes_;  // what the commands said, for a window that did not open
+};
+
+TEST_F(SmallScreenTest, TheScreenIs1024x768)
+{
+    EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768))
+        << "run through ctest, which gives this program a screen of that size";
+}
+
+TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
+{
+    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    Open(QStringLiteral("OperationRecord"), [] {
+        operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
+        operating_room::frmChart::Open();
+    });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
+    EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+TEST_F(SmallScreenTest, EveryWindowTheMainWindowOpensHasEveryControlInReach)
+{
+    for (const QString& control : wiring_test::Controls())
+        if (!wiring_test::kFrameControls.contains(control))
+            Open(control, [this, control] { Window().Click(control); });
+    EXPECT_GT(looked_.size(), 50);
+    EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+}  // namespace
