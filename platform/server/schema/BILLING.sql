@@ -17,7 +17,8 @@ CREATE TABLE BILLING..tbBillDailyBill (
     UserID    VARCHAR(20)
 );
 CREATE INDEX ixDailyBillRefNum ON BILLING..tbBillDailyBill (RefNum);
-CREATE INDEX ixDailyBillIDNum ON BILLING..tbBillDailyBill (IDNum);
+-- A visit's lines, and one posted line by its item, slip and department (what is left of it to revoke).
+CREATE INDEX ixDailyBillVisitItem ON BILLING..tbBillDailyBill (IDNum, ItemID, RefNum, RevenueID);
 
 -- Discharge orders billing gave back to the ER: who and why.
 CREATE TABLE BILLING..tbBillRevokedHBPS (
@@ -38,7 +39,8 @@ CREATE TABLE BILLING..tbBillOPDailyOut (
     UserID    VARCHAR(20)
 );
 CREATE INDEX ixOPDailyOutRefNum ON BILLING..tbBillOPDailyOut (RefNum);
-CREATE INDEX ixOPDailyOutIDNum ON BILLING..tbBillOPDailyOut (IDNum);
+-- A visit's lines, and one posted line by its item, slip and department (what is left of it to revoke).
+CREATE INDEX ixOPDailyOutVisitItem ON BILLING..tbBillOPDailyOut (IDNum, ItemID, RefNum, RevenueID);
 
 -- Cash assessments: what a cash-basis patient (or a walk-in, IDNum 'CASH') is to pay before the service,
 -- one row per line. RecordStatus is empty or NULL while the line stands, 'R' once revoked, 'G' once the
