@@ -17,7 +17,9 @@ CREATE TABLE BILLING..tbBillDailyBill (
     UserID    VARCHAR(20)
 );
 CREATE INDEX ixDailyBillRefNum ON BILLING..tbBillDailyBill (RefNum);
--- A visit's lines, and one posted line by its item, slip and department (what is left of it to revoke).
+CREATE INDEX ixDailyBillIDNum ON BILLING..tbBillDailyBill (IDNum);
+-- One posted line by its item, slip and department (what is left of it to revoke), without walking the
+-- visit's other lines; the visit's list keeps the narrower index above, which gives its rows in posting order.
 CREATE INDEX ixDailyBillVisitItem ON BILLING..tbBillDailyBill (IDNum, ItemID, RefNum, RevenueID);
 
 -- Discharge orders billing gave back to the ER: who and why.
@@ -39,7 +41,9 @@ CREATE TABLE BILLING..tbBillOPDailyOut (
     UserID    VARCHAR(20)
 );
 CREATE INDEX ixOPDailyOutRefNum ON BILLING..tbBillOPDailyOut (RefNum);
--- A visit's lines, and one posted line by its item, slip and department (what is left of it to revoke).
+CREATE INDEX ixOPDailyOutIDNum ON BILLING..tbBillOPDailyOut (IDNum);
+-- One posted line by its item, slip and department (what is left of it to revoke), without walking the
+-- visit's other lines; the visit's list keeps the narrower index above, which gives its rows in posting order.
 CREATE INDEX ixOPDailyOutVisitItem ON BILLING..tbBillOPDailyOut (IDNum, ItemID, RefNum, RevenueID);
 
 -- Cash assessments: what a cash-basis patient (or a walk-in, IDNum 'CASH') is to pay before the service,
