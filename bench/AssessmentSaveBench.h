@@ -3,8 +3,10 @@
 // rows by prepared statements, and the list of a visit's 500 lines among 1,000,000 against its query,
 // for the cash window (bench_assessment_save) or the clinical departments' (bench_clinical_assessment);
 // for the walk-ins (bench_walkin_assessment) the save under 'CASH' and the list of the 1,000 walk-in
-// lines of the last 24 hours among 1,000,000, older walk-ins among them.
+// lines of the last 24 hours among 1,000,000, older walk-ins among them, and that list again once 20,000
+// walk-in lines of the same items from the days before have joined them (its growth).
 #include <QApplication>
+#include <memory>
 #include <vector>
 
 #include "assessment/core/AssessmentData.h"
@@ -12,6 +14,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchFolder.h"
 #include "bench/BenchStart.h"
+#include "bench/GrowthFigure.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "platform/db/Connection.h"
@@ -204,6 +207,49 @@ inline void FillLines(const QString& path, const QString& listed, Kind kind = Ki
     writer.Exec("COMMIT");
 }
 
+// The walk-ins' long history: lines of the same items on the days before the last 24 hours, written before
+// the list is timed and taken away after it.
+inline constexpr int kEarlierWalkIns = 20000;
+inline const QString kEarlierWalkInSlip = QStringLiteral("EARLIER");
+
+class EarlierWalkIns {
+public:
+    explicit EarlierWalkIns(const QString& path) : writer_(path, kStatements) {}
+
+    void Add()
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < kEarlierWalkIns; ++i)
+            writer_.Run(kInsert, {kWalkInAccount, kEarlierWalkInSlip, QStringLiteral("E%1").arg(i % 50, 3, 10, QLatin1Char('0')),
+                                  db::ToBound(now.addDays(-2).addSecs(-i * 60)).toString()});
+        writer_.Exec("COMMIT");
+        StartFromAnEmptyLog();
+    }
+    void Drop()
+    {
+        writer_.Run(kDelete, {kWalkInAccount, kEarlierWalkInSlip});
+        StartFromAnEmptyLog();
+    }
+    // What the walk-in saves of this workstation left under 'CASH', in this run or an earlier one in the same
+    // folder: they would join the day's list.
+    void DropSaved() { writer_.Run(kDeleteSaved, {kWalkInAccount, db::WorkstationName()}); }
+
+private:
+    // The rows just written or taken away are copied from the write-ahead log into the file, untimed, so that
+    // neither side's list reads its pages through the log.
+    void StartFromAnEmptyLog() { writer_.Exec("PRAGMA wal_checkpoint(RESTART)"); }
+
+    enum { kInsert, kDelete, kDeleteSaved };
+    static constexpr const char* kStatements[] = {
+        "INSERT INTO BILLING..tbCashAssessment (IDNum, HospNum, AssessNum, RevenueID, ItemID, Description, Quantity, UnitPrice, Amount,"
+        " TransDate, StationID, UserID) VALUES (?, '1', ?, 'ER', ?, 'BENCH SERVICE', 1, 300, 300, ?, 'ER', 'ERNURSE')",
+        "DELETE FROM BILLING..tbCashAssessment WHERE IDNum = ? AND AssessNum = ?",
+        "DELETE FROM BILLING..tbCashAssessment WHERE IDNum = ? AND Workstation = ?",
+    };
+    bench::RawWriter writer_;
+};
+
 inline int Run(int argc, char** argv, Kind kind)
 {
     db::SetUpProcess();  // as the program starts
@@ -225,6 +271,12 @@ inline int Run(int argc, char** argv, Kind kind)
     const Visit visit = VisitAt(*conn, kVisits / 3);
     const QString listed = listedOf(*conn);
     const int listedCount = ListedLines(kind);
+    std::unique_ptr<EarlierWalkIns> earlierWalkIns;
+    if (kind == Kind::WalkIn) {
+        earlierWalkIns = std::make_unique<EarlierWalkIns>(path);
+        earlierWalkIns->Drop();
+        earlierWalkIns->DropSaved();
+    }
 
     // The list first: the walk-ins the saves add would join it.
     {
@@ -251,6 +303,28 @@ inline int Run(int argc, char** argv, Kind kind)
                                                              : kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment")
                                                                                       : QStringLiteral("cash assessment")),
                           Median(program), QStringLiteral("raw SQLite"), Median(floor), 1.5);
+        if (kind == Kind::WalkIn) {
+            const auto list = [&] {
+                return bench::MeanMilliseconds(kLists, [&] {
+                    if (List(*conn, listed, kind).RecordCount() != expected)
+                        qFatal("the list lacks lines");
+                });
+            };
+            bench::GrowthFigure{
+                .what = QStringLiteral("list of the walk-in lines of the last 24 hours"),
+                .shortHistory = QStringLiteral("as filled"),
+                .longHistory = QStringLiteral("with %L1 more of the same items on the days before").arg(kEarlierWalkIns),
+                .rounds = kRounds,
+                .shortRound = list,
+                .longRound =
+                    [&] {
+                        earlierWalkIns->Add();
+                        const double milliseconds = list();
+                        earlierWalkIns->Drop();
+                        return milliseconds;
+                    },
+            }.Run();
+        }
     }
 
     const assessment::AssessmentSaveInput in = Assessment(visit, kind);

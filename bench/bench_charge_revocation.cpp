@@ -10,7 +10,10 @@
 //  - the revocation of 200 lines of visit A (100 services, 100 drugs) in one transaction as the window
 //    writes them (RevokeLinesTogether: verification, stock-card reversal, billing adjustment or charge
 //    update, log row), against the same statements for the same kind of rows of visit B written by
-//    prepared statements on a handle of its own in one transaction.
+//    prepared statements on a handle of its own in one transaction;
+//  - the growth: the same revocation of 200 lines for a visit holding only the lines the rounds revoke, and
+//    for one holding 10,000 more lines of the same items, in turn; and the long history's revocation against
+//    its ceiling of 0.1 s.
 // Build it in Release.
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 
 #include "bench/BenchFigures.h"
 #include "bench/BenchStart.h"
+#include "bench/GrowthFigure.h"
 #include "bench/RawSqlite.h"
 #include "charges/posting/LineRevocation.h"
 #include "charges/window/PostedChargesModel.h"
@@ -43,6 +47,8 @@ constexpr int kVisits = 100;
 constexpr int kLinesPerKind = 1000;  // per visit: this many services and as many drugs
 constexpr int kRevokedPerKind = 100;  // per revocation: 200 lines
 static_assert(kRounds * kRevokedPerKind <= kLinesPerKind, "every round revokes lines of its own");
+constexpr int kLongHistoryPerKind = 5000;  // the long history's visit: this many more services and drugs
+constexpr double kRevocationCeilingMs = 100;
 
 using bench::Median;
 using bench::Out;
@@ -50,6 +56,9 @@ using bench::Out;
 QString Visit(int i) { return QStringLiteral("26%1B").arg(i, 5, 10, QLatin1Char('0')); }
 const QString kVisitA = Visit(0);
 const QString kVisitB = Visit(1);
+// The growth's visits: the lines the rounds revoke, and those with a long history of the same items.
+const QString kShortHistory = Visit(kVisits);
+const QString kLongHistory = Visit(kVisits + 1);
 
 QString ServiceSlip(int line) { return QStringLiteral("C%1A").arg(line); }
 QString DrugSlip(int line) { return QStringLiteral("C%1S").arg(line); }
@@ -73,6 +82,15 @@ void Fill(const QString& path)
         for (int visit = 0; visit < kVisits; ++visit) {  // visits interleaved, as days of posting mix them
             writer.Run(bill, {Visit(visit), ServiceSlip(line), ServiceItem(line), when});
             writer.Run(card, {Visit(visit), DrugItem(line), DrugSlip(line), when});
+        }
+    }
+    for (int line = 0; line < kLinesPerKind + kLongHistoryPerKind; ++line) {
+        const QString when = QStringLiteral("2026-11-%1 08:00:00").arg(1 + line % 28, 2, 10, QLatin1Char('0'));
+        for (const QString& visit : {kShortHistory, kLongHistory}) {
+            if (visit == kShortHistory && line >= kRounds * kRevokedPerKind)
+                continue;
+            writer.Run(bill, {visit, ServiceSlip(line), ServiceItem(line), when});
+            writer.Run(card, {visit, DrugItem(line), DrugSlip(line), when});
         }
     }
     for (const char* tsql :
@@ -187,6 +205,10 @@ int main(int argc, char** argv)
     RawRevocation rawRevocation(path);
     const QString listStatement = server::ListAllERChargesStatement(QStringLiteral("BILLING..tbBillOPDailyOut"));
 
+    const auto context = [&](const QString& idNum) {
+        return charges::RevocationContext{QStringLiteral("100001"), idNum, QStringLiteral("O"), QStringLiteral("ER"), QStringLiteral("ER/OPD"),
+                                          QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow(), QDateTime(), true};
+    };
     std::vector<double> listTimes, rawListTimes, revokeTimes, rawRevokeTimes;
     int rows = 0, rawRows = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -201,11 +223,8 @@ int main(int argc, char** argv)
     }
     for (int round = 0; round < kRounds; ++round) {
         const int first = round * kRevokedPerKind;
-        const charges::RevocationContext context{QStringLiteral("100001"), kVisitA, QStringLiteral("O"), QStringLiteral("ER"),
-                                                 QStringLiteral("ER/OPD"), QStringLiteral("ERNURSE"), {}, {}, conn->ServerNow(),
-                                                 QDateTime(), true};
         const QList<charges::RevocationLine> lines = Lines(first, kRevokedPerKind);
-        revokeTimes.push_back(Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context); }));
+        revokeTimes.push_back(Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context(kVisitA)); }));
         rawRevokeTimes.push_back(Milliseconds([&] { rawRevocation.Run(kVisitB, lines); }));
     }
     if (rows != rawRows || rawRows != 2 * kLinesPerKind)
@@ -216,6 +235,26 @@ int main(int argc, char** argv)
     bench::PrintRatio(QStringLiteral("posted list of %1 lines, window").arg(rows), list, QStringLiteral("raw"), rawListTime, 2);
     bench::PrintRatio(QStringLiteral("revocation of %1 lines together, window's writes").arg(2 * kRevokedPerKind), revoke,
                       QStringLiteral("raw"), rawRevoke, 2);
+    // Each round revokes lines of its own, the same ones on both visits.
+    int shortRounds = 0, longRounds = 0;
+    const auto revokeRound = [&](const QString& idNum, int& round) {
+        const QList<charges::RevocationLine> lines = Lines(round++ * kRevokedPerKind, kRevokedPerKind);
+        return Milliseconds([&] { charges::RevokeLinesTogether(*conn, lines, context(idNum)); });
+    };
+    const double longRevoke =
+        bench::GrowthFigure{
+            .what = QStringLiteral("revocation of %1 lines together").arg(2 * kRevokedPerKind),
+            .shortHistory = QStringLiteral("a visit of the %1 lines the rounds revoke").arg(2 * kRounds * kRevokedPerKind),
+            .longHistory = QStringLiteral("a visit with %L1 more of the same items").arg(2 * (kLinesPerKind - kRounds * kRevokedPerKind + kLongHistoryPerKind)),
+            .rounds = kRounds,
+            .shortRound = [&] { return revokeRound(kShortHistory, shortRounds); },
+            .longRound = [&] { return revokeRound(kLongHistory, longRounds); },
+        }.Run().second;
+    Out() << QStringLiteral("revocation of %1 lines together on the long history: %2 ms%3\n")
+                 .arg(2 * kRevokedPerKind)
+                 .arg(longRevoke, 0, 'f', 3)
+                 .arg(bench::Ceiling(longRevoke, kRevocationCeilingMs));
+    Out().flush();
     charges::frmCharge::Unload();
     state.components.DrugItem.reset();
     components::WithdrawConnection(&offer);

@@ -7,13 +7,17 @@
 // and its log-book entry written by the request procedure, the typed dosage written into both), and the
 // floor: the same request and log-book rows inserted and the two Frequency columns updated by prepared
 // statements on a SQLite handle of its own in one transaction; both with the program's durability
-// (synchronous=FULL), then both without the disk's sync. It prints the medians and each ratio beside its
-// ceiling. Build it in Release.
+// (synchronous=FULL), then both without the disk's sync. Then the growth: the same save, without the disk's
+// sync, for a visit with no request yet and for one whose log book holds 24,000 rows of the same 30 items
+// (800 earlier requests), in turn. It prints the medians and each ratio beside its ceiling. Every run, and
+// every round of the growth, starts from the same rows: what the saves added to the two visits goes first.
+// Build it in Release.
 #include <QCoreApplication>
 #include <QFile>
 
 #include "bench/BenchFigures.h"
 #include "bench/FilledHospital.h"
+#include "bench/GrowthFigure.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "medication/WardRequestSave.h"
@@ -30,11 +34,13 @@ constexpr int kRounds = 5;
 constexpr int kSaves = 10;
 constexpr int kVisits = 100000;
 constexpr int kLines = 30;
+constexpr int kEarlierRequests = 800;  // of the long history's visit: 24,000 log-book rows of the same items
+const QString kHistoryUser = QStringLiteral("HISTORY");  // who made the long history, so that it stays
 
-medication::WardRequestInput Request(db::Connection& conn)
+medication::WardRequestInput Request(db::Connection& conn, int place)
 {
     db::Recordset visits = conn.Open(QStringLiteral("SELECT IDNum, HospNum FROM PATIENT_DATA..tbOutPatient ORDER BY IDNum"));
-    visits.Move(kVisits / 3);
+    visits.Move(place);
     medication::WardRequestInput in;
     in.idNum = visits.Text(0);
     in.hospNum = visits.Text(1);
@@ -94,6 +100,70 @@ private:
     bench::RawWriter writer_;
 };
 
+// The two visits' requests: taken back to the long history alone before the run and after each round of the
+// growth, and the long history written where it is missing.
+class Histories {
+public:
+    Histories(const QString& path, const medication::WardRequestInput& shortVisit, const medication::WardRequestInput& longVisit)
+        : writer_(path, kStatements), shortVisit_(shortVisit), longVisit_(longVisit)
+    {
+    }
+
+    void Reset()
+    {
+        writer_.Exec("BEGIN IMMEDIATE");
+        writer_.Run(kDropRequests, {shortVisit_.idNum, longVisit_.idNum, kHistoryUser});
+        writer_.Run(kDropLog, {shortVisit_.idNum, longVisit_.idNum, kHistoryUser});
+        writer_.Run(kDropAdjustments, {shortVisit_.idNum, longVisit_.idNum});
+        writer_.Exec("COMMIT");
+    }
+
+    void WriteLongHistory()
+    {
+        if (writer_.Single(kCountLog, {longVisit_.idNum, kHistoryUser}) == kEarlierRequests * kLines)
+            return;
+        writer_.Exec("BEGIN IMMEDIATE");
+        writer_.Run(kDropHistoryRequests, {longVisit_.idNum, kHistoryUser});
+        writer_.Run(kDropHistoryLog, {longVisit_.idNum, kHistoryUser});
+        for (int request = 0; request < kEarlierRequests; ++request) {
+            const QString when = QStringLiteral("2026-%1-%2 08:00:00").arg(1 + request / 80, 2, 10, QLatin1Char('0')).arg(1 + request % 28, 2, 10, QLatin1Char('0'));
+            for (const medication::WardRequestLine& line : longVisit_.lines) {
+                writer_.Run(kInsertRequest, {longVisit_.idNum, longVisit_.hospNum, line.code, line.quantity, when, kHistoryUser});
+                writer_.Run(kInsertLog, {QString::number(writer_.LastRowId()), longVisit_.idNum, longVisit_.hospNum, line.code, line.quantity,
+                                         when, kHistoryUser});
+            }
+        }
+        writer_.Exec("COMMIT");
+    }
+
+private:
+    enum { kDropRequests, kDropLog, kDropAdjustments, kCountLog, kDropHistoryRequests, kDropHistoryLog, kInsertRequest, kInsertLog };
+    static constexpr const char* kStatements[] = {
+        "DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNum IN (?, ?) AND ISNULL(RequestBy, '') <> ?",
+        "DELETE FROM STATION..tbNurseLogBook WHERE IDNum IN (?, ?) AND ISNULL(RequestBy, '') <> ?",
+        "DELETE FROM STATION..tbBillAdjustInfo WHERE IDNum IN (?, ?)",
+        "SELECT COUNT(*) FROM STATION..tbNurseLogBook WHERE IDNum = ? AND RequestBy = ?",
+        "DELETE FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RequestBy = ?",
+        "DELETE FROM STATION..tbNurseLogBook WHERE IDNum = ? AND RequestBy = ?",
+        "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Quantity, RequestDate, RevenueID, RequestBy, "
+        "StationID, RecordStatus) VALUES (?, ?, 'O', ?, ?, ?, 'PH', ?, 'ER', '')",
+        "INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, StationID) "
+        "VALUES (?, ?, ?, 'PH', ?, ?, ?, ?, 'ER')",
+    };
+
+    bench::RawWriter writer_;
+    const medication::WardRequestInput& shortVisit_;
+    const medication::WardRequestInput& longVisit_;
+};
+
+double SavesOf(db::Connection& conn, const medication::WardRequestInput& request)
+{
+    return bench::MeanMilliseconds(kSaves, [&] {
+        if (medication::SaveWardRequests(conn, request).requestNums.size() != std::size_t(kLines))
+            qFatal("the save did not send every line");
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -102,7 +172,11 @@ int main(int argc, char** argv)
     const QString path = start.File(QStringLiteral("visits_100k.sqlite"));
     const bench::Hospital hospital = bench::FilledHospital(path, kVisits);
     db::Connection& conn = hospital.Conn();
-    const medication::WardRequestInput request = Request(conn);
+    const medication::WardRequestInput request = Request(conn, kVisits / 3);
+    const medication::WardRequestInput longHistory = Request(conn, kVisits / 3 + 1);
+    Histories histories(path, request, longHistory);
+    histories.Reset();
+    histories.WriteLongHistory();
     RawSave rawSave(path);
     bench::SyncPasses{
         .what = QStringLiteral("medicine request save of %1 lines with typed dosages, 100,000 visits").arg(kLines),
@@ -110,13 +184,22 @@ int main(int argc, char** argv)
         .ceiling = 2,
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
-        .programRound = [&] {
-            return bench::MeanMilliseconds(kSaves, [&] {
-                if (medication::SaveWardRequests(conn, request).requestNums.size() != std::size_t(kLines))
-                    qFatal("the save did not send every line");
-            });
-        },
+        .programRound = [&] { return SavesOf(conn, request); },
         .floorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(request); }); },
     }.Run(conn);
+
+    histories.Reset();
+    conn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    bench::GrowthFigure{
+        .what = QStringLiteral("medicine request save of %1 lines, synchronous=OFF").arg(kLines),
+        .shortHistory = QStringLiteral("a visit with no request yet"),
+        .longHistory = QStringLiteral("a visit whose log book holds %L1 rows of the same items").arg(kEarlierRequests * kLines),
+        .rounds = kRounds,
+        .shortRound = [&] { return SavesOf(conn, request); },
+        .longRound = [&] { return SavesOf(conn, longHistory); },
+        .reset = [&] { histories.Reset(); },
+    }.Run();
+    conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    histories.Reset();
     return 0;
 }

@@ -9,8 +9,11 @@
 // and staged slip line), and the floor: the same rows written and updated by prepared statements on a
 // SQLite handle of its own in one transaction; both with the program's durability (synchronous=FULL), then
 // without the disk's sync. Then the visit's issued-items list, through the component's reading, against its
-// statement stepped on a read-only handle. It prints the medians and each ratio beside its ceiling. Build it
-// in Release.
+// statement stepped on a read-only handle. Then the growth: the same return, without the disk's sync, and the
+// same list, for that visit and for one issued 30 medicines the same way whose stock card also holds 6,000
+// rows of the same items (100 earlier slips, charged and revoked) and its log book 3,000, in turn. It prints
+// the medians and each ratio beside its ceiling. Every run, and every round of the growth's returns, starts
+// from the same rows: what the returns added to the two visits goes first. Build it in Release.
 #include <QCoreApplication>
 #include <QFile>
 
@@ -18,6 +21,7 @@
 #include "bench/BenchFigures.h"
 #include "bench/BenchStart.h"
 #include "bench/BulkInsert.h"
+#include "bench/GrowthFigure.h"
 #include "bench/RawSqlite.h"
 #include "bench/SyncPasses.h"
 #include "components/drugs/DrugCatalog.h"
@@ -40,10 +44,56 @@ constexpr int kVisits = 100000;
 constexpr int kLines = 30;
 const QString kVisit = QStringLiteral("BENCH001B");
 const QString kSlip = QStringLiteral("C9000T");
+// The long history's visit, and what its history holds besides the slip returned from.
+const QString kLongVisit = QStringLiteral("BENCH002B");
+const QString kLongSlip = QStringLiteral("C9001T");
+constexpr int kEarlierSlips = 100;
+const QString kHistoryUser = QStringLiteral("HISTORY");
 
 QString Item(int line)
 {
     return QStringLiteral("M%1").arg(line, 4, 10, QLatin1Char('0'));
+}
+
+// The long history's visit: 30 medicines issued on one slip, as the short one's, and before them 100 slips
+// of the same items charged and revoked in full (the list shows none of them), each with its log-book entry.
+void AddLongHistory(db::Connection& conn)
+{
+    if (conn.Open(QStringLiteral("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ?"), {kLongVisit}).Int(0) > 0)
+        return;
+    db::Transaction transaction(conn);
+    for (int slip = 0; slip < kEarlierSlips; ++slip) {
+        const QString earlier = QStringLiteral("C%1T").arg(8000 + slip);
+        for (int line = 0; line < kLines; ++line) {
+            for (const char* transType : {"", "D"}) {
+                const int quantity = *transType ? -2 : 2;
+                conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, "
+                                            "TransDate, Quantity, Amount, UserID, TransType) VALUES ('499998', ?, ?, '20', 'PH', ?, "
+                                            "'2026-11-01 08:00:00', ?, ?, ?, ?)"),
+                             {kLongVisit, Item(line), earlier, quantity, quantity * 10, kHistoryUser, QString::fromLatin1(transType)});
+            }
+            conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, "
+                                        "RequestBy, ReferenceNum) VALUES (?, '499998', 'PC', ?, 2, '2026-11-01 08:00:00', ?, ?)"),
+                         {kLongVisit, Item(line), kHistoryUser, earlier});
+        }
+    }
+    for (int line = 0; line < kLines; ++line)
+        conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, LocationID, RevenueID, RefNum, TransDate, "
+                                    "Quantity, Amount, UserID) VALUES ('499998', ?, ?, '20', 'PH', ?, GETDATE(), 100000, 600000, ?)"),
+                     {kLongVisit, Item(line), kLongSlip, kHistoryUser});
+    transaction.Commit();
+}
+
+// What the returns wrote for the two visits, taken away.
+void DropReturns(db::Connection& conn)
+{
+    db::Transaction transaction(conn);
+    for (const char* table : {"INVENTORY..TBPHARMACOMMUNICATION", "STATION..tbBillAdjustInfo", "INVENTORY..tbPharmaCMPrint"})
+        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum IN (?, ?)").arg(QLatin1String(table)), {kVisit, kLongVisit});
+    conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbInvStockcard WHERE IDNum IN (?, ?) AND TransType = 'C'"), {kVisit, kLongVisit});
+    conn.Execute(QStringLiteral("DELETE FROM STATION..tbNurseLogBook WHERE IDNum IN (?, ?) AND ISNULL(RequestBy, '') <> ?"),
+                 {kVisit, kLongVisit, kHistoryUser});
+    transaction.Commit();
 }
 
 void Fill(const QString& path)
@@ -73,11 +123,12 @@ void Fill(const QString& path)
     transaction.Commit();
 }
 
-medication::returns::ReturnPostingInput Return()
+medication::returns::ReturnPostingInput Return(const QString& hospNum = QStringLiteral("499999"), const QString& idNum = kVisit,
+                                              const QString& slip = kSlip)
 {
     medication::returns::ReturnPostingInput in;
-    in.hospNum = QStringLiteral("499999");
-    in.idNum = kVisit;
+    in.hospNum = hospNum;
+    in.idNum = idNum;
     in.doctor = QStringLiteral("REYES, JOSE");
     in.room = QStringLiteral("ER-1");
     in.creditMemoShown = QStringLiteral("CM000001");
@@ -86,7 +137,7 @@ medication::returns::ReturnPostingInput Return()
     in.stationCode = QStringLiteral("ER");
     in.communicationParams = 13;
     for (int line = 0; line < kLines; ++line)
-        in.lines.push_back({line + 1, kSlip, Item(line), QStringLiteral("BENCH MEDICINE %1").arg(line), QStringLiteral("100000"),
+        in.lines.push_back({line + 1, slip, Item(line), QStringLiteral("BENCH MEDICINE %1").arg(line), QStringLiteral("100000"),
                             QStringLiteral("1"), QStringLiteral("6.00")});
     return in;
 }
@@ -151,7 +202,19 @@ int main(int argc, char** argv)
     const bench::Hospital hospital(path, QStringLiteral("1,000,000 stock-card rows"), Fill);
     db::Connection& conn = hospital.Conn();
     bench::OfferedDrugs drugs(conn);
+    AddLongHistory(conn);
+    DropReturns(conn);
     const medication::returns::ReturnPostingInput posting = Return();
+    const medication::returns::ReturnPostingInput longPosting = Return(QStringLiteral("499998"), kLongVisit, kLongSlip);
+    const auto returns = [&](const medication::returns::ReturnPostingInput& in) {
+        return bench::MeanMilliseconds(kReturns, [&] { medication::returns::PostReturn(conn, drugs.Drug().Drug, in); });
+    };
+    const auto lists = [&](const QString& idNum) {
+        return bench::MeanMilliseconds(kRepeats, [&] {
+            if (IssuedItems::ListIssued(conn, idNum, true).size() != kLines)
+                qFatal("the list misses lines of the visit");
+        });
+    };
     RawReturn raw(path);
     bench::SyncPasses{
         .what = QStringLiteral("direct return of %1 lines, 1,000,000 stock-card rows").arg(kLines),
@@ -159,21 +222,16 @@ int main(int argc, char** argv)
         .ceiling = 2,
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { raw.Pragma(pragma); },
-        .programRound = [&] {
-            return bench::MeanMilliseconds(kReturns, [&] { medication::returns::PostReturn(conn, drugs.Drug().Drug, posting); });
-        },
+        .programRound = [&] { return returns(posting); },
         .floorRound = [&] { return bench::MeanMilliseconds(kReturns, [&] { raw.Post(posting); }); },
     }.Run(conn);
+
+    DropReturns(conn);
 
     bench::RawSqlite reader(path);
     bench::PrintRatioOfRounds(
         kRounds, QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"),
-        [&] {
-            return bench::MeanMilliseconds(kRepeats, [&] {
-                if (IssuedItems::ListIssued(conn, kVisit, true).size() != kLines)
-                    qFatal("the list misses lines of the visit");
-            });
-        },
+        [&] { return lists(kVisit); },
         QStringLiteral("its query, raw SQLite"),
         [&] {
             return bench::MeanMilliseconds(kRepeats, [&] {
@@ -181,5 +239,27 @@ int main(int argc, char** argv)
             });
         },
         1.5);
+
+    const QString longHistory =
+        QStringLiteral("a visit whose stock card also holds %L1 rows of the same items").arg(kEarlierSlips * kLines * 2);
+    conn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    bench::GrowthFigure{
+        .what = QStringLiteral("direct return of %1 lines, synchronous=OFF").arg(kLines),
+        .shortHistory = QStringLiteral("a visit of the slip alone"),
+        .longHistory = longHistory,
+        .rounds = kRounds,
+        .shortRound = [&] { return returns(posting); },
+        .longRound = [&] { return returns(longPosting); },
+        .reset = [&] { DropReturns(conn); },
+    }.Run();
+    conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    bench::GrowthFigure{
+        .what = QStringLiteral("issued-items list of a visit"),
+        .shortHistory = QStringLiteral("a visit of the slip alone"),
+        .longHistory = longHistory,
+        .rounds = kRounds,
+        .shortRound = [&] { return lists(kVisit); },
+        .longRound = [&] { return lists(kLongVisit); },
+    }.Run();
     return 0;
 }

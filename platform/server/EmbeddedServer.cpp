@@ -232,8 +232,8 @@ void CreateSchema(db::Connection& conn)
         reference->Open(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL"));
     for (; !indexes.Eof(); indexes.MoveNext()) {
         QString sql = indexes.Text(0);
-        sql.replace(QRegularExpression(QStringLiteral("^CREATE INDEX"), QRegularExpression::CaseInsensitiveOption),
-                    QStringLiteral("CREATE INDEX IF NOT EXISTS"));
+        sql.replace(QRegularExpression(QStringLiteral("^CREATE (UNIQUE )?INDEX"), QRegularExpression::CaseInsensitiveOption),
+                    QStringLiteral("CREATE \\1INDEX IF NOT EXISTS"));
         conn.Execute(sql);
     }
     // Views (older names of a table) come last, over the tables they read.

@@ -124,4 +124,15 @@ TEST_F(HospitalFileTest, AnOlderFileIsBroughtUpToDateOnceAndStampedWithItsData)
     EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs")));
 }
 
+// A file made by an earlier schema already has every index of it, unique ones too: the next schema adds its
+// own and leaves those, and the file opens.
+TEST_F(HospitalFileTest, AFileOfAnEarlierSchemaKeepsItsIndexesAndOpens)
+{
+    OpenSecondWorkstation()->Execute(QStringLiteral("PRAGMA user_version = 1"));
+    std::unique_ptr<db::Connection> upgraded;
+    EXPECT_NO_THROW(upgraded = server::Open(HospitalPath(), false, server::IfMissing::Refuse));
+    ASSERT_TRUE(upgraded);
+    EXPECT_GT(upgraded->Open(QStringLiteral("PRAGMA user_version")).Int(0), 1);
+}
+
 }  // namespace

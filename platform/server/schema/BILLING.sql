@@ -18,6 +18,9 @@ CREATE TABLE BILLING..tbBillDailyBill (
 );
 CREATE INDEX ixDailyBillRefNum ON BILLING..tbBillDailyBill (RefNum);
 CREATE INDEX ixDailyBillIDNum ON BILLING..tbBillDailyBill (IDNum);
+-- One posted line by its item, slip and department (what is left of it to revoke), without walking the
+-- visit's other lines; the visit's list keeps the narrower index above, which gives its rows in posting order.
+CREATE INDEX ixDailyBillVisitItem ON BILLING..tbBillDailyBill (IDNum, ItemID, RefNum, RevenueID);
 
 -- Discharge orders billing gave back to the ER: who and why.
 CREATE TABLE BILLING..tbBillRevokedHBPS (
@@ -39,6 +42,9 @@ CREATE TABLE BILLING..tbBillOPDailyOut (
 );
 CREATE INDEX ixOPDailyOutRefNum ON BILLING..tbBillOPDailyOut (RefNum);
 CREATE INDEX ixOPDailyOutIDNum ON BILLING..tbBillOPDailyOut (IDNum);
+-- One posted line by its item, slip and department (what is left of it to revoke), without walking the
+-- visit's other lines; the visit's list keeps the narrower index above, which gives its rows in posting order.
+CREATE INDEX ixOPDailyOutVisitItem ON BILLING..tbBillOPDailyOut (IDNum, ItemID, RefNum, RevenueID);
 
 -- Cash assessments: what a cash-basis patient (or a walk-in, IDNum 'CASH') is to pay before the service,
 -- one row per line. RecordStatus is empty or NULL while the line stands, 'R' once revoked, 'G' once the

@@ -73,7 +73,8 @@ CREATE TABLE INVENTORY..tbInvStockcard (
 );
 -- A visit's item, and what one slip line still holds, read from the index alone (a return checks each line).
 CREATE INDEX ixStockcardVisitItem ON INVENTORY..tbInvStockcard (IDNum, ItemId, RefNum, TransType, Quantity);
-CREATE INDEX ixStockcardRefNum ON INVENTORY..tbInvStockcard (RefNum);
+-- A slip's rows, and one item of a slip (its unit price, a package line) without walking the rest of the slip.
+CREATE INDEX ixStockcardSlipItem ON INVENTORY..tbInvStockcard (RefNum, ItemId);
 CREATE INDEX ixStockcardCreditMemo ON INVENTORY..tbInvStockcard (CreditMemoNum);
 
 -- Packages of items with a price per rate class A to E.

@@ -48,6 +48,7 @@ CREATE TABLE LABORATORY..tbLabResultRelease (
     ReleaseDate  DATETIME
 );
 CREATE INDEX ixLabResultReleaseStation ON LABORATORY..tbLabResultRelease (StationID);
+CREATE INDEX ixLabResultReleaseRequest ON LABORATORY..tbLabResultRelease (RequestNum, LabExamID);
 
 -- ---------------------------------------------------------------------------------------------------
 -- The values of a laboratory result: what the result viewer prints and the tabular view lays out by day.

@@ -114,7 +114,8 @@ CREATE TABLE STATION..tbNurseCommunicationFile (
     Frequency    VARCHAR(100),
     Administered INT                 -- medicines: 1 once the dose was charted as given
 );
-CREATE INDEX ixNurseCommunicationIDNum ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+-- The last request of an item for a visit comes from the item's own requests, newest first.
+CREATE INDEX ixNurseCommunicationItem ON STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, RequestDate);
 
 -- A department's clearance of a visit: after it, the department takes no more requests or charges.
 CREATE TABLE STATION..tbNurseDepartmentClearance (
@@ -335,6 +336,7 @@ CREATE TABLE STATION..tbNurseResultsAutoPrint (
     PrintedDate  DATETIME
 );
 CREATE INDEX ixNurseResultsAutoPrintStation ON STATION..tbNurseResultsAutoPrint (StationID);
+CREATE INDEX ixNurseResultsAutoPrintRequest ON STATION..tbNurseResultsAutoPrint (RequestNum, RevenueID);
 -- Registration save: transactions a supervisor allowed (a blacklisted patient registered), one row each.
 CREATE TABLE STATION..tbSupervisorTransaction (
     TransID      INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -534,7 +536,9 @@ CREATE TABLE STATION..tbNurseLogBook (
     RequestBy   VARCHAR(20),
     StationID   VARCHAR(10)
 );
-CREATE INDEX ixNurseLogBookRequest ON STATION..tbNurseLogBook (RequestNum);
+-- A request's entry is found by its number with the visit and item the save names, so that the number,
+-- not the visit's many entries of the same item, decides the look-up.
+CREATE INDEX ixNurseLogBookRequestLine ON STATION..tbNurseLogBook (RequestNum, IDNum, ItemID);
 -- A return's row keeps the charge slip the item came back from.
 ALTER TABLE STATION..tbNurseLogBook ADD ReferenceNum VARCHAR(20);
 CREATE INDEX ixNurseLogBookReference ON STATION..tbNurseLogBook (IDNum, ItemID, ReferenceNum);
@@ -583,6 +587,8 @@ CREATE TABLE STATION..tbBillAdjustInfo (
     HostName     VARCHAR(50)
 );
 CREATE INDEX ixBillAdjustInfoIDNum ON STATION..tbBillAdjustInfo (IDNum);
+-- A return's remarks are read by its credit memo.
+CREATE INDEX ixBillAdjustInfoRefNum ON STATION..tbBillAdjustInfo (RefNum);
 -- The station's standard operating procedures, looked up from the chart by title or code.
 CREATE TABLE STATION..tbNurse_SOP (
     SOPCode        VARCHAR(20),
