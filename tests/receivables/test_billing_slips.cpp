@@ -177,7 +177,7 @@ TEST_F(BillingSlipTest, NothingIsWrittenUnlessEverythingIs)
 }
 
 // A quantity, amount or unit price the advice cannot keep is refused naming the item, not in the server's
-// words, and nothing is written; as the window shows it for a stored quantity out of range.
+// words, and nothing is written; as the window shows it for stored numbers out of its range.
 TEST_F(BillingSlipTest, NumbersTheAdviceCannotKeepAreRefusedNamingTheItem)
 {
     const struct {
@@ -206,13 +206,15 @@ TEST_F(BillingSlipTest, NumbersTheAdviceCannotKeepAreRefusedNamingTheItem)
     EXPECT_EQ(Counter(), 57);
     EXPECT_EQ(Advised(), 2);
 
-    Db().Execute("UPDATE BILLING..tbCashAssessment SET Quantity = 1e-300 WHERE ItemID = 'L001'");
+    // What the server keeps and the advice cannot: the least quantity a DECIMAL(12,4) holds (it keeps no 1e-300)
+    // under an amount whose unit price would be past any money.
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET Quantity = 0.0001, Amount = 900000000000000 WHERE ItemID = 'L001'");
     frmCashCM& f = Load();
     f.mshFlexCashCM_Click(Row(f, "L001"));
     ScriptValidation(true);
     Ui().Answer(ui::Button::Ok);
     f.lblExit_Click(1);
-    EXPECT_TRUE(BoxTexts().last().contains(" (L001) cannot be advised: its quantity, 1e-300, is out of range.")) << BoxTexts().last().toStdString();
+    EXPECT_TRUE(BoxTexts().last().contains(" (L001) cannot be advised: its amount, 900000000000000, for a quantity of 0.0001 is out of range.")) << BoxTexts().last().toStdString();
     EXPECT_EQ(Counter(), 57);
     EXPECT_EQ(Advised(), 2);
 }

@@ -83,7 +83,7 @@ TEST_F(PatientSearchTest, FindsAPersonByNameThroughThePickListWhenSeveralMatch)
     AddPatient(Db(), {.HospNum = "200001", .LastName = "CRUZ", .FirstName = "JUAN", .MiddleName = "DELA"});
     AddPatient(Db(), {.HospNum = "200002", .LastName = "CRUZ", .FirstName = "JUANA", .MiddleName = "SANTOS"});
     AddPatient(Db(), {.HospNum = "200003", .LastName = "CRUZADO", .FirstName = "PEDRO", .MiddleName = ""});
-    AddPatient(Db(), {.HospNum = "200004", .LastName = "O'BRIEN", .FirstName = "KEVIN", .MiddleName = ""});
+    AddPatient(Db(), {.HospNum = "200004", .LastName = "O`BRIEN", .FirstName = "KEVIN", .MiddleName = ""});
 
     // One person answers to the name: taken without a list.
     ASSERT_TRUE(PatientSearch().ValidatePatient(QStringLiteral("cruz"), QStringLiteral("juan"), QStringLiteral("d")));
@@ -101,7 +101,8 @@ TEST_F(PatientSearchTest, FindsAPersonByNameThroughThePickListWhenSeveralMatch)
     EXPECT_FALSE(PatientSearch().ValidatePatient(QStringLiteral("CRUZ"), QString(), QString()));
     EXPECT_TRUE(PatientSearch().PatientMaster.HospitalNumber.isEmpty());
 
-    // A hospital number typed in the name box alone; an apostrophe in a name is only a letter.
+    // A hospital number typed in the name box alone; a name typed with its apostrophe finds it as
+    // registration stores it, with a backquote.
     EXPECT_TRUE(PatientSearch().ValidatePatient(QStringLiteral("200003"), QString(), QString()));
     EXPECT_EQ(PatientSearch().PatientMaster.LastName, "CRUZADO");
     EXPECT_TRUE(PatientSearch().ValidatePatient(QStringLiteral("O'BRIEN"), QString(), QString()));

@@ -32,7 +32,7 @@ using ReturnDemoTest = ReturnWindowOn<DemoHospital>;
 TEST_F(ReturnDemoTest, TheDemoVisitReturnsFromBothSlipsAndSkipsTheNumberAlreadyUsed)
 {
     frmReturn& w = OpenReturns();
-    EXPECT_EQ(w.lblPatInfo[5]->text(), " CM000001");
+    EXPECT_EQ(w.lblPatInfo[5]->text(), " CM000002") << "the number it will post: CM000001 is on the stock card already";
     QStringList listed;
     Ui().OnModal(QStringLiteral("frmIssuedMedicines"), [&listed](QDialog& dialog) {
         auto& list = static_cast<components::frmPickList&>(dialog);

@@ -1,6 +1,8 @@
 // Enter in the late-charge grid, column by column: the department, the quantity (the stock of the line's
 // own item, oxygen by tank reading), the unit price and the amount, where the cursor goes after, and the
 // columns each line passes over by its own department.
+#include <QHeaderView>
+#include <algorithm>
 #include <optional>
 
 #include "charges/dialogs/frmPSIReading.h"
@@ -240,7 +242,8 @@ TEST_F(LateChargeEntryTest, GridLayoutFollowsTheSettings)
     Grid().SetUpEntryGrid();
     QTableView& view = *Grid().mshflexEntry;
     EXPECT_EQ(view.columnWidth(col::Description), 200);  // 3000 twips
-    EXPECT_EQ(view.columnWidth(col::DosageId), 66);
+    // 990 twips, or its heading's width where the heading reads wider on this screen.
+    EXPECT_EQ(view.columnWidth(col::DosageId), std::max(66, view.horizontalHeader()->sectionSizeHint(col::DosageId)));
     EXPECT_FALSE(view.isColumnHidden(col::Amount));
     EXPECT_TRUE(view.isColumnHidden(col::OxygenFlag));
     Fresh();
