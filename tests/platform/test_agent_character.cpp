@@ -4,10 +4,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -329,6 +336,124 @@ TEST_F(AgentCharacterTest, KeepsOffTheBoxTheUserTypesIn)
     const QRect covered = merlin->geometry().intersected(typing);
     EXPECT_LT(qint64(covered.width()) * covered.height(), qint64(merlin->width()) * merlin->height() / 10);
     EXPECT_FALSE(merlin->geometry().intersects(QRect(save->mapToGlobal(QPoint(0, 0)), save->size())));
+}
+
+// The chart's header: captions and read-only boxes four to a row across the top, the button bar down the
+// right, the tabs' lists below. Whatever the screen, what the assistant draws (its figure, and its bubble
+// while it speaks) lies over none of the header's captions and boxes.
+TEST_F(AgentCharacterTest, DrawsOverNoneOfTheChartHeadersFields)
+{
+    const auto drawnOver = [](QWidget& character, const QList<QWidget*>& fields) {
+        const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QStringList covered;
+        for (QWidget* field : fields) {
+            const QRect area = QRect(character.mapFromGlobal(field->mapToGlobal(QPoint(0, 0))), field->size())
+                                   .intersected(picture.rect());
+            bool drawn = false;
+            for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
+                for (int x = area.left(); x <= area.right() && !drawn; ++x)
+                    drawn = qAlpha(picture.pixel(x, y)) != 0;
+            if (drawn)
+                covered << field->objectName();
+        }
+        return covered.join(u' ').toStdString();
+    };
+    for (const QSize screen : {QSize(1024, 768), QSize(1600, 1000)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        devices::AgentControl agent;
+        ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+        devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+        // The main window first, its menus and tool bar above the child windows' area, the character
+        // standing in it; the chart opens under it later, filling the area.
+        QWidget main;
+        main.setGeometry(QRect(QPoint(0, 0), screen));
+        auto* mainLayout = new QVBoxLayout(&main);
+        mainLayout->setContentsMargins(0, 0, 0, 0);
+        auto* toolBar = new QHBoxLayout;
+        for (int i = 0; i < 8; ++i) {
+            auto* tool = new QPushButton(QStringLiteral("Patient List"), &main);
+            tool->setFixedHeight(56);
+            toolBar->addWidget(tool);
+        }
+        toolBar->addStretch(1);
+        mainLayout->addLayout(toolBar);
+        auto* area = new QMdiArea(&main);
+        mainLayout->addWidget(area, 1);
+        main.show();
+        main.activateWindow();
+        merlin->SetAnchor(&main);
+        merlin->Show();
+        QCoreApplication::processEvents();
+
+        auto* chart = new QWidget;
+        auto* top = new QGridLayout(chart);
+        auto* header = new QGroupBox(chart);
+        auto* grid = new QGridLayout(header);
+        QList<QWidget*> fields;
+        const char* captions[4][4] = {{"Patient Name", "Admission#", "Hospital #", "ADM. Date"},
+                                      {"DCR. Date", "Room #", "Birthdate", "Age"},
+                                      {"Sex", "Status", "B.T.", "Diet"},
+                                      {"Adm. Diagnosis", "Admitting Dr.:", "Attending Dr.:", "Attending Dr."}};
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                auto* caption = new QLabel(QLatin1String(captions[row][column]), header);
+                auto* box = new QLineEdit(QStringLiteral("DELA CRUZ"), header);
+                box->setReadOnly(true);
+                caption->setObjectName(caption->text());
+                box->setObjectName(caption->text() + QStringLiteral(" box"));
+                grid->addWidget(caption, row, column * 2);
+                grid->addWidget(box, row, column * 2 + 1);
+                fields << caption << box;
+            }
+        auto* lastRow = new QHBoxLayout;
+        for (const char* text : {"Ht.           cm.", "Wt.       kg.", "Patient Acct.", "Adm. Type:"}) {
+            auto* caption = new QLabel(QLatin1String(text), header);
+            caption->setObjectName(caption->text());
+            lastRow->addWidget(caption);
+            fields << caption;
+        }
+        lastRow->addStretch(1);
+        grid->addLayout(lastRow, 4, 0, 1, 8);
+        top->addWidget(header, 0, 0);
+        // The first tab: a caption over each list, the exams' lists and the order list, their buttons below.
+        auto* tabs = new QTabWidget(chart);
+        auto* page = new QWidget;
+        auto* exams = new QGridLayout(page);
+        QTableWidget* orders = nullptr;
+        for (int column = 0; column < 5; ++column) {
+            exams->addWidget(new QLabel(column < 4 ? QStringLiteral("Laboratory") : QStringLiteral("ORDER LIST"), page), 0, column);
+            auto* list = new QTableWidget(column < 4 ? 30 : 6, column < 4 ? 1 : 4, page);
+            exams->addWidget(list, 1, column);
+            orders = list;
+            if (column < 3)
+                exams->addWidget(new QPushButton(QStringLiteral("Search Laboratory Exams"), page), 2, column);
+            exams->setColumnStretch(column, column < 4 ? 1 : 2);
+        }
+        auto* saveRow = new QHBoxLayout;
+        saveRow->addStretch(1);
+        saveRow->addWidget(new QPushButton(QStringLiteral("&Save"), page));
+        saveRow->addWidget(new QPushButton(QStringLiteral("&Delete"), page));
+        exams->addLayout(saveRow, 2, 4);
+        tabs->addTab(page, QStringLiteral("Send Requests"));
+        tabs->addTab(new QWidget, QStringLiteral("Request Status"));
+        top->addWidget(tabs, 1, 0);
+        auto* bar = new QWidget(chart);
+        auto* buttons = new QVBoxLayout(bar);
+        for (int i = 0; i < 18; ++i)
+            buttons->addWidget(new QPushButton(QStringLiteral("Vital Signs"), bar));
+        buttons->addStretch(1);
+        top->addWidget(bar, 0, 1, 2, 1);
+        top->setRowStretch(1, 1);
+        top->setColumnStretch(0, 1);
+        area->addSubWindow(chart)->showMaximized();
+        orders->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(drawnOver(*merlin, fields), "") << "standing at " << merlin->x() << "," << merlin->y();
+        merlin->Speak(QStringLiteral("You have discharge notice."));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(drawnOver(*merlin, fields), "") << "speaking at " << merlin->x() << "," << merlin->y();
+        merlin->Hide();
+    }
 }
 
 }  // namespace
