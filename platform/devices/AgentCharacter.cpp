@@ -25,6 +25,7 @@
 #include <QTextStream>
 #include <QTimerEvent>
 #include <QtMath>
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -37,6 +38,7 @@ constexpr int kHeight = 270;
 constexpr int kFrameMs = 120;
 constexpr int kAnnounceFrames = 24;
 constexpr int kPlaceStep = 40;  // pixels between the spots tried beyond the corners
+constexpr int kBlock = 8;       // pixels a side of the blocks a drawn page is read in: a line of text spans two
 const QRect kBubbleArea(4, 4, 166, 84);
 
 bool& VoiceEnabled()
@@ -88,6 +90,52 @@ bool IsDrawnPage(const QWidget& widget)
 }
 
 }  // namespace
+
+void AgentCharacter::WrittenBlocks::Add(const QImage& drawn, const QPoint& topLeft)
+{
+    QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    if (drawn.devicePixelRatio() != 1.0)  // read in the screen's pixels, where the spots are measured
+        image = image.scaled(drawn.deviceIndependentSize().toSize());
+    Page page;
+    page.topLeft = topLeft;
+    page.columns = (image.width() + kBlock - 1) / kBlock;
+    page.rows = (image.height() + kBlock - 1) / kBlock;
+    page.sums.fill(0, (page.columns + 1) * (page.rows + 1));
+    const auto sum = [&page](int column, int row) -> int& { return page.sums[row * (page.columns + 1) + column]; };
+    for (int row = 0; row < page.rows; ++row) {
+        const int top = row * kBlock, bottom = std::min(image.height(), top + kBlock);
+        for (int column = 0; column < page.columns; ++column) {
+            const int left = column * kBlock, right = std::min(image.width(), left + kBlock);
+            // Paper, margins and the grey around the pages are each of one colour; writing is not.
+            const QRgb first = image.pixel(left, top);
+            bool written = false;
+            for (int y = top; y < bottom && !written; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = left; x < right && !written; ++x)
+                    written = line[x] != first;
+            }
+            sum(column + 1, row + 1) = int(written) + sum(column, row + 1) + sum(column + 1, row) - sum(column, row);
+        }
+    }
+    pages_ << page;
+}
+
+int AgentCharacter::WrittenBlocks::In(const QRect& area) const
+{
+    int count = 0;
+    for (const Page& page : pages_) {
+        const QRect local = area.translated(-page.topLeft);
+        const int left = std::clamp(local.left() / kBlock, 0, page.columns);
+        const int right = std::clamp((local.right() + kBlock) / kBlock, 0, page.columns);
+        const int top = std::clamp(local.top() / kBlock, 0, page.rows);
+        const int bottom = std::clamp((local.bottom() + kBlock) / kBlock, 0, page.rows);
+        if (local.right() < 0 || local.bottom() < 0 || left >= right || top >= bottom)
+            continue;
+        const auto sum = [&page](int column, int row) { return page.sums[row * (page.columns + 1) + column]; };
+        count += sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top);
+    }
+    return count;
+}
 
 AgentCharacter::AgentCharacter(const QString& name, const Look& look)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
@@ -228,8 +276,10 @@ AgentCharacter::Controls AgentCharacter::ControlAreas() const
                 continue;
             }
             // A page a scroll area shows with no control on it is drawn, writing and all (a report's pages):
-            // like a list, the less of it covered the better.
+            // what is written on it is read like a field, and of the rest, as of a list, the less covered
+            // the better. Only the page's painting tells the one from the other.
             if (IsDrawnPage(*widget)) {
+                controls.written.Add(widget->grab(seen).toImage(), area.topLeft());
                 controls.lists << area;
                 continue;
             }
@@ -248,8 +298,8 @@ void AgentCharacter::Place()
 {
     // Spots over the main window, then over the screen, its corners first, the main window's bottom right
     // the first of all: the first that hides no control and leaves the window with the keys uncovered;
-    // else the one that hides the fewest controls, then covers the least of the box the user types in,
-    // then of the window with the keys, then of the lists.
+    // else the one that hides the fewest controls and written blocks of a page, then covers the least of
+    // the box the user types in, then of the window with the keys, then of the lists.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
@@ -264,7 +314,7 @@ void AgentCharacter::Place()
     Cost bestCost;
     const auto consider = [&](const QPoint& corner) {
         const QRect spot(corner, QSize(kWidth, kHeight));
-        Cost cost{0, OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
+        Cost cost{controls.written.In(spot), OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
         for (const QRect& field : controls.fields)
             std::get<0>(cost) += spot.intersects(field) ? 1 : 0;
         for (const QRect& list : controls.lists)

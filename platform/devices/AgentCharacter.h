@@ -2,6 +2,8 @@
 #include <QBasicTimer>
 #include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -66,9 +68,27 @@ private:
     // Where the window of that widget stands on the screen: a dialog or window, or the child window
     // inside the main window; empty when there is none.
     QRect KeysArea() const;
+    // Where a drawn page (a report's pages) has something written: the screen cut into blocks, a block
+    // marked where what is drawn there is not of one colour, and the marks summed for quick counts.
+    class WrittenBlocks {
+    public:
+        void Add(const QImage& drawn, const QPoint& topLeft);
+        // How many written blocks the screen area holds.
+        int In(const QRect& area) const;
+
+    private:
+        struct Page {
+            QPoint topLeft;
+            QList<int> sums;  // (columns + 1) x (rows + 1): written blocks above and left of each corner
+            int columns = 0;
+            int rows = 0;
+        };
+        QList<Page> pages_;
+    };
     struct Controls {
         QList<QRect> fields;  // boxes, captions, buttons, tabs
         QList<QRect> lists;
+        WrittenBlocks written;
     };
     Controls ControlAreas() const;
     void Place();

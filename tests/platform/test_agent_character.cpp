@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -259,6 +260,61 @@ TEST_F(AgentCharacterTest, StandsBesideAReportsPagesRatherThanOverThem)
     QCoreApplication::processEvents();
     const QRect shown = page->visibleRegion().boundingRect().translated(page->mapToGlobal(QPoint(0, 0)));
     EXPECT_FALSE(merlin->geometry().intersects(shown)) << merlin->geometry().x() << "," << merlin->geometry().y();
+}
+
+namespace {
+
+// A report page as the viewer paints it: figures written in rows across white paper, save one blank part.
+class WrittenPage : public QWidget {
+public:
+    explicit WrittenPage(const QRect& blank) : blank_(blank) { resize(800, 600); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        for (int y = 4; y < height(); y += 16)
+            for (int x = 4; x < width(); x += 90) {
+                const QRect cell(x, y, 80, 14);
+                if (!cell.intersects(blank_))
+                    painter.drawText(cell, Qt::AlignLeft, QStringLiteral("Visits 1,234"));
+            }
+    }
+
+private:
+    QRect blank_;
+};
+
+}  // namespace
+
+// Where a report's page fills the window, the assistant stands on a part of it where nothing is written
+// rather than over its figures.
+TEST_F(AgentCharacterTest, StandsWhereNothingIsWrittenOnAPageThatFillsTheWindow)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 800, 600);  // the whole screen
+    auto* pages = new QScrollArea(&main);
+    pages->setGeometry(main.rect());
+    auto* page = new WrittenPage(QRect(30, 200, 370, 390));
+    pages->setWidget(page);
+    main.show();
+    main.activateWindow();
+    pages->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    const QImage written = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect shown = page->visibleRegion().boundingRect();  // what of the page the scroll area shows
+    const QRect under = QRect(page->mapFromGlobal(merlin->geometry().topLeft()), merlin->size()).intersected(shown);
+    int inked = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
+            inked += written.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_EQ(inked, 0) << "standing at " << merlin->geometry().x() << "," << merlin->geometry().y();
 }
 
 // What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,
