@@ -134,6 +134,10 @@ QWidget* frmFinal::CreateHeader()
     for (QWidget* widget : std::initializer_list<QWidget*>{lblFinal[14], txtHt, lblFinal[8], txtWt, lblFinal[18], txtAccount,
                                                            lblFinal[20], Label20, lblPhilhealth[0], lblPhilhealth[1], Shape2})
         lastRow->addWidget(widget);
+    // The service can be long: on a narrow screen it takes a second line rather than widening the chart,
+    // and keeps room for two dozen letters a line.
+    lblFinal[21]->setWordWrap(true);
+    lblFinal[21]->setMinimumWidth(lblFinal[21]->fontMetrics().averageCharWidth() * 24);
     lastRow->addWidget(lblFinal[21], 1);
     grid->addLayout(lastRow, 4, 0, 1, 8);
     txtHt->setMaximumWidth(60);
@@ -213,9 +217,14 @@ QWidget* frmFinal::CreateSendRequestsTab()
     cmdUltraMore = Named(new QPushButton(QStringLiteral("Search Ultrasound Exams"), fraCommonExams), QStringLiteral("cmdUltraMore"));
     cmdDelete = Named(new QPushButton(QStringLiteral("&Delete"), fraCommonExams), QStringLiteral("cmdDelete"));
     cmdSave = Named(new QPushButton(QStringLiteral("&Save"), fraCommonExams), QStringLiteral("cmdSave"));
-    grid->addWidget(cmdLabMore, 2, 0);
-    grid->addWidget(cmdXrayMore, 2, 1);
-    grid->addWidget(cmdUltraMore, 2, 2);
+    // One row across the lists, so that the lists can be narrower than their buttons' captions and the chart
+    // still fits a 1024-pixel screen beside its button bar.
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(cmdLabMore);
+    searchRow->addWidget(cmdXrayMore);
+    searchRow->addWidget(cmdUltraMore);
+    searchRow->addStretch(1);
+    grid->addLayout(searchRow, 2, 0, 1, 4);
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(cmdSave);

@@ -7,19 +7,24 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QTextEdit>
 
+#include "chart/window/frmFinal.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/record/frmChart.h"
+#include "patients/list/PatientListCommands.h"
+#include "platform/ui/WindowHelpers.h"
 #include "tests/app/WiredProgram.h"
 
 namespace {
@@ -124,8 +129,23 @@ protected:
                 cut = QStringLiteral("past the window's edge");
             if (!cut.isEmpty())
                 faults << QStringLiteral("%1 \"%2\" %3").arg(control->objectName(), ShownText(*control), cut);
+            else if (const auto* button = qobject_cast<const QPushButton*>(control); button && CaptionCut(*button))
+                faults << QStringLiteral("%1 \"%2\" shows its caption cut").arg(control->objectName(), button->text());
         }
         return faults;
+    }
+
+    // Whether a button is narrower than the longest line of its caption (its mnemonic's & not drawn).
+    static bool CaptionCut(const QPushButton& button)
+    {
+        QString caption = button.text();
+        caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+        int widest = 0;
+        for (const QString& line : caption.split(u'\n'))
+            widest = std::max(widest, button.fontMetrics().horizontalAdvance(line));
+        if (!button.icon().isNull())
+            widest += button.iconSize().width() + 4;
+        return widest > 0 && widest + 6 > button.width();
     }
 
     static QString ShownText(const QWidget& control)
@@ -224,6 +244,33 @@ TEST_F(SmallScreenTest, EveryWindowTheMainWindowOpensHasEveryControlInReach)
             Open(control, [this, control] { Window().Click(control); });
     EXPECT_GT(looked_.size(), 50);
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+// The chart is where a nurse works all shift: at 1024x768 it fills the main window's area as it stands,
+// with nothing to scroll sideways to, and so does every window its button bar opens.
+TEST_F(SmallScreenTest, TheChartFitsTheMainWindowAndEveryWindowItsButtonBarOpensHasEveryControlInReach)
+{
+    PickDemoVisit();
+    patients::OpenChart(patients::ChartTab::Orders);
+    QApplication::processEvents();
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    // The header is filled as the chart loads, the service last; a long one must not widen the chart.
+    QElapsedTimer loading;
+    loading.start();
+    while (!chart.lblFinal[21]->isVisible() && loading.elapsed() < 5000)
+        QApplication::processEvents();
+    ASSERT_TRUE(chart.lblFinal[21]->isVisible()) << "the demo visit's service was not shown";
+    const int area = Window().MdiArea()->viewport()->width();
+    EXPECT_LE(chart.minimumSizeHint().width(), area) << "with the header filled";
+    EXPECT_EQ(chart.findChild<QWidget*>(QLatin1String(ui::kFittedContentName)), nullptr)
+        << "the chart was laid in a scroll area: its least width is wider than the area, " << area;
+    Look(QStringLiteral("Chart"), chart);
+    for (QPushButton* button : chart.cmdNextPatient)
+        if (button->isVisible() && button->isEnabled())
+            Open(button->text(), [button] { button->click(); });
+    EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+    EXPECT_GE(looked_.size(), 4) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
 }
 
 }  // namespace
