@@ -1,9 +1,10 @@
 #include "receivables/CashCMAdviceSave.h"
 
 #include <QHash>
-#include <cmath>
+#include <optional>
 
 #include "platform/db/Connection.h"
+#include "platform/db/NumberConversion.h"
 #include "receivables/ReceivablesData.h"
 #include "session/checks/ValueConversions.h"
 
@@ -16,14 +17,17 @@ double Number(const QString& cell)
     return modGlobals::checks::LeadingNumber(cell.trimmed());
 }
 
-// What an advice keeps: the quantity as DECIMAL(12,4), the unit price and the amount as MONEY.
-constexpr double kLeastQuantity = 0.0001;
-constexpr double kLargestQuantity = 99999999.9999;
-constexpr double kLargestMoney = 922337203685477.5807;
+// What an advice keeps: the quantity as DECIMAL(12,4), the unit price and the amount as MONEY. A number is
+// kept where the server's conversion into that type takes it.
+constexpr db::tsql::StoredType kQuantityType{db::tsql::StoredAs::Decimal, 12, 4};
+constexpr db::tsql::StoredType kMoneyType{db::tsql::StoredAs::Money, 0, 0};
 
-bool Within(double value, double least, double largest)
+std::optional<double> Kept(double value, db::tsql::StoredType type)
 {
-    return std::isfinite(value) && std::abs(value) >= least && std::abs(value) <= largest;
+    const db::ConvertedNumber kept = db::ConvertReal(value, type);
+    if (!kept.Taken())
+        return std::nullopt;
+    return kept.outcome == db::ConvertedNumber::Whole ? double(kept.whole) : kept.real;
 }
 
 // An item whose numbers the advice cannot keep is refused in words, before the server would refuse its
@@ -32,11 +36,12 @@ void CheckStorable(const CashCMItem& item)
 {
     const double quantity = Number(item.quantity);
     const QString name = QStringLiteral("%1 (%2)").arg(item.description.trimmed(), item.itemCode.trimmed());
-    if (!Within(quantity, kLeastQuantity, kLargestQuantity))
+    const std::optional<double> keptQuantity = Kept(quantity, kQuantityType);
+    if (!keptQuantity || *keptQuantity == 0)  // a quantity that rounds to nothing leaves no unit price
         throw CashCMItemRefused(
             QStringLiteral("%1 cannot be advised: its quantity, %2, is out of range.").arg(name, item.quantity.trimmed()).toStdString());
     const double amount = Number(item.amount);
-    if (!Within(amount, 0, kLargestMoney) || !Within(amount / quantity, 0, kLargestMoney))
+    if (!Kept(amount, kMoneyType) || !Kept(amount / quantity, kMoneyType))
         throw CashCMItemRefused(QStringLiteral("%1 cannot be advised: its amount, %2, for a quantity of %3 is out of range.")
                                     .arg(name, item.amount.trimmed(), item.quantity.trimmed())
                                     .toStdString());
