@@ -25,6 +25,9 @@ struct GrowthFigure {
     std::function<double()> shortRound;
     std::function<double()> longRound;
     std::function<void()> reset = [] {};
+    // kNoCeiling for work whose result grows with the history (a list of every row of the visit), where the
+    // growth is shown but the ratio to the floor on the long history is what must hold.
+    double ceiling = kGrowthCeiling;
 
     std::pair<double, double> Run() const
     {
@@ -35,7 +38,7 @@ struct GrowthFigure {
             longTimes.push_back(longRound());
             reset();
         }
-        PrintRatio(what + QStringLiteral(", ") + longHistory, Median(longTimes), shortHistory, Median(shortTimes), kGrowthCeiling);
+        PrintRatio(what + QStringLiteral(", ") + longHistory, Median(longTimes), shortHistory, Median(shortTimes), ceiling);
         return {Median(shortTimes), Median(longTimes)};
     }
 };

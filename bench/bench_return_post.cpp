@@ -11,8 +11,9 @@
 // without the disk's sync. Then the visit's issued-items list, through the component's reading, against its
 // statement stepped on a read-only handle. Then the growth: the same return, without the disk's sync, and the
 // same list, for that visit and for one issued 30 medicines the same way whose stock card also holds 6,000
-// rows of the same items (100 earlier slips, charged and revoked) and its log book 3,000, in turn. It prints
-// the medians and each ratio beside its ceiling. Every run, and every round of the growth's returns, starts
+// rows of the same items (100 earlier slips, charged and revoked) and its log book 3,000, in turn; and the long
+// visit's list against its query. It prints the medians and each ratio beside its ceiling; the list's growth
+// has none, as the list sums every stock-card row of the visit, which its query does alike. Every run, and every round of the growth's returns, starts
 // from the same rows: what the returns added to the two visits goes first. Build it in Release.
 #include <QCoreApplication>
 #include <QFile>
@@ -260,6 +261,16 @@ int main(int argc, char** argv)
         .rounds = kRounds,
         .shortRound = [&] { return lists(kVisit); },
         .longRound = [&] { return lists(kLongVisit); },
+        .ceiling = bench::kNoCeiling,  // the long visit's list holds every one of its slips' lines
     }.Run();
+    bench::PrintRatioOfRounds(
+        kRounds, QStringLiteral("issued-items list of %1").arg(longHistory), [&] { return lists(kLongVisit); },
+        QStringLiteral("its query, raw SQLite"),
+        [&] {
+            return bench::MeanMilliseconds(kRepeats, [&] {
+                reader.Run(IssuedItems::ListIssuedSql(), {kLongVisit, 0, QStringLiteral(""), QStringLiteral("")});
+            });
+        },
+        1.5);
     return 0;
 }
