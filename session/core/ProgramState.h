@@ -203,6 +203,12 @@ struct FamilyComponents {
     Quorix_User::PhilHealthCF4* CF4Entry = nullptr;
 };
 
+// A file one part of the program hands to another, in a temporary folder that this process alone uses and
+// removes at its end: under one fixed name in the shared temporary folder, two programs on one machine
+// (two users of a terminal server, two test programs) would print each other's pictures, and another user
+// could put a link in its place.
+QString HandOverFile(const QString& name);
+
 // The report engine's shared values.
 struct ReportValues {
     // The report the report procedures work on: set by OpenCrystalReport, taken over by the report
@@ -210,8 +216,8 @@ struct ReportValues {
     std::shared_ptr<reports::Report> CurrentReport;
     // Set by the trauma diagram's print commands; the next OpenCrystalReport places the picture.
     bool PrintTraumaPicture = false;
-    // The picture the trauma diagram hands to the report, in the user's temporary folder.
-    QString TraumaPictureFile = QDir::temp().filePath(QStringLiteral("Trauma.jpg"));
+    // The picture the trauma diagram hands to the report, in a temporary folder of this program's own.
+    QString TraumaPictureFile = HandOverFile(QStringLiteral("Trauma.jpg"));
 };
 
 struct ProgramState {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFrame>
 #include <QPrintDialog>
@@ -464,6 +465,21 @@ TEST_F(ReportViewerTest, TraumaPictureGoesIntoTheNextReportOnlyScaledIntoSection
     EXPECT_FALSE(state.PrintTraumaPicture);
     modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
     EXPECT_FALSE(state.CurrentReport->Picture().has_value());
+}
+
+// The hand-over file is not one fixed name in the shared temporary folder, where two programs on one machine
+// printed each other's diagrams (two test programs at once did): it lies in a folder of this program's own,
+// which no other user can read, write or enter.
+TEST_F(ReportViewerTest, TheTraumaPictureIsHandedOverInAFolderOfThisProgramsOwn)
+{
+    const QFileInfo file(session::ReportValues{}.TraumaPictureFile);
+    EXPECT_EQ(file.fileName(), QStringLiteral("Trauma.jpg"));
+    const QFileInfo folder(file.absolutePath());
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_NE(folder.absoluteFilePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(folder.permissions() & others, QFile::Permissions());
 }
 
 }  // namespace
