@@ -40,6 +40,9 @@ constexpr int kAnnounceFrames = 24;
 constexpr int kPlaceStep = 40;  // pixels between the spots tried beyond the corners
 constexpr int kBlock = 8;       // pixels a side of the blocks a drawn page is read in: a line of text spans two
 const QRect kBubbleArea(4, 4, 166, 84);
+// Where the figure can be drawn, raised arms, staff and sparkles included, and the bubble with its tail.
+const QRect kFigureBounds(134, 60, 134, 210);
+const QRect kBubbleBounds(2, 2, 172, 114);
 
 bool& VoiceEnabled()
 {
@@ -314,7 +317,12 @@ void AgentCharacter::Place()
     Cost bestCost;
     const auto consider = [&](const QPoint& corner) {
         const QRect spot(corner, QSize(kWidth, kHeight));
-        Cost cost{controls.written.In(spot), OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
+        // Writing is covered only where something is drawn: a page's words may show between the figure
+        // and the bubble.
+        int written = controls.written.In(kFigureBounds.translated(corner));
+        if (!bubble_.isEmpty())
+            written += controls.written.In(kBubbleBounds.translated(corner));
+        Cost cost{written, OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
         for (const QRect& field : controls.fields)
             std::get<0>(cost) += spot.intersects(field) ? 1 : 0;
         for (const QRect& list : controls.lists)

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
@@ -267,7 +268,7 @@ namespace {
 // A report page as the viewer paints it: figures written in rows across white paper, save one blank part.
 class WrittenPage : public QWidget {
 public:
-    explicit WrittenPage(const QRect& blank) : blank_(blank) { resize(800, 600); }
+    explicit WrittenPage(const QRect& blank) : blank_(blank) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -288,33 +289,49 @@ private:
 
 }  // namespace
 
-// Where a report's page fills the window, the assistant stands on a part of it where nothing is written
-// rather than over its figures.
-TEST_F(AgentCharacterTest, StandsWhereNothingIsWrittenOnAPageThatFillsTheWindow)
+// Where a report's page fills the screen, the assistant stands on a part of it where nothing is written
+// rather than over its figures: nothing it draws covers writing, whether the blank part is wide or leaves
+// room for its figure alone (a page's words may show around it).
+TEST_F(AgentCharacterTest, StandsWhereNothingIsWrittenOnAPageThatFillsTheScreen)
 {
-    devices::AgentControl agent;
-    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
-    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
-    QWidget main;
-    main.setGeometry(0, 0, 800, 600);  // the whole screen
-    auto* pages = new QScrollArea(&main);
-    pages->setGeometry(main.rect());
-    auto* page = new WrittenPage(QRect(30, 200, 370, 390));
-    pages->setWidget(page);
-    main.show();
-    main.activateWindow();
-    pages->setFocus();
-    merlin->SetAnchor(&main);
-    merlin->Show();
-    QCoreApplication::processEvents();
-    const QImage written = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect shown = page->visibleRegion().boundingRect();  // what of the page the scroll area shows
-    const QRect under = QRect(page->mapFromGlobal(merlin->geometry().topLeft()), merlin->size()).intersected(shown);
-    int inked = 0;
-    for (int y = under.top(); y <= under.bottom(); ++y)
-        for (int x = under.left(); x <= under.right(); ++x)
-            inked += written.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    EXPECT_EQ(inked, 0) << "standing at " << merlin->geometry().x() << "," << merlin->geometry().y();
+    const struct {
+        const char* what;
+        QRect blank;  // in the page
+    } cases[] = {
+        {"a wide blank part", QRect(30, 200, 370, 390)},
+        {"room for the figure alone", QRect(420, 172, 150, 228)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devices::AgentControl agent;
+        ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+        devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+        QWidget main;
+        main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        auto* pages = new QScrollArea(&main);
+        pages->setGeometry(main.rect());
+        auto* page = new WrittenPage(c.blank);
+        page->resize(main.size() + QSize(200, 200));
+        pages->setWidget(page);
+        main.show();
+        main.activateWindow();
+        pages->setFocus();
+        merlin->SetAnchor(&main);
+        merlin->Show();
+        QCoreApplication::processEvents();
+        const QImage written = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = merlin->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect shown = page->visibleRegion().boundingRect();  // what of the page the scroll area shows
+        const QPoint origin = page->mapFromGlobal(merlin->geometry().topLeft());
+        int covered = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QPoint onPage = origin + QPoint(x, y);
+                if (qAlpha(drawn.pixel(x, y)) != 0 && shown.contains(onPage) && written.pixel(onPage) != qRgb(255, 255, 255))
+                    ++covered;
+            }
+        EXPECT_EQ(covered, 0) << "standing at " << merlin->geometry().x() << "," << merlin->geometry().y();
+    }
 }
 
 // What cannot be seen is not hidden by standing over it: the fields of a window behind the one in front,
