@@ -134,12 +134,11 @@ QWidget* frmFinal::CreateHeader()
     for (QWidget* widget : std::initializer_list<QWidget*>{lblFinal[14], txtHt, lblFinal[8], txtWt, lblFinal[18], txtAccount,
                                                            lblFinal[20], Label20, lblPhilhealth[0], lblPhilhealth[1], Shape2})
         lastRow->addWidget(widget);
-    // The service can be long: on a narrow screen it takes a second line rather than widening the chart,
-    // and keeps room for two dozen letters a line.
-    lblFinal[21]->setWordWrap(true);
-    lblFinal[21]->setMinimumWidth(lblFinal[21]->fontMetrics().averageCharWidth() * 24);
-    lastRow->addWidget(lblFinal[21], 1);
+    lastRow->addStretch(1);
     grid->addLayout(lastRow, 4, 0, 1, 8);
+    // The service, which can be long, has a line of its own: at the end of the row above it widened the chart
+    // past a 1024-pixel screen (a label that wraps instead costs every opening a layout by height for width).
+    grid->addWidget(lblFinal[21], 5, 0, 1, 8);
     txtHt->setMaximumWidth(60);
     txtWt->setMaximumWidth(60);
     lblFinal[21]->hide();
