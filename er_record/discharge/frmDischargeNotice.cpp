@@ -129,6 +129,10 @@ void frmDischargeNotice::Form_Load()
     lvwRequest->resizeColumnToContents(0);
     lvwRequest->header()->resizeSection(0, std::max(3000 / kTwipsPerPixel, lvwRequest->header()->sectionSize(0)));
     lvwRequest->header()->resizeSection(4, 2100 / kTwipsPerPixel);
+    // No heading is cut ("Discharge Nurs"): each column is at least as wide as its heading.
+    for (int column = 0; column < notices->columnCount(); ++column)
+        lvwRequest->header()->resizeSection(column, std::max(lvwRequest->header()->sectionSize(column),
+                                                             lvwRequest->header()->sectionSizeHint(column)));
     imgClear->setPixmap(imlStatus.value(QStringLiteral("clear")).pixmap(16, 16));
     imgOpen->setPixmap(imlStatus.value(QStringLiteral("open")).pixmap(16, 16));
 }

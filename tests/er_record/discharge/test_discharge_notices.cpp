@@ -114,8 +114,9 @@ TEST_F(DischargeNoticeTest, TheListShowsEachNoticeWithItsStateInTheServersOrder)
     EXPECT_FALSE(window.imgClear->pixmap().isNull());
 }
 
-// A name longer than the column laid out for it widens the column: the name reads whole.
-TEST_F(DischargeNoticeTest, ALongNameReadsWhole)
+// A name longer than the column laid out for it widens the column: the name reads whole, and so does every
+// heading ("Discharge Nurse" was cut at the width laid out for it).
+TEST_F(DischargeNoticeTest, ALongNameAndEveryHeadingReadWhole)
 {
     const QString hospNum = build::AddPatient(Db(), {.LastName = "DELA CRUZ-VILLANUEVA", .FirstName = "MARIA SANTOS CONCEPCION",
                                                      .MiddleName = "BUENAVENTURA"});
@@ -127,6 +128,11 @@ TEST_F(DischargeNoticeTest, ALongNameReadsWhole)
     const QString name = QStringLiteral("DELA CRUZ-VILLANUEVA, MARIA SANTOS CONCEPCION BUENAVENTURA");
     ASSERT_EQ(window.notices->Text(0, 0), name);
     EXPECT_GE(window.lvwRequest->header()->sectionSize(0), window.lvwRequest->fontMetrics().horizontalAdvance(name));
+    const QHeaderView& header = *window.lvwRequest->header();
+    for (int column = 0; column < window.notices->columnCount(); ++column) {
+        const QString heading = window.notices->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(heading) + 8) << heading.toStdString();
+    }
 }
 
 // The notices are the discharge orders sent to billing: a saved order is none; sent final, the order shows
