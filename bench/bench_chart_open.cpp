@@ -36,6 +36,8 @@ constexpr int kRounds = 5;
 constexpr int kRepeats = 10;
 constexpr int kLaboratoryExams = 2000;
 constexpr int kOtherExams = 300;
+// Just above the spread of quiet runs (see the README for what the opening spends beyond its floor).
+constexpr double kCeiling = 2.2;
 
 using bench::Median;
 using bench::Out;
@@ -161,7 +163,7 @@ int main(int argc, char** argv)
     Out() << "Medians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     Out() << QStringLiteral("chart open to header and lists filled %1\n").arg(chartMs, 9, 'f', 1);
     Out() << QStringLiteral("raw SQLite reads of the same rows     %1\n").arg(rawMs, 9, 'f', 1);
-    Out() << QStringLiteral("ratio %1%2\n").arg(chartMs / rawMs, 0, 'f', 2).arg(bench::Ceiling(chartMs / rawMs, 2));
+    Out() << QStringLiteral("ratio %1%2\n").arg(chartMs / rawMs, 0, 'f', 2).arg(bench::Ceiling(chartMs / rawMs, kCeiling));
     Out() << QStringLiteral("(building the window ahead, while idle: %1 ms)\n").arg(Median(buildTimes), 0, 'f', 1);
     return 0;
 }

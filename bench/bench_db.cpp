@@ -387,7 +387,9 @@ int main(int argc, char** argv)
             auto conn = server::Open(path, false);
             Floor floor(path);
             const QByteArray work = QStringLiteral("visit list of %L1 rows").arg(rows).toUtf8();
-            Report({work.constData(), "ms", 1, 1, 1.5, 0, [&](Slice) { return VisitListOurs(*conn); },
+            // 1.6: every text cell becomes a QString (UTF-8 to UTF-16, an allocation each), where the floor
+            // reads SQLite's own UTF-8 in place (README).
+            Report({work.constData(), "ms", 1, 1, 1.6, 0, [&](Slice) { return VisitListOurs(*conn); },
                     [&](Slice) { return VisitListFloor(floor.Handle()); }});
             if (rows != 10000 || listsOnly)
                 continue;

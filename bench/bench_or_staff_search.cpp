@@ -1,8 +1,8 @@
 // bench_or_staff_search [FOLDER]: one keystroke in the OR staff picker against the raw SQLite query of the same rows.
 //
 // Makes an embedded hospital in FOLDER (the current folder by default; a file already there is used as it
-// is) with 5,000 employees, nine in ten of them of department '33', then times, over five rounds of ten runs
-// each, for a search text that matches about one employee in twenty-six: the picker's statement through the
+// is) with 5,000 employees, nine in ten of them of department '33', then times, over fifteen rounds of ten
+// runs each (a keystroke is short, and one slow phase of the machine moved a median of five), for a search text that matches about one employee in twenty-six: the picker's statement through the
 // database layer (every row read), the whole keystroke in the window (the query and the list filled,
 // offscreen), and the raw query: the statement as the embedded server translates it, prepared and stepped
 // on a SQLite handle of its own, every column read. It prints the medians, then the ratios. Build it in Release.
@@ -62,6 +62,7 @@ int main(int argc, char** argv)
         .windowWhat = QStringLiteral("keystroke in the picker (query and list)"),
         .ceiling = 1.5,
         .windowSearches = 2,
+        .rounds = 15,
         .statement = [&] { rows = operating_room::data::SearchORStaff(hospital.Conn(), search).RecordCount(); },
         // One character typed and taken back: the text changes twice, the list is asked again and filled each time.
         .window = [&] {
