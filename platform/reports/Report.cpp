@@ -181,11 +181,16 @@ void Report::Print()
     if (target.isNull())
         throw ReportError(QStringLiteral("No default printer is installed."));
     QPrinter printer(target, QPrinter::HighResolution);
+    SetUpPrinter(printer);
+    printer.setCopyCount(1);
+    Print(printer);
+}
+
+void Report::SetUpPrinter(QPrinter& printer)
+{
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setCopyCount(1);
     printer.setPrintRange(QPrinter::AllPages);
-    Print(printer);
 }
 
 void Report::Print(QPrinter& printer)

@@ -66,6 +66,8 @@ public:
     void Print();
     // All pages on the printer given (as the print dialog set it up). Throws ReportError when it cannot print.
     void Print(QPrinter& printer);
+    // A printer set up for the pages: Letter, the whole sheet (the pages keep their own margins), all pages.
+    static void SetUpPrinter(QPrinter& printer);
     void ExportSpreadsheet(const QString& path);
     void ExportRichText(const QString& path);
 

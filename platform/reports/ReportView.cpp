@@ -314,9 +314,7 @@ void ReportView::PrintWithDialog()
     if (!report_)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPrintRange(QPrinter::AllPages);
+    Report::SetUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     // The whole report is printed: the dialog offers the printer, its properties and the copies, not a
