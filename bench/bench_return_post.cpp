@@ -230,16 +230,18 @@ int main(int argc, char** argv)
     DropReturns(conn);
 
     bench::RawSqlite reader(path);
-    bench::PrintRatioOfRounds(
-        kRounds, QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"),
-        [&] { return lists(kVisit); },
-        QStringLiteral("its query, raw SQLite"),
-        [&] {
-            return bench::MeanMilliseconds(kRepeats, [&] {
-                reader.Run(IssuedItems::ListIssuedSql(), {kVisit, 0, QStringLiteral(""), QStringLiteral("")});
-            });
-        },
-        1.5);
+    // The visit's issued-items list against its statement stepped raw.
+    const auto listAgainstItsQuery = [&](const QString& what, const QString& visit) {
+        bench::PrintRatioOfRounds(
+            kRounds, what, [&] { return lists(visit); }, QStringLiteral("its query, raw SQLite"),
+            [&] {
+                return bench::MeanMilliseconds(kRepeats, [&] {
+                    reader.Run(IssuedItems::ListIssuedSql(), {visit, 0, QStringLiteral(""), QStringLiteral("")});
+                });
+            },
+            1.5);
+    };
+    listAgainstItsQuery(QStringLiteral("issued-items list of a visit, 1,000,000 stock-card rows"), kVisit);
 
     const QString longHistory =
         QStringLiteral("a visit whose stock card also holds %L1 rows of the same items").arg(kEarlierSlips * kLines * 2);
@@ -263,14 +265,6 @@ int main(int argc, char** argv)
         .longRound = [&] { return lists(kLongVisit); },
         .ceiling = bench::kNoCeiling,  // the long visit's list holds every one of its slips' lines
     }.Run();
-    bench::PrintRatioOfRounds(
-        kRounds, QStringLiteral("issued-items list of %1").arg(longHistory), [&] { return lists(kLongVisit); },
-        QStringLiteral("its query, raw SQLite"),
-        [&] {
-            return bench::MeanMilliseconds(kRepeats, [&] {
-                reader.Run(IssuedItems::ListIssuedSql(), {kLongVisit, 0, QStringLiteral(""), QStringLiteral("")});
-            });
-        },
-        1.5);
+    listAgainstItsQuery(QStringLiteral("issued-items list of %1").arg(longHistory), kLongVisit);
     return 0;
 }
