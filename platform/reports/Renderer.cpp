@@ -303,8 +303,7 @@ private:
         }
         if (!first)
             closeGroups(0);
-        // After a single outermost group the report's totals would only repeat that group's.
-        if (levels == 0 || outerGroups != 1)
+        if (section.totalsAfterOneGroup || outerGroups != 1)
             EmitTotals(section, sums[levels], table, -1);
     }
 

@@ -385,8 +385,13 @@ private:
             if (!shown)
                 Fail(QStringLiteral("TOTAL %1 needs a COLUMN of that field before it").arg(total.field));
             section.totals.append(total);
+        } else if (word == u"REPORTTOTAL") {
+            const QString when = words.value(0).toUpper();
+            if (words.size() != 1 || (when != u"ALWAYS" && when != u"UNLESSONEGROUP"))
+                Fail(QStringLiteral("REPORTTOTAL is ALWAYS or UNLESSONEGROUP"));
+            section.totalsAfterOneGroup = when == u"ALWAYS";
         } else {
-            Fail(QStringLiteral("%1 is not a line of DETAIL (COLUMN, GROUP or TOTAL)").arg(word));
+            Fail(QStringLiteral("%1 is not a line of DETAIL (COLUMN, GROUP, TOTAL or REPORTTOTAL)").arg(word));
         }
     }
 

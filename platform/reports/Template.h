@@ -19,6 +19,7 @@
 //     GROUP UserID "User: {UserID}"
 //     COLUMN "Transdate:hh:mm AP" "Time" 12
 //     TOTAL COUNT Remarks "Lines:"
+//     REPORTTOTAL UNLESSONEGROUP         the report's totals left out after one outermost group
 //   END
 //   SUBREPORT Notes ... END SUBREPORT    a report of its own with its own parameter fields
 namespace reports {
@@ -83,6 +84,9 @@ struct Section {
     QList<Column> columns;
     QList<Group> groups;
     QList<Total> totals;
+    // Detail: the report's totals print after the groups' even where the rows made one outermost group, whose
+    // totals they repeat; a template may leave them out then (REPORTTOTAL UNLESSONEGROUP).
+    bool totalsAfterOneGroup = true;
     QString subreport;  // Subreport: its name
 };
 

@@ -267,8 +267,9 @@ QMap<QString, QStringList> RowsByVisit(const reports::Layout& layout)
 }
 
 // The day's logbook and discharge report on the demo: a visit without its discharge is in the ER whatever
-// letter registration gave it, a discharged one reads where the patient went, the same in both reports; a
-// complaint entered as codes shows their descriptions; the day's count prints once.
+// letter registration gave it, unless it is for admission; a discharged one reads where the patient went,
+// the same in both reports; a complaint entered as codes shows their descriptions; the day's count prints
+// once in the logbook, while the ER-OPD logbook's day keeps its report count under the day's.
 TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTellWhereTheOthersWent)
 {
     const QDate day = FixedNow().date();
@@ -276,6 +277,9 @@ TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTell
         Db(), {.visit = {.AdmDate = FixedNow().addSecs(-600), .ChiefComplaints = "",
                          .history = {{"ChiefComplaintID1", "CC05"}, {"ChiefComplaintID2", "CC01"}}},
                .erMaster = {{"TimeArrived", FixedNow().addSecs(-600)}}});
+    const QString waitingForAdmission = build::AddErVisit(
+        Db(), {.visit = {.AdmDate = FixedNow().addSecs(-300), .outPatient = {{"OPDStatus", "A"}}},
+               .erMaster = {{"TimeArrived", FixedNow().addSecs(-300)}}});
     const auto runForTheDay = [&](const char* control) -> const reports::Opening* {
         ui::Script user([](const QString&) {});
         AnswerOneDay(user, day);
@@ -291,15 +295,24 @@ TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTell
         const bool discharged = !Db().Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND DcrDate IS NOT NULL"),
                                            {row.key()})
                                      .Eof();
-        EXPECT_EQ(row.value().value(disposition) == QLatin1String("IN THE ER"), !discharged) << row.key().toStdString() << " "
-                                                                                                << row.value().join(u'|').toStdString();
+        const bool forAdmission = Db().Open(QStringLiteral("SELECT ISNULL(OPDStatus, '') FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"),
+                                            {row.key()})
+                                      .Text(0) == QLatin1String("A");
+        EXPECT_EQ(row.value().value(disposition) == QLatin1String("IN THE ER"), !discharged && !forAdmission)
+            << row.key().toStdString() << " " << row.value().join(u'|').toStdString();
         inTheER += discharged ? 0 : 1;
     }
     EXPECT_GE(inTheER, 10) << "the demo's shift has its patients in the ER";
+    EXPECT_EQ(logged.value(waitingForAdmission).value(disposition), QLatin1String("FOR ADMISSION"));
     for (const auto& [visit, went] : {std::pair{"2600022B", "REFERRED"}, {"2600023B", "TRANSFERRED"}, {"2600024B", "DEAD ON ARRIVAL"}})
         EXPECT_EQ(logged.value(QLatin1String(visit)).value(disposition), QLatin1String(went)) << visit;
     EXPECT_EQ(logged.value(coded).value(complaint), "COUGH, FEVER");
     EXPECT_EQ(Pdf(*logbook->report).count(QStringLiteral("Patients: %1").arg(logged.size())), 1);
+    const reports::Opening* referrals = runForTheDay("mnuEROPDLogbook");
+    ASSERT_NE(referrals, nullptr);
+    const int referred = report_lines::RowCount(referrals->report->Rendered());
+    EXPECT_GE(referred, 1) << "the demo's OPD refers patients to the ER on the day";
+    EXPECT_EQ(Pdf(*referrals->report).count(QStringLiteral("Referrals: %1").arg(referred)), 2);
 
     const reports::Opening* discharges = runForTheDay("mnuDischargereport");
     ASSERT_NE(discharges, nullptr);

@@ -108,6 +108,8 @@ TEST_F(ReportEngineTest, MalformedTemplatesAreRefusedNamingTheLineAndTheFault)
         {"QUERY q\nSELECT 1 AS A\nEND\nDETAIL q\n  COLUMN A \"A\" wide\nEND", "line 5: unknown COLUMN option wide"},
         {"SUBREPORT Notes\n  TEXT\n    LINE x\n  END", "line 1: SUBREPORT Notes has no END SUBREPORT"},
         {"SUBREPORT Notes\n  HEADER\n  END\nEND SUBREPORT", "line 2: a subreport has no header"},
+        {"QUERY q\nSELECT 1 AS A\nEND\nDETAIL q\n  COLUMN A \"A\"\n  REPORTTOTAL SOMETIMES\nEND",
+         "line 6: REPORTTOTAL is ALWAYS or UNLESSONEGROUP"},
         {"PRINT everything", "line 1: unknown statement PRINT"},
     };
     for (const auto& c : cases) {
@@ -188,29 +190,46 @@ TEST_F(ReportEngineTest, StationLogOfADayIsGroupedByUserWithCounts)
     EXPECT_TRUE(report->Document().toPlainText().contains(QStringLiteral("Printed by: ERTEST")));
 }
 
-// The report's own totals follow the groups' unless they would only repeat them: after one outermost group
-// the group's count stands alone; after two the report's follows; with no rows the report's says none.
-TEST_F(ReportEngineTest, TheReportsTotalsAreLeftOutWhereTheyRepeatTheOnlyGroupsTotals)
+// The report's own totals follow the groups' in every grouped template, also after a single outermost
+// group; a template that asks (REPORTTOTAL UNLESSONEGROUP) leaves them out there, where they would only
+// repeat the group's, and keeps them after two groups and with no rows.
+TEST_F(ReportEngineTest, TheReportsTotalsAreLeftOutAfterTheOnlyGroupWhereTheTemplateAsks)
 {
     const QString text = QStringLiteral(
         "QUERY q\n  SELECT UserID, Remarks FROM STATION..tbStationLogs ORDER BY UserID, LogID\nEND\n"
         "DETAIL q\n  GROUP UserID \"User: {UserID}\"\n  COLUMN UserID \"User\" 10\n  COLUMN Remarks \"Remarks\" 60\n"
-        "  TOTAL COUNT Remarks \"Lines:\"\nEND\n");
+        "  TOTAL COUNT Remarks \"Lines:\"\n%1END\n");
     const struct {
+        const char* choice;
         QStringList users;
         QStringList totals;
     } cases[] = {
-        {{}, {"|Lines: 0"}},
-        {{"NURSE1", "NURSE1"}, {"|Lines: 2"}},
-        {{"NURSE1", "NURSE2", "NURSE2"}, {"|Lines: 1", "|Lines: 2", "|Lines: 3"}},
+        {"", {}, {"|Lines: 0"}},
+        {"", {"NURSE1", "NURSE1"}, {"|Lines: 2", "|Lines: 2"}},
+        {"", {"NURSE1", "NURSE2", "NURSE2"}, {"|Lines: 1", "|Lines: 2", "|Lines: 3"}},
+        {"  reporttotal always\n", {"NURSE1", "NURSE1"}, {"|Lines: 2", "|Lines: 2"}},
+        {"  REPORTTOTAL UNLESSONEGROUP\n", {}, {"|Lines: 0"}},
+        {"  REPORTTOTAL UNLESSONEGROUP\n", {"NURSE1", "NURSE1"}, {"|Lines: 2"}},
+        {"  REPORTTOTAL UNLESSONEGROUP\n", {"NURSE1", "NURSE2", "NURSE2"}, {"|Lines: 1", "|Lines: 2", "|Lines: 3"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.users.join(u',').toStdString());
+        SCOPED_TRACE(std::string(c.choice) + c.users.join(u',').toStdString());
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
         for (const QString& user : c.users)
             Log(FixedNow(), user, QStringLiteral("Log-in"));
-        EXPECT_EQ(Texts(OpenText(text)->Rendered(), LayoutItem::Kind::Total), c.totals);
+        EXPECT_EQ(Texts(OpenText(text.arg(QLatin1String(c.choice)))->Rendered(), LayoutItem::Kind::Total), c.totals);
     }
+
+    // A shipped grouped report run on one user's day: the day's count under the user's, on the page too.
+    Db().Execute(QStringLiteral("DELETE FROM STATION..tbStationLogs"));
+    Log(QDateTime(FixedNow().date(), QTime(7, 30)), "NURSE1", "Log-in");
+    Log(QDateTime(FixedNow().date(), QTime(9, 15)), "NURSE1", "Printed ER data sheet");
+    auto report = reports::Report::Open(ShippedTemplate(QStringLiteral("StationLog.RPT")), Db());
+    report->SetParameterValues({FixedNow().date().toString(QStringLiteral("MM/dd/yyyy")), QStringLiteral("ER"), QStringLiteral("ERTEST")});
+    EXPECT_EQ(Texts(report->Rendered(), LayoutItem::Kind::Total), (QStringList{"|||Lines: 2", "|||Lines: 2"}));
+    const QString pdf = folder_.filePath(QStringLiteral("StationLog.pdf"));
+    report->WritePdf(pdf);
+    EXPECT_EQ(PdfText(pdf).count(QStringLiteral("Lines: 2")), 2);
 }
 
 // Each column prints by its own format on every row: grouped and plain numbers, a date, a blank text
