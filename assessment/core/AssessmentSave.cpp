@@ -6,8 +6,8 @@
 #include "assessment/core/AssessmentStatus.h"
 #include "charges/posting/SlipSaveData.h"
 #include "platform/db/Connection.h"
-#include "platform/db/UnstorableText.h"
 #include "session/checks/ValueConversions.h"
+#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/shared/database/StationLog.h"
 #include "session/shared/TextHelpers.h"
@@ -33,14 +33,10 @@ void RequireLineNumber(const AssessmentLine& line, const char* what, const QStri
         throw AssessmentLineError(line, QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), cell.trimmed()));
 }
 
-// A damaged character in what the user typed is refused naming that box, before the server would refuse
-// it naming only the procedure's argument.
 void RequireStorableText(const QString& field, const QString& text)
 {
-    if (db::IsUnstorableText(text))
-        throw AssessmentRefused(QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in %1 cannot be "
-                                               "saved. Nothing was saved; please type it again.")
-                                    .arg(field));
+    if (const QString refusal = session::DamagedTextRefusal({{field, text}}); !refusal.isEmpty())
+        throw AssessmentRefused(refusal);
 }
 
 void CheckLines(const AssessmentSaveInput& in)

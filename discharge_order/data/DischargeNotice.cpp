@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "session/core/DamagedText.h"
+
 namespace discharge_order {
 
 namespace {
@@ -10,6 +12,13 @@ bool Listed(const FeeRow& row)
 {
     return !row.DoctorID.isEmpty();
 }
+
+// The notice's texts that come from what the user typed, by their place among its arguments (from 0), and
+// the box each is named by: the same in the order with case rates and in the one without.
+const struct {
+    int argument;
+    const char* box;
+} kTypedArguments[] = {{6, "the diagnosis"}, {7, "the operation procedure"}, {8, "the fees"}, {9, "the remarks"}};
 
 }  // namespace
 
@@ -86,6 +95,14 @@ QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow,
     if (fifteen)
         values << QVariant() << (in.AutoSavingDateTime ? 1 : 0);
     return values;
+}
+
+QString DamagedNoticeText(const QVariantList& arguments)
+{
+    QList<session::TypedBox> boxes;
+    for (const auto& typed : kTypedArguments)
+        boxes.append({QLatin1String(typed.box), arguments.value(typed.argument).toString()});
+    return session::DamagedTextRefusal(boxes);
 }
 
 }  // namespace discharge_order

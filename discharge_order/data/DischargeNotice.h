@@ -54,4 +54,8 @@ QString NoticeDateText(const QDateTime& when);
 // without. serverNow is the server's clock read just before the call.
 QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow, bool fifteen = true);
 
+// The refusal of a notice whose diagnosis, operation, fees or remarks hold a damaged character, naming that
+// box; empty when the notice can be stored. Either window's arguments.
+QString DamagedNoticeText(const QVariantList& arguments);
+
 }  // namespace discharge_order

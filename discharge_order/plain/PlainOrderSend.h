@@ -34,7 +34,7 @@ struct PlainOrder {
 QVariantList PlainNoticeArguments(const PlainOrder& order, const QDateTime& serverNow);
 
 // Sends the order final in one transaction: the notice and, with AddERFee, the additional ER fee. An order
-// changed since the window read it throws OrderRefused; a database error reaches the caller; either leaves
+// changed since the window read it, or a damaged character in a box, throws OrderRefused; a database error reaches the caller; either leaves
 // nothing of the attempt.
 void SendPlainOrder(db::Connection& conn, const PlainOrder& order);
 

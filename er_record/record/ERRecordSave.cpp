@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/db/Connection.h"
+#include "session/core/DamagedText.h"
 
 namespace er_record {
 
@@ -84,6 +85,17 @@ void AddProfileEvent(db::Connection& conn, const ERRecordValues& v, const QStrin
 
 SaveResult SaveERRecord(db::Connection& conn, const ERRecordValues& v)
 {
+    // Before anything is written, so that the refusal names the box and not the procedure's argument.
+    const QString damaged = session::DamagedTextRefusal({{QStringLiteral("the diagnosis/findings"), v.findings},
+                                                         {QStringLiteral("the medications"), v.medications},
+                                                         {QStringLiteral("the chief complaints"), v.complaints},
+                                                         {QStringLiteral("the reason of referral"), v.reason},
+                                                         {QStringLiteral("the referred to"), v.referredTo},
+                                                         {QStringLiteral("the remarks"), v.remarks},
+                                                         {QStringLiteral("the brief history"), v.briefHistory},
+                                                         {QStringLiteral("the diet remarks"), v.diet.remarks}});
+    if (!damaged.isEmpty())
+        throw SaveRefused(damaged);
     SaveResult result;
     db::Transaction transaction(conn);
     CheckPreconditions(conn, v);

@@ -66,7 +66,8 @@ struct ERRecordValues {
     bool pendingAdmissionAccepted = false;  // the user agreed to take back a pending admission request
 };
 
-// Another workstation's change, or a precondition that no longer holds: nothing was written.
+// Another workstation's change, a precondition that no longer holds, or a damaged character in a box
+// (named): nothing was written.
 class SaveRefused : public session::Refusal {
 public:
     using Refusal::Refusal;

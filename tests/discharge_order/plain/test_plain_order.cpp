@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <functional>
 #include <vector>
 
 #include "components/personfinder/PersonFinder.h"
@@ -215,6 +216,39 @@ TEST_F(PlainOrderTest, FailingERFeeLeavesNoNotice)
     window->Command1_Click(1);
     EXPECT_EQ(NoticeStatus(), "F");
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ?"), QStringList{"1"});
+}
+
+// Half of a pasted emoji in any box the notice carries is refused naming that box, not the notice's
+// argument; nothing is sent and the window stays open.
+TEST_F(PlainOrderTest, ADamagedCharacterIsRefusedNamingItsBox)
+{
+    const QString damaged = QStringLiteral("DENGUE ") + QChar(0xDE00);
+    const struct {
+        const char* box;
+        std::function<void(frmHBPS&)> type;
+    } cases[] = {
+        {"the diagnosis", [&](frmHBPS& w) { w.txtMedDiagnosis->setPlainText(damaged); }},
+        {"the operation procedure",
+         [&](frmHBPS& w) {
+             w.optWithOperation[0]->click();
+             w.txtOperation->setText(damaged);
+         }},
+        {"the fees", [&](frmHBPS& w) { w.txtMedicalFees->setPlainText(damaged); }},
+        {"the remarks", [&](frmHBPS& w) { w.txtRemarks->setPlainText(damaged); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Open();
+        c.type(*window);
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        window->Command1_Click(1);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in %1 cannot be "
+                                                    "saved. Nothing was saved; please type it again.")
+                                         .arg(QLatin1String(c.box)));
+        EXPECT_NE(window->result(), int(QDialog::Accepted));
+        EXPECT_EQ(NoticeStatus(), "");
+    }
 }
 
 // Revoking here deletes no coded data, whatever the site keeps, and billing takes the order back.

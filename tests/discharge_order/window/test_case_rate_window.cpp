@@ -299,6 +299,26 @@ TEST_F(CaseRateWindowTest, FailedSaveKeepsTheWindowAndWritesNothing)
     EXPECT_EQ(NoticeStatus(), "");
 }
 
+// Half of a pasted emoji in the remarks is refused naming the box, not the notice's argument; the window
+// stays open with what was typed and nothing of the order is written, its rows included.
+TEST_F(CaseRateWindowTest, ADamagedCharacterInTheRemarksIsRefusedNamingTheBox)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    const QString damaged = QStringLiteral("FOR FOLLOW-UP ") + QChar(0xD83D);
+    W().txtRemarks->setPlainText(damaged);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    W().setResult(-1);
+    W().Command1_Click(0);
+    EXPECT_EQ(BoxTexts(), QStringList{"A damaged character (as text pasted from elsewhere can bring) in the remarks cannot be saved. "
+                                      "Nothing was saved; please type it again."});
+    EXPECT_EQ(W().result(), -1);
+    EXPECT_EQ(W().txtRemarks->toPlainText(), damaged);
+    EXPECT_EQ(Everything(), QStringList());
+}
+
 // F2 asks a user, logs the outcome either way, and on Yes sends with the stay rule waived once.
 TEST_F(CaseRateWindowTest, F2WaivesTheStayRuleOnceAndLogsIt)
 {

@@ -1,6 +1,7 @@
 // Saving from the ER record window: the refusals keep the entries, the sign-in may be tried again, and a
 // save closes the windows that showed the visit, reads the Patient List again and prints the cover sheet.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "patients/list/frmSearch.h"
@@ -47,6 +48,35 @@ TEST_F(WindowSaveTest, ARefusalOrAnAbandonedSignInWritesNothingAndKeepsTheEntrie
     EXPECT_TRUE(StoredFindings(idNum).isEmpty());
     EXPECT_EQ(w.txtFindings->toPlainText(), QStringLiteral("TYPED FINDINGS"));
     EXPECT_TRUE(frmUpdateERRecord::Loaded());
+}
+
+// Half of a pasted emoji is refused naming the box it was pasted in, not the argument of the procedure that
+// would store it; nothing is written and the window keeps what was typed.
+TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
+{
+    const QString damaged = QStringLiteral("FEVER ") + QChar(0xD83D);
+    const struct {
+        const char* box;
+        QPlainTextEdit* frmUpdateERRecord::*control;
+    } cases[] = {{"the diagnosis/findings", &frmUpdateERRecord::txtFindings}, {"the remarks", &frmUpdateERRecord::txtRemarks}};
+    const QString idNum = AddVisit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmUpdateERRecord& w = OpenReady(idNum);
+        (w.*c.control)->setPlainText(damaged);
+        const auto boxes = Ui().Boxes().size();
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QStringLiteral("A damaged character (as text pasted from elsewhere can bring) "
+                                                                    "in %1 cannot be saved. Nothing was saved; please type it again.")
+                                                         .arg(QLatin1String(c.box))});
+        EXPECT_TRUE(StoredFindings(idNum).isEmpty());
+        EXPECT_EQ((w.*c.control)->toPlainText(), damaged);
+        EXPECT_TRUE(frmUpdateERRecord::Loaded());
+        w.cmdExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(WindowSaveTest, ASaveClosesTheVisitsWindowsReadsTheListAgainAndClosesTheWindow)
