@@ -22,6 +22,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/server/EmbeddedServer.h"
+#include "platform/server/OwnPrintBuffers.h"
 #include "tools/fill_hospital/HospitalFiller.h"
 
 namespace bench::assessments {
@@ -101,10 +102,18 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
     return in;
 }
 
-// The same rows by hand.
+// The same rows by hand, the slip lines on the handle's own table as the embedded server gives the
+// program's connection its own (ownBuffers: server::OwnPrintBufferStatements).
 class RawSave {
 public:
-    RawSave(const QString& path, Kind kind) : writer_(path, kStatements), walkIn_(kind == Kind::WalkIn) {}
+    RawSave(const QString& path, Kind kind, const QStringList& ownBuffers) : writer_(path), walkIn_(kind == Kind::WalkIn)
+    {
+        // Made before the statements are prepared, which then name them.
+        for (const QString& statement : ownBuffers)
+            writer_.Exec(statement);
+        for (const char* sql : kStatements)
+            writer_.Prepare(QString::fromLatin1(sql));
+    }
 
     void Save(const assessment::AssessmentSaveInput& in)
     {
@@ -331,7 +340,7 @@ inline int Run(int argc, char** argv, Kind kind)
     const QString name = kind == Kind::Clinical ? QStringLiteral("clinical departments' assessment")
                          : kind == Kind::WalkIn ? QStringLiteral("walk-in assessment")
                                                 : QStringLiteral("cash assessment");
-    RawSave raw(path, kind);
+    RawSave raw(path, kind, server::OwnPrintBufferStatements(*conn));
     bench::SyncPasses{
         .what = QStringLiteral("%1 of %2 lines%3, 100,000 visits")
                     .arg(name)

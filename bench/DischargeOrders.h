@@ -1,13 +1,17 @@
 #pragma once
-// What the discharge order's write benchmarks share: the size of their hospital, its first two visits, and
-// an order as the window sends it final, 30 doctors' fees in three grids.
+// What the discharge order's write benchmarks share: the size of their hospital, its first two visits, an
+// order as the window sends it final, 30 doctors' fees in three grids, and that send's statements on the
+// floor's own handle.
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
 
 #include "bench/FilledHospital.h"
+#include "bench/RawSqlite.h"
 #include "discharge_order/data/DischargeOrderData.h"
+#include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/data/DischargeOrderSave.h"
+#include "discharge_order/rules/OrderRows.h"
 #include "platform/db/Connection.h"
 #include "session/settings/clsParameters.h"
 
@@ -55,5 +59,77 @@ inline discharge_order::DischargeOrderRecord FinalOrder(const QString& idNum)
                           QStringLiteral("1,500"), QString()});
     return record;
 }
+
+// A Send Final's statements with the values the save core binds, on the floor's own handle: the send
+// benchmark's floor, and the revocation benchmark's floor sending its order again before each revocation
+// (a write on any other connection would empty the floor's page cache before every timed step). The
+// checks and rows the record leaves out (pending requests, the checklist, the ER fee) are left out here too.
+class RawSend {
+public:
+    explicit RawSend(RawWriter& writer) : writer_(writer)
+    {
+        notice_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"));
+        pending_ = writer_.Prepare(QStringLiteral("SELECT COUNT(*) FROM STATION..TBNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"));
+        deleteFees_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurseProfFees WHERE IDNUM = ? AND ISNULL(CASETYPE, '') = ?"));
+        fee_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurseProfFees (IDNUM,DOCTORID,DOCTORNAME,PF,ORDERNUMBER,CASETYPE) VALUES (?, ?, ?, ?, ?, ?)"));
+        deleteDiagnoses_ = writer_.Prepare(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientDiagnosis WHERE IDNUM = ?"));
+        diagnosis_ = writer_.Prepare(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientDiagnosis (IDNUM,DIAGNOSISID,ORDERNUMBER,PRIMARYDIAGNOSIS) VALUES (?, ?, ?, ?)"));
+        deleteCoded_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbPxICDRVS WHERE IDNUM = ?"));
+        coded_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbPxICDRVS (IDNUM,CASETYPE,RVS,ICD,ICDDEScRIPTION,RVSDESCRIPTION) VALUES (?, ?, ?, ?, ?, ?)"));
+        updateNotice_ = writer_.Prepare(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET UserID = ?, NoticeDate = GETDATE(), OrderedDate = ?, "
+                                                       "BillUpTo = ?, OperationDate = ?, FinalDiagnosis = ?, Procedures = ?, MedicalFees = ?, "
+                                                       "Remarks = ?, RECORDSTATUS = 'F', PatientName = ?, PatientType = 'O', AutoDateTime = 0 WHERE IDNUM = ?"));
+        insertNotice_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (IDNUM, RECORDSTATUS) VALUES (?, 'F')"));
+        deleteChecks_ = writer_.Prepare(QStringLiteral("DELETE FROM STATION..tbNurse_BillingCheckList WHERE IDNum = ?"));
+        check_ = writer_.Prepare(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckList (IDNum, ItemID, UserID, TransDate) VALUES (?, ?, 'ERNURSE', GETDATE())"));
+        fee150_ = writer_.Prepare(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                                                 "SELECT ?, 'DCR', 'ER', 'E009', 1, 150, GETDATE(), 'DCR' WHERE NOT EXISTS (SELECT 1 FROM "
+                                                 "BILLING..tbBillOPDailyOut B WHERE B.IDNum = ? AND B.RefNum = 'DCR')"));
+    }
+    void Run(const discharge_order::DischargeOrderRecord& record)
+    {
+        using namespace discharge_order;
+        const NoticeInputs& in = record.Notice;
+        const QString id = in.IdNum;
+        writer_.Exec("BEGIN IMMEDIATE");
+        const bool exists = writer_.Single(notice_, {id}) > 0;
+        if (record.RefuseWhenRequestsPending)
+            writer_.Single(pending_, {id});
+        writer_.Run(deleteDiagnoses_, {id});
+        int written = 0;
+        for (const CodedRow& row : in.Coded) {
+            ++written;
+            writer_.Run(diagnosis_, {id, row.ICD, QString::number(written), written == 1 ? "Y" : "N"});
+        }
+        writer_.Run(deleteCoded_, {id});
+        for (const CodedRow& row : in.Coded)
+            writer_.Run(coded_, {id, CaseTypeOf(row.Tag), "", row.ICD, row.Description, ""});
+        const std::pair<const QList<FeeRow>*, QString> grids[] = {{&in.Fees.CaseRate1, "1"}, {&in.Fees.CaseRate2, "2"}, {&in.Fees.Others, ""}};
+        for (const auto& [rows, type] : grids) {
+            writer_.Run(deleteFees_, {id, type});
+            for (const FeeRow& row : *rows)
+                writer_.Run(fee_, {id, row.DoctorID, row.DoctorName, "1500", QString::number(row.GridRow), type});
+        }
+        if (!exists)
+            writer_.Run(insertNotice_, {id});
+        const QString when = QStringLiteral("2026-12-14 09:00:00");
+        writer_.Run(updateNotice_, {"ERNURSE", when, when, when, FinalDiagnosisText(in), ProceduresText(in), MedicalFeesText(in), in.Remarks,
+                                    in.PName, id});
+        if (record.WriteCheckList) {
+            writer_.Run(deleteChecks_, {id});
+            for (const CheckListRow& row : record.CheckList)
+                if (row.State == QLatin1String("2"))
+                    writer_.Run(check_, {id, row.ItemNo});
+        }
+        if (record.AddERFee)
+            writer_.Run(fee150_, {id, id});
+        writer_.Exec("COMMIT");
+    }
+
+private:
+    RawWriter& writer_;
+    int notice_, pending_, deleteFees_, fee_, deleteDiagnoses_, diagnosis_, deleteCoded_, coded_, updateNotice_, insertNotice_,
+        deleteChecks_, check_, fee150_;
+};
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
+#include "platform/server/OwnPrintBuffers.h"
 
 namespace bench {
 
@@ -60,10 +61,18 @@ inline charges::SlipPostingInput Slip(const Visit& visit, DrugCatalog::clsDrug& 
     return in;
 }
 
-// The same rows by hand.
+// The same rows by hand, the slip's print buffer on the handle's own table as the embedded server gives the
+// program's connection its own (ownBuffers: server::OwnPrintBufferStatements).
 class RawPost {
 public:
-    explicit RawPost(const QString& path) : writer_(path, kStatements) {}
+    RawPost(const QString& path, const QStringList& ownBuffers) : writer_(path)
+    {
+        // Made before the statements are prepared, which then name them.
+        for (const QString& statement : ownBuffers)
+            writer_.Exec(statement);
+        for (const char* sql : kStatements)
+            writer_.Prepare(QString::fromLatin1(sql));
+    }
 
     // The late-charge slip settles the visit's late charges too.
     void SettleLateCharges(bool settle) { settle_ = settle; }
@@ -159,7 +168,7 @@ struct SlipBench {
         const Visit visit = VisitAt(conn, kVisits / 3);
         OfferedDrugs drugs(conn);
         charges::SlipPostingInput slip = Slip(visit, drugs.Drug(), kLines);
-        RawPost raw(path);
+        RawPost raw(path, server::OwnPrintBufferStatements(conn));
         if (shape)
             shape(slip, raw, visit);
         PrintSlipPosting(conn, path, raw, slip, what, ceiling);

@@ -5,7 +5,9 @@
 // of five rounds revokes the order of visit A twenty times through the revocation core (the guard, the
 // deletes of fees, diagnoses and coded rows, billing's procedure) and the same statements for visit B
 // twenty times on a handle of its own, each revocation in one transaction and each after its order was
-// sent final again (30 doctors' fees, 9 coded diagnoses, untimed); with the program's durability
+// sent final again (30 doctors' fees, 9 coded diagnoses, untimed; the program's through the program's
+// connection, the floor's through the floor's handle, so that neither side's page cache is emptied by the
+// other's write before its timed step); with the program's durability
 // (synchronous=FULL), then without the sync. It prints the medians (milliseconds per revocation) and the
 // ratios. Build it in Release.
 
@@ -32,24 +34,33 @@ constexpr int kRevocations = 20;  // each round times this many revocations and 
 constexpr int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
 
-// The visit's order sent final with its fees and coded diagnoses, as the order window leaves it; returns the
-// order as the window reads it on opening afterwards, which the revocation's guard compares.
-LoadedNotice SendOrder(db::Connection& conn, const QString& idNum)
+// The visit's order as it is sent final before each revocation: its fees and coded diagnoses.
+DischargeOrderRecord SentOrder(const QString& idNum)
 {
     DischargeOrderRecord record = bench::FinalOrder(idNum);
     NoticeInputs& in = record.Notice;
     for (int i = 0; i < kDiagnoses; ++i)
         in.Coded.append({QString(), QStringLiteral("X%1").arg(i), QString(), QStringLiteral("DIAGNOSIS %1").arg(i), QString(), QString(),
                          QString(), QString(), QString(), CaseRateTag::None});
+    return record;
+}
+
+// The visit's order sent final as the order window leaves it; returns the order as the window reads it on
+// opening afterwards, which the revocation's guard compares.
+LoadedNotice SendOrder(db::Connection& conn, const QString& idNum)
+{
+    DischargeOrderRecord record = SentOrder(idNum);
     record.Loaded = bench::LoadedNoticeOf(conn, idNum);
     WriteDischargeOrder(conn, record);
     return bench::LoadedNoticeOf(conn, idNum);
 }
 
-// The revocation's statements on a handle of its own, with the values the core binds.
+// The revocation's statements on a handle of its own, with the values the core binds, and the send that
+// comes before each on the same handle.
 class RawRevoke {
 public:
-    explicit RawRevoke(const QString& path) : writer_(path, kStatements) {}
+    explicit RawRevoke(const QString& path) : writer_(path, kStatements), send_(writer_) {}
+    void Send(const QString& id) { send_.Run(SentOrder(id)); }
     void Run(const QString& id)
     {
         writer_.Exec("BEGIN IMMEDIATE");
@@ -72,6 +83,7 @@ private:
     };
 
     bench::RawWriter writer_;
+    bench::RawSend send_;
 };
 
 }  // namespace
@@ -102,7 +114,7 @@ int main(int argc, char** argv)
                                                 [&] { RevokeDischargeOrder(conn, record); });
         },
         .floorRound = [&] {
-            return bench::MeanMillisecondsAfter(kRevocations, [&] { SendOrder(conn, visits[1]); }, [&] { raw.Run(visits[1]); });
+            return bench::MeanMillisecondsAfter(kRevocations, [&] { raw.Send(visits[1]); }, [&] { raw.Run(visits[1]); });
         },
     }.Run(conn);
     return 0;

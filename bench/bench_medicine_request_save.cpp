@@ -9,8 +9,10 @@
 // statements on a SQLite handle of its own in one transaction; both with the program's durability
 // (synchronous=FULL), then both without the disk's sync. Then the growth: the same save, without the disk's
 // sync, for a visit with no request yet and for one whose log book holds 24,000 rows of the same 30 items
-// (800 earlier requests), in turn. It prints the medians and each ratio beside its ceiling. Every run, and
-// every round of the growth, starts from the same rows: what the saves added to the two visits goes first.
+// (800 earlier requests), in turn, and the floor's rows on the same two visits; the floor grows too (the
+// indexes of the visit and the item gain pages), so the program's growth is held over the floor's. It prints
+// the medians and each ratio beside its ceiling. Every run, and every round of the growth, starts from the
+// same rows: what the saves added to the two visits goes first.
 // Build it in Release.
 #include <QCoreApplication>
 #include <QFile>
@@ -190,6 +192,7 @@ int main(int argc, char** argv)
 
     histories.Reset();
     conn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    rawSave.Pragma(QStringLiteral("PRAGMA synchronous=OFF"));
     bench::GrowthFigure{
         .what = QStringLiteral("medicine request save of %1 lines, synchronous=OFF").arg(kLines),
         .shortHistory = QStringLiteral("a visit with no request yet"),
@@ -198,8 +201,12 @@ int main(int argc, char** argv)
         .shortRound = [&] { return SavesOf(conn, request); },
         .longRound = [&] { return SavesOf(conn, longHistory); },
         .reset = [&] { histories.Reset(); },
+        .ceiling = bench::kGrowthOverFloorCeiling,
+        .shortFloorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(request); }); },
+        .longFloorRound = [&] { return bench::MeanMilliseconds(kSaves, [&] { rawSave.Save(longHistory); }); },
     }.Run();
     conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    rawSave.Pragma(QStringLiteral("PRAGMA synchronous=FULL"));
     histories.Reset();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/server/Functions.h"
 #include "platform/server/HospitalFile.h"
+#include "platform/server/OwnPrintBuffers.h"
 #include "platform/server/Procedures.h"
 
 // The schema and demo files are compiled into this static library; Qt must be told to register them.
@@ -269,6 +270,7 @@ std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData, IfM
     auto conn = db::OpenEmbedded(path, Procedures(), Functions());
     if (FileStamp(*conn) != SchemaStamp())
         BringUpToDate(*conn, withDemoData);
+    GiveOwnPrintBuffers(*conn);
     return conn;
 }
 

@@ -30,6 +30,9 @@ enum class IfMissing { Create, Refuse };
 // without any write lock or schema comparison; any other is brought up to date under the write lock, in one
 // transaction with its stamp (and, for the demo, the demo hospital when the file has no user yet), so
 // workstations starting at once each find it either old or whole.
+//
+// The connection has print buffers of its own (OwnPrintBuffers.h): the slip lines another program saves
+// on the same host never reach its prints.
 std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData = false, IfMissing ifMissing = IfMissing::Create);
 
 }  // namespace server

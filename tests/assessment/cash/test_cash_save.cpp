@@ -1,15 +1,18 @@
 // "&Save" of the cash assessment: the lines and tank readings written under one number, the slip, the
 // checks that stop a save before anything is written, a fault at any step leaving nothing behind, the
-// number forms, and two workstations saving at the same moment each printing their own lines.
+// number forms, and two workstations saving at the same moment each printing their own lines, also two
+// programs on one host.
 #include <QTextDocument>
 
 #include "assessment/core/AssessmentData.h"
 #include "assessment/core/AssessmentSave.h"
+#include "assessment/core/AssessmentSlip.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
 #include "requests/RequestGlobals.h"
+#include "session/reports/Reports.h"
 #include "tests/assessment/CashSaveFixture.h"
 #include "tests/charges/Printing.h"
 #include "tests/support/ChildProcess.h"
@@ -373,6 +376,47 @@ TEST_F(CashSave, TwoWorkstationsSavingAtOncePrintTheirOwnLines)
         EXPECT_EQ(CountRows("BILLING..tbCashAssessment"), 4 * each);
         EXPECT_EQ(CountRows("STATION..tbOxygenMonitoring"), 2 * each);
     }
+}
+
+// Two programs on one host (a terminal server, two sign-ins of one machine) go by one workstation name.
+// Their saves and prints take turns, and each print, the slip's own report over the lines the save filled
+// in, reads back its own last assessment: not the other program's, though that one saved since, nor its
+// own earlier one.
+TEST_F(CashSave, TwoProgramsOnOneHostEachPrintTheirOwnSlip)
+{
+    auto first = OpenSecondWorkstation();
+    auto second = OpenSecondWorkstation();
+    const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {idNum}).Text(0);
+    const auto save = [&](db::Connection& conn, const char* item, const char* amount) {
+        assessment::AssessmentSaveInput in;
+        in.hospNum = hospNum;
+        in.idNum = idNum;
+        in.name = QStringLiteral("SANTOS, JUAN");
+        in.user = QStringLiteral("ERTEST");
+        in.workstation = db::WorkstationName();
+        in.now = FixedNow();
+        in.cashVisit = assessment::CashVisitCondition{};
+        in.lines = {{.row = 1, .department = "ER", .itemCode = item, .description = "SERVICE", .quantity = "1", .amount = amount}};
+        const QString number = assessment::SaveAssessment(conn, in);
+        // The slip's lines, as the window fills them in before its print.
+        assessment::data::PrintAssessment(conn, number);
+        return number;
+    };
+    const auto expectPrint = [&](db::Connection& conn, const char* own, const QStringList& notOurs) {
+        const std::shared_ptr<reports::Report> slip =
+            reports::Report::Open(modGlobals::ReportsFolder() + u'/' + assessment::kAssessmentSlip, conn);
+        const QString text = slip->Document().toPlainText();
+        EXPECT_TRUE(text.contains(QLatin1String(own))) << qPrintable(text);
+        for (const QString& other : notOurs)
+            EXPECT_FALSE(text.contains(other)) << qPrintable(text);
+    };
+    EXPECT_EQ(save(*first, "E002", "300"), "ER501");
+    EXPECT_EQ(save(*second, "E003", "250"), "ER502");
+    expectPrint(*first, "300.00", {"E003", "250.00"});
+    expectPrint(*second, "250.00", {"E002", "300.00"});
+    EXPECT_EQ(save(*first, "E004", "175"), "ER503");
+    expectPrint(*second, "250.00", {"E002", "E004"});
+    expectPrint(*first, "175.00", {"E002", "E003"});
 }
 
 }  // namespace

@@ -164,14 +164,15 @@ TEST_F(SlipNumberTest, AFailureMidwayLeavesNothingBehind)
 }
 
 // (file, workstation, count): draws count Post Charges numbers on its own connection, one line each,
-// keeping one buffer line of its own after each draw.
+// keeping one buffer line of its own after each draw; says each number and the buffer lines it then holds.
 int DrawNumbers(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false);
     const int count = args.value(2).toInt();
     for (int i = 0; i < count; ++i) {
-        Say(modGlobals::DrawSlipNumber(*conn, SlipCaller::PostCharges, {}, "2600001B", args.value(1)));
+        const QString number = modGlobals::DrawSlipNumber(*conn, SlipCaller::PostCharges, {}, "2600001B", args.value(1));
         conn->Execute("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip) VALUES (?, ?)", {args.value(1), i});
+        Say(number + u' ' + conn->Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?", {args.value(1)}).Text(0));
     }
     return 0;
 }
@@ -189,7 +190,7 @@ TEST_F(SlipNumberTest, TwoWorkstationsAtOnceDrawDistinctNumbers)
         const QString fromB = modGlobals::DrawSlipNumber(*b, SlipCaller::PostCharges, {}, "2600001B", "WSB");
         EXPECT_EQ(fromA, "C1234T");
         EXPECT_EQ(fromB, "C1235T");
-        EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WSA"), 1);
+        EXPECT_EQ(a->Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = 'WSA'").Int(0), 1);
     }
     const int each = 25;
     auto first = StartChild("draw-slip-numbers", {HospitalPath(), "WS1", QString::number(each)});
@@ -197,12 +198,14 @@ TEST_F(SlipNumberTest, TwoWorkstationsAtOnceDrawDistinctNumbers)
     const QStringList one = FinishChild(*first), two = FinishChild(*second);
     ASSERT_EQ(one.size(), each);
     ASSERT_EQ(two.size(), each);
-    QStringList all = one + two;
+    QStringList all;
+    for (const QString& line : one + two) {
+        all << line.section(u' ', 0, 0);
+        EXPECT_EQ(line.section(u' ', 1), "1") << qPrintable(line);
+    }
     all.removeDuplicates();
     EXPECT_EQ(all.size(), 2 * each);
     EXPECT_EQ(Counters(), QStringLiteral("%1/77/9/42").arg(1236 + 2 * each));
-    EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS1"), 1);
-    EXPECT_EQ(BufferLines("PATIENT_DATA..tbERChargePrint", "WS2"), 1);
 }
 
 }  // namespace

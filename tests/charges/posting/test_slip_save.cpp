@@ -11,6 +11,7 @@
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/reports/Reports.h"
 #include "tests/charges/SlipSaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -445,6 +446,48 @@ TEST_F(SlipSave, TwoWorkstationsPostingAtOnceEachPrintTheirOwnLines)
         EXPECT_EQ(line.section(' ', 1), "E002,SE002");
     EXPECT_EQ(Db().Open("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip").Int(0), 1234 + 2 * each);
     EXPECT_EQ(CountRows("INVENTORY..tbInvStockcard"), 2 * each);
+}
+
+// Two programs on one host (a terminal server, two sign-ins of one machine) go by one workstation name.
+// Their saves and prints take turns, and each print, the slip's own report, reads back the lines of its
+// own last slip: not the other program's, though that one drew a number since, nor its own earlier slip's.
+TEST_F(SlipSave, TwoProgramsOnOneHostEachPrintTheirOwnSlip)
+{
+    auto first = OpenSecondWorkstation();
+    auto second = OpenSecondWorkstation();
+    const auto post = [&](db::Connection& conn, const char* item, const char* amount) {
+        charges::SlipPostingInput in;
+        in.hospNum = hospNum;
+        in.idNum = idNum;
+        in.room = in.station = QStringLiteral("ER");
+        in.patientType = QStringLiteral("O");
+        in.user = QStringLiteral("ERTEST");
+        in.workstation = db::WorkstationName();
+        charges::SlipLine line;
+        line.row = 1;
+        line.department = QStringLiteral("ER");
+        line.itemCode = QLatin1String(item);
+        line.description = QStringLiteral("SERVICE ") + QLatin1String(item);
+        line.quantity = QStringLiteral("1");
+        line.amount = QLatin1String(amount);
+        in.lines = {line};
+        return charges::PostChargeSlip(conn, in).slipNumber;
+    };
+    const auto expectPrint = [&](db::Connection& conn, const char* own, const QStringList& notOurs) {
+        const std::shared_ptr<reports::Report> slip =
+            reports::Report::Open(modGlobals::ReportsFolder() + QStringLiteral("/Charge_Slip_New.RPT"), conn);
+        const QString text = slip->Document().toPlainText();
+        EXPECT_TRUE(text.contains(QLatin1String(own))) << qPrintable(text);
+        for (const QString& other : notOurs)
+            EXPECT_FALSE(text.contains(other)) << qPrintable(text);
+    };
+    EXPECT_EQ(post(*first, "E002", "300"), "C1234T");
+    EXPECT_EQ(post(*second, "E003", "250"), "C1235T");
+    expectPrint(*first, "300.00", {"E003", "250.00"});
+    expectPrint(*second, "250.00", {"E002", "300.00"});
+    EXPECT_EQ(post(*first, "E004", "175"), "C1236T");
+    expectPrint(*second, "250.00", {"E002", "E004"});
+    expectPrint(*first, "175.00", {"E002", "E003"});
 }
 
 }  // namespace
