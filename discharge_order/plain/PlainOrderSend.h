@@ -34,8 +34,8 @@ struct PlainOrder {
 QVariantList PlainNoticeArguments(const PlainOrder& order, const QDateTime& serverNow);
 
 // Sends the order final in one transaction: the notice and, with AddERFee, the additional ER fee. An order
-// changed since the window read it, or a damaged character in a box, throws OrderRefused; a database error reaches the caller; either leaves
-// nothing of the attempt.
+// changed since the window read it, or a damaged character in a box, throws OrderRefused; a database error
+// reaches the caller; either leaves nothing of the attempt.
 void SendPlainOrder(db::Connection& conn, const PlainOrder& order);
 
 }  // namespace discharge_order
