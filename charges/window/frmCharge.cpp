@@ -14,6 +14,7 @@
 #include "charges/window/PostedChargesModel.h"
 #include "charges/dialogs/frmListPackage.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/WindowHelpers.h"
 #include "receivables/CdfFund.h"
 #include "session/checks/InventoryLookups.h"
 #include "session/itemgrid/EntryWindow.h"
@@ -86,6 +87,8 @@ void frmCharge::SetHeader(const session::PatientHeader& h)
     txtStatus->setText(h.txtStatus);
     txtAdiet->setText(h.txtAdiet);
     txtDiagnosis->setText(h.txtDiagnosis);
+    // A long name reads from its start, as the chart's header shows it.
+    modGlobals::ShowStartOfTexts(*frame3);
 }
 
 session::PatientHeader frmCharge::Header() const

@@ -33,6 +33,7 @@
 #include "session/shared/database/StationLog.h"
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/WindowHelpers.h"
 
 namespace operating_room {
 
@@ -150,6 +151,8 @@ void frmChart::ApplyLayout()
 void frmChart::InitializeChartEntries()
 {
     LoadChartPatientHeader();
+    // A long name reads from its start, as the chart's header shows it.
+    modGlobals::ShowStartOfTexts(*fraPatientInfo);
     // The hidden operation date may not go before the day of admission (its time dropped).
     const QDate admitted = QDate::fromString(txtDateAdmitted->text().left(10), QStringLiteral("MM/dd/yyyy"));
     if (!admitted.isValid())

@@ -318,8 +318,10 @@ void ReportView::PrintWithDialog()
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     // The whole report is printed: the dialog offers the printer, its properties and the copies, not a
-    // range of pages.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    // range of pages. Its file entry stays, so a workstation without a printer can still save the report
+    // as a PDF file.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintToFile);
     if (ui::RunModal(dialog) != QDialog::Accepted)
         return;
     report_->Print(printer);

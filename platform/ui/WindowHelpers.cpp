@@ -1,5 +1,7 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include "platform/ui/PlaceCentred.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -188,15 +190,26 @@ void FitToScreen(QWidget& window)
     const QRect available = screen->availableGeometry();
     const QMargins frame = FrameMargins(window);
     FitWithin(window, available.marginsRemoved(frame).size());
-    // A window that was placed keeps its place, moved back within the screen as far as it stood past it
-    // (a window's position is its frame's).
+    // A window that was placed keeps its place, moved back within the screen as far as it stood past it.
     if (window.testAttribute(Qt::WA_Moved)) {
-        const QRect outer(window.pos(), window.size().grownBy(frame));
+        const QRect outer = window.geometry().marginsAdded(frame);
         const int x = qBound(available.left(), outer.left(), qMax(available.left(), available.right() + 1 - outer.width()));
         const int y = qBound(available.top(), outer.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
         if (x != outer.left() || y != outer.top())
-            window.move(x, y);
+            window.setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window.size()));
     }
+}
+
+void PlaceCentred(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry().marginsRemoved(FrameMargins(window));
+    const QSize size = window.size().boundedTo(room.size());
+    // Placed by its inner area: until a window is first shown its frame is not known, and a position given
+    // for the frame goes to the inner area, which put the title bar above the screen.
+    window.setGeometry(QRect(room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size));
 }
 
 void ShowWindow(QWidget& window)

@@ -11,11 +11,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimeEdit>
 
 #include "components/codes/CodeFinder.h"
+#include "platform/ui/PlaceCentred.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/rules/DateRules.h"
@@ -252,13 +252,6 @@ void frmRegister::FitWindowToLayout()
     // The window's own size where its controls fit in it, else the least they need, within the screen.
     if (QLayout* layout = this->layout())
         layout->activate();
-    QSize size = QSize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel).expandedTo(minimumSizeHint());
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size());
-        resize(size);
-        move(available.center() - rect().center());
-        return;
-    }
-    resize(size);
+    resize(QSize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel).expandedTo(minimumSizeHint()));
+    ui::PlaceCentred(*this);
 }

@@ -26,6 +26,7 @@
 #include "session/alerts/MainAlerts.h"
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/FrontWindowLetters.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/shared/MdiHost.h"
 #include "session/shared/MenuCommands.h"
@@ -85,6 +86,7 @@ mdiERMenu::mdiERMenu(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     BuildToolbar();
     BuildTimers();
+    new FrontWindowLetters(*menuBar(), *mdiArea_, this);
     resize(1100, 720);
     qApp->installEventFilter(this);
     g_instance = this;

@@ -1,6 +1,7 @@
 // The registration window itself: opening from the menu, the clearing routine, the toolbar with its log
 // lines, Ignore, the birth date and age, the seafarer's dates, the grid's dates, the backquotes before a
 // save, and what lives with the window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "registration/rules/DateRules.h"
@@ -63,6 +65,28 @@ TEST_F(WindowTest, TheMenuOpensAFreshWindowForAUserWithTheRight)
     session::WiredCommand(QStringLiteral("Toolbar1.Register.Register"))();
     EXPECT_EQ(Ui().ModalsRun().size(), 2);
     EXPECT_TRUE(session::App().patient.FromOPDCommunication);
+}
+
+// The window is placed before it is first shown, when its frame is not known yet and the window system
+// puts its inner area where the window asks: it asks below the room its title bar takes (as a window
+// already shown has it), so that the title bar stays on the screen and the window can be moved by it.
+TEST_F(WindowTest, TheWindowLeavesItsTitleBarOnTheScreen)
+{
+    QWidget shown;
+    shown.resize(300, 200);
+    shown.show();
+    QApplication::setActiveWindow(&shown);
+    QApplication::processEvents();
+    const QMargins frame(shown.geometry().left() - shown.frameGeometry().left(), shown.geometry().top() - shown.frameGeometry().top(),
+                         shown.frameGeometry().right() - shown.geometry().right(),
+                         shown.frameGeometry().bottom() - shown.geometry().bottom());
+    ASSERT_GT(frame.top(), 0);
+    frmRegister::Unload();
+    frmRegister& window = frmRegister::Instance();
+    window.Form_Load();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_GE(window.geometry().top(), available.top() + frame.top());
+    EXPECT_GE(window.geometry().left(), available.left() + frame.left());
 }
 
 TEST_F(WindowTest, ClearingEmptiesTheRegistrationAndStartsANewPatient)

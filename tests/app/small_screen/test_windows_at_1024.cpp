@@ -131,6 +131,8 @@ protected:
                 faults << QStringLiteral("%1 \"%2\" %3").arg(control->objectName(), ShownText(*control), cut);
             else if (const auto* button = qobject_cast<const QPushButton*>(control); button && CaptionCut(*button))
                 faults << QStringLiteral("%1 \"%2\" shows its caption cut").arg(control->objectName(), button->text());
+            else if (const auto* box = qobject_cast<const QLineEdit*>(control); box && ShowsEndOfText(*box))
+                faults << QStringLiteral("%1 \"%2\" shows the end of its text").arg(control->objectName(), box->text());
         }
         return faults;
     }
@@ -146,6 +148,14 @@ protected:
         if (!button.icon().isNull())
             widest += button.iconSize().width() + 4;
         return widest > 0 && widest + 6 > button.width();
+    }
+
+    // Whether a box the program filled (read-only), too narrow for its text, shows the text's end rather than
+    // its start: a long name read as "ACAPAGAL, RAMON SILVA".
+    static bool ShowsEndOfText(const QLineEdit& box)
+    {
+        return box.isReadOnly() && box.cursorPosition() > 0 &&
+               box.fontMetrics().horizontalAdvance(box.text()) > box.contentsRect().width() - 8;
     }
 
     static QString ShownText(const QWidget& control)

@@ -1,6 +1,7 @@
 // The report procedures and the two report windows: what is opened with which values, what each
 // window shows and exports, direct printing, zoom, site options and the trauma picture hand-over.
 #include <QApplication>
+#include <QComboBox>
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
@@ -298,6 +299,29 @@ TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
     EXPECT_EQ(window->CRViewer1->ReportSource()->PageCount(), 2);
     EXPECT_EQ(pages, 2);
     EXPECT_TRUE(Ui().Boxes().isEmpty());
+}
+
+// A workstation with no printer installed still gets a PDF: the print dialog, as it is shown, lists its
+// file entry among the printers.
+TEST_F(ReportViewerTest, ThePrintDialogListsPrintingToAFile)
+{
+    modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
+    modGlobals::ShowReportViewer(false, QStringLiteral("Log"), false, false, 100);
+    frmReportViewer* window = Viewer(QStringLiteral("Log"));
+    ASSERT_NE(window, nullptr);
+    QStringList printers;
+    bool fileOption = false;
+    Ui().OnModal(QStringLiteral("dlgPrint"), [&](QDialog& dialog) {
+        fileOption = static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintToFile);
+        dialog.show();  // the dialog fills its list of printers as it is shown
+        if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < list->count(); ++i)
+                printers << list->itemText(i);
+        dialog.reject();
+    });
+    window->CRViewer1->PrintButton()->click();
+    EXPECT_TRUE(fileOption);
+    EXPECT_TRUE(printers.contains(QStringLiteral("Print to File (PDF)"))) << printers.join(u',').toStdString();
 }
 
 TEST_F(ReportViewerTest, GroupTreeLeadsToTheGroupsPage)
