@@ -94,7 +94,7 @@ private:
         explicit Controls(const QRect& bounds) : work(bounds), others(bounds) {}
         Cover work;           // of the window the user works in: never to be covered where it can be helped
         Cover others;         // of the program's other windows on show
-        QList<QRect> lists;   // the other windows' lists, whole: the least of them covered, the better
+        QList<QRect> lists;   // the lists and drawn pages, whole: the least of them covered, the better
     };
     // The window the user works in: the dialog or window with the keys, or the child window of the main
     // window; none when there is none.

@@ -212,14 +212,12 @@ void AgentCharacter::MarkControls(Controls& controls) const
             Cover& cover = work ? controls.work : controls.others;
             if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
                 cover.Mark(AgentListCells(*view, area));
-                if (!work)
-                    controls.lists << area;
+                controls.lists << area;
             } else if (AgentIsDrawnPage(*widget)) {
                 // A page a scroll area shows with no control on it is drawn, writing and all (a report's
                 // pages): only its painting tells where it is written.
                 cover.MarkWritten(widget->grab(seen).toImage(), area.topLeft());
-                if (!work)
-                    controls.lists << area;
+                controls.lists << area;
             } else if (AgentIsField(*widget)) {
                 cover.Mark(area);
             } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -246,7 +244,7 @@ void AgentCharacter::Place()
     // the first of all: the first where what is drawn (the figure, and the bubble while it speaks) hides
     // nothing of the window with the keys, nor of the others, and stands clear of that window; else the
     // one that hides the least of the window with the keys, then of the others, then covers the least of
-    // the box the user types in, then of the window with the keys, then of the other windows' lists.
+    // the box the user types in, then of the window with the keys, then of the lists and pages.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QTabWidget>
@@ -44,6 +45,28 @@ protected:
 
     QTemporaryDir dir_;
 };
+
+// The screen areas of the given widgets over which the character draws something (its figure, its bubble).
+std::string DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& areas)
+{
+    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList covered;
+    for (const auto& [name, global] : areas) {
+        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
+        bool drawn = false;
+        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
+            for (int x = area.left(); x <= area.right() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) != 0;
+        if (drawn)
+            covered << name;
+    }
+    return covered.join(u' ').toStdString();
+}
+
+QRect OnScreen(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
 
 TEST_F(AgentCharacterTest, LoadsOnlyTheNamedCharactersReadableFile)
 {
@@ -195,8 +218,8 @@ TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
 }
 
 // A chart-like window: captions and boxes across its top, a button bar down its right side and a row of
-// buttons at its bottom, a list above them. The assistant hides none of the captions, boxes and buttons:
-// where it must stand over something, it is the list.
+// buttons at its bottom, a list above them. What the assistant draws hides none of the captions, boxes and
+// buttons, nor a cell of the list: it stands beside the list's columns.
 TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
 {
     devices::AgentControl agent;
@@ -231,9 +254,15 @@ TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
     merlin->SetAnchor(&main);
     merlin->Show();
     QCoreApplication::processEvents();
+    QList<QPair<QString, QRect>> shown;
     for (QWidget* control : std::as_const(controls))
-        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
-            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
+        shown << qMakePair(QStringLiteral("%1 at %2,%3").arg(QLatin1String(control->metaObject()->className())).arg(control->x()).arg(control->y()),
+                           OnScreen(*control));
+    const QRect lastCell = list->visualRect(list->model()->index(19, 4));
+    shown << qMakePair(QStringLiteral("the list's cells"),
+                       QRect(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->mapToGlobal(lastCell.bottomRight()))
+                           .intersected(OnScreen(*list->viewport())));
+    EXPECT_EQ(DrawnOver(*merlin, shown), "") << "standing at " << merlin->x() << "," << merlin->y();
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
@@ -529,31 +558,9 @@ TEST_F(AgentCharacterTest, DrawsOverNoneOfTheChartHeadersFields)
     }
 }
 
-// The screen areas of the given widgets over which the character draws something (its figure, its bubble).
-std::string DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& areas)
-{
-    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QStringList covered;
-    for (const auto& [name, global] : areas) {
-        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
-        bool drawn = false;
-        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
-            for (int x = area.left(); x <= area.right() && !drawn; ++x)
-                drawn = qAlpha(picture.pixel(x, y)) != 0;
-        if (drawn)
-            covered << name;
-    }
-    return covered.join(u' ').toStdString();
-}
-
-QRect OnScreen(const QWidget& widget)
-{
-    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
-}
-
 // A window full to its edges but for a corner: captions and boxes across its top, a long list down its
-// left, a few buttons on the right. The assistant, speaking or not, draws over none of them, nor over a
-// row of the list, and fits in the corner left free.
+// left, a few buttons on the right, one in the corner. The assistant, speaking or not, draws over none of
+// them, nor over a row of the list, and fits in what the corner leaves free.
 TEST_F(AgentCharacterTest, DrawsOverNoFieldNorRowOfTheWindowWithTheKeysBubbleIncluded)
 {
     devices::AgentControl agent;
@@ -574,6 +581,8 @@ TEST_F(AgentCharacterTest, DrawsOverNoFieldNorRowOfTheWindowWithTheKeysBubbleInc
         }
     for (int i = 0; i < 4; ++i)
         add(new QPushButton(QStringLiteral("Post"), &main), QRect(600, 160 + i * 40, 380, 30));
+    // Under the corner's left side: the figure fits right of it, the bubble above it.
+    add(new QPushButton(QStringLiteral("Save"), &main), QRect(600, 600, 120, 40));
     auto* list = new QTableWidget(40, 3, &main);
     list->setGeometry(20, 160, 560, 520);
     main.show();
