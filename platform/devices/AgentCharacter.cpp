@@ -1,33 +1,17 @@
 #include "platform/devices/AgentCharacter.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBitmap>
-#include <QComboBox>
 #include <QFile>
-#include <QHeaderView>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QProcess>
-#include <QScreen>
-#include <QScrollArea>
 #include <QStandardPaths>
-#include <QTabBar>
-#include <QTextEdit>
 #include <QTextStream>
 #include <QTimerEvent>
 #include <QtMath>
 #include <algorithm>
-#include <optional>
-#include <tuple>
 
 namespace devices {
 
@@ -37,12 +21,7 @@ constexpr int kWidth = 280;
 constexpr int kHeight = 270;
 constexpr int kFrameMs = 120;
 constexpr int kAnnounceFrames = 24;
-constexpr int kPlaceStep = 40;  // pixels between the spots tried beyond the corners
-constexpr int kBlock = 8;       // pixels a side of the blocks a drawn page is read in: a line of text spans two
 const QRect kBubbleArea(4, 4, 166, 84);
-// Where the figure can be drawn, raised arms, staff and sparkles included, and the bubble with its tail.
-const QRect kFigureBounds(134, 60, 134, 210);
-const QRect kBubbleBounds(2, 2, 172, 114);
 
 bool& VoiceEnabled()
 {
@@ -61,84 +40,7 @@ QString SpeechProgram()
     return {};
 }
 
-qint64 OverlapArea(const QRect& a, const QRect& b)
-{
-    const QRect both = a.intersected(b);
-    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
-}
-
-// The part of a list that holds its rows: the empty space below the last row hides nothing.
-QRect FilledArea(const QAbstractItemView& view, const QRect& area)
-{
-    const QAbstractItemModel* model = view.model();
-    if (!model || qobject_cast<const QHeaderView*>(&view))
-        return area;
-    const int rows = model->rowCount(view.rootIndex());
-    if (rows == 0)
-        return {};
-    const QRect last = view.visualRect(model->index(rows - 1, 0, view.rootIndex()));
-    if (!last.isValid())
-        return area;
-    const int bottom = view.viewport()->mapToGlobal(last.bottomLeft()).y();
-    QRect filled = area;
-    filled.setBottom(std::min(area.bottom(), bottom));
-    return filled.isValid() ? filled : QRect();
-}
-
-bool IsDrawnPage(const QWidget& widget)
-{
-    const QWidget* viewport = widget.parentWidget();
-    const auto* scroll = viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
-    return scroll && scroll->widget() == &widget && widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
-}
-
 }  // namespace
-
-void AgentCharacter::WrittenBlocks::Add(const QImage& drawn, const QPoint& topLeft)
-{
-    QImage image = drawn.convertToFormat(QImage::Format_RGB32);
-    if (drawn.devicePixelRatio() != 1.0)  // read in the screen's pixels, where the spots are measured
-        image = image.scaled(drawn.deviceIndependentSize().toSize());
-    Page page;
-    page.topLeft = topLeft;
-    page.columns = (image.width() + kBlock - 1) / kBlock;
-    page.rows = (image.height() + kBlock - 1) / kBlock;
-    page.sums.fill(0, (page.columns + 1) * (page.rows + 1));
-    const auto sum = [&page](int column, int row) -> int& { return page.sums[row * (page.columns + 1) + column]; };
-    for (int row = 0; row < page.rows; ++row) {
-        const int top = row * kBlock, bottom = std::min(image.height(), top + kBlock);
-        for (int column = 0; column < page.columns; ++column) {
-            const int left = column * kBlock, right = std::min(image.width(), left + kBlock);
-            // Paper, margins and the grey around the pages are each of one colour; writing is not.
-            const QRgb first = image.pixel(left, top);
-            bool written = false;
-            for (int y = top; y < bottom && !written; ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = left; x < right && !written; ++x)
-                    written = line[x] != first;
-            }
-            sum(column + 1, row + 1) = int(written) + sum(column, row + 1) + sum(column + 1, row) - sum(column, row);
-        }
-    }
-    pages_ << page;
-}
-
-int AgentCharacter::WrittenBlocks::In(const QRect& area) const
-{
-    int count = 0;
-    for (const Page& page : pages_) {
-        const QRect local = area.translated(-page.topLeft);
-        const int left = std::clamp(local.left() / kBlock, 0, page.columns);
-        const int right = std::clamp((local.right() + kBlock) / kBlock, 0, page.columns);
-        const int top = std::clamp(local.top() / kBlock, 0, page.rows);
-        const int bottom = std::clamp((local.bottom() + kBlock) / kBlock, 0, page.rows);
-        if (local.right() < 0 || local.bottom() < 0 || left >= right || top >= bottom)
-            continue;
-        const auto sum = [&page](int column, int row) { return page.sums[row * (page.columns + 1) + column]; };
-        count += sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top);
-    }
-    return count;
-}
 
 AgentCharacter::AgentCharacter(const QString& name, const Look& look)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
@@ -177,17 +79,6 @@ QWidget* AgentCharacter::KeysHolder() const
             return *it;
     }
     return nullptr;
-}
-
-QRect AgentCharacter::KeysArea() const
-{
-    for (QWidget* widget = KeysHolder(); widget; widget = widget->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow*>(widget))
-            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-        if (widget->isWindow())
-            return widget->frameGeometry();
-    }
-    return {};
 }
 
 void AgentCharacter::changeEvent(QEvent* event)
@@ -244,6 +135,9 @@ void AgentCharacter::Speak(const QString& text)
         if (!program.isEmpty())
             QProcess::startDetached(program, {text});  // the text is one argument, never a command line
     }
+    // The bubble needs room of its own beside the figure.
+    if (isVisible())
+        Place();
     Refresh();
 }
 
@@ -254,98 +148,6 @@ void AgentCharacter::Stop()
     bubble_.clear();
     bubbleLeft_ = 0;
     Refresh();
-}
-
-// What the program's windows on show hold, on the screen: the fields, captions and buttons the user reads
-// and works (the character never stands over one where it can help it), and the lists, which it may cover
-// a part of when it must stand over something.
-AgentCharacter::Controls AgentCharacter::ControlAreas() const
-{
-    Controls controls;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == this || !window->isVisible())
-            continue;
-        for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisible())
-                continue;
-            // Only what can be seen: a window behind the one in front, or the part of a page scrolled out
-            // of its view, is hidden already.
-            const QRect seen = widget->visibleRegion().boundingRect();
-            if (seen.isEmpty())
-                continue;
-            const QRect area = seen.translated(widget->mapToGlobal(QPoint(0, 0)));
-            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-                controls.lists << FilledArea(*view, area);
-                continue;
-            }
-            // A page a scroll area shows with no control on it is drawn, writing and all (a report's pages):
-            // what is written on it is read like a field, and of the rest, as of a list, the less covered
-            // the better. Only the page's painting tells the one from the other.
-            if (IsDrawnPage(*widget)) {
-                controls.written.Add(widget->grab(seen).toImage(), area.topLeft());
-                controls.lists << area;
-                continue;
-            }
-            const auto* label = qobject_cast<QLabel*>(widget);
-            const bool shows = label && (!label->text().trimmed().isEmpty() || !label->pixmap().isNull());
-            if (shows || qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QTextEdit*>(widget) ||
-                qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTabBar*>(widget))
-                controls.fields << area;
-        }
-    }
-    return controls;
-}
-
-void AgentCharacter::Place()
-{
-    // Spots over the main window, then over the screen, its corners first, the main window's bottom right
-    // the first of all: the first that hides no control and leaves the window with the keys uncovered;
-    // else the one that hides the fewest controls and written blocks of a page, then covers the least of
-    // the box the user types in, then of the window with the keys, then of the lists.
-    QList<QRect> areas;
-    if (anchor_ && anchor_->isVisible())
-        areas << anchor_->frameGeometry();
-    if (QScreen* screen = anchor_ ? anchor_->screen() : QGuiApplication::primaryScreen())
-        areas << screen->availableGeometry();
-    const QRect focused = KeysArea();
-    const QWidget* holder = KeysHolder();
-    const QRect typing = holder ? QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size()) : QRect();
-    const Controls controls = ControlAreas();
-    using Cost = std::tuple<int, qint64, qint64, qint64>;
-    std::optional<QRect> best;
-    Cost bestCost;
-    const auto consider = [&](const QPoint& corner) {
-        const QRect spot(corner, QSize(kWidth, kHeight));
-        // Writing is covered only where something is drawn: a page's words may show between the figure
-        // and the bubble.
-        int written = controls.written.In(kFigureBounds.translated(corner));
-        if (!bubble_.isEmpty())
-            written += controls.written.In(kBubbleBounds.translated(corner));
-        Cost cost{written, OverlapArea(spot, typing), OverlapArea(spot, focused), 0};
-        for (const QRect& field : controls.fields)
-            std::get<0>(cost) += spot.intersects(field) ? 1 : 0;
-        for (const QRect& list : controls.lists)
-            std::get<3>(cost) += OverlapArea(spot, list);
-        if (!best || cost < bestCost) {
-            best = spot;
-            bestCost = cost;
-        }
-    };
-    for (const QRect& area : std::as_const(areas)) {
-        const int left = area.left() + 24, right = area.right() - kWidth - 24;
-        const int top = area.top() + 48, bottom = area.bottom() - kHeight - 48;
-        for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
-            consider(corner);
-        // Where every corner covers something, a spot further in, from the bottom right.
-        for (int y = bottom; y >= top; y -= kPlaceStep)
-            for (int x = right; x >= left; x -= kPlaceStep)
-                consider(QPoint(x, y));
-        if (best && bestCost == Cost{0, 0, 0, 0})
-            break;
-    }
-    if (best)
-        move(best->topLeft());
 }
 
 QRegion AgentCharacter::Shape() const
@@ -382,9 +184,35 @@ void AgentCharacter::timerEvent(QTimerEvent* event)
     Refresh();
 }
 
+void AgentCharacter::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && Shape().contains(event->position().toPoint())) {
+        pressed_ = event->position().toPoint();
+        dragging_ = false;
+    }
+}
+
+void AgentCharacter::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->globalPosition().toPoint() - *pressed_;
+    if (!dragging_ && (at - pos()).manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    move(at);
+}
+
 void AgentCharacter::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && Shape().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool dragged = dragging_;
+    pressed_.reset();
+    dragging_ = false;
+    if (dragged)
+        dragged_ = pos();  // put there by the user: it stays there until the program ends
+    else if (Shape().contains(event->position().toPoint()))
         Q_EMIT Click(name_);
 }
 

@@ -7,11 +7,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 // The animated assistant: a small frameless figure, drawn here, that stands in a corner, plays an
 // animation, says a text in a speech bubble (and aloud where the workstation has a speech program),
-// and reports a click on itself or its bubble. It never takes the keys, and a click beside what it draws
-// goes to the window under it.
+// and reports a click on itself or its bubble. It never takes the keys, a click beside what it draws
+// goes to the window under it, and the user can drag it elsewhere.
 namespace devices {
 
 class AgentCharacter : public QWidget {
@@ -31,7 +32,8 @@ public:
     const QString& Name() const { return name_; }
 
     // The window the character stands in: its bottom right corner, or another spot of it or of the
-    // screen where the character hides no control and leaves the window that has the keys uncovered.
+    // screen where what it draws hides no control and nothing written of the window that has the keys,
+    // outside that window where it leaves no room. Once the user has dragged it, it stands where it was put.
     void SetAnchor(QWidget* window) { anchor_ = window; }
 
     void Show();
@@ -55,6 +57,8 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -65,32 +69,37 @@ private:
     void DrawBubble(QPainter& painter) const;
     // The widget of the program that has the keys, or had them last and still shows; none without one.
     QWidget* KeysHolder() const;
-    // Where the window of that widget stands on the screen: a dialog or window, or the child window
-    // inside the main window; empty when there is none.
-    QRect KeysArea() const;
-    // Where a drawn page (a report's pages) has something written: the screen cut into blocks, a block
-    // marked where what is drawn there is not of one colour, and the marks summed for quick counts.
-    class WrittenBlocks {
+    // What the program's windows show, on the screen, cut into blocks: a block is marked where a control
+    // stands or something is written (a caption, a list's cells, the writing on a drawn page), and the
+    // marks are summed so that any area's count is read at once.
+    class Cover {
     public:
-        void Add(const QImage& drawn, const QPoint& topLeft);
-        // How many written blocks the screen area holds.
+        explicit Cover(const QRect& bounds);
+        void Mark(const QRect& area);
+        // Marks the blocks of a drawn page (a report's pages) where what is drawn is not of one colour.
+        void MarkWritten(const QImage& drawn, const QPoint& topLeft);
+        // Once everything is marked: sums the marks for In.
+        void Sum();
+        // How many marked blocks the area touches.
         int In(const QRect& area) const;
 
     private:
-        struct Page {
-            QPoint topLeft;
-            QList<int> sums;  // (columns + 1) x (rows + 1): written blocks above and left of each corner
-            int columns = 0;
-            int rows = 0;
-        };
-        QList<Page> pages_;
+        QRect bounds_;
+        int columns_ = 0;
+        int rows_ = 0;
+        QList<char> marks_;
+        QList<int> sums_;  // (columns + 1) x (rows + 1): marked blocks above and left of each corner
     };
     struct Controls {
-        QList<QRect> fields;  // boxes, captions, buttons, tabs
-        QList<QRect> lists;
-        WrittenBlocks written;
+        explicit Controls(const QRect& bounds) : work(bounds), others(bounds) {}
+        Cover work;           // of the window the user works in: never to be covered where it can be helped
+        Cover others;         // of the program's other windows on show
+        QList<QRect> lists;   // the lists and drawn pages, whole: the least of them covered, the better
     };
-    Controls ControlAreas() const;
+    // The window the user works in: the dialog or window with the keys, or the child window of the main
+    // window; none when there is none.
+    QWidget* KeysWindow() const;
+    void MarkControls(Controls& controls) const;
     void Place();
     void Refresh();
 
@@ -98,6 +107,9 @@ private:
     Look look_;
     QPointer<QWidget> anchor_;
     QList<QPointer<QWidget>> keys_;  // the program's widgets that had the keys last, the newest last
+    std::optional<QPoint> pressed_;  // where the left button went down on the picture, while it is down
+    bool dragging_ = false;
+    std::optional<QPoint> dragged_;  // where the user put it: it stands there from then on
     QBasicTimer frames_;
     int frame_ = 0;
     QString animation_;

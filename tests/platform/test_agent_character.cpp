@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QTabWidget>
@@ -44,6 +45,28 @@ protected:
 
     QTemporaryDir dir_;
 };
+
+// The screen areas of the given widgets over which the character draws something (its figure, its bubble).
+std::string DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& areas)
+{
+    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList covered;
+    for (const auto& [name, global] : areas) {
+        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
+        bool drawn = false;
+        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
+            for (int x = area.left(); x <= area.right() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) != 0;
+        if (drawn)
+            covered << name;
+    }
+    return covered.join(u' ').toStdString();
+}
+
+QRect OnScreen(const QWidget& widget)
+{
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
 
 TEST_F(AgentCharacterTest, LoadsOnlyTheNamedCharactersReadableFile)
 {
@@ -195,8 +218,8 @@ TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
 }
 
 // A chart-like window: captions and boxes across its top, a button bar down its right side and a row of
-// buttons at its bottom, a list above them. The assistant hides none of the captions, boxes and buttons:
-// where it must stand over something, it is the list.
+// buttons at its bottom, a list above them. What the assistant draws hides none of the captions, boxes and
+// buttons, nor a cell of the list: it stands beside the list's columns.
 TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
 {
     devices::AgentControl agent;
@@ -231,9 +254,15 @@ TEST_F(AgentCharacterTest, HidesNoFieldCaptionOrButtonWhereAListLeavesItRoom)
     merlin->SetAnchor(&main);
     merlin->Show();
     QCoreApplication::processEvents();
+    QList<QPair<QString, QRect>> shown;
     for (QWidget* control : std::as_const(controls))
-        EXPECT_FALSE(merlin->geometry().intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
-            << control->metaObject()->className() << " at " << control->geometry().x() << "," << control->geometry().y();
+        shown << qMakePair(QStringLiteral("%1 at %2,%3").arg(QLatin1String(control->metaObject()->className())).arg(control->x()).arg(control->y()),
+                           OnScreen(*control));
+    const QRect lastCell = list->visualRect(list->model()->index(19, 4));
+    shown << qMakePair(QStringLiteral("the list's cells"),
+                       QRect(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->mapToGlobal(lastCell.bottomRight()))
+                           .intersected(OnScreen(*list->viewport())));
+    EXPECT_EQ(DrawnOver(*merlin, shown), "") << "standing at " << merlin->x() << "," << merlin->y();
     EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
 }
 
@@ -527,6 +556,107 @@ TEST_F(AgentCharacterTest, DrawsOverNoneOfTheChartHeadersFields)
         EXPECT_EQ(drawnOver(*merlin, fields), "") << "speaking at " << merlin->x() << "," << merlin->y();
         merlin->Hide();
     }
+}
+
+// A window full to its edges but for a corner: captions and boxes across its top, a long list down its
+// left, a few buttons on the right, one in the corner. The assistant, speaking or not, draws over none of
+// them, nor over a row of the list, and fits in what the corner leaves free.
+TEST_F(AgentCharacterTest, DrawsOverNoFieldNorRowOfTheWindowWithTheKeysBubbleIncluded)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    QList<QPair<QString, QRect>> shown;
+    const auto add = [&shown](QWidget* widget, const QRect& where) {
+        widget->setGeometry(where);
+        shown << qMakePair(QStringLiteral("%1 at %2,%3").arg(QLatin1String(widget->metaObject()->className())).arg(where.x()).arg(where.y()),
+                           where);
+    };
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            add(new QLabel(QStringLiteral("Nurse"), &main), QRect(20 + column * 245, 20 + row * 30, 80, 24));
+            add(new QLineEdit(&main), QRect(100 + column * 245, 20 + row * 30, 150, 24));
+        }
+    for (int i = 0; i < 4; ++i)
+        add(new QPushButton(QStringLiteral("Post"), &main), QRect(600, 160 + i * 40, 380, 30));
+    // Under the corner's left side: the figure fits right of it, the bubble above it.
+    add(new QPushButton(QStringLiteral("Save"), &main), QRect(600, 600, 120, 40));
+    auto* list = new QTableWidget(40, 3, &main);
+    list->setGeometry(20, 160, 560, 520);
+    main.show();
+    main.activateWindow();
+    list->setFocus();
+    QCoreApplication::processEvents();
+    // Every cell the list shows is something the nurse reads.
+    const QRect rows(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
+    shown << qMakePair(QStringLiteral("the list's rows"), rows) << qMakePair(QStringLiteral("its header"), OnScreen(*list->horizontalHeader()));
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DrawnOver(*merlin, shown), "") << "standing at " << merlin->x() << "," << merlin->y();
+    merlin->Speak(QStringLiteral("You have discharge notice."));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DrawnOver(*merlin, shown), "") << "speaking at " << merlin->x() << "," << merlin->y();
+}
+
+// Dragged elsewhere, the assistant stands where the user put it, whatever takes the keys or is said after;
+// a drag is no click.
+TEST_F(AgentCharacterTest, StaysWhereItIsDragged)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QStringList clicks;
+    QObject::connect(&agent, &devices::AgentControl::Click, [&clicks](const QString& name) { clicks << name; });
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    auto* first = new QLineEdit(&main);
+    first->setGeometry(20, 20, 200, 24);
+    auto* second = new QLineEdit(&main);
+    second->setGeometry(20, 60, 200, 24);
+    main.show();
+    main.activateWindow();
+    first->setFocus();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QCoreApplication::processEvents();
+    const QPoint before = merlin->pos();
+
+    const QPoint robe(200, 230);
+    const QPoint by(-420, -150);  // over the boxes: where it would never stand of itself
+    const auto send = [merlin](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(merlin, &event);
+    };
+    const QPoint start = merlin->mapToGlobal(robe);
+    send(QEvent::MouseButtonPress, robe, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, merlin->mapFromGlobal(start + by * step / 4), start + by * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, merlin->mapFromGlobal(start + by), start + by, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(merlin->pos(), before + by);
+    EXPECT_TRUE(clicks.isEmpty()) << "a drag is no click";
+
+    second->setFocus();
+    QCoreApplication::processEvents();
+    merlin->Show();
+    merlin->Speak(QStringLiteral("You have discharge notice."));
+    QDialog dialog(&main);
+    dialog.setGeometry(merlin->geometry());
+    auto* box = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    box->setFocus();
+    QCoreApplication::processEvents();
+    merlin->Hide();
+    merlin->Show();
+    EXPECT_EQ(merlin->pos(), before + by) << "moved by the next placement";
+
+    // A click without a drag still answers.
+    send(QEvent::MouseButtonPress, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Merlin")});
 }
 
 }  // namespace

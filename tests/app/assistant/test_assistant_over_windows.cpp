@@ -1,0 +1,331 @@
+// The assistant over the windows a nurse reads all shift, as the program opens them: what it draws, its
+// figure and its bubble, lies over no control and nothing written of the window with the keys; and a
+// nurse who drags it elsewhere finds it there after. This program runs on an offscreen screen of the size
+// its CMake entry gives (1024x768 and 1600x1000).
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTextEdit>
+#include <iostream>
+
+#include "chart/window/frmFinal.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "er_record/record/frmUpdateERRecord.h"
+#include "operating_room/OperatingRoomGlobals.h"
+#include "operating_room/record/frmChart.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
+#include "platform/devices/AgentCharacter.h"
+#include "session/settings/HospitalSettings.h"
+#include "tests/app/WiredProgram.h"
+
+namespace {
+
+// What of a window a nurse reads or works, on the screen, each named: its controls, its captions, a group's
+// title, and every cell and heading of its lists. Only what shows: a part scrolled out of view is not read.
+QList<QPair<QString, QRect>> ReadParts(QWidget& window)
+{
+    QList<QPair<QString, QRect>> parts;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        const QRect seen = widget->visibleRegion().boundingRect();
+        if (seen.isEmpty())
+            continue;
+        QRect area = seen;
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            // A list's cells, up to the last row and the last column; a header's sections.
+            if (auto* header = qobject_cast<QHeaderView*>(view)) {
+                if (header->orientation() == Qt::Horizontal)
+                    area.setRight(std::min(area.right(), header->length() - header->offset() - 1));
+                else
+                    area.setBottom(std::min(area.bottom(), header->length() - header->offset() - 1));
+            } else if (view->model()) {
+                const int rows = view->model()->rowCount(view->rootIndex());
+                const int columns = view->model()->columnCount(view->rootIndex());
+                if (rows == 0 || columns == 0)
+                    continue;
+                QRect last;
+                for (int column = columns - 1; column >= 0 && !last.isValid(); --column)
+                    last = view->visualRect(view->model()->index(rows - 1, column, view->rootIndex()));
+                if (last.isValid()) {
+                    const QPoint corner = view->mapFromGlobal(view->viewport()->mapToGlobal(last.bottomRight()));
+                    area.setBottom(std::min(area.bottom(), corner.y()));
+                    area.setRight(std::min(area.right(), corner.x()));
+                }
+            }
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            if (box->title().trimmed().isEmpty())
+                continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = box->alignment();
+            area &= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
+                continue;
+        } else if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
+                   !qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget) &&
+                   !qobject_cast<QTextEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
+                   !qobject_cast<QTabBar*>(widget)) {
+            continue;
+        }
+        if (area.isEmpty())
+            continue;
+        QString name = widget->objectName();
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            name += QStringLiteral(" \"%1\"").arg(button->text());
+        else if (const auto* label = qobject_cast<QLabel*>(widget))
+            name += QStringLiteral(" \"%1\"").arg(label->text().left(30));
+        parts << qMakePair(QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), name),
+                           area.translated(widget->mapToGlobal(QPoint(0, 0))));
+    }
+    return parts;
+}
+
+// The parts over which the character draws a pixel.
+QStringList DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& parts)
+{
+    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList covered;
+    for (const auto& [name, global] : parts) {
+        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
+        bool drawn = false;
+        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
+            for (int x = area.left(); x <= area.right() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) != 0;
+        if (drawn)
+            covered << name;
+    }
+    return covered;
+}
+
+class AssistantOverWindowsTest : public wiring_test::WiredProgramTest {
+protected:
+    void SetUp() override
+    {
+        WiredProgramTest::SetUp();
+        devices::AgentCharacter::SetVoiceEnabled(false);
+        // The fixture's stand-in patient component only records its connection; the windows read the
+        // visit through it, so it gets the test's hospital.
+        QString server;
+        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
+        Window().showMaximized();
+        Window().activateWindow();
+        QApplication::processEvents();
+        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
+        merlin_ = Window().Agent1().Character(QStringLiteral("merlin"));
+        ASSERT_NE(merlin_, nullptr);
+    }
+
+    void TearDown() override
+    {
+        devices::AgentCharacter::SetVoiceEnabled(true);
+        CloseAll();
+        WiredProgramTest::TearDown();
+    }
+
+    void PickDemoVisit()
+    {
+        session::App().patient.CurrentPatient.IdNum = idNum_;
+        session::App().patient.CurrentPatient.HospNum = hospNum_;
+        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
+        session::App().patient.ChartPatient = {idNum_, hospNum_};
+    }
+
+    QSet<QWidget*> ShownWindows()
+    {
+        QSet<QWidget*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != &Window() && widget != merlin_ &&
+                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
+                windows.insert(widget);
+        for (QMdiSubWindow* child : Window().MdiArea()->subWindowList())
+            if (child->widget() && child->isVisible())
+                windows.insert(child->widget());
+        return windows;
+    }
+
+    // Gives the window the keys, as a nurse who clicks into its first box, and lets the assistant announce
+    // and speak over it; then notes what it draws over.
+    void Check(const QString& name, QWidget& window)
+    {
+        if (!window.isVisible())
+            window.show();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+            Window().MdiArea()->setActiveSubWindow(frame);
+        window.activateWindow();
+        if (!window.isAncestorOf(QApplication::focusWidget()))
+            window.nextInFocusChain()->setFocus();
+        QApplication::processEvents();
+        merlin_->Show();
+        merlin_->Play(QStringLiteral("announce"));
+        merlin_->Speak(QStringLiteral("You have discharge notice."));
+        QApplication::processEvents();
+        const QString where = QStringLiteral("%1 (%2), the assistant at %3,%4: ")
+                                  .arg(name, window.windowTitle()).arg(merlin_->x()).arg(merlin_->y());
+        for (const QString& part : DrawnOver(*merlin_, ReadParts(window)))
+            covered_ << where + part;
+        const QString folder = qEnvironmentVariable("ER_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QImage shown = Window().grab().toImage();
+            if (!qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+                QPainter painter(&shown);
+                painter.drawImage(window.frameGeometry().topLeft() - Window().geometry().topLeft(), window.grab().toImage());
+            }
+            QPainter(&shown).drawImage(merlin_->pos() - Window().geometry().topLeft(), merlin_->grab().toImage());
+            shown.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        }
+        placed_ << merlin_->pos();
+        merlin_->Stop();
+        checked_ << name;
+    }
+
+    // Runs the command and checks every window it opens: the modal ones as they start, the others once it
+    // returns; then closes what it opened.
+    void Open(const QString& name, const std::function<void()>& action)
+    {
+        PickDemoVisit();
+        const QSet<QWidget*> before = ShownWindows();
+        ui::Script user([](const QString&) {});
+        user.WatchModals([&](QDialog& dialog) { Check(name, dialog); });
+        action();
+        QApplication::processEvents();
+        for (const ui::BoxRecord& box : user.Boxes())
+            said_ << name + QStringLiteral(": ") + box.text;
+        for (QWidget* window : ShownWindows())
+            if (!before.contains(window)) {
+                Check(name, *window);
+                Close(window);
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closes the window, Yes to a question of leaving it.
+    static void Close(QWidget* window)
+    {
+        ui::Script leaving([](const QString&) {});
+        leaving.Answer(ui::Button::Yes);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+            frame->close();
+        else
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void CloseAll()
+    {
+        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
+            if (frame->widget())
+                Close(frame->widget());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    chart::frmFinal& Chart()
+    {
+        PickDemoVisit();
+        patients::OpenChart(patients::ChartTab::Orders);
+        QApplication::processEvents();
+        return chart::frmFinal::Instance();
+    }
+
+    const QString idNum_ = QStringLiteral("2600002B");
+    QString hospNum_;
+    devices::AgentCharacter* merlin_ = nullptr;
+    QStringList covered_;
+    QStringList checked_;
+    QList<QPoint> placed_;  // where the assistant stood over each window checked
+    QStringList said_;  // what the commands said, for a window that did not open
+};
+
+TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorksIn)
+{
+    Open(QStringLiteral("PostCharges"), [this] { Chart().cmdNextPatient_Click(5); });
+    Open(QStringLiteral("CashAssessment"), [this] {
+        chart::frmFinal& chart = Chart();
+        session::SiteSettings().isAllowERCashIfPostCharge = true;  // the demo visit is charged, not paid in cash
+        chart.cmdNextPatient_Click(7);
+    });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    Open(QStringLiteral("OperationRecord"), [] {
+        operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
+        operating_room::frmChart::Open();
+    });
+    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    CloseAll();  // the chart, behind the windows it opened
+    Open(QStringLiteral("InPatientList"), [] {
+        patients::ShowPatientList();
+        QApplication::processEvents();
+        frmSearch::Instance().optPatientType[0]->click();
+    });
+    // The six windows, and the chart behind Post Charges and the cash assessment.
+    EXPECT_EQ(checked_.size(), 8) << checked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
+    // On a screen of 1024x768 these windows fill the whole screen with controls and leave no blank part
+    // where the figure fits: there the assistant covers the least it can, and the nurse drags it away.
+    static const QStringList noRoomAt1024 = {QStringLiteral("PostCharges"), QStringLiteral("UpdateERRecord"),
+                                             QStringLiteral("OperationRecord"), QStringLiteral("DischargeOrder")};
+    QStringList faults;
+    for (const QString& fault : std::as_const(covered_)) {
+        const QString window = fault.section(u' ', 0, 0);
+        if (QGuiApplication::primaryScreen()->size().width() >= 1600 || !noRoomAt1024.contains(window))
+            faults << fault;
+        else
+            std::cout << "no room at 1024x768: " << fault.toStdString() << "\n";
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The nurse drags the assistant off what she reads: it stands where she put it when the next window takes
+// the keys and when it announces again.
+TEST_F(AssistantOverWindowsTest, StandsWhereTheNurseDraggedIt)
+{
+    PickDemoVisit();
+    patients::ShowPatientList();
+    QApplication::processEvents();
+    merlin_->Show();
+    QApplication::processEvents();
+    const QPoint from = merlin_->pos();
+    const QPoint robe(200, 230);  // on the figure's robe
+    const QPoint to = QGuiApplication::primaryScreen()->availableGeometry().center() - robe;
+    const auto send = [this](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(merlin_->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(merlin_, &event);
+    };
+    send(QEvent::MouseButtonPress, from + robe, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2 + robe, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to + robe, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to + robe, Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(from, to);
+    EXPECT_EQ(merlin_->pos(), to);
+
+    // Other windows take the keys, and the assistant announces and speaks again over each.
+    Open(QStringLiteral("PostCharges"), [this] { Chart().cmdNextPatient_Click(5); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    EXPECT_GE(checked_.size(), 2) << said_.join(u'\n').toStdString();
+    EXPECT_EQ(merlin_->pos(), to);
+    for (qsizetype i = 0; i < placed_.size(); ++i)
+        EXPECT_EQ(placed_[i], to) << "over " << checked_[i].toStdString();
+}
+
+}  // namespace
