@@ -239,6 +239,12 @@ StoredType StoredTypeOf(const QString& declaredType)
     return {};
 }
 
+bool IsOlderTypeName(const QString& declaredType)
+{
+    const QString type = declaredType.simplified().toUpper();
+    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL");
+}
+
 Tokens WrapStoredValues(const Tokens& statement, const Context& context)
 {
     if (!context.tableColumns || statement.isEmpty())
