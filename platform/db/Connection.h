@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "platform/db/FunctionRegistry.h"
@@ -121,9 +122,16 @@ private:
     bool done_ = false;
 };
 
+// The type the program's own schema declares for a table's column ("BILLING..tbBillDailyBill", "Quantity") as
+// the store keeps it ("DECIMAL REAL(12,4)"); empty for a column the schema does not have.
+using SchemaColumnType = std::function<QString(const QString& table, const QString& column)>;
+
 // Opens the embedded server's file (created empty when missing) with the procedures and functions it answers.
+// A column of an older file, declared before the store kept a type's name and digits, converts what is
+// written into it by the type schemaType gives it.
 std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
-                                         std::shared_ptr<const FunctionRegistry> functions = nullptr);
+                                         std::shared_ptr<const FunctionRegistry> functions = nullptr,
+                                         SchemaColumnType schemaType = {});
 // Opens the hospital's SQL Server through an ODBC connection string.
 std::unique_ptr<Connection> OpenOdbc(const QString& connectionString);
 

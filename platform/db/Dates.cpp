@@ -238,6 +238,56 @@ bool WriteStore(const WallClock& value, char* out)
     return true;
 }
 
+int WriteStoreWithMilliseconds(const WallClock& value, char* out)
+{
+    if (!WriteStore(value, out))
+        return 0;
+    if (value.msec == 0)
+        return kStoreLength;
+    out[kStoreLength] = '.';
+    WriteNumber(out + kStoreLength + 1, value.msec, 3);
+    return kStoreWithMillisecondsLength;
+}
+
+namespace {
+
+// The moment moved on by milliseconds within a day's length, the day changing when the time passes midnight.
+WallClock MovedOn(const WallClock& value, int milliseconds)
+{
+    constexpr qint64 kDay = 24 * 60 * 60 * 1000;
+    const qint64 time = ((qint64(value.hour) * 60 + value.minute) * 60 + value.second) * 1000 + value.msec + milliseconds;
+    const QDate date = value.Date().addDays(time / kDay);
+    const qint64 of = time % kDay;
+    return {date.year(), date.month(), date.day(), int(of / 3600000), int(of / 60000 % 60), int(of / 1000 % 60), int(of % 1000)};
+}
+
+}  // namespace
+
+WallClock RoundedToDatetime(const WallClock& value)
+{
+    // By the last digit of the thousandths: the step to the nearest 1/300 s as the server reads it.
+    static constexpr int kStep[10] = {0, -1, 1, 0, -1, 2, 1, 0, -1, 1};
+    const int step = kStep[value.msec % 10];
+    return step == 0 ? value : MovedOn(value, step);
+}
+
+WallClock RoundedToSmallDatetime(const WallClock& value)
+{
+    const int past = value.second * 1000 + value.msec;
+    return past == 0 ? value : MovedOn(value, (past >= 29999 ? 60000 : 0) - past);
+}
+
+QString ToStoreWithMilliseconds(const QDateTime& value)
+{
+    if (!value.isValid())
+        return {};
+    char text[kStoreWithMillisecondsLength];
+    const int length = WriteStoreWithMilliseconds(WallClock::Of(value), text);
+    if (length == 0)
+        return value.toString(QLatin1String(kStoreFormat));
+    return QString::fromLatin1(text, length);
+}
+
 QString ToStore(const QDateTime& value)
 {
     if (!value.isValid())

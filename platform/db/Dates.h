@@ -39,8 +39,23 @@ inline bool IsStoreShaped(const char* text, qsizetype length)
 }
 // Writes the store's form into out (kStoreLength bytes); false for a year the form cannot hold.
 bool WriteStore(const WallClock& value, char* out);
+// The store's form with ".zzz" after it when the moment has thousandths: the longest is this.
+inline constexpr int kStoreWithMillisecondsLength = kStoreLength + 4;
+// Writes that form into out (kStoreWithMillisecondsLength bytes); answers its length, 0 for a year the form
+// cannot hold.
+int WriteStoreWithMilliseconds(const WallClock& value, char* out);
+
+// The moment as the server's datetime keeps it, to 1/300 of a second: the thousandths end in 0, 3 or 7
+// (.xx0 and .xx1 to .xx0, .xx2 to .xx4 to .xx3, .xx5 to .xx8 to .xx7, .xx9 up to the next .xx0), carried into
+// the seconds and on to the next day.
+WallClock RoundedToDatetime(const WallClock& value);
+// The moment as the server's smalldatetime keeps it: to the minute, 29.999 seconds and more rounding up.
+WallClock RoundedToSmallDatetime(const WallClock& value);
 
 QString ToStore(const QDateTime& value);
+// The store's form with the moment's thousandths, as a date bound to a statement goes to the server: the
+// column's type rounds them as it keeps them.
+QString ToStoreWithMilliseconds(const QDateTime& value);
 // A day at midnight by the wall clock (a zone whose clocks skip midnight does not move it).
 QString ToStore(const QDate& day);
 // Reads any date form the server or a statement may hold, as a local date and time; invalid when it is none.

@@ -58,11 +58,12 @@ QString NextEmbeddedConnectionName()
 class EmbeddedConnection final : public Connection {
 public:
     EmbeddedConnection(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
-                       std::shared_ptr<const FunctionRegistry> functions)
+                       std::shared_ptr<const FunctionRegistry> functions, SchemaColumnType schemaType)
         : name_(NextEmbeddedConnectionName()),
           path_(path),
           procedures_(std::move(procedures)),
           functions_(std::move(functions)),
+          schemaType_(std::move(schemaType)),
           turns_(path)
     {
         // A file that cannot be opened, or is no database, leaves no connection open behind the error.
@@ -420,7 +421,7 @@ private:
                 return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(listed, column)),
                                          sqlite3_column_bytes(listed, column));
             };
-            const tsql::StoredType type = tsql::StoredTypeOf(text(1));
+            const tsql::StoredType type = tsql::StoredTypeOf(DeclaredType(qualified, text(0), text(1)));
             table->names.append(text(0));
             table->types.append(type);
             table->byName.insert(text(0).toUpper(), type);
@@ -429,6 +430,16 @@ private:
         std::shared_ptr<const tsql::TableColumns> found = table->names.isEmpty() ? nullptr : std::move(table);
         columns_.insert(key, found);
         return found;
+    }
+
+    // An older file's column converts as the same column of a new file: "REAL" and "DECIMAL REAL" say
+    // neither money from decimal nor a decimal's digits, and the upgrade leaves a column's type as it is.
+    QString DeclaredType(const QString& table, const QString& column, const QString& declared) const
+    {
+        if (!schemaType_ || !tsql::IsOlderTypeName(declared))
+            return declared;
+        const QString shipped = schemaType_(table, column);
+        return shipped.isEmpty() ? declared : shipped;
     }
 
     // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
@@ -507,7 +518,12 @@ private:
             // Only a date or time is bound in another form than it comes in (the store's text): every other
             // value binds as it stands, without a copy.
             const int type = value.typeId();
-            if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime) {
+            if (type == QMetaType::QDateTime && !value.isNull()) {
+                // With its thousandths, as the hospital's driver sends a moment: the column's type rounds them
+                // as it keeps them, instead of their being cut off here.
+                bound.append(dates::ToStoreWithMilliseconds(*static_cast<const QDateTime*>(value.constData())));
+                BindValue(statement, k + 1, bound.back(), texts.back());
+            } else if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime) {
                 bound.append(ToBound(value));
                 BindValue(statement, k + 1, bound.back(), texts.back());
             } else {
@@ -582,6 +598,7 @@ private:
     QString path_;
     std::shared_ptr<const ProcedureRegistry> procedures_;
     std::shared_ptr<const FunctionRegistry> functions_;
+    const SchemaColumnType schemaType_;
     QString currentDatabase_;
     sqlite3* raw_ = nullptr;
     WriteTurns turns_;
@@ -610,9 +627,9 @@ quint64 EmbeddedStatementsRun()
 }
 
 std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
-                                         std::shared_ptr<const FunctionRegistry> functions)
+                                         std::shared_ptr<const FunctionRegistry> functions, SchemaColumnType schemaType)
 {
-    return std::make_unique<EmbeddedConnection>(path, std::move(procedures), std::move(functions));
+    return std::make_unique<EmbeddedConnection>(path, std::move(procedures), std::move(functions), std::move(schemaType));
 }
 
 }  // namespace db

@@ -24,8 +24,8 @@ enum class StoredAs : int {
 
 struct StoredType {
     StoredAs kind = StoredAs::Any;
-    // A decimal's digits in all and after the point; precision 0 where the file does not say (a file made
-    // before the store kept them), and then the value goes in as written.
+    // A decimal's digits in all and after the point; precision 0 where neither the file (one made before the
+    // store kept them) nor the program's schema says, and then the value goes in as written.
     int precision = 0;
     int scale = 0;
 

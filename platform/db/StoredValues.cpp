@@ -62,6 +62,21 @@ bool IsTimeOfDay(const char* p, const char* end)
     return (meridiem == 'A' || meridiem == 'a' || meridiem == 'P' || meridiem == 'p') && hour <= 12 && minute < 60 && second < 60;
 }
 
+// Rounds the moment as the column's type keeps it; true when it had more than the type keeps, and so goes in
+// as rounded.
+bool RoundToKept(dates::WallClock& when, StoredAs kind)
+{
+    if (kind == StoredAs::DateTime && when.msec != 0) {
+        when = dates::RoundedToDatetime(when);
+        return true;
+    }
+    if (kind == StoredAs::SmallDateTime && (when.second != 0 || when.msec != 0)) {
+        when = dates::RoundedToSmallDatetime(when);
+        return true;
+    }
+    return false;
+}
+
 void StoreDate(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
 {
     if (sqlite3_value_type(value) != SQLITE_TEXT)
@@ -83,6 +98,9 @@ void StoreDate(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
             return sqlite3_result_value(ctx, value);
         return Refuse(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string."));
     }
+    // datetime and smalldatetime keep a moment only so finely; the rounding may carry it into the next day,
+    // and past the type's last.
+    const bool rounded = RoundToKept(when, kind);
     // Each type's days; the store's forms hold no year before 1 or after 9999.
     const QDate day = when.Date();
     const char* type = "datetime";
@@ -98,6 +116,11 @@ void StoreDate(sqlite3_context* ctx, sqlite3_value* value, StoredAs kind)
     if (day < first || day > last)
         return Refuse(ctx, QStringLiteral("The conversion of a varchar data type to a %1 data type resulted in an out-of-range value.")
                                .arg(QLatin1String(type)));
+    if (rounded) {
+        char stored[dates::kStoreWithMillisecondsLength];
+        if (const int written = dates::WriteStoreWithMilliseconds(when, stored))
+            return sqlite3_result_text(ctx, stored, written, SQLITE_TRANSIENT);
+    }
     // A date written as digits alone ("20261214") would be taken for a number by the column: it goes in in
     // the store's form.
     if (std::all_of(begin, end, [](char c) { return c >= '0' && c <= '9'; })) {

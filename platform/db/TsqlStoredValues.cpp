@@ -229,7 +229,8 @@ StoredType StoredTypeOf(const QString& declaredType)
         return {StoredAs::SmallMoney};
     if (type.contains(QLatin1String("MONEY")))
         return {StoredAs::Money};
-    // The server's REAL is kept as "REAL FLOAT": a plain "REAL" is a money column of an older file.
+    // The server's REAL is kept as "REAL FLOAT": a plain "REAL" is an older file's money or decimal column,
+    // taken for money where the program's schema does not say which.
     if (type.startsWith(QLatin1String("REAL ")) && type.contains(QLatin1String("FLOAT")))
         return {StoredAs::Real};
     if (type.startsWith(QLatin1String("FLOAT")) || type.startsWith(QLatin1String("DOUBLE")))
@@ -237,6 +238,12 @@ StoredType StoredTypeOf(const QString& declaredType)
     if (type == QLatin1String("REAL"))
         return {StoredAs::Money};
     return {};
+}
+
+bool IsOlderTypeName(const QString& declaredType)
+{
+    const QString type = declaredType.simplified().toUpper();
+    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL");
 }
 
 Tokens WrapStoredValues(const Tokens& statement, const Context& context)

@@ -55,8 +55,11 @@ struct Step {
 };
 
 // A declared type as the embedded store keeps it ("INT", "MONEY REAL", "DECIMAL REAL(12,4)", "DATETIME", ...,
-// and in older files "REAL" for money, "DECIMAL REAL" for a decimal).
+// and in older files "REAL" for money or a decimal, "DECIMAL REAL" for a decimal).
 StoredType StoredTypeOf(const QString& declaredType);
+// An older file's name for a money or decimal column ("REAL", "DECIMAL REAL"), which gives neither which of
+// the two the column is nor a decimal's digits.
+bool IsOlderTypeName(const QString& declaredType);
 
 // The columns of a table in their order, with what each holds.
 struct TableColumns {

@@ -119,6 +119,22 @@ QList<Column> Columns(db::Connection& conn, const QString& table)
     return columns;
 }
 
+// The type the schema files declare for a column, as a new file keeps it. Read once, and only when an older
+// file's column asks: a file made from these files never does.
+QString ShippedColumnType(const QString& table, const QString& column)
+{
+    static const QHash<QString, QString> types = [] {
+        QHash<QString, QString> all;
+        auto reference = db::OpenEmbedded(QStringLiteral(":memory:"), nullptr);
+        RunFiles(*reference, QStringLiteral("schema"));
+        for (const QString& name : Tables(*reference))
+            for (const Column& declared : Columns(*reference, name))
+                all.insert(name.toUpper() + u'.' + declared.name.toUpper(), declared.type);
+        return all;
+    }();
+    return types.value(table.toUpper() + u'.' + column.toUpper());
+}
+
 }  // namespace
 
 // The ER record's disposition and admission requests (procedures/er_record.cpp).
@@ -262,12 +278,12 @@ std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData, IfM
                                                  "folder (a shared drive?) is reachable.")
                                       .arg(QDir::toNativeSeparators(path)));
             hospital_file::CreateWhole(path, [&](const QString& buildPath) {
-                BringUpToDate(*db::OpenEmbedded(buildPath, Procedures(), Functions()), withDemoData);
+                BringUpToDate(*db::OpenEmbedded(buildPath, Procedures(), Functions(), ShippedColumnType), withDemoData);
             });
         }
         hospital_file::RefuseEmpty(path);
     }
-    auto conn = db::OpenEmbedded(path, Procedures(), Functions());
+    auto conn = db::OpenEmbedded(path, Procedures(), Functions(), ShippedColumnType);
     if (FileStamp(*conn) != SchemaStamp())
         BringUpToDate(*conn, withDemoData);
     GiveOwnPrintBuffers(*conn);

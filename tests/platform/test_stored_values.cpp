@@ -1,9 +1,12 @@
 // What an INSERT or UPDATE may write into a column of a number or date type: what the hospital's server
 // converts goes in, what it refuses fails the statement with the server's own message and writes nothing.
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <limits>
 
 #include "platform/db/DbError.h"
+#include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -210,6 +213,29 @@ TEST_F(StoredValuesTest, EachColumnTakesWhatTheServerConvertsAndRefusesTheRestWi
         {"S", "2026-02-30", nullptr, kDateRefused},
         {"S", "06/07/2079", nullptr, kSmallDatetimeRange},
         {"S", "2079-06-07", nullptr, kSmallDatetimeRange},
+        // datetime keeps 1/300 of a second: the thousandths end in 0, 3 or 7, and .xx9 carries on, to the next
+        // day and past the last one
+        {"T", "2026-12-14 10:00:00.001", "2026-12-14 10:00:00", nullptr},
+        {"T", "2026-12-14 10:00:00.002", "2026-12-14 10:00:00.003", nullptr},
+        {"T", "2026-12-14 10:00:00.004", "2026-12-14 10:00:00.003", nullptr},
+        {"T", "2026-12-14 10:00:00.005", "2026-12-14 10:00:00.007", nullptr},
+        {"T", "2026-12-14 10:00:00.008", "2026-12-14 10:00:00.007", nullptr},
+        {"T", "2026-12-14 10:00:00.009", "2026-12-14 10:00:00.010", nullptr},
+        {"T", "2026-12-14 10:00:00.991", "2026-12-14 10:00:00.990", nullptr},
+        {"T", "2026-12-14T08:15:30.128", "2026-12-14 08:15:30.127", nullptr},
+        {"T", "2026-12-14 23:59:59.999", "2026-12-15 00:00:00", nullptr},
+        {"T", "2026-12-31 23:59:59.999", "2027-01-01 00:00:00", nullptr},
+        {"T", QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59, 999)), "2026-12-15 00:00:00", nullptr},
+        {"T", QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0, 2)), "2026-12-14 10:00:00.003", nullptr},
+        {"T", "9999-12-31 23:59:59.997", "9999-12-31 23:59:59.997", nullptr},
+        {"T", "9999-12-31 23:59:59.999", nullptr, kDatetimeRange},
+        // smalldatetime keeps the minute: 29.999 seconds and more round up
+        {"S", "2026-12-14 09:30:29.998", "2026-12-14 09:30:00", nullptr},
+        {"S", "2026-12-14 09:30:29.999", "2026-12-14 09:31:00", nullptr},
+        {"S", "12/14/2026 11:59:45 PM", "2026-12-15 00:00:00", nullptr},
+        {"S", QDateTime(QDate(2026, 12, 14), QTime(9, 30, 45)), "2026-12-14 09:31:00", nullptr},
+        {"S", "2079-06-06 23:59:29", "2079-06-06 23:59:00", nullptr},
+        {"S", "2079-06-06 23:59:30", nullptr, kSmallDatetimeRange},
     };
     const char* const forms[] = {"INSERT INTO STATION..tbStoreProbe (Id, %1, Note) VALUES (?, ?, 'ROW')",
                                  "INSERT INTO STATION..tbStoreProbe (Id, %1, Note) SELECT ?, ?, 'ROW'",
@@ -258,6 +284,90 @@ TEST_F(StoredValuesTest, ARefusedValueFailsTheWholeStatement)
     // A value written in the statement itself is checked as a bound one is.
     EXPECT_THROW(Db().Execute(QStringLiteral("INSERT INTO STATION..tbStoreProbe (Id, T) VALUES (3, '13/45/2026')")), db::DbError);
     EXPECT_EQ(Rows(), 2);
+}
+
+// A moment written in the statement itself is rounded, and refused past the last day, as a bound one is.
+TEST_F(StoredValuesTest, AMomentWrittenInTheStatementIsKeptAsTheColumnKeepsIt)
+{
+    Db().Execute(QStringLiteral("INSERT INTO STATION..tbStoreProbe (Id, T, S) VALUES (1, '2026-12-14 23:59:59.999', '2026-12-14 09:30:29.999')"));
+    Db().Execute(QStringLiteral("INSERT INTO STATION..tbStoreProbe (Id, T) SELECT 2, '2026-12-14 10:00:00.005'"));
+    Db().Execute(QStringLiteral("UPDATE STATION..tbStoreProbe SET S = '2026-12-14 09:30:29.998' WHERE Id = 2"));
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT T, S FROM STATION..tbStoreProbe ORDER BY Id"));
+    EXPECT_EQ(rs.Text(0), "2026-12-15 00:00:00");
+    EXPECT_EQ(rs.Text(1), "2026-12-14 09:31:00");
+    rs.MoveNext();
+    EXPECT_EQ(rs.Text(0), "2026-12-14 10:00:00.007");
+    EXPECT_EQ(rs.Text(1), "2026-12-14 09:30:00");
+    try {
+        Db().Execute(QStringLiteral("UPDATE STATION..tbStoreProbe SET T = '9999-12-31 23:59:59.999' WHERE Id = 1"));
+        ADD_FAILURE() << "stored";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.ServerText(), kDatetimeRange);
+    }
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT T FROM STATION..tbStoreProbe WHERE Id = 1")).Text(0), "2026-12-15 00:00:00");
+}
+
+// A file made before the store kept a type's name and digits declared its decimal columns "DECIMAL REAL", and
+// before that "REAL" as for its money columns; the upgrade leaves a column's type as it is. Such a column
+// converts what is written into it exactly as the same column of a new file does.
+TEST_F(StoredValuesTest, AnOlderFilesColumnsConvertAsANewFilesDo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("older.sqlite"));
+    {
+        // Written straight into SQLite: the store of today would declare the types in its own form.
+        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older-types"));
+        older.setDatabaseName(path);
+        ASSERT_TRUE(older.open());
+        QSqlQuery create(older);
+        ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE \"BILLING..tbBillDailyBill\" (IDNum TEXT, Quantity DECIMAL REAL, Amount REAL)")));
+        ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE \"BILLING..tbBillOPDailyOut\" (IDNum TEXT, Quantity REAL, Amount REAL)")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older-types"));
+    auto older = server::Open(path, false);
+    const QString declared = QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = 'Quantity'");
+    ASSERT_EQ(older->Open(declared, {QStringLiteral("BILLING..tbBillDailyBill")}).Text(0), "DECIMAL REAL") << "the upgrade keeps the old type";
+    ASSERT_EQ(older->Open(declared, {QStringLiteral("BILLING..tbBillOPDailyOut")}).Text(0), "REAL");
+
+    struct Case {
+        const char* column;
+        QVariant value;
+        QString outcome;  // the value read back as text, or the server's refusal
+    };
+    const Case cases[] = {
+        // Quantity is a DECIMAL(12,4)
+        {"Quantity", "1e3", kNumericRefused},
+        {"Quantity", "1.23456", "1.2346"},
+        {"Quantity", 1.23456, "1.2346"},
+        {"Quantity", "1,250.50", kNumericRefused},
+        {"Quantity", "99999999999999", kNumericOverflow},
+        {"Quantity", 123456789.0, kFloatToNumericOverflow},
+        // Amount is MONEY
+        {"Amount", "1e3", kMoneyRefused},
+        {"Amount", "1.23456", "1.2346"},
+        {"Amount", 1.23456, "1.2346"},
+        {"Amount", "1,250.50", "1250.5"},
+        {"Amount", "99999999999999", "99999999999999"},
+        {"Amount", 1e15, kMoneyOverflow},
+    };
+    const auto written = [](db::Connection& conn, const QString& table, const QString& column, const QVariant& value, int id) {
+        try {
+            conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, %2) VALUES (?, ?)").arg(table, column), {QString::number(id), value});
+        } catch (const db::DbError& e) {
+            return e.ServerText();
+        }
+        return conn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {QString::number(id)}).Text(0);
+    };
+    int id = 0;
+    for (const char* table : {"BILLING..tbBillDailyBill", "BILLING..tbBillOPDailyOut"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1.%2 := %3").arg(QLatin1String(table), QLatin1String(c.column), c.value.toString()).toStdString());
+            ++id;
+            const QString column = QString::fromLatin1(c.column);
+            EXPECT_EQ(written(Db(), QLatin1String(table), column, c.value, id), c.outcome) << "a new file";
+            EXPECT_EQ(written(*older, QLatin1String(table), column, c.value, id), c.outcome) << "the older file";
+        }
+    }
 }
 
 }  // namespace
