@@ -150,7 +150,8 @@ public:
             throw DbError(QStringLiteral("The procedure %1 is registered as one statement but calls another procedure.")
                               .arg(oneStatement_->name),
                           QStringLiteral("EXEC ") + name);
-        ProcContext context{{*this, args}, {}};
+        const Params received = def->Received(args);
+        ProcContext context{{*this, received}, {}};
         context.visit = visit;
         if (def->reads) {
             // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.
