@@ -29,32 +29,7 @@ qsizetype UnstorableArgument(const QVariantList& args)
                   statement);
 }
 
-// "@strID VARCHAR(10)" -> 10; 0 for a parameter declared with no text size.
-int DeclaredTextSize(const QString& param)
-{
-    static const QRegularExpression sized(QStringLiteral("\\s(?:N?VAR)?N?CHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = sized.match(param);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 }  // namespace
-
-QVariantList ProcedureDef::Received(const QVariantList& args) const
-{
-    QVariantList received = args;  // shared with args until a text is cut
-    for (qsizetype i = 0; i < received.size() && i < sizes.size(); ++i) {
-        if (sizes[i] <= 0 || received[i].typeId() != QMetaType::QString)
-            continue;
-        const QString& text = *static_cast<const QString*>(received.at(i).constData());
-        if (text.size() <= sizes[i])
-            continue;
-        // A surrogate pair cut in two would leave half a character, which no text may hold.
-        const qsizetype keep = text.at(sizes[i] - 1).isHighSurrogate() ? sizes[i] - 1 : sizes[i];
-        received[i] = text.left(keep);
-    }
-    return received;
-}
 
 bool IsUnstorableText(const QString& text)
 {
@@ -127,10 +102,7 @@ void ProcedureRegistry::Add(const QString& name, const QStringList& params, Proc
     const QString normal = NormalName(name);
     if (!byName_.contains(normal))
         byObject_.insert(normal.section(QLatin1String(".."), -1), normal);
-    ProcedureDef def{name, params, std::move(body), false};
-    for (const QString& param : params)
-        def.sizes.append(DeclaredTextSize(param));
-    byName_.insert(normal, std::move(def));
+    byName_.insert(normal, ProcedureDef{name, params, std::move(body), false});
 }
 
 void ProcedureRegistry::AddReader(const QString& name, const QStringList& params, ProcedureBody body)

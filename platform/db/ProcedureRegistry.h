@@ -52,9 +52,7 @@ void RefuseUnstorableText(const QString& procedure, const QVariantList& args);
 
 struct ProcedureDef {
     QString name;        // DATABASE..name
-    // Declared parameters in order: the name, '@' included, then for a text its type where the size is known
-    // ("@strID VARCHAR(10)"), then " OUTPUT" for an output parameter.
-    QStringList params;
+    QStringList params;  // declared parameter names in order, '@' included
     ProcedureBody body;
     // Only reads: runs without a transaction of its own, so it never waits for another workstation's
     // write turn (the polls every workstation runs would otherwise queue behind every save).
@@ -66,12 +64,6 @@ struct ProcedureDef {
     qsizetype oneStatementUpToArgs = -1;
 
     bool OneStatementFor(qsizetype argCount) const { return argCount <= oneStatementUpToArgs; }
-
-    // Each parameter's most characters, from its declared text type; 0 where no size is declared.
-    QList<int> sizes;
-    // The arguments as the procedure receives them: a text longer than its parameter's size is cut to it
-    // silently, as the hospital's server cuts it.
-    QVariantList Received(const QVariantList& args) const;
 };
 
 // A registry's definitions in the order of their names.
