@@ -130,7 +130,7 @@ medication::returns::ReturnPostingInput Return(const QString& hospNum = QStringL
     medication::returns::ReturnPostingInput in;
     in.hospNum = hospNum;
     in.idNum = idNum;
-    in.doctor = QStringLiteral("REYES, JOSE");
+    in.doctorID = QStringLiteral("D002");
     in.room = QStringLiteral("ER-1");
     in.creditMemoShown = QStringLiteral("CM000001");
     in.user = QStringLiteral("ERNURSE");
@@ -156,7 +156,7 @@ public:
         const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
         for (const medication::returns::ReturnLine& line : in.lines) {
             writer_.Run(kCard, {in.hospNum, in.idNum, line.code, now, line.chargeSlip, line.qtyReturned, line.qtyIssued, line.amount, in.user,
-                                in.doctor, QStringLiteral("20"), in.room, QStringLiteral("PC"), number});
+                                in.doctorID, QStringLiteral("20"), in.room, QStringLiteral("PC"), number});
             writer_.Run(kLog, {in.idNum, in.hospNum, QStringLiteral("PC"), line.code, line.qtyReturned, now, in.user, line.chargeSlip});
             writer_.Run(kStamp, {in.stationCode, in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip});
             writer_.Run(kCommunication, {in.idNum, QStringLiteral("PC"), line.code, line.chargeSlip, number, line.qtyIssued, line.qtyReturned,

@@ -10,7 +10,7 @@ namespace {
 // An ER or out-patient visit has no room of its own: its bed in the ER stands for it, and the ER station.
 const QString kVisitSql = QStringLiteral(
     "SELECT O.IDNum, O.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, "
-    "ISNULL(D.LastName + ', ' + D.FirstName, '') AS Doctor, ISNULL(E.BedNumber, '') AS RoomID, "
+    "ISNULL(D.LastName + ', ' + D.FirstName, '') AS Doctor, ISNULL(O.DoctorID1, '') AS DoctorID, ISNULL(E.BedNumber, '') AS RoomID, "
     "'ER' AS StationID, ISNULL(S.Station, '') AS Station "
     "FROM PATIENT_DATA..tbOutPatient O "
     "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "
@@ -21,7 +21,7 @@ const QString kVisitSql = QStringLiteral(
 
 const QString kAdmissionSql = QStringLiteral(
     "SELECT P.IDNum, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, M.BirthDate, "
-    "ISNULL(D.LastName + ', ' + D.FirstName, '') AS Doctor, ISNULL(P.RoomID, '') AS RoomID, "
+    "ISNULL(D.LastName + ', ' + D.FirstName, '') AS Doctor, ISNULL(P.AttendingDr1, '') AS DoctorID, ISNULL(P.RoomID, '') AS RoomID, "
     "ISNULL(R.StationID, '') AS StationID, ISNULL(S.Station, '') AS Station "
     "FROM PATIENT_DATA..tbPatient P "
     "LEFT JOIN PATIENT_DATA..tbMaster M ON M.HospNum = P.HospNum "
@@ -40,6 +40,7 @@ void Patient::Clear()
     Station.clear();
     PatientName.clear();
     Doctor.clear();
+    DoctorID.clear();
     RoomNumber.clear();
     Room.clear();
     Age.clear();
@@ -64,6 +65,7 @@ bool Patient::LoadInfo(const QString& idNum)
                   QLatin1Char(' ') + rs.Text(QStringLiteral("MiddleName")).trimmed();
     PatientName = PatientName.trimmed();
     Doctor = rs.Text(QStringLiteral("Doctor")).trimmed();
+    DoctorID = rs.Text(QStringLiteral("DoctorID")).trimmed();
     RoomNumber = rs.Text(QStringLiteral("RoomID")).trimmed();
     Room = RoomNumber;
     Sex = rs.Text(QStringLiteral("Sex")).trimmed();

@@ -24,7 +24,8 @@ public:
     QString StationID;
     QString Station;
     QString PatientName;
-    QString Doctor;
+    QString Doctor;    // the attending doctor's name
+    QString DoctorID;  // and his code
     QString RoomNumber;
     QString Room;  // the same room, as some callers name it
     QString Age;   // whole years at the server's date; empty without a birth date

@@ -95,7 +95,7 @@ QVariantList StockCardValues(const ReturnPostingInput& in, const ReturnLine& lin
     const QString revenue = RevenueCode(in.supplies);
     const QVariant omitted;
     return {in.hospNum,            in.idNum, line.code, when,      line.chargeSlip.trimmed(), Value(line.qtyReturned), Value(line.qtyIssued),
-            ReturnedAmount(line), in.user,  QString(), in.doctor, LocationCode(in.supplies), QString(),
+            ReturnedAmount(line), in.user,  QString(), in.doctorID, LocationCode(in.supplies), QString(),
             in.room,              1,        revenue,   revenue,   omitted,                   QStringLiteral("C"),      omitted,
             omitted,              omitted,  omitted,   2,         creditMemo,                0,                        omitted,
             in.user};

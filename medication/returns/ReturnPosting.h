@@ -34,7 +34,7 @@ struct ReturnPostingInput {
     bool requestMode = false;  // only the return requests are written
     QString hospNum;
     QString idNum;  // the admission number as the header shows it
-    QString doctor;
+    QString doctorID;  // the attending doctor's code
     QString room;
     QString creditMemoShown;  // the number the window showed before this posting
     QString user;             // the validated user

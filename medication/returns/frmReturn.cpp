@@ -81,6 +81,7 @@ QString frmReturn::Header(int index) const
 void frmReturn::Form_Load()
 {
     written_ = false;
+    doctorID_.clear();
     LoadHospitalSettings();
     if (ReturnOrAdjustment == 1)
         setWindowTitle(QStringLiteral("Post Returned ") + Kind(isCSRMode));
@@ -108,6 +109,7 @@ void frmReturn::Form_Load()
         show(1, record.StationID + QStringLiteral(" - ") + record.Station);
         show(2, record.PatientName);
         show(3, record.Doctor);
+        doctorID_ = record.DoctorID;
         show(4, record.RoomNumber);
         show(7, record.Age);
         show(8, record.Sex.left(1));

@@ -101,4 +101,6 @@ private:
     DrugCatalog::DrugRecord& Drug();
 
     bool written_ = false;  // this load's lines are posted: another click writes nothing until the reload
+    // The attending doctor's code, which the stock card keeps; the header shows his name.
+    QString doctorID_;
 };

@@ -119,7 +119,7 @@ void frmReturn::PostReturnedItems()
     in.requestMode = session::Switches().NoDirectReturnSupplies();
     in.hospNum = Header(0);
     in.idNum = Header(9);
-    in.doctor = Header(3);
+    in.doctorID = doctorID_;
     in.room = Header(4);
     in.creditMemoShown = Header(5);
     in.user = dialogs.ValidatedEmployeeCode;

@@ -17,6 +17,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/NumberConversion.h"
 #include "platform/db/KeptByTextPlace.h"
+#include "platform/db/ParameterSizes.h"
 #include "platform/db/PreparedStatements.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/db/UnstorableText.h"
@@ -151,7 +152,8 @@ public:
             throw DbError(QStringLiteral("The procedure %1 is registered as one statement but calls another procedure.")
                               .arg(oneStatement_->name),
                           QStringLiteral("EXEC ") + name);
-        ProcContext context{{*this, args}, {}};
+        const Params received = ReceivedArguments(*def, args);
+        ProcContext context{{*this, received}, {}};
         context.visit = visit;
         if (def->reads) {
             // A reader takes no write turn: it runs as plain reads, inside the caller's transaction if any.

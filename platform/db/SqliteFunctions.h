@@ -14,7 +14,7 @@ class FunctionRegistry;
 void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase);
 
 // Registers tsql_stored(value, kind), through which the translated INSERT and UPDATE write each value of a
-// number or date column (StoredValues.cpp).
+// number, date or sized text column (StoredValues.cpp).
 void RegisterStoredValueCheck(sqlite3* handle);
 
 // Registers on one SQLite handle each scalar function of the server under its "DATABASE..NAME", which the

@@ -19,7 +19,8 @@ enum class StoredAs : int {
     SmallInt = 11,
     BigInt = 12,
     SmallMoney = 13,
-    Real = 14
+    Real = 14,
+    Text = 15
 };
 
 struct StoredType {
@@ -28,10 +29,18 @@ struct StoredType {
     // store kept them) nor the program's schema says, and then the value goes in as written.
     int precision = 0;
     int scale = 0;
+    // A text's most characters (CHAR, VARCHAR, NCHAR, NVARCHAR(n)); a text of no limit is stored as Any.
+    int length = 0;
 
-    // One number for the statement's text: the kind in the low byte, then precision and scale.
-    constexpr int Code() const { return int(kind) | precision << 8 | scale << 16; }
-    static constexpr StoredType FromCode(int code) { return {StoredAs(code & 0xff), (code >> 8) & 0xff, (code >> 16) & 0xff}; }
+    // One number for the statement's text: the kind in the low byte, then precision and scale, or a text's
+    // length.
+    constexpr int Code() const { return int(kind) | (kind == StoredAs::Text ? length << 8 : precision << 8 | scale << 16); }
+    static constexpr StoredType FromCode(int code)
+    {
+        if (StoredAs(code & 0xff) == StoredAs::Text)
+            return {StoredAs::Text, 0, 0, code >> 8};
+        return {StoredAs(code & 0xff), (code >> 8) & 0xff, (code >> 16) & 0xff};
+    }
 };
 
 }  // namespace db::tsql

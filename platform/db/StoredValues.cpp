@@ -9,6 +9,7 @@
 #include "platform/db/Dates.h"
 #include "platform/db/NumberConversion.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/StoredTexts.h"
 #include "platform/db/TsqlTranslator.h"
 
 namespace db {
@@ -177,6 +178,8 @@ void Stored(sqlite3_context* ctx, int, sqlite3_value** argv)
         return StoreDate(ctx, value, type.kind);
     case StoredAs::Any:
         return sqlite3_result_value(ctx, value);
+    case StoredAs::Text:
+        return StoreText(ctx, value, type.length);
     default:
         return StoreNumber(ctx, value, type);
     }

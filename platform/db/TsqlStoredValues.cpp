@@ -1,6 +1,6 @@
 // The values an INSERT or UPDATE writes go through the server's conversion to their column's type: a text in
-// a number column or an impossible date in a date column fails the statement as it fails on the hospital's
-// server, instead of being kept as typed (SQLite keeps any value in any column).
+// a number column, an impossible date in a date column or a text longer than its column fails the statement
+// as it fails on the hospital's server, instead of being kept as typed (SQLite keeps any value in any column).
 #include <algorithm>
 
 #include "platform/db/TsqlTokens.h"
@@ -184,11 +184,29 @@ Tokens WrapUpdate(const Tokens& t, const Context& context)
     return out;
 }
 
+// "VARCHAR(20)", "NCHAR(2)": a text of at most that many characters. A text of no limit (VARCHAR(MAX), TEXT,
+// and every text column of a file made before the store kept the lengths, declared "TEXT") is no text here.
+StoredType TextTypeOf(const QString& upper)
+{
+    const qsizetype open = upper.indexOf(u'(');
+    const qsizetype close = upper.indexOf(u')', open);
+    if (open < 0 || close < open)
+        return {};
+    const QStringView name = QStringView(upper).left(open).trimmed();
+    if (name != u"VARCHAR" && name != u"NVARCHAR" && name != u"CHAR" && name != u"NCHAR")
+        return {};
+    bool ok = false;
+    const int length = QStringView(upper).mid(open + 1, close - open - 1).trimmed().toInt(&ok);
+    return ok && length > 0 ? StoredType{StoredAs::Text, 0, 0, length} : StoredType{};
+}
+
 }  // namespace
 
 StoredType StoredTypeOf(const QString& declaredType)
 {
     const QString type = declaredType.trimmed().toUpper();
+    if (const StoredType text = TextTypeOf(type); text.kind == StoredAs::Text)
+        return text;
     if (type.startsWith(QLatin1String("SMALLDATETIME")))
         return {StoredAs::SmallDateTime};
     if (type == QLatin1String("DATE"))

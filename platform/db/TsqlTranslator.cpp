@@ -648,7 +648,7 @@ private:
             return call;
         }
         if (createTable_ && IsTextTypeName(name))
-            return TextColumnType(nameTok.space);
+            return TextColumnType(u, args);
         // The store's "DECIMAL REAL(12,4)", its own statement run again.
         if (createTable_ && name == QLatin1String("REAL"))
             return t_.mid(u.begin, u.end - u.begin);
@@ -736,6 +736,19 @@ private:
     {
         return Tokens{MakeWord(QStringLiteral("TEXT"), space), MakeWord(QStringLiteral("COLLATE")),
                       MakeWord(QStringLiteral("TSQL"))};
+    }
+    // "VARCHAR(20)" keeps its name and length, since a longer text written into the column is refused;
+    // "VARCHAR(MAX)" has no limit and is a plain text. The store's own statement, run again, keeps its one
+    // collation.
+    Tokens TextColumnType(const Unit& u, const QList<std::pair<int, int>>& args) const
+    {
+        const bool unlimited = args.size() == 1 && args[0].second == args[0].first + 1 && IsWord(t_[args[0].first], "MAX");
+        if (unlimited)
+            return TextColumnType(t_[u.begin].space);
+        Tokens out = t_.mid(u.begin, u.end - u.begin);
+        if (!NextIsWord(u, "COLLATE"))
+            AppendTextCollation(out);
+        return out;
     }
     static bool IsExactNumberTypeName(const QString& upper)
     {

@@ -24,8 +24,9 @@
 // reads ('12/10/2026'), as the server's implicit conversion does; MONEY and DECIMAL columns keep fractions
 // in arithmetic on whole amounts. Text columns, and the texts a statement works out (ISNULL, LTRIM, CASE,
 // joined texts), compare, group and sort without regard to letter case. With Context::tableColumns, each
-// value an INSERT or UPDATE writes to a number or date column is converted as the server converts it, and
-// one the server would refuse fails the statement with the server's message.
+// value an INSERT or UPDATE writes to a number, date or sized text column is converted as the server
+// converts it, and one the server would refuse (a text longer than its column among them) fails the
+// statement with the server's message.
 //
 // String '+': it becomes '||' when one operand of a chain of '+' is text for certain: a string literal,
 // a text function (CONVERT/CAST to a character type, LTRIM, RTRIM, UPPER, LOWER, SUBSTRING, LEFT, RIGHT,

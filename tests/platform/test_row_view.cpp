@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         ErTest::SetUp();
-        Db().Execute(QStringLiteral("CREATE TABLE STATION..tbMixed (RowID INT, Name VARCHAR(40), Amount FLOAT, Code VARCHAR(10))"));
+        Db().Execute(QStringLiteral("CREATE TABLE STATION..tbMixed (RowID INT, Name VARCHAR(100), Amount FLOAT, Code VARCHAR(10))"));
         const QVariantList rows[] = {
             {1, QStringLiteral("URINALYSIS"), 120.5, QStringLiteral("L020")},
             {2, QStringLiteral("NIÑO CHECK-UP, ÄRZTLICH"), 0.1, QString()},

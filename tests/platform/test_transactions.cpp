@@ -32,7 +32,12 @@ protected:
         Db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
     }
     void EmptyTheDisk() { Db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823")); }
-    void LogTooMuch() { Log(Db(), QString(200000, u'x')); }
+    // Rows of the longest remarks the column takes, until the file can grow no more.
+    void LogTooMuch()
+    {
+        for (int row = 0; row < 1000; ++row)
+            Log(Db(), QString(1000, u'x'));
+    }
 };
 
 TEST_F(TransactionTest, ATransactionTheServerEndedRunsNothingMoreUntilItsGuardRollsBack)

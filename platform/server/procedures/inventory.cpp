@@ -39,7 +39,7 @@ void CheckHAlertRefrigerated(db::ProcContext& ctx)
                                     {TextArg(ctx, 0)});
 }
 
-// (user, IdNum, credit memo): clears the user's staged lines of the credit memo at the calling workstation,
+// (user, IdNum, credit memo, each cut to 10 characters): clears the user's staged lines of the credit memo at the calling workstation,
 // so one user signed in at two stations never clears or prints the other's.
 void EraseCreditMemo(db::ProcContext& ctx)
 {
@@ -141,7 +141,8 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
                        GetCompanyPrice);
     registry.AddReader(QStringLiteral("INVENTORY..CheckHAlertRefrigerated"), {QStringLiteral("@ItemID")}, CheckHAlertRefrigerated);
     registry.AddOneStatement(QStringLiteral("INVENTORY..Pharma_EraseCM"),
-                             {QStringLiteral("@strID"), QStringLiteral("@strIdNum"), QStringLiteral("@strRefNum")}, EraseCreditMemo);
+                             {QStringLiteral("@strID VARCHAR(10)"), QStringLiteral("@strIdNum VARCHAR(10)"), QStringLiteral("@strRefNum VARCHAR(10)")},
+                             EraseCreditMemo);
     registry.AddOneStatement(QStringLiteral("INVENTORY..Pharma_AppendCM"),
                              {QStringLiteral("@strUserID"), QStringLiteral("@strRefNum"), QStringLiteral("@strDescription"),
                               QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),

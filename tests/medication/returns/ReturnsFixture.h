@@ -60,7 +60,7 @@ protected:
         in.requestMode = requestMode;
         in.hospNum = hospNum;
         in.idNum = idNum;
-        in.doctor = QStringLiteral("GARCIA, MARIA");
+        in.doctorID = QStringLiteral("D001");
         in.room = QStringLiteral("ER-3");
         in.creditMemoShown = QStringLiteral("CM000001");
         in.user = TestUser();

@@ -96,7 +96,7 @@ TEST_F(ReturnsTest, TheStockCardGetsItsTwentyEightPositionsAndTheRequestTwelveOr
     ASSERT_EQ(card.size(), 28);
     const QVariant omitted;
     const QVariantList expected{hospNum, idNum, "10001 ", "12/14/2026 09:30:00", "C0001T", 2.0, 10.0, 12.0, TestUser(), QString(),
-                                "GARCIA, MARIA", "20", QString(), "ER-3", 1, "PC", "PC", omitted, "C", omitted, omitted, omitted,
+                                "D001", "20", QString(), "ER-3", 1, "PC", "PC", omitted, "C", omitted, omitted, omitted,
                                 omitted, 2, "CM000007", 0, omitted, TestUser()};
     for (int position = 0; position < 28; ++position) {
         EXPECT_EQ(card[position].isValid(), expected[position].isValid()) << "position " << position + 1;

@@ -274,6 +274,29 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     EXPECT_FALSE(w.cmdPrintSave->isEnabled());
 }
 
+// The stock card's DoctorID is a code of at most 10 characters: a return keeps the attending doctor's code
+// there, while the header shows his name (longer than the column, as most doctors' names are).
+TEST_F(ReturnWindowTest, TheStockCardKeepsTheAttendingDoctorsCodeAndTheHeaderHisName)
+{
+    const QString doctor = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D0417"), .LastName = QStringLiteral("VILLANUEVA"),
+                                                   .FirstName = QStringLiteral("ROSARIO")});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = ? WHERE IDNum = ?"), {doctor, idNum});
+    frmReturn& w = OpenReturns();
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " VILLANUEVA, ROSARIO");
+    PickAndReturn(w, "C0001T", "10001", "2");
+    PickAndReturn(w, "C0001T", "10002", "1");
+    SignWithReason("PATIENT WENT HOME");
+    CloseSlip();
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+    db::Recordset card = Db().Open(QStringLiteral("SELECT ItemId, DoctorID FROM INVENTORY..tbInvStockcard WHERE TransType = 'C' ORDER BY ItemId"));
+    QStringList rows;
+    for (; !card.Eof(); card.MoveNext())
+        rows << card.Text(0) + QLatin1Char(' ') + card.Text(1);
+    EXPECT_EQ(rows, (QStringList{"10001 D0417", "10002 D0417"}));
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " VILLANUEVA, ROSARIO") << "the reloaded header";
+}
+
 TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)
 {
     SetSwitch("NoDirectReturnSupplies", "1");
