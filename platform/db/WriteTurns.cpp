@@ -1,4 +1,5 @@
 #include "platform/db/WriteTurns.h"
+#include "platform/db/SharedRights.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,9 +158,9 @@ bool WriteTurns::OpenSideFile()
         return false;
     const QByteArray path = QFile::encodeName(sidePath_);
     // Close-on-exec: a program started from a workstation must not keep its turn alive.
-    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kSharedFileMode);
     if (fd_ >= 0)
-        fchmod(fd_, 0664);  // workstations under other accounts of the group share it, whatever the umask
+        fchmod(fd_, kSharedFileMode);  // workstations under other accounts of the group share it, whatever the umask
     else if (errno == EEXIST)
         fd_ = open(path.constData(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0)
