@@ -27,7 +27,7 @@ bool ProgramRuns(qint64 pid)
 
 void RemoveEndedProgramsHandOverFolders(const QString& tempFolder)
 {
-    static const QRegularExpression named(QStringLiteral("^%1(\\d+)-[^-]+$").arg(QRegularExpression::escape(kPrefix)));
+    static const QRegularExpression named(QStringLiteral("^%1(\\d+)-.+$").arg(QRegularExpression::escape(kPrefix)));
     // Links are passed over: one named like a folder could point anywhere.
     const QFileInfoList found = QDir(tempFolder).entryInfoList({kPrefix + QLatin1Char('*')},
                                                                QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
