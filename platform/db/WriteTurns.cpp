@@ -1,4 +1,5 @@
 #include "platform/db/WriteTurns.h"
+#include "platform/db/SharedRights.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,17 +40,38 @@ off_t SlotOf(quint64 ticket)
 }
 
 #ifdef F_OFD_SETLK
-bool LockByte(int fd, off_t byte, bool wait)
+// Takes the byte if no one holds it; errno tells a byte held (EAGAIN or EACCES) from a lock that cannot be had.
+bool LockByte(int fd, off_t byte)
 {
     struct flock lock = {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = byte;
     lock.l_len = 1;
-    while (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) != 0)
+    while (fcntl(fd, F_OFD_SETLK, &lock) != 0)
         if (errno != EINTR)
             return false;
     return true;
+}
+
+enum class Guard { Taken, Busy, Unusable };
+
+// Takes the guard byte, trying again until timeoutMs have passed since waited started. A writer holds it only
+// while it draws its ticket, so short pauses between tries cost little; a blocking wait would not end while
+// anyone else (another program, another account) held a lock on the byte, and every save would wait with it.
+Guard TakeGuard(int fd, const QElapsedTimer& waited, int timeoutMs)
+{
+    std::chrono::microseconds pause(20);
+    while (!LockByte(fd, kGuardByte)) {
+        if (errno != EAGAIN && errno != EACCES)
+            return Guard::Unusable;
+        const qint64 left = timeoutMs - waited.elapsed();
+        if (left <= 0)
+            return Guard::Busy;
+        std::this_thread::sleep_for(std::min<std::chrono::microseconds>(pause, std::chrono::milliseconds(left)));
+        pause = std::min(pause * 2, std::chrono::microseconds(1000));
+    }
+    return Guard::Taken;
 }
 
 void Unlock(int fd, off_t byte)
@@ -157,9 +179,9 @@ bool WriteTurns::OpenSideFile()
         return false;
     const QByteArray path = QFile::encodeName(sidePath_);
     // Close-on-exec: a program started from a workstation must not keep its turn alive.
-    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0664);
+    fd_ = open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kSharedFileMode);
     if (fd_ >= 0)
-        fchmod(fd_, 0664);  // workstations under other accounts of the group share it, whatever the umask
+        fchmod(fd_, kSharedFileMode);  // workstations under other accounts of the group share it, whatever the umask
     else if (errno == EEXIST)
         fd_ = open(path.constData(), O_RDWR | O_CLOEXEC);
     if (fd_ < 0)
@@ -171,11 +193,22 @@ bool WriteTurns::OpenSideFile()
 bool WriteTurns::Take(int timeoutMs)
 {
 #ifdef F_OFD_SETLK
-    if (slot_ >= 0 || !OpenSideFile() || !LockByte(fd_, kGuardByte, true))
+    if (slot_ >= 0 || !OpenSideFile())
         return true;
+    // One limit for the whole wait: drawing the ticket and waiting behind the writers before it.
+    QElapsedTimer waited;
+    waited.start();
+    switch (TakeGuard(fd_, waited, timeoutMs)) {
+    case Guard::Taken:
+        break;
+    case Guard::Busy:
+        return false;
+    case Guard::Unusable:
+        return true;
+    }
     const quint64 ticket = ReadNextTicket(fd_);
     // A slot still held a whole ring of tickets later is no line worth keeping: SQLite's wait decides.
-    if (!LockByte(fd_, SlotOf(ticket), false)) {
+    if (!LockByte(fd_, SlotOf(ticket))) {
         Unlock(fd_, kGuardByte);
         return true;
     }
@@ -187,8 +220,6 @@ bool WriteTurns::Take(int timeoutMs)
         return true;
 
     // Each writer before holds its slot until its turn ends (or its process does).
-    QElapsedTimer waited;
-    waited.start();
     std::chrono::microseconds pause(50);
     for (;;) {
         // The count is read before the look, so a turn that ends after the look changes it and the sleep

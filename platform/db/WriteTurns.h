@@ -22,7 +22,8 @@ public:
     WriteTurns(const WriteTurns&) = delete;
     WriteTurns& operator=(const WriteTurns&) = delete;
 
-    // Waits for this writer's turn; false when timeoutMs ran out first (the writer then holds no turn).
+    // Waits for this writer's turn, drawing its ticket included; false when timeoutMs ran out first (the writer
+    // then holds no turn and is out of the line, and those behind it go on).
     bool Take(int timeoutMs);
     // Ends this writer's turn; the next writer in line goes on. Does nothing when no turn is held.
     void Release();

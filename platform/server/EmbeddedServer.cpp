@@ -282,6 +282,8 @@ std::unique_ptr<db::Connection> Open(const QString& path, bool withDemoData, IfM
             });
         }
         hospital_file::RefuseEmpty(path);
+        // Before SQLite opens it: the companions it makes take the file's rights.
+        hospital_file::NarrowRights(path);
     }
     auto conn = db::OpenEmbedded(path, Procedures(), Functions(), ShippedColumnType);
     if (FileStamp(*conn) != SchemaStamp())

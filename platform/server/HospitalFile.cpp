@@ -5,16 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/SharedRights.h"
 
 namespace server::hospital_file {
 
 namespace {
-
-constexpr QFile::Permissions kSharedFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                           QFile::ReadOther;
-constexpr QFile::Permissions kSharedFolder = kSharedFile | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 // SQLite's companions of a database file; the side file of the write turns (platform/db/WriteTurns.h) too.
 const char* const kCompanions[] = {"-wal", "-shm", "-journal", "-turns"};
@@ -30,7 +31,7 @@ void MakeSharedFolder(const QString& folder)
     for (const QString& path : missing) {
         if (!QDir().mkdir(path) && !QFileInfo(path).isDir())
             throw db::DbError(QStringLiteral("Cannot create the folder %1 for the embedded hospital server.").arg(path));
-        QFile::setPermissions(path, kSharedFolder);  // whatever the umask says
+        chmod(QFile::encodeName(path).constData(), db::kSharedFolderMode);  // whatever the umask says
     }
 }
 
@@ -52,6 +53,26 @@ void RefuseEmpty(const QString& path)
                               .arg(QDir::toNativeSeparators(path)));
 }
 
+void NarrowRights(const QString& path)
+{
+    QStringList files{path};
+    for (const char* suffix : kCompanions)
+        files.append(path + QLatin1String(suffix));
+    for (const QString& file : files) {
+        const QByteArray name = QFile::encodeName(file);
+        struct stat status = {};
+        if (stat(name.constData(), &status) != 0 || (status.st_mode & S_IRWXO) == 0)
+            continue;
+        const mode_t narrowed = status.st_mode & 07777 & ~mode_t(S_IRWXO);
+        // Only the owner may change a file's rights; another account of the group still opens the file.
+        if (chmod(name.constData(), narrowed) != 0)
+            qWarning("The embedded hospital server's file %s can be read by every account of this machine (rights "
+                     "%03o), and its rights cannot be narrowed from this account (%s): its owner should take the "
+                     "rights of other accounts away (chmod o-rwx).",
+                     name.constData(), unsigned(status.st_mode & 0777), std::strerror(errno));
+    }
+}
+
 void CreateWhole(const QString& path, const std::function<void(const QString& buildPath)>& build)
 {
     const QFileInfo target(path);
@@ -69,7 +90,7 @@ void CreateWhole(const QString& path, const std::function<void(const QString& bu
             throw db::DbError(QStringLiteral("The new hospital file %1 was left unfinished.").arg(building));
         for (const char* suffix : kCompanions)
             QFile::remove(building + QLatin1String(suffix));
-        QFile::setPermissions(building, kSharedFile);
+        chmod(QFile::encodeName(building).constData(), db::kSharedFileMode);
         if (!QFile::rename(building, path)) {
             if (!QFileInfo::exists(path))
                 throw db::DbError(QStringLiteral("Cannot create the embedded hospital server's file %1.")

@@ -1,7 +1,6 @@
 #include "session/core/ProgramState.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <vector>
 
@@ -22,13 +21,6 @@ std::vector<std::function<void()>>& ResetHooks()
     return hooks;
 }
 }  // namespace
-
-QString HandOverFile(const QString& name)
-{
-    // Made with its owner's rights alone (0700), removed with its files when the program ends.
-    static const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("er-module-XXXXXX")));
-    return folder.isValid() ? folder.filePath(name) : QDir::temp().filePath(name);
-}
 
 ProgramState& App()
 {

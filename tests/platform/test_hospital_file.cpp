@@ -76,22 +76,57 @@ TEST_F(HospitalFileTest, AnEmptyFileIsRefusedAndLeftAsItIs)
     }
 }
 
-TEST_F(HospitalFileTest, NewFoldersAndFilesAreWritableByTheGroup)
+mode_t RightsOf(const QString& path)
+{
+    struct stat status = {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(-1);
+}
+
+QStringList WithCompanions(const QString& path)
+{
+    return {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path + QStringLiteral("-turns")};
+}
+
+// Whatever the umask, the group's workstations share the file and no other account may read it, lock it or
+// enter the folders made for it.
+TEST_F(HospitalFileTest, NewFoldersAndFilesAreForTheOwnerAndTheGroupAlone)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(0), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shared/er/hospital.sqlite"));
+        const mode_t before = umask(mask);
+        auto conn = server::Open(path, true);
+        conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
+        umask(before);
+        for (const QString& folder : {dir.filePath(QStringLiteral("shared")), dir.filePath(QStringLiteral("shared/er"))})
+            EXPECT_EQ(RightsOf(folder), mode_t(0770)) << folder.toStdString();
+        for (const QString& made : WithCompanions(path))
+            EXPECT_EQ(RightsOf(made), mode_t(0660)) << made.toStdString();
+        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("shared/er"))).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".new-")).isEmpty())
+            << "no building file left behind";
+    }
+}
+
+// A file made before the rights were narrowed, its companions too, is narrowed by the next workstation that
+// opens it; what the group may do stays.
+TEST_F(HospitalFileTest, AnOlderFileOpenToEveryAccountIsNarrowedWhenItOpens)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared/er/hospital.sqlite"));
-    const mode_t before = umask(022);
-    auto conn = server::Open(path, true);
-    conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
-    umask(before);
-    for (const QString& made : {dir.filePath(QStringLiteral("shared")), dir.filePath(QStringLiteral("shared/er")), path,
-                                path + QStringLiteral("-wal"), path + QStringLiteral("-shm"), path + QStringLiteral("-turns")}) {
-        SCOPED_TRACE(made.toStdString());
-        ASSERT_TRUE(QFileInfo::exists(made));
-        EXPECT_TRUE(QFileInfo(made).permissions() & QFile::WriteGroup);
-    }
-    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("shared/er"))).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".new-")).isEmpty())
-        << "no building file left behind";
+    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    auto first = server::Open(path, true);
+    first->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
+    for (const QString& file : WithCompanions(path))
+        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0664), 0) << file.toStdString();
+    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-turns")).constData(), 0640), 0);  // other narrower rights
+    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-shm")).constData(), 0666), 0);
+
+    auto next = server::Open(path, false, server::IfMissing::Refuse);
+    const mode_t expected[] = {0660, 0660, 0660, 0640};
+    const QStringList files = WithCompanions(path);
+    for (int i = 0; i < files.size(); ++i)
+        EXPECT_EQ(RightsOf(files[i]), expected[i]) << files[i].toStdString();
+    EXPECT_NO_THROW(next->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('2B')")));
 }
 
 // Opening a current file needs no write lock: it opens while another workstation holds the lock.

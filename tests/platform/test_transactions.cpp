@@ -1,16 +1,44 @@
 // Transactions under faults and load: one the server ended, transaction control in statement text, lock
-// waits taken in turn, a wait that runs out, and commits that survive a power cut.
+// waits taken in turn, a wait that runs out (behind a workstation or behind another program's lock), and
+// commits that survive a power cut.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <functional>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/db/DbError.h"
 #include "platform/db/WriteTurns.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ErTest.h"
 
 namespace {
+
+// (file, start, length): another program, of any account that may open the file, holding a read lock on
+// bytes of it (length 0: to its end). Says "ready" once it holds them and keeps them until its go.
+int HoldReadLock(const QStringList& args)
+{
+    const int fd = open(args.value(0).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    struct flock lock = {};
+    lock.l_type = F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = args.value(1).toLongLong();
+    lock.l_len = args.value(2).toLongLong();
+    if (fd < 0 || fcntl(fd, F_SETLK, &lock) != 0) {
+        Say(QStringLiteral("refused"));
+        return 3;
+    }
+    SayReadyAndWaitForGo();
+    close(fd);
+    return 0;
+}
+const ChildRoutineRegistration kHoldReadLock("hold-read-lock", HoldReadLock);
+
+const QString kBusy = QStringLiteral("The hospital server's file is busy with other workstations' saves. "
+                                     "Nothing was saved; please try again.");
 
 class TransactionTest : public ErTest {
 protected:
@@ -182,8 +210,7 @@ TEST_F(TransactionTest, AWaitThatRunsOutSaysTheFileIsBusyWithOtherSavesAndWrites
             save();
             ADD_FAILURE() << "saved while another workstation held the lock";
         } catch (const db::DbError& e) {
-            EXPECT_EQ(e.ServerText(), QStringLiteral("The hospital server's file is busy with other workstations' saves. "
-                                                     "Nothing was saved; please try again."));
+            EXPECT_EQ(e.ServerText(), kBusy);
         }
         EXPECT_EQ(Db().TransactionLevel(), 0);
     }
@@ -192,6 +219,55 @@ TEST_F(TransactionTest, AWaitThatRunsOutSaysTheFileIsBusyWithOtherSavesAndWrites
     outside = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("outside-writer"));
     EXPECT_TRUE(Logged().isEmpty());
+}
+
+// Another program holding a read lock on the side file where the workstations take their turns: each save
+// waits no longer than the server's busy wait, says the file is busy and writes nothing, and once the lock
+// is gone the next save goes through.
+TEST_F(TransactionTest, AStrangersLockOnTheTurnsEndsEverySavesWaitAtTheLimitWithNothingWritten)
+{
+    Log(Db(), QStringLiteral("before"));  // the side file is there
+    Db().SetCommandTimeout(1);
+    struct Case {
+        const char* name;
+        int start;
+        int length;
+    };
+    const Case cases[] = {{"the whole side file", 0, 0}, {"its first byte", 0, 1}};
+    QStringList saved{QStringLiteral("before")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stranger = StartChild(QStringLiteral("hold-read-lock"), {HospitalPath() + QStringLiteral("-turns"),
+                                                                      QString::number(c.start), QString::number(c.length)});
+        while (!stranger->canReadLine() && stranger->state() == QProcess::Running)
+            stranger->waitForReadyRead(1000);
+        ASSERT_EQ(stranger->readLine().trimmed(), "ready");
+
+        const std::function<void()> saves[] = {
+            [&] {
+                db::Transaction transaction(Db());
+                Log(Db(), QStringLiteral("in a transaction"));
+                transaction.Commit();
+            },
+            [&] { Log(Db(), QStringLiteral("single statement")); },
+        };
+        for (const auto& save : saves) {
+            try {
+                save();
+                ADD_FAILURE() << "saved past the lock";
+            } catch (const db::DbError& e) {
+                EXPECT_EQ(e.ServerText(), kBusy);
+            }
+            EXPECT_EQ(Db().TransactionLevel(), 0);
+        }
+        EXPECT_EQ(Logged(), saved);
+
+        stranger->write("go\n");
+        FinishChild(*stranger);
+        Log(Db(), QString::fromUtf8(c.name));
+        saved.append(QString::fromUtf8(c.name));
+    }
+    EXPECT_EQ(Logged(), saved);
 }
 
 // A number committed (and printed on a slip) must come back after a power cut.

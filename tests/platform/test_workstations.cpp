@@ -7,6 +7,8 @@
 #include <QThread>
 #include <vector>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/db/DbError.h"
@@ -86,6 +88,25 @@ int OpenAsReader(const QStringList& args)
     return 0;
 }
 const ChildRoutineRegistration kOpenAsReader("open-as-reader", OpenAsReader);
+
+// (file): opens the file and saves as another account of the file's group, which may read and write the file
+// but not change its rights (root drops to nobody in the file's group first); says each line of the
+// program's log as "log <line>", then "saved".
+int OpenAsGroupMember(const QStringList& args)
+{
+    struct stat file = {};
+    if (geteuid() != 0 || stat(QFile::encodeName(args.value(0)).constData(), &file) != 0 || setgroups(0, nullptr) != 0 ||
+        setgid(file.st_gid) != 0 || setuid(65534) != 0) {
+        Say(QStringLiteral("cannot drop to nobody"));
+        return kCannotDropToNobody;
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { Say(QStringLiteral("log ") + text); });
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    conn->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('1B', 'group member')"));
+    Say(QStringLiteral("saved"));
+    return 0;
+}
+const ChildRoutineRegistration kOpenAsGroupMember("open-as-group-member", OpenAsGroupMember);
 
 QStringList Numbers(const QStringList& lines, const QString& word)
 {
@@ -254,6 +275,26 @@ TEST_F(WorkstationsTest, AFileTheWorkstationMayNotWriteIsReportedWhenItOpens)
         GTEST_SKIP() << "this machine lets no test run as another account";
     EXPECT_EQ(reader->exitCode(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.join(u'\n').contains(QLatin1String("read-only"))) << lines.join(u'\n').toStdString();
+}
+
+// Only a file's owner may narrow its rights: another account of the group that finds an older file still open
+// to every account opens it and saves all the same, and the program's log says why the rights stay.
+TEST_F(WorkstationsTest, AGroupMemberWhoMayNotNarrowAnOlderFileOpensItAndTheLogSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
+    server::Open(path, true);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0770), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0664), 0);
+    auto member = StartChild(QStringLiteral("open-as-group-member"), {path});
+    const QStringList lines = FinishChild(*member);
+    if (member->exitCode() == kCannotDropToNobody)
+        GTEST_SKIP() << "this machine lets no test run as another account";
+    const QString said = lines.join(u'\n');
+    EXPECT_EQ(member->exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("saved"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String("cannot be narrowed from this account"))) << said.toStdString();
+    EXPECT_EQ(QFileInfo(path).permissions() & QFile::ReadOther, QFile::ReadOther) << "the owner's file left as it was";
 }
 
 }  // namespace
