@@ -93,4 +93,33 @@ TEST_F(PatientSearchTest, EverySearchFindsTheNameAsRegistrationStoresIt)
     }
 }
 
+// The master patient search and the patient component take an apostrophe in a first or middle name as in
+// the last: as the backquote registration stored, never as typed, never dropped.
+TEST_F(PatientSearchTest, AFirstOrMiddleNameIsFoundAsRegistrationStoresIt)
+{
+    const QString person =
+        build::AddPatient(Db(), {.LastName = QStringLiteral("CRUZ"), .FirstName = QStringLiteral("D`ANGELO"), .MiddleName = QStringLiteral("O`NEIL")});
+    const QString apostrophesDropped =
+        build::AddPatient(Db(), {.LastName = QStringLiteral("CRUZ"), .FirstName = QStringLiteral("DANGELO"), .MiddleName = QStringLiteral("ONEIL")});
+    const struct {
+        const char* first;
+        const char* middle;
+    } typed[] = {{"D'ANGELO", ""}, {"", "O'NEIL"}, {"D'ANGELO", "O'NEIL"}, {"D`ANGELO", "O`NEIL"}};
+    for (const auto& t : typed) {
+        const QString first = QString::fromLatin1(t.first);
+        const QString middle = QString::fromLatin1(t.middle);
+        SCOPED_TRACE(("first " + first + ", middle " + middle).toStdString());
+        const db::Recordset found = patients::SearchMasterFile({.lastName = QStringLiteral("CRUZ"), .firstName = first, .middleName = middle});
+        EXPECT_TRUE(Holds(found, person)) << "master patient search";
+        EXPECT_FALSE(Holds(found, apostrophesDropped)) << "master patient search";
+
+        PersonFinder::clsPatientSearch search;
+        QString mts;
+        search.InitConnection(&Db(), mts);
+        EXPECT_TRUE(search.ValidatePatient(QStringLiteral("CRUZ"), first, middle)) << "patient component";
+        EXPECT_EQ(search.PatientMaster.HospitalNumber.trimmed(), person) << "patient component";
+    }
+    EXPECT_TRUE(Ui().ModalsRun().isEmpty()) << "each finds the one person, with no list to pick from";
+}
+
 }  // namespace

@@ -330,6 +330,33 @@ TEST_F(LogbookReportTest, TheDaysLogbookTellsWhoIsStillInTheERAndBothReportsTell
         EXPECT_EQ(discharged.value(QLatin1String(visit)).value(condition), QLatin1String(went)) << visit;
 }
 
+// The logbook's complaint is the one typed; a typed complaint of blanks is none, and the coded complaints'
+// descriptions show in its place, as for an empty one.
+TEST_F(LogbookReportTest, ALogbookComplaintTypedAsBlanksShowsTheCodedOnes)
+{
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"", "FEVER, COUGH"}, {"   ", "FEVER, COUGH"}, {"HEADACHE", "HEADACHE"}};
+    QMap<QString, QString> expected;
+    int minutes = 0;
+    for (const auto& c : cases) {
+        const QDateTime arrived = FixedNow().addSecs(-60 * ++minutes);
+        expected.insert(build::AddErVisit(Db(), {.visit = {.AdmDate = arrived, .ChiefComplaints = QLatin1String(c.typed),
+                                                           .history = {{"ChiefComplaintID1", "CC01"}, {"ChiefComplaintID2", "CC05"}}},
+                                                 .erMaster = {{"TimeArrived", arrived}}}),
+                        QLatin1String(c.shown));
+    }
+    ui::Script user([](const QString&) {});
+    AnswerOneDay(user, FixedNow().date());
+    const reports::Opening* logbook = Run(QStringLiteral("mnuLogbook"));
+    ASSERT_NE(logbook, nullptr);
+    const QMap<QString, QStringList> logged = RowsByVisit(logbook->report->Rendered());
+    const int complaint = 5;
+    for (auto visit = expected.cbegin(); visit != expected.cend(); ++visit)
+        EXPECT_EQ(logged.value(visit.key()).value(complaint), visit.value()) << visit.key().toStdString();
+}
+
 // The logbook's second page comes under the switch only, after the first page's window was closed, with
 // the same period and the user's name read again.
 TEST_F(LogbookReportTest, TheSecondLogbookPageFollowsTheFirstWindow)

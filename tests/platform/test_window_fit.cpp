@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Modal.h"
@@ -158,6 +159,40 @@ TEST_F(WindowFitTest, AModalWindowFitsTheScreenItIsShownOn)
     EXPECT_LE(seen.width(), available.width());
     EXPECT_LE(seen.height(), available.height());
     EXPECT_TRUE(saveInside);
+}
+
+// A window given a place (its last one, kept from a larger screen) keeps it, moved back onto a smaller
+// screen as far as it stood past its edges, so that none of it is out of reach; one standing on the screen
+// stays where it was put. A window's place is its frame's.
+TEST_F(WindowFitTest, AWindowPlacedPastTheEdgeOfTheScreenIsMovedBackOntoIt)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        QPoint placed;
+        std::function<QPoint(const QSize& outer)> expected;  // the frame's top left, from the frame's size
+    } cases[] = {
+        {"past the right and bottom edges", screen.bottomRight() + QPoint(400, 300),
+         [&](const QSize& outer) { return QPoint(screen.right() + 1 - outer.width(), screen.bottom() + 1 - outer.height()); }},
+        {"partly past the right edge", QPoint(screen.right() - 100, screen.top() + 40),
+         [&](const QSize& outer) { return QPoint(screen.right() + 1 - outer.width(), screen.top() + 40); }},
+        {"partly past the bottom edge", QPoint(screen.left() + 30, screen.bottom() - 50),
+         [&](const QSize& outer) { return QPoint(screen.left() + 30, screen.bottom() + 1 - outer.height()); }},
+        {"past the left and top edges", screen.topLeft() - QPoint(500, 400), [&](const QSize&) { return screen.topLeft(); }},
+        {"on the screen", screen.topLeft() + QPoint(20, 30), [&](const QSize&) { return screen.topLeft() + QPoint(20, 30); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 200);
+        window.move(c.placed);
+        ui::ShowWindow(window);
+        QApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        EXPECT_EQ(window.size(), QSize(300, 200));
+        EXPECT_EQ(frame.topLeft(), c.expected(frame.size()));
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 }  // namespace

@@ -120,4 +120,43 @@ TEST_F(WriteTurnsTest, AWriterOrWaiterKilledAnywhereGivesUpItsPlaceAndTheLineKee
     }
 }
 
+// The ticket counter runs on past the ring of slots (4,096), each ticket taking its slot again: a writer
+// that asks while another holds its turn waits for it whichever slots their tickets fall on, the last slot
+// and the first, or a look back across the ring's end, and goes on once that turn ends. One look, no wait.
+TEST_F(WriteTurnsTest, TheLineKeepsItsOrderOnceTheTicketsHaveGoneRoundTheRing)
+{
+    constexpr quint64 kRing = 4096;
+    const struct {
+        const char* what;
+        quint64 holder;   // the ticket of the writer holding its turn
+        quint64 between;  // tickets drawn and ended between the holder's and the newcomer's
+    } cases[] = {
+        {"the holder in the ring's last slot, the newcomer in its first", kRing - 1, 0},
+        {"both past the ring's end, the newcomer's look crossing it", kRing, 0},
+        {"the holder far back across the ring's end", kRing + 1000, 999},
+        {"a second time round", 2 * kRing + 1, 2000},
+    };
+    int file = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir_.filePath(QStringLiteral("ring%1.sqlite").arg(++file));
+        db::WriteTurns passing(path);
+        for (quint64 i = 0; i < c.holder; ++i) {
+            ASSERT_TRUE(passing.Take(0));
+            passing.Release();
+        }
+        db::WriteTurns holder(path);
+        ASSERT_TRUE(holder.Take(0));
+        ASSERT_EQ(db::WriteTurns::TurnsAsked(path), c.holder + 1);
+        // The writers between come and go while the holder writes, as workstations whose wait ran out.
+        for (quint64 i = 0; i < c.between; ++i)
+            ASSERT_FALSE(passing.Take(0));
+        db::WriteTurns newcomer(path);
+        EXPECT_FALSE(newcomer.Take(0)) << "went past the writer holding its turn";
+        holder.Release();
+        EXPECT_TRUE(newcomer.Take(0)) << "waits on once the turn before it ended";
+        newcomer.Release();
+    }
+}
+
 }  // namespace

@@ -188,6 +188,11 @@ TEST_F(BillingSlipTest, NumbersTheAdviceCannotKeepAreRefusedNamingTheItem)
     } cases[] = {
         {"a quantity too small to keep", "1e-300", "350", "CBC (L001) cannot be advised: its quantity, 1e-300, is out of range."},
         {"a quantity too large to keep", "1e+300", "350", "CBC (L001) cannot be advised: its quantity, 1e+300, is out of range."},
+        // A DECIMAL(12,4) keeps eight digits before the point: 10^8 is the least it refuses, and a quantity
+        // that rounds up to it at the fourth place is refused as well.
+        {"the least quantity past eight digits", "100000000", "350", "CBC (L001) cannot be advised: its quantity, 100000000, is out of range."},
+        {"a quantity that rounds up past eight digits", "99999999.99995", "350",
+         "CBC (L001) cannot be advised: its quantity, 99999999.99995, is out of range."},
         {"an amount too large to keep", "1", "1e+300", "CBC (L001) cannot be advised: its amount, 1e+300, for a quantity of 1 is out of range."},
         {"a unit price too large to keep", "0.0001", "900000000000000",
          "CBC (L001) cannot be advised: its amount, 900000000000000, for a quantity of 0.0001 is out of range."},
@@ -217,6 +222,11 @@ TEST_F(BillingSlipTest, NumbersTheAdviceCannotKeepAreRefusedNamingTheItem)
     EXPECT_TRUE(BoxTexts().last().contains(" (L001) cannot be advised: its amount, 900000000000000, for a quantity of 0.0001 is out of range.")) << BoxTexts().last().toStdString();
     EXPECT_EQ(Counter(), 57);
     EXPECT_EQ(Advised(), 2);
+
+    // The largest quantity a DECIMAL(12,4) keeps is advised, and stored as it was given.
+    const QString number = receivables::SaveCashCMAdvice(
+        Db(), {idNum, "OR-90", "SANTOS, JUAN REYES", TestUser(), {{1, "L001", "LB", "CBC", "99999999.9999", "350"}}});
+    EXPECT_EQ(Db().Open("SELECT Quantity FROM BILLING..tbCashCMAdvise WHERE CMAdviseNum = ?", {number}).Number(0), 99999999.9999);
 }
 
 // (file, item): advises one item on a workstation of its own and says the advice's number.

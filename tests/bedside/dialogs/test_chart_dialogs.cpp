@@ -159,6 +159,50 @@ TEST_F(ChartDialogsTest, AStayWithoutAHistoryRowIsGivenOneWithItsHeightAndWeight
     }
 }
 
+// A stay that no longer exists has nowhere to keep a height: the server's procedure, finding neither its
+// history row nor the stay to make one from, refuses it. The save is the error box, with nothing stored, no
+// log line and no success message, and the chart's header keeps what it showed.
+TEST_F(ChartDialogsTest, AStayThatNoLongerExistsIsRefusedWithNothingStoredOrLogged)
+{
+    const struct {
+        QString idNum;
+        const char* stay;
+        const char* history;
+    } cases[] = {{visit_, "PATIENT_DATA..tbOutPatient", "PATIENT_DATA..tbOutPatientHistory"},
+                 {admission_, "PATIENT_DATA..tbPatient", "PATIENT_DATA..tbPatientHistory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stay);
+        const auto remove = [&](const char* table) {
+            Db().Execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {c.idNum});
+        };
+        // The chart opened on the stay before it had a history row, so it shows neither value; the stay
+        // goes while the dialog is open.
+        remove(c.history);
+        frmHtWt& w = frmHtWt::Instance();
+        w.Chart = Chart(c.idNum, HospNumOf(c.idNum));
+        w.Form_Load();
+        remove(c.stay);
+        const QStringList logged = LogRemarks();
+        const qsizetype boxesBefore = Ui().Boxes().size();
+        w.txtHeight[1]->setText(QStringLiteral("171"));
+        w.txtHeight[0]->setText(QStringLiteral("66"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdOption_Click(0);
+
+        const QList<ui::BoxRecord> shown = Ui().Boxes().mid(boxesBefore);
+        ASSERT_EQ(shown.size(), 1) << BoxTexts().join(u'|').toStdString();
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("There is no admission or visit %1.").arg(c.idNum))) << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral("Please notify your IT department."))) << shown[0].text.toStdString();
+        EXPECT_TRUE(Db().Open(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(QLatin1String(c.history)), {c.idNum}).Eof());
+        EXPECT_EQ(LogRemarks(), logged);
+        EXPECT_EQ(chart_.txtHt->text(), QString());
+        EXPECT_EQ(chart_.txtWt->text(), QString());
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        frmHtWt::Unload();
+    }
+}
+
 namespace {
 
 // (file, stay, height): says "ready", waits, saves the height of a stay whose chart showed none and says

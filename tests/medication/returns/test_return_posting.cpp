@@ -232,6 +232,34 @@ TEST_F(ReturnsTest, AnAmountThatIsNoNumberFailsItsLineWithTheServersMessageAndWr
     EXPECT_EQ(Db().Open("SELECT Amount FROM STATION..tbBillAdjustInfo WHERE IDNum = ?", {idNum}).Number(0), 12);
 }
 
+// The amount is converted once, as the server reads its text (four places kept, the fifth rounded half away
+// from zero), and the bill is credited what the stock card is. A text finer than a binary number holds is
+// not read as that number first: 1.00004999999999999999 is 1.0000, where its nearest double reads 1.00005
+// and would be credited 1.0001.
+TEST_F(ReturnsTest, TheBillAdjustmentCarriesTheAmountAsConvertedLikeItsStockCard)
+{
+    const struct {
+        const char* amount;
+        const char* converted;
+    } cases[] = {{" 12.00 ", "12"}, {"12.3456", "12.3456"}, {"12.34565", "12.3457"}, {"1.00004999999999999999", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        for (const char* table : {"INVENTORY..TBPHARMACOMMUNICATION", "STATION..tbNurseLogBook", "STATION..tbBillAdjustInfo",
+                                  "INVENTORY..tbPharmaCMPrint"})
+            Db().Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
+        Db().Execute(QStringLiteral("DELETE FROM INVENTORY..tbInvStockcard WHERE TransType = 'C'"));
+        ReturnPostingInput in = Input(false, false);
+        in.lines = {Line(1, "C0001T", "10001", "10", "2", c.amount)};
+        PostReturn(Db(), Drug(), in);
+        const db::Recordset card = Db().Open("SELECT Amount FROM INVENTORY..tbInvStockcard WHERE TransType = 'C' AND IDNum = ?", {idNum});
+        const db::Recordset adjust = Db().Open("SELECT Amount FROM STATION..tbBillAdjustInfo WHERE IDNum = ?", {idNum});
+        ASSERT_FALSE(card.Eof());
+        ASSERT_FALSE(adjust.Eof());
+        EXPECT_EQ(card.Text(0), QLatin1String(c.converted));
+        EXPECT_EQ(adjust.Text(0), QLatin1String(c.converted));
+    }
+}
+
 TEST_F(ReturnsTest, AFailureAtAnyStepLeavesNoRowAndUsesNoNumber)
 {
     // Each step fails at the second line, after the first line's writes and the counter's advance.

@@ -1,5 +1,9 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "operating_room/record/OperationRecordSave.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/operating_room/SaveFixture.h"
@@ -209,6 +213,58 @@ TEST_F(RecordSaveTest, AColumnTheServerRefusesShowsItsErrorAndTheRestIsSaved)
         EXPECT_EQ(row.Date(QStringLiteral("CuttingDate")).date(), chart.dtpCutDate->date());
         EXPECT_EQ(row.Text(QStringLiteral("SurgeonID1")), surgeon);
         EXPECT_EQ(Db().TransactionLevel(), 0);
+    }
+}
+
+// A column whose update makes the server end the transaction itself (a full disk, here a trigger that rolls
+// the transaction back) is no column to skip: the record's call and the columns before it went with the
+// transaction, so the save fails whole, with the server's own reason, for a new record and for a saved one
+// alike; nothing is stored and the window keeps its number and its entries.
+TEST_F(RecordSaveTest, AColumnOverWhichTheServerEndsTheTransactionFailsTheSaveWhole)
+{
+    const auto row = [this] {
+        QStringList cells;
+        for (db::Recordset rs = Stored(); !rs.Eof(); rs.MoveNext())
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                cells << rs.Text(i);
+        return cells;
+    };
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "a saved record" : "a new record");
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbORMasterFile"));
+        frmChart& chart = Filled();
+        if (saved) {
+            ASSERT_TRUE(Save(chart));
+        }
+        const QString number = OperatingRoom().CurrentOperatingNum;
+        const QStringList before = row();
+        // Made from outside the program, whose statements never name a transaction's end. It stands at the
+        // second column written after the call, so the call and the first column are in the transaction.
+        {
+            QSqlDatabase outside = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("trigger-maker"));
+            outside.setDatabaseName(HospitalPath());
+            ASSERT_TRUE(outside.open());
+            QSqlQuery make(outside);
+            ASSERT_TRUE(make.exec(QStringLiteral("CREATE TRIGGER diskFull BEFORE UPDATE OF OperationDateEnd ON \"STATION..tbORMasterFile\" "
+                                                 "BEGIN SELECT RAISE(ROLLBACK, 'The disk is full.'); END")))
+                << make.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("trigger-maker"));
+        chart.txtProphylaxis->setText(QStringLiteral("NONE GIVEN"));
+        const qsizetype boxesBefore = Ui().Boxes().size();
+        EXPECT_FALSE(Save(chart));
+        Db().Execute(QStringLiteral("DROP TRIGGER diskFull"));
+
+        const QList<ui::BoxRecord> boxes = Ui().Boxes().mid(boxesBefore);
+        ASSERT_EQ(boxes.size(), 1) << BoxTexts().join(u'|').toStdString();
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Warning"));
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The operation record was not saved."))) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("The disk is full."))) << boxes[0].text.toStdString();
+        EXPECT_EQ(row(), before);
+        EXPECT_EQ(OperatingRoom().CurrentOperatingNum, number);
+        EXPECT_EQ(chart.txtProphylaxis->text(), QStringLiteral("NONE GIVEN"));
+        EXPECT_EQ(Db().TransactionLevel(), 0);
+        EXPECT_FALSE(Db().TransactionEnded());
     }
 }
 

@@ -154,10 +154,12 @@ TEST_F(LateChargeLookupTest, AnAdmissionAtItsRoomsClass)
 
 // A pharmacy line asks its dosage only where the switch asks for it. The dosage's frequency becomes the
 // quantity while the amount stays at quantity 1 times the price (BID on a 45.00 drug: 45.00, not 90.00);
-// a frequency beyond the stock empties the line, and a line without a dosage is refused unless it holds one.
+// a frequency that takes the whole stock is served, one beyond it empties the line, and a line without a
+// dosage is refused unless it holds one.
 TEST_F(LateChargeLookupTest, TheDosageOfAPharmacyLine)
 {
-    for (const auto& [id, name, frequency] : {std::tuple{"BID", "TWICE A DAY", 2}, std::tuple{"Q4H", "EVERY 4 HOURS", 6}})
+    for (const auto& [id, name, frequency] : {std::tuple{"BID", "TWICE A DAY", 2}, std::tuple{"Q4H", "EVERY 4 HOURS", 6},
+                                                std::tuple{"5X", "FIVE TIMES A DAY", 5}})
         InsertRow("BUILD_FILE..tbCoDosage", {{"DosageID", id}, {"Dosage", name}, {"Frequency", frequency}});
     const QString noDosage = QStringLiteral("DOSAGE ID for CEFUROXIME is empty. The system can't process the specified item.");
     struct Case {
@@ -177,6 +179,7 @@ TEST_F(LateChargeLookupTest, TheDosageOfAPharmacyLine)
         {"the list closed on a new line", "1", "1400", "", "", noDosage, "PH|1400|CEFUROXIME|1|45|45", "", {1, col::ItemCode}},
         {"the list closed on a line that holds a dosage", "1", "1400", "", "BID", {}, "PH|1400|CEFUROXIME|1|45|45", "BID",
          {1, col::Quantity}},
+        {"a frequency equal to the stock (5 of NORVASC)", "1", "1208", "5X", "", {}, "PH|1208|NORVASC|5|20|20", "5X", {1, col::Quantity}},
         {"a frequency beyond the stock", "1", "1208", "Q4H", "", "There is no stock left for NORVASC. The system can't process the specified item.",
          "PH|||||", "", {1, col::ItemCode}},
     };

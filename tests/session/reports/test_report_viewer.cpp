@@ -255,8 +255,9 @@ TEST_F(ReportViewerTest, ViewerOpensAtItsZoomWithZeroMeaning125AndTheMedicationS
     EXPECT_TRUE(OpenViewers().isEmpty());
 }
 
-// Print in a report window asks for the printer in the print dialog, for the whole report, and prints every
-// page on the printer chosen there (a PDF file here); a cancelled dialog prints nothing.
+// Print in a report window asks for the printer in the print dialog, for the whole report, set up as direct
+// printing sets it up (Letter, the whole sheet, all pages), and prints every page on the printer chosen there
+// (a PDF file here, on Letter sheets); a cancelled dialog prints nothing.
 TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
 {
     for (int i = 0; i < 80; ++i)
@@ -278,9 +279,14 @@ TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
 
     const QString pdf = folder_.filePath(QStringLiteral("printed.pdf"));
     bool allPages = false;
+    bool fullPage = false;
+    QPageSize::PageSizeId paper = QPageSize::Custom;
     Ui().OnModal(QStringLiteral("dlgPrint"), [&](QDialog& dialog) {
         auto& asked = static_cast<QPrintDialog&>(dialog);
         allPages = asked.printer()->printRange() == QPrinter::AllPages && !asked.testOption(QAbstractPrintDialog::PrintPageRange);
+        // The printer as direct printing sets it up: the pages keep their own margins on the whole sheet.
+        fullPage = asked.printer()->fullPage();
+        paper = asked.printer()->pageLayout().pageSize().id();
         // The user picks a printer that writes a PDF file.
         asked.printer()->setOutputFormat(QPrinter::PdfFormat);
         asked.printer()->setOutputFileName(pdf);
@@ -289,15 +295,20 @@ TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
     print->click();
     EXPECT_TRUE(Ui().PendingModals().isEmpty());
     EXPECT_TRUE(allPages);
+    EXPECT_TRUE(fullPage);
+    EXPECT_EQ(paper, QPageSize::Letter);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromLatin1(file.readAll());
     // The PDF's page objects, not its one page tree ("/Type /Pages").
     int pages = 0;
-    for (auto page = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(QString::fromLatin1(file.readAll()));
-         page.hasNext(); page.next())
+    for (auto page = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(printed); page.hasNext(); page.next())
         ++pages;
     EXPECT_EQ(window->CRViewer1->ReportSource()->PageCount(), 2);
     EXPECT_EQ(pages, 2);
+    // Letter is 612 by 792 points.
+    EXPECT_EQ(printed.count(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+612(\\.0*)?\\s+792(\\.0*)?\\s*\\]"))), 2)
+        << "two Letter sheets";
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
