@@ -35,8 +35,8 @@ struct GrowthFigure {
     // kNoCeiling for work whose result grows with the history (a list of every row of the visit), where the
     // growth is shown but the ratio to the floor on the long history is what must hold.
     double ceiling = kGrowthCeiling;
-    std::function<double()> shortFloorRound;
-    std::function<double()> longFloorRound;
+    std::function<double()> shortFloorRound = {};
+    std::function<double()> longFloorRound = {};
 
     std::pair<double, double> Run() const
     {
