@@ -1,6 +1,7 @@
 #include "medication/frmPharmacyRequest.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -73,6 +74,10 @@ void frmPharmacyRequest::Form_Load()
         cmdRequest[std::size_t(index)]->setVisible(menu.buttons.contains(index));
     for (int index : menu.buttons)
         column->addWidget(cmdRequest[std::size_t(index)]);
+    // As narrow as its buttons, the window's title bar cut its title to "Phar... Menu": the title, in the
+    // bold a title bar uses, needs room beside the bar's icon and its three buttons too.
+    const QFontMetrics title(lblPharmacy->font());
+    setMinimumWidth(title.horizontalAdvance(menu.title) + 8 * title.height());
     adjustSize();
 }
 

@@ -14,6 +14,7 @@
 #include "session/alerts/ctrToolBar01.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MenuTree.h"
+#include "session/mainwindow/ToolbarRows.h"
 #include "session/mainwindow/mdiERMenu.h"
 
 namespace session {
@@ -74,7 +75,7 @@ void mdiERMenu::BuildToolbar()
             tool->setPopupMode(QToolButton::MenuButtonPopup);
     }
     Toolbar1_->addSeparator();
-    ctrToolBar011_ = new ctrToolBar01(Toolbar1_);
+    ctrToolBar011_ = new ctrToolBar01(this);
     MainAlerts::Host host;
     host.window = this;
     host.timer = [this](const QString& name) { return Timer(name); };
@@ -101,11 +102,16 @@ void mdiERMenu::BuildToolbar()
     ProgressBar1_->setMaximumWidth(220);
     ProgressBar1Item_ = Toolbar1_->addWidget(ProgressBar1_);
     ProgressBar1Item_->setVisible(false);
-    // The toolbar control keeps to the right edge, however wide the window is.
-    auto* spacer = new QWidget(Toolbar1_);
+    // The toolbar control has a toolbar of its own, the last of the row, so that it keeps to the right
+    // edge however wide the window is, and takes a row of its own when the window is too narrow for both.
+    auto* rightEnd = addToolBar(QStringLiteral("ToolbarRightEnd"));
+    rightEnd->setObjectName(QStringLiteral("ToolbarRightEnd"));
+    rightEnd->setMovable(false);
+    auto* spacer = new QWidget(rightEnd);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    Toolbar1_->addWidget(spacer);
-    Toolbar1_->addWidget(ctrToolBar011_);
+    rightEnd->addWidget(spacer);
+    rightEnd->addWidget(ctrToolBar011_);
+    new ToolbarRows(*this, *Toolbar1_, *rightEnd);
     connect(ctrToolBar011_, &ctrToolBar01::MainBlinkWanted, this,
             [this](bool on) { SetTimerOn(QStringLiteral("tmrButton"), on); });
     connect(ctrToolBar011_, &ctrToolBar01::CensusCountWanted, this, [this] { RunTimerNow(QStringLiteral("tmrTotalCurrent")); });

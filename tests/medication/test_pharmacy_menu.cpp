@@ -1,5 +1,6 @@
 // The pharmacy and supply request menu: its title and buttons by department and settings, the returns
 // button by setting and site, and the window its request entry opens by the switches.
+#include <QFontMetrics>
 #include <QLayout>
 
 #include "medication/PharmacyMenu.h"
@@ -77,6 +78,10 @@ TEST_F(PharmacyMenuTest, TheMenuFollowsItsDepartmentTheSettingsAndTheSite)
         EXPECT_EQ(menu.lblPharmacy->text(), c.title);
         EXPECT_EQ(Buttons(menu), c.buttons);
         EXPECT_EQ(menu.cmdRequest[3]->isEnabled(), c.returns);
+        // Its title whole on a title bar: beside the bar's icon and three buttons, each about a line high.
+        const QFontMetrics bold(menu.lblPharmacy->font());
+        EXPECT_GE(menu.width(), bold.horizontalAdvance(menu.windowTitle()) + 4 * (bold.height() + 8))
+            << "a title bar would cut " << menu.windowTitle().toStdString();
 
         const int modals = int(Ui().ModalsRun().size());
         if (QLatin1String(c.entry) != QLatin1String("SupplyEntry"))

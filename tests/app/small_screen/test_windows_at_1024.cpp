@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "chart/window/frmFinal.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
@@ -25,6 +26,8 @@
 #include "operating_room/record/frmChart.h"
 #include "patients/list/PatientListCommands.h"
 #include "platform/ui/WindowHelpers.h"
+#include "session/alerts/MainAlerts.h"
+#include "session/alerts/ctrToolBar01.h"
 #include "tests/app/WiredProgram.h"
 
 namespace {
@@ -254,6 +257,73 @@ TEST_F(SmallScreenTest, EveryWindowTheMainWindowOpensHasEveryControlInReach)
             Open(control, [this, control] { Window().Click(control); });
     EXPECT_GT(looked_.size(), 50);
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+// With every alert up the toolbar wants far more than 1024 pixels; the control at its right end (census,
+// charge-slip counter, "OPD", the red "L") must still be seen whole, not hidden behind the toolbar's
+// overflow button, and must come back beside the buttons when the window is wide enough again.
+TEST_F(SmallScreenTest, TheToolbarsRightEndControlIsSeenWholeWithEveryAlertUp)
+{
+    session::MainAlerts& alerts = Window().Alerts();
+    for (QAction* item : {alerts.cmdCommunicationItem, alerts.cmdPanicLabItem, alerts.cmdLBAbnormalItem,
+                          Window().PanicTextItem(), Window().ProgressBarItem()})
+        item->setVisible(true);
+    session::ctrToolBar01& control = *Window().ToolbarControl();
+    control.lblCS_Visibility(true);
+    control.lblCS_Value1(QStringLiteral("128"));
+    control.ShowChargeSlip(QStringLiteral("00012345"));
+    control.cmdDcrInstructions_Visibility(true);
+    control.cmdOPDCom->setVisible(true);
+    control.cmdLabHasResults->setVisible(true);
+    // Whether the control and each of its shown parts lie whole inside the window and clear of the rest
+    // of the toolbars.
+    const auto seenWhole = [&](const QString& width) {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QStringList faults;
+        const QRect window = Window().rect();
+        // What else the toolbars show: their buttons, alerts and overflow buttons.
+        QList<QRect> others;
+        for (QToolBar* bar : Window().findChildren<QToolBar*>())
+            for (QWidget* item : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (item->isVisible() && item != &control && !item->isAncestorOf(&control))
+                    others << QRect(item->mapTo(&Window(), QPoint(0, 0)), item->size());
+        QList<QWidget*> parts = control.findChildren<QWidget*>();
+        parts.prepend(&control);
+        for (QWidget* part : parts) {
+            if (!part->isVisible())
+                continue;
+            const QRect rect(part->mapTo(&Window(), QPoint(0, 0)), part->size());
+            const QString name = part->objectName() + QStringLiteral(" at ") + width;
+            if (!part->isVisibleTo(&Window()) || !window.contains(rect))
+                faults << name + QStringLiteral(" lies outside the window");
+            for (const QRect& other : others)
+                if (other.intersects(rect))
+                    faults << name + QStringLiteral(" lies under another item of the toolbars");
+            if (part != &control && !QRect(QPoint(0, 0), control.size()).contains(QRect(part->mapTo(&control, QPoint(0, 0)), part->size())))
+                faults << name + QStringLiteral(" is cut by the control's edge");
+        }
+        if (!control.isVisible())
+            faults << QStringLiteral("the control is hidden at ") + width;
+        return faults;
+    };
+
+    Window().showNormal();
+    Window().resize(1024, 700);
+    QStringList faults = seenWhole(QStringLiteral("1024"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    const int narrowTop = control.mapTo(&Window(), QPoint(0, 0)).y();
+
+    Window().resize(2400, 700);
+    faults = seenWhole(QStringLiteral("2400"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_LT(control.mapTo(&Window(), QPoint(0, 0)).y(), narrowTop) << "the control stayed on a row of its own";
+    EXPECT_NEAR(control.mapTo(&Window(), QPoint(control.width(), 0)).x(), Window().width(), 12)
+        << "the control keeps to the window's right edge";
+
+    Window().showMaximized();
+    faults = seenWhole(QStringLiteral("the screen's width"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // The chart is where a nurse works all shift: at 1024x768 it fills the main window's area as it stands,
