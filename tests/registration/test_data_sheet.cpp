@@ -112,19 +112,22 @@ TEST_F(DataSheetTest, CodesPrintAsDescriptionsAndEmptyPartsAreLeftOut)
 // when it has no blank to break at.
 TEST_F(DataSheetTest, LongValuesWrapWithinThePage)
 {
+    // Each within its column (last name 50, house and street 100), as the hospital's server refuses longer.
     const struct {
         const char* name;
         QString lastName;
+        QString houseStreet;
     } cases[] = {
-        {"words", QStringLiteral("MARIA CONCEPCION ESPERANZA DE LOS SANTOS-VILLANUEVA Y BUENAVENTURA DE LA PAZ")},
-        {"one unbroken run of 150 letters", QString(150, u'X')},
+        {"words", QStringLiteral("DE LOS SANTOS-VILLANUEVA Y BUENAVENTURA DE LA PAZ"),
+         QStringLiteral("UNIT 1234 TOWER B, THE GRAND RESIDENCES AT KAMUNING")},
+        {"one unbroken run of 50 letters in the name, 100 in the street", QString(50, u'X'), QString(100, u'Y')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString hospNum = build::AddPatient(
             Db(), {.LastName = c.lastName, .FirstName = QStringLiteral("ANA ISABEL MAGDALENA CORAZON DE JESUS"),
                    .MiddleName = QStringLiteral("BUENAVENTURA-MACAPAGAL"),
-                   .more = {{"HouseStreet", QStringLiteral("UNIT 1234 TOWER B, THE GRAND RESIDENCES AT KAMUNING")},
+                   .more = {{"HouseStreet", c.houseStreet},
                             {"Barangay", QStringLiteral("BARANGAY SAN ISIDRO LABRADOR POBLACION")}}});
         const QString idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
         auto sheet = OpenSheet(idNum);
@@ -133,6 +136,7 @@ TEST_F(DataSheetTest, LongValuesWrapWithinThePage)
         const QString text = SheetText(*sheet).remove(QRegularExpression(QStringLiteral("\\s")));
         EXPECT_TRUE(text.contains(QString(c.lastName).remove(u' ') + u',')) << "the whole name is printed";
         EXPECT_TRUE(text.contains(QStringLiteral("BUENAVENTURA-MACAPAGAL")));
+        EXPECT_TRUE(text.contains(QString(c.houseStreet).remove(u' '))) << "the whole street is printed";
         EXPECT_TRUE(text.contains(QStringLiteral("SANISIDROLABRADORPOBLACION")));
     }
 }

@@ -70,11 +70,12 @@ protected:
         idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
     }
 
-    // Runs the routine at two workstations, FIRST and SECOND, both ready before either saves: what each said.
+    // Runs the routine at two workstations, FIRST and OTHER (tags that fit the profile's columns of five),
+    // both ready before either saves: what each said.
     QStringList BothAtOnce(const char* routine)
     {
         auto first = StartChild(routine, {HospitalPath(), hospNum, idNum, "FIRST"});
-        auto second = StartChild(routine, {HospitalPath(), hospNum, idNum, "SECOND"});
+        auto second = StartChild(routine, {HospitalPath(), hospNum, idNum, "OTHER"});
         EXPECT_TRUE(GoTogether({first.get(), second.get()}));
         QStringList said = FinishChild(*first) + FinishChild(*second);
         said.sort();
@@ -88,7 +89,7 @@ protected:
         EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseProfile")), 1);
         EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatientConditions")), 1);
         const QString winner = Row(QStringLiteral("SELECT Others FROM PATIENT_DATA..tbMasterAllergies"));
-        EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("SECOND")) << winner.toStdString();
+        EXPECT_TRUE(winner == QLatin1String("FIRST") || winner == QLatin1String("OTHER")) << winner.toStdString();
         EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile")), winner + QLatin1Char('|') + winner);
         EXPECT_EQ(Row(QStringLiteral("SELECT ConditionText FROM PATIENT_DATA..tbPatientConditions")), winner);
         EXPECT_EQ(Row(QStringLiteral("SELECT BriefHistory FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {idNum}), winner);
