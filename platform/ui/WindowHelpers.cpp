@@ -190,13 +190,14 @@ void FitToScreen(QWidget& window)
     const QRect available = screen->availableGeometry();
     const QMargins frame = FrameMargins(window);
     FitWithin(window, available.marginsRemoved(frame).size());
-    // A window that was placed keeps its place, moved back within the screen as far as it stood past it.
+    // A window that was placed keeps its place, moved back within the screen as far as it stood past it
+    // (a window's position is its frame's).
     if (window.testAttribute(Qt::WA_Moved)) {
-        const QRect outer = window.geometry().marginsAdded(frame);
+        const QRect outer(window.pos(), window.size().grownBy(frame));
         const int x = qBound(available.left(), outer.left(), qMax(available.left(), available.right() + 1 - outer.width()));
         const int y = qBound(available.top(), outer.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
         if (x != outer.left() || y != outer.top())
-            window.setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), window.size()));
+            window.move(x, y);
     }
 }
 
