@@ -231,7 +231,8 @@ void AgentCharacter::Draw(QPainter& p) const
     const bool announcing = !animation_.isEmpty();
     const double bob = std::sin(frame_ * 0.35) * (announcing ? 5.0 : 2.0);
     p.save();
-    p.translate(200, 128 + bob);
+    p.translate(200, kHeight - 142 * scale_ + bob * scale_);
+    p.scale(scale_, scale_);
 
     // Robe.
     QPainterPath robe;
@@ -318,8 +319,21 @@ void AgentCharacter::Draw(QPainter& p) const
     p.restore();
 }
 
+QRect AgentCharacter::FigureArea(double scale)
+{
+    return QRectF(200 - 66 * scale, kHeight - 210 * scale, 134 * scale, 210 * scale).toAlignedRect();
+}
+
+QRect AgentCharacter::BubbleArea(double scale)
+{
+    return QRect(2, 2, 172, 114).translated(0, qRound(210 * (1 - scale)));
+}
+
 void AgentCharacter::DrawBubble(QPainter& p) const
 {
+    // The text keeps its size whatever the figure's: the bubble only moves down beside the head.
+    p.save();
+    p.translate(BubbleArea(scale_).topLeft() - QPoint(2, 2));
     QPainterPath bubble;
     bubble.addRoundedRect(kBubbleArea, 12, 12);
     QPainterPath tail;
@@ -335,6 +349,7 @@ void AgentCharacter::DrawBubble(QPainter& p) const
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(kBubbleArea.adjusted(10, 8, -10, -8), Qt::AlignCenter | Qt::TextWordWrap, bubble_);
+    p.restore();
 }
 
 AgentControl::~AgentControl()

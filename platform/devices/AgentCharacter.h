@@ -33,7 +33,8 @@ public:
 
     // The window the character stands in: its bottom right corner, or another spot of it or of the
     // screen where what it draws hides no control and nothing written of the window that has the keys,
-    // outside that window where it leaves no room. Once the user has dragged it, it stands where it was put.
+    // outside that window where it leaves no room, and a smaller figure where the screen has no room for
+    // the whole one. Once the user has dragged it, it stands where it was put.
     void SetAnchor(QWidget* window) { anchor_ = window; }
 
     void Show();
@@ -47,6 +48,8 @@ public:
 
     QString Animation() const { return animation_; }
     QString BubbleText() const { return bubble_; }
+    // Where the bubble is drawn while it speaks, in the character's own pixels; empty while it is silent.
+    QRect Bubble() const { return bubble_.isEmpty() ? QRect() : BubbleArea(scale_); }
 
     // Whether Speak also uses the workstation's speech program (on unless turned off).
     static void SetVoiceEnabled(bool on);
@@ -64,6 +67,11 @@ protected:
 
 private:
     void Draw(QPainter& painter) const;
+    // Where the figure can be drawn at a size (1 the full size), raised arms, staff and sparkles included:
+    // it stands on the bottom of the picture, at the same place whatever its size.
+    static QRect FigureArea(double scale);
+    // The bubble with its tail, beside the figure's head at that size.
+    static QRect BubbleArea(double scale);
     // What is drawn now, the figure and its bubble: the part of the window that takes clicks.
     QRegion Shape() const;
     void DrawBubble(QPainter& painter) const;
@@ -110,6 +118,8 @@ private:
     std::optional<QPoint> pressed_;  // where the left button went down on the picture, while it is down
     bool dragging_ = false;
     std::optional<QPoint> dragged_;  // where the user put it: it stands there from then on
+    // The figure's size: smaller where the window the user works in leaves no room for the whole figure.
+    double scale_ = 1.0;
     QBasicTimer frames_;
     int frame_ = 0;
     QString animation_;

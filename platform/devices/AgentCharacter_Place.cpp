@@ -28,9 +28,6 @@ namespace {
 // Pixels a side of the blocks the screen is read in: a line of text spans two, and the spots tried lie
 // one block apart.
 constexpr int kAgentBlock = 8;
-// Where the figure can be drawn, raised arms, staff and sparkles included, and the bubble with its tail.
-const QRect kAgentFigure(134, 60, 134, 210);
-const QRect kAgentBubble(2, 2, 172, 114);
 
 qint64 AgentOverlap(const QRect& a, const QRect& b)
 {
@@ -79,8 +76,9 @@ bool AgentIsDrawnPage(const QWidget& widget)
 
 bool AgentIsField(const QWidget& widget)
 {
+    // A framed label is a box the program writes in (a name beside its code), to be read once filled.
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return !label->text().trimmed().isEmpty() || !label->pixmap().isNull();
+        return !label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->frameWidth() > 0;
     return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
            qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
            qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
@@ -243,8 +241,10 @@ void AgentCharacter::Place()
     // Spots over the main window, then over the screen, its corners first, the main window's bottom right
     // the first of all: the first where what is drawn (the figure, and the bubble while it speaks) hides
     // nothing of the window with the keys, nor of the others, and stands clear of that window; else the
-    // one that hides the least of the window with the keys, then of the others, then covers the least of
-    // the box the user types in, then of the window with the keys, then of the lists and pages.
+    // one whose figure hides the least of the window with the keys, then of the others, then whose bubble
+    // does, then that covers the least of the box the user types in, of the window with the keys, and of
+    // the lists and pages. The figure stands all the time, the bubble only for a few seconds: where a
+    // window leaves no room for both, the figure is the one kept clear.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
@@ -263,36 +263,65 @@ void AgentCharacter::Place()
     Controls controls(bounds);
     MarkControls(controls);
     const bool speaking = !bubble_.isEmpty();
-    using Cost = std::tuple<int, int, qint64, qint64, qint64>;
-    std::optional<QPoint> best;
-    Cost bestCost;
-    const auto consider = [&](const QPoint& corner) {
-        const QRect figure = kAgentFigure.translated(corner);
-        const QRect bubble = speaking ? kAgentBubble.translated(corner) : QRect();
-        const QRect spot(corner, size());
-        Cost cost{controls.work.In(figure) + controls.work.In(bubble), controls.others.In(figure) + controls.others.In(bubble),
-                  AgentOverlap(spot, typing), AgentOverlap(spot, focused), 0};
-        for (const QRect& list : controls.lists)
-            std::get<4>(cost) += AgentOverlap(figure, list) + AgentOverlap(bubble, list);
-        if (!best || cost < bestCost) {
-            best = corner;
-            bestCost = cost;
-        }
+    using Cost = std::tuple<int, int, int, int, qint64, qint64, qint64>;
+    const auto clear = [](const Cost& cost) {
+        return std::get<0>(cost) == 0 && std::get<1>(cost) == 0 && std::get<2>(cost) == 0 && std::get<3>(cost) == 0;
     };
-    for (const QRect& area : std::as_const(areas)) {
-        const int left = area.left() + 24, right = area.right() - width() - 24;
-        const int top = area.top() + 48, bottom = area.bottom() - height() - 48;
-        for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
-            consider(corner);
-        // Where every corner covers something, a spot further in, from the bottom right.
-        for (int y = bottom; y >= top; y -= kAgentBlock)
-            for (int x = right; x >= left; x -= kAgentBlock)
-                consider(QPoint(x, y));
-        if (best && bestCost == Cost{0, 0, 0, 0, 0})
+    // The whole figure where a spot leaves everything clear; where none does (a window that fills a small
+    // screen with its controls), a smaller figure, which finds room a whole one does not; the bubble keeps
+    // its size, its text to be read.
+    struct Choice {
+        QPoint corner;
+        double scale;
+        Cost cost;
+    };
+    std::optional<Choice> chosen;
+    for (const double scale : {1.0, 0.75, 0.5, 0.35}) {
+        const QRect figureArea = FigureArea(scale);
+        const QRect bubbleArea = speaking ? BubbleArea(scale) : QRect();
+        std::optional<QPoint> best;
+        Cost bestCost;
+        const auto consider = [&](const QPoint& corner) {
+            const QRect figure = figureArea.translated(corner);
+            const QRect bubble = bubbleArea.translated(corner);
+            const QRect drawn = figure | bubble;
+            Cost cost{controls.work.In(figure), controls.others.In(figure), controls.work.In(bubble), controls.others.In(bubble),
+                      AgentOverlap(drawn, typing), AgentOverlap(drawn, focused), 0};
+            for (const QRect& list : controls.lists)
+                std::get<6>(cost) += AgentOverlap(figure, list) + AgentOverlap(bubble, list);
+            if (!best || cost < bestCost) {
+                best = corner;
+                bestCost = cost;
+            }
+        };
+        // What is drawn keeps off the area's edges; the picture's blank rest may pass them.
+        const QRect drawn = figureArea | bubbleArea;
+        for (const QRect& area : std::as_const(areas)) {
+            const int left = area.left() + 24 - drawn.left(), right = area.right() - 24 - drawn.right();
+            const int top = area.top() + 48 - drawn.top(), bottom = area.bottom() - 48 - drawn.bottom();
+            for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
+                consider(corner);
+            // Where every corner covers something, a spot further in, from the bottom right.
+            for (int y = bottom; y >= top; y -= kAgentBlock)
+                for (int x = right; x >= left; x -= kAgentBlock)
+                    consider(QPoint(x, y));
+            if (best && bestCost == Cost{0, 0, 0, 0, 0, 0, 0})
+                break;
+        }
+        if (!best)
+            break;
+        if (clear(bestCost) || !chosen || bestCost < chosen->cost)
+            chosen = Choice{*best, scale, bestCost};
+        if (clear(bestCost))
             break;
     }
-    if (best)
-        move(*best);
+    if (!chosen)
+        return;
+    if (scale_ != chosen->scale) {
+        scale_ = chosen->scale;
+        Refresh();
+    }
+    move(chosen->corner);
 }
 
 }  // namespace devices

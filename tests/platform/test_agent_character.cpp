@@ -68,6 +68,18 @@ QRect OnScreen(const QWidget& widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
+// Where the character draws, on the screen: the blank rest of its picture may pass a window's edge.
+QRect Drawn(QWidget& character)
+{
+    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect drawn;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn.translated(character.mapToGlobal(QPoint(0, 0)));
+}
+
 TEST_F(AgentCharacterTest, LoadsOnlyTheNamedCharactersReadableFile)
 {
     const struct {
@@ -214,7 +226,7 @@ TEST_F(AgentCharacterTest, NeverStandsOverAButtonOfAWindowOnShow)
     for (QPushButton* button : std::as_const(buttons))
         EXPECT_FALSE(merlin->geometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
             << button->geometry().x() << "," << button->geometry().y();
-    EXPECT_TRUE(main.geometry().contains(merlin->geometry()));
+    EXPECT_TRUE(main.geometry().contains(Drawn(*merlin)));
 }
 
 // A chart-like window: captions and boxes across its top, a button bar down its right side and a row of

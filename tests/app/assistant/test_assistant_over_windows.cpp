@@ -83,7 +83,8 @@ QList<QPair<QString, QRect>> ReadParts(QWidget& window)
             option.textAlignment = box->alignment();
             area &= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
+            // An empty framed label is a box the window writes a name in.
+            if (label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->frameWidth() == 0)
                 continue;
         } else if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
                    !qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget) &&
@@ -104,19 +105,27 @@ QList<QPair<QString, QRect>> ReadParts(QWidget& window)
     return parts;
 }
 
-// The parts over which the character draws a pixel.
-QStringList DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& parts)
+// The parts over which the character draws a pixel of its figure, and those over which its bubble does.
+struct Covered {
+    QStringList byFigure;
+    QStringList byBubble;
+};
+Covered DrawnOver(devices::AgentCharacter& character, const QList<QPair<QString, QRect>>& parts)
 {
     const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QStringList covered;
+    const QRect bubble = character.Bubble();
+    Covered covered;
     for (const auto& [name, global] : parts) {
         const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
-        bool drawn = false;
-        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
-            for (int x = area.left(); x <= area.right() && !drawn; ++x)
-                drawn = qAlpha(picture.pixel(x, y)) != 0;
-        if (drawn)
-            covered << name;
+        bool byFigure = false, byBubble = false;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(picture.pixel(x, y)) != 0)
+                    (bubble.contains(x, y) ? byBubble : byFigure) = true;
+        if (byFigure)
+            covered.byFigure << name;
+        if (byBubble)
+            covered.byBubble << name;
     }
     return covered;
 }
@@ -185,17 +194,23 @@ protected:
         QApplication::processEvents();
         const QString where = QStringLiteral("%1 (%2), the assistant at %3,%4: ")
                                   .arg(name, window.windowTitle()).arg(merlin_->x()).arg(merlin_->y());
-        for (const QString& part : DrawnOver(*merlin_, ReadParts(window)))
-            covered_ << where + part;
+        const Covered covered = DrawnOver(*merlin_, ReadParts(window));
+        for (const QString& part : covered.byFigure)
+            coveredByFigure_ << where + part;
+        for (const QString& part : covered.byBubble)
+            coveredByBubble_ << where + part;
         const QString folder = qEnvironmentVariable("ER_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
-            QImage shown = Window().grab().toImage();
-            if (!qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
-                QPainter painter(&shown);
-                painter.drawImage(window.frameGeometry().topLeft() - Window().geometry().topLeft(), window.grab().toImage());
-            }
-            QPainter(&shown).drawImage(merlin_->pos() - Window().geometry().topLeft(), merlin_->grab().toImage());
-            shown.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+            // The screen as the nurse sees it: the main window, the window in front, the assistant.
+            QImage shown(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            QPainter painter(&shown);
+            painter.drawImage(Window().geometry().topLeft(), Window().grab().toImage());
+            if (!qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+                painter.drawImage(window.geometry().topLeft(), window.grab().toImage());
+            painter.drawImage(merlin_->pos(), merlin_->grab().toImage());
+            painter.end();
+            shown.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(checked_.size() + 1).arg(name)));
         }
         placed_ << merlin_->pos();
         merlin_->Stop();
@@ -253,7 +268,8 @@ protected:
     const QString idNum_ = QStringLiteral("2600002B");
     QString hospNum_;
     devices::AgentCharacter* merlin_ = nullptr;
-    QStringList covered_;
+    QStringList coveredByFigure_;
+    QStringList coveredByBubble_;
     QStringList checked_;
     QList<QPoint> placed_;  // where the assistant stood over each window checked
     QStringList said_;  // what the commands said, for a window that did not open
@@ -281,17 +297,18 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
     });
     // The six windows, and the chart behind Post Charges and the cash assessment.
     EXPECT_EQ(checked_.size(), 8) << checked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
-    // On a screen of 1024x768 these windows fill the whole screen with controls and leave no blank part
-    // where the figure fits: there the assistant covers the least it can, and the nurse drags it away.
-    static const QStringList noRoomAt1024 = {QStringLiteral("PostCharges"), QStringLiteral("UpdateERRecord"),
-                                             QStringLiteral("OperationRecord"), QStringLiteral("DischargeOrder")};
+    // The figure, there all the time, is smaller where a window leaves no room for it whole, and covers
+    // nothing. On a screen of 1024x768 these two windows leave no blank part as large as the bubble: there,
+    // for the few seconds it speaks, the bubble covers the least it can.
+    EXPECT_TRUE(coveredByFigure_.isEmpty()) << coveredByFigure_.join(u'\n').toStdString();
+    static const QStringList noRoomForTheBubbleAt1024 = {QStringLiteral("PostCharges"), QStringLiteral("DischargeOrder")};
     QStringList faults;
-    for (const QString& fault : std::as_const(covered_)) {
+    for (const QString& fault : std::as_const(coveredByBubble_)) {
         const QString window = fault.section(u' ', 0, 0);
-        if (QGuiApplication::primaryScreen()->size().width() >= 1600 || !noRoomAt1024.contains(window))
+        if (QGuiApplication::primaryScreen()->size().width() >= 1600 || !noRoomForTheBubbleAt1024.contains(window))
             faults << fault;
         else
-            std::cout << "no room at 1024x768: " << fault.toStdString() << "\n";
+            std::cout << "no room for the bubble at 1024x768: " << fault.toStdString() << "\n";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
