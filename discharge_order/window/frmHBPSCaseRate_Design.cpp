@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "discharge_order/window/frmHBPSCaseRate.h"
+#include "platform/ui/ColumnWidths.h"
 #include "session/shared/lists/GridBinding.h"
 
 namespace {
@@ -350,6 +351,8 @@ void frmHBPSCaseRate::LayOutFeeGrid(QTableWidget& grid, int columns)
     modGlobals::SetColumnWidthsInTwips(grid, widths);
     if (columns > 3)
         grid.setColumnHidden(3, true);
+    // Where the window is narrow (a grid a third of a 1024-pixel screen), the name gives way to the amount.
+    modGlobals::GiveWayToOtherColumns(grid, 1);
     // The blank row an opening starts the grid with, made while the window is built ahead.
     grid.setRowCount(1);
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <algorithm>
@@ -96,6 +97,22 @@ void FitToContents(QTableView& grid)
 void WhenSized(QWidget& widget, std::function<void()> sized)
 {
     new SizeWatcher(widget, std::move(sized));
+}
+
+void GiveWayToOtherColumns(QTableView& grid, int column)
+{
+    const int laidOut = grid.columnWidth(column);
+    WhenSized(*grid.viewport(), [&grid, column, laidOut] {
+        const QHeaderView& header = *grid.horizontalHeader();
+        int others = 0;
+        for (int shown = 0; shown < header.count(); ++shown)
+            if (shown != column && !header.isSectionHidden(shown))
+                others += header.sectionSize(shown);
+        const QString heading = grid.model() ? grid.model()->headerData(column, Qt::Horizontal).toString() : QString();
+        const int least = header.fontMetrics().horizontalAdvance(heading) +
+                          2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        grid.setColumnWidth(column, std::clamp(grid.viewport()->width() - others, std::min(least, laidOut), laidOut));
+    });
 }
 
 }  // namespace modGlobals

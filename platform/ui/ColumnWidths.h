@@ -16,6 +16,10 @@ void WidenToContents(QTableView& grid, int firstColumn, int columns);
 // wider than it was.
 void FitToContents(QTableView& grid);
 
+// Keeps the grid's other shown columns whole within its width: the column given keeps the width it has now
+// where the grid has room, and gives up what the others lack, down to its heading's width.
+void GiveWayToOtherColumns(QTableView& grid, int column);
+
 // Runs `sized` whenever the widget is shown or takes a new size, for as long as it lives: a grid whose columns
 // are shares of its width has its width only once the layout has placed it.
 void WhenSized(QWidget& widget, std::function<void()> sized);

@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QHeaderView>
 #include <QScrollArea>
+#include <QTableView>
 #include <QSet>
 #include <QTextEdit>
 #include <QToolBar>
@@ -178,6 +180,8 @@ protected:
         QApplication::processEvents();
         for (const QString& fault : OutOfReach(window))
             faults_ << name + QStringLiteral(" (") + window.windowTitle() + QStringLiteral("): ") + fault;
+        if (alsoLook_)
+            alsoLook_(window);
         const QString folder = qEnvironmentVariable("ER_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
             QWidget* shown = qobject_cast<QMdiSubWindow*>(window.parentWidget()) ? &Window() : &window;
@@ -230,6 +234,7 @@ protected:
     QStringList faults_;
     QStringList looked_;
     QStringList boxes_;  // what the commands said, for a window that did not open
+    std::function<void(QWidget&)> alsoLook_;  // a test's own look at each window as it is looked at
 };
 
 TEST_F(SmallScreenTest, TheScreenIs1024x768)
@@ -248,6 +253,37 @@ TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
     EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
+}
+
+// The discharge order's doctors' fee grids are a third of the window's width each: every heading is seen
+// whole as the window opens, the amount a nurse checks among them, without scrolling the grid sideways.
+TEST_F(SmallScreenTest, TheDischargeOrdersFeeGridsShowEveryHeadingWhole)
+{
+    QStringList cut;
+    alsoLook_ = [&cut](QWidget& window) {
+        for (const char* name : {"flxCaseRate1Dr", "flxCaseRate2Dr", "mshflxPF"}) {
+            auto* grid = window.findChild<QTableView*>(QLatin1String(name));
+            ASSERT_NE(grid, nullptr) << name;
+            if (!grid->isVisible())
+                continue;
+            const QHeaderView& header = *grid->horizontalHeader();
+            for (int column = 0; column < header.count(); ++column) {
+                if (header.isSectionHidden(column) || header.sectionSize(column) == 0)
+                    continue;
+                const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+                const int left = header.sectionViewportPosition(column);
+                const int wanted = header.fontMetrics().horizontalAdvance(heading) +
+                                   2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+                if (left < 0 || left + wanted > grid->viewport()->width() || wanted > header.sectionSize(column))
+                    cut << QStringLiteral("%1 \"%2\" at %3, %4 wide, in %5 (section %6)")
+                               .arg(QLatin1String(name), heading)
+                               .arg(left).arg(wanted).arg(grid->viewport()->width()).arg(header.sectionSize(column));
+            }
+        }
+    };
+    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    EXPECT_EQ(looked_.size(), 1) << boxes_.join(u'\n').toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
 TEST_F(SmallScreenTest, EveryWindowTheMainWindowOpensHasEveryControlInReach)

@@ -278,6 +278,10 @@ TEST_F(FeeGridTest, TheCaseRateDoctorsFeeIsTypedIntoTheAmount)
         W().ActOnMenuChoice();
         QTableWidget& grid = *W().flxCaseRate1Dr;
         ASSERT_EQ(GridRows(grid), QStringList{"D101|REYES, ANA B|"});
+        // Narrower than the doctor's code, the name's heading and the amount together (the name gives way
+        // to the amount only down to its heading): the amount stands cut off.
+        grid.setFixedWidth(200);
+        QApplication::processEvents();
         ASSERT_GT(grid.visualRect(grid.model()->index(0, 2)).right(), grid.viewport()->width()) << "the amount stands cut off";
         if (c.rowEmptied) {
             Doctor(grid, 0, "", "", "");
