@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/PlaceCentred.h"
 
 namespace Quorix_User {
 
@@ -55,6 +56,12 @@ void clsCurrentuser::ShowMain()
         }
     }
     frmLogin window(*this, frmLogin::Purpose::LogIn, hwndParentForm);
+    // Before sign-in the main window is not shown yet: centred on it, the window stood where the main
+    // window's unshown size put it, not in the middle of the screen.
+    if (!hwndParentForm || !hwndParentForm->isVisible()) {
+        window.adjustSize();
+        ui::PlaceCentred(window);
+    }
     if (ui::RunModal(window) != QDialog::Accepted || !connected_) {
         connected_ = false;
         DropConnection();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "app/BackEnd.h"
 #include "components/login/CurrentUser.h"
@@ -129,6 +130,26 @@ TEST_F(LoginTest, LogInWindowConnectsTheUserTheServerAccepts)
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_EQ(Ui().Boxes()[0].text,
               "Invalid user ID or access code, or the user has no access to this department.");
+}
+
+// The program's main window is not shown until the user has signed in: the log-in window stands in the
+// middle of the screen, not of the main window's size before it is first shown.
+TEST_F(LoginTest, LogInWindowStandsInTheMiddleOfTheScreen)
+{
+    QWidget notYetShown;
+    notYetShown.setGeometry(0, 0, 300, 200);
+    clsCurrentuser user(FileSettings());
+    user.PasswordDeptCode = QStringLiteral("33");
+    user.hwndParentForm = &notYetShown;
+    QPoint middle;
+    Ui().OnModal(QStringLiteral("frmLogin"), [&middle](QDialog& window) {
+        middle = window.frameGeometry().center();
+        window.reject();
+    });
+    user.ShowMain();
+    const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((middle - screen).manhattanLength(), 4) << middle.x() << "," << middle.y() << " on a screen whose middle is "
+                                                       << screen.x() << "," << screen.y();
 }
 
 TEST_F(LoginTest, CancelledOrThriceRefusedLogInLeavesNoConnection)
