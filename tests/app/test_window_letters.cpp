@@ -15,29 +15,21 @@
 #include "patients/list/PatientListCommands.h"
 #include "platform/ui/Mnemonics.h"
 #include "session/shared/MdiHost.h"
-#include "tests/app/WiredProgram.h"
+#include "tests/app/DemoVisitWindows.h"
 
 namespace {
-class WindowLettersTest : public wiring_test::WiredProgramTest {
+class WindowLettersTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void SetUp() override
     {
-        WiredProgramTest::SetUp();
-        QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
-        Window().showMaximized();
-        Window().activateWindow();
+        DemoVisitWindowsTest::SetUp();
         QApplication::setActiveWindow(&Window());
         QApplication::processEvents();
-        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
     }
 
-    void PickDemoVisit()
+    void PickDemoVisit() override
     {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
+        DemoVisitWindowsTest::PickDemoVisit();
         // What picking a patient in the Patient List enables: the menu's Result Entry, whose letter (S) is
         // the Save buttons'.
         Window().SetMenuEnabled(QStringLiteral("mnuResult"), true);
@@ -125,25 +117,15 @@ protected:
         }
     }
 
-    // Runs the command and checks the letters of every window it opened inside the main window.
-    void Open(const QString& name, const std::function<void()>& action)
+    // The letters of every window a command opens inside the main window.
+    void LookAt(const QString& name, QWidget& window) override
     {
-        PickDemoVisit();
-        const QSet<QWidget*> before = Children();
-        ui::Script user([](const QString&) {});
-        action();
-        QApplication::processEvents();
-        for (QWidget* window : Children() - before) {
-            looked_ << name;
-            CheckLetters(name, *window);
-            if (Children().contains(window))
-                window->parentWidget()->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!Children().contains(&window))
+            return;
+        looked_ << name;
+        CheckLetters(name, window);
     }
 
-    const QString idNum_ = QStringLiteral("2600002B");
-    QString hospNum_;
     QStringList faults_;
     int checked_ = 0;
     QStringList looked_;

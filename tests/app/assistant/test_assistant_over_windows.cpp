@@ -36,7 +36,7 @@
 #include "patients/list/frmSearch.h"
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
-#include "tests/app/WiredProgram.h"
+#include "tests/app/DemoVisitWindows.h"
 
 namespace {
 
@@ -130,20 +130,12 @@ Covered DrawnOver(devices::AgentCharacter& character, const QList<QPair<QString,
     return covered;
 }
 
-class AssistantOverWindowsTest : public wiring_test::WiredProgramTest {
+class AssistantOverWindowsTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void SetUp() override
     {
-        WiredProgramTest::SetUp();
+        DemoVisitWindowsTest::SetUp();
         devices::AgentCharacter::SetVoiceEnabled(false);
-        // The fixture's stand-in patient component only records its connection; the windows read the
-        // visit through it, so it gets the test's hospital.
-        QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
-        Window().showMaximized();
-        Window().activateWindow();
-        QApplication::processEvents();
-        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
         merlin_ = Window().Agent1().Character(QStringLiteral("merlin"));
         ASSERT_NE(merlin_, nullptr);
     }
@@ -152,33 +144,12 @@ protected:
     {
         devices::AgentCharacter::SetVoiceEnabled(true);
         CloseAll();
-        WiredProgramTest::TearDown();
-    }
-
-    void PickDemoVisit()
-    {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
-    }
-
-    QSet<QWidget*> ShownWindows()
-    {
-        QSet<QWidget*> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget != &Window() && widget != merlin_ &&
-                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
-                windows.insert(widget);
-        for (QMdiSubWindow* child : Window().MdiArea()->subWindowList())
-            if (child->widget() && child->isVisible())
-                windows.insert(child->widget());
-        return windows;
+        DemoVisitWindowsTest::TearDown();
     }
 
     // Gives the window the keys, as a nurse who clicks into its first box, and lets the assistant announce
     // and speak over it; then notes what it draws over.
-    void Check(const QString& name, QWidget& window)
+    void LookAt(const QString& name, QWidget& window) override
     {
         if (!window.isVisible())
             window.show();
@@ -217,46 +188,6 @@ protected:
         checked_ << name;
     }
 
-    // Runs the command and checks every window it opens: the modal ones as they start, the others once it
-    // returns; then closes what it opened.
-    void Open(const QString& name, const std::function<void()>& action)
-    {
-        PickDemoVisit();
-        const QSet<QWidget*> before = ShownWindows();
-        ui::Script user([](const QString&) {});
-        user.WatchModals([&](QDialog& dialog) { Check(name, dialog); });
-        action();
-        QApplication::processEvents();
-        for (const ui::BoxRecord& box : user.Boxes())
-            said_ << name + QStringLiteral(": ") + box.text;
-        for (QWidget* window : ShownWindows())
-            if (!before.contains(window)) {
-                Check(name, *window);
-                Close(window);
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Closes the window, Yes to a question of leaving it.
-    static void Close(QWidget* window)
-    {
-        ui::Script leaving([](const QString&) {});
-        leaving.Answer(ui::Button::Yes);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-            frame->close();
-        else
-            window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void CloseAll()
-    {
-        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
-            if (frame->widget())
-                Close(frame->widget());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     chart::frmFinal& Chart()
     {
         PickDemoVisit();
@@ -265,14 +196,11 @@ protected:
         return chart::frmFinal::Instance();
     }
 
-    const QString idNum_ = QStringLiteral("2600002B");
-    QString hospNum_;
     devices::AgentCharacter* merlin_ = nullptr;
     QStringList coveredByFigure_;
     QStringList coveredByBubble_;
     QStringList checked_;
     QList<QPoint> placed_;  // where the assistant stood over each window checked
-    QStringList said_;  // what the commands said, for a window that did not open
 };
 
 TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorksIn)

@@ -30,7 +30,7 @@
 #include "platform/ui/WindowHelpers.h"
 #include "session/alerts/MainAlerts.h"
 #include "session/alerts/ctrToolBar01.h"
-#include "tests/app/WiredProgram.h"
+#include "tests/app/DemoVisitWindows.h"
 
 namespace {
 
@@ -82,29 +82,9 @@ std::optional<QRect> ReachableRect(const QWidget& control, const QWidget& window
     return rect;
 }
 
-class SmallScreenTest : public wiring_test::WiredProgramTest {
+class SmallScreenTest : public wiring_test::DemoVisitWindowsTest {
 protected:
-    void SetUp() override
-    {
-        WiredProgramTest::SetUp();
-        // The fixture's stand-in patient component only records its connection; the windows read the
-        // visit through it, so it gets the test's hospital.
-        QString server;
-        ASSERT_TRUE(session::App().components.PatientSearch->PersonFinder::clsPatientSearch::InitConnection(&Db(), server));
-        Window().showMaximized();
-        QApplication::processEvents();
-        hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
-    }
-
     static QRect Screen() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-    void PickDemoVisit()
-    {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
-    }
 
     // What of the window lies out of reach: the window past its room, or a control cut off.
     QStringList OutOfReach(QWidget& window)
@@ -172,7 +152,7 @@ protected:
 
     // Looks at a window as the user would see it: what is out of reach, and a picture of it where the
     // run asks for pictures (ER_SCREENSHOT_DIR).
-    void Look(const QString& name, QWidget& window)
+    void LookAt(const QString& name, QWidget& window) override
     {
         const bool wasShown = window.isVisible();
         if (!wasShown)
@@ -192,48 +172,8 @@ protected:
             window.hide();
     }
 
-    QSet<QWidget*> ShownWindows()
-    {
-        QSet<QWidget*> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            // Not the assistant character (a tool window) nor a menu's popup.
-            if (widget->isVisible() && widget != &Window() &&
-                (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog))
-                windows.insert(widget);
-        for (QMdiSubWindow* child : Window().MdiArea()->subWindowList())
-            if (child->widget())
-                windows.insert(child->widget());
-        return windows;
-    }
-
-    // Runs the command, looking at every window it opens: the modal ones as they start, the others once
-    // it returns; then closes what it opened.
-    void Open(const QString& name, const std::function<void()>& action)
-    {
-        PickDemoVisit();
-        const QSet<QWidget*> before = ShownWindows();
-        ui::Script user([](const QString&) {});
-        user.WatchModals([&](QDialog& dialog) { Look(name, dialog); });
-        action();
-        QApplication::processEvents();
-        for (const ui::BoxRecord& box : user.Boxes())
-            boxes_ << name + QStringLiteral(": ") + box.text;
-        for (QWidget* window : ShownWindows())
-            if (!before.contains(window)) {
-                Look(name, *window);
-                if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-                    frame->close();
-                else
-                    window->close();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    const QString idNum_ = QStringLiteral("2600002B");
-    QString hospNum_;
     QStringList faults_;
     QStringList looked_;
-    QStringList boxes_;  // what the commands said, for a window that did not open
     std::function<void(QWidget&)> alsoLook_;  // a test's own look at each window as it is looked at
 };
 
@@ -251,7 +191,7 @@ TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
         operating_room::frmChart::Open();
     });
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
-    EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
+    EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }
 
@@ -282,7 +222,7 @@ TEST_F(SmallScreenTest, TheDischargeOrdersFeeGridsShowEveryHeadingWhole)
         }
     };
     Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
-    EXPECT_EQ(looked_.size(), 1) << boxes_.join(u'\n').toStdString();
+    EXPECT_EQ(looked_.size(), 1) << said_.join(u'\n').toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
@@ -381,12 +321,12 @@ TEST_F(SmallScreenTest, TheChartFitsTheMainWindowAndEveryWindowItsButtonBarOpens
     EXPECT_LE(chart.minimumSizeHint().width(), area) << "with the header filled";
     EXPECT_EQ(chart.findChild<QWidget*>(QLatin1String(ui::kFittedContentName)), nullptr)
         << "the chart was laid in a scroll area: its least width is wider than the area, " << area;
-    Look(QStringLiteral("Chart"), chart);
+    LookAt(QStringLiteral("Chart"), chart);
     for (QPushButton* button : chart.cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
             Open(button->text(), [button] { button->click(); });
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
-    EXPECT_GE(looked_.size(), 4) << looked_.join(u',').toStdString() << "\n" << boxes_.join(u'\n').toStdString();
+    EXPECT_GE(looked_.size(), 4) << looked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
 }
 
 }  // namespace
