@@ -29,12 +29,19 @@ void ToolbarRows::Place()
     // Each toolbar's hint is the width that shows all of it: on one row the main toolbar would otherwise
     // fold its end, and the control with it, behind its overflow button.
     const bool fits = first_.sizeHint().width() + rightEnd_.sizeHint().width() <= window_.width();
-    if (fits == !window_.toolBarBreak(&rightEnd_))
+    // Once on a row of its own, the control keeps it while the window keeps its width: alerts come and
+    // go all shift, and the area below would move under the user's pointer at each of them.
+    const bool broken = window_.toolBarBreak(&rightEnd_);
+    if (broken && window_.width() == brokenAtWidth_)
+        return;
+    if (fits == !broken)
         return;
     if (fits)
         window_.removeToolBarBreak(&rightEnd_);
-    else
+    else {
         window_.insertToolBarBreak(&rightEnd_);
+        brokenAtWidth_ = window_.width();
+    }
 }
 
 }  // namespace session

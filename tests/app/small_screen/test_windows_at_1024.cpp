@@ -302,6 +302,28 @@ TEST_F(SmallScreenTest, TheToolbarsRightEndControlIsSeenWholeWithEveryAlertUp)
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
+// Alerts come and go all shift, and picking a patient shows the toolbar's Result Entry: once the control
+// has taken a row of its own at this width, it keeps it, so that the list a nurse clicks in does not move
+// under the pointer each time the toolbar's contents change.
+TEST_F(SmallScreenTest, TheListStaysWhereItIsAsAlertsComeAndGo)
+{
+    session::MainAlerts& alerts = Window().Alerts();
+    const QList<QAction*> items{Window().ToolButton(QStringLiteral("Result")), alerts.cmdCommunicationItem,
+                                alerts.cmdPanicLabItem, alerts.cmdLBAbnormalItem};
+    const auto show = [&](bool on) {
+        for (QAction* item : items)
+            item->setVisible(on);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return Window().MdiArea()->mapTo(&Window(), QPoint(0, 0)).y();
+    };
+    const int before = show(false);
+    const int picked = show(true);
+    ASSERT_GT(picked, before) << "the toolbar's contents took the control to a row of its own";
+    EXPECT_EQ(show(false), picked) << "the alerts went and the area moved up";
+    EXPECT_EQ(show(true), picked) << "they came again and the area moved";
+}
+
 // The chart is where a nurse works all shift: at 1024x768 it fills the main window's area as it stands,
 // with nothing to scroll sideways to, and so does every window its button bar opens.
 TEST_F(SmallScreenTest, TheChartFitsTheMainWindowAndEveryWindowItsButtonBarOpensHasEveryControlInReach)
