@@ -106,13 +106,9 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
 // program's connection its own (ownBuffers: server::OwnPrintBufferStatements).
 class RawSave {
 public:
-    RawSave(const QString& path, Kind kind, const QStringList& ownBuffers) : writer_(path), walkIn_(kind == Kind::WalkIn)
+    RawSave(const QString& path, Kind kind, const QStringList& ownBuffers)
+        : writer_(path, kStatements, ownBuffers), walkIn_(kind == Kind::WalkIn)
     {
-        // Made before the statements are prepared, which then name them.
-        for (const QString& statement : ownBuffers)
-            writer_.Exec(statement);
-        for (const char* sql : kStatements)
-            writer_.Prepare(QString::fromLatin1(sql));
     }
 
     void Save(const assessment::AssessmentSaveInput& in)

@@ -126,10 +126,13 @@ public:
             sqlite3_finalize(statement);
         sqlite3_close(handle_);
     }
-    // With a floor's whole statement table prepared, numbered in the table's order.
+    // With a floor's whole statement table prepared, numbered in the table's order; the set-up statements run
+    // first (tables of the handle's own that the statements then name).
     template <std::size_t N>
-    RawWriter(const QString& path, const char* const (&statements)[N]) : RawWriter(path)
+    RawWriter(const QString& path, const char* const (&statements)[N], const QStringList& setUp = {}) : RawWriter(path)
     {
+        for (const QString& statement : setUp)
+            Exec(statement);
         for (const char* sql : statements)
             Prepare(QString::fromLatin1(sql));
     }

@@ -65,14 +65,7 @@ inline charges::SlipPostingInput Slip(const Visit& visit, DrugCatalog::clsDrug& 
 // program's connection its own (ownBuffers: server::OwnPrintBufferStatements).
 class RawPost {
 public:
-    RawPost(const QString& path, const QStringList& ownBuffers) : writer_(path)
-    {
-        // Made before the statements are prepared, which then name them.
-        for (const QString& statement : ownBuffers)
-            writer_.Exec(statement);
-        for (const char* sql : kStatements)
-            writer_.Prepare(QString::fromLatin1(sql));
-    }
+    RawPost(const QString& path, const QStringList& ownBuffers) : writer_(path, kStatements, ownBuffers) {}
 
     // The late-charge slip settles the visit's late charges too.
     void SettleLateCharges(bool settle) { settle_ = settle; }
