@@ -107,7 +107,8 @@ private:
     // The window the user works in: the dialog or window with the keys, or the child window of the main
     // window; none when there is none.
     QWidget* KeysWindow() const;
-    void MarkControls(Controls& controls) const;
+    // Marks what the windows show, those of working (the window with the keys) apart.
+    void MarkControls(Controls& controls, const QWidget* working) const;
     void Place();
     void Refresh();
 

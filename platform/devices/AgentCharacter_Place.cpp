@@ -104,6 +104,17 @@ QRect AgentGroupTitle(const QGroupBox& box)
     return title;
 }
 
+// A window on the screen, frame and title bar included: a child window of the main window by its frame
+// there, a window of its own by its frame on the screen; none for no window.
+QRect AgentWindowArea(const QWidget* window)
+{
+    if (!window)
+        return {};
+    if (qobject_cast<const QMdiSubWindow*>(window))
+        return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    return window->frameGeometry();
+}
+
 }  // namespace
 
 AgentCharacter::Cover::Cover(const QRect& bounds)
@@ -183,17 +194,14 @@ QWidget* AgentCharacter::KeysWindow() const
 // What the program's windows on show hold, on the screen: the fields, captions and buttons the user reads
 // and works, the cells of the lists, and the writing on drawn pages; those of the window with the keys
 // apart from the rest.
-void AgentCharacter::MarkControls(Controls& controls) const
+void AgentCharacter::MarkControls(Controls& controls, const QWidget* working) const
 {
-    const QWidget* working = KeysWindow();
     // The title bar of that window: its title and its close box.
-    if (const auto* child = qobject_cast<const QMdiSubWindow*>(working); child && !child->isMaximized()) {
-        const QRect frame(child->mapToGlobal(QPoint(0, 0)), child->size());
+    const QRect frame = AgentWindowArea(working);
+    if (const auto* child = qobject_cast<const QMdiSubWindow*>(working); child && !child->isMaximized())
         controls.work.Mark(QRect(frame.topLeft(), QSize(frame.width(), child->contentsRect().top())));
-    } else if (working && working->isWindow()) {
-        const QRect frame = working->frameGeometry();
+    else if (working && working->isWindow())
         controls.work.Mark(QRect(frame.topLeft(), QPoint(frame.right(), working->geometry().top() - 1)));
-    }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == this || !window->isVisible())
             continue;
@@ -255,13 +263,11 @@ void AgentCharacter::Place()
     for (const QRect& area : std::as_const(areas))
         bounds |= area;
     const QWidget* window = KeysWindow();
-    const QRect focused = !window ? QRect()
-                          : qobject_cast<const QMdiSubWindow*>(window) ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
-                                                                        : window->frameGeometry();
+    const QRect focused = AgentWindowArea(window);
     const QWidget* holder = KeysHolder();
     const QRect typing = holder ? QRect(holder->mapToGlobal(QPoint(0, 0)), holder->size()) : QRect();
     Controls controls(bounds);
-    MarkControls(controls);
+    MarkControls(controls, window);
     const bool speaking = !bubble_.isEmpty();
     using Cost = std::tuple<int, int, int, int, qint64, qint64, qint64>;
     const auto clear = [](const Cost& cost) {
