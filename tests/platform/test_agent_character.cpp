@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include "platform/devices/AgentCharacter.h"
+#include "tests/support/DrawnOver.h"
 
 namespace {
 
@@ -49,18 +50,7 @@ protected:
 // The screen areas of the given widgets over which the character draws something (its figure, its bubble).
 std::string DrawnOver(QWidget& character, const QList<QPair<QString, QRect>>& areas)
 {
-    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QStringList covered;
-    for (const auto& [name, global] : areas) {
-        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
-        bool drawn = false;
-        for (int y = area.top(); y <= area.bottom() && !drawn; ++y)
-            for (int x = area.left(); x <= area.right() && !drawn; ++x)
-                drawn = qAlpha(picture.pixel(x, y)) != 0;
-        if (drawn)
-            covered << name;
-    }
-    return covered.join(u' ').toStdString();
+    return test_support::PartsDrawnOver(character, areas).byFigure.join(u' ').toStdString();
 }
 
 QRect OnScreen(const QWidget& widget)

@@ -37,6 +37,7 @@
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/support/DrawnOver.h"
 
 namespace {
 
@@ -105,31 +106,6 @@ QList<QPair<QString, QRect>> ReadParts(QWidget& window)
     return parts;
 }
 
-// The parts over which the character draws a pixel of its figure, and those over which its bubble does.
-struct Covered {
-    QStringList byFigure;
-    QStringList byBubble;
-};
-Covered DrawnOver(devices::AgentCharacter& character, const QList<QPair<QString, QRect>>& parts)
-{
-    const QImage picture = character.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRect bubble = character.Bubble();
-    Covered covered;
-    for (const auto& [name, global] : parts) {
-        const QRect area = QRect(character.mapFromGlobal(global.topLeft()), global.size()).intersected(picture.rect());
-        bool byFigure = false, byBubble = false;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (qAlpha(picture.pixel(x, y)) != 0)
-                    (bubble.contains(x, y) ? byBubble : byFigure) = true;
-        if (byFigure)
-            covered.byFigure << name;
-        if (byBubble)
-            covered.byBubble << name;
-    }
-    return covered;
-}
-
 class AssistantOverWindowsTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void SetUp() override
@@ -165,7 +141,7 @@ protected:
         QApplication::processEvents();
         const QString where = QStringLiteral("%1 (%2), the assistant at %3,%4: ")
                                   .arg(name, window.windowTitle()).arg(merlin_->x()).arg(merlin_->y());
-        const Covered covered = DrawnOver(*merlin_, ReadParts(window));
+        const test_support::DrawnOver covered = test_support::PartsDrawnOver(*merlin_, ReadParts(window), merlin_->Bubble());
         for (const QString& part : covered.byFigure)
             coveredByFigure_ << where + part;
         for (const QString& part : covered.byBubble)
