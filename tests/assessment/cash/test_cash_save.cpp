@@ -15,6 +15,7 @@
 #include "session/reports/Reports.h"
 #include "tests/assessment/CashSaveFixture.h"
 #include "tests/charges/Printing.h"
+#include "tests/charges/OwnSlipPrints.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
 
@@ -402,21 +403,7 @@ TEST_F(CashSave, TwoProgramsOnOneHostEachPrintTheirOwnSlip)
         assessment::data::PrintAssessment(conn, number);
         return number;
     };
-    const auto expectPrint = [&](db::Connection& conn, const char* own, const QStringList& notOurs) {
-        const std::shared_ptr<reports::Report> slip =
-            reports::Report::Open(modGlobals::ReportsFolder() + u'/' + assessment::kAssessmentSlip, conn);
-        const QString text = slip->Document().toPlainText();
-        EXPECT_TRUE(text.contains(QLatin1String(own))) << qPrintable(text);
-        for (const QString& other : notOurs)
-            EXPECT_FALSE(text.contains(other)) << qPrintable(text);
-    };
-    EXPECT_EQ(save(*first, "E002", "300"), "ER501");
-    EXPECT_EQ(save(*second, "E003", "250"), "ER502");
-    expectPrint(*first, "300.00", {"E003", "250.00"});
-    expectPrint(*second, "250.00", {"E002", "300.00"});
-    EXPECT_EQ(save(*first, "E004", "175"), "ER503");
-    expectPrint(*second, "250.00", {"E002", "E004"});
-    expectPrint(*first, "175.00", {"E002", "E003"});
+    slip_prints::ExpectEachProgramPrintsItsOwnSlip(*first, *second, assessment::kAssessmentSlip, save, {"ER501", "ER502", "ER503"});
 }
 
 }  // namespace

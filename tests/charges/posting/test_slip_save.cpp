@@ -13,6 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
 #include "tests/charges/SlipSaveFixture.h"
+#include "tests/charges/OwnSlipPrints.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
 
@@ -473,21 +474,7 @@ TEST_F(SlipSave, TwoProgramsOnOneHostEachPrintTheirOwnSlip)
         in.lines = {line};
         return charges::PostChargeSlip(conn, in).slipNumber;
     };
-    const auto expectPrint = [&](db::Connection& conn, const char* own, const QStringList& notOurs) {
-        const std::shared_ptr<reports::Report> slip =
-            reports::Report::Open(modGlobals::ReportsFolder() + QStringLiteral("/Charge_Slip_New.RPT"), conn);
-        const QString text = slip->Document().toPlainText();
-        EXPECT_TRUE(text.contains(QLatin1String(own))) << qPrintable(text);
-        for (const QString& other : notOurs)
-            EXPECT_FALSE(text.contains(other)) << qPrintable(text);
-    };
-    EXPECT_EQ(post(*first, "E002", "300"), "C1234T");
-    EXPECT_EQ(post(*second, "E003", "250"), "C1235T");
-    expectPrint(*first, "300.00", {"E003", "250.00"});
-    expectPrint(*second, "250.00", {"E002", "300.00"});
-    EXPECT_EQ(post(*first, "E004", "175"), "C1236T");
-    expectPrint(*second, "250.00", {"E002", "E004"});
-    expectPrint(*first, "175.00", {"E002", "E003"});
+    slip_prints::ExpectEachProgramPrintsItsOwnSlip(*first, *second, QStringLiteral("Charge_Slip_New.RPT"), post, {"C1234T", "C1235T", "C1236T"});
 }
 
 }  // namespace
