@@ -60,6 +60,20 @@ protected:
         Db().Execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
     }
     void EmptyTheDisk() { Db().Execute(QStringLiteral("PRAGMA max_page_count = 1073741823")); }
+    // Each save ends with the busy message and leaves no transaction open.
+    template <typename Saves>
+    void ExpectEachBusy(const Saves& saves, const char* ifSaved)
+    {
+        for (const auto& save : saves) {
+            try {
+                save();
+                ADD_FAILURE() << ifSaved;
+            } catch (const db::DbError& e) {
+                EXPECT_EQ(e.ServerText(), kBusy);
+            }
+            EXPECT_EQ(Db().TransactionLevel(), 0);
+        }
+    }
     // Rows of the longest remarks the column takes, until the file can grow no more.
     void LogTooMuch()
     {
@@ -205,15 +219,7 @@ TEST_F(TransactionTest, AWaitThatRunsOutSaysTheFileIsBusyWithOtherSavesAndWrites
             Log(Db(), QStringLiteral("single statement"));
         },
     };
-    for (const auto& save : saves) {
-        try {
-            save();
-            ADD_FAILURE() << "saved while another workstation held the lock";
-        } catch (const db::DbError& e) {
-            EXPECT_EQ(e.ServerText(), kBusy);
-        }
-        EXPECT_EQ(Db().TransactionLevel(), 0);
-    }
+    ExpectEachBusy(saves, "saved while another workstation held the lock");
     QSqlQuery(QStringLiteral("ROLLBACK"), outside);
     outside.close();
     outside = QSqlDatabase();
@@ -251,15 +257,7 @@ TEST_F(TransactionTest, AStrangersLockOnTheTurnsEndsEverySavesWaitAtTheLimitWith
             },
             [&] { Log(Db(), QStringLiteral("single statement")); },
         };
-        for (const auto& save : saves) {
-            try {
-                save();
-                ADD_FAILURE() << "saved past the lock";
-            } catch (const db::DbError& e) {
-                EXPECT_EQ(e.ServerText(), kBusy);
-            }
-            EXPECT_EQ(Db().TransactionLevel(), 0);
-        }
+        ExpectEachBusy(saves, "saved past the lock");
         EXPECT_EQ(Logged(), saved);
 
         stranger->write("go\n");
