@@ -20,7 +20,8 @@ struct RequestDetails {
     bool AMPickUp = false;
     bool IncludePreviousSample = false;
     // "mm/dd/yyyy hh:mm:ss AM/PM" of the scheduled test, with scheduled requests switched on. It is kept
-    // between showings (it starts the next showing's pickers) until the chart's request save empties it.
+    // between showings (it starts the next showing's pickers) until the chart's request save, or the chart's
+    // fresh start of ordering as it opens, empties it: a schedule belongs to the chart it was picked on.
     QString ScheduledTestDateTime;
 };
 

@@ -10,6 +10,7 @@
 #include "chart/ordering/CatalogueSources.h"
 #include "chart/ChartData.h"
 #include "chart/window/frmFinal.h"
+#include "requests/RequestGlobals.h"
 #include "session/orders/CatalogueListModel.h"
 #include "session/orders/DepartmentLists.h"
 #include "session/orders/OrderBasket.h"
@@ -92,7 +93,8 @@ void frmFinal::Form_Initialize()
     SetUpProfileGrid();
     session::Checks().PendingRequestMessageHead = QStringLiteral("The same exam had been requested at ");
     session::Checks().PendingRequestMessageTail = QStringLiteral("   and it is Pending.");
-    session::Checks().ScheduledTestDateTime.clear();
+    // The next exam's details start from the server's clock, never from a schedule picked on another chart.
+    requests::Requests().details.ScheduledTestDateTime.clear();
     LoadCatalogues();
 }
 

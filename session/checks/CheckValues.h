@@ -16,8 +16,6 @@ struct CheckValues {
     QString InventoryLocationID;
     // Whether the chart visit's ER charges go to PhilHealth; the chart's header load sets it.
     bool IsERPhicCharge = false;
-    // The test date and time the request details asked for; empty for none. A fresh start of ordering empties it.
-    QString ScheduledTestDateTime;
 };
 
 // The program's check values; every ResetProgramState starts them afresh.

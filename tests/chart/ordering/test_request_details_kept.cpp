@@ -1,0 +1,89 @@
+// What the request details hand the chart belongs to the chart's visit: a schedule picked on one chart and
+// left unsent is not preset on the next patient's.
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "session/alerts/frmMessageAlert.h"
+#include "tests/chart/OrderingFixture.h"
+#include "tests/patients/PatientListFixture.h"
+#include "tests/requests/RequestingDoctorScript.h"
+
+namespace {
+
+class RequestDetailsKeptTest : public OrderingTest {
+protected:
+    // An ER visit of a new person, listed in the Patient List.
+    QString AddVisitOf(const QString& lastName)
+    {
+        const QString person = build::AddPatient(Db(), {.LastName = lastName, .FirstName = QStringLiteral("ANA")});
+        return build::AddErVisit(Db(), {.visit = {.HospNum = person}});
+    }
+
+    // The nurse double-clicks the visit's row of the Patient List; the chart's header loads as the event
+    // loop would load it.
+    chart::frmFinal& DoubleClickRowOf(const QString& visit)
+    {
+        frmSearch& list = frmSearch::Instance();
+        if (!list.isVisible())
+            list.show();
+        int row = 1;
+        while (row < list.Rows() && list.TextMatrix(row, 2) != visit)
+            ++row;
+        EXPECT_LT(row, list.Rows()) << "no row of " << visit.toStdString();
+        grid_input::DoubleClick(*list.mshflexList, row);
+        chart::frmFinal& chart = Chart();
+        if (chart.Timer1->isActive())
+            chart.Timer1_Timer();
+        return chart;
+    }
+
+    // Requesting doctor D001 and the test user signing; the chart's Save.
+    void Save()
+    {
+        ScriptRequestingDoctor(Ui());
+        ScriptValidation(true);
+        Chart().cmdSave_Click();
+        ASSERT_TRUE(Basket().IsEmpty()) << BoxTexts().join(u'|').toStdString();
+    }
+
+    QString StoredRequest(const QString& visit, const QString& item, const QString& column)
+    {
+        return Db().Open(QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID = ?").arg(column),
+                         {visit, item})
+            .Text(0);
+    }
+};
+
+TEST_F(RequestDetailsKeptTest, AScheduleLeftUnsentOnOneChartIsNotPresetOnTheNextPatients)
+{
+    SetSwitch(QStringLiteral("ShowSchedExamReq"), QStringLiteral("1"));
+    const QString first = AddVisitOf(QStringLiteral("REYES"));
+    const QString next = AddVisitOf(QStringLiteral("LOPEZ"));
+
+    DoubleClickRowOf(first);
+    Continue([](frmRemarks& remarks) {
+        remarks.dtpDateSched->setDate(QDate(2026, 12, 17));
+        remarks.dtpTimeSched->setTime(QTime(7, 5));
+    });
+    Click(Chart().XrayList(), QStringLiteral("X001"));
+    ASSERT_EQ(BasketCodes(), QStringList{"X001"});
+
+    // The next patient's row double-clicked: the unsent x-ray is left behind, and the first chart with it.
+    Ui().OnModal(QStringLiteral("frmMessageAlert"),
+                 [](QDialog& alert) { static_cast<session::frmMessageAlert&>(alert).cmdOption[1]->click(); });
+    Ui().Answer(ui::Button::Yes);
+    DoubleClickRowOf(next);
+    ASSERT_EQ(Chart().ChartIdNum(), next);
+
+    QDateTime preset;
+    Continue([&preset](frmRemarks& remarks) { preset = QDateTime(remarks.dtpDateSched->date(), remarks.dtpTimeSched->time()); });
+    Click(Chart().XrayList(), QStringLiteral("X001"));
+    EXPECT_EQ(preset, FixedNow());
+
+    Save();
+    EXPECT_EQ(StoredRequest(next, QStringLiteral("X001"), QStringLiteral("ScheduledDate")), QStringLiteral("2026-12-14 09:30:00"));
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 1);
+}
+
+}  // namespace
