@@ -92,6 +92,16 @@ ChiefComplaints ReadVisitChiefComplaints(const QString& idNum)
     return complaints;
 }
 
+TransplantDialysis ReadTransplantDialysis(const QString& idNum)
+{
+    db::Recordset rs = Conn().Open(QStringLiteral("SELECT ISNULL(TransplantID, '0') AS TransplantID, ISNULL(DialysisID, '0') AS DialysisID "
+                                                  "FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"),
+                                   {idNum.trimmed()});
+    if (rs.Eof())
+        return {};
+    return {rs.Text(QStringLiteral("TransplantID")), rs.Text(QStringLiteral("DialysisID"))};
+}
+
 std::optional<QString> ReadMasterPhilhealth(const QString& hospNum)
 {
     db::Recordset rs = Conn().Open(QStringLiteral("SELECT Isnull(Philhealth,'0') As Philhealth FROM PATIENT_DATA..tbMaster2 "

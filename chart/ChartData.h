@@ -49,6 +49,13 @@ struct ChiefComplaints {
 };
 ChiefComplaints ReadVisitChiefComplaints(const QString& idNum);
 
+struct TransplantDialysis {
+    QString transplant = QStringLiteral("0");
+    QString dialysis = QStringLiteral("0");
+};
+// The stay's transplant and dialysis codes as stored: "0" for a code not kept, and both "0" without its row.
+TransplantDialysis ReadTransplantDialysis(const QString& idNum);
+
 // The person's PhilHealth flag ("0" when not kept); nullopt without the person's row.
 std::optional<QString> ReadMasterPhilhealth(const QString& hospNum);
 

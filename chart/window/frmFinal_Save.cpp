@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "chart/ordering/BasketPricing.h"
+#include "chart/ChartData.h"
 #include "chart/ChartFormPatient.h"
 #include "chart/ordering/RequestSave.h"
 #include "chart/ordering/RequestStatusData.h"
@@ -38,6 +39,16 @@ bool SaveIdIsNumeric(const QString& idNum)
     bool ok = false;
     idNum.trimmed().toLongLong(&ok);
     return ok;
+}
+
+// The chart's transplant and dialysis status, and the texts the request details show for it, as stored.
+void ReloadTransplantAndDialysis(const QString& idNum)
+{
+    const data::TransplantDialysis stored = data::ReadTransplantDialysis(idNum);
+    session::PatientValues& patient = session::App().patient;
+    patient.TransplantCode = stored.transplant;
+    patient.DialysisCode = stored.dialysis;
+    modGlobals::SetTransplantDialysisLabels(stored.transplant, stored.dialysis);
 }
 
 }  // namespace
@@ -129,6 +140,9 @@ void frmFinal::FinishRequestSave(bool sent)
         Form_Initialize();
         requests::Requests().details.TransplantCode.clear();
         requests::Requests().details.DialysisCode.clear();
+        // The start-over took the status back to none, while the save has just stored the one chosen for its
+        // requests: the next request's details start from what is stored, so an untouched one keeps it.
+        modGlobals::Trap([this] { ReloadTransplantAndDialysis(txtID->text()); });
     }
     cmdSave->setEnabled(true);
 }

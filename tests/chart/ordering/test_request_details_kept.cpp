@@ -1,10 +1,13 @@
 // What the request details hand the chart belongs to the chart's visit: a schedule picked on one chart and
-// left unsent is not preset on the next patient's.
+// left unsent is not preset on the next patient's, and the transplant and dialysis status a save stored
+// stands for the same chart's next request.
+#include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
 #include "session/alerts/frmMessageAlert.h"
+#include "session/settings/HospitalSettings.h"
 #include "tests/chart/OrderingFixture.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
@@ -84,6 +87,34 @@ TEST_F(RequestDetailsKeptTest, AScheduleLeftUnsentOnOneChartIsNotPresetOnTheNext
     Save();
     EXPECT_EQ(StoredRequest(next, QStringLiteral("X001"), QStringLiteral("ScheduledDate")), QStringLiteral("2026-12-14 09:30:00"));
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 1);
+}
+
+// At BRLO the status is chosen in the request details and stored by the save; the chart's next request starts
+// from it, so a request sent without touching the boxes keeps it.
+TEST_F(RequestDetailsKeptTest, TheStatusASaveStoredStandsForTheChartsNextRequest)
+{
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbHospitalInfo"));
+    InsertRow(QStringLiteral("PATIENT_DATA..tbHospitalInfo"), {{"ClientName", "BRLO"}});
+    LoadHospitalSettings();
+    const QString visit = AddVisitOf(QStringLiteral("REYES"));
+    const auto storedDialysis = [&] {
+        return Db().Open(QStringLiteral("SELECT DialysisID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {visit}).Text(0);
+    };
+
+    DoubleClickRowOf(visit);
+    Continue([](frmRemarks& remarks) { remarks.cboDialysis->setCurrentIndex(2); });
+    Click(Chart().XrayList(), QStringLiteral("X001"));
+    Save();
+    ASSERT_EQ(storedDialysis(), QStringLiteral("2"));
+
+    // Another request of the same chart, its details given untouched.
+    QString shown;
+    Continue([&shown](frmRemarks& remarks) { shown = remarks.cboDialysis->currentText(); });
+    Click(Chart().UltraList(), QStringLiteral("U001"));
+    Save();
+    EXPECT_EQ(shown, QStringLiteral("Post-Dialysis"));
+    EXPECT_EQ(StoredRequest(visit, QStringLiteral("U001"), QStringLiteral("DialysisCode")), QStringLiteral("2"));
+    EXPECT_EQ(storedDialysis(), QStringLiteral("2"));
 }
 
 }  // namespace
