@@ -32,7 +32,8 @@ bool MayRegister()
 }
 
 // A fresh window of that registration type, set up for the site. A set-up that fails shows the error
-// and opens nothing. Only the toolbar's "New Registration" keeps an outpatient referral pending.
+// and opens nothing. Only the outpatient referral list's own opening keeps its referral: every other start
+// is a registration without one, whatever referral an earlier opening left.
 frmRegister* FreshWindow(const QString& regType = {}, bool keepReferral = false)
 {
     frmRegister::Unload();
@@ -47,11 +48,11 @@ frmRegister* FreshWindow(const QString& regType = {}, bool keepReferral = false)
     return &window;
 }
 
-void ShowModalRegistration(bool keepReferral)
+void ShowModalRegistration()
 {
     if (!MayRegister())
         return;
-    if (frmRegister* window = FreshWindow({}, keepReferral)) {
+    if (frmRegister* window = FreshWindow()) {
         ui::RunModal(*window);
         frmRegister::Unload();
     }
@@ -75,7 +76,7 @@ void WireRegistrationCommands()
     ConnectLookups();
     session::WireCommand(QStringLiteral("mnuRegister"), [] { mnuRegister_Click(); });
     session::WireCommand(QStringLiteral("Toolbar1.Register"), [] { Toolbar1_Register_Click(); });
-    session::WireCommand(QStringLiteral("Toolbar1.Register.Register"), [] { ShowModalRegistration(true); });
+    session::WireCommand(QStringLiteral("Toolbar1.Register.Register"), [] { ShowModalRegistration(); });
     // The card reader's settings window, in the File menu while the reader is switched on.
     session::WireCommand(QStringLiteral("mnuRFID"), [] { frmProperties::Show(); });
     session::WireCommand(QStringLiteral("mnuEdit"), [] { mnuEdit_Click(); });
@@ -83,7 +84,7 @@ void WireRegistrationCommands()
 
 void mnuRegister_Click()
 {
-    ShowModalRegistration(false);
+    ShowModalRegistration();
 }
 
 void Toolbar1_Register_Click()

@@ -10,8 +10,9 @@ namespace registration {
 // Wires the main menu's "Re&gister Patient" (mnuRegister) and the toolbar's "ER Registration" button.
 void WireRegistrationCommands();
 
-// The main menu's command: tests the ER registration right, closes a registration window that is open,
-// and shows a fresh one modally, without a search.
+// The main menu's command, and the toolbar's drop-down "New Registration": tests the ER registration right,
+// closes a registration window that is open, and shows a fresh one modally, without a search and without
+// an outpatient referral an earlier opening left pending.
 void mnuRegister_Click();
 // The toolbar's button: the same right; then, where hospital numbers may be typed by hand, the choice of
 // registration type (frmPatientRegType), else a fresh window shown without waiting for it and searching

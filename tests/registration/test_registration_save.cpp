@@ -15,11 +15,15 @@
 #include <thread>
 
 #include "components/personfinder/PersonFinder.h"
+#include "patients/lookups/LinkedWindows.h"
+#include "patients/lookups/frmOPDCommunication.h"
 #include "platform/server/EmbeddedServer.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/dialogs/frmRegConfirm.h"
+#include "registration/window/RegistrationCommands.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/shared/MenuCommands.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 
@@ -200,6 +204,44 @@ TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndA
     EXPECT_EQ(CountRows("PATIENT_DATA..tbMasterDependent"), 1) << "the dependents are replaced, not added again";
     EXPECT_EQ(Db().Open("SELECT ChiefComplaints FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum}).Text(0),
               "ABDOMINAL PAIN, VOMITING");
+}
+
+// A referral of the outpatient department belongs to the registration its list opened. The toolbar's "New
+// Registration" that follows finds the person whose name the clerk types and records no transfer.
+TEST_F(RegistrationSaveTest, NewRegistrationAfterAnAcceptedReferralTakesTheTypedPersonWithoutATransfer)
+{
+    GrantRights(TestUser(), "|14");
+    registration::WireRegistrationCommands();
+    patients::Links().RegistrationFromOPD = registration::OpenRegistrationFromOPD;  // as the program plugs it
+    const QString referred = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "LUZ"});
+    const QString clinic = build::AddOutPatientVisit(Db(), {.HospNum = referred});
+    InsertRow("STATION..tbOPDToERReferral", {{"HospNum", referred}, {"OPDIDNum", clinic}, {"ReferralDate", FixedNow().addSecs(-600)},
+                                              {"Reason", "FOR ADMISSION"}, {"Status", ""}});
+    const QString walkIn = build::AddPatient(Db(), {.LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ", .Sex = "F",
+                                                    .BirthDate = QDate(1990, 5, 20)});
+
+    // The referral accepted: registration opens on the referred patient, and the clerk leaves it unsaved.
+    frmOPDCommunication::Open();
+    frmOPDCommunication::Instance().cmdAccept_Click();
+    ASSERT_TRUE(frmRegister::Loaded());
+    ASSERT_EQ(frmRegister::Instance().txtHospital[0]->text(), referred);
+
+    QString found;
+    Ui().OnModal("frmRegister", [&](QDialog& dialog) {
+        auto& w = static_cast<frmRegister&>(dialog);
+        w.txtName[0]->setText("REYES");
+        w.txtName[1]->setText("ANA");
+        w.cmdSearch_Click();
+        found = w.txtHospital[0]->text();
+        FillComplete(w);
+        ScriptSuccessfulSave();
+        w.cmdSave_Click();
+    });
+    session::WiredCommand("Toolbar1.Register.Register")();
+
+    EXPECT_EQ(found, walkIn);
+    EXPECT_EQ(Rows("SELECT HospNum FROM PATIENT_DATA..tbERMaster"), QList<QVariantList>({{walkIn}}));
+    EXPECT_EQ(CountRows("STATION..tbTransferfromOPDtoER"), 0);
 }
 
 TEST_F(RegistrationSaveTest, DependentsThatCouldNotBeLoadedAreKeptAsStored)

@@ -59,12 +59,12 @@ TEST_F(WindowTest, TheMenuOpensAFreshWindowForAUserWithTheRight)
     EXPECT_FALSE(session::App().patient.FromOPDCommunication);
     EXPECT_FALSE(frmRegister::Loaded());  // unloaded when it closes
 
-    // The toolbar's "New Registration" opens the same window but leaves an outpatient referral pending.
+    // The toolbar's "New Registration" opens the same window, a registration without a referral too.
     Ui().OnModal(QStringLiteral("frmRegister"), [](QDialog&) {});
     session::App().patient.FromOPDCommunication = true;
     session::WiredCommand(QStringLiteral("Toolbar1.Register.Register"))();
     EXPECT_EQ(Ui().ModalsRun().size(), 2);
-    EXPECT_TRUE(session::App().patient.FromOPDCommunication);
+    EXPECT_FALSE(session::App().patient.FromOPDCommunication);
 }
 
 // The window is placed before it is first shown, when its frame is not known yet and the window system
