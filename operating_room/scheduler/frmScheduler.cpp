@@ -72,8 +72,12 @@ void frmScheduler::Open(const QString& hospNum, const QString& idNum)
     const bool wasOpen = Loaded();
     frmScheduler& form = Instance();
     // The header and the request always go to the same visit: another visit starts the window afresh.
-    if (wasOpen && form.txtID->text().trimmed().compare(idNum.trimmed(), Qt::CaseInsensitive) != 0)
+    if (wasOpen && form.txtID->text().trimmed().compare(idNum.trimmed(), Qt::CaseInsensitive) != 0) {
+        // The clearance box was ticked for the visit shown so far: unticked now, while the window still names
+        // that visit, it forgets that visit's marks and never those the new visit was given in its chart.
+        form.chkClearance->setChecked(false);
         form.activated_ = false;
+    }
     form.txtPno->setText(hospNum);
     form.txtID->setText(idNum);
     session::ShowMdiChild(&form);

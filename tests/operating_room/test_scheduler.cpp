@@ -13,11 +13,18 @@
 #include <QRadioButton>
 
 #include "chart/bar/ChartLinks.h"
+#include "chart/ChartHooks.h"
+#include "chart/window/ChartCommands.h"
+#include "chart/window/frmFinal.h"
 #include "operating_room/scheduler/frmOthers.h"
 #include "operating_room/scheduler/frmScheduler.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/controls/DayView.h"
+#include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/clsParameters.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
+#include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
 
 namespace {
@@ -360,6 +367,97 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
     operating_room::mnuORSchedule_Click();
     EXPECT_FALSE(frmScheduler::Loaded());
     EXPECT_TRUE(BoxTexts().isEmpty());
+}
+
+// The window beside the Patient List and the chart, wired as the program wires them.
+class SchedulerBesideChartTest : public SchedulerTest {
+protected:
+    void SetUp() override
+    {
+        SchedulerTest::SetUp();
+        // The family's components as start-up makes them (the chart reads its request lists through them),
+        // the patient and code look-ups on the test's hospital.
+        auto patients = session::App().components.PatientSearch;
+        auto codes = session::App().components.CodeSearch;
+        session::CreateFamilyComponents();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        session::App().components.PatientSearch = patients;
+        session::App().components.CodeSearch = codes;
+        chart::WireChartCommands();
+        chart::Links().ORClearanceDetails = operating_room::ClearanceDetails;
+        chart::Links().ORClearanceOf = operating_room::ClearanceOf;
+    }
+    void TearDown() override
+    {
+        session::FormInstance<chart::frmFinal>::Unload();
+        session::FormInstance<frmSearch>::Unload();
+        patients::SetChartOpener({});
+        chart::ClearHooks();
+        SchedulerTest::TearDown();
+    }
+
+    frmSearch& List()
+    {
+        frmSearch& list = frmSearch::Instance();
+        if (!list.isVisible())
+            list.show();
+        return list;
+    }
+    int RowOf(const QString& visit)
+    {
+        int row = 1;
+        while (row < List().Rows() && List().TextMatrix(row, 2) != visit)
+            ++row;
+        EXPECT_LT(row, List().Rows()) << "no row of " << visit.toStdString();
+        return row;
+    }
+};
+
+// Left open on one visit with its clearance box ticked, the window is opened from the menu for the patient
+// picked next, whose chart has recorded clearance marks: the box is unticked for the visit it was ticked for,
+// and the next visit's request goes with that visit's own marks.
+TEST_F(SchedulerBesideChartTest, OpenedForTheNextVisitItSendsThatVisitsMarks)
+{
+    const QString otherPerson = build::AddPatient(Db(), {.LastName = QStringLiteral("LIM"), .FirstName = QStringLiteral("ROSA")});
+    const QString other = build::AddErVisit(Db(), {.visit = {.HospNum = otherPerson}});
+
+    grid_input::Press(*List().mshflexList, RowOf(idNum));
+    operating_room::mnuORSchedule_Click();
+    frmScheduler& form = frmScheduler::Instance();
+    ScriptClearance([](frmOthers& d) { d.opt1[0]->click(); }, true);
+    form.chkClearance->setChecked(true);
+    ASSERT_EQ(Marks(operating_room::ClearanceOf(idNum)), QStringLiteral("1000//"));
+
+    // The next patient's chart, opened from the list: the clearance details given in its schedule tab.
+    grid_input::DoubleClick(*List().mshflexList, RowOf(other));
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    if (chart.Timer1->isActive())
+        chart.Timer1_Timer();
+    ASSERT_EQ(chart.ChartIdNum(), other);
+    chart.EnsureTabPage(chart::kTabScheduleOperation);
+    ScriptClearance(
+        [](frmOthers& d) {
+            d.opt3[1]->click();
+            d.txtBlood->setText(QStringLiteral("2 UNITS PRBC"));
+        },
+        true);
+    chart.chkClearance->setChecked(true);
+
+    operating_room::mnuORSchedule_Click();
+    ASSERT_EQ(form.txtID->text(), other);
+    form.txtOperation[0]->setText(QStringLiteral("O003"));
+    form.txtOperation[1]->setText(QStringLiteral("APPENDECTOMY"));
+    form.txtSurgeon[0]->setText(surgeon);
+    form.txtSurgeon[1]->setText(QStringLiteral("GARCIA, MARIA"));
+    form.cboStartTime->setEditText(QStringLiteral("On Call PM"));
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    form.cmdSaveSchedule_Click(0);
+    const db::Recordset rs = LastRequest();
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("IDNum"), other);
+    EXPECT_EQ(Marks(rs), QStringLiteral("0020/2 UNITS PRBC/"));
+    EXPECT_EQ(Marks(operating_room::ClearanceOf(idNum)), QStringLiteral("0000//"));
 }
 
 // The view takes the server's rooms and the day's settings; with no settings row it keeps its own. Only the
