@@ -443,7 +443,9 @@ private:
     void LoadAccountOfRecord(const PersonFinder::PersonData& m);
     void LoadInformant();
     void SplitBloodPressure(const QString& text);
-    void RevokeRegistration();
+    // False when the clerk did not sign in: nothing was revoked and the window stays, hidden; true when the
+    // revocation ended the window (revoked, answered No, or refused).
+    bool RevokeRegistration();
     void UndoOPDToERTransfer();
 
     // The extras (frmRegister_Extras.cpp).

@@ -98,8 +98,12 @@ void frmRegister::Check_OPDExist()
             }
             if (action == QLatin1String("R")) {
                 hide();
-                RevokeRegistration();
-                return;
+                if (RevokeRegistration())
+                    return;
+                // Nothing was revoked: the clerk gets the window back holding the open registration as Edit
+                // loads it, so that its numbers, and whatever a save writes, are that one visit's.
+                registrationValues.RegistrationAction = QStringLiteral("E");
+                show();
             }
             LoadRegistration(hospNum, idNum);
         }

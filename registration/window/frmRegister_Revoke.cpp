@@ -16,22 +16,20 @@
 #include "session/shared/database/StationLog.h"
 #include "session/settings/clsParameters.h"
 
-void frmRegister::RevokeRegistration()
+bool frmRegister::RevokeRegistration()
 {
     auto& app = session::App();
     frmTransaction_UserValidation::Instance().Show();
     const QString user = app.dialogs.ValidatedEmployeeCode;
     if (user.isEmpty()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), QStringLiteral("Invalid user information."));
-        // Nothing was revoked: the clerk gets the registration window back rather than a hidden one.
-        show();
-        return;
+        return false;
     }
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Registration for this patient will be revoked. \r\nAre you sure you want to proceed?")) !=
         ui::Button::Yes) {
         UnloadLater();
-        return;
+        return true;
     }
     const auto& patient = app.patient.CurrentPatient;
     try {
@@ -46,17 +44,18 @@ void frmRegister::RevokeRegistration()
         ui::Notify(ui::Icon::Information, refused.Title().isEmpty() ? QApplication::applicationName() : refused.Title(),
                    refused.Text());
         UnloadLater();
-        return;
+        return true;
     } catch (const std::exception& error) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
                    QStringLiteral("Error While Revoking Patient's Records. : ") + modGlobals::ErrorDescription(error));
         UnloadLater();
-        return;
+        return true;
     }
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient's registration successfully revoked."));
     if (frmSearch::Loaded())
         frmSearch::Instance().cmdSearch_Click();
     UnloadLater();
+    return true;
 }
 
 void frmRegister::UndoOPDToERTransfer()

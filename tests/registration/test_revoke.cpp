@@ -1,6 +1,8 @@
 // Revoking an open registration: committed before the user hears of it, rolled back whole on a failure,
 // the outpatient referral put back only for a patient the outpatient department sent, and an invalid user
 // leaving the registration and its window as they were.
+#include <QDialog>
+
 #include "registration/window/RegistrationCommands.h"
 #include "registration/RegistrationGlobals.h"
 #include "tests/registration/EditFixture.h"
@@ -94,6 +96,43 @@ TEST_F(RevokeTest, AnInvalidUserLeavesTheRegistrationAndShowsTheWindowAgain)
     EXPECT_EQ(Ui().Boxes()[0].title, QStringLiteral("Warning"));
     EXPECT_EQ(Status(), QString());
     EXPECT_EQ(RevokedLogRows(), 0);
+}
+
+// A revocation given up at the sign-in revoked nothing: the search gives the window back holding the open
+// registration as Edit loads it, and a save of it updates that visit. No second visit takes its ER number.
+TEST_F(RevokeTest, AnInvalidUserGivesTheOpenRegistrationBackAndItsSaveKeepsTheOneERNumber)
+{
+    AddRegistrationCatalogues();
+    session::SetUpCodeSearch();
+    const QString erNum = Text(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum});
+    frmRegister& window = Open();
+    window.txtName[0]->setText(QStringLiteral("SANTOS"));
+    window.txtName[1]->setText(QStringLiteral("JUAN"));
+    Choose(QStringLiteral("cmdRevoke"));
+    ScriptValidation(false);
+    AnswerOk();
+    window.cmdSearch_Click();
+    ASSERT_EQ(BoxTexts(), QStringList{"Invalid user information."});
+    ASSERT_TRUE(frmRegister::Loaded());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(QStringList({window.txtHospital[0]->text(), window.txtHospital[2]->text(), window.txtHospital[3]->text(),
+                           window.txtName[2]->text()}),
+              QStringList({hospNum, idNum, erNum, QStringLiteral("REYES")}));
+
+    // The clerk completes the window with another birth date and saves.
+    FillComplete(window);
+    window.txtName[0]->setText(QStringLiteral("SANTOS"));
+    window.txtName[1]->setText(QStringLiteral("JUAN"));
+    const int persons = CountRows(QStringLiteral("PATIENT_DATA..tbMaster"));
+    ScriptValidation(true);
+    AnswerOk();
+    Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+    window.cmdSave_Click();
+    EXPECT_EQ(Ui().Boxes().back().title, QStringLiteral("Saved Successfully")) << Ui().Boxes().back().text.toStdString();
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(1) FROM PATIENT_DATA..tbERMaster WHERE ERNum = ?"), {erNum}).Int(0), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbOutPatient")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbMaster")), persons);
+    EXPECT_EQ(Status(), QString());
 }
 
 TEST_F(RevokeTest, AnsweringNoKeepsTheRegistrationAndClosesTheWindow)
