@@ -80,6 +80,17 @@ protected:
     {
         return Db().Open(QStringLiteral("SELECT * FROM SCHEDULE..tbORScheduleRequest ORDER BY RequestID DESC"));
     }
+    // The nurse sends an on-call appendectomy by the surgeon and signs it; the request as the server keeps it.
+    db::Recordset SendOnCallRequest(frmScheduler& form)
+    {
+        form.txtOperation[0]->setText(QStringLiteral("O003"));
+        form.txtSurgeon[0]->setText(surgeon);
+        form.cboStartTime->setEditText(QStringLiteral("On Call PM"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        form.cmdSaveSchedule_Click(0);
+        return LastRequest();
+    }
     static QString Marks(const db::Recordset& rs)
     {
         return rs.Text("ClearanceCON") + rs.Text("ClearanceBO") + rs.Text("ClearanceBlood") + rs.Text("ClearanceCPP") + u'/' +
@@ -329,13 +340,7 @@ TEST_F(SchedulerTest, TheChartsBoxAndThisWindowShareOneStaysMarks)
         frmScheduler& form = Filled();
         if (stay != idNum)
             frmScheduler::Open(hospNum, stay);
-        form.txtOperation[0]->setText(QStringLiteral("O003"));
-        form.txtSurgeon[0]->setText(surgeon);
-        form.cboStartTime->setEditText(QStringLiteral("On Call PM"));
-        ScriptValidation(true);
-        Ui().Answer(ui::Button::Ok);
-        form.cmdSaveSchedule_Click(0);
-        const db::Recordset rs = LastRequest();
+        const db::Recordset rs = SendOnCallRequest(form);
         ASSERT_FALSE(rs.Eof());
         EXPECT_EQ(rs.Text("IDNum"), stay);
         EXPECT_EQ(Marks(rs), expected);
@@ -396,19 +401,11 @@ protected:
         SchedulerTest::TearDown();
     }
 
-    frmSearch& List()
+    // The row of the visit in the Patient List, as the nurse finds it there.
+    static int RowOf(const QString& visit)
     {
-        frmSearch& list = frmSearch::Instance();
-        if (!list.isVisible())
-            list.show();
-        return list;
-    }
-    int RowOf(const QString& visit)
-    {
-        int row = 1;
-        while (row < List().Rows() && List().TextMatrix(row, 2) != visit)
-            ++row;
-        EXPECT_LT(row, List().Rows()) << "no row of " << visit.toStdString();
+        const int row = ListRowOf(visit);
+        EXPECT_GT(row, 0) << "no row of " << visit.toStdString();
         return row;
     }
 };
@@ -421,7 +418,7 @@ TEST_F(SchedulerBesideChartTest, OpenedForTheNextVisitItSendsThatVisitsMarks)
     const QString otherPerson = build::AddPatient(Db(), {.LastName = QStringLiteral("LIM"), .FirstName = QStringLiteral("ROSA")});
     const QString other = build::AddErVisit(Db(), {.visit = {.HospNum = otherPerson}});
 
-    grid_input::Press(*List().mshflexList, RowOf(idNum));
+    grid_input::Press(*ShownPatientList().mshflexList, RowOf(idNum));
     operating_room::mnuORSchedule_Click();
     frmScheduler& form = frmScheduler::Instance();
     ScriptClearance([](frmOthers& d) { d.opt1[0]->click(); }, true);
@@ -429,7 +426,7 @@ TEST_F(SchedulerBesideChartTest, OpenedForTheNextVisitItSendsThatVisitsMarks)
     ASSERT_EQ(Marks(operating_room::ClearanceOf(idNum)), QStringLiteral("1000//"));
 
     // The next patient's chart, opened from the list: the clearance details given in its schedule tab.
-    grid_input::DoubleClick(*List().mshflexList, RowOf(other));
+    grid_input::DoubleClick(*ShownPatientList().mshflexList, RowOf(other));
     chart::frmFinal& chart = chart::frmFinal::Instance();
     if (chart.Timer1->isActive())
         chart.Timer1_Timer();
@@ -445,15 +442,7 @@ TEST_F(SchedulerBesideChartTest, OpenedForTheNextVisitItSendsThatVisitsMarks)
 
     operating_room::mnuORSchedule_Click();
     ASSERT_EQ(form.txtID->text(), other);
-    form.txtOperation[0]->setText(QStringLiteral("O003"));
-    form.txtOperation[1]->setText(QStringLiteral("APPENDECTOMY"));
-    form.txtSurgeon[0]->setText(surgeon);
-    form.txtSurgeon[1]->setText(QStringLiteral("GARCIA, MARIA"));
-    form.cboStartTime->setEditText(QStringLiteral("On Call PM"));
-    ScriptValidation(true);
-    Ui().Answer(ui::Button::Ok);
-    form.cmdSaveSchedule_Click(0);
-    const db::Recordset rs = LastRequest();
+    const db::Recordset rs = SendOnCallRequest(form);
     ASSERT_FALSE(rs.Eof());
     EXPECT_EQ(rs.Text("IDNum"), other);
     EXPECT_EQ(Marks(rs), QStringLiteral("0020/2 UNITS PRBC/"));

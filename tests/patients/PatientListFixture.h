@@ -16,6 +16,25 @@
 #include "session/core/ProgramState.h"
 #include "tests/support/ErTest.h"
 
+// The Patient List, loaded and shown on the screen as the menu command shows it.
+inline frmSearch& ShownPatientList()
+{
+    frmSearch& list = frmSearch::Instance();
+    if (!list.isVisible())
+        list.show();
+    return list;
+}
+
+// The row of the visit in the shown Patient List; 0 when it is not listed.
+inline int ListRowOf(const QString& idNum)
+{
+    frmSearch& list = ShownPatientList();
+    for (int row = 1; row < list.Rows(); ++row)
+        if (list.TextMatrix(row, 2) == idNum)
+            return row;
+    return 0;
+}
+
 // The Patient List over a test hospital, with a main window whose menus and toolbar the list enables.
 class PatientListTest : public ErTest {
 protected:
@@ -33,13 +52,7 @@ protected:
     }
 
     // The list, loaded and shown on the screen as the menu command shows it.
-    frmSearch& List()
-    {
-        frmSearch& list = frmSearch::Instance();
-        if (!list.isVisible())
-            list.show();
-        return list;
-    }
+    frmSearch& List() { return ShownPatientList(); }
 
     session::mdiERMenu& Menu() { return *menu_; }
     session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }

@@ -27,14 +27,9 @@ protected:
     // loop would load it.
     chart::frmFinal& DoubleClickRowOf(const QString& visit)
     {
-        frmSearch& list = frmSearch::Instance();
-        if (!list.isVisible())
-            list.show();
-        int row = 1;
-        while (row < list.Rows() && list.TextMatrix(row, 2) != visit)
-            ++row;
-        EXPECT_LT(row, list.Rows()) << "no row of " << visit.toStdString();
-        grid_input::DoubleClick(*list.mshflexList, row);
+        const int row = ListRowOf(visit);
+        EXPECT_GT(row, 0) << "no row of " << visit.toStdString();
+        grid_input::DoubleClick(*ShownPatientList().mshflexList, row);
         chart::frmFinal& chart = Chart();
         if (chart.Timer1->isActive())
             chart.Timer1_Timer();
