@@ -239,6 +239,10 @@ void DischargeSheet::EmptyPatientBoxes()
     txtDCRMedications->clear();
     for (QPlainTextEdit* box : {txtActivityLevel, txtDietInstructions, txtObserve, txtTreatments, txtConsideration})
         box->clear();
+    // Emptied with the other boxes, before any read: a read that fails must not leave the last patient's
+    // medicines on screen, where a save would store them under this visit.
+    if (form_.layout == EntryLayout::GridTabs)
+        EmptyMedicineGrid();
     hospNum_.clear();
     planStamp_.clear();
 }

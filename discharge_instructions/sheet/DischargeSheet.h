@@ -188,6 +188,8 @@ private:
     void Connect();
     void ApplyLayout(const SheetLayout& layout);
     void EmptyPatientBoxes();
+    // One blank, unnumbered medicine line: what a patient without stored medicines shows.
+    void EmptyMedicineGrid();
     void SetDates(const QDateTime& now);
     void PlaceFindButton();
     bool LookUpDoctor(const QString& text, QLineEdit& box);

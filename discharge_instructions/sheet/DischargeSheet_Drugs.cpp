@@ -18,13 +18,19 @@
 
 namespace discharge_instructions {
 
-void DischargeSheet::LoadDischargeMedications(const QString& idNum)
+void DischargeSheet::EmptyMedicineGrid()
 {
     drugGrid->SetUpEntryGrid();
-    itemgrid::ItemGridModel& grid = drugGrid->Grid();
     // Lines carry no number until the first line added numbers them all.
-    grid.SetTextMatrix(1, drugs::Number, QString());
+    drugGrid->Grid().SetTextMatrix(1, drugs::Number, QString());
     txtEntry->hide();
+    cmdFind->hide();
+}
+
+void DischargeSheet::LoadDischargeMedications(const QString& idNum)
+{
+    EmptyMedicineGrid();
+    itemgrid::ItemGridModel& grid = drugGrid->Grid();
     int row = 0;
     for (db::Recordset rs = data::Medications(session::Db(), idNum); !rs.Eof(); rs.MoveNext()) {
         if (++row > 1)

@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/settings/clsParameters.h"
 #include "tests/discharge_instructions/SheetWindowFixture.h"
+#include "tests/support/FailingStatements.h"
 
 namespace {
 
@@ -101,6 +102,38 @@ TEST_F(SheetWindowTest, PickLoadsTheSheetAndAnotherPickForgetsIt)
     EXPECT_EQ(W().txtDcrTime->text(), "09:29:00 AM");
     EXPECT_EQ(Grid().Grid().Rows(), 2);
     EXPECT_EQ(Cell(1, 1), "");
+}
+
+// A pick whose reads fail shows the error box and nothing of the patient picked before: none of her
+// medicines is left on the grid to be saved and printed under the new visit.
+TEST_F(SheetWindowTest, APickWhoseReadsFailKeepsNoMedicineOfThePatientBefore)
+{
+    SaveSheet(Db(), NewSheet());
+    const QString other = build::AddErVisit(Db(), {.visit = {.AdmDate = FixedNow().addSecs(-600), .DcrDate = FixedNow().addSecs(-60)}});
+    OpenFromToolbar();
+    Pick(idNum);
+    ASSERT_EQ(Cell(1, 1), "PARACETAMOL 500MG");
+    W().tabDcr_Click(0);
+    {
+        FailingStatements failing(Db(), QStringLiteral("sp_ER_Get_DischargeInstructions"));
+        Ui().Answer(ui::Button::Ok);
+        Pick(other);
+        EXPECT_EQ(failing.Failures(), 1);
+    }
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_TRUE(BoxTexts().last().contains(FailingStatements::Text()));
+    EXPECT_EQ(W().txtIDnum->text(), other);
+    EXPECT_EQ(Grid().Grid().Rows(), 2);
+    EXPECT_EQ(Cell(1, 1), "");
+
+    // The nurse goes on with the new patient's sheet: it is stored and printed without a medicine.
+    W().txtDCRInstructions->setPlainText("BED REST.");
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    W().lblExit_Click(1);
+    EXPECT_EQ(RowsOn(Db(), "SELECT Instructions FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?", other),
+              QStringList{"BED REST."});
+    EXPECT_EQ(RowsOn(Db(), "SELECT Drug FROM STATION..tbNurseDischargeMedications WHERE IDNum = ?", other), QStringList{});
 }
 
 // From the chart the visit loads at once: an ER visit by the patient and the visit, an admission by the
