@@ -1,14 +1,13 @@
-#include <QApplication>
-
 #include "app/BackEnd.h"
 #include "app/ProgramWiring.h"
 #include "platform/db/ProcessSetUp.h"
+#include "session/core/ProgramApplication.h"
 #include "session/mainwindow/StartUp.h"
 
 int main(int argc, char** argv)
 {
     db::SetUpProcess();
-    QApplication application(argc, argv);
+    session::ProgramApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Emergency Room"));
 
     // One copy per workstation: a second one says so and ends before the log-in.

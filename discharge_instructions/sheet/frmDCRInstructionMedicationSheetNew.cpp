@@ -1,10 +1,13 @@
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 
+#include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 
 frmDCRInstructionMedicationSheetNew::frmDCRInstructionMedicationSheetNew() : DischargeSheet(discharge_instructions::GridSheetForm()) {}
 
 void frmDCRInstructionMedicationSheetNew::Open()
 {
-    session::FormInstance<frmDCRInstructionMedicationSheetNew>::ShowModal([](frmDCRInstructionMedicationSheetNew& window) { window.Form_Load(); });
+    // A load that fails (the server not answering as the list or the chart's visit is read) shows the
+    // standard error box in place of the window, from the toolbar as from the chart.
+    modGlobals::Trap([] { session::FormInstance<frmDCRInstructionMedicationSheetNew>::ShowModal([](frmDCRInstructionMedicationSheetNew& window) { window.Form_Load(); }); });
 }

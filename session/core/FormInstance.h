@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "platform/ui/Modal.h"
 #include "session/core/ProgramReset.h"
@@ -33,15 +34,15 @@ public:
     }
 
     // Runs the window modally after its load step, then unloads it; callers read its answers from the
-    // program-wide dialog results, never from the window.
+    // program-wide dialog results, never from the window. A load step that fails unloads it too: the next
+    // use starts from a fresh window, not from one half loaded.
     template <class LoadStep>
     static int ShowModal(LoadStep&& load)
     {
         Form& form = Get();
+        const auto unload = qScopeGuard([] { Unload(); });
         load(form);
-        const int result = ui::RunModal(form);
-        Unload();
-        return result;
+        return ui::RunModal(form);
     }
 
 private:

@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "app/BackEnd.h"
+#include "session/core/ProgramApplication.h"
 #include "tests/support/ChildProcess.h"
 
 // Every test program runs its windows offscreen (on the offscreen screen its CTest entry sets up, where it
-// sets one up), with one QApplication for the whole run, and opens the
+// sets one up), with one application object for the whole run, the program's own, and opens the
 // hospital server as the program does; or, started by a test as a child process, one routine of its own
 // (ChildProcess.h).
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen:")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    session::ProgramApplication application(argc, argv);
     app::InstallBackEnd();
     int childExit = 0;
     if (RunChildRoutine(argc, argv, childExit))

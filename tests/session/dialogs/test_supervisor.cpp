@@ -9,22 +9,22 @@
 
 namespace {
 
-using Window = frmSupervisorAccessCode;
+using SupervisorWindow = frmSupervisorAccessCode;
 
 class SupervisorTest : public SignInTest {
 protected:
     session::DialogResults& Results() { return session::App().dialogs; }
 
-    int ShowSupervisor(std::function<void(Window&)> user)
+    int ShowSupervisor(std::function<void(SupervisorWindow&)> user)
     {
         Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"),
-                     [user](QDialog& window) { user(static_cast<Window&>(window)); });
-        return Window::Instance().Show();
+                     [user](QDialog& window) { user(static_cast<SupervisorWindow&>(window)); });
+        return SupervisorWindow::Instance().Show();
     }
 
-    static std::function<void(Window&)> SignsIn(const QString& userId, const QString& accessCode)
+    static std::function<void(SupervisorWindow&)> SignsIn(const QString& userId, const QString& accessCode)
     {
-        return [=](Window& window) {
+        return [=](SupervisorWindow& window) {
             window.txtUserID->setText(userId);
             window.txtAccessCode->setText(accessCode);
             Press(*window.txtAccessCode, Qt::Key_Return);
@@ -52,7 +52,7 @@ TEST_F(SupervisorTest, TheApprovalRecordsTheUserIdAsKeptNotAsTyped)
 
 TEST_F(SupervisorTest, TheOkButtonActsAsEnterInThePasswordBox)
 {
-    EXPECT_EQ(ShowSupervisor([](Window& window) {
+    EXPECT_EQ(ShowSupervisor([](SupervisorWindow& window) {
                   window.txtUserID->setText(QStringLiteral("SUP1"));
                   Press(*window.txtUserID, Qt::Key_Return);
                   EXPECT_TRUE(session::App().dialogs.SupervisorEmployeeCode.isEmpty());
@@ -95,10 +95,10 @@ TEST_F(SupervisorTest, WrongCodeIsRefusedAsAnUnauthorizedUser)
 
 TEST_F(SupervisorTest, CloseAndEscLeaveNoApproval)
 {
-    const std::function<void(Window&)> ways[] = {
-        [](Window& window) { window.cmdOption[1]->click(); },
-        [](Window& window) { Press(*window.txtUserID, Qt::Key_Escape); },
-        [](Window& window) {
+    const std::function<void(SupervisorWindow&)> ways[] = {
+        [](SupervisorWindow& window) { window.cmdOption[1]->click(); },
+        [](SupervisorWindow& window) { Press(*window.txtUserID, Qt::Key_Escape); },
+        [](SupervisorWindow& window) {
             window.txtUserID->setText(QStringLiteral("SUP1"));
             window.txtAccessCode->setText(QStringLiteral("sup-code"));
             Press(*window.txtAccessCode, Qt::Key_Escape);
@@ -115,12 +115,12 @@ TEST_F(SupervisorTest, CloseAndEscLeaveNoApproval)
 
 TEST_F(SupervisorTest, CallersHeadingHoldsForOneShowing)
 {
-    Window::Instance().lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
-    ShowSupervisor([](Window& window) {
+    SupervisorWindow::Instance().lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
+    ShowSupervisor([](SupervisorWindow& window) {
         EXPECT_EQ(window.lblHeading[1]->text(), "Please sign-in to revoke discharge record.");
         window.cmdOption[1]->click();
     });
-    ShowSupervisor([](Window& window) {
+    ShowSupervisor([](SupervisorWindow& window) {
         EXPECT_EQ(window.lblHeading[1]->text(), "Please sign in to validate user");
         window.cmdOption[1]->click();
     });
