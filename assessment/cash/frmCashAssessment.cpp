@@ -58,6 +58,14 @@ void frmCashAssessment::Unload() { frmCashAssessmentForm::Unload(); }
 void frmCashAssessment::SetHeader(const session::PatientHeader& header) { frame3->SetHeader(header); }
 session::PatientHeader frmCashAssessment::Header() const { return frame3->Header(); }
 
+QString frmCashAssessment::ShownVisit() const { return frame3->txtId->text(); }
+
+void frmCashAssessment::CloseForVisitChange()
+{
+    leaving_ = true;
+    session::CloseWindowOrFrame(*this);
+}
+
 void frmCashAssessment::BeforeLoad()
 {
     SlipNumberTaken = false;

@@ -4,6 +4,7 @@
 #include "assessment/AssessmentWindow.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
+#include "session/shared/VisitWindows.h"
 
 class QPushButton;
 
@@ -15,7 +16,7 @@ struct AssessmentRevocation;
 // the item entry grid for the visit whose header the chart copied in, beside the departments the ER
 // charges and the assessments already entered. One program-wide instance, modeless (an MDI child of the
 // main window).
-class frmCashAssessment : public QWidget, public AssessmentWindow {
+class frmCashAssessment : public QWidget, public AssessmentWindow, public session::VisitWindow {
     Q_OBJECT
 public:
     frmCashAssessment();
@@ -35,6 +36,9 @@ public:
     // The header as the chart handed it, and the visit whose lines the grid holds.
     void SetHeader(const session::PatientHeader& header);
     session::PatientHeader Header() const;
+    // The visit of the header; closed without a question when that visit changes elsewhere.
+    QString ShownVisit() const override;
+    void CloseForVisitChange() override;
 
     // Handlers of its own.
     void Form_Activate();

@@ -114,6 +114,14 @@ void frmCharge::FollowVisit()
 
 bool frmCharge::HasTypedLines() const { return entry->HasTypedLines(); }
 
+QString frmCharge::ShownVisit() const { return txtId->text(); }
+
+void frmCharge::CloseForVisitChange()
+{
+    leaving_ = true;
+    session::CloseWindowOrFrame(*this);
+}
+
 void frmCharge::Form_Load()
 {
     entry->txtEntry->clear();

@@ -7,6 +7,7 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/PatientHeader.h"
+#include "session/shared/VisitWindows.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,7 +31,7 @@ enum class SlipPaper;
 // "Post Charges": the lines of one charge slip typed into the item entry grid for the visit whose header
 // the chart copied in, beside the departments the ER charges and the charges already posted. One
 // program-wide instance, modeless (an MDI child of the main window).
-class frmCharge : public QWidget {
+class frmCharge : public QWidget, public session::VisitWindow {
     Q_OBJECT
 public:
     frmCharge();
@@ -75,6 +76,9 @@ public:
     void FollowVisit();
     // Whether the grid holds any typed line.
     bool HasTypedLines() const;
+    // The visit of the header; closed without a question when that visit changes elsewhere.
+    QString ShownVisit() const override;
+    void CloseForVisitChange() override;
 
     // Handlers.
     void Form_Load();

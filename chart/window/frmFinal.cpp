@@ -396,6 +396,14 @@ void frmFinal::cmdNextPatient_Click(int index)
     RunBarButton(index);
 }
 
+QString frmFinal::ShownVisit() const { return txtID->text(); }
+
+void frmFinal::CloseForVisitChange()
+{
+    session::CloseWindowOrFrame(*this);
+    session::FormInstance<frmFinal>::UnloadLater();
+}
+
 void frmFinal::closeEvent(QCloseEvent* event)
 {
     Form_Unload();

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
+#include "session/shared/VisitWindows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,7 +56,7 @@ struct AdmissionInfo {
 // Patient List for ChartPatient. It is the frame of the chart: the header, the button bar, the tab strip
 // with its pages (the later tabs are other libraries' pages, see ChartHooks.h), the order basket and the
 // catalogue lists of tab 0, the three timers. One program-wide instance; leaving it unloads it.
-class frmFinal : public QWidget {
+class frmFinal : public QWidget, public session::VisitWindow {
     Q_OBJECT
 public:
     frmFinal();
@@ -74,6 +75,9 @@ public:
     void SetChartPatient(const QString& hospNum, const QString& idNum);
     QString ChartIdNum() const;
     QString ChartHospNum() const;
+    // The stay of the header; the chart closes without a question when that stay changes elsewhere.
+    QString ShownVisit() const override;
+    void CloseForVisitChange() override;
 
     // What pages and other windows read.
     session::PatientHeader PatientHeaderValues() const;

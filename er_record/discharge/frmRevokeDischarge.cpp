@@ -183,7 +183,7 @@ void frmRevokeDischarge::Revoke()
         break;
     }
     TellRevoke(QStringLiteral("ER discharge record successfully revoked."));
-    session::CloseVisitWindows();
+    session::CloseVisitWindows(idNum_);
     if (frmSearch::Loaded())
         frmSearch::Instance().cmdSearch_Click();
     accept();

@@ -258,7 +258,7 @@ void frmUpdateERRecord::SaveERRecord()
                                           {values->idNum});
             modGlobals::ShowReportViewer(false, QStringLiteral("ER CLINICAL COVER SHEET"), false, true, 0);
         });
-    session::CloseVisitWindows();
+    session::CloseVisitWindows(values->idNum);
     if (frmSearch::Loaded())
         frmSearch::Instance().cmdSearch_Click();
     cmdExit_Click();

@@ -210,6 +210,11 @@ void frmRecievable::Form_Unload()
         modGlobals::Trap(UpdateLinks().UnloadSearch);
 }
 
+QString frmRecievable::ShownVisit() const { return txtId->text(); }
+
+// Its close box asks nothing either: only "&Close" asks.
+void frmRecievable::CloseForVisitChange() { session::CloseWindowOrFrame(*this); }
+
 void frmRecievable::closeEvent(QCloseEvent* event)
 {
     event->accept();

@@ -5,8 +5,11 @@
 
 #include "charges/lookup/ItemLookup.h"
 #include "receivables/ReceivablesGlobals.h"
+#include "receivables/update/PatientListPick.h"
+#include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
+#include "session/shared/VisitWindows.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,7 +33,7 @@ namespace receivables {
 // The header of the picked admission or visit, the departments the ER charges, the late-charge lines typed
 // into the item entry grid, and the charges already entered for that account. One program-wide instance,
 // modeless (an MDI child of the main window).
-class frmRecievable : public QWidget {
+class frmRecievable : public QWidget, public session::VisitWindow {
     Q_OBJECT
 public:
     frmRecievable();
@@ -83,6 +86,9 @@ public:
     void lvwDepartments_DblClick();
     // Puts the Patient List's patient back into the patient component, which the header load used.
     void Form_Unload();
+    // The account of the header; closed when that visit changes elsewhere.
+    QString ShownVisit() const override;
+    void CloseForVisitChange() override;
 
     // Enter's work in the grid's item, quantity, unit-price and amount columns.
     itemgrid::Entry ItemEntered(itemgrid::ItemEntryGrid& grid);

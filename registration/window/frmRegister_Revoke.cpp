@@ -13,6 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/VisitWindows.h"
 #include "session/shared/database/StationLog.h"
 #include "session/settings/clsParameters.h"
 
@@ -32,6 +33,7 @@ bool frmRegister::RevokeRegistration()
         return true;
     }
     const auto& patient = app.patient.CurrentPatient;
+    const QString revoked = patient.IdNum;
     try {
         // What made the choice possible is checked again as the revocation commits: another workstation
         // may have charged, discharged or revoked the visit while the clerk was signing in.
@@ -52,6 +54,8 @@ bool frmRegister::RevokeRegistration()
         return true;
     }
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient's registration successfully revoked."));
+    // Nothing may go on being charged or assessed to a visit that no longer stands.
+    session::CloseVisitWindows(revoked);
     if (frmSearch::Loaded())
         frmSearch::Instance().cmdSearch_Click();
     UnloadLater();

@@ -374,7 +374,7 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
             cf4.EmployeeCode = user;
             cf4.ShowEntry(this);
         });
-    session::CloseVisitWindows();
+    session::CloseVisitWindows(r.idNum);
     if (frmSearch::Loaded())
         afterSave(QStringLiteral("The Patient List could not be refreshed."), [] { frmSearch::Instance().cmdSearch_Click(); });
     close();

@@ -19,8 +19,11 @@ const std::array<QString, 4> kVisitWindows = {QStringLiteral("frmFinal"), QStrin
 
 }  // namespace
 
-void CloseVisitWindows()
+void CloseVisitWindows(const QString& idNum)
 {
+    const QString visit = idNum.trimmed();
+    if (visit.isEmpty())
+        return;
     // Only the windows are looked at, each name read once: the program's widgets run to thousands.
     QWidgetList windows = QApplication::topLevelWidgets();
     if (QMdiArea* area = MdiArea()) {
@@ -32,7 +35,7 @@ void CloseVisitWindows()
     for (QWidget* window : windows) {
         const QString name = window->objectName();
         for (std::size_t i = 0; i < kVisitWindows.size(); ++i)
-            if (name == kVisitWindows[i])
+            if (name == kVisitWindows[i] && dynamic_cast<VisitWindow*>(window))
                 found[i].append(window);
     }
     for (const QList<QPointer<QWidget>>& named : found) {
@@ -40,12 +43,20 @@ void CloseVisitWindows()
             // A window an earlier one took with it when it closed is passed over.
             if (!widget)
                 continue;
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
-                frame->close();
-            widget->close();
-            widget->deleteLater();
+            auto* shown = dynamic_cast<VisitWindow*>(widget.data());
+            if (shown->ShownVisit().trimmed().compare(visit, Qt::CaseInsensitive) == 0)
+                shown->CloseForVisitChange();
         }
     }
+}
+
+void CloseWindowOrFrame(QWidget& window)
+{
+    // The frame asks its window to close and goes only when the window agrees.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
+        frame->close();
+    else
+        window.close();
 }
 
 }  // namespace session

@@ -11,6 +11,7 @@
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/er_record/ERRecordFixture.h"
+#include "tests/er_record/OpenVisitWindows.h"
 #include "tests/support/FailingStatements.h"
 
 namespace {
@@ -151,9 +152,8 @@ TEST_F(RevokeDischargeTest, ARevocationRecordsTheSupervisorAtTheServersTimeAndCl
 {
     const QString waiting = AddVisit();
     frmSearch::Instance();
-    QPointer<QWidget> chart = new QWidget;
-    chart->setObjectName(QStringLiteral("frmFinal"));
-    chart->show();
+    visit_windows::AddChargingDepartment(Db());
+    QPointer<charges::frmCharge> charges = &visit_windows::OpenPostCharges(Db(), discharged_);
     frmRevokeDischarge& w = LookUp(discharged_);
     Ui().Answer(ui::Button::Yes);
     Ui().Answer(ui::Button::Ok);
@@ -166,7 +166,8 @@ TEST_F(RevokeDischargeTest, ARevocationRecordsTheSupervisorAtTheServersTimeAndCl
     ASSERT_EQ(event.RecordCount(), 1);
     EXPECT_EQ(event.Text(QStringLiteral("UserID")), QStringLiteral("SUP1")) << "the supervisor, not " << TestUser().toStdString();
     EXPECT_EQ(event.Date(QStringLiteral("TransDate")), FixedNow());
-    EXPECT_TRUE(chart.isNull());
+    EXPECT_TRUE(charges.isNull()) << "closed without asking whether to leave it";
+    EXPECT_FALSE(BoxTexts().contains(QStringLiteral("Are you sure you want to leave Post Charges?")));
     const frmSearch& list = frmSearch::Instance();
     bool listed = false;
     for (int row = 1; row < list.Rows(); ++row)

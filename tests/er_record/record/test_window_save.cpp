@@ -8,6 +8,7 @@
 #include "platform/reports/Report.h"
 #include "session/core/FormInstance.h"
 #include "tests/er_record/ERRecordFixture.h"
+#include "tests/er_record/OpenVisitWindows.h"
 
 class WindowSaveTest : public ERRecordTest {
 protected:
@@ -79,28 +80,33 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
     }
 }
 
-TEST_F(WindowSaveTest, ASaveClosesTheVisitsWindowsReadsTheListAgainAndClosesTheWindow)
+// The save closes the windows of its visit without asking (what they show is no longer what is stored);
+// a window of another visit stays open with the line begun in it.
+TEST_F(WindowSaveTest, ASaveClosesItsVisitsWindowsWithoutAskingReadsTheListAgainAndClosesTheWindow)
 {
+    visit_windows::AddChargingDepartment(Db());
     const QString idNum = AddVisit();
     const QString waiting = AddVisit();  // still in the ER: listed once the list is read
     frmSearch::Instance();
-    QPointer<QWidget> chart = new QWidget;
-    chart->setObjectName(QStringLiteral("frmFinal"));
-    chart->show();
-    QPointer<QWidget> charges = new QWidget;
-    charges->setObjectName(QStringLiteral("frmCharge"));
-    charges->show();
+    QPointer<charges::frmCharge> charges = &visit_windows::OpenPostCharges(Db(), idNum);
+    QPointer<assessment::frmCashAssessment> otherVisits = &visit_windows::OpenCashAssessment(Db(), waiting);
+    ASSERT_TRUE(charges->HasTypedLines());
+    ASSERT_TRUE(otherVisits->HasTypedLines());
+    const auto before = Ui().Boxes().size();
     frmUpdateERRecord& w = OpenReady(idNum);
     ScriptValidation(true);
     Ui().Answer(ui::Button::Ok);
     w.cmdSave_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ER record successfully updated.")});
-    EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Warning);
+    EXPECT_EQ(BoxTexts().mid(before), QStringList{QStringLiteral("ER record successfully updated.")});
+    EXPECT_EQ(Ui().Boxes()[before].icon, ui::Icon::Warning);
     EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
-    EXPECT_TRUE(chart.isNull());
     EXPECT_TRUE(charges.isNull());
+    EXPECT_FALSE(charges::frmCharge::Loaded());
+    ASSERT_FALSE(otherVisits.isNull());
+    EXPECT_TRUE(otherVisits->isVisible());
+    EXPECT_TRUE(otherVisits->HasTypedLines());
     const frmSearch& list = frmSearch::Instance();
     bool listed = false;
     for (int row = 1; row < list.Rows(); ++row)

@@ -1,16 +1,12 @@
 // Windows shown in the main window's area: a window that chose its size opens wholly in view, wherever the
-// area would place it beside the others, and a frame the area maximized is left maximized, whole; the
-// windows of a visit closed after it changed, in the area and on their own.
+// area would place it beside the others, and a frame the area maximized is left maximized, whole.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <memory>
 
 #include "session/shared/MdiHost.h"
-#include "session/shared/VisitWindows.h"
 
 namespace {
 
@@ -68,40 +64,6 @@ TEST_F(MdiHostTest, AFrameTheAreaMaximizedOverAMaximizedWindowStaysWhole)
         EXPECT_EQ(frame->size(), Room().size());
     else
         EXPECT_TRUE(Room().contains(frame->geometry()));
-}
-
-TEST_F(MdiHostTest, TheVisitsWindowsCloseInTheAreaAndOnTheirOwnAndNothingElseDoes)
-{
-    const auto named = [](const char* name, QWidget* parent = nullptr) {
-        auto* window = new QWidget(parent);
-        window->setObjectName(QString::fromLatin1(name));
-        return window;
-    };
-    QPointer<QWidget> chart = named("frmFinal");
-    session::ShowMdiChild(chart);
-    QPointer<QMdiSubWindow> chartFrame = FrameOf(chart);
-    QPointer<QWidget> assessment = named("frmCashAssessment");
-    session::ShowMdiChild(assessment);
-    QPointer<QWidget> charges = named("frmCharge");  // a window of its own
-    charges->show();
-    QPointer<QWidget> other = named("frmOther");
-    session::ShowMdiChild(other);
-    QPointer<QWidget> host = named("frmHost");
-    QPointer<QWidget> control = named("frmRecievable", host);  // a control bearing the name is no window
-    host->show();
-
-    session::CloseVisitWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    EXPECT_TRUE(chart.isNull());
-    EXPECT_TRUE(chartFrame.isNull()) << "the frame goes with its window";
-    EXPECT_TRUE(assessment.isNull());
-    EXPECT_TRUE(charges.isNull());
-    ASSERT_FALSE(other.isNull());
-    EXPECT_TRUE(other->isVisible());
-    ASSERT_FALSE(control.isNull());
-    EXPECT_TRUE(control->isVisible());
-    delete host;
 }
 
 }  // namespace
