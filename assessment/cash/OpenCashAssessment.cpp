@@ -30,7 +30,7 @@ void OpenCashAssessment(const chart::DepartmentRows& departments, const QString&
         form.setWindowTitle(QStringLiteral("Cash Assessment Entry"));
         form.SetHeader(header);
         ShowAssessmentWindow(form, false);
-        form.Form_Activate();
+        form.LoadAssessmentStatus();
     });
 }
 

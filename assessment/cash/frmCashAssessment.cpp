@@ -7,6 +7,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
+#include "charges/window/PostedChargesModel.h"
 #include "receivables/frmCashCM.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -77,12 +78,13 @@ void frmCashAssessment::AfterLoad()
         frame3->LayOutBRLO();
 }
 
+// As Post Charges: read again only when another window may have changed the list, keeping the ticks.
 void frmCashAssessment::Form_Activate()
 {
     // Ticks chosen for a revocation survive the validation windows it opens.
-    if (revoking_)
+    if (revoking_ || !assessmentList->MayHaveChanged())
         return;
-    modGlobals::Trap([this] { LoadAssessmentStatus(); });
+    modGlobals::Trap([this] { assessmentList->KeepingTicks([this] { LoadAssessmentStatus(); }); });
 }
 
 void frmCashAssessment::CloseAsked()

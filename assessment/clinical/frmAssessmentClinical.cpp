@@ -11,6 +11,7 @@
 
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
+#include "charges/window/PostedChargesModel.h"
 #include "session/core/Errors.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/EntryWindow.h"
@@ -62,7 +63,7 @@ void frmAssessmentClinical::AfterLoad()
 
 void frmAssessmentClinical::Form_Activate()
 {
-    if (!revoking_)
+    if (!revoking_ && assessmentList->MayHaveChanged())
         LoadAssessmentStatus();
 }
 

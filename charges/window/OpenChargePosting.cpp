@@ -79,7 +79,7 @@ void OpenChargePosting(const session::PatientHeader& header)
         form.SetHeader(header);
         form.FollowVisit();
         session::ShowMdiChild(&form);
-        form.Form_Activate();
+        form.Get_Charges();
     });
 }
 

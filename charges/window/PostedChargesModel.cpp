@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "platform/db/CommitCount.h"
 #include "platform/db/Recordset.h"
 
 namespace charges {
@@ -28,7 +29,35 @@ void PostedChargesModel::Reset(const db::Recordset& result, int minimumRows)
     revoked_.clear();
     marks_.clear();
     blankRows_ = std::max(0, minimumRows - result.RecordCount());
+    filledAt_ = db::TransactionsCommitted();
     endResetModel();
+}
+
+bool PostedChargesModel::MayHaveChanged() const
+{
+    return !filledAt_ || *filledAt_ != db::TransactionsCommitted();
+}
+
+void PostedChargesModel::KeepingTicks(const std::function<void()>& refill)
+{
+    const auto line = [this](int row) {
+        QStringList cells;
+        for (int column = 1; column < columns_; ++column)
+            cells << Text(row, column);
+        return cells;
+    };
+    QList<QStringList> ticked;
+    for (int row = 0; row < PostedRows(); ++row)
+        if (Mark(row) == kTicked)
+            ticked << line(row);
+    refill();
+    // Two alike lines (one item twice on a slip) keep as many ticks as they had.
+    for (int row = 0; row < PostedRows() && !ticked.isEmpty(); ++row) {
+        if (Mark(row).isEmpty())
+            return;  // no tick column drawn
+        if (ticked.removeOne(line(row)))
+            SetMark(row, kTicked);
+    }
 }
 
 QString PostedChargesModel::Text(int row, int column) const

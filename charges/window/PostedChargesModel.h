@@ -2,6 +2,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "platform/db/Recordset.h"
 
@@ -43,6 +45,13 @@ public:
     void SetMark(int row, const QString& mark);
     QString Mark(int row) const { return marks_.value(row); }
 
+    // Whether the list may no longer show what is stored: never filled, or a save of the program committed
+    // since it was. A window activated again (after each of its own message boxes too) refills only then.
+    bool MayHaveChanged() const;
+    // Runs the refill; each line ticked before it that is still there, alike in every column, is ticked
+    // again, so that a refill nobody asked for takes no tick away.
+    void KeepingTicks(const std::function<void()>& refill);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,6 +62,7 @@ private:
     int blankRows_ = 0;
     QList<bool> revoked_;
     QStringList marks_;  // column 0, empty until the tick column is drawn
+    std::optional<quint64> filledAt_;  // the program's commits when the rows were read
     int columns_ = kColumns;
     int firstField_ = 0;  // the result's field shown in column 0 (never shown: the mark is)
     QStringList headings_;

@@ -141,11 +141,14 @@ void frmCharge::Form_Load()
         cmdCDF->hide();
 }
 
+// The window is activated again after each of its own message boxes: the list is read again only when
+// another window may have changed it, and keeps the nurse's ticks on the lines still there.
 void frmCharge::Form_Activate()
 {
     if (revoking_)
         return;  // a refill would clear the ticks the revocation is about to read
-    modGlobals::Trap([this] { Get_Charges(); });
+    if (postedCharges->MayHaveChanged())
+        modGlobals::Trap([this] { postedCharges->KeepingTicks([this] { Get_Charges(); }); });
 }
 
 void frmCharge::Get_Charges()

@@ -1,5 +1,8 @@
 #include "platform/db/Connection.h"
 
+#include <atomic>
+
+#include "platform/db/CommitCount.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 
@@ -17,6 +20,8 @@ QString SavepointName(int level)
     }();
     return level < names.size() ? names[level] : QStringLiteral("level%1").arg(level);
 }
+
+std::atomic<quint64> committed{0};
 
 const QString kEndedText = QStringLiteral(
     "The server ended the transaction after an earlier error; nothing of it was saved, and nothing more runs "
@@ -67,15 +72,22 @@ void Connection::CommitTrans()
         throw DbError(QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
     RefuseWhileEnded(QStringLiteral("COMMIT TRANSACTION"));
     try {
-        if (level_ == 1)
+        if (level_ == 1) {
             CommitOutermost();
-        else
+            ++committed;
+        } else {
             ReleaseSavepoint(SavepointName(level_ - 1));
+        }
     } catch (...) {
         NoteFailure();
         throw;
     }
     --level_;
+}
+
+quint64 TransactionsCommitted()
+{
+    return committed.load(std::memory_order_relaxed);
 }
 
 void Connection::RollbackTrans()

@@ -1,6 +1,7 @@
 // The list of cash assessments entered: the status rule, the lines with their status, one line revoked
 // by a double click or Enter, the ticked lines revoked all or none, a line paid meanwhile refused, and
 // the slip printed again.
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -223,6 +224,21 @@ TEST_F(CashList, TickedLinesRevokedAllOrNone)
     EXPECT_EQ(StatusOfLine(second), "R|PATIENT LEFT");
     EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment:% approved by SUP01")), 2);
     EXPECT_EQ(List().Mark(RowOf(open)), PostedChargesModel::kUnticked) << "a refill starts from empty ticks";
+}
+
+// As each message box closes the window is activated again: the box of a refused tick takes no tick away.
+TEST_F(CashList, TicksSurviveTheBoxOfARefusedTick)
+{
+    SetSwitch("ERMultiCancelChargeAssess", "1");
+    GrantRights(TestUser(), QStringLiteral("|22"));
+    OpenList();
+    Click(open, list::Mark);
+    Ui().Answer(ui::Button::Ok);
+    Click(paid, list::Mark);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(&Form(), &activated);
+    EXPECT_EQ(BoxTexts().last(), "Can't revoke MEDICAL CERTIFICATE. It was already PROCESSED by the CASHIER.");
+    EXPECT_EQ(List().Mark(RowOf(open)), PostedChargesModel::kTicked);
 }
 
 // Reprint: the signer, the number, date and user of the list's line, "REPRINTED COPY", over this

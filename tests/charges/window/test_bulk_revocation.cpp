@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,51 @@ TEST_F(BulkRevocationTest, TicksSurviveTheValidationWindow)
     Form().RevokeCheckedLines();
     EXPECT_FALSE(Left(lines[0]));
     EXPECT_TRUE(Left(lines[1]));
+}
+
+// The window is activated again as each message box closes, as the main window is: the refusal of a tick
+// and of a revocation leave the nurse's ticks for another try; the list is read again only once another
+// window has saved, and keeps the ticks of the lines still there.
+TEST_F(BulkRevocationTest, TicksSurviveEveryMessageBoxAndARefillAfterAnotherWindowsSave)
+{
+    PostService("C7003T", "E009", 1, 0);
+    OpenList();
+    const auto boxClosed = [this] {
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(&Form(), &activated);
+    };
+    Click("E001");
+    Click("M0001");
+    Ui().Answer(ui::Button::Ok);
+    Click("E009");
+    boxClosed();
+    EXPECT_EQ(BoxTexts().last(), "Can't revoke this charge. The Total Amount is already zero(0).");
+    EXPECT_EQ(Marks(), (QStringList{kTicked, kTicked, kUnticked, kUnticked}));
+
+    SetRights("|1");
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    Form().RevokeCheckedLines();
+    boxClosed();
+    EXPECT_EQ(BoxTexts().last(), "Sorry, you don't have access right to revoke charges.");
+    EXPECT_EQ(Marks(), (QStringList{kTicked, kTicked, kUnticked, kUnticked}));
+
+    // Another window posts a line to the visit: the next activation shows it, the ticks kept.
+    {
+        db::Transaction save(Db());
+        PostService("C7004T", "E002", 1, 300);
+        save.Commit();
+    }
+    boxClosed();
+    EXPECT_EQ(List().PostedRows(), 5);
+    EXPECT_EQ(Marks(), (QStringList{kTicked, kTicked, kUnticked, kUnticked, kUnticked}));
+
+    SetRights("|22");
+    ScriptValidation(true);
+    Form().RevokeCheckedLines();
+    EXPECT_FALSE(Left(lines[0]));
+    EXPECT_FALSE(Left(lines[1]));
+    EXPECT_TRUE(Left(lines[2]));
 }
 
 // Leaving the validation or the supervisor window and answering No writes nothing and keeps the ticks; a
