@@ -144,7 +144,6 @@ void frmSearchRecievable::SearchReceivablePatients()
     // search runs, so emptying it first only had it drawn again when it showed what it had shown before.
     MSHFlexList->setEnabled(true);
     const bool inPatients = optPatientType[0]->isChecked();
-    session::App().patient.CurrentPatient.PatientType = inPatients ? QStringLiteral("I") : QStringLiteral("O");
     // The grid is emptied only when no rows come to replace the last search's: emptied first and filled at
     // once, it drew its scroll bars again for nothing (nothing is drawn while the search runs).
     db::Recordset rows;
@@ -178,7 +177,8 @@ void frmSearchRecievable::SearchReceivablePatients()
 void frmSearchRecievable::MarkCashBasisPatients()
 {
     const QColor plain = palette().color(QPalette::WindowText);
-    const QString patientType = session::App().patient.CurrentPatient.PatientType.trimmed();
+    // The type of the stays listed, as the option chose them; the Patient List's pick keeps its own.
+    const QString patientType = optPatientType[0]->isChecked() ? QStringLiteral("I") : QStringLiteral("O");
     // Every colour is set at once when all are known, so the grid is drawn once, not row by row.
     std::vector<QColor> colours;
     colours.reserve(size_t(rows_->DataRows()));
@@ -263,8 +263,6 @@ void frmSearchRecievable::PickRow(int row)
             return;
         }
         const PersonFinder::AdmissionRecord& admission = search.Admission;
-        patient.RoomClassID = admission.Room.RoomClassID;
-        patient.RoomID = admission.Room.RoomID;
         patient.AdmissionDate = StayDateText(admission.AdmissionDate);
         patient.DischargeDate = StayDateText(admission.DischargeDate);
         source = admission.Account;
@@ -274,8 +272,6 @@ void frmSearchRecievable::PickRow(int row)
             refuse(QStringLiteral("No Records Found."));
             return;
         }
-        patient.RoomClassID = QStringLiteral("A");
-        patient.RoomID = QStringLiteral("OPD");
         patient.AdmissionDate = StayDateText(visit.AdmissionDate);
         patient.DischargeDate = StayDateText(visit.DischargeDate);
         source = visit.Account;

@@ -26,10 +26,8 @@ requests::RequestVisit ChartVisit(const frmFinal& chart)
 // The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.
 std::optional<QString> ChartListPrice(const frmFinal& chart, const orders::OrderRow& row)
 {
-    const session::ProgramState& app = session::App();
-    const pricing::PricedVisit visit{chart.txtID->text(), chart.txtRoom->text(), app.patient.CurrentPatient.PatientType,
-                                     chart.IsVAPatient};
-    const pricing::ExamToPrice exam{visit, app.patient.CurrentPatient.RoomClassID, row.Dept.trimmed(), row.Code.trimmed()};
+    const pricing::PricedVisit visit{chart.txtID->text(), chart.txtRoom->text(), chart.ChartPatientType(), chart.IsVAPatient};
+    const pricing::ExamToPrice exam{visit, chart.RateClass, row.Dept.trimmed(), row.Code.trimmed()};
     const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
     return price.Text();
 }

@@ -87,6 +87,7 @@ void frmFinal::ClearStayValues()
     lblPhilhealth[1]->setText(QStringLiteral(" "));
     lblFinal[21]->hide();
     IsVAPatient = false;
+    RateClass.clear();
 }
 
 void frmFinal::ClearStayBoxes()
@@ -284,7 +285,13 @@ void frmFinal::ApplyRateClass()
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
+    RateClass = rateClass;
     HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;
+}
+
+QString frmFinal::ChartPatientType() const
+{
+    return inPatientMode_ ? QStringLiteral("I") : QStringLiteral("O");
 }
 
 void frmFinal::ShowPhilhealthLabel()

@@ -130,7 +130,7 @@ void frmRecievable::LoadReceivablePatient()
         modGlobals::RefreshServerDate();
         ReceivablePatientValues& account = Receivables().ReceivablePatient;
         const session::PatientHeader h =
-            LoadReceivableHeader(Search(), account, session::App().patient.CurrentPatient,
+            LoadReceivableHeader(Search(), account, Stay,
                                  {session::Switches().Doc1AttendingDR(), session::App().session.ServerNow.date()});
         const std::pair<QLineEdit*, QString> boxes[] = {
             {txtPatient, h.txtPatient}, {txtId, h.txtID},         {txtPno, h.txtPno},
@@ -193,6 +193,7 @@ void frmRecievable::lvwDepartments_DblClick()
 
 void frmRecievable::Form_Unload()
 {
+    listPick_.GiveBack();
     modGlobals::Trap([] {
         const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
         const QString idNum = current.IdNum.trimmed();

@@ -66,8 +66,11 @@ public:
     // company, membership and admission type even after a save's reset emptied the program-wide values.
     ReceivablePatientValues ShownAccount;
     bool SlipNumberTaken = false;
-    // The picked account is priced with the VA mark-up (Search Patient sets it).
+    // The account of the header is priced with the VA mark-up: set as its header loads, kept while it shows.
     bool IsVAPatient = false;
+    // The stay's values the header load works out for the lines (room class, station, account, days
+    // admitted), the window's own: the Patient List's pick and an open chart keep theirs.
+    session::CurrentPatientValues Stay;
 
     // The window's reset: run when it loads and again after each save.
     void Form_Load();
@@ -124,6 +127,10 @@ private:
     itemgrid::Entry StockItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     itemgrid::Entry ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line);
     pricing::PricedVisit Visit() const;
+    // Whether lines may leave the grid for the account the search picked: asked when any is typed.
+    bool NewAccountClearsTheGrid(const ReceivablePatientValues& picked);
+
+    PatientListPick listPick_;
 
     // The commands.
     bool PatientPicked();  // "Please select patient first." when not

@@ -55,10 +55,17 @@ void frmRecievable::SearchPatient()
         ui::NotAvailableYet(QStringLiteral("Search Patient"));
         return;
     }
+    const ReceivablePatientValues before = Receivables().ReceivablePatient;
+    listPick_.BeforeSearch();
     UpdateLinks().ShowSearch();
-    IsVAPatient = false;
-    const ReceivablePatientValues& account = Receivables().ReceivablePatient;
+    listPick_.AfterSearch();
+    ReceivablePatientValues& account = Receivables().ReceivablePatient;
+    // No pick (the search closed, or its pick refused) leaves the header's account, its VA mark-up included.
     if (!account.HospNum.isEmpty() && !account.IdNum.isEmpty()) {
+        if (!NewAccountClearsTheGrid(account)) {
+            account = before;
+            return;
+        }
         LoadReceivablePatient();
         Command1[0]->setEnabled(true);
         IsVAPatient = session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(account.IdNum);
@@ -66,6 +73,17 @@ void frmRecievable::SearchPatient()
     }
     if (!entry->txtEntry->isHidden())
         entry->txtEntry->setFocus();
+}
+
+// Lines typed for one account are priced for it: they never go on to be posted to another.
+bool frmRecievable::NewAccountClearsTheGrid(const ReceivablePatientValues& picked)
+{
+    if (picked.IdNum.trimmed().compare(txtId->text().trimmed(), Qt::CaseInsensitive) == 0)
+        return true;
+    if (entry->HasTypedLines() && !Yes(QStringLiteral("Confirmation"), QStringLiteral("Entered data will be cleared. Do you want to continue?")))
+        return false;
+    entry->SetUpEntryGrid();
+    return true;
 }
 
 void frmRecievable::ViewERPackages()

@@ -102,7 +102,7 @@ Entry frmRecievable::ServiceItem(charges::ItemLookup& lookup, const charges::Ite
     item.record = found->rates;
     item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
     const pricing::LateChargeLinePrice price = PriceOf(Visit(), item);
-    app.patient.CurrentPatient.RoomClassID = price.patientRateClass;
+    Stay.RoomClassID = price.patientRateClass;
     lookup.WriteARCode(row, line.dept);
     lookup.WritePrice(row, price.line);
     m.SetTextMatrix(row, col::MarkUp, price.line.markUpText);

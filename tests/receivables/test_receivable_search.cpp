@@ -137,6 +137,7 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     Type(*w.txtSearch[0], "rey5");
     EXPECT_EQ(w.txtSearch[0]->text(), "REY");
     EXPECT_TRUE(w.Command1->isEnabled());
+    Current().PatientType = "O";  // the Patient List's pick, an ER visit
     w.Command1_Click();
 
     ASSERT_EQ(w.Rows(), 5);
@@ -169,7 +170,7 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     EXPECT_EQ(w.lblRecNum->text(), "1  out of  4");
     EXPECT_EQ(w.lblMessage->text(), "");
     EXPECT_TRUE(w.MSHFlexList->isEnabled());
-    EXPECT_EQ(Current().PatientType, "I");
+    EXPECT_EQ(Current().PatientType, "O") << "the Patient List's pick keeps its own";
     EXPECT_EQ(session::App().patient.PatientListPosition, 1);
     SetCurrentCell(w, 2, 1);
     EXPECT_EQ(w.lblRecNum->text(), "3  out of  4");
@@ -183,7 +184,6 @@ TEST_F(ReceivableSearchTest, TheSearchListsDischargedAccountsInTheirColours)
     w.Command1_Click();
     ASSERT_EQ(w.Rows(), 2);
     EXPECT_EQ(w.TextMatrix(1, frmSearchRecievable::AdmissionNumber), "V1B");
-    EXPECT_EQ(Current().PatientType, "O");
 
     // A box taking the focus empties the others; a search that finds nothing leaves a disabled, empty grid.
     QFocusEvent focus(QEvent::FocusIn);
@@ -213,14 +213,15 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
         const char* message;
         QStringList account;  // HospNum, IdNum, Company
         QStringList current;  // AccountNumber, Company, RoomClassID, RoomID, DischargeDate, PatientName
+                              // (the stay's rate class and room are Receivable Update's own)
     } cases[] = {
         {"invoiced", false, "A4", false, "invoiced", {"", "", ""}, {}},
         {"own account", false, "A2", false, "", {"H2", "A2", "PERSONAL"},
-         {"H2", "", "C", "305", "12/10/2026 2:05:00 PM", "REYNOSO, BEN CRUZ"}},
+         {"H2", "", "", "", "12/10/2026 2:05:00 PM", "REYNOSO, BEN CRUZ"}},
         {"company's account", false, "A1", false, "", {"H1", "A1", "PACIFIC HEALTH CARE"},
-         {"CO1", "", "C", "305", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
+         {"CO1", "", "", "", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
         {"visit", true, "V1B", false, "", {"H1", "V1B", "PACIFIC HEALTH CARE"},
-         {"CO1", "", "A", "OPD", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
+         {"CO1", "", "", "", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
         // The visit moved to another person's record since the search: it no longer opens as H1's.
         {"moved meanwhile", true, "V1B", true, "No Records Found.", {"", "", ""}, {}},
     };

@@ -4,6 +4,7 @@
 #include "requests/RequestGlobals.h"
 #include "session/orders/DepartmentLists.h"
 #include "tests/chart/OrderingFixture.h"
+#include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
 
 namespace {
@@ -236,6 +237,32 @@ TEST_F(OrderingTest, AFailureInAClickShowsTheErrorAndLeavesBasketProfilesAndList
     EXPECT_TRUE(Ticked(lab, QStringLiteral("L013")));
     EXPECT_FALSE(Ticked(lab, QStringLiteral("P001")));
     EXPECT_TRUE(ProfileMembers().isEmpty());
+}
+
+// The chart's own lists price at the letter its header worked out for its stay, an HMO's visit at "H",
+// whatever row of the Patient List was picked since.
+TEST_F(OrderingTest, TheListsPriceAtTheChartsOwnLetterWhateverRowIsPickedSince)
+{
+    SetSwitch(QStringLiteral("EnableERHMORate"), QStringLiteral("1"));
+    Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateH = 350 WHERE LabExamID = 'L013'"));
+    const QString hmo = build::AddCompany(Db(), {.Class = "P"});
+    chart::frmFinal& chart = OpenVisit({.visit = {.AccountNum = hmo}});
+    ASSERT_EQ(session::App().patient.CurrentPatient.RoomClassID, QStringLiteral("H"));
+    const QString other = build::AddErVisit(Db());
+    frmSearch& list = frmSearch::Instance();
+    list.show();
+    int row = 0;
+    for (int r = 1; r < list.Rows(); ++r)
+        if (list.TextMatrix(r, 2) == other)
+            row = r;
+    ASSERT_GT(row, 0);
+    grid_input::Press(*list.mshflexList, row);
+    ASSERT_EQ(session::App().patient.CurrentPatient.IdNum, other);
+
+    Continue();
+    Click(chart.LaboratoryList(), QStringLiteral("L013"));
+    ASSERT_EQ(BasketCodes(), QStringList{"L013"});
+    EXPECT_EQ(Basket().Row(0).Amount, QStringLiteral("350"));
 }
 
 }  // namespace

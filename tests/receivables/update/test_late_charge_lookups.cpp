@@ -144,7 +144,7 @@ TEST_F(LateChargeLookupTest, AnAdmissionAtItsRoomsClass)
     Enter(1, col::ItemCode, "E001");
     EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|900|900");
     EXPECT_EQ(Cell(1, col::BasePrice), "900");
-    EXPECT_EQ(session::App().patient.CurrentPatient.RoomClassID, "A");
+    EXPECT_EQ(Form().Stay.RoomClassID, "A");
     Enter(1, col::Quantity, "1");
     Enter(2, col::Department, "PH");
     Enter(2, col::ItemCode, "1400");

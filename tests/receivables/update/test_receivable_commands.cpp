@@ -7,10 +7,15 @@
 
 #include "charges/window/PostedChargesModel.h"
 #include "platform/reports/Report.h"
+#include "patients/list/frmSearch.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/ReceivableUpdateCommands.h"
 #include "receivables/update/ReceivableUpdateLinks.h"
+#include "session/core/FormInstance.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
+#include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
 
 namespace {
@@ -164,12 +169,130 @@ TEST_F(ReceivableCommandTest, SearchPatientLoadsThePick)
     EXPECT_EQ(f.postedCharges->PostedRows(), 1);
     EXPECT_EQ(f.ShownAccount.Company, "PERSONAL");
 
-    // A search closed without a pick leaves the header; only the VA flag is cleared.
+    // A search closed without a pick leaves the header, and the VA flag that goes with its account.
     receivables::UpdateLinks().ShowSearch = [] { receivables::Receivables().ReceivablePatient = {}; };
     f.IsVAPatient = true;
     f.Command1_Click(3);
     EXPECT_EQ(f.txtId->text(), visit);
-    EXPECT_FALSE(f.IsVAPatient);
+    EXPECT_TRUE(f.IsVAPatient);
+}
+
+// Receivable Update's account is its own: a new pick takes no line typed for the account before (asking
+// first), the VA mark-up stays with the account on screen, and neither the search nor the window leaves the
+// program's current patient other than the Patient List's pick.
+class ReceivableAccountTest : public ReceivableCommandTest {
+protected:
+    void SetUp() override
+    {
+        ReceivableCommandTest::SetUp();
+        receivables::WireReceivableUpdateCommands();
+    }
+    // What the clerk does in the receivable search window: the stay's number typed in its box, the search
+    // run and its one row picked; with no number the window is closed without a pick.
+    void SearchPicks(const QString& idNum, bool visits)
+    {
+        Ui().OnModal(QStringLiteral("frmSearchRecievable"), [idNum, visits](QDialog& dialog) {
+            auto& w = static_cast<receivables::frmSearchRecievable&>(dialog);
+            w.optPatientType[visits ? 1 : 0]->click();
+            if (idNum.isEmpty()) {
+                w.Command2_Click();
+                return;
+            }
+            w.txtSearch[2]->clear();
+            Type(*w.txtSearch[2], idNum);
+            w.Command1_Click();
+            ASSERT_EQ(w.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), idNum);
+            w.MSHFlexList->setCurrentIndex(w.MSHFlexList->model()->index(0, 1));
+            w.MSHFlexList_DblClick();
+        });
+        Form().Command1_Click(3);
+    }
+};
+
+TEST_F(ReceivableAccountTest, ANewAccountTakesNoLineTypedForTheAccountBefore)
+{
+    SearchPicks(visit, true);
+    Enter(1, col::Department, "ER");
+    Enter(1, col::ItemCode, "E001");
+    ASSERT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+
+    // Another account picked, the question answered No: the visit and its line stay as they were.
+    Ui().Answer(ui::Button::No);
+    SearchPicks(admission, false);
+    EXPECT_EQ(BoxTexts(), QStringList{"Entered data will be cleared. Do you want to continue?"});
+    EXPECT_EQ(Form().txtId->text(), visit);
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    EXPECT_EQ(receivables::Receivables().ReceivablePatient.IdNum, visit);
+
+    // Yes: the admission, with an empty grid; the same item is priced for it, and saved for it.
+    Ui().Answer(ui::Button::Yes);
+    SearchPicks(admission, false);
+    EXPECT_EQ(Form().txtId->text(), admission);
+    EXPECT_EQ(Line(1), "|||||");
+    Enter(1, col::Department, "ER");
+    Enter(1, col::ItemCode, "E001");
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|900|900");
+}
+
+TEST_F(ReceivableAccountTest, TheVAMarkUpStaysWithTheAccountOnScreen)
+{
+    SetSwitch("VAMarkUp", "1");
+    const QString veterans = build::AddCompany(Db(), {.Company = "VETERANS AFFAIRS", .Class = "V"});
+    const QString va = build::AddErVisit(Db(), {.visit = {.HospNum = visitHospNum, .AdmDate = QDateTime(QDate(2026, 12, 11), QTime(8, 0)),
+                                                          .DcrDate = QDateTime(QDate(2026, 12, 11), QTime(12, 0)),
+                                                          .AccountNum = veterans, .outPatient = {{"LateCharges", 1}}}});
+    SearchPicks(va, true);
+    ASSERT_TRUE(Form().IsVAPatient);
+    // A search closed without a pick, and one whose pick is refused (an account billing has invoiced).
+    SearchPicks({}, true);
+    EXPECT_TRUE(Form().IsVAPatient);
+    InsertRow("BILLING..tbBillInvoice", {{"IDNum", admission}});
+    Ui().Answer(ui::Button::Ok);
+    SearchPicks(admission, false);
+    EXPECT_EQ(BoxTexts().value(BoxTexts().size() - 1), "Record indicates that the Patient's Account was already been invoiced ! \n"
+                                                      " Please contact Accounts Receivable Section.");
+    EXPECT_EQ(Form().txtId->text(), va);
+    EXPECT_TRUE(Form().IsVAPatient);
+    SearchPicks(visit, true);
+    EXPECT_FALSE(Form().IsVAPatient);
+}
+
+// The Patient List's pick, an ER visit, stays the program's rate class and patient type while accounts
+// are picked for late charges, and is the current patient again once Receivable Update closes.
+TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
+{
+    const QString listed = build::AddErVisit(Db());
+    frmSearch& list = frmSearch::Instance();
+    list.show();
+    int row = 0;
+    for (int r = 1; r < list.Rows(); ++r)
+        if (list.TextMatrix(r, 2) == listed)
+            row = r;
+    ASSERT_GT(row, 0);
+    grid_input::Press(*list.mshflexList, row);
+    const session::CurrentPatientValues picked = session::App().patient.CurrentPatient;
+    ASSERT_EQ(picked.IdNum, listed);
+    ASSERT_EQ(picked.RoomClassID, "A");
+
+    SearchPicks(admission, false);
+    Enter(1, col::Department, "ER");
+    Enter(1, col::ItemCode, "E001");
+    ASSERT_EQ(Form().txtId->text(), admission);
+    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+    EXPECT_EQ(current.RoomClassID, "A") << "the admission's room class is the window's own";
+    EXPECT_EQ(current.PatientType, "O");
+    EXPECT_EQ(current.IdNum, admission) << "the ledger and request status print the picked account";
+
+    Ui().Answer(ui::Button::Yes);
+    Form().Command1_Click(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(receivables::frmRecievable::Loaded());
+    EXPECT_EQ(current.IdNum, listed);
+    EXPECT_EQ(current.HospNum, picked.HospNum);
+    EXPECT_EQ(current.PatientName, picked.PatientName);
+    EXPECT_EQ(current.ListRow, row);
+    EXPECT_EQ(session::App().patient.PatientListPosition, row);
+    session::FormInstance<frmSearch>::Unload();
 }
 
 // The revocation of one posted line: the values each procedure receives by kind of line, stay, supervisor

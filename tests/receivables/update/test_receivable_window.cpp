@@ -63,10 +63,11 @@ TEST_F(ReceivableWindowTest, HeaderOfTheAccountPicked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetSwitch("ERDoc1AttendingDR", c.doc1Attending ? "1" : "0");
-        session::App().patient.CurrentPatient.RoomID = "KEEP";
+        Form().Stay.RoomID = "KEEP";
         const auto& f = c.visitPicked ? Pick(visit, visitHospNum) : Pick(admission, admittedHospNum);
         EXPECT_EQ(Boxes(f), c.boxes);
-        const auto& current = session::App().patient.CurrentPatient;
+        // The window's own values of the stay: the Patient List's pick keeps its own.
+        const auto& current = f.Stay;
         EXPECT_EQ(current.RoomClassID, c.roomClass);
         EXPECT_EQ(current.RoomID, c.room);
         EXPECT_EQ(current.StationDescription, c.station);
