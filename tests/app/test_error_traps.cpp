@@ -18,6 +18,7 @@ TEST_F(ErrorTrapsTest, TheSheetFromTheToolbarOnAFailingServerShowsTheErrorBoxInP
 {
     Window().show();
     Ui().Answer(ui::Button::Ok);
+    Ui().Answer(ui::Button::Ok);  // the toolbar's poll that follows the window tells its own failure
     {
         FailingStatements failing(Db(), QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions"));
         Window().ToolbarControl()->cmdDcrInstructions->click();
