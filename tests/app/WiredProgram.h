@@ -1,4 +1,7 @@
 #pragma once
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +62,27 @@ protected:
         // The start-up step (splash, then the Patient List) is not what these tests click; on a slow run it
         // would come due in the middle of one and show its splash.
         Window().SetTimerOn(QStringLiteral("Timer1"), false);
+    }
+};
+
+// The wired program with windows in its main window's area, which each test closes again.
+class WiredAreaTest : public WiredProgramTest {
+protected:
+    void TearDown() override
+    {
+        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
+            frame->close();
+        Settle();
+        WiredProgramTest::TearDown();
+    }
+
+    // Lets the main window's event loop run as it would between two clicks, deferred deletions too.
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 };
 

@@ -17,11 +17,11 @@
 
 namespace {
 
-class ChartWindowsTest : public wiring_test::WiredProgramTest {
+class ChartWindowsTest : public wiring_test::WiredAreaTest {
 protected:
     void SetUp() override
     {
-        WiredProgramTest::SetUp();
+        WiredAreaTest::SetUp();
         // The fixture's stand-in patient component only records its connection; the chart reads the
         // visit through it, so it gets the test's hospital.
         QString server;
@@ -33,23 +33,6 @@ protected:
         patient.CurrentPatient.IdNum = idNum_;
         patient.CurrentPatient.HospNum = hospNum;
         patient.ChartPatient = {idNum_, hospNum};
-    }
-
-    void TearDown() override
-    {
-        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
-            frame->close();
-        Settle();
-        MainWindowTest::TearDown();
-    }
-
-    // Lets the main window's event loop run as it would between two clicks, deferred deletions too.
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
     }
 
     // The frames of the main window's area holding the window; every frame must hold one.

@@ -17,11 +17,11 @@
 
 namespace {
 
-class VisitWindowsTest : public wiring_test::WiredProgramTest {
+class VisitWindowsTest : public wiring_test::WiredAreaTest {
 protected:
     void SetUp() override
     {
-        WiredProgramTest::SetUp();
+        WiredAreaTest::SetUp();
         // The fixture's stand-in patient component only records its connection; the windows read the
         // visit through it, so it gets the test's hospital.
         QString server;
@@ -33,29 +33,7 @@ protected:
         Window().Click(QStringLiteral("mnuPatientList"));
         Settle();
     }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
-            frame->close();
-        Settle();
-        WiredProgramTest::TearDown();
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     frmSearch& List() { return frmSearch::Instance(); }
-    int RowOf(const QString& idNum)
-    {
-        for (int row = 1; row < List().Rows(); ++row)
-            if (List().TextMatrix(row, 2) == idNum)
-                return row;
-        ADD_FAILURE() << idNum.toStdString() << " is not on the Patient List";
-        return 1;
-    }
     QStringList LeaveQuestions() const
     {
         QStringList asked;
@@ -72,7 +50,7 @@ protected:
 // Patient List is read again; Receivable Update, which shows none of the visit, stays open.
 TEST_F(VisitWindowsTest, ARevokedRegistrationClosesItsVisitsWindowsWithoutAQuestion)
 {
-    grid_input::DoubleClick(*List().mshflexList, RowOf(visit_));
+    grid_input::DoubleClick(*List().mshflexList, grid_input::PickVisit(visit_));
     Settle();
     ASSERT_TRUE(chart::frmFinal::Loaded());
     chart::frmFinal& chart = chart::frmFinal::Instance();
@@ -88,7 +66,7 @@ TEST_F(VisitWindowsTest, ARevokedRegistrationClosesItsVisitsWindowsWithoutAQuest
     ASSERT_TRUE(receivables::frmRecievable::Loaded());
 
     // The clerk picks the row again and revokes its registration from the registration window.
-    grid_input::Press(*List().mshflexList, RowOf(visit_));
+    grid_input::PickVisit(visit_);
     Ui().OnModal(QStringLiteral("frmMessage"), [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRevoke"))->click(); });
     ScriptValidation(true);
     Ui().Answer(ui::Button::Yes);

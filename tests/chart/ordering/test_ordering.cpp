@@ -249,14 +249,7 @@ TEST_F(OrderingTest, TheListsPriceAtTheChartsOwnLetterWhateverRowIsPickedSince)
     chart::frmFinal& chart = OpenVisit({.visit = {.AccountNum = hmo}});
     ASSERT_EQ(session::App().patient.CurrentPatient.RoomClassID, QStringLiteral("H"));
     const QString other = build::AddErVisit(Db());
-    frmSearch& list = frmSearch::Instance();
-    list.show();
-    int row = 0;
-    for (int r = 1; r < list.Rows(); ++r)
-        if (list.TextMatrix(r, 2) == other)
-            row = r;
-    ASSERT_GT(row, 0);
-    grid_input::Press(*list.mshflexList, row);
+    grid_input::PickVisit(other);
     ASSERT_EQ(session::App().patient.CurrentPatient.IdNum, other);
 
     Continue();

@@ -262,14 +262,8 @@ TEST_F(ReceivableAccountTest, TheVAMarkUpStaysWithTheAccountOnScreen)
 TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
 {
     const QString listed = build::AddErVisit(Db());
-    frmSearch& list = frmSearch::Instance();
-    list.show();
-    int row = 0;
-    for (int r = 1; r < list.Rows(); ++r)
-        if (list.TextMatrix(r, 2) == listed)
-            row = r;
+    const int row = grid_input::PickVisit(listed);
     ASSERT_GT(row, 0);
-    grid_input::Press(*list.mshflexList, row);
     const session::CurrentPatientValues picked = session::App().patient.CurrentPatient;
     ASSERT_EQ(picked.IdNum, listed);
     ASSERT_EQ(picked.RoomClassID, "A");
