@@ -117,19 +117,16 @@ inline void DoubleClick(QTableView& grid, int row)
     QApplication::sendEvent(grid.viewport(), &release);
 }
 
-// The Patient List shown, and a click on the row of the visit (its admission number in column 2), as the
-// nurse picks a patient; the row clicked, 0 when the list has none of the visit.
+// A click on the row of the visit in the shown Patient List, as the nurse picks a patient; the row
+// clicked, 0 when the list has none of the visit.
 inline int PickVisit(const QString& idNum)
 {
-    frmSearch& list = frmSearch::Instance();
-    list.show();
-    for (int row = 1; row < list.Rows(); ++row)
-        if (list.TextMatrix(row, 2) == idNum) {
-            Press(*list.mshflexList, row);
-            return row;
-        }
-    ADD_FAILURE() << idNum.toStdString() << " is not on the Patient List";
-    return 0;
+    const int row = ListRowOf(idNum);
+    if (row == 0)
+        ADD_FAILURE() << idNum.toStdString() << " is not on the Patient List";
+    else
+        Press(*ShownPatientList().mshflexList, row);
+    return row;
 }
 
 inline void Key(QWidget& widget, int key, const QString& text = {})
