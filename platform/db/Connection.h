@@ -1,10 +1,12 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
 
+#include "platform/db/DbError.h"
 #include "platform/db/FunctionRegistry.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Recordset.h"
@@ -52,6 +54,10 @@ public:
     // The server's own date and time (GETDATE()), to the second.
     virtual QDateTime ServerNow();
 
+    // What the server's catalogue answered of the tables and columns asked about (Catalogue.h), each asked
+    // once on this connection: a new sign-in opens a new connection and asks again.
+    QHash<QString, bool>& CatalogueAnswers() { return catalogue_; }
+
 protected:
     // Runs one statement for a back-end: refused while the transaction is ended; a failure inside a
     // transaction asks the server whether the transaction lives on.
@@ -61,12 +67,19 @@ protected:
         RefuseWhileEnded(statement);
         try {
             return run();
+        } catch (const DbError& error) {
+            NoteFailure();
+            ThrowWhenAssumedNameMissing(error, statement);
+            throw;
         } catch (...) {
             NoteFailure();
             throw;
         }
     }
     void RefuseWhileEnded(const QString& statement) const;
+    // A failure for a table or column the program assumes the server holds (Catalogue.h) is thrown again
+    // with the one message that says which the server lacks; any other failure is left as it is.
+    static void ThrowWhenAssumedNameMissing(const DbError& error, const QString& statement);
     // After a failure: marks the transaction ended when the server no longer holds one.
     void NoteFailure();
     // Whether the server still holds the open transaction.
@@ -85,6 +98,7 @@ private:
     int commandTimeout_ = 30;
     int level_ = 0;
     bool ended_ = false;
+    QHash<QString, bool> catalogue_;
 };
 
 // Begins in its constructor; rolls back in its destructor unless Commit() was called.

@@ -14,6 +14,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NumberConversion.h"
 #include "platform/db/KeptByTextPlace.h"
@@ -27,6 +28,7 @@
 #include "platform/db/SqliteRows.h"
 #include "platform/db/StatementCount.h"
 #include "platform/db/TsqlTranslator.h"
+#include "platform/db/UnknownNames.h"
 #include "platform/db/WriteTurns.h"
 
 namespace db {
@@ -286,9 +288,10 @@ private:
 
     // A procedure registered as one statement that runs a second would leave the first behind when the
     // second fails, with no savepoint to undo it: refused before the second runs, so a wrong mark shows at once.
+    // A question of the server's catalogue reads no row and writes nothing, so none is left behind: not counted.
     void CountStatementOfOne(const QString& statement)
     {
-        if (oneStatement_ && ++statementsOfOne_ > 1)
+        if (oneStatement_ && !IsCatalogueQuestion(statement) && ++statementsOfOne_ > 1)
             throw DbError(QStringLiteral("The procedure %1 is registered as one statement but runs more.")
                               .arg(oneStatement_->name),
                           statement);
@@ -539,7 +542,7 @@ private:
             columns_.clear();
         }
         if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(raw_)), batch);
+            throw DbError(unknown_names::InServerWords(QString::fromUtf8(sqlite3_errmsg(raw_))), batch);
         if (sqlite3_column_count(statement) > 0 && visit)
             VisitRows(raw_, statement, stepped, batch, &kept.Names(), *visit);
         else if (sqlite3_column_count(statement) > 0)

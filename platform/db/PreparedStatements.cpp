@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/UnknownNames.h"
 
 namespace db {
 
@@ -35,7 +36,7 @@ sqlite3_stmt* KeptStatement::Ready(sqlite3* handle, const QString& sql, const QS
     if (sqlite3_prepare16_v3(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), SQLITE_PREPARE_PERSISTENT,
                              &statement, &tail) != SQLITE_OK) {
         sqlite3_finalize(statement);
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(handle)), batch);
+        throw DbError(unknown_names::InServerWords(QString::fromUtf8(sqlite3_errmsg(handle))), batch);
     }
     const qsizetype used = static_cast<const QChar*>(tail) - reinterpret_cast<const QChar*>(sql.utf16());
     if (tail && !QStringView(sql).mid(used).trimmed().isEmpty()) {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DateStyles.h"
@@ -583,6 +584,29 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
+// Answers 1 when the query of the file's own schema finds a row for the names bound to it, NULL when it
+// finds none.
+void AnswerWhetherListed(sqlite3_context* ctx, const char* query, std::initializer_list<const char*> names)
+{
+    sqlite3* handle = sqlite3_context_db_handle(ctx);
+    sqlite3_stmt* listed = nullptr;
+    if (sqlite3_prepare_v2(handle, query, -1, &listed, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(listed);
+        return sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    }
+    int place = 0;
+    for (const char* name : names)
+        sqlite3_bind_text(listed, ++place, name, -1, SQLITE_TRANSIENT);
+    const int stepped = sqlite3_step(listed);
+    if (stepped == SQLITE_ROW)
+        sqlite3_result_int(ctx, 1);
+    else if (stepped == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    sqlite3_finalize(listed);
+}
+
 // COL_LENGTH(table, column): 1 when the table has the column, NULL when it has not or there is no such table.
 // A column on file is found in the connection's own copy of the schema, which prepares nothing: the saves
 // guard their newer columns with it on every run. Anything else (a view, a missing column or table, a name
@@ -599,22 +623,16 @@ void ColumnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!rowNumber &&
         sqlite3_table_column_metadata(handle, nullptr, table, column, nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
         return sqlite3_result_int(ctx, 1);
-    sqlite3_stmt* listed = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &listed,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(listed);
-        return sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
-    }
-    sqlite3_bind_text(listed, 1, table, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(listed, 2, column, -1, SQLITE_TRANSIENT);
-    const int stepped = sqlite3_step(listed);
-    if (stepped == SQLITE_ROW)
-        sqlite3_result_int(ctx, 1);
-    else if (stepped == SQLITE_DONE)
-        sqlite3_result_null(ctx);
-    else
-        sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
-    sqlite3_finalize(listed);
+    AnswerWhetherListed(ctx, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", {table, column});
+}
+
+// OBJECT_ID(name): 1 when the file holds a table or view of that name, NULL when it does not.
+void ObjectHeld(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    if (!name)
+        return sqlite3_result_null(ctx);
+    AnswerWhetherListed(ctx, "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE", {name});
 }
 
 }  // namespace
@@ -636,6 +654,7 @@ void RegisterTsqlFunctions(sqlite3* handle, const QString* currentDatabase)
         {"tsql_str", 1, Str, true},              {"tsql_str", 2, Str, true},
         {"tsql_str", 3, Str, true},              {"like", 2, SqlLike, true},
         {"like", 3, SqlLike, true},                 {"tsql_col_length", 2, ColumnLength, false},
+        {"tsql_object_id", 1, ObjectHeld, false},
     };
     for (const Function& f : functions)
         sqlite3_create_function_v2(handle, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),

@@ -610,6 +610,18 @@ private:
     // the server reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
     Tokens ColumnLength(Tokens table, const Tokens& column, bool space)
     {
+        return Call(QStringLiteral("tsql_col_length"), {TableAsStored(std::move(table)), column}, space);
+    }
+
+    // OBJECT_ID tells whether the server holds a table or view: 1 when it does, NULL when it does not. The
+    // name is read as COL_LENGTH reads its table's.
+    Tokens ObjectId(Tokens object, bool space)
+    {
+        return Call(QStringLiteral("tsql_object_id"), {TableAsStored(std::move(object))}, space);
+    }
+
+    Tokens TableAsStored(Tokens table)
+    {
         if (table.size() == 1 && table[0].kind == Token::String) {
             QString name = ProcedureRegistry::NormalName(table[0].text);
             if (name.startsWith(QLatin1String("DBO..")))
@@ -618,7 +630,7 @@ private:
                 name = QualifiedName(context_.currentDatabase, name);
             table[0].text = name;
         }
-        return Call(QStringLiteral("tsql_col_length"), {table, column}, space);
+        return table;
     }
 
     Tokens EmitCall(const Unit& u)
@@ -687,6 +699,10 @@ private:
         if (name == QLatin1String("COL_LENGTH")) {
             need(2);
             return ColumnLength(arg(0), arg(1), nameTok.space);
+        }
+        if (name == QLatin1String("OBJECT_ID")) {
+            need(1);
+            return ObjectId(arg(0), nameTok.space);
         }
         if (name == QLatin1String("CONVERT")) {
             need(2);

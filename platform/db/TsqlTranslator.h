@@ -18,7 +18,7 @@
 // for text, date, whole and decimal types and the date styles of the server; TOP n (also TOP (n), TOP ?);
 // table hints WITH (NOLOCK) and the like (dropped); information_schema.parameters and sys.procedures;
 // USE db; EXEC db..proc (also a batch that starts with a procedure's name) with literal or '?' arguments;
-// GETDATE() +/- days; the server's scalar functions, DATABASE.dbo.fn_Name(...); COL_LENGTH; and
+// GETDATE() +/- days; the server's scalar functions, DATABASE.dbo.fn_Name(...); COL_LENGTH; OBJECT_ID; and
 // IF <condition> BEGIN <statements> END, whose condition is tested when the batch runs.
 // Columns created DATETIME (or DATE) compare as dates with a date written as text in any form the server
 // reads ('12/10/2026'), as the server's implicit conversion does; MONEY and DECIMAL columns keep fractions

@@ -221,7 +221,7 @@ TEST_F(ConnectionTest, RolledBackTransactionLeavesNoRowAndCommittedOneStays)
         Db().Execute(QStringLiteral("INSERT INTO STATION..tbNoSuchTable VALUES (1)"));
         transaction.Commit();
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.ServerText().contains(QLatin1String("no such table")));
+        EXPECT_TRUE(e.ServerText().contains(QLatin1String("Invalid object name")));
         EXPECT_TRUE(e.Statement().contains(QLatin1String("tbNoSuchTable")));
     }
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);

@@ -122,7 +122,7 @@ TEST_F(PriceRuleTest, APriceThatCannotBeReadShowsTheErrorBox)
     ASSERT_EQ(Ui().Boxes().size(), 3);
     EXPECT_EQ(Ui().Boxes()[0].text, "Invalid use of Null\n\nPlease notify your IT department.");
     EXPECT_EQ(Ui().Boxes()[1].text, "Invalid use of Null\n\nPlease notify your IT department.");
-    EXPECT_EQ(Ui().Boxes()[2].text, "no such table: BUILD_FILE..tbCoLabExam\n\nPlease notify your IT department.");
+    EXPECT_EQ(Ui().Boxes()[2].text, "Invalid object name 'BUILD_FILE..tbCoLabExam'.\n\nPlease notify your IT department.");
 }
 
 TEST_F(PriceRuleTest, PackagePriceAsTheAssessmentGridHoldsIt)

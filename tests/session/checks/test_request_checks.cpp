@@ -265,8 +265,8 @@ TEST_F(RequestCheckTest, DischargeGuardsHoldWhenTheServerFails)
     EXPECT_TRUE(HasPendingReturnRequests());
 
     ASSERT_EQ(Ui().Boxes().size(), 2);
-    EXPECT_EQ(Ui().Boxes()[0].text, "no such table: BILLING..tbCashAssessment\n\nPlease notify your IT department.");
-    EXPECT_EQ(Ui().Boxes()[1].text, "no such table: INVENTORY..TBPHARMACOMMUNICATION\n\nPlease notify your IT department.");
+    EXPECT_EQ(Ui().Boxes()[0].text, "Invalid object name 'BILLING..tbCashAssessment'.\n\nPlease notify your IT department.");
+    EXPECT_EQ(Ui().Boxes()[1].text, "Invalid object name 'INVENTORY..TBPHARMACOMMUNICATION'.\n\nPlease notify your IT department.");
     for (const ui::BoxRecord& box : Ui().Boxes())
         EXPECT_EQ(box.title, "Notification");
 }

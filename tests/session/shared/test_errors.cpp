@@ -17,7 +17,7 @@ TEST_F(ErrorBoxTest, TrappedDatabaseErrorShowsTheServersTextInTheStandardBox)
     EXPECT_EQ(box.title, "Notification");
     EXPECT_EQ(box.icon, ui::Icon::Information);
     EXPECT_EQ(box.buttons, ui::Buttons::OkOnly);
-    EXPECT_EQ(box.text, "no such table: STATION..tbNoSuchTable\n\nPlease notify your IT department.");
+    EXPECT_EQ(box.text, "Invalid object name 'STATION..tbNoSuchTable'.\n\nPlease notify your IT department.");
 }
 
 TEST_F(ErrorBoxTest, BodyThatFinishesShowsNothing)

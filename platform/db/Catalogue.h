@@ -1,0 +1,37 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class Connection;
+
+// The tables and columns the program reads or writes on the hospital's server beyond those its databases are
+// documented to hold, as listed in platform/server/schema/assumed_names.txt. A hospital's server may lack any
+// of them: the program's own guards ask the server's catalogue before they use one and step aside where it is
+// missing, and a look-up that needs one says in one message which table or column the server lacks.
+struct AssumedName {
+    QString table;   // "STATION..tbNurseNotes"
+    QString column;  // "IDNum"; empty where the whole table is assumed
+};
+const QList<AssumedName>& AssumedNames();
+
+// Whether the server holds the table (or view), or the table's column: asked of its catalogue once per
+// connection, so once per sign-in. Tables are written DATABASE..table.
+bool ServerHasTable(Connection& conn, const QString& table);
+bool ServerHasColumn(Connection& conn, const QString& table, const QString& column);
+bool ServerHasColumns(Connection& conn, const QString& table, const QStringList& columns);
+
+// Whether the statement is one of the questions those two ask of the catalogue.
+bool IsCatalogueQuestion(const QString& statement);
+
+// The one message that says which table or column the server lacks.
+QString LacksTableText(const QString& table);
+QString LacksColumnText(const QString& table, const QString& column);
+
+// For a failure that says the server does not know an assumed table, or an assumed column of a table the
+// statement names, the message that says so; an empty text for any other failure.
+QString AssumedNameMissing(const QString& serverText, const QString& statement);
+
+}  // namespace db

@@ -1,0 +1,162 @@
+#include "tests/support/WithoutAssumedNames.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqliteFunctions.h"
+#include "platform/server/OwnPrintBuffers.h"
+
+namespace build {
+
+namespace {
+
+// A temporary table of this connection that stands before the file's table of the same name.
+bool Shadowed(db::Connection& conn, const QString& table)
+{
+    return !conn.Open(QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = ?"), {table}).Eof();
+}
+
+// The indexes of the table that name the column, which SQLite would not let the column go without.
+QStringList IndexesOn(db::Connection& conn, const QString& table, const QString& column)
+{
+    const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(column)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    QStringList indexes;
+    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                                     "AND sql IS NOT NULL"),
+                                      {table});
+         !rs.Eof(); rs.MoveNext()) {
+        const QString columns = rs.Text(1).section(u'(', 1);
+        if (named.match(columns).hasMatch())
+            indexes << rs.Text(0);
+    }
+    return indexes;
+}
+
+// SQLite lets no column of a table's key go: the table is made again without it, its rows and its other
+// indexes kept, on a handle of its own to the file (the connection's own print buffers are not the file's).
+void RebuildWithout(db::Connection& conn, const QString& table, const QString& column)
+{
+    const QString file = conn.Open(QStringLiteral("SELECT file FROM pragma_database_list WHERE name = 'main'")).Text(0);
+    const QString name = QStringLiteral("rebuild-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        raw.setDatabaseName(file);
+        if (!raw.open())
+            throw std::runtime_error(raw.lastError().text().toStdString());
+        // The table's columns are declared with the server's collations, which the handle must know.
+        static const QString database;
+        db::RegisterTsqlFunctions(*static_cast<sqlite3**>(raw.driver()->handle().data()), &database);
+        const auto run = [&](const QString& sql) {
+            QSqlQuery query(raw);
+            if (!query.exec(sql))
+                throw std::runtime_error((query.lastError().text() + QStringLiteral(": ") + sql).toStdString());
+            return query;
+        };
+        QSqlQuery declared = run(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(table));
+        declared.next();
+        const QString sql = declared.value(0).toString();
+        declared.finish();  // a query still open keeps the table from being dropped
+        const qsizetype open = sql.indexOf(u'('), close = sql.lastIndexOf(u')');
+        static const QRegularExpression outsideBrackets(QStringLiteral(",(?![^()]*\\))"));
+        QStringList definitions, kept;
+        for (const QString& part : sql.mid(open + 1, close - open - 1).split(outsideBrackets)) {
+            const QString first = part.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).remove(u'"');
+            if (first.compare(column, Qt::CaseInsensitive) == 0)
+                continue;
+            definitions << part.trimmed();
+            kept << QLatin1Char('"') + first + QLatin1Char('"');
+        }
+        QStringList indexes;
+        for (QSqlQuery q = run(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' AND sql IS NOT NULL")
+                                   .arg(table));
+             q.next();)
+            indexes << q.value(0).toString();
+        const QString rebuilt = QStringLiteral("\"%1 rebuilt\"").arg(table);
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+        run(QStringLiteral("CREATE TABLE %1 (%2)").arg(rebuilt, definitions.join(QStringLiteral(", "))));
+        run(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM \"%3\"").arg(rebuilt, kept.join(u','), table));
+        run(QStringLiteral("DROP TABLE \"%1\"").arg(table));
+        run(QStringLiteral("ALTER TABLE %1 RENAME TO \"%2\"").arg(rebuilt, table));
+        const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(column)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        for (const QString& index : std::as_const(indexes))
+            if (!named.match(index.section(u'(', 1)).hasMatch())
+                run(index);
+        run(QStringLiteral("COMMIT"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+}  // namespace
+
+void DropColumn(db::Connection& conn, const QString& table, const QString& column)
+{
+    // A temporary table of the connection stands before the file's: it goes first, and comes back as the
+    // file now declares the table.
+    const bool shadowed = Shadowed(conn, table);
+    if (shadowed)
+        conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
+    const bool keyed = !conn.Open(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE AND pk > 0"),
+                                  {table, column})
+                            .Eof();
+    if (keyed) {
+        RebuildWithout(conn, table, column);
+    } else {
+        for (const QString& index : IndexesOn(conn, table, column))
+            conn.Execute(QStringLiteral("DROP INDEX %1").arg(index));
+        conn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+    }
+    if (shadowed)
+        for (const QString& statement : server::OwnPrintBufferStatements(conn))
+            if (statement.contains(table))
+                conn.Open(statement);
+}
+
+void StripAssumedNames(db::Connection& conn)
+{
+    QSet<QString> wholeTables;
+    for (const db::AssumedName& name : db::AssumedNames())
+        if (name.column.isEmpty())
+            wholeTables.insert(name.table);
+    for (const db::AssumedName& name : db::AssumedNames())
+        if (!name.column.isEmpty() && !wholeTables.contains(name.table))
+            DropColumn(conn, name.table, name.column);
+    for (const QString& table : std::as_const(wholeTables)) {
+        if (Shadowed(conn, table))
+            conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
+        conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
+    }
+    conn.CatalogueAnswers().clear();
+}
+
+QStringList RawNameFailures(const QStringList& texts)
+{
+    static const QRegularExpression raw(QStringLiteral("Invalid (column|object) name|no such (column|table)|has no column named"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList failures;
+    for (const QString& text : texts)
+        if (raw.match(text).hasMatch())
+            failures << text;
+    return failures;
+}
+
+bool SaysAssumedNameMissing(const QString& text)
+{
+    for (const db::AssumedName& name : db::AssumedNames()) {
+        const QString said = name.column.isEmpty() ? db::LacksTableText(name.table) : db::LacksColumnText(name.table, name.column);
+        if (text.contains(said))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace build

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+// A hospital's server may hold none of the tables and columns the program assumes beyond those its
+// databases are documented to hold (platform/server/schema/assumed_names.txt). These helpers make the test's
+// hospital such a server and tell what the program then showed.
+namespace build {
+
+// Takes every table and column of that list out of the hospital behind the connection, as a server without
+// them is: meant for after the test's rows are in and before its windows open (what the rows held in those
+// columns goes with them). The connection's own print buffers follow the file, and its catalogue is asked
+// afresh.
+void StripAssumedNames(db::Connection& conn);
+
+// Takes one column out of a table of the hospital behind the connection, with the indexes that name it; the
+// connection's own print buffers follow the file.
+void DropColumn(db::Connection& conn, const QString& table, const QString& column);
+
+// The texts among the given ones that show a server's raw failure for a table or column it does not know,
+// which the program must never pass on to the user.
+QStringList RawNameFailures(const QStringList& texts);
+
+// Whether a text says which of the assumed tables or columns the server lacks.
+bool SaysAssumedNameMissing(const QString& text);
+
+}  // namespace build
