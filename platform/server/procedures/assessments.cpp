@@ -4,6 +4,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/WorkstationColumn.h"
 
 namespace server {
 
@@ -79,13 +80,14 @@ void AssessmentEntry(db::ProcContext& ctx)
 // shows what was assessed).
 void PrintAssessment(db::ProcContext& ctx)
 {
-    const QString host = db::WorkstationName();
-    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?"), {host});
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (Workstation, AssessNum, IDNum, RevenueID, ItemID,"
-                                    " Description, Quantity, Amount)"
-                                    " SELECT ?, AssessNum, IDNum, RevenueID, ItemID, ISNULL(Description, ''), Quantity, Amount"
-                                    " FROM BILLING..tbCashAssessment WHERE AssessNum = ? ORDER BY LineID"),
-                     {host, TextArg(ctx, 0)});
+    const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERAssessPrint"));
+    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint") + station.Where(), station.Bound());
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (%1)"
+                                    " SELECT %2 ISNULL(Description, ''), Quantity, Amount"
+                                    " FROM BILLING..tbCashAssessment WHERE AssessNum = ? ORDER BY LineID")
+                         .arg(station.Columns(QStringLiteral("AssessNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount")),
+                              station.Marks(QStringLiteral("AssessNum, IDNum, RevenueID, ItemID,"))),
+                     station.Values({TextArg(ctx, 0)}));
 }
 
 // The lines of an account with their status, in the positions the lists rely on: 0 key, 1 name,

@@ -5,6 +5,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/WorkstationColumn.h"
 
 namespace server {
 
@@ -13,9 +14,11 @@ namespace {
 // (item, amount, quantity, department, description): one stock line of the slip being posted.
 void SaveChargePrint(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, RevenueID, ItemID, Description, "
-                                    "Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {db::WorkstationName(), TextArg(ctx, 3), TextArg(ctx, 0), ctx.Text(4).trimmed(), NumberArg(ctx, 2), NumberArg(ctx, 1)});
+    const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERChargePrint"));
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (%1) VALUES (%2)")
+                         .arg(station.Columns(QStringLiteral("RevenueID, ItemID, Description, Quantity, Amount")),
+                              station.Marks(QStringLiteral("?, ?, ?, ?, ?"))),
+                     station.Values({TextArg(ctx, 3), TextArg(ctx, 0), ctx.Text(4).trimmed(), NumberArg(ctx, 2), NumberArg(ctx, 1)}));
 }
 
 // Whether the hospital's switch table has the switch on, as the program reads it.
@@ -31,8 +34,8 @@ bool SwitchOn(db::Connection& conn, const QString& field)
 void ReprintChargeSlip(db::ProcContext& ctx)
 {
     const QString slip = TextArg(ctx, 0);
-    const QString host = db::WorkstationName();
-    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?"), {host});
+    const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERChargePrint"));
+    ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint") + station.Where(), station.Bound());
     static const QString slipLines = QStringLiteral(
         "SELECT S.IDNum, S.RevenueID, S.ItemId AS ItemID, COALESCE(M.ItemName, '') AS Description, S.Quantity, S.Amount,"
         " COALESCE(S.PackageID, '') AS PackageID, S.SequenceNumber AS Seq"
@@ -44,26 +47,26 @@ void ReprintChargeSlip(db::ProcContext& ctx)
         " UNION ALL"
         " SELECT IDNum, RevenueID, ItemID, COALESCE(Description, ''), Quantity, Amount, COALESCE(PackageID, ''), 0"
         " FROM BILLING..tbBillDailyBill WHERE RefNum = ? AND Quantity > 0");
-    static const QString insert = QStringLiteral(
-        "INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip, IDNum, RevenueID, ItemID, Description, Quantity, Amount) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString insert = QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (%1) VALUES (%2)")
+                               .arg(station.Columns(QStringLiteral("ChargeSlip, IDNum, RevenueID, ItemID, Description, Quantity, Amount")),
+                                    station.Marks(QStringLiteral("?, ?, ?, ?, ?, ?, ?")));
     if (!SwitchOn(ctx.conn, QStringLiteral("OnlyShowPackageCSlip"))) {
         for (db::Recordset rs = ctx.conn.Open(slipLines + QStringLiteral(" ORDER BY Seq"), {slip, slip, slip}); !rs.Eof(); rs.MoveNext())
-            ctx.conn.Execute(insert, {host, slip, rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)});
+            ctx.conn.Execute(insert, station.Values({slip, rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)}));
         return;
     }
     for (db::Recordset rs = ctx.conn.Open(QStringLiteral("SELECT IDNum, RevenueID, ItemID, Description, Quantity, Amount FROM (") + slipLines +
                                               QStringLiteral(") AS L WHERE PackageID = '' ORDER BY Seq"),
                                           {slip, slip, slip});
          !rs.Eof(); rs.MoveNext())
-        ctx.conn.Execute(insert, {host, slip, rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)});
+        ctx.conn.Execute(insert, station.Values({slip, rs.Value(0), rs.Value(1), rs.Value(2), rs.Value(3), rs.Value(4), rs.Value(5)}));
     for (db::Recordset rs = ctx.conn.Open(QStringLiteral("SELECT MIN(L.IDNum), L.PackageID, COALESCE(MIN(P.Description), L.PackageID), "
                                                          "SUM(L.Amount) FROM (") + slipLines +
                                               QStringLiteral(") AS L LEFT JOIN INVENTORY..tbInvPackage P ON P.PackageID = L.PackageID "
                                                              "WHERE L.PackageID <> '' GROUP BY L.PackageID ORDER BY L.PackageID"),
                                           {slip, slip, slip});
          !rs.Eof(); rs.MoveNext())
-        ctx.conn.Execute(insert, {host, slip, rs.Value(0), QStringLiteral("PKG"), rs.Value(1), rs.Value(2), 1, rs.Value(3)});
+        ctx.conn.Execute(insert, station.Values({slip, rs.Value(0), QStringLiteral("PKG"), rs.Value(1), rs.Value(2), 1, rs.Value(3)}));
 }
 
 // (IdNum, slip, item, initial reading, last reading, quantity, amount, tank, user, station)

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/WorkstationColumn.h"
 
 namespace server {
 
@@ -43,8 +44,9 @@ void CheckHAlertRefrigerated(db::ProcContext& ctx)
 // so one user signed in at two stations never clears or prints the other's.
 void EraseCreditMemo(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbPharmaCMPrint WHERE UserID = ? AND IDNum = ? AND RefNum = ? AND Workstation = ?"),
-                     {ctx.Arg(0), ctx.Arg(1), ctx.Arg(2), db::WorkstationName()});
+    const WorkstationColumn station(ctx.conn, QStringLiteral("INVENTORY..tbPharmaCMPrint"));
+    ctx.conn.Execute(QStringLiteral("DELETE FROM INVENTORY..tbPharmaCMPrint WHERE UserID = ? AND IDNum = ? AND RefNum = ?") + station.And(),
+                     station.Bound({ctx.Arg(0), ctx.Arg(1), ctx.Arg(2)}));
 }
 
 // (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum): stages one line
@@ -55,11 +57,11 @@ void AppendCreditMemo(db::ProcContext& ctx)
     while (values.size() < 8)
         values.append(QVariant());
     values = values.mid(0, 8);
-    values.append(db::WorkstationName());
-    ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbPharmaCMPrint "
-                                    "(UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum, Workstation) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values);
+    const WorkstationColumn station(ctx.conn, QStringLiteral("INVENTORY..tbPharmaCMPrint"));
+    ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbPharmaCMPrint (%1) VALUES (%2)")
+                         .arg(station.Columns(QStringLiteral("UserID, RefNum, Description, Quantity, Amount, ChargeSlip, QtyIssued, IDNum")),
+                              station.Marks(QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?"))),
+                     station.Values(values));
 }
 
 // (IdNum, credit memo): the lines the credit memo took back into stock, in their order: who took them in

@@ -7,6 +7,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/WorkstationColumn.h"
 
 namespace server {
 
@@ -152,11 +153,14 @@ void AppendCharging(db::ProcContext& ctx)
                       TextArg(ctx, 14), slipLine ? NumberArg(ctx, 20) : 0.0, TextArg(ctx, 0), TextArg(ctx, 10),
                       TextArg(ctx, 12), TextArg(ctx, 13), TextArg(ctx, 16)});
     // A charge line of a slip prints with it: the client adds only its stock lines to the buffer.
-    if (slipLine)
-        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (Workstation, ChargeSlip, IDNum, RevenueID, ItemID, "
-                                        "Description, Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {db::WorkstationName(), TextArg(ctx, 15), idNum, TextArg(ctx, 6), TextArg(ctx, 2), ctx.Text(9).trimmed(),
-                          NumberArg(ctx, 4), NumberArg(ctx, 3)});
+    if (slipLine) {
+        const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERChargePrint"));
+        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (%1) VALUES (%2)")
+                             .arg(station.Columns(QStringLiteral("ChargeSlip, IDNum, RevenueID, ItemID, Description, Quantity, Amount")),
+                                  station.Marks(QStringLiteral("?, ?, ?, ?, ?, ?, ?"))),
+                         station.Values({TextArg(ctx, 15), idNum, TextArg(ctx, 6), TextArg(ctx, 2), ctx.Text(9).trimmed(),
+                                         NumberArg(ctx, 4), NumberArg(ctx, 3)}));
+    }
 }
 
 // (IdNum, reference, item, supervisor, user, remarks, quantity, amount): a transaction a supervisor allowed.

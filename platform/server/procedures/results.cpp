@@ -4,6 +4,7 @@
 
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/WorkstationColumn.h"
 #include "platform/server/procedures/RadiologySections.h"
 
 namespace server {
@@ -79,10 +80,15 @@ constexpr int kPrintArguments = int(std::size(kPrintColumns));
 // apostrophes and all; a missing or Null one is empty text.
 void ResultPrint(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ? AND WorkStation = HOST_NAME()"),
-                     {TextArg(ctx, 17), TextArg(ctx, 7)});
-    QStringList names{QStringLiteral("WorkStation"), QStringLiteral("PrintedAt")};
-    QStringList marks{QStringLiteral("HOST_NAME()"), QStringLiteral("GETDATE()")};
+    const WorkstationColumn station(ctx.conn, QStringLiteral("RADIOLOGY..tbRadioResult"), QStringLiteral("WorkStation"));
+    ctx.conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ?") + station.And(),
+                     station.Bound({TextArg(ctx, 17), TextArg(ctx, 7)}));
+    QStringList names{QStringLiteral("PrintedAt")};
+    QStringList marks{QStringLiteral("GETDATE()")};
+    if (station.Kept()) {
+        names.prepend(QStringLiteral("WorkStation"));
+        marks.prepend(QStringLiteral("HOST_NAME()"));
+    }
     db::Params values;
     for (int i = 0; i < kPrintArguments; ++i) {
         names.append(QLatin1String(kPrintColumns[i]));
