@@ -1,5 +1,6 @@
 #include "medication/WardRequestSave.h"
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/checks/CheckRules.h"
@@ -51,6 +52,10 @@ namespace {
 // The visit's account is closed once billing has dated it; a visit without its row is not closed here.
 bool AccountClosedNow(db::Connection& conn, const QString& idNum)
 {
+    const QString table = idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("PATIENT_DATA..tbOutPatient") : QStringLiteral("PATIENT_DATA..tbPatient");
+    // Where the server keeps no billing date on the row, the window's own check is the one that counts.
+    if (!db::ServerHasColumn(conn, table, QStringLiteral("BillingDate")))
+        return false;
     const QString sql = idNum.endsWith(QLatin1Char('B'))
                             ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?")
                             : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?");

@@ -2,6 +2,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/visits/WardTasks.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
@@ -67,8 +68,13 @@ db::Params AsParams(const QStringList& texts)
 void StoreStandardPrint(db::Connection& conn, const QString& userId, const QString& admission, const QStringList& arguments)
 {
     db::Transaction transaction(conn);
-    conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ? AND WorkStation = HOST_NAME()"),
-                 {userId, admission});
+    // Where the scratch table keeps each line's workstation, the same user printing at another station keeps
+    // the lines that station is about to print.
+    if (db::ServerHasColumn(conn, QStringLiteral("RADIOLOGY..tbRadioResult"), QStringLiteral("WorkStation")))
+        conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ? AND WorkStation = HOST_NAME()"),
+                     {userId, admission});
+    else
+        conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ?"), {userId, admission});
     conn.Call(QStringLiteral("RADIOLOGY..SPRADIO_ResultPrint"), AsParams(arguments));
     transaction.Commit();
 }

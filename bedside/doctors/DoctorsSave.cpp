@@ -34,10 +34,13 @@ QStringList StoredDoctorCodes(db::Connection& conn, const QString& idNum, bool a
 void SaveDoctors(db::Connection& conn, const DoctorsValues& v)
 {
     db::Transaction transaction(conn);
-    const QStringList stored = StoredDoctorCodes(conn, v.idNum, v.admission, v.fromDoctorList, v.has3rd4th);
-    for (int slot = 0; slot < kDoctorSlots; ++slot)
-        if (v.loaded.value(slot) && v.loadedCodes.value(slot).trimmed() != stored[slot])
-            throw SaveRefused(ChangedElsewhere(QStringLiteral("doctors")));
+    // A visit row that keeps no doctor codes of its own gives nothing to compare: the save goes on.
+    if (v.admission || data::VisitKeepsDoctorCodes(conn)) {
+        const QStringList stored = StoredDoctorCodes(conn, v.idNum, v.admission, v.fromDoctorList, v.has3rd4th);
+        for (int slot = 0; slot < kDoctorSlots; ++slot)
+            if (v.loaded.value(slot) && v.loadedCodes.value(slot).trimmed() != stored[slot])
+                throw SaveRefused(ChangedElsewhere(QStringLiteral("doctors")));
+    }
     QVariantList sent;
     for (int slot = 0; slot < v.codesSent; ++slot) {
         const QString code = v.codes.value(slot).trimmed();

@@ -32,7 +32,8 @@ QStringList RowTexts(const db::Recordset& rs)
 
 QStringList PlanStamp(db::Connection& conn, const QString& idNum)
 {
-    return RowTexts(conn.Open(QStringLiteral("SELECT TOP 1 * FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ?"), {idNum.trimmed()}));
+    // Read as the window reads the stored plan, through the server's own procedure.
+    return RowTexts(conn.Call(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {idNum.trimmed()}).rows);
 }
 
 void SaveHomeCarePlan(db::Connection& conn, const QVariantList& values)

@@ -26,15 +26,17 @@ db::Recordset Medications(db::Connection& conn, const QString& idNum)
 
 LoadedSheet SheetNow(db::Connection& conn, const QString& idNum)
 {
-    const db::Recordset rs = conn.Open(
-        QStringLiteral("SELECT TOP 1 ISNULL(TransNum, 0), ISNULL(Instructions, ''), ISNULL(CheckUpTo, ''), ISNULL(CheckUpInOn, ''), "
-                       "ISNULL(Medications, '') "
-                       "FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ? ORDER BY TransNum DESC"),
-        {idNum});
+    // Read as the window reads the stored sheet, through the server's own procedure.
+    const db::Recordset rs =
+        conn.Call(QStringLiteral("STATION..sp_ER_Get_DischargeInstructions_MedicationsSheet"), {idNum.trimmed()}).rows;
     if (rs.Eof())
         return {};
-    return {.Exists = true, .TransNum = rs.Int(0), .Instructions = rs.Text(1), .CheckUpTo = rs.Text(2), .CheckUpInOn = rs.Text(3),
-            .Medications = rs.Text(4)};
+    return {.Exists = true,
+            .TransNum = rs.Int(QStringLiteral("TransNum")),
+            .Instructions = rs.Text(QStringLiteral("Instructions")),
+            .CheckUpTo = rs.Text(QStringLiteral("CheckUpTo")),
+            .CheckUpInOn = rs.Text(QStringLiteral("CheckUpInOn")),
+            .Medications = rs.Text(QStringLiteral("Medications"))};
 }
 
 void UpdateSheet(db::Connection& conn, const QVariantList& values)

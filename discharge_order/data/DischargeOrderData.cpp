@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "discharge_order/data/QueryHelpers.h"
 #include "platform/db/DbError.h"
@@ -54,12 +55,13 @@ std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString
 {
     if (icd.isEmpty() && rvs.isEmpty())
         return std::nullopt;
+    // Of several stored rows the first the server returns counts.
     const db::Recordset rs =
         icd.isEmpty() ? conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS "
-                                                 "WHERE IDNUM = ? AND RVS = ? ORDER BY RowID"),
+                                                 "WHERE IDNUM = ? AND RVS = ?"),
                                   {idNum, rvs})
                       : conn.Open(QStringLiteral("SELECT TOP 1 ISNULL(CASETYPE, '') AS CASETYPE, ISNULL(RVS, '') AS RVS FROM STATION..tbPxICDRVS "
-                                                 "WHERE IDNUM = ? AND ICD = ? ORDER BY RowID"),
+                                                 "WHERE IDNUM = ? AND ICD = ?"),
                                   {idNum, icd});
     if (rs.Eof())
         return std::nullopt;
@@ -188,6 +190,10 @@ QDateTime AdmissionDate(db::Connection& conn, const QString& idNum)
 
 QDateTime AdmissionBillingDate(db::Connection& conn, const QString& idNum)
 {
+    // A server that keeps no billing date on the visit and admission rows shows none.
+    if (!db::ServerHasColumn(conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate")) ||
+        !db::ServerHasColumn(conn, QStringLiteral("PATIENT_DATA..tbPatient"), QStringLiteral("BillingDate")))
+        return {};
     const db::Recordset rs = conn.Open(QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
                                                       "UNION ALL SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                                        {idNum, idNum});

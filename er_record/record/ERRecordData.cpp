@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 
@@ -253,6 +254,9 @@ void ClearDeathDetails(db::Connection& conn, const QString& hospNum)
 
 bool AccountClosed(db::Connection& conn, const QString& idNum)
 {
+    // Where the server keeps no billing date on the visit row, the window's own check is the one that counts.
+    if (!db::ServerHasColumn(conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate")))
+        return true;
     // A zero date, as some billing rows hold, is no date.
     return !conn.Open(QStringLiteral("SELECT 1 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? AND BillingDate > ?"),
                       {idNum, QDateTime(QDate(1900, 1, 1), QTime(0, 0))})
@@ -266,10 +270,12 @@ bool HasUnpaidAssessments(db::Connection& conn, const QString& idNum, const QStr
 
 bool HasPendingRequests(db::Connection& conn, const QString& idNum)
 {
-    return !conn.Open(QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
-                                     "AND ProcessDate IS NULL AND ISNULL(RecordStatus, '') = ''"),
-                      {idNum})
-                .Eof();
+    // Where the request rows keep no processing date, an open status alone marks a request still pending.
+    const QString sql = db::ServerHasColumn(conn, QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("ProcessDate"))
+                            ? QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
+                                             "AND ProcessDate IS NULL AND ISNULL(RecordStatus, '') = ''")
+                            : QStringLiteral("SELECT 1 FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''");
+    return !conn.Open(sql, {idNum}).Eof();
 }
 
 bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, const QString& idNum)
@@ -295,11 +301,16 @@ void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString&
 StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
     StoredDisposition d;
+    // Where the visit row keeps no disposition letter of its own, the rest of the record tells a change.
+    const QString letter = db::ServerHasColumn(conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("OPDStatus"))
+                               ? QStringLiteral("O.OPDStatus")
+                               : QStringLiteral("NULL AS OPDStatus");
     const db::Recordset visit = conn.Open(
-        QStringLiteral("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
+        QStringLiteral("SELECT %1, O.DcrDate, E.ERClassification, "
                        "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
                        "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
-                       "WHERE O.IDNum = ? AND O.HospNum = ?"),
+                       "WHERE O.IDNum = ? AND O.HospNum = ?")
+            .arg(letter),
         {idNum, hospNum});
     if (!visit.Eof()) {
         d.opdStatus = visit.Text(0);

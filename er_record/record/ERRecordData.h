@@ -95,7 +95,8 @@ void SaveDeathDetails(db::Connection& conn, const DeathRecord& record);
 void ClearDeathDetails(db::Connection& conn, const QString& hospNum);
 
 // What the save tests again inside its transaction, and its own writes beside the procedures.
-// The visit's billing date is set: billing has closed the account.
+// The visit's billing date is set: billing has closed the account. True also where the server keeps no
+// billing date on the visit row, since the window's check through the patient component then stands alone.
 bool AccountClosed(db::Connection& conn, const QString& idNum);
 // The visit's assessments not yet paid at the station.
 bool HasUnpaidAssessments(db::Connection& conn, const QString& idNum, const QString& stationCode);

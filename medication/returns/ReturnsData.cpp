@@ -1,6 +1,7 @@
 #include "medication/returns/ReturnsData.h"
 
 #include "medication/returns/ReturnRules.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "session/shared/database/SchemaHelpers.h"
 
@@ -31,12 +32,16 @@ bool HasPendingReturnRequest(db::Connection& conn, const QString& idNum, const Q
 
 SlipLineState ReadSlipLine(db::Connection& conn, const QString& idNum, const QString& chargeSlip, const QString& itemCode)
 {
+    // Where the open requests keep no quantity asked back, only what the stock card holds is counted.
+    const QString asked = db::ServerHasColumn(conn, QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), QStringLiteral("QtyReturned"))
+                              ? QStringLiteral("SUM(QtyReturned)")
+                              : QStringLiteral("0");
     const db::Recordset rs = conn.Open(
         QStringLiteral("SELECT C.Held, R.Pending, R.Asked FROM "
                        "(SELECT SUM(CASE WHEN ISNULL(TransType, '') = 'C' THEN -ABS(Quantity) ELSE Quantity END) AS Held "
                        "FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum = ? AND ItemId = ?) C CROSS JOIN "
-                       "(SELECT COUNT(*) AS Pending, SUM(QtyReturned) AS Asked FROM INVENTORY..TBPHARMACOMMUNICATION "
-                       "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ") + kOpenRequest + QStringLiteral(") R"),
+                       "(SELECT COUNT(*) AS Pending, %1 AS Asked FROM INVENTORY..TBPHARMACOMMUNICATION "
+                       "WHERE IDNum = ? AND ChargeSlip = ? AND ItemID = ? AND ").arg(asked) + kOpenRequest + QStringLiteral(") R"),
         {idNum, chargeSlip, itemCode, idNum, chargeSlip, itemCode});
     return {rs.Number(QStringLiteral("Held")) - rs.Number(QStringLiteral("Asked")), rs.Number(QStringLiteral("Pending")) > 0};
 }

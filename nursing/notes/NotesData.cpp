@@ -1,6 +1,7 @@
 #include "nursing/notes/NotesData.h"
 
 #include "session/shared/database/StationLog.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"
@@ -64,7 +65,12 @@ WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QSt
         return conn.Open(QStringLiteral("SELECT TransNum FROM Station..tbNurseNotes WHERE TransNum = ?"), {transNum.trimmed()}).Eof()
                    ? WriteOutcome::ChangedElsewhere
                    : WriteOutcome::NotAuthor;
-    if (conn.Execute(QStringLiteral("DELETE Station..tbNurseNotes WHERE TransNum = ? AND IDNum = ?"), {transNum.trimmed(), idNum}) == 0)
+    // Where the note keeps its visit, a note of another visit under the same number is never the one deleted.
+    const int deleted = db::ServerHasColumn(conn, QStringLiteral("STATION..tbNurseNotes"), QStringLiteral("IDNum"))
+                            ? conn.Execute(QStringLiteral("DELETE Station..tbNurseNotes WHERE TransNum = ? AND IDNum = ?"),
+                                           {transNum.trimmed(), idNum})
+                            : conn.Execute(QStringLiteral("DELETE Station..tbNurseNotes WHERE TransNum = ?"), {transNum.trimmed()});
+    if (deleted == 0)
         return WriteOutcome::ChangedElsewhere;
     modGlobals::WriteStationLogRow(conn, idNum, QStringLiteral("DELETED NURSE NOTES: ") + notesText, user, station);
     transaction.Commit();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 
 namespace operating_room {
@@ -53,14 +54,17 @@ std::optional<QString> RevokeScheduleRequest(db::Connection& conn, const Request
     if (!whole)
         throw std::invalid_argument("The request's number \"" + revocation.number.toStdString() + "\" is not a number.");
     db::Transaction transaction(conn);
-    // The status as it stands now, under this transaction's write turn: the list may be old.
-    const db::Recordset stored = conn.Open(QStringLiteral("SELECT ISNULL(Status, '') AS Status FROM SCHEDULE..tbORScheduleRequest "
-                                                          "WHERE RequestID = ? AND IDNum = ?"),
-                                           {number, revocation.idNum});
-    if (stored.IsEmpty())
-        throw std::runtime_error("The OR schedule request is no longer on file.");
-    if (std::optional<QString> refusal = RevokeRefusal(stored.Text(QStringLiteral("Status"))))
-        return refusal;
+    // The status as it stands now, under this transaction's write turn: the list may be old. A server that
+    // keeps its requests elsewhere leaves the list's status, which the window has checked, as the one that counts.
+    if (db::ServerHasTable(conn, QStringLiteral("SCHEDULE..tbORScheduleRequest"))) {
+        const db::Recordset stored = conn.Open(QStringLiteral("SELECT ISNULL(Status, '') AS Status FROM SCHEDULE..tbORScheduleRequest "
+                                                              "WHERE RequestID = ? AND IDNum = ?"),
+                                               {number, revocation.idNum});
+        if (stored.IsEmpty())
+            throw std::runtime_error("The OR schedule request is no longer on file.");
+        if (std::optional<QString> refusal = RevokeRefusal(stored.Text(QStringLiteral("Status"))))
+            return refusal;
+    }
     conn.Call(QStringLiteral("SCHEDULE..sp_Revoke_ORSchedule_Request"), {revocation.idNum, revocation.code, revocation.user, number});
     transaction.Commit();
     return std::nullopt;

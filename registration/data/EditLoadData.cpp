@@ -1,5 +1,6 @@
 #include "registration/data/EditLoadData.h"
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
 
@@ -133,6 +134,12 @@ db::Recordset VisitOldOrNew(const QString& idNum)
 
 db::Recordset HistorySepsisScreening(const QString& idNum)
 {
+    // The five criteria come back only where the hospital's server keeps them in columns of their own; without
+    // them nothing is read back, and the window keeps the boxes as they were.
+    if (!db::ServerHasColumns(session::Db(), QStringLiteral("PATIENT_DATA..tbOutPatientHistory"),
+                              {QStringLiteral("SepsisRR"), QStringLiteral("SepsisPR"), QStringLiteral("SepsisTemp"),
+                               QStringLiteral("SepsisSBP"), QStringLiteral("SepsisDBP")}))
+        return {};
     return Read(QStringLiteral("SELECT SepsisRR, SepsisPR, SepsisTemp, SepsisSBP, SepsisDBP, IsSepticShock "
                                "FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"),
                 {idNum});
@@ -197,6 +204,9 @@ void RevokePatient(db::Connection& conn, const QString& hospNum, const QString& 
 
 bool CameFromOPD(const QString& hospNum, const QString& idNum)
 {
+    // A server that keeps no referral rows cannot tell: the transfer record is then undone for every visit.
+    if (!db::ServerHasTable(session::Db(), QStringLiteral("STATION..tbOPDToERReferral")))
+        return true;
     return !Read(QStringLiteral("SELECT 1 FROM STATION..tbOPDToERReferral WHERE HospNum = ? AND ERIDNum = ? AND Status = 'A'"),
                  {hospNum, idNum})
                 .Eof();

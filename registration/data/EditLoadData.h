@@ -53,7 +53,7 @@ db::Recordset VisitAdmissionTypeName(const QString& idNum);
 // tbOutPatient: OPDType, PatientType.
 db::Recordset VisitOldOrNew(const QString& idNum);
 // tbOutPatientHistory: the sepsis screening flags SepsisRR, SepsisPR, SepsisTemp, SepsisSBP, SepsisDBP and
-// IsSepticShock.
+// IsSepticShock; no row where the hospital's server lacks the five criteria's columns.
 db::Recordset HistorySepsisScreening(const QString& idNum);
 
 // The columns that older hospital databases may lack, read and added by the edit load.
@@ -77,7 +77,8 @@ db::Recordset PatientBalance(db::Connection& conn, const QString& hospNum, const
 bool IsVisitDischarged(db::Connection& conn, const QString& idNum);
 bool IsVisitRevoked(db::Connection& conn, const QString& idNum);
 void RevokePatient(db::Connection& conn, const QString& hospNum, const QString& idNum);
-// Whether the ER visit was registered from a referral of the outpatient department.
+// Whether the ER visit was registered from a referral of the outpatient department; true where the server
+// keeps no referral rows to tell.
 bool CameFromOPD(const QString& hospNum, const QString& idNum);
 // Puts back on the waiting list the outpatient referral that the ER visit came from.
 void UndoTransferFromOPD(const QString& hospNum, const QString& idNum);

@@ -4,6 +4,7 @@
 #include "session/core/ProgramState.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -83,6 +84,25 @@ TEST_F(WardRequestTest, ASaveSendsEveryCompleteLineInGridOrderWithItsOwnStatAndP
     EXPECT_EQ(form.values.mid(0, 4), (QVariantList{"ORIGINAL COPY", "DELA PAZ, ROSA", hospNum, "34/F"}));
     EXPECT_EQ(form.values[8], "PH");
     EXPECT_EQ(form.values[9], idNum);
+}
+
+// A hospital whose visit rows keep no billing date: the save's own check of the account steps aside (the
+// window's check through the patient component stands) and the requests are sent.
+TEST_F(WardRequestTest, WithoutABillingDateOnTheVisitRowTheRequestsAreSent)
+{
+    build::DropColumn(Db(), QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
+    WardRequestInput in;
+    in.idNum = idNum;
+    in.hospNum = hospNum;
+    in.revenueId = QStringLiteral("PH");
+    in.patientType = QStringLiteral("O");
+    in.user = TestUser();
+    in.doctorCode = QStringLiteral("D001");
+    in.doctorName = QStringLiteral("GARCIA, MARIA");
+    in.stationCode = QStringLiteral("ER");
+    in.lines.push_back({"10001", "12", "2", "TID", "", "PARACETAMOL", "N", ""});
+    EXPECT_EQ(SaveWardRequests(Db(), in).requestNums.size(), 1u);
+    EXPECT_EQ(RequestRows(), QStringList{"PH 10001 2 N"});
 }
 
 // A failure at the second of three requests leaves none of them, says why, and keeps the lines.

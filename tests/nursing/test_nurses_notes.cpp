@@ -9,6 +9,7 @@
 
 #include "tests/nursing/NursingFixture.h"
 #include "tests/support/Keys.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -205,6 +206,17 @@ TEST_F(NotesTest, UpdateAndDeleteStandOrFallWhole)
     Db().Execute(QStringLiteral("UPDATE STATION..tbNurseNotes SET Notes = 'ELSEWHERE'"));
     EXPECT_EQ(nursing::notes::UpdateNote(Db(), shown, change, TestUser()), nursing::WriteOutcome::ChangedElsewhere);
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT Notes FROM STATION..tbNurseNotes")).Text(0), "ELSEWHERE");
+}
+
+// A hospital whose notes keep no visit of their own: a note goes by its number alone, with its log line.
+TEST_F(NotesTest, WhereTheNotesKeepNoVisitANoteIsDeletedByItsNumber)
+{
+    const QString stay = build::AddErVisit(Db());
+    const QString number = AddNote(stay, TestUser(), "FIRST");
+    build::DropColumn(Db(), QStringLiteral("STATION..tbNurseNotes"), QStringLiteral("IDNum"));
+    EXPECT_EQ(nursing::notes::DeleteNote(Db(), number, stay, TestUser(), "ER", "FIRST"), nursing::WriteOutcome::Done);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseNotes")), 0);
+    EXPECT_EQ(LogRemarks(), QStringList{"DELETED NURSE NOTES: FIRST"});
 }
 
 // An apostrophe typed into either note box shows as a backquote.

@@ -14,6 +14,7 @@
 #include "registration/window/RegistrationCommands.h"
 #include "tests/registration/EditFixture.h"
 #include "tests/support/Builders.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -135,6 +136,20 @@ TEST_F(EditReadsBackTest, EveryFieldTheSaveWritesComesBack)
     EXPECT_EQ(window->txtInformantName->text(), QStringLiteral("BAUTISTA, PEDRO"));
     EXPECT_EQ(window->txtInformantContact->text(), QStringLiteral("0917"));
     EXPECT_TRUE(window->chkSamePatient->isChecked());
+}
+
+// A hospital that keeps no columns of the five screening criteria: the edit opens without a message, and the
+// screening is not read back (the septic-shock box neither), as a registration opened for editing has it.
+TEST_F(EditReadsBackTest, WithoutTheCriteriaColumnsTheScreeningIsNotReadBack)
+{
+    SetSwitch(QStringLiteral("EREnableCAPMonitoring"), QStringLiteral("1"));
+    for (const char* column : {"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP"})
+        build::DropColumn(Db(), QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QLatin1String(column));
+    frmRegister* window = Handle(hospNum, idNum);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'\n').toStdString();
+    EXPECT_FALSE(window->chkSepsis->isChecked());
+    EXPECT_EQ(window->txtBirthPlace->text(), QStringLiteral("ILOILO CITY"));
 }
 
 TEST_F(EditReadsBackTest, DependentsThatCannotBeReadAreMarkedSoTheSaveKeepsThem)

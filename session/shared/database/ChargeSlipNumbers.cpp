@@ -3,6 +3,7 @@
 #include <QHash>
 #include <optional>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
@@ -61,6 +62,19 @@ const CounterStatements& StatementsOf(const QString& column)
     if (found == statements.constEnd())
         throw db::DbError(QStringLiteral("The charge-slip counter has no column %1.").arg(column));
     return *found;
+}
+
+// A slip's lines stay in its buffer until its report has read them. Where the buffer keeps the workstation
+// of each line, only this workstation's lines go, so that two stations printing at once never mix them; a
+// buffer without that column is emptied whole, as the hospital's programs empty it.
+void EmptyPrintBuffer(db::Connection& conn, PrintBuffer buffer, const QString& workstation)
+{
+    const QString table = buffer == PrintBuffer::ChargePrint ? QStringLiteral("PATIENT_DATA..tbERChargePrint")
+                                                             : QStringLiteral("PATIENT_DATA..tbERAssessPrint");
+    if (db::ServerHasColumn(conn, table, QStringLiteral("Workstation")))
+        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Workstation = ?").arg(table), {workstation});
+    else
+        conn.Execute(QStringLiteral("DELETE FROM %1").arg(table));
 }
 
 }  // namespace
@@ -152,10 +166,8 @@ QString DrawSlipNumber(db::Connection& conn, SlipCaller caller, const SlipFormat
         if (!form.skipUsedNumbers || !NumberInBilling(conn, number))
             break;
     }
-    if (form.buffer == PrintBuffer::ChargePrint)
-        conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?"), {workstation});
-    else if (form.buffer == PrintBuffer::AssessPrint)
-        conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?"), {workstation});
+    if (form.buffer != PrintBuffer::None)
+        EmptyPrintBuffer(conn, form.buffer, workstation);
     if (own)
         own->Commit();
     return number;

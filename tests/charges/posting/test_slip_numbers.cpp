@@ -8,6 +8,7 @@
 #include "tests/charges/Printing.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -124,6 +125,22 @@ TEST_F(SlipNumberTest, TheBufferLosesOnlyTheDrawingWorkstationsRows)
     EXPECT_EQ(BufferLines("PATIENT_DATA..tbERAssessPrint", "WS1"), 1);
     modGlobals::DrawSlipNumber(Db(), SlipCaller::ERFee, {}, "2600001B", "WS1");
     EXPECT_EQ(BufferLines("PATIENT_DATA..tbERAssessPrint", "WS1"), 1);
+}
+
+// A hospital's buffer that keeps no workstation of its lines is emptied whole at a draw, as the hospital's
+// own programs empty it, and the number is drawn all the same.
+TEST_F(SlipNumberTest, ABufferWithoutAWorkstationColumnIsEmptiedWhole)
+{
+    for (const char* table : {"PATIENT_DATA..tbERChargePrint", "PATIENT_DATA..tbERAssessPrint"}) {
+        build::DropColumn(Db(), QLatin1String(table), QStringLiteral("Workstation"));
+        for (const char* item : {"M0001", "M0002"})
+            InsertRow(QLatin1String(table), {{"IDNum", "2600001B"}, {"ItemID", item}});
+    }
+    EXPECT_EQ(modGlobals::DrawSlipNumber(Db(), SlipCaller::PostCharges, {}, "2600001B", "WS1"), "C1234T");
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbERChargePrint"), 0);
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbERAssessPrint"), 2);
+    EXPECT_EQ(modGlobals::DrawSlipNumber(Db(), SlipCaller::CashAssessment, {}, "2600001B", "WS1"), "ER77");
+    EXPECT_EQ(CountRows("PATIENT_DATA..tbERAssessPrint"), 0);
 }
 
 // A failure midway (the buffer cannot be emptied, the billing check cannot be made) gives the number back

@@ -6,6 +6,7 @@
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 using er_record::ERRecordValues;
 using er_record::SaveRefused;
@@ -104,6 +105,24 @@ TEST_F(SaveCoreTest, TheDispositionIsStoredAsTheWindowReadsItBack)
     EXPECT_EQ(w.txtReferredTo->text(), QStringLiteral("CITY GENERAL"));
     EXPECT_EQ(w.LoadedDischarge(), FixedNow());
     EXPECT_EQ(Events(idNum), QStringList{QStringLiteral("ER Record Update@12/14 09:30")});
+}
+
+// A hospital that keeps neither a billing date on the visit row nor a processing date on the requests: the
+// save's own checks of those step aside (the window's checks stand) and the record is saved.
+TEST_F(SaveCoreTest, WithoutTheColumnsOfItsOwnChecksTheSaveGoesOn)
+{
+    const QString idNum = AddVisit();
+    InsertRow("STATION..tbNurseCommunicationFile", {{"IDNum", idNum}, {"HospNum", hospNum_}, {"RevenueID", "LB"},
+                                                      {"ItemID", "L001"}, {"RecordStatus", "X"}});
+    build::DropColumn(Db(), QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
+    build::DropColumn(Db(), QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("ProcessDate"));
+    ERRecordValues v = Consultation(Db(), hospNum_, idNum, FixedNow());
+    v.accountMustBeClosed = true;
+    v.noPendingRequests = true;
+    EXPECT_NO_THROW(er_record::SaveERRecord(Db(), v));
+    EXPECT_EQ(Events(idNum), QStringList{QStringLiteral("ER Record Update@12/14 09:30")});
+    EXPECT_EQ(Db().Open("SELECT Findings FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?", {idNum}).Text(0),
+              "O'BRIEN SIGN NEGATIVE");
 }
 
 TEST_F(SaveCoreTest, AdmittingCommunicationAndRevocationByCategorySwitchAndDate)

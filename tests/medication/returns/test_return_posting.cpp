@@ -4,12 +4,14 @@
 
 #include "components/login/SharedConnection.h"
 #include "medication/returns/ReturnPosting.h"
+#include "medication/returns/ReturnsData.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "session/shared/database/SchemaHelpers.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 using namespace medication::returns;
 
@@ -199,6 +201,19 @@ TEST_F(ReturnsTest, ALineAskingBackNothingOrMoreThanItsSlipHoldsOrAlreadyRequest
         EXPECT_EQ(Written(), before) << "the first line was rolled back with the refused one";
         EXPECT_EQ(CounterNow(), counter);
     }
+}
+
+// A hospital whose return requests keep no quantity asked back: what the slip still holds is what its stock
+// card says, and an open request still marks the line.
+TEST_F(ReturnsTest, WhereTheRequestsKeepNoQuantityTheSlipHoldsWhatItsStockCardSays)
+{
+    InsertRow("INVENTORY..tbInvStockcard", {{"IDNum", idNum}, {"ItemId", "10001"}, {"RefNum", "C0002T"}, {"TransType", "C"},
+                                            {"Quantity", 1}, {"CreditMemoNum", "CM000009"}});
+    InsertRow("INVENTORY..TBPHARMACOMMUNICATION", {{"IDNum", idNum}, {"ItemID", "10001"}, {"ChargeSlip", "C0002T"}, {"RecordStatus", ""}});
+    build::DropColumn(Db(), QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), QStringLiteral("QtyReturned"));
+    const SlipLineState line = ReadSlipLine(Db(), idNum, QStringLiteral("C0002T"), QStringLiteral("10001"));
+    EXPECT_EQ(line.held, 3);
+    EXPECT_TRUE(line.pendingRequest);
 }
 
 // The amount reaches the procedures as a number: a text the server reads as none fails its line with the

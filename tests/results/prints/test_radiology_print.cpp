@@ -8,6 +8,7 @@
 #include "results/prints/RadiologyPrint.h"
 #include "tests/results/ResultsFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -148,6 +149,23 @@ TEST_F(ResultsTest, AFailedStoreKeepsTheEarlierRows)
     EXPECT_EQ(Db().Open("SELECT ExamName FROM RADIOLOGY..tbRadioResult").Text(0), "FIRST PRINT");
     EXPECT_EQ(CountRows("RADIOLOGY..tbRadioResult"), 1);
     EXPECT_EQ(Reports().Openings().size(), 1);
+}
+
+// A hospital's scratch table that keeps no workstation of its rows: a store replaces the user's rows of the
+// admission, wherever they were printed, and the next print goes on.
+TEST_F(ResultsTest, AScratchTableWithoutAWorkstationColumnKeepsOneRowPerUserAndAdmission)
+{
+    build::DropColumn(Db(), QStringLiteral("RADIOLOGY..tbRadioResult"), QStringLiteral("WorkStation"));
+    QStringList values(24);
+    values[7] = idNum_;
+    values[17] = TestUser();
+    for (const char* reading : {"FIRST READING", "SECOND READING"}) {
+        values[11] = QLatin1String(reading);
+        ASSERT_NO_THROW(results::data::StoreStandardPrint(Db(), TestUser(), idNum_, values)) << reading;
+    }
+    EXPECT_EQ(CountRows("RADIOLOGY..tbRadioResult"), 1);
+    EXPECT_EQ(Db().Open("SELECT Interpretation FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ?", {TestUser(), idNum_}).Text(0),
+              "SECOND READING");
 }
 
 // (file, workstation, user, admission, reading): one workstation's store of a print.
