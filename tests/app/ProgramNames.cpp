@@ -1,0 +1,372 @@
+#include "tests/app/ProgramNames.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace program_names {
+
+namespace {
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// One string literal of a C++ file: where it starts and what it holds.
+struct Literal {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QString text;
+};
+
+// The string literals of a C++ text, comments and character literals skipped.
+QList<Literal> LiteralsOf(const QString& code)
+{
+    QList<Literal> found;
+    const qsizetype n = code.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = code[i];
+        if (code.mid(i, 2) == QLatin1String("//")) {
+            const qsizetype end = code.indexOf(u'\n', i);
+            i = end < 0 ? n : end;
+        } else if (code.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = code.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'R' && code.mid(i, 2) == QLatin1String("R\"") && (i == 0 || !code[i - 1].isLetterOrNumber() ||
+                                                                           QStringLiteral("uUL8").contains(code[i - 1]))) {
+            const qsizetype open = code.indexOf(u'(', i + 2);
+            const QString closing = u')' + code.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = code.indexOf(closing, open + 1);
+            if (open < 0 || end < 0)
+                break;
+            found.append({i, end + closing.size(), code.mid(open + 1, end - open - 1)});
+            i = end + closing.size();
+        } else if (c == u'"') {
+            QString text;
+            qsizetype j = i + 1;
+            while (j < n && code[j] != u'"') {
+                if (code[j] == u'\\' && j + 1 < n) {
+                    const QChar escaped = code[j + 1];
+                    text += escaped == u'n' ? QChar(u'\n') : escaped == u't' ? QChar(u'\t') : escaped;
+                    j += 2;
+                } else {
+                    text += code[j++];
+                }
+            }
+            found.append({i, j + 1, text});
+            i = j + 1;
+        } else if (c == u'\'' && !(i > 0 && code[i - 1].isLetterOrNumber())) {
+            // A character literal ('x', '\''); a digit separator (1'000) is not one.
+            qsizetype j = i + 1;
+            while (j < n && code[j] != u'\'' && code[j] != u'\n')
+                j += code[j] == u'\\' ? 2 : 1;
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return found;
+}
+
+// Literals the code joins into one text: written side by side, or joined by '+' as literals of their own.
+struct Run {
+    qsizetype begin = 0;
+    QString text;
+};
+
+QList<Run> RunsOf(const QString& code)
+{
+    static const QRegularExpression comments(QStringLiteral("//[^\\n]*|/\\*.*?\\*/"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression joiner(
+        QStringLiteral("^\\)*\\+?(?:(?:QStringLiteral|QLatin1String|QString|QLatin1StringView)\\()?(?:u8|u|L)?$"));
+    QList<Run> runs;
+    qsizetype previousEnd = -1;
+    for (const Literal& literal : LiteralsOf(code)) {
+        if (previousEnd >= 0) {
+            QString between = code.mid(previousEnd, literal.begin - previousEnd);
+            between.remove(comments);
+            between.remove(QRegularExpression(QStringLiteral("\\s")));
+            if (joiner.match(between).hasMatch()) {
+                runs.last().text += literal.text;
+                previousEnd = literal.end;
+                continue;
+            }
+        }
+        runs.append({literal.begin, literal.text});
+        previousEnd = literal.end;
+    }
+    return runs;
+}
+
+QString Canonical(const QString& table, const QHash<QString, QString>& spelled)
+{
+    return spelled.value(table.toUpper());
+}
+
+// What one statement names.
+struct Named {
+    QSet<QString> tables;             // in the schema's spelling
+    QHash<QString, QString> byAlias;  // ALIAS -> table
+    QSet<QString> pairs;              // "table.Column"
+};
+
+class Reader {
+public:
+    explicit Reader(const Schema& schema)
+    {
+        QStringList databases;
+        for (auto it = schema.constBegin(); it != schema.constEnd(); ++it) {
+            spelled_.insert(it.key().toUpper(), it.key());
+            for (const QString& column : it.value())
+                columns_[it.key()].insert(column.toUpper(), column);
+            const QString database = it.key().section(QLatin1String(".."), 0, 0);
+            if (!databases.contains(database))
+                databases.append(database);
+        }
+        table_ = QRegularExpression(QStringLiteral("\\b(%1)\\s*\\.\\s*(?:dbo\\s*)?\\.\\s*([A-Za-z_]\\w*)(?:\\s+(?:AS\\s+)?([A-Za-z_]\\w*))?")
+                                        .arg(databases.join(u'|')),
+                                    QRegularExpression::CaseInsensitiveOption);
+    }
+
+    // The tables, aliases and columns a statement names.
+    Named Statement(QString sql) const
+    {
+        static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+        static const QRegularExpression word(QStringLiteral("(@?)(?:\\b([A-Za-z_]\\w*)\\s*\\.\\s*)?\\b([A-Za-z_]\\w*)\\b"));
+        static const QRegularExpression afterAs(QStringLiteral("\\bAS\\s*$"), QRegularExpression::CaseInsensitiveOption);
+        static const QSet<QString> notAlias = {
+            QStringLiteral("WHERE"), QStringLiteral("ON"),    QStringLiteral("JOIN"),   QStringLiteral("LEFT"),
+            QStringLiteral("RIGHT"), QStringLiteral("INNER"), QStringLiteral("OUTER"),  QStringLiteral("CROSS"),
+            QStringLiteral("FULL"),  QStringLiteral("SET"),   QStringLiteral("WITH"),   QStringLiteral("VALUES"),
+            QStringLiteral("ORDER"), QStringLiteral("GROUP"), QStringLiteral("UNION"),  QStringLiteral("SELECT"),
+            QStringLiteral("AND"),   QStringLiteral("OR"),    QStringLiteral("HAVING"), QStringLiteral("WHEN"),
+            QStringLiteral("THEN"),  QStringLiteral("END"),   QStringLiteral("ELSE"),   QStringLiteral("DEFAULT")};
+        sql.replace(quoted, QStringLiteral("''"));
+        Named named;
+        QString body = sql;
+        for (auto it = table_.globalMatch(sql); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString table = Canonical(match.captured(1) + QLatin1String("..") + match.captured(2), spelled_);
+            if (table.isEmpty())
+                continue;  // a procedure or a function
+            named.tables.insert(table);
+            const QString alias = match.captured(3).toUpper();
+            if (!alias.isEmpty() && !notAlias.contains(alias))
+                named.byAlias.insert(alias, table);
+        }
+        body.replace(table_, QStringLiteral(" "));
+        for (auto it = word.globalMatch(body); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            if (!match.captured(1).isEmpty())
+                continue;  // a report's parameter field
+            const QString column = match.captured(3).toUpper();
+            if (!match.captured(2).isEmpty()) {
+                const QString table = named.byAlias.value(match.captured(2).toUpper());
+                if (!table.isEmpty() && columns_[table].contains(column))
+                    named.pairs.insert(table + u'.' + columns_[table].value(column));
+                continue;
+            }
+            if (afterAs.match(QStringView(body).left(match.capturedStart())).hasMatch())
+                continue;  // a name the statement gives its result
+            for (const QString& table : std::as_const(named.tables))
+                if (columns_[table].contains(column))
+                    named.pairs.insert(table + u'.' + columns_[table].value(column));
+        }
+        return named;
+    }
+
+    // The pairs a word names with any of the tables.
+    QStringList Loose(const QString& wordText, const QSet<QString>& tables) const
+    {
+        QStringList pairs;
+        const QString column = wordText.toUpper();
+        for (const QString& table : tables)
+            if (columns_.value(table).contains(column))
+                pairs.append(table + u'.' + columns_.value(table).value(column));
+        return pairs;
+    }
+
+private:
+    QHash<QString, QString> spelled_;
+    QHash<QString, QHash<QString, QString>> columns_;
+    QRegularExpression table_;
+};
+
+void Note(Use& use, const QString& name, const QString& place)
+{
+    QStringList& places = use.places[name];
+    if (!places.contains(place))
+        places.append(place);
+}
+
+void NoteStatement(Use& use, const Named& named, const QString& place)
+{
+    for (const QString& table : named.tables)
+        Note(use, table, place);
+    for (const QString& pair : named.pairs)
+        Note(use, pair, place);
+}
+
+// What a literal that names no table is: a field read from a row, a piece of a statement (its table put in
+// by %1), or a word (a column of a list that a statement is built from).
+enum class LooseKind { Field, Statement, Word };
+
+LooseKind KindOf(const QString& code, const Run& run)
+{
+    static const QRegularExpression field(QStringLiteral(
+        "(\\.(Text|Value|Date|Number|Int|IsNull|HasField|FieldIndex)|RecordsetHasField\\w*)\\s*\\(\\s*(\\w+\\s*,\\s*)?"
+        "(QStringLiteral\\(|QLatin1String\\(|QString\\()?\\s*(u8|u|L)?$"));
+    static const QRegularExpression sqlWord(QStringLiteral("\\b(SELECT|FROM|WHERE|UPDATE|INSERT|DELETE|SET|JOIN)\\b|%\\d"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const qsizetype from = std::max<qsizetype>(0, run.begin - 40);
+    if (field.match(code.mid(from, run.begin - from)).hasMatch())
+        return LooseKind::Field;
+    return sqlWord.match(run.text).hasMatch() ? LooseKind::Statement : LooseKind::Word;
+}
+
+void ReadCode(Use& use, const Reader& reader, const QString& code, const QString& file)
+{
+    static const QRegularExpression wholeRow(QStringLiteral("\\bSELECT\\s+(?:TOP\\s+\\S+\\s+)?\\*|\\.\\*"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pieces(QStringLiteral("%\\d"));
+    static const QRegularExpression word(QStringLiteral("(?:\\b([A-Za-z_]\\w*)\\s*\\.\\s*)?\\b([A-Za-z_]\\w*)\\b"));
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    struct Loose {
+        QString qualifier;
+        QString text;
+        QString place;
+        LooseKind kind;
+    };
+    QSet<QString> allTables, wholeRowTables, pieceTables;
+    QHash<QString, QString> aliases;  // the file's table aliases
+    QList<Loose> loose;
+    for (const Run& run : RunsOf(code)) {
+        const QString place = file + u':' + QString::number(code.left(run.begin).count(u'\n') + 1);
+        const Named named = reader.Statement(run.text);
+        allTables.unite(named.tables);
+        aliases.insert(named.byAlias);
+        if (wholeRow.match(run.text).hasMatch())
+            wholeRowTables.unite(named.tables);
+        if (pieces.match(run.text).hasMatch())
+            pieceTables.unite(named.tables);
+        NoteStatement(use, named, place);
+        if (!named.tables.isEmpty())
+            continue;
+        const LooseKind kind = KindOf(code, run);
+        for (auto it = word.globalMatch(QString(run.text).remove(quoted)); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            loose.append({match.captured(1).toUpper(), match.captured(2), place, kind});
+        }
+    }
+    // A field read belongs to a whole row read; a piece of a statement to any table of the file; a word to
+    // a statement built in pieces or a whole row. A word written with an alias belongs to its table alone.
+    for (const Loose& l : loose) {
+        QSet<QString> tables;
+        if (!l.qualifier.isEmpty()) {
+            if (aliases.contains(l.qualifier))
+                tables.insert(aliases.value(l.qualifier));
+        } else if (l.kind == LooseKind::Field) {
+            tables = wholeRowTables;
+        } else if (l.kind == LooseKind::Statement) {
+            tables = allTables;
+        } else {
+            tables = pieceTables + wholeRowTables;
+        }
+        for (const QString& pair : reader.Loose(l.text, tables))
+            Note(use, pair, l.place);
+    }
+}
+
+void ReadTemplate(Use& use, const Reader& reader, const QString& text, const QString& file)
+{
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        if (!line.trimmed().startsWith(u'#'))
+            lines.append(line);
+    static const QRegularExpression query(QStringLiteral("^\\s*QUERY\\s+\\w+\\s*\\n(.*?)^\\s*END\\s*$"),
+                                          QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption |
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (auto it = query.globalMatch(lines.join(u'\n')); it.hasNext();)
+        NoteStatement(use, reader.Statement(it.next().captured(1)), file);
+}
+
+bool IsProgramSource(const QString& relative)
+{
+    static const QStringList outside = {QStringLiteral("build"), QStringLiteral("tests/"), QStringLiteral("platform/server/"),
+                                        QStringLiteral("bench/"), QStringLiteral("tools/"), QStringLiteral(".")};
+    for (const QString& prefix : outside)
+        if (relative.startsWith(prefix))
+            return false;
+    return relative.endsWith(QLatin1String(".cpp")) || relative.endsWith(QLatin1String(".h"));
+}
+
+}  // namespace
+
+Schema ReadSchema(const QString& sourceRoot)
+{
+    static const QRegularExpression table(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)\\.\\.(\\w+)\\s*\\((.*?)\\);"),
+                                          QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression view(QStringLiteral("CREATE\\s+VIEW\\s+(\\w+)\\.\\.(\\w+)\\s+AS\\s+SELECT\\s+(.*?)\\s+FROM"),
+                                         QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+    static const QRegularExpression outsideBrackets(QStringLiteral(",(?![^()]*\\))"));
+    Schema schema;
+    const QDir folder(sourceRoot + QStringLiteral("/platform/server/schema"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+        const QString text = ReadText(folder.filePath(name)).remove(comment);
+        for (auto it = table.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QStringList columns;
+            for (const QString& part : match.captured(3).split(outsideBrackets)) {
+                const QString first = part.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+                static const QStringList constraints = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"), QStringLiteral("CONSTRAINT"),
+                                                        QStringLiteral("FOREIGN"), QStringLiteral("CHECK")};
+                if (!first.isEmpty() && !constraints.contains(first.toUpper()))
+                    columns.append(first);
+            }
+            schema.insert(match.captured(1).toUpper() + QLatin1String("..") + match.captured(2), columns);
+        }
+        for (auto it = view.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QStringList columns;
+            for (const QString& column : match.captured(3).split(u','))
+                columns.append(column.trimmed());
+            schema.insert(match.captured(1).toUpper() + QLatin1String("..") + match.captured(2), columns);
+        }
+    }
+    return schema;
+}
+
+Use ReadUses(const QString& sourceRoot, const Schema& schema)
+{
+    const Reader reader(schema);
+    Use use;
+    QDirIterator files(sourceRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = path.mid(sourceRoot.size() + 1);
+        if (IsProgramSource(relative))
+            ReadCode(use, reader, ReadText(path), relative);
+        else if (relative.startsWith(QLatin1String("Reports/")) && !relative.endsWith(QLatin1String(".md")))
+            ReadTemplate(use, reader, ReadText(path), relative);
+    }
+    return use;
+}
+
+QStringList ReadNameList(const QString& path)
+{
+    QStringList names;
+    for (const QString& line : ReadText(path).split(u'\n')) {
+        const QString name = line.section(u'#', 0, 0).trimmed();
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+}  // namespace program_names

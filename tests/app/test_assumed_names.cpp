@@ -1,0 +1,113 @@
+// The hospital's server holds the program's tables as its databases are documented to hold them, and may
+// lack any other. Every table and column the program's statements and report templates name is therefore
+// either one of those documented (documented_names.txt beside the schema) or on the list of names the program
+// assumes beyond them (assumed_names.txt), which the README says the hospital's server must hold and which
+// the program's guards and look-ups consult. A new statement that names something on neither list fails here.
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include "platform/db/Catalogue.h"
+#include "tests/app/ProgramNames.h"
+
+namespace {
+
+const QString kRoot = QStringLiteral(ER_SOURCE_DIR);
+
+QString SchemaFile(const char* name)
+{
+    return kRoot + QStringLiteral("/platform/server/schema/") + QLatin1String(name);
+}
+
+// Names the hospital's documentation contradicts: it gives these tables other columns (or the column another
+// spelling). They are neither documented nor assumed; the statements that still use them move to the
+// documented names.
+const QSet<QString> kContradicted = {
+    QStringLiteral("PATIENT_DATA..tbERRecordUpdate.UpdateID"),
+    QStringLiteral("PATIENT_DATA..tbPatientHistory.ChiefComplaints"),
+    QStringLiteral("STATION..tbNurse_DepartmentCharging.HostName"),
+    QStringLiteral("STATION..tbNurse_StatRequest.HostName"),
+};
+
+QString Places(const QStringList& places)
+{
+    QStringList shown = places.mid(0, 3);
+    if (places.size() > 3)
+        shown << QStringLiteral("... %1 more").arg(places.size() - 3);
+    return shown.join(QStringLiteral(", "));
+}
+
+class AssumedNamesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        schema_ = new program_names::Schema(program_names::ReadSchema(kRoot));
+        use_ = new program_names::Use(program_names::ReadUses(kRoot, *schema_));
+    }
+    static void TearDownTestSuite()
+    {
+        delete use_;
+        delete schema_;
+    }
+
+    static bool InSchema(const QString& name)
+    {
+        const QString table = name.section(u'.', 0, 2);
+        const QString column = name.section(u'.', 3);
+        return schema_->contains(table) && (column.isEmpty() || schema_->value(table).contains(column));
+    }
+
+    static inline program_names::Schema* schema_ = nullptr;
+    static inline program_names::Use* use_ = nullptr;
+};
+
+TEST_F(AssumedNamesTest, EveryNameTheProgramUsesIsDocumentedOrAssumed)
+{
+    ASSERT_GT(use_->places.size(), 500) << "the reading found the program's statements";
+    const QStringList documentedList = program_names::ReadNameList(SchemaFile("documented_names.txt"));
+    const QStringList assumedList = program_names::ReadNameList(SchemaFile("assumed_names.txt"));
+    const QSet<QString> documented(documentedList.begin(), documentedList.end());
+    const QSet<QString> assumed(assumedList.begin(), assumedList.end());
+    QStringList unlisted;
+    for (auto it = use_->places.constBegin(); it != use_->places.constEnd(); ++it)
+        if (!documented.contains(it.key()) && !assumed.contains(it.key()) && !kContradicted.contains(it.key()))
+            unlisted << it.key() + QStringLiteral("  (") + Places(it.value()) + u')';
+    EXPECT_TRUE(unlisted.isEmpty()) << "named by the program, on neither list (documented_names.txt when the hospital's "
+                                       "databases are documented to hold it, else assumed_names.txt):\n"
+                                    << unlisted.join(u'\n').toStdString();
+}
+
+// The list says what the hospital's server must hold: nothing the program no longer names, nothing the
+// documentation gives, nothing the embedded server lacks; and it is the list the program itself reads.
+TEST_F(AssumedNamesTest, TheListHoldsOnlyNamesTheProgramAssumes)
+{
+    const QStringList documentedList = program_names::ReadNameList(SchemaFile("documented_names.txt"));
+    const QSet<QString> documented(documentedList.begin(), documentedList.end());
+    const QStringList assumed = program_names::ReadNameList(SchemaFile("assumed_names.txt"));
+    ASSERT_FALSE(assumed.isEmpty());
+    QStringList wrong;
+    for (const QString& name : assumed) {
+        if (!InSchema(name))
+            wrong << name + QStringLiteral(": not in the embedded server's schema");
+        else if (!use_->places.contains(name))
+            wrong << name + QStringLiteral(": named by no statement of the program");
+        if (documented.contains(name))
+            wrong << name + QStringLiteral(": on the documented list too");
+        if (kContradicted.contains(name))
+            wrong << name + QStringLiteral(": the documentation gives another name");
+        if (assumed.count(name) > 1)
+            wrong << name + QStringLiteral(": listed twice");
+        // A column of a table the documentation never gives is assumed with its table.
+        const QString table = name.section(u'.', 0, 2);
+        if (name != table && !documented.contains(table) && !assumed.contains(table))
+            wrong << name + QStringLiteral(": its table is on neither list");
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+
+    QStringList read;
+    for (const db::AssumedName& name : db::AssumedNames())
+        read << (name.column.isEmpty() ? name.table : name.table + u'.' + name.column);
+    EXPECT_EQ(read, assumed) << "the program reads the list as it stands in the tree";
+}
+
+}  // namespace
