@@ -1,0 +1,51 @@
+// The program on a hospital's server that holds none of the tables and columns it assumes beyond those the
+// hospital's databases are documented to hold (assumed_names.txt): it signs in and lists its patients, and
+// every command of its menus and toolbar, the chart and the windows of the chart's buttons, run on a demo
+// visit, either do their work or say in one message which table or column the server lacks. None passes on
+// the server's raw failure.
+#include <QApplication>
+#include <QPushButton>
+#include <algorithm>
+
+#include "chart/window/frmFinal.h"
+#include "patients/list/PatientListCommands.h"
+#include "tests/app/DemoVisitWindows.h"
+#include "tests/support/WithoutAssumedNames.h"
+
+namespace {
+
+class WithoutAssumedNamesTest : public wiring_test::DemoVisitWindowsTest {
+protected:
+    // The user signed in first: the sign-in itself reads names of the list.
+    void SetUp() override
+    {
+        DemoVisitWindowsTest::SetUp();
+        build::StripAssumedNames(Db());
+    }
+    void LookAt(const QString& name, QWidget&) override { opened_ << name; }
+
+    QStringList opened_;
+};
+
+TEST_F(WithoutAssumedNamesTest, EveryCommandOnAVisitWorksOrSaysWhatTheServerLacks)
+{
+    for (const QString& control : wiring_test::Controls())
+        if (!wiring_test::kFrameControls.contains(control))
+            Open(control, [this, control] { Window().Click(control); });
+    PickDemoVisit();
+    Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
+    patients::OpenChart(patients::ChartTab::Orders);
+    QApplication::processEvents();
+    if (chart::frmFinal::Loaded())
+        for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
+            if (button->isVisible() && button->isEnabled())
+                Open(button->text(), [button] { button->click(); });
+    CloseAll();
+
+    const QStringList raw = build::RawNameFailures(said_);
+    EXPECT_TRUE(raw.isEmpty()) << raw.join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(said_.cbegin(), said_.cend(), build::SaysAssumedNameMissing)) << said_.join(u'\n').toStdString();
+    EXPECT_GT(opened_.size(), 20) << said_.join(u'\n').toStdString();
+}
+
+}  // namespace
