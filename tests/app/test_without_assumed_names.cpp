@@ -9,6 +9,7 @@
 
 #include "chart/window/frmFinal.h"
 #include "patients/list/PatientListCommands.h"
+#include "platform/ui/Script.h"
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/support/WithoutAssumedNames.h"
 
@@ -34,8 +35,14 @@ TEST_F(WithoutAssumedNamesTest, EveryCommandOnAVisitWorksOrSaysWhatTheServerLack
             Open(control, [this, control] { Window().Click(control); });
     PickDemoVisit();
     Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
-    patients::OpenChart(patients::ChartTab::Orders);
-    QApplication::processEvents();
+    {
+        // The chart again, left open for its buttons.
+        ui::Script user([](const QString&) {});
+        patients::OpenChart(patients::ChartTab::Orders);
+        QApplication::processEvents();
+        for (const ui::BoxRecord& box : user.Boxes())
+            said_ << QStringLiteral("Chart: ") + box.text;
+    }
     if (chart::frmFinal::Loaded())
         for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
             if (button->isVisible() && button->isEnabled())
