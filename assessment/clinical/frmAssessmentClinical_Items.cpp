@@ -78,7 +78,7 @@ charges::ItemLookup frmAssessmentClinical::Lookup(itemgrid::ItemEntryGrid& grid)
 pricing::ClinicalLinePrice frmAssessmentClinical::Price(pricing::ClinicalItem in) const
 {
     const QString room = frame3->txtRoom->text();
-    in.roomClassLetter = session::App().patient.CurrentPatient.RoomClassID;
+    in.roomClassLetter = frame3->Stay().RoomClassID;
     in.packageRate = [](const QString& id, const QString& letter) { return modGlobals::GetPackageRate(id, letter); };
     in.professionalFee = [room](const QString& itemCode) { return modGlobals::GetPFAmountByClass(room, itemCode); };
     return pricing::ClinicalAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::CurrentClinicalSwitches(),

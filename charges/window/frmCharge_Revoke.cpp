@@ -10,6 +10,7 @@
 #include "charges/posting/RevocationApproval.h"
 #include "charges/posting/RevocationData.h"
 #include "charges/window/frmCharge.h"
+#include "components/personfinder/Values.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -99,7 +100,7 @@ RevocationLine frmCharge::LineToRevoke(int row) const
 RevocationContext frmCharge::RevocationNow() const
 {
     const auto& app = session::App();
-    const QString patientType = app.patient.CurrentPatient.PatientType;
+    const QString patientType = PersonFinder::PatientTypeOf(txtId->text());
     return {txtPno->text().trimmed(),
             txtId->text().trimmed(),
             patientType,
@@ -120,7 +121,7 @@ void frmCharge::RevokeCheckedLines()
         return;
     }
     bool closed = true;
-    if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true); }) || closed)
+    if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true, txtId->text().trimmed()); }) || closed)
         return;
     cmdOption[0]->setEnabled(false);
     ForgetRevocationSignatures();

@@ -20,7 +20,7 @@ namespace {
 // The chart's visit as the request windows are handed it.
 requests::RequestVisit ChartVisit(const frmFinal& chart)
 {
-    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient};
+    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient, chart.RateClass};
 }
 
 // The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.

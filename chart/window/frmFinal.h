@@ -79,8 +79,9 @@ public:
     QString ShownVisit() const override;
     void CloseForVisitChange() override;
 
-    // What pages and other windows read.
+    // What pages and other windows read: the header's boxes with the stay's values the header load found.
     session::PatientHeader PatientHeaderValues() const;
+    const session::StayValues& StayValuesOf() const { return stay_; }
     const AdmissionInfo& AdmissionValues() const { return admission_; }
     // The mode decided at load from the Patient List's "In Patient" option.
     bool InPatientMode() const { return inPatientMode_; }
@@ -244,6 +245,7 @@ private:
     orders::CatalogueListModel* ultra_ = nullptr;
     orders::CatalogueListModel* others_ = nullptr;
     AdmissionInfo admission_;
+    session::StayValues stay_;
     std::array<QWidget*, kChartTabCount> pages_{};
     bool inPatientMode_ = false;
     int shownTab_ = 0;

@@ -42,7 +42,7 @@ frmFinal::OrderGate frmFinal::CheckOrderGate(const QString& department, const QS
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), noRight);
         return OrderGate::Refused;
     }
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return OrderGate::AccountClosed;
     if (modGlobals::IsDepartmentCleared(txtID->text(), department)) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), clearedMessage);

@@ -13,6 +13,7 @@
 #include "charges/posting/ApprovalNumbers.h"
 #include "charges/dialogs/ApprovalStep.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "components/personfinder/Values.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -56,7 +57,7 @@ void ReloadTransplantAndDialysis(const QString& idNum)
 bool frmFinal::CheckBeforeSave()
 {
     const session::ProgramState& app = session::App();
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return false;
     if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(txtID->text())) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
@@ -154,7 +155,7 @@ bool frmFinal::SaveRequests()
     RequestSaveInput in;
     in.hospNum = txtPno->text();
     in.idNum = txtID->text();
-    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.patientType = PersonFinder::PatientTypeOf(txtID->text());
     in.user = app.dialogs.ValidatedEmployeeCode;
     in.doctorCode = requestValues.RequestingDoctorCode;
     in.doctorName = requestValues.RequestingDoctorName;

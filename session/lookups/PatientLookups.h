@@ -22,6 +22,8 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum);
 // closed account is also told to the user. It reads the admission or visit afresh into the patient
 // component (App().components.PatientSearch, which start-up makes), whose loaded admission then shows it.
 bool IsAccountClosed(bool warn);
+// The same for the stay of a window opened for it, whatever patient the Patient List has picked since.
+bool IsAccountClosed(bool warn, const QString& idNum);
 // Whether the admission is under cash basis for ER charges. Finding the admission reloads the site
 // settings, so that the whole program sees isAllowERPostChargesIfCashBasis as it now stands.
 bool IsERCashBasis(const QString& IdNum);

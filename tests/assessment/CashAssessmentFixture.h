@@ -130,6 +130,7 @@ protected:
         header.txtPno = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {visit}).Text(0);
         header.txtPatient = QStringLiteral("SANTOS, JUAN REYES");
         header.txtRoom = QStringLiteral("ER");
+        header.stay = stay_;
         return header;
     }
     assessment::frmCashAssessment& Open(const QString& visit = {})
@@ -181,4 +182,6 @@ protected:
 
     chart::DepartmentRows departments_;
     QString idNum;
+    // What the chart's header load would have found of the visit besides its boxes.
+    session::StayValues stay_;
 };

@@ -44,7 +44,7 @@ protected:
         InsertRow("INVENTORY..tbInvent", {{"LocationID", "20"}, {"ItemID", "9001P"}, {"OnHand", 25}, {"SellingPriceIn", 400},
                                           {"SellingPriceOut", 450}});
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "9001P"}, {"RateA", 520}, {"RateB", 560}});
-        session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+        RateLetter("B");
         frmAssessmentClinical::Instance().Prepare(departments_, QStringLiteral("ER"), HeaderOf(idNum));
     }
     void TearDown() override
@@ -53,6 +53,13 @@ protected:
         CashAssessmentTest::TearDown();
     }
 
+    // The rate letter of the chart that hands the window its header.
+    void RateLetter(const QString& letter)
+    {
+        stay_.RoomClassID = letter;
+        if (frmAssessmentClinical::Loaded())
+            frmAssessmentClinical::Instance().SetHeader(HeaderOf(idNum));
+    }
     itemgrid::ItemEntryGrid& Entry() { return *frmAssessmentClinical::Instance().entry; }
     QString At(int row, int column) { return Entry().Grid().TextMatrix(row, column); }
     void Type(int row, int column, const QString& text)
@@ -115,7 +122,7 @@ TEST_F(ClinicalEntryTest, EachKindFoundOrRefused)
          ccol::ItemCode},
         {"a package at the room class letter", nullptr, "PH", "9001P", false, {}, "PH|9001P|WOUND DRESSING PACKAGE|1|560|560",
          ccol::Quantity},
-        {"a package without a rate at the letter", [] { session::App().patient.CurrentPatient.RoomClassID = "F"; }, "PH", "9001P",
+        {"a package without a rate at the letter", [this] { RateLetter("F"); }, "PH", "9001P",
          false, kZero, "|||||", ccol::Department},
         {"a doctor refused while amounts are hidden", nullptr, "MD", "D001", false, kZero, "|||||", ccol::Department},
         {"a doctor at 0 while amounts show", showAmounts, "MD", "D001", false, {}, "MD|D001|VILLAREAL, ANTONIO||0|", ccol::Quantity},
@@ -142,7 +149,7 @@ TEST_F(ClinicalEntryTest, EachKindFoundOrRefused)
         Entry().SetUpEntryGrid();
         Settings([](session::HospitalSettings& s) { s = session::HospitalSettings{}; });
         Db().Execute("UPDATE BUILD_FILE..tbCoRevenueCode SET LocationID = '20' WHERE RevenueID = 'PH'");
-        session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+        RateLetter("B");
         const int row = QLatin1String(c.what).contains(QLatin1String("twice")) ? 2 : 1;
         if (c.arrange)
             c.arrange();
