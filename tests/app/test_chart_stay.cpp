@@ -17,15 +17,13 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "charges/window/PostedChargesModel.h"
 #include "chart/window/frmFinal.h"
-#include "components/personfinder/PersonFinder.h"
 #include "discharge_order/plain/frmHBPS.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
-#include "patients/list/PatientListColumns.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
-#include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/chart/ChartFixture.h"
 #include "tests/patients/PatientListFixture.h"
 
 namespace {
@@ -34,24 +32,17 @@ namespace assessed = assessment::list;
 
 // Two ER patients in the Patient List: REYES (visit R1B, a senior citizen's emergency, her own account, a
 // cash visit) and CRUZ (visit C1B, no membership); the program wired and the nurse holding every right.
-class ChartStayTest : public ErTest {
+class ChartStayTest : public ChartTest {
 protected:
     void SetUp() override
     {
-        ErTest::SetUp();
-        session::CreateFamilyComponents();
-        session::SetUpCodeSearch();
-        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        auto search = std::make_shared<PersonFinder::clsPatientSearch>();
-        QString mtsServer;
-        search->InitConnection(&Db(), mtsServer);
-        session::App().components.PatientSearch = search;
+        ChartTest::SetUp();
         app::WireProgram();
         menu_ = std::make_unique<session::mdiERMenu>();
         QStringList rights;
         for (int code = 1; code <= 60; ++code)
             rights << QString::number(code);
-        GrantRights(TestUser(), u'|' + rights.join(u'|'));
+        SetRights(u'|' + rights.join(u'|'));
         SetSwitch("EnableDischargeOrderOPD", "1");
         Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
         InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
@@ -68,27 +59,19 @@ protected:
 
     void TearDown() override
     {
-        session::FormInstance<chart::frmFinal>::Unload();
         assessment::frmCashAssessment::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        ErTest::TearDown();
+        ChartTest::TearDown();
     }
 
-    frmSearch& List()
+    static frmSearch& List() { return ShownPatientList(); }
+    static int RowOf(const QString& idNum)
     {
-        frmSearch& list = frmSearch::Instance();
-        if (!list.isVisible())
-            list.show();
-        return list;
-    }
-    int RowOf(const QString& idNum)
-    {
-        for (int row = 1; row < List().Rows(); ++row)
-            if (List().TextMatrix(row, patients::col::IdNum).trimmed() == idNum)
-                return row;
-        ADD_FAILURE() << idNum.toStdString() << " is not listed";
-        return 0;
+        const int row = ListRowOf(idNum);
+        EXPECT_GT(row, 0) << idNum.toStdString() << " is not listed";
+        return row;
     }
     void ClickRow(const QString& idNum) { grid_input::Press(*List().mshflexList, RowOf(idNum)); }
     // A double click on the stay's row; a chart that opens runs its header load, as its timer would.
