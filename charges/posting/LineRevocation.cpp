@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVariantList>
+#include <optional>
 
 #include "charges/posting/RevocationData.h"
 #include "components/drugs/DrugCatalog.h"
@@ -12,6 +13,8 @@
 #include "session/checks/RateLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 #include "session/shared/database/StationLog.h"
 
 namespace charges {
@@ -116,6 +119,12 @@ QString LineAlreadyRevoked::Message(const RevocationLine& line)
         .arg(line.Description.trimmed(), line.ItemID, line.ChargeSlip);
 }
 
+bool ZeroAmountRevocable(const QString& revenueId)
+{
+    return session::Switches().ERAllowZeroChargesRevoke() ||
+           (revenueId.trimmed() == QLatin1String("MD") && session::SiteSettings().AllowZeroMD);
+}
+
 QString ChargingStationOf(const QString& patientType, const QString& idNum)
 {
     if (patientType != QLatin1String("I"))
@@ -130,7 +139,8 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
     const bool stockLine = !line.LocationID.isEmpty();
     if (stockLine && conn.TransactionLevel() > 0 && session::App().components.DrugItem->Connection().TransactionLevel() == 0)
         throw db::DbError(QStringLiteral("The stock card would be written outside the revocation's transaction."));
-    if (!data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID))
+    const std::optional<double> left = data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID);
+    if (!left || (*left <= 0 && !(context.ZeroLinesRevocable && ZeroAmountRevocable(line.RevenueID))))
         throw LineAlreadyRevoked(line);
     if (stockLine)
         RevokeStockLine(conn, line, context);
