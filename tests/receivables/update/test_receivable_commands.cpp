@@ -444,6 +444,27 @@ TEST_F(ReceivableCommandTest, ALineZeroedElsewhereWhileTheSignerSignsIsNotRevoke
     EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E001' AND Quantity < 0").Int(0), 0);
 }
 
+// With the supervisor's approval asked, the question after a supervisor window closed unsigned is a
+// notification; No ends the revocation with nothing written.
+TEST_F(ReceivableCommandTest, TheSupervisorQuestionIsANotification)
+{
+    session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+    PostService(visit, "E001", 800);
+    auto& f = Pick(visit, visitHospNum);
+    session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+    f.Get_Charges();
+    ClickLine("E001");
+    AnswerRevocation();
+    Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) { dialog.reject(); });
+    Ui().Answer(ui::Button::No);
+    f.cmdOption_Click(1);
+    const ui::BoxRecord& question = Ui().Boxes().last();
+    EXPECT_EQ(question.text, "Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?");
+    EXPECT_EQ(question.title, "Notification");
+    EXPECT_EQ(question.icon, ui::Icon::Information);
+    EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE Quantity < 0").Int(0), 0);
+}
+
 // The reprint of a posted line's slip: its number, its posting time and who posted it, the account as
 // the header loaded it, "REPRINTED COPY"; without the validation the logged-in user prints and the
 // program-wide validation is left as it was.
