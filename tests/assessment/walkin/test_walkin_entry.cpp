@@ -173,7 +173,7 @@ TEST_F(WalkInEntry, AnotherDepartmentOverALineAsksBeforeItEmptiesTheLine)
     const QString question = QStringLiteral("This will remove SUTURING, SIMPLE.\r\n\r\nAre you sure you want to continue?");
     Ui().Answer(ui::Button::No);
     Enter(1, wcol::Department, "MD");
-    EXPECT_EQ(Ui().Boxes().last().text, question);
+    ASSERT_EQ(BoxTexts(), QStringList{question});
     EXPECT_EQ(Ui().Boxes().last().title, "Confirmation");
     EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
     Ui().Answer(ui::Button::Yes);
