@@ -3,6 +3,7 @@
 #include "assessment/core/AssessmentSave.h"
 #include "bedside/dialogs/DietPosting.h"
 #include "bedside/dialogs/PrecautionsSave.h"
+#include "chart/ordering/RequestSave.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "discharge_instructions/data/HomeCarePlanSave.h"
 #include "discharge_instructions/data/SheetSave.h"
@@ -64,6 +65,7 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"cytology request", requests::data::TissueBoxes(requests::data::TissueForm::Cytology, tissue)},
             {"surgical pathology request", requests::data::TissueBoxes(requests::data::TissueForm::Surgical, tissue)},
             {"request details", requests::RequestDetailBoxes({}, {})},
+            {"requests of the chart", chart::RequestBoxes({orders::OrderRow{}})},
             {"OR schedule request", chart::ScheduleRequestBoxes({})},
             {"operation record", operating_room::OperationRecordBoxes(operation)},
             {"admission data check of a visit", registration::data::PatientHistoryBoxes(QStringLiteral("1B"), {}, {})},
