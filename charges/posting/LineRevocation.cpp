@@ -109,6 +109,19 @@ void RevokeOtherLine(db::Connection& conn, const RevocationLine& line, const Rev
                c.SupervisorEmployeeCode.trimmed(), c.ValidationRemarks.trimmed()});
 }
 
+// No row, or a standing amount of 0 or less. Only a line posted at no charge (listed at 0) still stands at 0
+// with something to revoke, and only where the context takes such lines: a line listed with money that
+// stands at 0 now was zeroed or revoked at another workstation since the list was read.
+bool NothingLeftToRevoke(const std::optional<double>& left, const RevocationLine& line, const RevocationContext& context)
+{
+    if (!left)
+        return true;
+    if (*left > 0)
+        return false;
+    const bool postedAtNoCharge = CellNumber(line.Amount) <= 0;
+    return !(postedAtNoCharge && context.ZeroLinesRevocable && ZeroAmountRevocable(line.RevenueID));
+}
+
 }  // namespace
 
 LineAlreadyRevoked::LineAlreadyRevoked(const RevocationLine& line) : std::runtime_error(Message(line).toStdString()) {}
@@ -139,8 +152,7 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
     const bool stockLine = !line.LocationID.isEmpty();
     if (stockLine && conn.TransactionLevel() > 0 && session::App().components.DrugItem->Connection().TransactionLevel() == 0)
         throw db::DbError(QStringLiteral("The stock card would be written outside the revocation's transaction."));
-    const std::optional<double> left = data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID);
-    if (!left || (*left <= 0 && !(context.ZeroLinesRevocable && ZeroAmountRevocable(line.RevenueID))))
+    if (NothingLeftToRevoke(data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID), line, context))
         throw LineAlreadyRevoked(line);
     if (stockLine)
         RevokeStockLine(conn, line, context);

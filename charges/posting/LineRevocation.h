@@ -43,8 +43,8 @@ struct RevocationContext {
     QDateTime ChargeTime = {};
     // A station-log row names each revoked line.
     bool WriteStationLog = true;
-    // A line standing at 0 or less is revoked where the switches let such a line be ticked
-    // (ZeroAmountRevocable); otherwise nothing is left of it to revoke.
+    // A line posted at no charge, standing at 0, is revoked where the switches let such a line be ticked
+    // (ZeroAmountRevocable); otherwise a line standing at 0 or less has nothing left to revoke.
     bool ZeroLinesRevocable = false;
 };
 
@@ -77,7 +77,8 @@ QString ChargingStationOf(const QString& patientType, const QString& idNum);
 
 // Revokes one line on the connection, inside the caller's transaction (it begins none of its own):
 //  - verifies the line again (PATIENT_DATA..sp_VerifyER_Charges); nothing left (no row, or a standing
-//    amount of 0 or less that the context does not take) -> LineAlreadyRevoked, before anything is written;
+//    amount of 0 or less, unless the line was posted at no charge and the context takes such lines)
+//    -> LineAlreadyRevoked, before anything is written;
 //  - a drug or supply line: the stock-card reversal through the drug component (kind "D"), the billing
 //    adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo) and, for a package line, the package tag on
 //    the stock-card row this reversal added;

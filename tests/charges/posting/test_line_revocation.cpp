@@ -160,8 +160,8 @@ TEST_F(LineRevocationTest, LineWithNothingLeftIsRefusedWritingNothing)
 }
 
 // A standing amount of 0 or less means nothing is left to revoke (a line zeroed by the billing office's
-// adjustment meanwhile): refused before anything is written. Only the ticked-lines revocation takes such a
-// line, and only where the switches let it be ticked (a line posted at no charge, a doctor's fee of 0).
+// adjustment meanwhile): refused before anything is written. Only the ticked-lines revocation takes a line
+// posted at no charge (a doctor's fee of 0), and only where the switches let it be ticked.
 TEST_F(LineRevocationTest, ALineStandingAtZeroIsRevokedOnlyWhereZeroLinesAre)
 {
     const RevocationLine zeroed = PostService("C5101T", "E001", 1, 800);
@@ -178,6 +178,7 @@ TEST_F(LineRevocationTest, ALineStandingAtZeroIsRevokedOnlyWhereZeroLinesAre)
         bool revoked;
     } cases[] = {{"zeroed, single line", zeroed, false, "1", true, false},
                  {"zeroed, ticked, no switch", zeroed, true, "0", true, false},
+                 {"zeroed, ticked, switch on: listed with money, so zeroed since", zeroed, true, "1", true, false},
                  {"no charge, single line", noCharge, false, "1", false, false},
                  {"no charge, ticked, switch off", noCharge, true, "0", true, false},
                  {"doctor's fee of 0, ticked, the hospital's zero fees", fee, true, "0", true, true},
