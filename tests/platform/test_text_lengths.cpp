@@ -129,8 +129,9 @@ TEST_F(TextLengthsTest, ColumnLengthIsTheServersDeclaredLength)
         SCOPED_TRACE(c.column);
         const QVariant length = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbTextProbe', ?)"), {QLatin1String(c.column)}).Value(0);
         EXPECT_EQ(length.isNull(), c.length.isNull());
-        if (!c.length.isNull())
+        if (!c.length.isNull()) {
             EXPECT_EQ(length.toInt(), c.length.toInt());
+        }
     }
     const struct {
         const char* table;
