@@ -155,6 +155,8 @@ void frmPostDiet::Save()
         return;
     }
     const QString extraMeal = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
+    if (!modGlobals::SavedBoxesFit(bedside::DietBoxes(txtRemarks->toPlainText())))
+        return;
     if (!bedside::UserValidated())
         return;
     bedside::DietPostingValues values;

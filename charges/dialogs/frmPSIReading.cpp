@@ -174,9 +174,6 @@ bool frmPSIReading::ValidateLastReading()
 void frmPSIReading::lblExit_Click(int index)
 {
     if (index == 0) {
-        Grid->SetTextMatrix(SelectedRow, col::OxygenFlag, QStringLiteral("0"));
-        Grid->BlankLine(SelectedRow, col::InitialReading, col::TankNumber);
-        Charges().PSIReadingResult = 0;
         reject();
         return;
     }
@@ -196,7 +193,17 @@ void frmPSIReading::lblExit_Click(int index)
 
 void frmPSIReading::imgClose_Click()
 {
-    lblExit_Click(0);
+    reject();
+}
+
+void frmPSIReading::reject()
+{
+    if (Grid) {
+        Grid->SetTextMatrix(SelectedRow, col::OxygenFlag, QStringLiteral("0"));
+        Grid->BlankLine(SelectedRow, col::InitialReading, col::TankNumber);
+    }
+    Charges().PSIReadingResult = 0;
+    QDialog::reject();
 }
 
 void frmPSIReading::Show(const QString& code, const QString& description, itemgrid::ItemGridModel& grid, int row)

@@ -83,9 +83,7 @@ bool frmCharge::CanRevokeLine(const QString& IdNum, const QString& itemCode, con
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("This charge is already revoked."));
         return false;
     }
-    const bool zeroAllowed = session::Switches().ERAllowZeroChargesRevoke() ||
-                             (dept == QLatin1String("MD") && session::SiteSettings().AllowZeroMD);
-    if (*amount <= 0 && !zeroAllowed) {
+    if (*amount <= 0 && !ZeroAmountRevocable(dept)) {
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("Can't revoke this charge. The Total Amount is already zero(0)."));
         return false;
     }
@@ -144,7 +142,9 @@ void frmCharge::RevokeCheckedLines()
     bool committed = false;
     try {
         modGlobals::RefreshServerDate();
-        RevokeLinesTogether(session::Db(), lines, RevocationNow());
+        RevocationContext context = RevocationNow();
+        context.ZeroLinesRevocable = true;
+        RevokeLinesTogether(session::Db(), lines, context);
         committed = true;
     } catch (const LineAlreadyRevoked& refused) {
         ui::Notify(ui::Icon::Critical, kNotification,

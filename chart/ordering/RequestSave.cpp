@@ -98,6 +98,18 @@ QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow
     return args;
 }
 
+QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows)
+{
+    const QString requests = QStringLiteral("STATION..tbNurseCommunicationFile");
+    QList<modGlobals::SavedBox> boxes;
+    for (const orders::OrderRow& row : rows) {
+        const QString of = QStringLiteral(" of ") + row.Description.trimmed();
+        boxes.append({QStringLiteral("Remarks") + of, requests, QStringLiteral("Remarks"), row.Remarks.trimmed()});
+        boxes.append({QStringLiteral("Reason of Procedure") + of, requests, QStringLiteral("Reason"), row.Reason.trimmed()});
+    }
+    return boxes;
+}
+
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in)
 {
     RequestSaveResult result;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "session/orders/OrderBasket.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -59,6 +60,10 @@ struct RequestSaveResult {
 
 // The arguments of the request procedure for one basket row, in the order the server takes them.
 QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow& row, const QDateTime& now);
+
+// The typed remarks and reasons of the basket's lines, with the columns of the request rows they are sent
+// to, as RequestArguments sends them.
+QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows);
 
 // Writes the basket; throws (after rolling back) on any failure.
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in);

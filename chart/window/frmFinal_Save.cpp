@@ -114,6 +114,8 @@ void frmFinal::cmdSave_Click()
     modGlobals::Trap([&] { go = CheckBeforeSave(); });
     if (!go)
         return;
+    if (!modGlobals::SavedBoxesFit(RequestBoxes(basket_->Rows())))
+        return;
     frmRequestingDoctor::Show();
     if (requestValues.RequestingDoctorCode.trimmed().isEmpty() || requestValues.RequestingDoctorName.trimmed().isEmpty())
         return;
@@ -173,8 +175,7 @@ bool frmFinal::SaveRequests()
     in.approvalNumber = ApprovalNumber;
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
-    for (int row = 0; row < basket_->Count(); ++row)
-        in.rows.push_back(basket_->Row(row));
+    in.rows = basket_->Rows();
 
     RequestSaveResult result;
     try {

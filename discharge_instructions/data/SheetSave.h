@@ -5,6 +5,7 @@
 
 #include "discharge_instructions/data/SheetTypes.h"
 #include "session/core/Refusal.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -29,6 +30,10 @@ QString MedicineRefusedText(int line, const QString& serverText);
 // twice, the follow-up doctor and date, whether the sheet changed, the loaded TransNum, and the diet when
 // the form has one. Texts are trimmed, the diet goes as typed.
 QVariantList SheetValues(const SheetRecord& record);
+
+// The sheet's typed boxes with the columns they are written in, the texts as the write sends them; the
+// follow-up doctor's box is named by the form's own caption.
+QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString& checkUpCaption);
 
 // Writes the sheet (and its medicines) in one transaction on the connection. A sheet without a visit, or
 // one another workstation saved since the window loaded it, is refused (SheetRefused) before anything is

@@ -91,6 +91,8 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.empty));
             return;
         }
+        if (!modGlobals::SavedBoxesFit(SheetBoxes(Record(), QString::fromLatin1(form_.checkUpCaption))))
+            return;
         if (!ValidateUntilUser(QString::fromLatin1(texts.question)))
             return;
         SheetRecord record = Record();

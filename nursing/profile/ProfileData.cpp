@@ -131,6 +131,72 @@ void WriteCF4(db::Connection& conn, const QString& idNum, const QList<ConditionR
 
 }  // namespace
 
+namespace {
+
+// The nurse profile's typed values, by their place among the procedure's values: the box and its column.
+const struct {
+    int value;
+    const char* box;
+    const char* column;
+} kProfileTexts[] = {
+    {2, "Brief History", "BriefHistory"},
+    {3, "Skin", "PEskin"},
+    {4, "Head/Neck", "PEheadneck"},
+    {5, "Thorax", "PEthorax"},
+    {6, "Abdomen", "PEabdomen"},
+    {7, "Extremities", "PEextremeties"},
+    {8, "Lymp Nodes", "PElympnodes"},
+    {9, "Genitalia", "PEgenitalia"},
+    {10, "Rectal", "PErectal"},
+    {11, "Neuro Exam", "PEneurological"},
+    {25, "Family History", "Others"},
+    {26, "Other Physical Examination Data", "PEOthers"},
+    {27, "Past Medical History", "PastHistory"},
+    {28, "Personal & Social History", "PshOthers"},
+    {29, "Feeding History", "Feeding"},
+    {30, "Current Medications", "CurrentMedication"},
+    {31, "Course in the Ward", "CourseWard"},
+    {32, "Admitting Impression", "AdmImpression"},
+    {33, "Growth and Development History", "GrowthDevHistory"},
+    {34, "Immunization Status", "ImmunizationStatus"},
+    {35, "Other Physical Examination Data", "PhysicalExamination"},
+    {39, "Pack Years", "SmokePackYears"},
+    {40, "General", "General"},
+    {41, "Chest", "Chest"},
+    {42, "Heart", "Heart"},
+    {43, "Internal", "internal"},
+    {44, "Speculum", "Speculum"},
+    {45, "HEENT", "PEHEEnt"},
+};
+
+}  // namespace
+
+QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save)
+{
+    QList<modGlobals::SavedBox> boxes;
+    const QString profile = QStringLiteral("STATION..tbNurseProfile");
+    for (const auto& typed : kProfileTexts)
+        if (typed.value < save.profileValues.size())
+            boxes.append({QLatin1String(typed.box), profile, QLatin1String(typed.column), save.profileValues[typed.value]});
+    const QString history = save.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    boxes.append({{QStringLiteral("Brief History"), history, QStringLiteral("BriefHistory"), save.briefHistory.trimmed()},
+                  {QStringLiteral("Other Physical Examination Data"), history, QStringLiteral("PhysicalExamination"),
+                   save.physicalExamination.trimmed()},
+                  {QStringLiteral("Course in the Ward"), history, QStringLiteral("CourseWard"), save.courseWard.trimmed()},
+                  {QStringLiteral("Immunization Status"), history, QStringLiteral("ImmunizationStatus"), save.immunizationStatus.trimmed()},
+                  {QStringLiteral("Growth and Development History"), history, QStringLiteral("GrowthDevHistory"),
+                   save.growthDevHistory.trimmed()},
+                  {QStringLiteral("Admitting Impression"), history, QStringLiteral("AdmImpression"), save.admImpression.trimmed()},
+                  {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"),
+                   save.admission ? save.chiefComplaints.trimmed() : save.chiefComplaints}});
+    if (save.cf4)
+        for (const ConditionRow& row : *save.cf4)
+            if (!row.text.isEmpty())
+                boxes.append({row.finding == QLatin1String("OTHERS") ? row.area + QStringLiteral(" Others") : row.area,
+                              QStringLiteral("PATIENT_DATA..tbPatientConditions"), QStringLiteral("ConditionText"), row.text});
+    return boxes;
+}
+
 StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded)
 {
     db::Transaction transaction(conn);

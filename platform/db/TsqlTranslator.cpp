@@ -605,9 +605,9 @@ private:
         return expr;
     }
 
-    // The embedded store keeps no declared lengths: COL_LENGTH tells only whether the table has the column,
-    // 1 when it has, NULL when it has not (or there is no such table). A table written as text is read as
-    // the server reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
+    // COL_LENGTH gives the column's declared length in bytes as the server does (-1 for a text of no limit),
+    // NULL when the table lacks it (or there is no such table). A table written as text is read as the server
+    // reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
     Tokens ColumnLength(Tokens table, const Tokens& column, bool space)
     {
         if (table.size() == 1 && table[0].kind == Token::String) {

@@ -14,4 +14,13 @@ void UpdatePatientHistory(const QString& idNum, const QString& dietCode, const Q
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> PatientHistoryBoxes(const QString& idNum, const QString& admittingDiagnosis,
+                                                const QString& chiefComplaints)
+{
+    const QString history = idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("PATIENT_DATA..tbOutPatientHistory")
+                                                                                 : QStringLiteral("PATIENT_DATA..tbPatientHistory");
+    return {{QStringLiteral("Admitting Diagnosis"), history, QStringLiteral("AdmDiagnosis"), admittingDiagnosis},
+            {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"), chiefComplaints}};
+}
+
 }  // namespace registration::data

@@ -281,6 +281,8 @@ void frmRemarks::Command1_Click()
         cmdSpecimen_Click();
         return;
     }
+    if (!modGlobals::SavedBoxesFit(requests::RequestDetailBoxes(txtRemarks->toPlainText(), txtReason->toPlainText())))
+        return;
     const bool scheduledRequests = session::Switches().ShowSchedExamReq();
     const QDateTime scheduled(dtpDateSched->date(), dtpTimeSched->time());
     if (scheduledRequests && scheduled < app.session.ServerNow) {

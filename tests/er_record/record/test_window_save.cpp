@@ -80,6 +80,42 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
     }
 }
 
+// A text longer than its column is refused naming the box and its limit, as the server keeps it; nothing is
+// written and the window keeps what was typed. A text that fits to the last character is saved.
+TEST_F(WindowSaveTest, ATextLongerThanItsColumnIsRefusedNamingTheBoxAndItsLimit)
+{
+    const struct {
+        const char* box;
+        QPlainTextEdit* frmUpdateERRecord::*control;
+        int length;
+        const char* refusal;  // nullptr: saved
+    } cases[] = {{"findings", &frmUpdateERRecord::txtFindings, 4023, "Diagnosis/Findings: at most 2,000 characters."},
+                 {"remarks", &frmUpdateERRecord::txtRemarks, 3001, "Remarks: at most 500 characters."},
+                 {"findings to the last character", &frmUpdateERRecord::txtFindings, 2000, nullptr}};
+    const QString idNum = AddVisit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmUpdateERRecord& w = OpenReady(idNum);
+        const QString typed(c.length, u'F');
+        (w.*c.control)->setPlainText(typed);
+        const auto boxes = Ui().Boxes().size();
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!c.refusal) {
+            EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QStringLiteral("ER record successfully updated.")});
+            EXPECT_EQ(StoredFindings(idNum), typed);
+            continue;
+        }
+        EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QLatin1String(c.refusal)});
+        EXPECT_TRUE(StoredFindings(idNum).isEmpty());
+        EXPECT_EQ((w.*c.control)->toPlainText(), typed);
+        w.cmdExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The save closes the windows of its visit without asking (what they show is no longer what is stored);
 // a window of another visit stays open with the line begun in it.
 TEST_F(WindowSaveTest, ASaveClosesItsVisitsWindowsWithoutAskingReadsTheListAgainAndClosesTheWindow)
