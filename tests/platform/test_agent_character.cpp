@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include "platform/devices/AgentCharacter.h"
 #include "tests/support/DrawnOver.h"
@@ -659,6 +661,46 @@ TEST_F(AgentCharacterTest, StaysWhereItIsDragged)
     send(QEvent::MouseButtonPress, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Merlin")});
+}
+
+// While a modal window is open (the registration, the ER record, the print dialog), the nurse can still drag
+// the assistant off that window's buttons: the window blocks every other window's clicks, not the assistant's.
+TEST_F(AgentCharacterTest, CanBeDraggedWhileAModalWindowIsOpen)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    main.show();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setGeometry(10, 10, 80, 30);
+    dialog.setGeometry(100, 100, 400, 300);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+    // Pressed on the robe and moved as a hand moves it, through the windowing system, where a modal window
+    // blocks the windows it does not own.
+    QWindow* window = merlin->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint from = merlin->pos();
+    const QPoint grip = merlin->mapToGlobal(QPoint(200, 230));
+    const QPoint by(-300, -120);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(grip));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, window->mapFromGlobal(grip + by * step / 4));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(grip + by));
+    EXPECT_EQ(merlin->pos(), from + by);
+
+    // The modal window closed, the assistant stays where it was put.
+    dialog.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(merlin->pos(), from + by);
 }
 
 }  // namespace
