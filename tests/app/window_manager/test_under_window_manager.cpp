@@ -5,8 +5,12 @@
 #include <QScreen>
 #include <QTest>
 
+#include "er_record/record/frmUpdateERRecord.h"
+#include "platform/devices/AgentCharacter.h"
 #include "registration/window/frmRegister.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/app/assistant/ReadParts.h"
+#include "tests/support/DrawnOver.h"
 
 namespace {
 
@@ -53,6 +57,37 @@ TEST_F(UnderWindowManagerTest, TheRegistrationWindowOpensWithItsTitleBarOnTheScr
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&registration, kWindowManagerMs));
     EXPECT_TRUE(FramedOnScreen(registration)) << Where(registration.frameGeometry());
     registration.close();
+}
+
+// The assistant announcing a new discharge notice over the ER record, framed on a small screen: what it draws,
+// its speech bubble included, lies over nothing of the record the nurse reads or works ("Time Transferred").
+TEST_F(UnderWindowManagerTest, TheAssistantsBubbleLeavesTheErRecordClear)
+{
+    devices::AgentCharacter::SetVoiceEnabled(false);
+    devices::AgentCharacter* merlin = Window().Agent1().Character(QStringLiteral("merlin"));
+    ASSERT_NE(merlin, nullptr);
+    PickDemoVisit();
+    test_support::DrawnOver covered;
+    bool looked = false;
+    ui::Script user([](const QString&) {});
+    user.OnModal(QStringLiteral("frmUpdateERRecord"), [&](QDialog& record) {
+        record.show();
+        record.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&record, kWindowManagerMs));
+        ASSERT_TRUE(FramedOnScreen(record)) << Where(record.frameGeometry());
+        merlin->Show();
+        merlin->Play(QStringLiteral("announce"));
+        merlin->Speak(QStringLiteral("You have discharge notice."));
+        QApplication::processEvents();
+        covered = test_support::PartsDrawnOver(*merlin, wiring_test::ReadParts(record), merlin->Bubble());
+        looked = true;
+        merlin->Stop();
+        merlin->Hide();
+    });
+    frmUpdateERRecord::ShowForCurrentPatient();
+    ASSERT_TRUE(looked) << user.Boxes().value(0).text.toStdString();
+    EXPECT_TRUE(covered.byFigure.isEmpty()) << covered.byFigure.join(u'\n').toStdString();
+    EXPECT_TRUE(covered.byBubble.isEmpty()) << covered.byBubble.join(u'\n').toStdString();
 }
 
 }  // namespace
