@@ -26,9 +26,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 #include "platform/devices/AgentCharacter.h"
 #include "tests/support/DrawnOver.h"
+#include "tests/support/ReadParts.h"
 
 namespace {
 
@@ -603,6 +605,68 @@ TEST_F(AgentCharacterTest, DrawsOverNoFieldNorRowOfTheWindowWithTheKeysBubbleInc
     merlin->Speak(QStringLiteral("You have discharge notice."));
     QCoreApplication::processEvents();
     EXPECT_EQ(DrawnOver(*merlin, shown), "") << "speaking at " << merlin->x() << "," << merlin->y();
+}
+
+// Where the assistant would first stand, the main window's bottom right, lies something a nurse reads that
+// is no plain control of the window with the keys: an empty framed box the program writes a name in, the
+// buttons of a window other than the one with the keys, the title of a group of boxes. It stands elsewhere.
+TEST_F(AgentCharacterTest, KeepsOffEmptyFramedBoxesOtherWindowsControlsAndGroupTitles)
+{
+    enum class Keys { InMain, InDialog };
+    const struct {
+        const char* name;
+        Keys keys;
+        std::function<QWidget*(QWidget& main)> make;  // what lies in the corner, with its place
+    } cases[] = {
+        {"an empty framed box", Keys::InMain,
+         [](QWidget& main) -> QWidget* {
+             auto* box = new QLabel(&main);
+             box->setFrameStyle(QFrame::Box | QFrame::Plain);
+             box->setGeometry(560, 360, 420, 320);
+             return box;
+         }},
+        {"another window's button", Keys::InDialog,
+         [](QWidget& main) -> QWidget* {
+             auto* button = new QPushButton(QStringLiteral("Save"), &main);
+             button->setGeometry(560, 360, 420, 320);
+             return button;
+         }},
+        {"a group's title", Keys::InDialog,
+         [](QWidget& main) -> QWidget* {
+             auto* group = new QGroupBox(QStringLiteral("Disposition of the patient"), &main);
+             group->setAlignment(Qt::AlignRight);
+             group->setGeometry(560, 520, 420, 160);
+             return group;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devices::AgentControl agent;
+        ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+        devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+        QWidget main;
+        main.setGeometry(0, 0, 1000, 700);
+        auto* find = new QLineEdit(&main);
+        find->setGeometry(20, 20, 200, 24);
+        c.make(main);
+        main.show();
+        main.activateWindow();
+        find->setFocus();
+        QDialog dialog(&main);
+        if (c.keys == Keys::InDialog) {
+            auto* box = new QLineEdit(&dialog);
+            dialog.setGeometry(20, 60, 300, 200);
+            dialog.show();
+            dialog.activateWindow();
+            box->setFocus();
+        }
+        QCoreApplication::processEvents();
+        merlin->SetAnchor(&main);
+        merlin->Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DrawnOver(*merlin, test_support::ReadParts(main)), "") << "standing at " << merlin->x() << "," << merlin->y();
+        merlin->Hide();
+    }
 }
 
 // Dragged elsewhere, the assistant stands where the user put it, whatever takes the keys or is said after;

@@ -37,7 +37,7 @@
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/DemoVisitWindows.h"
-#include "tests/app/assistant/ReadParts.h"
+#include "tests/support/ReadParts.h"
 #include "tests/support/DrawnOver.h"
 
 namespace {
@@ -77,7 +77,7 @@ protected:
         QApplication::processEvents();
         const QString where = QStringLiteral("%1 (%2), the assistant at %3,%4: ")
                                   .arg(name, window.windowTitle()).arg(merlin_->x()).arg(merlin_->y());
-        const test_support::DrawnOver covered = test_support::PartsDrawnOver(*merlin_, wiring_test::ReadParts(window), merlin_->Bubble());
+        const test_support::DrawnOver covered = test_support::PartsDrawnOver(*merlin_, test_support::ReadParts(window), merlin_->Bubble());
         for (const QString& part : covered.byFigure)
             coveredByFigure_ << where + part;
         for (const QString& part : covered.byBubble)

@@ -9,7 +9,7 @@
 #include "platform/devices/AgentCharacter.h"
 #include "registration/window/frmRegister.h"
 #include "tests/app/DemoVisitWindows.h"
-#include "tests/app/assistant/ReadParts.h"
+#include "tests/support/ReadParts.h"
 #include "tests/support/DrawnOver.h"
 
 namespace {
@@ -79,7 +79,7 @@ TEST_F(UnderWindowManagerTest, TheAssistantsBubbleLeavesTheErRecordClear)
         merlin->Play(QStringLiteral("announce"));
         merlin->Speak(QStringLiteral("You have discharge notice."));
         QApplication::processEvents();
-        covered = test_support::PartsDrawnOver(*merlin, wiring_test::ReadParts(record), merlin->Bubble());
+        covered = test_support::PartsDrawnOver(*merlin, test_support::ReadParts(record), merlin->Bubble());
         looked = true;
         merlin->Stop();
         merlin->Hide();

@@ -15,7 +15,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 
-namespace wiring_test {
+namespace test_support {
 
 // What of a window a nurse reads or works, on the screen, each named: its controls, its captions, a group's
 // title, and every cell and heading of its lists. Only what shows: a part scrolled out of view is not read.
@@ -82,4 +82,4 @@ inline QList<QPair<QString, QRect>> ReadParts(QWidget& window)
     return parts;
 }
 
-}  // namespace wiring_test
+}  // namespace test_support
