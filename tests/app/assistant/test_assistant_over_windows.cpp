@@ -63,6 +63,14 @@ protected:
     // and speak over it; then notes what it draws over.
     void LookAt(const QString& name, QWidget& window) override
     {
+        if (asShown_) {
+            // Where the assistant already on show stands once the program is idle, nothing moved by the test.
+            QApplication::processEvents();
+            for (const QString& part : test_support::PartsDrawnOver(*merlin_, test_support::ReadParts(window)).byFigure)
+                coveredByFigure_ << QStringLiteral("%1, the assistant at %2,%3: %4").arg(name).arg(merlin_->x()).arg(merlin_->y()).arg(part);
+            checked_ << name;
+            return;
+        }
         if (!window.isVisible())
             window.show();
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
@@ -109,6 +117,7 @@ protected:
     }
 
     devices::AgentCharacter* merlin_ = nullptr;
+    bool asShown_ = false;  // the look leaves the assistant where it stands
     QStringList coveredByFigure_;
     QStringList coveredByBubble_;
     QStringList checked_;
@@ -151,6 +160,20 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
             std::cout << "no room for the bubble at 1024x768: " << fault.toStdString() << "\n";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The assistant is on show, announcing, when the nurse opens Post Charges, which fills its posted charges
+// after it has taken the keys: once the program is idle again it stands over none of them.
+TEST_F(AssistantOverWindowsTest, TakesItsPlaceOverAWindowOnceTheWindowIsFilled)
+{
+    chart::frmFinal& chart = Chart();
+    merlin_->Show();
+    merlin_->Play(QStringLiteral("announce"));
+    QApplication::processEvents();
+    asShown_ = true;
+    Open(QStringLiteral("PostCharges"), [&chart] { chart.cmdNextPatient_Click(5); });
+    EXPECT_EQ(checked_, QStringList{QStringLiteral("PostCharges")}) << said_.join(u'\n').toStdString();
+    EXPECT_TRUE(coveredByFigure_.isEmpty()) << coveredByFigure_.join(u'\n').toStdString();
 }
 
 // The nurse drags the assistant off what she reads: it stands where she put it when the next window takes
