@@ -427,7 +427,6 @@ CREATE TABLE PATIENT_DATA..tbVAMarkUp (
 -- an ER visit's profile, which the ER patient index lists as the visit's update history.
 -- ---------------------------------------------------------------------------------------------------
 CREATE TABLE PATIENT_DATA..tbERRecordUpdate (
-    UpdateID  INTEGER PRIMARY KEY AUTOINCREMENT,
     TransDate DATETIME,
     IDNum     VARCHAR(20),
     HospNum   VARCHAR(20),
