@@ -367,7 +367,7 @@ CREATE TABLE PATIENT_DATA..tbPatient2 (
 CREATE TABLE PATIENT_DATA..tbPatientHistory (
     IDNum               VARCHAR(20) PRIMARY KEY,
     HospNum             VARCHAR(20),
-    ChiefComplaints     VARCHAR(500),
+    ChiefComplaint      VARCHAR(500),       -- one word, where the visits' table has ChiefComplaints
     AdmDiagnosis        VARCHAR(500),
     AdmImpression       VARCHAR(500),
     FinalDiagnosis      VARCHAR(2000),

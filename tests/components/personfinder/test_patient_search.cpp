@@ -122,7 +122,7 @@ TEST_F(PatientSearchTest, LoadsAnAdmissionWithItsRoomDoctorsHistoryAndDepartment
                                               .patient = {{"RoomID", "201"}, {"HowAdm", "C"}, {"AdmittingDr", "D001"},
                                                           {"AttendingDr1", "D002"}, {"ReferringDr", "D999"}},
                                               .patient2 = {{"OkeyPH", 0}, {"OkeyLab", 1}}});
-    Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, Height = ? WHERE IDNum = ?",
+    Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaint = ?, Height = ? WHERE IDNum = ?",
                  {"PNEUMONIA", "COUGH", "160", idNum});
 
     ASSERT_TRUE(PatientSearch().ValidateAdmission(idNum));
