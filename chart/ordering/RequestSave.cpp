@@ -3,10 +3,9 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "platform/db/DbError.h"
-
 #include "charges/posting/ApprovalNumbers.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/NurseRequests.h"
 #include "session/shared/database/StationLog.h"
 
 namespace chart {
@@ -111,13 +110,8 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
     QSet<QString> departments;
     for (const orders::OrderRow& row : in.rows) {
         const QString dept = row.Dept.trimmed();
-        // The number comes from the call that made the row, never from a search among the visit's open requests.
         const QString requestNum =
-            FirstText(conn.Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), RequestArguments(in, row, result.now)).rows,
-                      QStringLiteral("RequestNum"))
-                .trimmed();
-        if (requestNum.isEmpty())
-            throw db::DbError(QStringLiteral("The server gave the request of %1 no number.").arg(row.Code.trimmed()));
+            modGlobals::AppendNurseLogBook(conn, RequestArguments(in, row, result.now), idNum, dept, row.Code.trimmed());
         result.requestNums << requestNum;
         if (dept == QLatin1String("LB") && !(in.dontPrintToInclude && IsToInclude(conn, requestNum))) {
             conn.Call(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),

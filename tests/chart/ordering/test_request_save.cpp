@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include "chart/ordering/RequestSave.h"
 #include "chart/ordering/RequestStatusData.h"
 #include "chart/window/frmFinal.h"
 #include "platform/reports/Report.h"
@@ -11,6 +12,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/chart/RequestSaveFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/RewrittenAnswers.h"
 
 namespace {
 
@@ -245,6 +247,33 @@ TEST_F(RequestSaveTest, TheStagingRowsAreTheUsersWhereverTheyWereMade)
     EXPECT_EQ(staged("NURSE2"), QStringList{"L009"});
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurse_DepartmentCharging")), 0);
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT ExamID FROM LABORATORY..tbLabRequestForm")).Text(0), "L001");
+}
+
+// A hospital whose request procedure answers nothing: each request's number is read back as the newest
+// open request of the visit, department and exam, so the approval's billing adjustment goes with the
+// request just sent, not with an older one still open.
+TEST_F(RequestSaveTest, ARequestNumberTheServerDoesNotAnswerIsReadBack)
+{
+    InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
+              {{"IDNum", idNum}, {"HospNum", hospNum}, {"RevenueID", "LB"}, {"ItemID", "L001"}, {"RecordStatus", ""}});
+    const QString older = Db().Open(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).Text(0);
+    chart::RequestSaveInput in;
+    in.hospNum = hospNum;
+    in.idNum = idNum;
+    in.patientType = QStringLiteral("O");
+    in.user = TestUser();
+    in.doctorCode = QStringLiteral("D001");
+    in.stationCode = QStringLiteral("ER");
+    in.supervisor = QStringLiteral("SUP01");
+    in.rows = {LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT"))};
+    RewrittenAnswers silent(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), [](db::ProcResult& answer) { answer.rows = {}; });
+    const chart::RequestSaveResult result = chart::SaveRequestTransaction(silent, in);
+
+    EXPECT_EQ(silent.Rewritten(), 1);
+    const QString sent = Db().Open(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).Text(0);
+    ASSERT_NE(sent, older);
+    EXPECT_EQ(result.requestNums, QStringList{sent});
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT RefNum FROM STATION..tbBillAdjustInfo")).Text(0), sent);
 }
 
 }  // namespace
