@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
-#include "chart/ordering/RequestSave.h"
 #include "chart/ordering/RequestStatusData.h"
 #include "chart/window/frmFinal.h"
 #include "platform/reports/Report.h"
@@ -257,15 +256,9 @@ TEST_F(RequestSaveTest, ARequestNumberTheServerDoesNotAnswerIsReadBack)
     InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
               {{"IDNum", idNum}, {"HospNum", hospNum}, {"RevenueID", "LB"}, {"ItemID", "L001"}, {"RecordStatus", ""}});
     const QString older = Db().Open(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).Text(0);
-    chart::RequestSaveInput in;
-    in.hospNum = hospNum;
-    in.idNum = idNum;
-    in.patientType = QStringLiteral("O");
-    in.user = TestUser();
+    chart::RequestSaveInput in = SaveInput({LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT"))});
     in.doctorCode = QStringLiteral("D001");
-    in.stationCode = QStringLiteral("ER");
     in.supervisor = QStringLiteral("SUP01");
-    in.rows = {LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT"))};
     RewrittenAnswers silent(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), [](db::ProcResult& answer) { answer.rows = {}; });
     const chart::RequestSaveResult result = chart::SaveRequestTransaction(silent, in);
 

@@ -11,7 +11,21 @@
 
 namespace {
 
-using LogInStartTest = ErTest;
+class LogInStartTest : public ErTest {
+protected:
+    // The program folder's settings file, naming the test's hospital file and access-code key.
+    QString WriteSettings()
+    {
+        const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
+        QFile file(settings);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        const components::AccessCodeKey key = TestAccessKey();
+        file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
+                       .arg(HospitalPath(), key.letters, QString::number(key.seed))
+                       .toUtf8());
+        return settings;
+    }
+};
 
 TEST_F(LogInStartTest, SecondCopyOnTheWorkstationIsRefused)
 {
@@ -35,14 +49,7 @@ TEST_F(LogInStartTest, SecondCopyOnTheWorkstationIsRefused)
 
 TEST_F(LogInStartTest, LogInBeginsTheSessionOfWhoeverSignedIn)
 {
-    const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
-    QFile file(settings);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    const components::AccessCodeKey key = TestAccessKey();
-    file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
-                   .arg(HospitalPath(), key.letters, QString::number(key.seed))
-                   .toUtf8());
-    file.close();
+    WriteSettings();
 
     Ui().OnModal(QStringLiteral("frmLogin"), [](QDialog& window) { static_cast<Quorix_User::frmLogin&>(window).cmdCancel->click(); });
     EXPECT_EQ(session::LogIn(nullptr), nullptr);
@@ -81,13 +88,7 @@ TEST_F(LogInStartTest, SettingsThatCannotBeReadStopTheSignInNamingTheFileAndWhy)
         QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(settings);
         if (c.present) {
-            QFile file(settings);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-            const components::AccessCodeKey key = TestAccessKey();
-            file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
-                           .arg(HospitalPath(), key.letters, QString::number(key.seed))
-                           .toUtf8());
-            file.close();
+            WriteSettings();
             ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::Permissions()));
         }
         const qsizetype before = Ui().Boxes().size();
