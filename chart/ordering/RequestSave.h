@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/database/SavedBoxes.h"
 
@@ -56,6 +57,7 @@ struct RequestSaveResult {
     bool labStaged = false;     // laboratory requests were staged for the request form
     QString labRequestNumber;   // empty when the laboratory charging gave none
     QString referenceNum;       // the laboratory charge slip; empty when none
+    db::Recordset labFormRows;  // the staged laboratory requests of this save, for the request form
 };
 
 // The arguments of the request procedure for one basket row, in the order the server takes them.

@@ -295,7 +295,9 @@ public:
     // The save's transaction and what follows its commit; true when the requests were sent.
     bool SaveRequests();
     bool CountUserStatRequests(const QString& user);
-    void SaveLabRequestForms();
+    // The form's lines from the save's staged laboratory requests (Stat, SectionID, ExamID, SpecimenID,
+    // RequestNum), then the form.
+    void SaveLabRequestForms(db::Recordset rows);
     void PrintLabRequestForm(const QString& stat, const QString& section);
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;

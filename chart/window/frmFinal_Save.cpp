@@ -194,7 +194,7 @@ bool frmFinal::SaveRequests()
 
     if (result.labStaged) {
         try {
-            SaveLabRequestForms();
+            SaveLabRequestForms(result.labFormRows);
             if (in.brlo && CountUserStatRequests(in.user))
                 frmPrintRequestForm::Show(ChartFormPatientOf(*this), in.user);
         } catch (const std::exception& error) {

@@ -69,9 +69,10 @@ db::Recordset CF4Conditions(db::Connection& conn, const QString& idNum)
 
 namespace {
 
-// The history row's columns the save writes; the rest of the row belongs to other windows.
+// The history row's columns the save writes; the rest of the row belongs to other windows. The chief
+// complaint is one column of the name's singular on an admission's row, its plural on a visit's.
 constexpr const char* kHistoryColumns =
-    "AdmDiagnosis, ChiefComplaints, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
+    "AdmDiagnosis, %1, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
 constexpr const char* kVisitOnlyColumns =
     ", ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, BloodPressure, PulseRate, RespiratoryRate, Temperature, "
     "OxygenSaturation, Weight, Height, Pain, PainScale, GCS";
@@ -102,10 +103,11 @@ StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, co
     AddRows(stored.rows, QStringLiteral("profile"),
             conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ? AND IDNum = ?"),
                       {hospNum, idNum}));
-    const QString history = admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                                            .arg(QLatin1String(kHistoryColumns))
-                                      : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                                            .arg(QLatin1String(kHistoryColumns), QLatin1String(kVisitOnlyColumns));
+    const QString history =
+        admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaint")))
+                  : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaints")), QLatin1String(kVisitOnlyColumns));
     AddRows(stored.rows, QStringLiteral("history"), conn.Open(history, {idNum}));
     // A checklist saved again with the same findings holds the same content under new row numbers.
     if (withCF4)
@@ -227,7 +229,7 @@ StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const s
     const db::Params texts{save.briefHistory.trimmed(),     save.physicalExamination.trimmed(), save.courseWard.trimmed(),
                            save.immunizationStatus.trimmed(), save.growthDevHistory.trimmed(), save.admImpression.trimmed()};
     if (save.admission)
-        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, BriefHistory = ?, "
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaint = ?, BriefHistory = ?, "
                                     "PhysicalExamination = ?, CourseWard = ?, ImmunizationStatus = ?, GrowthDevHistory = ?, "
                                     "AdmImpression = ? WHERE IDNum = ?"),
                      db::Params{save.admDiagnosis.trimmed(), save.chiefComplaints.trimmed()} + texts + db::Params{save.idNum});

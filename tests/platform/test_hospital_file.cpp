@@ -159,6 +159,22 @@ TEST_F(HospitalFileTest, AnOlderFileIsBroughtUpToDateOnceAndStampedWithItsData)
     EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs")));
 }
 
+// A column the schema renamed keeps an older file's values: an admission's chief complaint, kept under the
+// visits' plural name before, is there under the admissions' own.
+TEST_F(HospitalFileTest, AnOlderFilesValuesFollowAColumnTheSchemaRenamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        auto old = db::OpenEmbedded(path, nullptr);
+        old->Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbPatientHistory (IDNum VARCHAR(20), ChiefComplaints VARCHAR(500))"));
+        old->Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, ChiefComplaints) VALUES ('2650001', 'COUGH')"));
+    }
+    auto conn = server::Open(path, false, server::IfMissing::Refuse);
+    EXPECT_EQ(conn->Open(QStringLiteral("SELECT ChiefComplaint FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2650001'")).Text(0),
+              "COUGH");
+}
+
 // A file made by an earlier schema already has every index of it, unique ones too: the next schema adds its
 // own and leaves those, and the file opens.
 TEST_F(HospitalFileTest, AFileOfAnEarlierSchemaKeepsItsIndexesAndOpens)

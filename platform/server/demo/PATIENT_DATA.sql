@@ -221,11 +221,11 @@ INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, PatientClass, VIP, Transpl
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, PatientClass, VIP, TransplantID, DialysisID, OkeyER, PatientsMed, PackageId) VALUES ('2650004', '100022', 'S', 0, '0', '1', 0, 0, NULL);
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, PatientClass, VIP, TransplantID, DialysisID, OkeyER, PatientsMed, PackageId) VALUES ('2650005', '100031', 'P', 0, '0', '0', 1, 0, NULL);
 
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650001', '100049', 'PNEUMONIA', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', NULL, NULL, NULL);
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650002', '100015', 'EXECUTIVE CHECK-UP', 'FOR EXECUTIVE CHECK-UP', NULL, NULL, NULL);
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650003', '100041', 'BODY WEAKNESS, EDEMA', 'CHRONIC KIDNEY DISEASE STAGE 5, ON PERITONEAL DIALYSIS', NULL, NULL, NULL);
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650004', '100022', 'DIFFICULTY OF BREATHING', 'CONGESTIVE HEART FAILURE', 'STRICT I/O MONITORING', NULL, NULL);
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650005', '100031', 'RIGHT UPPER QUADRANT PAIN', 'CHOLECYSTITIS', NULL, 'CHRONIC CALCULOUS CHOLECYSTITIS', 'LAPAROSCOPIC CHOLECYSTECTOMY');
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650001', '100049', 'PNEUMONIA', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', NULL, NULL, NULL);
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650002', '100015', 'EXECUTIVE CHECK-UP', 'FOR EXECUTIVE CHECK-UP', NULL, NULL, NULL);
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650003', '100041', 'BODY WEAKNESS, EDEMA', 'CHRONIC KIDNEY DISEASE STAGE 5, ON PERITONEAL DIALYSIS', NULL, NULL, NULL);
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650004', '100022', 'DIFFICULTY OF BREATHING', 'CONGESTIVE HEART FAILURE', 'STRICT I/O MONITORING', NULL, NULL);
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures) VALUES ('2650005', '100031', 'RIGHT UPPER QUADRANT PAIN', 'CHOLECYSTITIS', NULL, 'CHRONIC CALCULOUS CHOLECYSTITIS', 'LAPAROSCOPIC CHOLECYSTECTOMY');
 
 -- Requests to admit: one pending for today's weak elderly patient, one that the admitting section has
 -- already admitted.
@@ -338,7 +338,7 @@ INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, Al
     ('100004', 'F2', 'F3', 'M1', '', '', '', '', '', '', '', '', '', 'LATEX'),
     ('100049', 'M2', '', '', '', '', '', '', '', '', '', '', '', '');
 INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2540901', '100004', NULL, '100004', NULL, DATEADD(dd, -400, GETDATE()), '201', 1800, 'D002', 'D002', NULL, NULL, DATEADD(dd, -396, GETDATE()), DATEADD(dd, -396, GETDATE()));
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures, BriefHistory) VALUES ('2540901', '100004', 'FEVER', 'DENGUE FEVER', NULL, 'DENGUE FEVER WITHOUT WARNING SIGNS', NULL, 'FEVER FOR 4 DAYS');
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis, Precautions, FinalDiagnosis, Procedures, BriefHistory) VALUES ('2540901', '100004', 'FEVER', 'DENGUE FEVER', NULL, 'DENGUE FEVER WITHOUT WARNING SIGNS', NULL, 'FEVER FOR 4 DAYS');
 -- The CF4 checklist of the ER visit 2600001B.
 INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Condition, ConditionIdx, IsChecked, ConditionText, Remarks) VALUES
     ('2600001B', 'PhysicalExam', 'GENERAL_SURVEY', 'Altered sensorium', '2', 1, 'LETHARGIC', ''),
@@ -680,7 +680,7 @@ INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Se
     ('100962', 'AQUINO', 'TERESITA', 'LIM', 'F', '1976-04-09 00:00:00', '2', 'FIL', '21 Kalayaan Ave.', 'Pinyahan', 'Quezon City', 'Metro Manila', '100962', 'B+');
 INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, MedicareType, AdmDate, RoomID, RoomRate, AdmittingDr, AttendingDr1, AccountNumII, AttendingDr2, DcrDate, BillingDate) VALUES ('2650961', '100961', NULL, 'CO0001', 'EM', DATEADD(dd, -9, GETDATE()), 'C-401', 3500, 'D007', 'D007', NULL, 'D002', DATEADD(dd, -3, GETDATE()), NULL);
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES ('2650961', '100961', 'DT02');
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES ('2650961', '100961', 'CHEST PAIN', 'ACUTE CORONARY SYNDROME');
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis) VALUES ('2650961', '100961', 'CHEST PAIN', 'ACUTE CORONARY SYNDROME');
 INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AccountNum, AdmDate, DcrDate, RecordStatus, OPDStatus, OPDType, DoctorID1, DoctorID2, ServiceID1, LateCharges) VALUES ('2600961B', '100962', '100962', DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()), '', 'E', 'O', 'D001', 'D002', 'IM', 1);
 INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, HospNum, HowAdm, ChiefComplaints) VALUES ('2600961B', '100962', 'A', 'LACERATED WOUND, LEFT FOREARM');
 INSERT INTO PATIENT_DATA..tbERMaster (IDNum, HospNum, ERNum, PatientClassification, BedNumber, EmergencyLevel, isEmergencyCase, isPWD, TimeArrived, TimeSeen, DcrDate) VALUES ('2600961B', '100962', '1961', 'W', 'ER-05', 3, 1, 0, DATEADD(hh, -30, GETDATE()), DATEADD(hh, -30, GETDATE()), DATEADD(hh, -26, GETDATE()));
@@ -762,7 +762,7 @@ INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, OPDIdNum, AccountNum, Medic
     ('2650972', '100972', NULL, '100972', 'EM', DATEADD(dd, -8, GETDATE()), 'C-401', 3500, 'D002', 'D002', DATEADD(dd, -2, GETDATE()), NULL),
     ('2650973', '100973', NULL, '100973', 'EM', DATEADD(dd, -40, GETDATE()), 'C-401', 3500, 'D002', 'D002', DATEADD(dd, -33, GETDATE()), DATEADD(dd, -32, GETDATE()));
 INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, OkeyER) VALUES ('2650971', '100971', 1), ('2650972', '100972', 0), ('2650973', '100973', 1), ('2600972B', '100972', 0);
-INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaints, AdmDiagnosis) VALUES
+INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, HospNum, ChiefComplaint, AdmDiagnosis) VALUES
     ('2650971', '100971', 'DIFFICULTY OF BREATHING', 'COMMUNITY-ACQUIRED PNEUMONIA'),
     ('2650972', '100972', 'ABDOMINAL PAIN', 'ACUTE APPENDICITIS'),
     ('2650973', '100973', 'HEADACHE', 'HYPERTENSIVE URGENCY');

@@ -178,3 +178,32 @@ TEST_F(WindowSaveTest, AtBOSKEAPatientForAdmissionGetsTheCoverSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("CHEST PAIN"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("TYPED FINDINGS"))) << text.toStdString();
 }
+
+// The hospital keeps a visit's profile events as TransDate, IDNum, HospNum, UserID and Remarks, with no
+// number of their own: on that table the window opens without an error box and saves, and a save made at
+// another workstation after it opened still refuses its own.
+TEST_F(WindowSaveTest, ARecordSavesOnTheHospitalsTableOfProfileEventsAndAnotherWorkstationsSaveIsStillSeen)
+{
+    Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbERRecordUpdate"));
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbERRecordUpdate (TransDate DATETIME, IDNum VARCHAR(20), "
+                                "HospNum VARCHAR(20), UserID VARCHAR(20), Remarks VARCHAR(500))"));
+    const QString idNum = AddVisit();
+    frmUpdateERRecord& w = OpenReady(idNum);
+    EXPECT_TRUE(Ui().Boxes().isEmpty()) << BoxTexts().join('|').toStdString();
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ER record successfully updated.")});
+    EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
+
+    frmUpdateERRecord& again = OpenReady(idNum);
+    again.txtFindings->setPlainText(QStringLiteral("FINDINGS OF THE SECOND SAVE"));
+    OpenSecondWorkstation()->Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"),
+                                  {hospNum_, idNum, QStringLiteral("NURSE2"), QStringLiteral("ER Record Update"), QStringLiteral("Null")});
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    again.cmdSave_Click();
+    EXPECT_EQ(BoxTexts().mid(1), QStringList{er_record::kSavedElsewhere});
+    EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
+}

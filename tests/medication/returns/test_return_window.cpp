@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextDocument>
 
+#include "platform/reports/Report.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -272,6 +274,32 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     EXPECT_TRUE(w.IsEmptyRow(1));
     EXPECT_EQ(w.lblPatInfo[6]->text(), "");
     EXPECT_FALSE(w.cmdPrintSave->isEnabled());
+}
+
+// The sign-in takes user codes of up to 20 characters, and the credit memo's staging procedure keeps the
+// first 10, as the hospital's server cuts its arguments: a return by a user of 15 posts, and its slip prints
+// the lines staged under that user with the whole code.
+TEST_F(ReturnWindowTest, AReturnByAUserOfFifteenCharactersPostsAndPrintsItsSlip)
+{
+    const QString user = QStringLiteral("NURSEJOSEFINA01");
+    AddUser(user, QStringLiteral("SANTOS"), QStringLiteral("JOSEFINA"), QString(), QStringLiteral("long-code"));
+    frmReturn& w = OpenReturns();
+    PickAndReturn(w, "C0001T", "10001", "2");
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(user);
+        window.txtAccessCode->setText(QStringLiteral("long-code"));
+        window.txtRemarks->setPlainText(QStringLiteral("PATIENT WENT HOME"));
+        window.cmdOK_Click();
+    });
+    CloseSlip();
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT UserID FROM INVENTORY..tbPharmaCMPrint")).Text(0), QStringLiteral("NURSEJOSEF"));
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const QString printed = Reports().Openings()[0].report->Document().toPlainText();
+    EXPECT_TRUE(printed.contains(QStringLiteral("C0001T"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("(NURSEJOSEFINA01)"))) << printed.toStdString();
 }
 
 // The stock card's DoctorID is a code of at most 10 characters: a return keeps the attending doctor's code
