@@ -37,7 +37,7 @@ QVariantList SheetValues(const SheetRecord& record)
     return values;
 }
 
-void SaveSheet(db::Connection& conn, const SheetRecord& record)
+LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
 {
     const QString idNum = record.IdNum.trimmed();
     if (idNum.isEmpty())
@@ -59,7 +59,9 @@ void SaveSheet(db::Connection& conn, const SheetRecord& record)
             }
         }
     }
+    LoadedSheet saved = data::SheetNow(conn, idNum);
     transaction.Commit();
+    return saved;
 }
 
 }  // namespace discharge_instructions
