@@ -199,6 +199,8 @@ TEST_F(HemodialysisTest, DialyzerPickListHidesOnLeavingItAndADoubleClickTakesThe
         SCOPED_TRACE(next->objectName().toStdString());
         if (window->Picture6->isHidden())
             window->cmdDialyzer_Click();
+        window->mshflexDialyzer->setFocus();
+        QApplication::processEvents();
         ASSERT_FALSE(window->Picture6->isHidden());
         ASSERT_TRUE(window->mshflexDialyzer->hasFocus());
         next->setFocus();
