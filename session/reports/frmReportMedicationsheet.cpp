@@ -1,6 +1,7 @@
 #include "session/reports/frmReportMedicationsheet.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 

@@ -75,6 +75,11 @@
 #include "menu_reports/frmCensusbyShift.h"
 #include "menu_reports/frmStockMonitoring.h"
 #include "menu_reports/pickers/ReportPicker.h"
+#include "menu_reports/pickers/frmReport.h"
+#include "menu_reports/pickers/frmReportDate.h"
+#include "menu_reports/pickers/frmReportMonth.h"
+#include "menu_reports/pickers/frmReportYear.h"
+#include "menu_reports/pickers/frmReportwithTime.h"
 #include "menu_reports/pickers/frmReportRange.h"
 #include "operating_room/frmStaff.h"
 #include "operating_room/index/frmPatientIndexOR.h"
@@ -162,8 +167,8 @@ std::vector<Row> Rows()
     static frmDCRInstructionMedicationSheetNew* planTarget = nullptr;
     return {
         // The validations: Esc anywhere empties the answer and closes.
-        {"frmTransaction_UserValidation", Make<modGlobals::frmTransaction_UserValidation>(), Esc::Closes, nullptr, "txtRemarks"},
-        {"frmSupervisorAccessCode", Make<modGlobals::frmSupervisorAccessCode>(), Esc::Closes},
+        {"frmTransaction_UserValidation", Make<frmTransaction_UserValidation>(), Esc::Closes, nullptr, "txtRemarks"},
+        {"frmSupervisorAccessCode", Make<frmSupervisorAccessCode>(), Esc::Closes},
         // Windows whose Close asks first: Esc asks the same question.
         {"frmChart", Make<operating_room::frmChart>(), Esc::Asks, "Are you sure to close this window?", "txtRemarks"},
         {"frmHBPSCaseRate", Make<frmHBPSCaseRate>(), Esc::Asks, "Are you sure you want to leave this form?", "txtRemarks"},
@@ -183,7 +188,7 @@ std::vector<Row> Rows()
         {"frmLogin", [] { return new Quorix_User::frmLogin(*session::App().session.CurrentUser, Quorix_User::frmLogin::Purpose::ConfirmUser); },
          Esc::Closes},
         {"frmMasterSearch", Make<frmMasterSearch>(), Esc::Closes},
-        {"frmPatientIndex", Make<patients::frmPatientIndex>(), Esc::Closes, nullptr, "txtHospNum"},
+        {"frmPatientIndex", Make<frmPatientIndex>(), Esc::Closes, nullptr, "txtHospNum"},
         {"frmPatientIndexOR", Make<operating_room::frmPatientIndexOR>(), Esc::Closes, nullptr, "txtHospNum"},
         {"frmListERAdmission", Make<frmListERAdmission>(), Esc::Closes},
         {"frmPastConsultation", Make<frmPastConsultation>(), Esc::Closes},
@@ -219,8 +224,8 @@ std::vector<Row> Rows()
         {"frmPanicValues", Make<frmPanicValues>(), Esc::Closes},
         {"frmAutoPrint", Make<frmAutoPrint>(), Esc::Closes},
         {"frmLBAbnormal", Make<frmLBAbnormal>(), Esc::Closes},
-        {"frmXray", Make<results::frmXray>(), Esc::Closes},
-        {"frmExamPicker", [] { return new orders::frmExamPicker(requests::PickerMembers().front()); }, Esc::Closes},
+        {"frmXray", Make<frmXray>(), Esc::Closes},
+        {"frmExamPicker", [] { return new frmExamPicker(requests::PickerMembers().front()); }, Esc::Closes},
         {"frmRequestReprint", Make<frmRequestReprint>(), Esc::Closes},
         {"frmReprintLabForm", Make<frmReprintLabForm>(), Esc::Closes},
         {"frmReprintLabFormBRLO", Make<frmReprintLabFormBRLO>(), Esc::Closes},
@@ -228,9 +233,11 @@ std::vector<Row> Rows()
         {"frmDischargeNotice", Make<er_record::frmDischargeNotice>(), Esc::Closes},
         {"frmUserLogs", Make<frmUserLogs>(), Esc::Closes},
         {"frmCensusbyShift", Make<frmCensusbyShift>(), Esc::Closes},
-        {"OneDatePicker", [] { return new menu_reports::OneDatePicker("frmReportDate", "Enter Report Date", "Date", "dtpDate", "MM/dd/yyyy"); },
-         Esc::Closes},
-        {"PeriodPicker", [] { return new menu_reports::PeriodPicker("frmReportPeriod", "Enter Report Period", false); }, Esc::Closes},
+        {"frmReportDate", Make<frmReportDate>(), Esc::Closes},
+        {"frmReportMonth", Make<frmReportMonth>(), Esc::Closes},
+        {"frmReportYear", Make<frmReportYear>(), Esc::Closes},
+        {"frmReport", Make<frmReport>(), Esc::Closes},
+        {"frmReportwithTime", Make<frmReportwithTime>(), Esc::Closes},
         {"frmReportRange", Make<frmReportRange>(), Esc::Closes},
         {"frmStockMonitoring", Make<frmStockMonitoring>(), Esc::Closes},
         {"frmScheduleRequestStatus", Make<operating_room::frmScheduleRequestStatus>(), Esc::Closes},
@@ -275,8 +282,8 @@ std::vector<Row> Rows()
         {"frmUpdateERRecord", Make<frmUpdateERRecord>(), Esc::Nothing},
         {"frmDischargeMenu", Make<er_record::frmDischargeMenu>(), Esc::Nothing},
         {"frmClearPatient", Make<er_record::frmClearPatient>(), Esc::Nothing},
-        {"frmBuildFile", Make<menu_reports::admin::frmBuildFile>(), Esc::Nothing},
-        {"frmUserRights", Make<menu_reports::admin::frmUserRights>(), Esc::Nothing},
+        {"frmBuildFile", Make<frmBuildFile>(), Esc::Nothing},
+        {"frmUserRights", Make<frmUserRights>(), Esc::Nothing},
         {"frmOthers", Make<operating_room::frmOthers>(), Esc::Nothing},
         {"frmORTag", Make<operating_room::frmORTag>(), Esc::Nothing},
         // PSI READING's Esc acts as its Exit, given by the change that mends its lines.
