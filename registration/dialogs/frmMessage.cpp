@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -55,7 +54,6 @@ frmMessage::frmMessage()
     connect(cmdEdit, &QPushButton::clicked, this, &frmMessage::cmdEdit_Click);
     connect(cmdRevoke, &QPushButton::clicked, this, &frmMessage::cmdRevoke_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMessage::cmdCancel_Click);
-    ui::OnEscape(*this, *cmdCancel);
 
     cmdRevoke->setVisible(!session::Switches().DisableRevokeAdm());
 }

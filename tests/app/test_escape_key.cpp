@@ -193,7 +193,6 @@ std::vector<Row> Rows()
         {"frmListERAdmission", Make<frmListERAdmission>(), Esc::Closes},
         {"frmPastConsultation", Make<frmPastConsultation>(), Esc::Closes},
         {"frmRegisteredERPatient", Make<frmRegisteredERPatient>(), Esc::Closes},
-        {"frmMessage", Make<frmMessage>(), Esc::Closes},
         {"frmSearchHCP", [] {
              planTarget = new frmDCRInstructionMedicationSheetNew;
              auto* search = new frmSearchHCP(*planTarget);
@@ -255,6 +254,8 @@ std::vector<Row> Rows()
         {"frmIncident", Make<frmIncident>(), Esc::Nothing},
         {"frmRegister", Make<frmRegister>(), Esc::Nothing, nullptr, nullptr, true},
         {"frmRegConfirm", Make<frmRegConfirm>(), Esc::Nothing},
+        // No button of the open-registration choice is its cancel button: it is left through one of them.
+        {"frmMessage", Make<frmMessage>(), Esc::Nothing},
         {"frmPatientRegType", Make<frmPatientRegType>(), Esc::Nothing},
         {"frmCheckData", Make<frmCheckData>(), Esc::Nothing},
         {"frmDCRInstructionMedicationSheetNew", Make<frmDCRInstructionMedicationSheetNew>(), Esc::Nothing},
