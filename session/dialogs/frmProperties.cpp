@@ -211,7 +211,9 @@ bool frmProperties::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool passes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        // Esc changes no list: it goes on to the window, whose Cancel it is.
+        const bool passes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                            key == Qt::Key_Escape;
         if (!passes)
             return true;
     }

@@ -174,7 +174,8 @@ std::vector<Row> Rows()
         {"frmHBPSCaseRate", Make<frmHBPSCaseRate>(), Esc::Asks, "Are you sure you want to leave this form?", "txtRemarks"},
         {"frmAssessmentClinical", Make<assessment::frmAssessmentClinical>(), Esc::Asks, "Are you sure you want to leave Clinical Assessment?",
          nullptr, true},
-        {"frmReturn", Make<frmReturn>(), Esc::Asks, "Are you sure to leave this window?"},
+        // Esc in its grid moves to Close; Esc there asks.
+        {"frmReturn", Make<frmReturn>(), Esc::Asks, "Are you sure to leave this window?", "cmdClose"},
         // Exit asks only while a view holds unsaved marks; Close asks only while requests are entered.
         {"frmAnatomicalDiagram", Make<frmAnatomicalDiagram>(), Esc::Closes},
         {"frmPHEntry", Make<frmPHEntry>(), Esc::Closes},
@@ -346,8 +347,15 @@ DialogClasses FindDialogClasses()
     return {dialogs, leaves};
 }
 
-class EscapeKeyTest : public wiring_test::WiredProgramTest {
+class EscapeKeyTest : public wiring_test::WiredAreaTest {
 protected:
+    void SetUp() override
+    {
+        WiredAreaTest::SetUp();
+        // The windows the program shows in its area are seen only while the main window is.
+        Window().show();
+    }
+
     struct Seen {
         bool shownAfter = false;
         QStringList asked;
