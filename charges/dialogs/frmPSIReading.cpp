@@ -13,6 +13,7 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/rules/ChargeLineRules.h"
 #include "charges/dialogs/DialogHeading.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/ValueConversions.h"
@@ -39,6 +40,8 @@ void TakeInput(QLineEdit* box, bool take)
 frmPSIReading::frmPSIReading()
 {
     setObjectName(QStringLiteral("frmPSIReading"));
+    // Esc keeps the reject() a dialog gives it; what reject() leaves on the line is the window's own to say.
+    ui::OnEscape(*this, [this] { reject(); });
     QLabel* heading = NewDialogHeading(this, QStringLiteral("PSI READING"));
     imgClose = new QLabel(this);
     imgClose->setObjectName(QStringLiteral("imgClose"));

@@ -50,7 +50,7 @@ QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString&
     return boxes;
 }
 
-void SaveSheet(db::Connection& conn, const SheetRecord& record)
+LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
 {
     const QString idNum = record.IdNum.trimmed();
     if (idNum.isEmpty())
@@ -72,7 +72,9 @@ void SaveSheet(db::Connection& conn, const SheetRecord& record)
             }
         }
     }
+    LoadedSheet saved = data::SheetNow(conn, idNum);
     transaction.Commit();
+    return saved;
 }
 
 }  // namespace discharge_instructions

@@ -38,7 +38,8 @@ QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString&
 // Writes the sheet (and its medicines) in one transaction on the connection. A sheet without a visit, or
 // one another workstation saved since the window loaded it, is refused (SheetRefused) before anything is
 // written; a medicine the server refuses throws SheetRefused naming its line; other database errors reach
-// the caller. Any of them leaves the stored sheet and medicines as they were.
-void SaveSheet(db::Connection& conn, const SheetRecord& record);
+// the caller. Any of them leaves the stored sheet and medicines as they were. Answers the sheet as this save
+// left it stored, which the window holds as loaded from then on.
+LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record);
 
 }  // namespace discharge_instructions

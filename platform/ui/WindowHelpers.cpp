@@ -1,5 +1,6 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/PlaceCentred.h"
 
 #include <QApplication>
@@ -261,6 +262,7 @@ void PlaceCentred(QWidget& window)
 void ShowWindow(QWidget& window)
 {
     FitToScreen(window);
+    GuardEscape(window);
     window.show();
 }
 

@@ -390,4 +390,25 @@ TEST_F(ChartDialogsTest, ATextTheStayCannotKeepIsRefusedNamingItsBox)
         EXPECT_GT(Ui().Boxes().size(), boxes);
         EXPECT_EQ(stored(), before);
     }
+
+// Remarks written by another program with a CR LF line break: the box shows them with a plain line break,
+// and the dialog's own check for another workstation's change must still find them unchanged, so the
+// nurse's save goes through, now and at the next opening.
+TEST_F(ChartDialogsTest, ADietWhoseStoredRemarksHoldACarriageReturnIsSavedAgainAndAgain)
+{
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = ? WHERE IDNum = ?"), {QStringLiteral("SOFT\r\nLOW SALT"), visit_});
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Ui().OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
+            auto& diet = static_cast<frmPostDiet&>(dialog);
+            EXPECT_EQ(diet.txtRemarks->toPlainText(), QStringLiteral("SOFT\nLOW SALT"));
+            diet.Command1_Click(0);
+        });
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 2);
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT\r\nLOW SALT NEWDIET: NEWREMARKS:SOFT\nLOW SALT"));
 }
