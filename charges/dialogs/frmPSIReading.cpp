@@ -89,9 +89,10 @@ frmPSIReading::frmPSIReading()
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    // Only Backspace, ".", "/" and the digits are typed; Enter moves through the readings.
+    // Only Backspace, ".", "/" and the digits are typed; Enter moves through the readings. Esc (27) goes on to
+    // the window, where it is Exit.
     const auto filter = [](int& key) {
-        if (key != 8 && key != '.' && key != '/' && (key < '0' || key > '9'))
+        if (key != 8 && key != 27 && key != '.' && key != '/' && (key < '0' || key > '9'))
             key = 0;
     };
     const std::pair<QLineEdit*, std::function<void()>> boxes[] = {{txtTank, [this] { LoadLastTankReading(); }},

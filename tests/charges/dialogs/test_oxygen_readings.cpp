@@ -149,7 +149,8 @@ TEST_F(OxygenLineTest, EscapeIsExit)
             form.txtTank->setText("T-7");
             form.LoadLastTankReading();
             form.txtInitial->setText("2000");
-            Press(*form.findChild<QLineEdit*>(QLatin1String(box)), Qt::Key_Escape);
+            // As the keyboard sends it: with the character 27, which the boxes' filters do not keep.
+            Press(*form.findChild<QLineEdit*>(QLatin1String(box)), Qt::Key_Escape, QString(QChar(27)));
         });
         EXPECT_EQ(Line(1), "OX|OX01|OXYGEN, PER HOUR|1|80|80");
         EXPECT_EQ(Readings(), "0|||");
