@@ -36,10 +36,25 @@ int ValueEnd(const Tokens& t, int from, int end, std::initializer_list<const cha
     return end;
 }
 
-// tsql_stored(value, type), or the value as it is for a column that takes anything.
-void AppendValue(Tokens& out, const Tokens& value, StoredType type)
+// A sized text column's value that needs no function of the statement: a lone '?', whose text is held to
+// the length as it is bound (a length comparison, for a text that fits); a written text that fits; NULL. A
+// function call costs more than the comparison, and the result it hands back is a copy of the text.
+bool FitsWithoutCall(Tokens& value, StoredType type)
 {
-    if (!Checked(type) || value.isEmpty()) {
+    if (type.kind != StoredAs::Text || value.size() != 1)
+        return false;
+    Token& only = value.first();
+    if (only.kind == Token::Param) {
+        only.textLength = type.length;
+        return true;
+    }
+    return (only.kind == Token::String && only.text.size() <= type.length) || IsWord(only, "NULL");
+}
+
+// tsql_stored(value, type), or the value as it is for a column that takes anything.
+void AppendValue(Tokens& out, Tokens value, StoredType type)
+{
+    if (!Checked(type) || value.isEmpty() || FitsWithoutCall(value, type)) {
         out.append(value);
         return;
     }
