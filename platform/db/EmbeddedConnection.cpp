@@ -436,13 +436,16 @@ private:
     }
 
     // An older file's column converts as the same column of a new file: "REAL" and "DECIMAL REAL" say
-    // neither money from decimal nor a decimal's digits, and the upgrade leaves a column's type as it is.
+    // neither money from decimal nor a decimal's digits, "TEXT" no text's length, and the upgrade leaves a
+    // column's type as it is. A text column takes only a text type's length from the schema.
     QString DeclaredType(const QString& table, const QString& column, const QString& declared) const
     {
         if (!schemaType_ || !tsql::IsOlderTypeName(declared))
             return declared;
         const QString shipped = schemaType_(table, column);
-        return shipped.isEmpty() ? declared : shipped;
+        if (shipped.isEmpty() || (tsql::IsOlderTextTypeName(declared) && tsql::StoredTypeOf(shipped).kind != tsql::StoredAs::Text))
+            return declared;
+        return shipped;
     }
 
     // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.

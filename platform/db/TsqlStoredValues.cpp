@@ -199,8 +199,9 @@ Tokens WrapUpdate(const Tokens& t, const Context& context)
     return out;
 }
 
-// "VARCHAR(20)", "NCHAR(2)": a text of at most that many characters. A text of no limit (VARCHAR(MAX), TEXT,
-// and every text column of a file made before the store kept the lengths, declared "TEXT") is no text here.
+// "VARCHAR(20)", "NCHAR(2)": a text of at most that many characters. A text of no limit (VARCHAR(MAX), TEXT)
+// is no text here; a file made before the store kept the lengths declares every text column "TEXT", whose
+// length the connection takes from the program's schema.
 StoredType TextTypeOf(const QString& upper)
 {
     const qsizetype open = upper.indexOf(u'(');
@@ -273,10 +274,16 @@ StoredType StoredTypeOf(const QString& declaredType)
     return {};
 }
 
+bool IsOlderTextTypeName(const QString& declaredType)
+{
+    return declaredType.simplified().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsOlderTypeName(const QString& declaredType)
 {
     const QString type = declaredType.simplified().toUpper();
-    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL");
+    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL") ||
+           IsOlderTextTypeName(type);
 }
 
 Tokens WrapStoredValues(const Tokens& statement, const Context& context)

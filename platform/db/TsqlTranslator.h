@@ -62,8 +62,10 @@ struct Step {
 // and in older files "REAL" for money or a decimal, "DECIMAL REAL" for a decimal).
 StoredType StoredTypeOf(const QString& declaredType);
 // An older file's name for a money or decimal column ("REAL", "DECIMAL REAL"), which gives neither which of
-// the two the column is nor a decimal's digits.
+// the two the column is nor a decimal's digits; or for a text column ("TEXT"), which gives no length.
 bool IsOlderTypeName(const QString& declaredType);
+// The last: a text of no length, as an older file declares its sized text columns too.
+bool IsOlderTextTypeName(const QString& declaredType);
 
 // The columns of a table in their order, with what each holds.
 struct TableColumns {
