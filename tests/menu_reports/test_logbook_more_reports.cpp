@@ -357,6 +357,22 @@ TEST_F(LogbookReportTest, ALogbookComplaintTypedAsBlanksShowsTheCodedOnes)
         EXPECT_EQ(logged.value(visit.key()).value(complaint), visit.value()) << visit.key().toStdString();
 }
 
+// A hospital of a hundred thousand persons gives six-digit ER numbers and nine-character visit numbers: the
+// printed logbook keeps each on one line.
+TEST_F(LogbookReportTest, TheLogbookPrintsEachNumberOnOneLine)
+{
+    const QDateTime arrived = FixedNow().addSecs(-900);
+    build::AddErVisit(Db(), {.visit = {.IdNum = QStringLiteral("30069148B"), .AdmDate = arrived}, .ERNum = QStringLiteral("559224"),
+                             .erMaster = {{"TimeArrived", arrived}}});
+    ui::Script user([](const QString&) {});
+    AnswerOneDay(user, FixedNow().date());
+    const reports::Opening* logbook = Run(QStringLiteral("mnuLogbook"));
+    ASSERT_NE(logbook, nullptr);
+    const QString printed = Pdf(*logbook->report);
+    for (const char* number : {"559224", "30069148B"})
+        EXPECT_TRUE(printed.contains(QLatin1String(number))) << number << "\n" << printed.toStdString();
+}
+
 // The logbook's second page comes under the switch only, after the first page's window was closed, with
 // the same period and the user's name read again.
 TEST_F(LogbookReportTest, TheSecondLogbookPageFollowsTheFirstWindow)
