@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kRounds = 51;
-constexpr int kRepeats = 20;
+const int kRounds = bench::Times(51);
+const int kRepeats = bench::Times(20);
 
 using bench::Out;
 
@@ -44,7 +44,7 @@ std::pair<QString, QString> MiddleVisit(db::Connection& conn)
 
 void MakeHospital(const QString& path)
 {
-    fill::FillHospital(path, 100000);
+    fill::FillHospital(path, bench::Rows(100000));
     auto conn = server::Open(path);
     const auto [idNum, hospNum] = MiddleVisit(*conn);
     db::Transaction transaction(*conn);

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kVisits = 100000;
-constexpr int kRounds = 5;
-constexpr int kSaves = 20;
+const int kVisits = bench::Rows(100000);
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(20);
 
 using bench::Out;
 

@@ -38,12 +38,12 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSaves = 10;        // each round times this many saves and gives their mean
-constexpr int kLoads = 5;         // and this many loads of the request lists
-constexpr int kVisits = 100000;
-constexpr int kRequests = 1000000;
-constexpr int kVisitRequests = 1000;
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(10);        // each round times this many saves and gives their mean
+const int kLoads = bench::Times(5);         // and this many loads of the request lists
+const int kVisits = bench::Rows(100000);
+const int kRequests = bench::Rows(1000000);
+const int kVisitRequests = bench::Rows(1000);
 constexpr int kBasketRows = 40;
 const QString kUser = QStringLiteral("ERNURSE");
 const QString kStation = QStringLiteral("ER");

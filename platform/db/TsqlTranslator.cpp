@@ -976,7 +976,7 @@ private:
     const Context& context_;
 };
 
-QString Serialize(const Tokens& tokens, QList<int>& params)
+QString Serialize(const Tokens& tokens, QList<int>& params, QList<int>& textLengths)
 {
     QString sql;
     for (const Token& t : tokens) {
@@ -997,6 +997,7 @@ QString Serialize(const Tokens& tokens, QList<int>& params)
         }
         case Token::Param:
             params.append(t.param);
+            textLengths.append(t.textLength);
             sql += u'?' + QString::number(params.size());
             break;
         default:
@@ -1217,7 +1218,7 @@ QList<Step> Translate(const QString& batch, const Context& context)
             Translator translator(tokens, createTable, inner);
             Step step;
             step.kind = condition ? Step::If : Step::Sql;
-            step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params);
+            step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params, step.textLengths);
             steps.append(step);
         }
         return steps;

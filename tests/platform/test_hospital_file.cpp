@@ -109,21 +109,21 @@ TEST_F(HospitalFileTest, NewFoldersAndFilesAreForTheOwnerAndTheGroupAlone)
 }
 
 // A file made before the rights were narrowed, its companions too, is narrowed by the next workstation that
-// opens it; what the group may do stays.
+// opens it; what the group may do stays, reading alone where the group could only read.
 TEST_F(HospitalFileTest, AnOlderFileOpenToEveryAccountIsNarrowedWhenItOpens)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
     auto first = server::Open(path, true);
     first->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
-    for (const QString& file : WithCompanions(path))
-        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0664), 0) << file.toStdString();
-    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-turns")).constData(), 0640), 0);  // other narrower rights
-    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-shm")).constData(), 0666), 0);
+    // The file, its log, its shared memory and the turns file: the rights each had, and those it keeps.
+    const mode_t before[] = {0664, 0644, 0666, 0640};
+    const mode_t expected[] = {0660, 0640, 0660, 0640};
+    const QStringList files = WithCompanions(path);
+    for (int i = 0; i < files.size(); ++i)
+        ASSERT_EQ(chmod(QFile::encodeName(files[i]).constData(), before[i]), 0) << files[i].toStdString();
 
     auto next = server::Open(path, false, server::IfMissing::Refuse);
-    const mode_t expected[] = {0660, 0660, 0660, 0640};
-    const QStringList files = WithCompanions(path);
     for (int i = 0; i < files.size(); ++i)
         EXPECT_EQ(RightsOf(files[i]), expected[i]) << files[i].toStdString();
     EXPECT_NO_THROW(next->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('2B')")));

@@ -18,7 +18,8 @@ protected:
     {
         ErTest::SetUp();
         Db().Execute(QStringLiteral("CREATE TABLE STATION..tbTextProbe (Id INT, C CHAR(3), V VARCHAR(3), NC NCHAR(3), NV NVARCHAR(3), "
-                                    "Wide VARCHAR(8000), VM VARCHAR(MAX), NVM NVARCHAR(MAX), T TEXT, Note VARCHAR(10))"));
+                                    "Wide VARCHAR(8000), VM VARCHAR(MAX), NVM NVARCHAR(MAX), T TEXT, Note VARCHAR(10), "
+                                    "One VARCHAR(1), Flag CHAR(1))"));
     }
     int Rows() { return Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbTextProbe")).Int(0); }
 };
@@ -43,6 +44,12 @@ TEST_F(TextLengthsTest, ATextLongerThanItsColumnIsRefusedByEveryFormAndOnlyTrail
     const LengthCase cases[] = {
         {"V", "abc", "abc"},
         {"V", "", ""},
+        {"One", "Y", "Y"},            // a letter or a flag: one character, and only one
+        {"One", "YE", Refused()},
+        {"One", "Y  ", "Y"},
+        {"One", " Y", Refused()},
+        {"Flag", "N", "N"},
+        {"Flag", "NO", Refused()},
         {"V", "abcd", Refused()},
         {"V", "abc  ", "abc"},        // blanks past the length are cut silently
         {"V", "ab    ", "ab "},       // those within it are kept

@@ -1,14 +1,23 @@
 // Saving from the ER record window: the refusals keep the entries, the sign-in may be tried again, and a
 // save closes the windows that showed the visit, reads the Patient List again and prints the cover sheet.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <variant>
 
 #include "patients/list/frmSearch.h"
 #include "platform/reports/Report.h"
 #include "session/core/FormInstance.h"
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/er_record/OpenVisitWindows.h"
+
+// A box of free text of the window: one line, or several.
+using RecordTextBox = std::variant<QPlainTextEdit* frmUpdateERRecord::*, QLineEdit* frmUpdateERRecord::*>;
+void TypeInRecordBox(QPlainTextEdit* box, const QString& text) { box->setPlainText(text); }
+void TypeInRecordBox(QLineEdit* box, const QString& text) { box->setText(text); }
+QString RecordBoxText(const QPlainTextEdit* box) { return box->toPlainText(); }
+QString RecordBoxText(const QLineEdit* box) { return box->text(); }
 
 class WindowSaveTest : public ERRecordTest {
 protected:
@@ -58,13 +67,20 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
     const QString damaged = QStringLiteral("FEVER ") + QChar(0xD83D);
     const struct {
         const char* box;
-        QPlainTextEdit* frmUpdateERRecord::*control;
-    } cases[] = {{"the diagnosis/findings", &frmUpdateERRecord::txtFindings}, {"the remarks", &frmUpdateERRecord::txtRemarks}};
+        RecordTextBox control;
+    } cases[] = {{"the diagnosis/findings", &frmUpdateERRecord::txtFindings},
+                 {"the medications", &frmUpdateERRecord::txtMedications},
+                 {"the chief complaints", &frmUpdateERRecord::txtChiefComplaints},
+                 {"the reason of referral", &frmUpdateERRecord::txtReasonofReferral},
+                 {"the referred to", &frmUpdateERRecord::txtReferredTo},
+                 {"the remarks", &frmUpdateERRecord::txtRemarks},
+                 {"the brief history", &frmUpdateERRecord::txtBriefHistory},
+                 {"the diet remarks", &frmUpdateERRecord::txtDietRemarks}};
     const QString idNum = AddVisit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         frmUpdateERRecord& w = OpenReady(idNum);
-        (w.*c.control)->setPlainText(damaged);
+        std::visit([&](auto box) { TypeInRecordBox(w.*box, damaged); }, c.control);
         const auto boxes = Ui().Boxes().size();
         ScriptValidation(true);
         Ui().Answer(ui::Button::Ok);
@@ -73,7 +89,7 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
                                                                     "in %1 cannot be saved. Nothing was saved; please type it again.")
                                                          .arg(QLatin1String(c.box))});
         EXPECT_TRUE(StoredFindings(idNum).isEmpty());
-        EXPECT_EQ((w.*c.control)->toPlainText(), damaged);
+        EXPECT_EQ(std::visit([&](auto box) { return RecordBoxText(w.*box); }, c.control), damaged);
         EXPECT_TRUE(frmUpdateERRecord::Loaded());
         w.cmdExit_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -325,6 +325,31 @@ TEST_F(ReturnWindowTest, TheStockCardKeepsTheAttendingDoctorsCodeAndTheHeaderHis
     EXPECT_EQ(w.lblPatInfo[3]->text(), " VILLANUEVA, ROSARIO") << "the reloaded header";
 }
 
+// An admission's attending doctor is its stay's first (AttendingDr1): his code goes to the stock card as an ER
+// visit's doctor's does, his name to the header.
+TEST_F(ReturnWindowTest, AnAdmissionsReturnKeepsItsAttendingDoctorsCode)
+{
+    const QString doctor = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D0523"), .LastName = QStringLiteral("SALCEDO"),
+                                                   .FirstName = QStringLiteral("ERWIN")});
+    const QString other = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D0524")});
+    idNum = build::AddAdmission(Db(), {.HospNum = hospNum, .patient = {{"AttendingDr1", doctor}, {"AttendingDr2", other},
+                                                                        {"AdmittingDr", other}, {"RoomID", "301"}}});
+    Charge("C0003T", "10001", "20", 6, 36);
+    frmReturn& w = OpenReturns();
+    EXPECT_EQ(w.lblPatInfo[9]->text(), " " + idNum);
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " SALCEDO, ERWIN");
+    PickAndReturn(w, "C0003T", "10001", "2");
+    SignWithReason("NOT GIVEN");
+    CloseSlip();
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+    const db::Recordset card =
+        Db().Open(QStringLiteral("SELECT IDNum, DoctorID FROM INVENTORY..tbInvStockcard WHERE TransType = 'C' AND ItemId = '10001'"));
+    ASSERT_EQ(card.RecordCount(), 1);
+    EXPECT_EQ(card.Text(0), idNum);
+    EXPECT_EQ(card.Text(1), doctor);
+}
+
 TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)
 {
     SetSwitch("NoDirectReturnSupplies", "1");
