@@ -390,6 +390,7 @@ TEST_F(ChartDialogsTest, ATextTheStayCannotKeepIsRefusedNamingItsBox)
         EXPECT_GT(Ui().Boxes().size(), boxes);
         EXPECT_EQ(stored(), before);
     }
+}
 
 // Remarks written by another program with a CR LF line break: the box shows them with a plain line break,
 // and the dialog's own check for another workstation's change must still find them unchanged, so the
