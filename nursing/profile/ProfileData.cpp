@@ -189,7 +189,8 @@ QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save)
                   {QStringLiteral("Growth and Development History"), history, QStringLiteral("GrowthDevHistory"),
                    save.growthDevHistory.trimmed()},
                   {QStringLiteral("Admitting Impression"), history, QStringLiteral("AdmImpression"), save.admImpression.trimmed()},
-                  {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"),
+                  {QStringLiteral("Chief Complaints"), history,
+                   save.admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints"),
                    save.admission ? save.chiefComplaints.trimmed() : save.chiefComplaints}});
     if (save.cf4)
         for (const ConditionRow& row : *save.cf4)
