@@ -216,7 +216,8 @@ TEST_F(ChartCommandTest, EscAsksAsCloseDoesAndLeavesTheStaffPickerOnItsSearch)
 {
     OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
     bool pickerShownAfterEsc = false, shownAfterNo = false, shownAfterYes = true;
-    QWidget* focusAfterGridEsc = nullptr;
+    // The picker is gone once the chart's dialog returns: keep the name of what had the focus, not the widget.
+    QString focusAfterGridEsc;
     QString nurse, remarks;
     Ui().OnModal(QStringLiteral("frmChart"), [&](QDialog& dialog) {
         auto& chart = static_cast<frmChart&>(dialog);
@@ -230,7 +231,7 @@ TEST_F(ChartCommandTest, EscAsksAsCloseDoesAndLeavesTheStaffPickerOnItsSearch)
             pickerShownAfterEsc = picker.isVisible();
             picker.MSHFlexGrid1->setFocus();
             Press(*picker.MSHFlexGrid1, Qt::Key_Escape, QStringLiteral("\x1b"));
-            focusAfterGridEsc = picker.focusWidget();
+            focusAfterGridEsc = picker.focusWidget() ? picker.focusWidget()->objectName() : QString();
             picker.MSHFlexGrid1->setCurrentCell(0, 1);
             Press(*picker.MSHFlexGrid1, Qt::Key_Return, QStringLiteral("\r"));
         });
@@ -249,8 +250,7 @@ TEST_F(ChartCommandTest, EscAsksAsCloseDoesAndLeavesTheStaffPickerOnItsSearch)
     });
     frmChart::Open();
     EXPECT_TRUE(pickerShownAfterEsc);
-    EXPECT_NE(focusAfterGridEsc, nullptr);
-    EXPECT_EQ(focusAfterGridEsc ? focusAfterGridEsc->objectName() : QString(), QStringLiteral("Text1"));
+    EXPECT_EQ(focusAfterGridEsc, QStringLiteral("Text1"));
     EXPECT_EQ(nurse, QStringLiteral("ORN03"));
     EXPECT_EQ(BoxTexts(), QStringList({"Are you sure to close this window?", "Are you sure to close this window?"}));
     EXPECT_TRUE(shownAfterNo);
