@@ -91,10 +91,9 @@ public:
 
     // Chart-level values shared with the request and charge windows.
     bool IsVAPatient = false;
-    // The stay's rate letter as the header load worked it out, and its patient type ("I" from the
-    // in-patient list, else "O"): the chart's own lists price at them, whatever row of the Patient List or
-    // account of Receivable Update was picked since.
-    QString RateClass;
+    // The stay's patient type ("I" from the in-patient list, else "O"): the chart's own lists price at it and
+    // at the stay's rate letter (StayValuesOf().RoomClassID), whatever row of the Patient List or account of
+    // Receivable Update was picked since.
     QString ChartPatientType() const;
     QString ChartAccountNumber;
     bool RoomTransferFound = false;

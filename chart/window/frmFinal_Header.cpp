@@ -88,7 +88,6 @@ void frmFinal::ClearStayValues()
     lblPhilhealth[1]->setText(QStringLiteral(" "));
     lblFinal[21]->hide();
     IsVAPatient = false;
-    RateClass.clear();
 }
 
 void frmFinal::ClearStayBoxes()
@@ -291,7 +290,6 @@ void frmFinal::ApplyRateClass()
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
-    RateClass = rateClass;
     HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;
     stay_.RoomClassID = rateClass;
 }

@@ -134,7 +134,7 @@ bool frmFinal::TickExam(const ExamListRules& rules, int index, const QString& li
     if (!frmRemarks::Show(dept, rules.profiles ? parts.code : QString()))
         return false;
 
-    const pricing::ExamToPrice exam{{idNum, txtRoom->text(), ChartPatientType(), IsVAPatient}, RateClass, dept, parts.code};
+    const pricing::ExamToPrice exam{{idNum, txtRoom->text(), ChartPatientType(), IsVAPatient}, stay_.RoomClassID, dept, parts.code};
     const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
 
     orders::OrderRow row = requests::ListOrderRow(QLatin1String(rules.listName), line, index, price);
