@@ -10,7 +10,6 @@
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/lookups/LookupCommands.h"
 #include "patients/list/PatientListCommands.h"
-#include "patients/list/frmSearch.h"
 #include "registration/window/RegistrationCommands.h"
 #include "requests/pickers/ExamPickers.h"
 #include "requests/forms/RequestCommands.h"
@@ -100,7 +99,7 @@ void WireProgram()
     assessment::WireWalkInAssessmentCommand();
     menu_reports::WireReportCommands();
     chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
-    chart::Links().DischargeOrder = [] { frmHBPS::Open(::frmSearch::Loaded() && ::frmSearch::Instance().optPatientType[0]->isChecked()); };
+    chart::Links().DischargeOrder = [](const QString& idNum, const QString& name) { frmHBPS::Open(idNum, name); };
     discharge_order::Links().ReloadPendingRequests = [] {
         if (chart::frmFinal::Loaded())
             chart::frmFinal::Instance().Reload_PendingRequests();

@@ -61,6 +61,7 @@ void AssessmentHeader::SetHeader(const session::PatientHeader& header)
 {
     for (const Field& field : kFields)
         (this->*field.box)->setText(header.*field.value);
+    stay_ = header.stay;
     modGlobals::ShowStartOfTexts(*this);
 }
 
@@ -69,6 +70,7 @@ session::PatientHeader AssessmentHeader::Header() const
     session::PatientHeader header;
     for (const Field& field : kFields)
         header.*field.value = (this->*field.box)->text();
+    header.stay = stay_;
     return header;
 }
 

@@ -23,8 +23,13 @@ public:
 
     void SetHeader(const session::PatientHeader& header);
     session::PatientHeader Header() const;
+    // The stay's values the chart handed with the header, which the slip prints and the prices take.
+    const session::StayValues& Stay() const { return stay_; }
     // BRLO: age, sex and blood type one under the other, the sex as "Born as/Sex".
     void LayOutBRLO();
+
+private:
+    session::StayValues stay_;
 };
 
 }  // namespace assessment

@@ -274,18 +274,18 @@ void DeleteAssessmentLine(itemgrid::ItemEntryGrid& entry, const QString& questio
 
 AssessmentSlipPrint SlipOfHeader(const AssessmentHeader& header, const QString& number)
 {
-    const auto& patient = session::App().patient.CurrentPatient;
+    const session::StayValues& stay = header.Stay();
     AssessmentSlipPrint slip;
     slip.number = number;
     slip.patientName = header.txtPatient->text();
     slip.hospNum = header.txtPno->text();
     slip.ageSex = header.txtAge->text().trimmed() + QStringLiteral(" / ") + header.txtSex->text().trimmed();
-    slip.membership = patient.Membership;
-    slip.company = patient.Company;
+    slip.membership = stay.Membership;
+    slip.company = stay.Company;
     slip.room = header.txtRoom->text();
     slip.idNum = header.txtId->text();
     slip.doctor = header.txtDoctor2->text();
-    slip.admType = patient.AdmType;
+    slip.admType = stay.AdmType;
     return slip;
 }
 

@@ -13,12 +13,12 @@ bool EndsInB(const QString& idNum)
     return idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive);
 }
 
-QString HistoryTable(const QString& idNum)
+}  // namespace
+
+QString HistoryTableOf(const QString& idNum)
 {
     return EndsInB(idNum) ? QStringLiteral("PATIENT_DATA..tbOutPatientHistory") : QStringLiteral("PATIENT_DATA..tbPatientHistory");
 }
-
-}  // namespace
 
 db::Recordset LoadPxDoctors(db::Connection& conn, const QString& idNum)
 {
@@ -103,7 +103,7 @@ void SaveStationLog(db::Connection& conn, const QString& idNum, const QString& r
 
 std::optional<HeightWeight> StoredHeightWeight(db::Connection& conn, const QString& idNum)
 {
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT Height, Weight FROM %1 WHERE IDNum = ?").arg(HistoryTable(idNum)), {idNum.trimmed()});
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT Height, Weight FROM %1 WHERE IDNum = ?").arg(HistoryTableOf(idNum)), {idNum.trimmed()});
     if (rs.Eof())
         return std::nullopt;
     return HeightWeight{rs.Text(0), rs.Text(1)};
@@ -130,7 +130,7 @@ void AppendDiet(db::Connection& conn, const DietPost& post)
 
 std::optional<QString> StoredPrecautions(db::Connection& conn, const QString& idNum)
 {
-    db::Recordset rs = conn.Open(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(HistoryTable(idNum)), {idNum.trimmed()});
+    db::Recordset rs = conn.Open(QStringLiteral("SELECT Precautions FROM %1 WHERE IDNum = ?").arg(HistoryTableOf(idNum)), {idNum.trimmed()});
     if (rs.Eof())
         return std::nullopt;
     return rs.Text(0);
@@ -138,7 +138,7 @@ std::optional<QString> StoredPrecautions(db::Connection& conn, const QString& id
 
 int UpdatePrecautions(db::Connection& conn, const QString& idNum, const QString& text)
 {
-    return conn.Execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(HistoryTable(idNum)), {text, idNum});
+    return conn.Execute(QStringLiteral("UPDATE %1 SET Precautions = ? WHERE IDNum = ?").arg(HistoryTableOf(idNum)), {text, idNum});
 }
 
 std::optional<StayAccount> ReadStayAccount(db::Connection& conn, const QString& idNum, bool admission)

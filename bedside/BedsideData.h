@@ -66,6 +66,9 @@ struct DietPost {
 };
 void AppendDiet(db::Connection& conn, const DietPost& post);
 
+// The stay's history table: a visit's ("B") or an admission's.
+QString HistoryTableOf(const QString& idNum);
+
 // The precautions of the stay's history row; nothing when there is no row.
 std::optional<QString> StoredPrecautions(db::Connection& conn, const QString& idNum);
 // Answers the rows changed: 0 when the stay has no history row.

@@ -31,17 +31,17 @@ enum class Kind { Cash, Clinical, WalkIn };
 
 
 
-inline constexpr int kRounds = 5;
-inline constexpr int kSaves = 10;
-inline constexpr int kVisits = 100000;
+inline const int kRounds = Times(5);
+inline const int kSaves = Times(10);
+inline const int kVisits = Rows(100000);
 inline constexpr int kLines = 40;
-inline constexpr int kListed = 500;
-inline constexpr int kWalkInsListed = 1000;
+inline const int kListed = Rows(500);
+inline const int kWalkInsListed = Rows(1000);
 inline const QString kWalkInAccount = QStringLiteral("CASH");
 
 inline int ListedLines(Kind kind) { return kind == Kind::WalkIn ? kWalkInsListed : kListed; }
-inline constexpr int kAllLines = 1000000;
-inline constexpr int kLists = 20;
+inline const int kAllLines = Rows(1000000);
+inline const int kLists = Times(20);
 inline const QString kUser = QStringLiteral("ERNURSE");
 
 using bench::Median;
@@ -214,7 +214,7 @@ inline void FillLines(const QString& path, const QString& listed, Kind kind = Ki
 
 // The walk-ins' long history: lines of the same items on the days before the last 24 hours, written before
 // the list is timed and taken away after it.
-inline constexpr int kEarlierWalkIns = 20000;
+inline const int kEarlierWalkIns = Rows(20000);
 inline const QString kEarlierWalkInSlip = QStringLiteral("EARLIER");
 
 class EarlierWalkIns {

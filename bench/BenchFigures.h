@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "bench/ShortForm.h"
+
 // What every benchmark prints its figures with: standard output, and the median of its rounds.
 namespace bench {
 
@@ -22,9 +24,10 @@ inline double Median(std::vector<double> values)
 }
 
 // The mean time of one run, in milliseconds, over the repeats of one round, so that one late run does not
-// decide it.
+// decide it (one run in the short form).
 inline double MeanMilliseconds(int repeats, const std::function<void()>& run)
 {
+    repeats = Times(repeats);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < repeats; ++i)
@@ -36,6 +39,7 @@ inline double MeanMilliseconds(int repeats, const std::function<void()>& run)
 // (the clerk's typing, the order sent again before its revocation).
 inline double MeanMillisecondsAfter(int repeats, const std::function<void()>& prepare, const std::function<void()>& run)
 {
+    repeats = Times(repeats);
     qint64 nanoseconds = 0;
     for (int i = 0; i < repeats; ++i) {
         prepare();
@@ -51,10 +55,10 @@ inline double MeanMillisecondsAfter(int repeats, const std::function<void()>& pr
 constexpr double kNoCeiling = 0;
 
 // " (at most C)", and " NOT MET" after it where the figure is over its ceiling, so that a run's misses stand
-// out; nothing for a figure without a ceiling.
+// out; nothing for a figure without a ceiling, or in the short form, whose figures judge nothing.
 inline QString Ceiling(double figure, double ceiling)
 {
-    if (ceiling <= kNoCeiling)
+    if (ceiling <= kNoCeiling || ShortForm())
         return QString();
     return QStringLiteral(" (at most %1)%2").arg(ceiling, 0, 'g').arg(figure > ceiling ? QStringLiteral(" NOT MET") : QString());
 }
@@ -90,6 +94,7 @@ inline void PrintListRatios(const QString& what, double windowMs, double databas
 // on every side alike), and gives each measure's median, in the order given.
 inline std::vector<double> MediansOfRounds(int rounds, const std::vector<std::function<double()>>& measures)
 {
+    rounds = Times(rounds);
     std::vector<std::vector<double>> times(measures.size());
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t i = 0; i < measures.size(); ++i)

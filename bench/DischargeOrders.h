@@ -17,7 +17,7 @@
 
 namespace bench {
 
-constexpr int kDischargeVisits = 100000;
+const int kDischargeVisits = Rows(100000);
 constexpr int kDoctorsPerGrid = 10;
 
 // Two visits of the filled hospital, taken by their order: the program's and the floor's.

@@ -42,7 +42,7 @@ struct GrowthFigure {
     {
         const bool withFloor = shortFloorRound && longFloorRound;
         std::vector<double> shortTimes, longTimes, shortFloorTimes, longFloorTimes;
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; round < Times(rounds); ++round) {
             shortTimes.push_back(shortRound());
             reset();
             longTimes.push_back(longRound());

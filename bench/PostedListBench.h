@@ -25,12 +25,13 @@ struct PostedListFigures {
 template <class Form>
 int RunPostedListBench(int argc, char** argv, const PostedListFigures& figures)
 {
-    constexpr int kRounds = 5;
-    constexpr int kRepeats = 10;
+    const int kRounds = Times(5);
+    const int kRepeats = Times(10);
     Start start(argc, argv);
-    const Hospital hospital(start.File(figures.file), QStringLiteral("%L1 billing lines").arg(figures.visits * figures.linesPerVisit),
-                            [&](const QString& path) { Fill(path, figures.visits, figures.linesPerVisit); });
-    const QString idNum = Visit(figures.visits / 2);
+    const int visits = Rows(figures.visits), linesPerVisit = Rows(figures.linesPerVisit);
+    const Hospital hospital(start.File(figures.file), QStringLiteral("%L1 billing lines").arg(visits * linesPerVisit),
+                            [&](const QString& path) { Fill(path, visits, linesPerVisit); });
+    const QString idNum = Visit(visits / 2);
     Form& form = Form::Instance();
     form.txtId->setText(idNum);
     form.resize(1280, 900);
@@ -49,13 +50,13 @@ int RunPostedListBench(int argc, char** argv, const PostedListFigures& figures)
         [&] {
             return MeanMilliseconds(kRepeats, [&] {
                 const db::Recordset rows = charges::data::ListAllERCharges(QString(), idNum, QStringLiteral("ER"));
-                if (rows.RecordCount() != figures.linesPerVisit)
+                if (rows.RecordCount() != linesPerVisit)
                     qFatal("the procedure gave %d rows", rows.RecordCount());
             });
         },
         [&] { return MeanMilliseconds(kRepeats, [&] { rawRows = raw.Run(idNum.toUtf8()); }); },
     });
-    if (form.postedCharges->rowCount() != rawRows || rawRows != figures.linesPerVisit)
+    if (form.postedCharges->rowCount() != rawRows || rawRows != linesPerVisit)
         qFatal("the list shows %d rows, the raw query %d", form.postedCharges->rowCount(), rawRows);
     Out() << "\nMedians of " << kRounds << " rounds (each the mean of " << kRepeats << " runs), in milliseconds:\n";
     PrintListRatios(figures.what, medians[0], medians[1], medians[2], figures.ceiling);

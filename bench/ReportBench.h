@@ -24,8 +24,8 @@ struct ReportBench {
 
     void Run(db::Connection& conn, const QString& file) const
     {
-        constexpr int kRounds = 5;
-        constexpr int kRepeats = 3;
+        const int kRounds = Times(5);
+        const int kRepeats = Times(3);
         constexpr double kMsPerPage = 5;  // the ceiling of the layout, per page laid out
         const QString templatePath = QDir(QStringLiteral(ER_SOURCE_DIR "/Reports")).filePath(templateName);
         const reports::Template definition = reports::ReadTemplateFile(templatePath);

@@ -121,7 +121,7 @@ private:
 inline void PrintSlipPosting(db::Connection& conn, const QString& file, RawPost& raw, const charges::SlipPostingInput& slip,
                              const QString& what, double ceiling)
 {
-    constexpr int kSlips = 10;  // each round times this many slips and gives their mean
+    const int kSlips = Times(10);  // each round times this many slips and gives their mean
     SyncPasses{
         .what = what,
         .file = file,
@@ -151,7 +151,7 @@ struct SlipBench {
 
     int Run(int argc, char** argv) const
     {
-        constexpr int kVisits = 100000;
+        const int kVisits = Rows(100000);
         constexpr int kLines = 40;
         const Start start(argc, argv);
         const QString path = start.File(file);

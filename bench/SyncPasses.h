@@ -30,7 +30,7 @@ struct SyncPasses {
             conn.Execute(pragma);
             floorPragma(pragma);
             std::vector<double> program, floor;
-            for (int round = 0; round < rounds; ++round) {
+            for (int round = 0; round < Times(rounds); ++round) {
                 StartFromAnEmptyLog(logKeeper);
                 program.push_back(programRound());
                 StartFromAnEmptyLog(logKeeper);

@@ -21,12 +21,12 @@
 
 namespace {
 
-constexpr int kVisits = 100000;
-constexpr int kRounds = 5;
-constexpr int kSaves = 10;
+const int kVisits = bench::Rows(100000);
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(10);
 constexpr int kItems = 20;
 // Every save of both sides and both passes has a receipt of its own.
-constexpr int kReceipts = 2 * 2 * kRounds * kSaves;
+const int kReceipts = 2 * 2 * kRounds * kSaves;
 
 using bench::Out;
 

@@ -41,13 +41,12 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+const int kRounds = bench::Times(5);
 constexpr int kListRepeats = 5;
-constexpr int kVisits = 100;
-constexpr int kLinesPerKind = 1000;  // per visit: this many services and as many drugs
-constexpr int kRevokedPerKind = 100;  // per revocation: 200 lines
-static_assert(kRounds * kRevokedPerKind <= kLinesPerKind, "every round revokes lines of its own");
-constexpr int kLongHistoryPerKind = 5000;  // the long history's visit: this many more services and drugs
+const int kVisits = bench::Rows(100, 2);
+const int kLinesPerKind = bench::Rows(1000);  // per visit: this many services and as many drugs
+const int kRevokedPerKind = bench::Rows(100, 2);  // per revocation: 200 lines
+const int kLongHistoryPerKind = bench::Rows(5000);  // the long history's visit: this many more services and drugs
 constexpr double kRevocationCeilingMs = 100;
 
 using bench::Median;
@@ -178,6 +177,8 @@ double Milliseconds(const std::function<void()>& run, int repeats = 1) { return 
 
 int main(int argc, char** argv)
 {
+    if (kRounds * kRevokedPerKind > kLinesPerKind)
+        qFatal("every round revokes lines of its own: %d rounds of %d lines need more than %d", kRounds, kRevokedPerKind, kLinesPerKind);
     const bench::Start start(argc, argv);
     const QString path = start.File(QStringLiteral("revocation-200000.sqlite"));
     Out() << "Filling the hospital...\n" << Qt::flush;

@@ -32,10 +32,10 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
-constexpr int kLaboratoryExams = 2000;
-constexpr int kOtherExams = 300;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(10);
+const int kLaboratoryExams = bench::Rows(2000);
+const int kOtherExams = bench::Rows(300);
 // Just above the spread of quiet runs (see the README for what the opening spends beyond its floor).
 constexpr double kCeiling = 2.2;
 
@@ -59,7 +59,7 @@ const Catalogue kCatalogues[] = {
 
 void MakeHospital(const QString& path)
 {
-    fill::FillHospital(path, 100000);
+    fill::FillHospital(path, bench::Rows(100000));
     auto conn = server::Open(path);
     db::Transaction transaction(*conn);
     for (const Catalogue& c : kCatalogues) {

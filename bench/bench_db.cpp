@@ -13,19 +13,24 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ShortForm.h"
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/db/SqliteFunctions.h"
+#include "platform/db/StoredTexts.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/server/EmbeddedServer.h"
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10000;  // statements per round for the figures given per statement
-constexpr int kSlices = 10;      // ours and the floor take turns this often in a round, so both meet the same load
-constexpr int kOpens = 20;       // opens per round
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Rows(10000);  // statements per round for the figures given per statement
+constexpr int kSlices = 10;               // ours and the floor take turns this often in a round, so both meet the same load
+const int kOpens = bench::Times(20);      // opens per round
+// What the text-length check may cost a text bound: about a comparison of its length, well under what a call
+// of the statement's function and the copy of its text cost.
+constexpr double kTextCheckCeilingNs = 100;
 
 // The part of a round's repeats that one turn does: repeats first .. first + count - 1.
 struct Slice {
@@ -277,6 +282,103 @@ qint64 InsertFloor(sqlite3* handle, Slice slice)
     });
 }
 
+// ---- the text-length check ----
+
+// The check's own work for the texts a save binds to sized text columns (codes, names, remarks), timed over
+// many of them; and, beside it, what a text the statement works out (an ISNULL, a CASE, a joined text) still
+// pays for the statement's conversion function and the copy of its text: a row of twenty texts written
+// through ISNULL(?, '') against the same texts bound as they are, in transactions of a slice's rows, without
+// the disk's sync.
+constexpr int kTextColumns = 20;
+const QString kSizedTexts = QStringLiteral("PATIENT_DATA..tbBenchSizedTexts");
+
+int TextColumnLength(int column) { return 10 + column; }
+
+QString TextOfRow(int column, int row) { return QStringLiteral("TEXT %1-%2").arg(column).arg(row % 1000).left(TextColumnLength(column)); }
+
+qint64 CheckOurs(Slice slice)
+{
+    std::vector<QVariant> texts;
+    for (int row = slice.first; row < slice.first + slice.count; ++row)
+        for (int c = 1; c <= kTextColumns; ++c)
+            texts.push_back(TextOfRow(c, row));
+    return Timed([&] {
+        qint64 cut = 0;
+        QString held;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            cut += db::FitBoundValue(texts[i], TextColumnLength(int(i % kTextColumns) + 1), held) != db::BoundText::AsItStands;
+        sink = cut;
+    });
+}
+
+qint64 TextsWritten(db::Connection& conn, const QString& value, Slice slice)
+{
+    QStringList columns, values;
+    for (int c = 1; c <= kTextColumns; ++c) {
+        columns << QStringLiteral("T%1").arg(c);
+        values << value;
+    }
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(kSizedTexts, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    std::vector<QVariantList> rows;
+    for (int row = slice.first; row < slice.first + slice.count; ++row) {
+        QVariantList texts;
+        for (int c = 1; c <= kTextColumns; ++c)
+            texts << TextOfRow(c, row);
+        rows.push_back(texts);
+    }
+    return Timed([&] {
+        db::Transaction transaction(conn);
+        for (const QVariantList& texts : rows)
+            conn.Execute(insert, texts);
+        transaction.Commit();
+    });
+}
+
+// A line to print below the table.
+QByteArray TextCheckFigure(db::Connection& conn)
+{
+    QStringList columns;
+    for (int c = 1; c <= kTextColumns; ++c)
+        columns << QStringLiteral("T%1 VARCHAR(%2)").arg(c).arg(TextColumnLength(c));
+    conn.Execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(kSizedTexts, columns.join(QStringLiteral(", "))));
+    conn.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
+    std::vector<qint64> check, bound, workedOut;
+    for (int round = 0; round < kRounds; ++round) {
+        qint64 checkRound = 0, boundRound = 0, workedOutRound = 0;
+        for (int turn = 0; turn < kSlices; ++turn) {
+            const Slice slice{turn * kRepeats / kSlices, kRepeats / kSlices};
+            checkRound += CheckOurs(slice);
+            // Each side first in every other turn.
+            if (turn % 2 == 0)
+                boundRound += TextsWritten(conn, QStringLiteral("?"), slice);
+            workedOutRound += TextsWritten(conn, QStringLiteral("ISNULL(?, '')"), slice);
+            if (turn % 2 == 1)
+                boundRound += TextsWritten(conn, QStringLiteral("?"), slice);
+        }
+        check.push_back(checkRound);
+        bound.push_back(boundRound);
+        workedOut.push_back(workedOutRound);
+    }
+    conn.Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    const double texts = double(kRepeats) * kTextColumns;
+    const double perText = double(Median(check)) / texts;
+    return QStringLiteral("The text-length check: %1 ns a text bound (its own work, over %L2 texts); at most %3 ns%4.\n"
+                          "A text the statement works out still goes through the statement's conversion: %5 ns more a text "
+                          "(%L6 rows of %7 texts through ISNULL(?, '') against the same texts bound: %8 against %9 us a row, "
+                          "without the sync)\n")
+        .arg(perText, 0, 'f', 1)
+        .arg(qint64(texts))
+        .arg(kTextCheckCeilingNs, 0, 'f', 0)
+        .arg(perText <= kTextCheckCeilingNs || bench::ShortForm() ? QString() : QStringLiteral(" NOT MET"))
+        .arg(double(Median(workedOut) - Median(bound)) / texts, 0, 'f', 0)
+        .arg(kRepeats)
+        .arg(kTextColumns)
+        .arg(Median(workedOut) / 1e3 / kRepeats, 0, 'f', 2)
+        .arg(Median(bound) / 1e3 / kRepeats, 0, 'f', 2)
+        .toUtf8();
+}
+
 // ---- one ER-number draw in its own transaction ----
 
 qint64 DrawOurs(db::Connection& conn, Slice slice)
@@ -352,13 +454,14 @@ void Report(const Figure& figure)
     const double a = Median(ours) / scale, b = Median(floor) / scale;
     const double ratio = a / b;
     const bool met = figure.target > 0 ? ratio <= figure.target : (a - b) <= figure.allowance;
+    const char* judged = bench::ShortForm() ? "-" : met ? "met" : "NOT MET";
     char goal[32];
     if (figure.target > 0)
         std::snprintf(goal, sizeof goal, "<= %.1f", figure.target);
     else
         std::snprintf(goal, sizeof goal, "floor + %.0f ms", figure.allowance);
     std::printf("| %-52s | %9.2f %s | %9.2f %s | %6.2f | %-13s | %-7s |\n", figure.work, a, figure.unit, b, figure.unit, ratio,
-                goal, met ? "met" : "NOT MET");
+                goal, judged);
     std::fflush(stdout);
 }
 
@@ -380,8 +483,10 @@ int main(int argc, char** argv)
                     QByteArray(9, '-').constData());
         // "bench_db lists" measures the 10,000-row visit list alone (for a profile of it).
         const bool listsOnly = argc > 1 && QByteArray(argv[1]) == "lists";
-        for (int rows : {10000, 100000}) {
-            if (listsOnly && rows != 10000)
+        QByteArray textCheck;
+        const int smaller = bench::Rows(10000);
+        for (int rows : {smaller, bench::Rows(100000)}) {
+            if (listsOnly && rows != smaller)
                 break;
             const QString path = MakeVisitsFile(folder.Path(), rows);
             auto conn = server::Open(path, false);
@@ -391,7 +496,7 @@ int main(int argc, char** argv)
             // reads SQLite's own UTF-8 in place (README).
             Report({work.constData(), "ms", 1, 1, 1.6, 0, [&](Slice) { return VisitListOurs(*conn); },
                     [&](Slice) { return VisitListFloor(floor.Handle()); }});
-            if (rows != 10000 || listsOnly)
+            if (rows != smaller || listsOnly)
                 continue;
             const std::vector<int> keys = Keys(rows);
             Report({"one SELECT by key (10,000 times)", "us", kRepeats, kSlices, 1.3, 0,
@@ -401,6 +506,7 @@ int main(int argc, char** argv)
                     [&](Slice s) { return InsertOurs(*conn, s); }, [&](Slice s) { return InsertFloor(floor.Handle(), s); }});
             Report({"one ER-number draw in its own transaction", "us", kRepeats, kSlices, 1.2, 0,
                     [&](Slice s) { return DrawOurs(*conn, s); }, [&](Slice s) { return DrawFloor(floor.Handle(), s); }});
+            textCheck = TextCheckFigure(*conn);
         }
         if (listsOnly)
             return 0;
@@ -408,6 +514,7 @@ int main(int argc, char** argv)
         server::Open(demo, true);
         Report({"opening the demo file", "ms", kOpens, kOpens, 0, 2, [&](Slice) { return OpenOurs(demo); },
                 [&](Slice) { return OpenFloor(demo); }});
+        std::printf("\n%s", textCheck.constData());
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kNotices = 20000;
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;
+const int kNotices = bench::Rows(20000);
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(10);
 
 using bench::Median;
 using bench::Out;

@@ -32,9 +32,9 @@ namespace {
 using bench::Median;
 using bench::Out;
 
-constexpr int kRounds = 15;
-constexpr int kRepeats = 10;
-constexpr int kVisits = 100000;
+const int kRounds = bench::Times(15);
+const int kRepeats = bench::Times(10);
+const int kVisits = bench::Rows(100000);
 constexpr int kDiagnoses = 9;
 constexpr int kOperations = 10;
 

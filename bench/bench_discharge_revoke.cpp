@@ -29,9 +29,9 @@
 namespace {
 
 using namespace discharge_order;
-constexpr int kRounds = 5;
-constexpr int kRevocations = 20;  // each round times this many revocations and gives their mean
-constexpr int kVisits = bench::kDischargeVisits;
+const int kRounds = bench::Times(5);
+const int kRevocations = bench::Times(20);  // each round times this many revocations and gives their mean
+const int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
 
 // The visit's order as it is sent final before each revocation: its fees and coded diagnoses.

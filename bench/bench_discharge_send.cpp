@@ -32,9 +32,9 @@ using namespace discharge_order;
 using bench::Median;
 using bench::Out;
 
-constexpr int kRounds = 5;
-constexpr int kSends = 20;  // each round times this many sends and gives their mean
-constexpr int kVisits = bench::kDischargeVisits;
+const int kRounds = bench::Times(5);
+const int kSends = bench::Times(20);  // each round times this many sends and gives their mean
+const int kVisits = bench::kDischargeVisits;
 constexpr int kDiagnoses = 9;
 constexpr int kCheckList = 20;
 

@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kVisits = 100000;
-constexpr int kRounds = 5;
-constexpr int kLists = 20;
-constexpr int kSaves = 20;
+const int kVisits = bench::Rows(100000);
+const int kRounds = bench::Times(5);
+const int kLists = bench::Times(20);
+const int kSaves = bench::Times(20);
 constexpr int kMedicines = 30;
 
 using bench::Median;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ShortForm.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcessSetUp.h"
 #include "platform/server/EmbeddedServer.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--workstation"))
         return Workstation(args.value(2), args.value(3).toInt(), args.value(4).toInt());
 
-    const int draws = args.size() > 1 ? std::max(8, args.value(1).toInt()) : 1000;
+    const int draws = args.size() > 1 ? std::max(8, args.value(1).toInt()) : bench::Rows(1000, 8);
     const bench::BenchFolder dir;
     const QString path = dir.File(QStringLiteral("hospital.sqlite"));
     server::Open(path, false);
@@ -104,7 +105,8 @@ int main(int argc, char** argv)
         Print("draws", workstations, draws / workstations, perSecond, outcome);
     }
     Outcome held;
-    const double perSecond = Run(path, 8, 125, 20, held);
-    Print("holding the lock 20 ms", 8, 125, perSecond, held);
+    const int heldEach = bench::Rows(125, 1);
+    const double perSecond = Run(path, 8, heldEach, 20, held);
+    Print("holding the lock 20 ms", 8, heldEach, perSecond, held);
     return 0;
 }

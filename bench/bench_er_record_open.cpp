@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr int kRounds = 51;
-constexpr int kRepeats = 20;
+const int kRounds = bench::Times(51);
+const int kRepeats = bench::Times(20);
 
 using bench::Out;
 
@@ -44,7 +44,7 @@ std::pair<QString, QString> MiddleVisit(db::Connection& conn)
 
 void MakeHospital(const QString& path)
 {
-    fill::FillHospital(path, 100000);
+    fill::FillHospital(path, bench::Rows(100000));
     auto conn = server::Open(path);
     const auto [idNum, hospNum] = MiddleVisit(*conn);
     db::Transaction transaction(*conn);
@@ -83,7 +83,8 @@ int ReadRaw(bench::RawSqlite& raw, const QString& idNum, const QString& hospNum)
     rows += raw.Run(PersonFinder::PersonRecord::SelectStatement(), {hospNum});
     // The window's own reads.
     rows += run("SELECT O.OPDStatus, O.DcrDate, E.ERClassification, "
-                "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
+                "(SELECT COUNT(*) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS Events, "
+                "(SELECT MAX(U.TransDate) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
                 "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
                 "WHERE O.IDNum = ? AND O.HospNum = ?",
                 {idNum, hospNum});

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr int kVisits = 100000;
-constexpr int kRounds = 5;
-constexpr int kSaves = 20;
+const int kVisits = bench::Rows(100000);
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(20);
 
 using bench::Out;
 
@@ -86,7 +86,8 @@ public:
 private:
     enum { kDisposition, kVisit, kHistory, kERMaster, kRemarks, kTransfer, kComplaintIds, kBriefHistory, kProfile, kAdmit };
     static constexpr const char* kStatements[] = {
-        "SELECT (SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum), O.OPDStatus, O.DcrDate, "
+        "SELECT (SELECT COUNT(*) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum), "
+        "(SELECT MAX(U.TransDate) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum), O.OPDStatus, O.DcrDate, "
         "E.ERClassification FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
         "WHERE O.IDNum = ? AND O.HospNum = ?",
         "UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ?, ServiceID1 = ?, ServiceID2 = ?, ServiceID3 = ?, ServiceID4 = ?, "

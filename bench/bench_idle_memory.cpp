@@ -111,7 +111,9 @@ public:
                      .arg(maxResident_, 0, 'f', 1)
                      .arg(resident * 100, 0, 'f', 1)
                      .arg(heap * 100, 0, 'f', 1)
-                     .arg(resident <= 0.10 && heap <= 0.10 ? QStringLiteral("met") : QStringLiteral("NOT MET"))
+                     .arg(bench::ShortForm()                ? QStringLiteral("not judged (short form)")
+                          : resident <= 0.10 && heap <= 0.10 ? QStringLiteral("met")
+                                                             : QStringLiteral("NOT MET"))
               << Qt::flush;
     }
 
@@ -203,13 +205,14 @@ int main(int argc, char** argv)
     // Whatever the polls, the chart and Post Charges ask or show on the way is answered and counted.
     ui::Script user([](const QString&) {});
 
-    TickAlertTimers(window, 50);
+    TickAlertTimers(window, bench::Times(50));
     PickFirstVisit();
-    for (int i = 0; i < 10; ++i)
+    const int warmUps = bench::Times(10);
+    for (int i = 0; i < warmUps; ++i)
         OpenAndCloseChart();
     patients::OpenChart(patients::ChartTab::Orders);
     SignedInProgram::Settle();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < warmUps; ++i)
         OpenAndClosePostCharges();
     chart::frmFinal::Instance().parentWidget()->close();
     SignedInProgram::Settle();
@@ -217,24 +220,26 @@ int main(int argc, char** argv)
     steps.WarmedUp();
     const QHash<QString, int> warm = WidgetCensus();
 
-    for (int done = 0; done < 1000; done += 250) {
-        TickAlertTimers(window, 250);
-        steps.Print(QStringLiteral("Alert timers, %1 ticks of each").arg(done + 250));
+    const int tickStep = bench::Times(250);
+    for (int done = 0; done < bench::Times(1000); done += tickStep) {
+        TickAlertTimers(window, tickStep);
+        steps.Print(QStringLiteral("Alert timers, %1 ticks of each").arg(done + tickStep));
     }
-    const int cycles = argc > 2 ? std::max(25, QByteArray(argv[2]).toInt()) : 100;
-    for (int done = 0; done < cycles; done += 25) {
-        for (int i = 0; i < 25; ++i)
+    const int cycles = argc > 2 ? std::max(25, QByteArray(argv[2]).toInt()) : bench::Times(100);
+    const int step = std::min(25, cycles);
+    for (int done = 0; done < cycles; done += step) {
+        for (int i = 0; i < step; ++i)
             OpenAndCloseChart();
-        steps.Print(QStringLiteral("Chart opened and closed %1 times").arg(done + 25));
+        steps.Print(QStringLiteral("Chart opened and closed %1 times").arg(done + step));
     }
     patients::OpenChart(patients::ChartTab::Orders);
     SignedInProgram::Settle();
     steps.HeapFromHere();
     steps.Print(QStringLiteral("Chart open for Post Charges"));
-    for (int done = 0; done < cycles; done += 25) {
-        for (int i = 0; i < 25; ++i)
+    for (int done = 0; done < cycles; done += step) {
+        for (int i = 0; i < step; ++i)
             OpenAndClosePostCharges();
-        steps.Print(QStringLiteral("Post Charges opened and closed %1 times").arg(done + 25));
+        steps.Print(QStringLiteral("Post Charges opened and closed %1 times").arg(done + step));
     }
     chart::frmFinal::Instance().parentWidget()->close();
     SignedInProgram::Settle();

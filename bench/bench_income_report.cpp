@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kLines = 1000000;
-constexpr int kInMonth = 20000;
+const int kLines = bench::Rows(1000000);
+const int kInMonth = bench::Rows(20000);
 
 // Every 50th line falls in November 2026; the others on the other days of 2025 and 2026.
 QByteArray When(int line)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ShortForm.h"
 #include "bench/ThisProgram.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcessSetUp.h"
@@ -139,8 +140,9 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--workstation"))
         return Workstation(args.value(2), args.value(3));
 
-    const int seconds = args.size() > 1 ? std::max(5, args.value(1).toInt()) : 60;
-    const int killEverySeconds = args.size() > 2 ? std::max(1, args.value(2).toInt()) : 3;
+    // The short form: two seconds of each, a kill every second.
+    const int seconds = args.size() > 1 ? std::max(5, args.value(1).toInt()) : bench::ShortForm() ? 2 : 60;
+    const int killEverySeconds = args.size() > 2 ? std::max(1, args.value(2).toInt()) : bench::ShortForm() ? 1 : 3;
     const int killedAtOnce = args.size() > 3 ? std::clamp(args.value(3).toInt(), 1, kWorkstations) : 1;
     const bench::BenchFolder dir;
     const QString path = dir.File(QStringLiteral("hospital.sqlite"));
@@ -155,7 +157,8 @@ int main(int argc, char** argv)
     std::printf("%d workstations, %d s, %d killed every %d s:    %6d saves   longest wait %6lld ms (%+lld ms, at most +%lld)%s   "
                 "refused %d%s   (%d kills)\n",
                 kWorkstations, seconds, killedAtOnce, killEverySeconds, killed.saves, static_cast<long long>(killed.longestWaitMs),
-                static_cast<long long>(above), static_cast<long long>(kMostAboveNoKills), above > kMostAboveNoKills ? " NOT MET" : "",
-                killed.refused, killed.refused > 0 ? " NOT MET" : "", killed.kills);
+                static_cast<long long>(above), static_cast<long long>(kMostAboveNoKills),
+                above > kMostAboveNoKills && !bench::ShortForm() ? " NOT MET" : "", killed.refused,
+                killed.refused > 0 && !bench::ShortForm() ? " NOT MET" : "", killed.kills);
     return 0;
 }

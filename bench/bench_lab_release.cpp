@@ -23,10 +23,10 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 3;
-constexpr int kWaiting = 2000;
-constexpr int kTagged = 200;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(3);
+const int kWaiting = bench::Rows(2000);
+const int kTagged = bench::Rows(200);
 
 using bench::Median;
 using bench::Out;

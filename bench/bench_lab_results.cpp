@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 5;
-constexpr int kResults = 5000;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(5);
+const int kResults = bench::Rows(5000);
 constexpr int kDays = 60;
 const QString kVisit = QStringLiteral("2699999B");
 const QString kConnectionString = QStringLiteral("bench");

@@ -33,15 +33,15 @@
 
 namespace {
 
-constexpr int kRounds = 15;
-constexpr int kRuns = 10;
+const int kRounds = bench::Times(15);
+const int kRuns = bench::Times(10);
 // A code resolves in some 25 microseconds: a round times enough of them to outweigh the clock's and the
 // scheduler's grain.
-constexpr int kResolveRuns = 50;
-constexpr int kItems = 20000;
-constexpr int kGenerics = 200;
-constexpr int kVisits = 100000;
-constexpr int kRequests = 1000000;
+const int kResolveRuns = bench::Times(50);
+const int kItems = bench::Rows(20000);
+const int kGenerics = bench::Rows(200);
+const int kVisits = bench::Rows(100000);
+const int kRequests = bench::Rows(1000000);
 const QString kTyped = QStringLiteral("PARA");
 const QString kConnection = QStringLiteral("bench medicine entry");
 

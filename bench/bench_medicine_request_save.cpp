@@ -32,11 +32,11 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSaves = 10;
-constexpr int kVisits = 100000;
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(10);
+const int kVisits = bench::Rows(100000);
 constexpr int kLines = 30;
-constexpr int kEarlierRequests = 800;  // of the long history's visit: 24,000 log-book rows of the same items
+const int kEarlierRequests = bench::Rows(800);  // of the long history's visit: 24,000 log-book rows of the same items
 const QString kHistoryUser = QStringLiteral("HISTORY");  // who made the long history, so that it stays
 
 medication::WardRequestInput Request(db::Connection& conn, int place)

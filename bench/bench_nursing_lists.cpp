@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 5;
-constexpr int kRecords = 5000;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(5);
+const int kRecords = bench::Rows(5000);
 const QString kStay = QStringLiteral("2600001B");  // a demo ER visit
 
 using bench::Median;

@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSaves = 10;
-constexpr int kRecords = 50000;
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(10);
+const int kRecords = bench::Rows(50000);
 
 using bench::Out;
 
@@ -48,23 +48,41 @@ bool IsDateOrTime(operating_room::ValueForm form)
     return form == operating_room::ValueForm::Formatted || form == operating_room::ValueForm::PickerText;
 }
 
+// A choice goes as the window sends it, one letter or digit into its one-character column: the category
+// "Major", a count complete, the transfer to the ward. Any other value is the text given.
+QString ValueOf(operating_room::ValueForm form, const QString& text)
+{
+    switch (form) {
+    case operating_room::ValueForm::CategoryCode:
+        return QStringLiteral("3");
+    case operating_room::ValueForm::CountCode:
+        return QStringLiteral("Y");
+    case operating_room::ValueForm::TransferCode:
+        return QStringLiteral("1");
+    default:
+        return text;
+    }
+}
+
 operating_room::OperationRecord Record(int serial)
 {
     operating_room::OperationRecord record;
     for (int i = 0; i < 47; ++i)
         record.values << QStringLiteral("VALUE %1").arg(i + 1);
     for (const operating_room::ProcedureValue& value : operating_room::ProcedureValues()) {
-        if (IsDateOrTime(value.form))
-            record.values[value.position - 1] = DateOrTime(value.form, value.format, value.column, value.source);
+        QVariant& sent = record.values[value.position - 1];
+        sent = IsDateOrTime(value.form) ? DateOrTime(value.form, value.format, value.column, value.source)
+                                        : ValueOf(value.form, sent.toString());
     }
     record.values[1] = QStringLiteral("%1B").arg(2600000 + serial % 5000);
     record.values[3] = QStringLiteral("ERNURSE");
+    record.values[27] = QStringLiteral("O");  // the patient's type, one letter
     record.values[29] = QStringLiteral("REF-BENCH");
     record.values[35] = QStringLiteral("44950");
     record.operatingNum = QStringLiteral("0");
     for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
         record.updates.append({column.column, IsDateOrTime(column.form) ? DateOrTime(column.form, column.format, column.column, column.source)
-                                                                        : QStringLiteral("TEXT OF ") + column.column});
+                                                                        : ValueOf(column.form, QStringLiteral("TEXT OF ") + column.column)});
     return record;
 }
 

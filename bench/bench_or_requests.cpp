@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kRequests = 50000;
-constexpr int kPersons = 2000;
+const int kRequests = bench::Rows(50000);
+const int kPersons = bench::Rows(2000);
 constexpr int kDoctors = 50;
 
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kEmployees = 5000;
+const int kEmployees = bench::Rows(5000);
 
 void MakeEmployees(db::Connection& conn)
 {

@@ -39,8 +39,8 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 10;  // each round times this many runs, so that one late run does not decide it
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(10);  // each round times this many runs, so that one late run does not decide it
 const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
 
 using bench::Median;
@@ -54,7 +54,7 @@ double Milliseconds(const std::function<void()>& run)
 // 10,000 visits, every one of them open (the filler leaves only the last twelve hours open).
 void MakeOpenVisits(const QString& path)
 {
-    fill::FillHospital(path, 10000);
+    fill::FillHospital(path, bench::Rows(10000));
     auto conn = server::Open(path);
     db::Transaction transaction(*conn);
     conn->Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL, BillingDate = NULL, RecordStatus = ''"));
@@ -65,7 +65,7 @@ void MakeOpenVisits(const QString& path)
 // 100,000 visits; 200 persons, spread over the file and none with a revoked visit, take one last name.
 void MakeSearchFile(const QString& path)
 {
-    fill::FillHospital(path, 100000);
+    fill::FillHospital(path, bench::Rows(100000));
     auto conn = server::Open(path);
     QStringList persons;
     for (db::Recordset rs = conn->Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient "

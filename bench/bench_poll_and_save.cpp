@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ShortForm.h"
 #include "bench/ThisProgram.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcessSetUp.h"
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
     if (args.value(1) == QLatin1String("--poller"))
         return Poller(args.value(2), args.value(3), args.value(4) == QLatin1String("1"), args.value(5).toInt());
 
-    const int saves = args.size() > 1 ? std::max(10, args.value(1).toInt()) : 100;
+    const int saves = args.size() > 1 ? std::max(10, args.value(1).toInt()) : bench::Rows(100, 5);
     const bench::BenchFolder dir;
     const QString path = dir.File(QStringLiteral("hospital.sqlite"));
     server::Open(path, true);

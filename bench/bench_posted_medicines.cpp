@@ -26,14 +26,14 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 20;
-constexpr int kCardRows = 1000000;
-constexpr int kVisits = 100000;
-constexpr int kVisitRows = 2000;
-constexpr int kRequests = 200000;
-constexpr int kRequestVisits = 10000;
-constexpr int kVisitRequests = 200;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(20);
+const int kCardRows = bench::Rows(1000000);
+const int kVisits = bench::Rows(100000);
+const int kVisitRows = bench::Rows(2000);
+const int kRequests = bench::Rows(200000);
+const int kRequestVisits = bench::Rows(10000);
+const int kVisitRequests = bench::Rows(200);
 // The benched visit holds the first rows of both fills; the others go round the other visits.
 const QByteArray kVisit = "2500000B";
 

@@ -32,16 +32,16 @@ namespace {
 
 // A search takes a few milliseconds and the machine's other work moves the floor by a third from one
 // moment to the next: the medians of a few rounds were mostly that.
-constexpr int kRounds = 25;
-constexpr int kRepeats = 10;
-constexpr int kMatches = 500;
+const int kRounds = bench::Times(25);
+const int kRepeats = bench::Times(10);
+const int kMatches = bench::Rows(500);
 const QString kBenchLastName = QStringLiteral("ZAMORA");  // a name the filler never gives
 
 using bench::Out;
 
 void MakeSearchFile(const QString& path)
 {
-    fill::FillHospital(path, 100000);
+    fill::FillHospital(path, bench::Rows(100000));
     auto conn = server::Open(path);
     QList<QPair<QString, QString>> visits;
     // Persons of one visit each, so that the name matches exactly that many accounts.

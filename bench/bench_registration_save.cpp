@@ -43,8 +43,8 @@
 
 namespace {
 
-constexpr int kRounds = 15;
-constexpr int kSaves = 20;  // each round times this many saves and gives their mean
+const int kRounds = bench::Times(15);
+const int kSaves = bench::Times(20);  // each round times this many saves and gives their mean
 // The window's whole save is held to 4 of its floor: a fifth of it is Qt closing the window's 490 widgets,
 // which the floor has no share of and no sound change makes cheaper (see the README).
 constexpr double kWholeSaveCeiling = 4;
@@ -199,7 +199,7 @@ int main(int argc, char** argv)
     const QString path = start.File(QStringLiteral("registration_100k.sqlite"));
     bench::CopyOfFilledFile(path, [](const QString& file) {
         Out() << "Filling " << file << " with 100,000 visits...\n" << Qt::flush;
-        fill::FillHospital(file, 100000);
+        fill::FillHospital(file, bench::Rows(100000));
     });
 
     auto conn = server::Open(path);

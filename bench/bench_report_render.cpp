@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     if (!QFileInfo::exists(path)) {
         bench::Out() << "filling 100,000 visits...\n";
         bench::Out().flush();
-        fill::FillHospital(path, 100000);
+        fill::FillHospital(path, bench::Rows(100000));
     }
     auto conn = server::Open(path);
     bench::ReportBench{

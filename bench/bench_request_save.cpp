@@ -38,12 +38,12 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kSaves = 10;        // each round times this many saves and gives their mean
-constexpr int kLoads = 5;         // and this many loads of the request lists
-constexpr int kVisits = 100000;
-constexpr int kRequests = 1000000;
-constexpr int kVisitRequests = 1000;
+const int kRounds = bench::Times(5);
+const int kSaves = bench::Times(10);        // each round times this many saves and gives their mean
+const int kLoads = bench::Times(5);         // and this many loads of the request lists
+const int kVisits = bench::Rows(100000);
+const int kRequests = bench::Rows(1000000);
+const int kVisitRequests = bench::Rows(1000);
 constexpr int kBasketRows = 40;
 const QString kUser = QStringLiteral("ERNURSE");
 const QString kStation = QStringLiteral("ER");
@@ -145,8 +145,8 @@ public:
         writer_.Exec("BEGIN IMMEDIATE");
         const QString now = db::ToBound(QDateTime::currentDateTime()).toString();
         const QString host = db::WorkstationName();
-        Run(kDeleteStaging, {in.user, host});
-        Run(kDeleteCharging, {in.user, host});
+        Run(kDeleteStaging, {in.user});
+        Run(kDeleteCharging, {in.user});
         for (const orders::OrderRow& row : in.rows) {
             Run(kInsertRequest, {in.idNum, in.hospNum, in.patientType, row.Code, row.Amount, row.Qty, QStringLiteral(""),
                                  row.Section, now, row.Dept, in.doctorCode, in.user, row.Remarks, row.Description,
@@ -156,7 +156,7 @@ public:
             Run(kInsertLog,
                 {requestNum, in.idNum, in.hospNum, row.Dept, row.Code, row.Qty, QStringLiteral(""), now, in.user, in.stationCode});
             if (row.Dept == QLatin1String("LB"))
-                Run(kInsertStaging, {row.Code, row.Specimen, row.Section, in.user, row.Stat, in.stationCode, now, host});
+                Run(kInsertStaging, {row.Code, row.Specimen, row.Section, in.user, row.Stat, in.stationCode, now});
         }
         writer_.Exec("COMMIT");
     }
@@ -167,16 +167,16 @@ public:
 private:
     enum { kDeleteStaging, kDeleteCharging, kInsertRequest, kInsertLog, kInsertStaging };
     static constexpr const char* kStatements[] = {
-        "DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ? AND HostName = ?",
-        "DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ? AND HostName = ?",
+        "DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?",
+        "DELETE FROM STATION..tbNurse_DepartmentCharging WHERE UserID = ?",
         "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Amount, Quantity, ItemText, SectionID, "
         "RequestDate, RevenueID, DoctorCode, RequestBy, Remarks, Description, StationID, Stat, SpecimenID, TransplantCode, "
         "DialysisCode, AMPickUp, DoctorName, PortableMachine, Reason, DepartmentInfo, toinclude, RecordStatus, HostName) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)",
         "INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Frequency, RequestDate, "
         "RequestBy, StationID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        "INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate, HostName) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        "INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, StationID, RequestDate) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
     };
 
     void Run(int index, const QStringList& values) { writer_.Run(index, values); }

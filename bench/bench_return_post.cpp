@@ -37,18 +37,18 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kReturns = 10;
-constexpr int kRepeats = 20;
-constexpr int kCardRows = 1000000;
-constexpr int kVisits = 100000;
+const int kRounds = bench::Times(5);
+const int kReturns = bench::Times(10);
+const int kRepeats = bench::Times(20);
+const int kCardRows = bench::Rows(1000000);
+const int kVisits = bench::Rows(100000);
 constexpr int kLines = 30;
 const QString kVisit = QStringLiteral("BENCH001B");
 const QString kSlip = QStringLiteral("C9000T");
 // The long history's visit, and what its history holds besides the slip returned from.
 const QString kLongVisit = QStringLiteral("BENCH002B");
 const QString kLongSlip = QStringLiteral("C9001T");
-constexpr int kEarlierSlips = 100;
+const int kEarlierSlips = bench::Rows(100);
 const QString kHistoryUser = QStringLiteral("HISTORY");
 
 QString Item(int line)

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kProcedures = 20000;
+const int kProcedures = bench::Rows(20000);
 
 
 void MakeProcedures(db::Connection& conn)

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+const int kRounds = bench::Times(5);
 
 using bench::Median;
 using bench::Out;
@@ -110,7 +110,9 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
                  .arg(Median(listOnly) / Median(floor), 0, 'f', 2);
     Out() << QStringLiteral("  Patient List within %1 s of the click: %2\n")
                  .arg(targetSeconds)
-                 .arg(Median(listed) <= targetSeconds * 1000 ? QStringLiteral("met") : QStringLiteral("NOT MET"));
+                 .arg(bench::ShortForm()                         ? QStringLiteral("not judged (short form)")
+                      : Median(listed) <= targetSeconds * 1000 ? QStringLiteral("met")
+                                                               : QStringLiteral("NOT MET"));
     Out().flush();
 }
 
@@ -122,7 +124,7 @@ int main(int argc, char** argv)
     const QString filled = start.File(QStringLiteral("visits-100000.sqlite"));
     if (!QFile::exists(filled)) {
         Out() << "Filling " << filled << " with 100,000 visits...\n" << Qt::flush;
-        fill::FillHospital(filled, 100000);
+        fill::FillHospital(filled, bench::Rows(100000));
     }
     Measure(QStringLiteral("Demo hospital"), start.File(QStringLiteral("demo")), QString(), 0.5);
     Measure(QStringLiteral("100,000 visits"), start.File(QStringLiteral("filled")), filled, 1.0);

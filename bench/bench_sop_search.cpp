@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kProcedures = 5000;
+const int kProcedures = bench::Rows(5000);
 
 void MakeProcedures(db::Connection& conn)
 {

@@ -25,11 +25,11 @@
 
 namespace {
 
-constexpr int kVisits = 100000;
-constexpr int kWithPictures = 2000;
-constexpr int kRounds = 15;
-constexpr int kSaves = 10;
-constexpr int kLoads = 20;
+const int kVisits = bench::Rows(100000);
+const int kWithPictures = bench::Rows(2000);
+const int kRounds = bench::Times(15);
+const int kSaves = bench::Times(10);
+const int kLoads = bench::Times(20);
 
 using bedside::trauma::kFrontView;
 using bedside::trauma::kSideView;

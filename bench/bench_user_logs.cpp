@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kRounds = 5;
-constexpr int kRepeats = 5;
-constexpr int kRows = 1000000;
+const int kRounds = bench::Times(5);
+const int kRepeats = bench::Times(5);
+const int kRows = bench::Rows(1000000);
 constexpr int kDays = 200;
 
 // The log rows, spread evenly over the days.

@@ -63,7 +63,7 @@ std::optional<QString> ReadDiet(const QString& idNum)
 
 StayHistory ReadAdmissionHistory(const QString& idNum)
 {
-    return HistoryOf(Conn().Open(QStringLiteral("SELECT AdmDiagnosis,ChiefComplaints AS ChiefComplaint,AdmImpression,Height,Weight "
+    return HistoryOf(Conn().Open(QStringLiteral("SELECT AdmDiagnosis,ChiefComplaint,AdmImpression,Height,Weight "
                                                 "FROM PATIENT_DATA..tbpatienthistory WHERE IDNUM = ?"),
                                  {idNum}),
                      true);

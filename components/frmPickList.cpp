@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/ColumnWidths.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 
 namespace components {
@@ -80,6 +81,7 @@ frmPickList::frmPickList(const QString& windowName, const QString& caption, cons
 
     connect(cmdOK, &QPushButton::clicked, this, &frmPickList::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::OnEscape(*this, *cmdCancel);
     connect(grdList, &QTableView::doubleClicked, this, [this] { cmdOK_Click(); });
 }
 

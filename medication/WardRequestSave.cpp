@@ -2,9 +2,9 @@
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "session/checks/CheckRules.h"
 #include "session/checks/ValueConversions.h"
+#include "session/shared/database/NurseRequests.h"
 
 namespace medication {
 
@@ -103,11 +103,8 @@ WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput&
     CheckVisitStillTakesRequests(conn, in);
     result.now = conn.ServerNow();
     for (const WardRequestLine& line : in.lines) {
-        // The adjustment goes with the request this call made, never with an older open one of the same item.
-        const db::Recordset made = conn.Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), LogBookValues(in, line, result.now)).rows;
-        const QString requestNum = made.Eof() ? QString() : made.Text(QStringLiteral("RequestNum")).trimmed();
-        if (requestNum.isEmpty())
-            throw db::DbError(QStringLiteral("The server gave the request of %1 no number.").arg(line.code.trimmed()));
+        const QString requestNum =
+            modGlobals::AppendNurseLogBook(conn, LogBookValues(in, line, result.now), in.idNum, in.revenueId, line.code.trimmed());
         result.requestNums << requestNum;
         if (in.typedDosageAsFrequency)
             WriteFrequency(conn, in, line, requestNum);

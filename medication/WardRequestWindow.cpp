@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "components/drugs/DrugCatalog.h"
+#include "components/personfinder/Values.h"
 #include "session/checks/ExamChecks.h"
 #include "session/checks/InventoryLookups.h"
 #include "session/checks/ValueConversions.h"
@@ -45,7 +46,7 @@ void WardRequestWindow::Form_Load()
     InventorySwitch89 = modGlobals::IsInventorySwitch89On();
     LoadHospitalSettings();
     cmdMedOption[0]->setText(session::SiteSettings().PrintPHCSRequest ? QStringLiteral("Save/&Print") : QStringLiteral("&Save"));
-    statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
+    statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed(IdNum());
     // STAT is typed only while it is shown and not preset: then it is the line's last column.
     statLocked_ = session::Switches().HidePHCSSTATCol() || statPreset_;
     QList<int> skipped{kNumber, kind_.amountColumn, kind_.unitPriceColumn};
@@ -118,7 +119,7 @@ DrugCatalog::DrugRecord& WardRequestWindow::FoundItem()
 double WardRequestWindow::PriceOfFoundItem(const QString& code) const
 {
     const DrugCatalog::DrugRecord& drug = FoundItem();
-    const pricing::RequestedItem item{{IdNum(), QString(), session::App().patient.CurrentPatient.PatientType, VAPatient},
+    const pricing::RequestedItem item{{IdNum(), QString(), PersonFinder::PatientTypeOf(IdNum()), VAPatient},
                                       code,
                                       drug.Invent.SellingPriceIn,
                                       drug.Invent.SellingPriceOut};

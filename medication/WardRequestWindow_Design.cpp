@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "medication/WardRequestWindow.h"
+#include "platform/ui/EscapeKey.h"
 #include "requests/RequestKeys.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
@@ -134,6 +135,8 @@ void WardRequestWindow::CreateControls()
         connect(button, &QPushButton::clicked, this, [this, index] { cmdMedOption_Click(int(index)); });
         cmdMedOption[index] = button;
     }
+    // Esc is Close, which asks before entered requests are lost.
+    ui::OnEscape(*this, *cmdMedOption[1]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mshflexEntry, 1);

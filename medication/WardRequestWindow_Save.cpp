@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "medication/WardRequestWindow.h"
+#include "components/personfinder/Values.h"
 #include "platform/db/Connection.h"
 #include "requests/forms/PHCSRequestForm.h"
 #include "requests/RequestGlobals.h"
@@ -34,7 +35,7 @@ QString WardRequestWindow::FinalNoticeRefusal() const
 bool WardRequestWindow::ChecksPass()
 {
     const QString idNum = IdNum();
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, idNum.trimmed()))
         return false;
     if (modGlobals::IsDepartmentCleared(idNum, kind_.revenueId)) {
         Refuse(ui::Icon::Information, ClearedRefusal());
@@ -57,7 +58,7 @@ void WardRequestWindow::ShowRefusal(const WardRequestRefused& refused)
     switch (refused.reason) {
     case WardRequestRefused::Reason::AccountClosed:
         // The check reads the account afresh and tells its own message.
-        modGlobals::IsAccountClosed(true);
+        modGlobals::IsAccountClosed(true, IdNum().trimmed());
         break;
     case WardRequestRefused::Reason::DepartmentCleared:
         Refuse(ui::Icon::Information, ClearedRefusal());
@@ -145,7 +146,7 @@ void WardRequestWindow::Save()
     WardRequestInput in;
     in.hospNum = HospNum();
     in.idNum = IdNum();
-    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.patientType = PersonFinder::PatientTypeOf(in.idNum);
     in.revenueId = kind_.revenueId;
     in.doctorCode = values.RequestingDoctorCode;
     in.doctorName = values.RequestingDoctorName;

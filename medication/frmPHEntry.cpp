@@ -51,7 +51,7 @@ void frmPHEntry::Unload()
 void frmPHEntry::Form_Load()
 {
     WardRequestWindow::Form_Load();
-    ZPackagePatient = session::Switches().CheckZPDFirstPackage() && modGlobals::GetLastZPackageTransaction(IdNumber);
+    ZPackagePatient = session::Switches().CheckZPDFirstPackage() && modGlobals::GetLastZPackageTransaction(HospNumber);
 }
 
 bool frmPHEntry::LoadPatientAccount(const QString& idNum) const

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "medication/PharmacyMenu.h"
+#include "platform/ui/EscapeKey.h"
 #include "requests/forms/frmRequestReprint.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -41,6 +42,7 @@ frmPharmacyRequest::frmPharmacyRequest()
         cmdRequest[std::size_t(index)] = button;
     }
     cmdRequest[3]->setEnabled(false);
+    ui::OnEscape(*this, *cmdRequest[2]);
     new QVBoxLayout(this);
 }
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "menu_reports/ReportCommands.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -52,6 +53,7 @@ frmCensusbyShift::frmCensusbyShift()
         connect(Command1[index], &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
         buttons->addWidget(Command1[index]);
     }
+    ui::OnEscape(*this, *Command1[1]);
     layout->addLayout(buttons);
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "menu_reports/frmStockMonitoring.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 
 frmStockMonitoring::frmStockMonitoring()
@@ -31,6 +32,7 @@ frmStockMonitoring::frmStockMonitoring()
         connect(cmdBtn[index], &QPushButton::clicked, this, [this, index] { cmdBtn_Click(index); });
         buttons->addWidget(cmdBtn[index]);
     }
+    ui::OnEscape(*this, *cmdBtn[1]);
     layout->addSpacing(8);
     layout->addLayout(buttons);
     setTabOrder(optLocations[0], optLocations[1]);

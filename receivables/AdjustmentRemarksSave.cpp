@@ -18,4 +18,9 @@ void SaveAdjustmentRemarks(db::Connection& conn, const AdjustmentRemarksInput& i
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> AdjustmentRemarksBoxes(const QString& remarks)
+{
+    return {{QStringLiteral("Remarks"), QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("AdjustmentRemarks"), remarks}};
+}
+
 }  // namespace receivables

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -17,5 +19,8 @@ struct AdjustmentRemarksInput {
 
 // Throws DbError, having written nothing, for a visit without an ER master row or a failing write.
 void SaveAdjustmentRemarks(db::Connection& conn, const AdjustmentRemarksInput& in);
+
+// The typed remarks with the column of the visit's ER record they are kept in.
+QList<modGlobals::SavedBox> AdjustmentRemarksBoxes(const QString& remarks);
 
 }  // namespace receivables

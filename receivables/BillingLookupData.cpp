@@ -47,15 +47,6 @@ QVariant UtilizedCDF(db::Connection& conn, const QString& HospNum)
     return rs.Eof() ? QVariant() : rs.Value(QStringLiteral("Amount"));
 }
 
-QString HospNumOfStay(db::Connection& conn, const QString& idNum)
-{
-    const bool admission = !idNum.isEmpty() && idNum.back().isDigit();
-    const db::Recordset rs = conn.Open(admission ? QStringLiteral("SELECT Hospnum from Patient_Data..tbPatient WHERE IdNum = ?")
-                                                 : QStringLiteral("SELECT Hospnum from Patient_Data..tbOutPatient WHERE IdNum = ?"),
-                                       {idNum.trimmed()});
-    return rs.Eof() ? QString() : rs.Text(QStringLiteral("HospNum"));
-}
-
 std::optional<QString> DiscountTypeOf(db::Connection& conn, const QString& hospNum, const QString& idNum)
 {
     const db::Recordset rs = conn.Call(QStringLiteral("RADIOLOGY..spRadio_GetDiscountType"), {hospNum, idNum}).rows;

@@ -35,9 +35,6 @@ CdfFundRows ReadCdfFund(db::Connection& conn, const QString& HospNum);
 // The part of the fund already used, as the server answers it (NULL when it has no answer).
 QVariant UtilizedCDF(db::Connection& conn, const QString& HospNum);
 
-// The hospital number of an admission (a number whose last character is a digit) or of a visit; empty
-// when there is none.
-QString HospNumOfStay(db::Connection& conn, const QString& idNum);
 // The person's discount code and MSS classification; no value when the server has no row.
 std::optional<QString> DiscountTypeOf(db::Connection& conn, const QString& hospNum, const QString& idNum);
 std::optional<QString> MSSClassificationOf(db::Connection& conn, const QString& hospNum);

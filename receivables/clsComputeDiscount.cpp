@@ -2,6 +2,7 @@
 
 #include "receivables/BillingLookupData.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/database/StayNumbers.h"
 
 namespace receivables {
 
@@ -31,7 +32,7 @@ db::Connection& clsComputeDiscount::Db() const
 
 QString clsComputeDiscount::GetHospNum(const QString& number) const
 {
-    return data::HospNumOfStay(Db(), number);
+    return modGlobals::HospNumOfStay(Db(), number);
 }
 
 void clsComputeDiscount::getDiscountType()

@@ -75,6 +75,8 @@ void frmAdjustmentSlip::LoadAdjustmentRemarks()
 void frmAdjustmentSlip::cmdSavePrint_Click()
 {
     auto& dialogs = session::App().dialogs;
+    if (!modGlobals::SavedBoxesFit(AdjustmentRemarksBoxes(txtRemarks->toPlainText())))
+        return;
     frmTransaction_UserValidation::Instance().Show();
     if (dialogs.ValidatedEmployeeCode.isEmpty())
         return;

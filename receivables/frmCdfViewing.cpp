@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "receivables/CdfFund.h"
+#include "platform/ui/EscapeKey.h"
 #include "session/core/FormInstance.h"
 
 namespace receivables {
@@ -38,6 +39,7 @@ frmCdfViewing::frmCdfViewing()
     };
     txtHospBill = box("Hospital Bill :", "txtHospBill", v.HospBill);
     txtTotalCDF = box("Total CDF :", "txtTotalCDF", v.TotalCDF);
+    ui::OnEscape(*this, [this] { close(); });
     txtPaidCDF = box("Utilized CDF :", "txtPaidCDF", v.PaidCDF);
     txtCDFBalance = box("CDF Balance :", "txtCDFBalance", v.CDFBalance);
     txtNetHospBill = box("Net Hospital Bill After CDF :", "txtNetHospBill", v.NetHospBill);

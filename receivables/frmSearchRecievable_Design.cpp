@@ -16,6 +16,7 @@
 
 #include "components/KeyFilter.h"
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeptHeaderView.h"
 #include "platform/ui/KeptScrollBar.h"
 #include "platform/ui/KeyFilters.h"
@@ -190,6 +191,7 @@ void frmSearchRecievable::ConnectControls()
     }
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    ui::OnEscape(*this, *Command2);
     connect(MSHFlexList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MSHFlexList_EnterCell(); });
     connect(MSHFlexList, &QTableView::doubleClicked, this, [this] { MSHFlexList_DblClick(); });
     // The last name takes no digit and is typed in capitals, its apostrophe as registration stores it (a

@@ -35,7 +35,7 @@ charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) con
     charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
     v.col = {.department = cashcol::Department, .itemCode = cashcol::ItemCode, .description = cashcol::Description, .quantity = cashcol::Quantity,
              .unitPrice = cashcol::UnitPrice, .amount = cashcol::Amount, .location = cashcol::Location, .arCode = cashcol::ARCode,
-             .basePrice = cashcol::BasePrice, .fixedRate = cashcol::FixedRate};
+             .basePrice = cashcol::BasePrice, .fixedRate = cashcol::FixedRate, .oxygenReading = cashcol::OxygenFlag};
     v.kindOf = pricing::CashItemKind;
     v.price = [visit = AssessmentVisit(*frame3)](const pricing::ChargeItem& item) {
         return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
@@ -87,29 +87,10 @@ Entry frmCashAssessment::ServiceItem(charges::ItemLookup& lookup, const charges:
     return lookup.ZeroPriceCheck(row);
 }
 
+// A doctor's line by the shared look-up (his fee list, or his rate), priced by the cash assessment's rules.
 Entry frmCashAssessment::DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    const int row = line.row;
-    const std::optional<charges::FoundItem> doctor = lookup.FindDoctor(row);
-    if (!doctor)
-        return Entry::Stop;
-    auto& m = lookup.Cells();
-    // Until a fee is priced the line holds none, so a doctor changed on a priced line never keeps the old fee.
-    m.BlankLine(row, cashcol::UnitPrice, cashcol::Amount);
-    m.SetTextMatrix(row, cashcol::BasePrice, {});
-
-    pricing::ChargeItem item;
-    item.revenueId = m.TextMatrix(row, cashcol::Department);
-    item.itemCode = doctor->code.trimmed();
-    if (!pricing::CurrentPriceSwitches().IsShowAmount || modGlobals::DoctorHasBillRate(doctor->code.trimmed())) {
-        bool noRows = false;
-        const std::optional<double> fee = lookup.PickDoctorFee(row, noRows);
-        if (!fee)
-            return Entry::Stop;  // no fee rows (the line emptied), or closed without a pick: the line stays unpriced
-        item.pickDoctorFee = [fee] { return *fee; };
-    }
-    lookup.WritePrice(row, lookup.Variant().price(item), false);
-    return lookup.ZeroPriceCheck(row);
+    return lookup.DoctorLine(line);
 }
 
 }  // namespace assessment

@@ -173,7 +173,7 @@ void frmCashAssessment::RevokeCheckedLines()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select items to revoke."));
         return;
     }
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, frame3->txtId->text().trimmed()))
         return;
     cmdOption[0]->setEnabled(false);
     charges::ForgetRevocationSignatures();

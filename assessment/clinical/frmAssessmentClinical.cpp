@@ -12,6 +12,7 @@
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
 #include "charges/window/PostedChargesModel.h"
+#include "platform/ui/EscapeKey.h"
 #include "session/core/Errors.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/EntryWindow.h"
@@ -45,6 +46,7 @@ frmAssessmentClinical::frmAssessmentClinical() : AssessmentWindow(*this, Clinica
                                             [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); },
                                             [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); }};
     Create(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work));
+    ui::OnEscape(*this, [this] { CloseAsked(); });
 }
 
 frmAssessmentClinical::~frmAssessmentClinical() = default;

@@ -64,7 +64,7 @@ charges::ItemLookup frmAssessmentClinical::Lookup(itemgrid::ItemEntryGrid& grid)
     charges::ItemLookupVariant v = AssessmentLookupVariant(*frame3);
     v.col = {.department = clinicalcol::Department, .itemCode = clinicalcol::ItemCode, .description = clinicalcol::Description, .quantity = clinicalcol::Quantity,
              .unitPrice = clinicalcol::UnitPrice, .amount = clinicalcol::Amount, .location = clinicalcol::Location, .fixedRate = clinicalcol::FixedRate,
-             .markUpText = clinicalcol::MarkUpText};
+             .markUpText = clinicalcol::MarkUpText, .oxygenReading = clinicalcol::OxygenFlag};
     v.kindOf = pricing::StockDoctorOrService;
     // Kept as the hospital has it: an inactive item of a stock location is accepted, and the stock is
     // looked at after the repeat.
@@ -78,7 +78,7 @@ charges::ItemLookup frmAssessmentClinical::Lookup(itemgrid::ItemEntryGrid& grid)
 pricing::ClinicalLinePrice frmAssessmentClinical::Price(pricing::ClinicalItem in) const
 {
     const QString room = frame3->txtRoom->text();
-    in.roomClassLetter = session::App().patient.CurrentPatient.RoomClassID;
+    in.roomClassLetter = frame3->Stay().RoomClassID;
     in.packageRate = [](const QString& id, const QString& letter) { return modGlobals::GetPackageRate(id, letter); };
     in.professionalFee = [room](const QString& itemCode) { return modGlobals::GetPFAmountByClass(room, itemCode); };
     return pricing::ClinicalAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::CurrentClinicalSwitches(),
@@ -104,10 +104,12 @@ Entry frmAssessmentClinical::StockFound(charges::ItemLookup& lookup, const charg
 
 Entry frmAssessmentClinical::DoctorItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    // One doctor may stand on several lines; his fee is typed in the unit price.
-    if (!lookup.FindDoctor(line.row, false))
+    // One doctor may stand on several lines; his fee is typed in the unit price. Until then the line is one
+    // of no money, whatever the line held before.
+    if (!lookup.FindDoctor(line.row))
         return Entry::Stop;
     lookup.Cells().SetTextMatrix(line.row, clinicalcol::UnitPrice, QStringLiteral("0"));
+    lookup.Cells().SetTextMatrix(line.row, clinicalcol::Amount, QStringLiteral("0"));
     return lookup.ZeroPriceCheck(line.row);
 }
 

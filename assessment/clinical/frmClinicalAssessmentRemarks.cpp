@@ -14,6 +14,7 @@
 #include "assessment/AssessmentGlobals.h"
 #include "assessment/core/AssessmentData.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CheckValues.h"
 #include "session/checks/ExamChecks.h"
@@ -34,6 +35,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
 {
     setObjectName(QStringLiteral("frmClinicalAssessmentRemarks"));
     setWindowTitle(QStringLiteral("Remarks and Lab Specimen"));
+    ui::OnEscape(*this, [this] { reject(); });
     fraSpecimen = new QGroupBox(this);
     lblSpecimen[0] = new QLabel(QStringLiteral("Specimen"), fraSpecimen);
     lblSpecimen[1] = new QLabel(fraSpecimen);
@@ -183,7 +185,7 @@ bool frmClinicalAssessmentRemarks::cmdOption_Click()
     return true;
 }
 
-// The close box and Escape (both reach reject) run Ok's check: a laboratory line never leaves without
+// The close box and Esc (both reach reject) run Ok's check: a laboratory line never leaves without
 // its specimen. The remarks typed are not kept without Ok.
 void frmClinicalAssessmentRemarks::reject()
 {

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/DamagedText.h"
+#include "session/shared/database/SavedBoxes.h"
 #include "session/core/Errors.h"
 #include "session/shared/database/StationLog.h"
 #include "session/shared/TextHelpers.h"
@@ -53,6 +54,12 @@ void CheckLines(const AssessmentSaveInput& in)
     }
 }
 
+void CheckAssessmentTextLengths(db::Connection& conn, const AssessmentSaveInput& in)
+{
+    if (const QString refusal = modGlobals::SavedBoxesRefusal(conn, AssessmentBoxes(in)); !refusal.isEmpty())
+        throw AssessmentRefused(refusal);
+}
+
 // The chart's refusals, as it words them when it opens the window.
 void CheckCashVisit(db::Connection& conn, const QString& IdNum, const CashVisitCondition& condition)
 {
@@ -88,6 +95,17 @@ QVariantList EntryValues(const AssessmentSaveInput& in, const QString& when, con
 
 }  // namespace
 
+QList<modGlobals::SavedBox> AssessmentBoxes(const AssessmentSaveInput& in)
+{
+    const QString table = QStringLiteral("BILLING..tbCashAssessment");
+    QList<modGlobals::SavedBox> boxes{{QStringLiteral("Patient Name"), table, QStringLiteral("PatientName"), in.name}};
+    if (in.withRemarks)
+        for (const AssessmentLine& line : in.lines)
+            boxes.append({QStringLiteral("Remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()), table,
+                          QStringLiteral("Remarks"), line.remarks});
+    return boxes;
+}
+
 QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)
 {
     return EntryValues(in, modGlobals::checks::UsDateTime(in.now), line, number);
@@ -96,6 +114,7 @@ QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const Assessme
 QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
 {
     CheckLines(in);
+    CheckAssessmentTextLengths(conn, in);
     db::Transaction transaction(conn);
     if (in.cashVisit)
         CheckCashVisit(conn, in.idNum, *in.cashVisit);

@@ -30,4 +30,11 @@ void PostDiet(db::Connection& conn, const DietPostingValues& v)
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> DietBoxes(const QString& remarks)
+{
+    const QString posted = Backquoted(remarks);
+    return {{QStringLiteral("Remarks"), QStringLiteral("PATIENT_DATA..tbPatient2"), QStringLiteral("DietRemarks"), posted},
+            {QStringLiteral("Remarks"), QStringLiteral("STATION..tbNurseDietHistory"), QStringLiteral("Remarks"), posted}};
+}
+
 }  // namespace bedside

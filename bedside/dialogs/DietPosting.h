@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -34,5 +36,8 @@ QString DietLogRemarks(const DietPostingValues& values);
 
 // Refuses (SaveRefused) when the stay's stored diet or remarks are no longer those loaded.
 void PostDiet(db::Connection& conn, const DietPostingValues& values);
+
+// The typed remarks with the columns they are posted in: the stay's diet and the diet history.
+QList<modGlobals::SavedBox> DietBoxes(const QString& remarks);
 
 }  // namespace bedside

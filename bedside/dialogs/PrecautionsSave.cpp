@@ -20,4 +20,9 @@ void SavePrecautions(db::Connection& conn, const PrecautionsValues& v)
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> PrecautionsBoxes(const QString& idNum, const QString& text)
+{
+    return {{QStringLiteral("Precaution details"), data::HistoryTableOf(idNum), QStringLiteral("Precautions"), text}};
+}
+
 }  // namespace bedside

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -18,5 +20,8 @@ struct PrecautionsValues {
 
 // Refuses (SaveRefused) when the stay has no history row, or another workstation changed its precautions.
 void SavePrecautions(db::Connection& conn, const PrecautionsValues& values);
+
+// The typed precautions with the column of the stay's history they are kept in.
+QList<modGlobals::SavedBox> PrecautionsBoxes(const QString& idNum, const QString& text);
 
 }  // namespace bedside

@@ -104,8 +104,9 @@ void frmPostDiet::Open(const bedside::ChartBoxes& chart)
 void frmPostDiet::Form_Load()
 {
     txtOldDiet->setText(Chart.txtAdiet->text());
+    loadedCode_.clear();
+    loadedRemarks_.clear();
     modGlobals::Trap([&] { LoadCurrentDiet(); });
-    loadedRemarks_ = txtRemarks->toPlainText();
     txtNewDiet->clear();
 }
 
@@ -115,6 +116,9 @@ void frmPostDiet::LoadCurrentDiet()
     txtDietCode->setText(diet ? diet->dietId : QString());
     txtRemarks->setPlainText(diet ? diet->remarks : QString());
     loadedCode_ = txtDietCode->text();
+    // Kept as read, not as the box gives it back: the box turns a stored CR LF into LF, and the save's check
+    // for another workstation's change compares this with what is stored.
+    loadedRemarks_ = diet ? diet->remarks : QString();
 }
 
 void frmPostDiet::LookUp(const QString& text)
@@ -155,6 +159,8 @@ void frmPostDiet::Save()
         return;
     }
     const QString extraMeal = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
+    if (!modGlobals::SavedBoxesFit(bedside::DietBoxes(txtRemarks->toPlainText())))
+        return;
     if (!bedside::UserValidated())
         return;
     bedside::DietPostingValues values;

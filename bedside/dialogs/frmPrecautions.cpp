@@ -95,6 +95,8 @@ void frmPrecautions::Save()
     if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("You are about to save the changes made. Do you want to continue?")) != ui::Button::Yes)
         return;
+    if (!modGlobals::SavedBoxesFit(bedside::PrecautionsBoxes(Chart.txtID->text(), txtPrecautions->toPlainText())))
+        return;
     if (!bedside::UserValidated())
         return;
     const session::ProgramState& app = session::App();

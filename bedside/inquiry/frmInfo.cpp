@@ -9,6 +9,7 @@
 #include "bedside/inquiry/InfoCard.h"
 #include "bedside/BedsideData.h"
 #include "patients/list/frmSearch.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Named.h"
 #include "session/core/Errors.h"
@@ -25,6 +26,8 @@ frmInfo::frmInfo()
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Patient - Personal Information"));
+    // A card without buttons: Esc leaves it as its close box does.
+    ui::OnEscape(*this, [this] { close(); });
     lblPatient = ui::Named(new QLabel(this), QStringLiteral("lblPatient"));
     lblPatient->setAlignment(Qt::AlignCenter);
     lblPatient->setStyleSheet(QStringLiteral("background: #1f4e79; color: white; padding: 8px;"));

@@ -5,6 +5,7 @@
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/PenSizePanel.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 
 using bedside::trauma::DiagramCanvas;
@@ -98,6 +99,8 @@ void frmAnatomicalDiagram::WireControls()
     onClick(cmdSave, &frmAnatomicalDiagram::cmdSave_Click);
     onClick(cmdSavePrintClose, &frmAnatomicalDiagram::cmdSavePrintClose_Click);
     onClick(cmdExit, &frmAnatomicalDiagram::cmdExit_Click);
+    // Esc is Exit, which asks before unsaved marks are lost.
+    ui::OnEscape(*this, *cmdExit);
     onClick(cmdPrintFrontBack, &frmAnatomicalDiagram::cmdPrintFrontBack_Click);
     onClick(cmdPrintSide, &frmAnatomicalDiagram::cmdPrintSide_Click);
     onClick(cmdIncident, &frmAnatomicalDiagram::cmdIncident_Click);

@@ -160,6 +160,9 @@ bool frmAnatomicalDiagram::StoreView(bool front)
     const bool written = WriteViews(false, true);
     d.FrontViewDrawn = frontDrawn;
     d.SideViewDrawn = sideDrawn;
+    // Only this view was stored: marks or a clear on the other view are still unsaved, and Exit must ask.
+    if (written && (front ? sideDrawn || d.SideViewCleared : frontDrawn || d.FrontViewCleared))
+        Kept().HasChanges = true;
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "charges/posting/ApprovalNumbers.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -46,6 +47,7 @@ frmConfirmLOAandApprovalNo::frmConfirmLOAandApprovalNo()
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::OnEscape(*this, *cmdCancel);
 }
 
 frmConfirmLOAandApprovalNo& frmConfirmLOAandApprovalNo::Instance()

@@ -9,6 +9,7 @@
 
 #include "charges/window/ChargeData.h"
 #include "charges/ChargeGlobals.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
@@ -44,6 +45,8 @@ frmDoctorsFee::frmDoctorsFee()
     layout->addWidget(mshFlexDoctorsFee, 1);
     layout->addWidget(message);
     connect(mshFlexDoctorsFee, &QTableWidget::cellDoubleClicked, this, [this] { mshFlexDoctorsFee_DblClick(); });
+    // Esc leaves the list without a pick, as its close box does.
+    ui::OnEscape(*this, [this] { close(); });
     resize(5400 / kTwipsPerPixel, 320);
 }
 

@@ -14,6 +14,7 @@
 
 #include "charges/dialogs/ChargeDialogData.h"
 #include "charges/dialogs/DialogHeading.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/CheckValues.h"
@@ -159,6 +160,7 @@ frmListPackage::frmListPackage()
     connect(mshflexPackageItems, &QTableWidget::cellClicked, this, [this](int row) { mshflexPackageItems_Click(row); });
     for (int i = 0; i < 2; ++i)
         connect(cmdOption[i], &QPushButton::clicked, this, [this, i] { cmdOption_Click(i); });
+    ui::OnEscape(*this, *cmdOption[0]);
     cmdOption[1]->setEnabled(false);
     LoadPackages();
 }

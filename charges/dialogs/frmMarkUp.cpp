@@ -12,6 +12,7 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/dialogs/ChoiceTable.h"
 #include "charges/dialogs/DialogHeading.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
@@ -51,6 +52,7 @@ frmMarkUp::frmMarkUp()
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::OnEscape(*this, *cmdCancel);
 
     Charges().MarkUpOperation = 0;
     Charges().MarkUpValue = 0;

@@ -13,6 +13,7 @@
 #include "charges/ChargeGlobals.h"
 #include "charges/rules/ChargeLineRules.h"
 #include "charges/dialogs/DialogHeading.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/ValueConversions.h"
@@ -39,6 +40,8 @@ void TakeInput(QLineEdit* box, bool take)
 frmPSIReading::frmPSIReading()
 {
     setObjectName(QStringLiteral("frmPSIReading"));
+    // Esc keeps the reject() a dialog gives it; what reject() leaves on the line is the window's own to say.
+    ui::OnEscape(*this, [this] { reject(); });
     QLabel* heading = NewDialogHeading(this, QStringLiteral("PSI READING"));
     imgClose = new QLabel(this);
     imgClose->setObjectName(QStringLiteral("imgClose"));
@@ -86,9 +89,10 @@ frmPSIReading::frmPSIReading()
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    // Only Backspace, ".", "/" and the digits are typed; Enter moves through the readings.
+    // Only Backspace, ".", "/" and the digits are typed; Enter moves through the readings. Esc (27) goes on to
+    // the window, where it is Exit.
     const auto filter = [](int& key) {
-        if (key != 8 && key != '.' && key != '/' && (key < '0' || key > '9'))
+        if (key != 8 && key != 27 && key != '.' && key != '/' && (key < '0' || key > '9'))
             key = 0;
     };
     const std::pair<QLineEdit*, std::function<void()>> boxes[] = {{txtTank, [this] { LoadLastTankReading(); }},
@@ -174,9 +178,6 @@ bool frmPSIReading::ValidateLastReading()
 void frmPSIReading::lblExit_Click(int index)
 {
     if (index == 0) {
-        Grid->SetTextMatrix(SelectedRow, col::OxygenFlag, QStringLiteral("0"));
-        Grid->BlankLine(SelectedRow, col::InitialReading, col::TankNumber);
-        Charges().PSIReadingResult = 0;
         reject();
         return;
     }
@@ -196,7 +197,17 @@ void frmPSIReading::lblExit_Click(int index)
 
 void frmPSIReading::imgClose_Click()
 {
-    lblExit_Click(0);
+    reject();
+}
+
+void frmPSIReading::reject()
+{
+    if (Grid) {
+        Grid->SetTextMatrix(SelectedRow, col::OxygenFlag, QStringLiteral("0"));
+        Grid->BlankLine(SelectedRow, col::InitialReading, col::TankNumber);
+    }
+    Charges().PSIReadingResult = 0;
+    QDialog::reject();
 }
 
 void frmPSIReading::Show(const QString& code, const QString& description, itemgrid::ItemGridModel& grid, int row)

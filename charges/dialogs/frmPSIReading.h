@@ -39,6 +39,9 @@ public:
     void lblExit_Click(int index);
     // The close picture: as "Exit", so no line keeps the reading flag without readings.
     void imgClose_Click();
+    // "Exit": the line without a reading and the result 0. Escape and the window's own close come here too,
+    // so none of them leaves the line flagged as read with no readings.
+    void reject() override;
 
     static void Show(const QString& code, const QString& description, itemgrid::ItemGridModel& grid, int row);
 

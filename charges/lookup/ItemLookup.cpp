@@ -208,7 +208,7 @@ bool ItemLookup::Repeated(const QString& code, const QString& refusal)
     return true;
 }
 
-std::optional<FoundItem> ItemLookup::FindDoctor(int row, bool withQuantity)
+std::optional<FoundItem> ItemLookup::FindDoctor(int row)
 {
     std::optional<FoundItem> doctor = Search(grid_.txtEntry->text(), CodeFinder::kDoctors);
     if (!doctor)
@@ -217,8 +217,11 @@ std::optional<FoundItem> ItemLookup::FindDoctor(int row, bool withQuantity)
     auto& m = Cells();
     m.SetTextMatrix(row, v_.col.itemCode, doctor->code);
     m.SetTextMatrix(row, v_.col.description, doctor->name);
-    if (withQuantity)
-        m.SetTextMatrix(row, v_.col.quantity, QStringLiteral("1"));
+    m.SetTextMatrix(row, v_.col.quantity, QStringLiteral("1"));
+    for (int money : {v_.col.unitPrice, v_.col.amount, v_.col.basePrice})
+        if (money >= 0)
+            m.SetTextMatrix(row, money, {});
+    ForgetOxygenReading(row);
     return doctor;
 }
 
@@ -273,6 +276,13 @@ void ItemLookup::WritePrice(int row, const pricing::ChargeLinePrice& price, bool
         m.SetTextMatrix(row, v_.col.markUpText, price.markUpText);
     if (v_.col.unused >= 0)
         m.SetTextMatrix(row, v_.col.unused, {});
+    ForgetOxygenReading(row);
+}
+
+void ItemLookup::ForgetOxygenReading(int row)
+{
+    if (v_.col.oxygenReading >= 0)
+        Cells().BlankLine(row, v_.col.oxygenReading, v_.col.oxygenReading + 3);
 }
 
 void ItemLookup::WriteARCode(int row, const QString& dept)

@@ -38,6 +38,9 @@ struct LookupColumns {
     int markUpText = -1;
     int unused = -1;    // emptied whenever a look-up prices the line
     int dosageId = -1;  // the dosage a pharmacy line is asked for
+    // The first of an oxygen line's four reading cells (flag, initial reading, last reading, tank): a new
+    // item's line carries no earlier tank's reading to the save.
+    int oxygenReading = -1;
 };
 
 struct ItemLookupVariant {
@@ -73,8 +76,8 @@ struct ItemLookupVariant {
     bool closedListLookedUp = false;
     // A doctor without fee rows empties the line from this column; -1: from clearedFrom.
     int doctorClearedFrom = -1;
-    // A doctor's fee list closed without a pick stops the look-up, the line keeping what it held; otherwise
-    // the line is priced without a fee.
+    // A doctor's fee list closed without a pick stops the look-up, the doctor's line left without a fee (so
+    // incomplete); otherwise the line is priced without a fee.
     bool feeListClosedStops = true;
     // A refusal puts the edit box back on the cell it moves to (PutTextBox) rather than entering that cell
     // afresh; the dosage's refusals then place it too.
@@ -133,9 +136,9 @@ public:
     // The edit box takes the found code; another line of the same department with it is refused.
     bool Repeated(const QString& code, const QString& refusal);
 
-    // A doctor by the code search: code, name "LAST, FIRST" and, unless the window asks it later, quantity
-    // 1 on the line.
-    std::optional<FoundItem> FindDoctor(int row, bool withQuantity = true);
+    // A doctor by the code search: code, name "LAST, FIRST" and quantity 1 on the line, which holds no fee
+    // until the window prices it: a doctor typed over a priced line never keeps the other doctor's money.
+    std::optional<FoundItem> FindDoctor(int row);
     // The fee list of a doctor kept with fee rows: the fee picked; nothing when the list was closed; a
     // doctor without fee rows is refused and the line emptied (noRows set).
     std::optional<double> PickDoctorFee(int row, bool& noRows);
@@ -151,7 +154,8 @@ public:
     // dosage on a line that holds none, is refused. True when refused.
     bool DosageRefused(int row, const QString& dept, const QString& drugName, double stockOnHand);
 
-    // The quantity, unit price, amount and base price the price variant gave; the receivable code.
+    // The quantity, unit price, amount and base price the price variant gave, the line's tank reading
+    // emptied; the receivable code.
     void WritePrice(int row, const pricing::ChargeLinePrice& price, bool withQuantity = true);
     void WriteARCode(int row, const QString& dept);
 
@@ -170,6 +174,8 @@ public:
     itemgrid::ItemGridModel& Cells();
 
 private:
+    void ForgetOxygenReading(int row);
+
     ItemLookupVariant v_;
     itemgrid::ItemEntryGrid& grid_;
 };

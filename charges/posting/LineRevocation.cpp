@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVariantList>
+#include <optional>
 
 #include "charges/posting/RevocationData.h"
 #include "components/drugs/DrugCatalog.h"
@@ -12,6 +13,8 @@
 #include "session/checks/RateLookups.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/ProgramState.h"
+#include "session/settings/HospitalSettings.h"
+#include "session/settings/clsParameters.h"
 #include "session/shared/database/StationLog.h"
 
 namespace charges {
@@ -106,6 +109,19 @@ void RevokeOtherLine(db::Connection& conn, const RevocationLine& line, const Rev
                c.SupervisorEmployeeCode.trimmed(), c.ValidationRemarks.trimmed()});
 }
 
+// No row, or a standing amount of 0 or less. Only a line posted at no charge (listed at 0) still stands at 0
+// with something to revoke, and only where the context takes such lines: a line listed with money that
+// stands at 0 now was zeroed or revoked at another workstation since the list was read.
+bool NothingLeftToRevoke(const std::optional<double>& left, const RevocationLine& line, const RevocationContext& context)
+{
+    if (!left)
+        return true;
+    if (*left > 0)
+        return false;
+    const bool postedAtNoCharge = CellNumber(line.Amount) <= 0;
+    return !(postedAtNoCharge && context.ZeroLinesRevocable && ZeroAmountRevocable(line.RevenueID));
+}
+
 }  // namespace
 
 LineAlreadyRevoked::LineAlreadyRevoked(const RevocationLine& line) : std::runtime_error(Message(line).toStdString()) {}
@@ -114,6 +130,12 @@ QString LineAlreadyRevoked::Message(const RevocationLine& line)
 {
     return QStringLiteral("This charge is already revoked.\n\n%1 (%2, charge slip %3)")
         .arg(line.Description.trimmed(), line.ItemID, line.ChargeSlip);
+}
+
+bool ZeroAmountRevocable(const QString& revenueId)
+{
+    return session::Switches().ERAllowZeroChargesRevoke() ||
+           (revenueId.trimmed() == QLatin1String("MD") && session::SiteSettings().AllowZeroMD);
 }
 
 QString ChargingStationOf(const QString& patientType, const QString& idNum)
@@ -130,7 +152,7 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
     const bool stockLine = !line.LocationID.isEmpty();
     if (stockLine && conn.TransactionLevel() > 0 && session::App().components.DrugItem->Connection().TransactionLevel() == 0)
         throw db::DbError(QStringLiteral("The stock card would be written outside the revocation's transaction."));
-    if (!data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID))
+    if (NothingLeftToRevoke(data::RemainingAmount(conn, context.IdNum, line.ItemID, line.ChargeSlip, line.RevenueID), line, context))
         throw LineAlreadyRevoked(line);
     if (stockLine)
         RevokeStockLine(conn, line, context);

@@ -43,10 +43,17 @@ struct RevocationContext {
     QDateTime ChargeTime = {};
     // A station-log row names each revoked line.
     bool WriteStationLog = true;
+    // A line posted at no charge, standing at 0, is revoked where the switches let such a line be ticked
+    // (ZeroAmountRevocable); otherwise a line standing at 0 or less has nothing left to revoke.
+    bool ZeroLinesRevocable = false;
 };
 
-// Thrown when the server no longer has anything of the line to revoke (another workstation revoked it
-// meanwhile). what() names the line, for the message box.
+// Whether the ticked-lines revocation may take a line of the department whose standing amount is 0 or
+// less: with ERAllowZeroChargesRevoke on, or a doctor's fee ("MD") where the hospital allows zero fees.
+bool ZeroAmountRevocable(const QString& revenueId);
+
+// Thrown when the server no longer has anything of the line to revoke: no row, or a standing amount of 0
+// or less (another workstation revoked or zeroed it meanwhile). what() names the line, for the message box.
 class LineAlreadyRevoked : public std::runtime_error {
 public:
     explicit LineAlreadyRevoked(const RevocationLine& line);
@@ -69,8 +76,9 @@ RevocationLine RevocationLineOf(CellText&& cell)
 QString ChargingStationOf(const QString& patientType, const QString& idNum);
 
 // Revokes one line on the connection, inside the caller's transaction (it begins none of its own):
-//  - verifies the line again (PATIENT_DATA..sp_VerifyER_Charges); nothing left -> LineAlreadyRevoked,
-//    before anything is written;
+//  - verifies the line again (PATIENT_DATA..sp_VerifyER_Charges); nothing left (no row, or a standing
+//    amount of 0 or less, unless the line was posted at no charge and the context takes such lines)
+//    -> LineAlreadyRevoked, before anything is written;
 //  - a drug or supply line: the stock-card reversal through the drug component (kind "D"), the billing
 //    adjustment (STATION..sp_Nurse_Append_tbBillAdjustInfo) and, for a package line, the package tag on
 //    the stock-card row this reversal added;

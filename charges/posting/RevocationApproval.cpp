@@ -9,7 +9,7 @@
 
 namespace charges {
 
-bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon)
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon, const QString& questionTitle)
 {
     auto& dialogs = session::App().dialogs;
     if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges) {
@@ -20,7 +20,7 @@ bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon qu
         frmSupervisorAccessCode::Instance().Show();
         if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
             return true;
-        if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
+        if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, questionTitle, notRevokedQuestion) != ui::Button::Yes)
             return false;
     }
 }

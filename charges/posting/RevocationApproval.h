@@ -9,10 +9,12 @@
 // The supervisor's approval of a revocation, asked where the hospital asks for one: the supervisor window
 // again and again until a supervisor signs, or until the user answers No to the question. Without the
 // setting, no supervisor stands behind the revocation. False when the user gives up. The single line's
-// question carries the information icon, the bulk revocation's the question icon.
+// question carries the information icon, the bulk revocation's the question icon; Post Charges titles it
+// "Confirmation", Receivable Update "Notification".
 namespace charges {
 
-bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon = ui::Icon::Information);
+bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon = ui::Icon::Information,
+                                  const QString& questionTitle = QStringLiteral("Confirmation"));
 
 // The validation window in cancellation mode until someone signs in, asking the question (Yes shows the
 // window again) each time it closes without a signer; false when the user gives up.

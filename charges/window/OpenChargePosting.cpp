@@ -27,7 +27,7 @@ bool Refused(const QString& idNum)
                                   "Billing staff immediately for further instructions."));
         return true;
     }
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, idNum.trimmed()))
         return true;
     if (session::SiteSettings().DisableERCash)
         return false;

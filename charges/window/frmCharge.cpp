@@ -13,6 +13,7 @@
 #include "charges/window/EntryLines.h"
 #include "charges/window/PostedChargesModel.h"
 #include "charges/dialogs/frmListPackage.h"
+#include "components/personfinder/Values.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "receivables/CdfFund.h"
@@ -87,6 +88,7 @@ void frmCharge::SetHeader(const session::PatientHeader& h)
     txtStatus->setText(h.txtStatus);
     txtAdiet->setText(h.txtAdiet);
     txtDiagnosis->setText(h.txtDiagnosis);
+    stay_ = h.stay;
     // A long name reads from its start, as the chart's header shows it.
     modGlobals::ShowStartOfTexts(*frame3);
 }
@@ -96,7 +98,7 @@ session::PatientHeader frmCharge::Header() const
     return {txtPatient->text(),      txtId->text(),  txtPno->text(),          txtDoctor1->text(), txtDoctor2->text(),
             txtDoctor3->text(),      txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(),
             txtRoom->text(),         txtAge->text(), txtSex->text(),          txtBloodType->text(), txtStatus->text(),
-            txtAdiet->text(),        txtDiagnosis->text()};
+            txtAdiet->text(),        txtDiagnosis->text(),    stay_};
 }
 
 // The VA flag prices this window's lines and the CDF button shows this window's patient's fund, so both
@@ -244,7 +246,7 @@ void frmCharge::keyPressEvent(QKeyEvent* e)
 
 void frmCharge::ViewERPackage()
 {
-    if (session::App().patient.CurrentPatient.PatientType == QLatin1String("I") &&
+    if (!PersonFinder::IsVisitNumber(txtId->text()) &&
         session::Switches().DisablePackageIfNotTagged() && !modGlobals::HasPackage(txtId->text().trimmed())) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, no package was tagged for this patient.\n\nPlease call the Admitting Department."));

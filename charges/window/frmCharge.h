@@ -165,6 +165,7 @@ private:
     void ReenterColumn(itemgrid::ItemEntryGrid& grid, int row, int column);
 
     pricing::AdmissionTypeMarkUp admissionType_;
+    session::StayValues stay_;  // the stay's values the chart handed with the header
     bool psiOxygenFlag_ = false;
     bool leaving_ = false;  // Close already asked: the close box does not ask again
 };

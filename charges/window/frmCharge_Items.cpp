@@ -75,7 +75,8 @@ ItemLookup frmCharge::Lookup(itemgrid::ItemEntryGrid& grid)
     ItemLookupVariant v;
     v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
              .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
-             .basePrice = col::BasePrice, .fixedRate = col::FixedRate, .unused = col::Unused, .dosageId = col::DosageId};
+             .basePrice = col::BasePrice, .fixedRate = col::FixedRate, .unused = col::Unused, .dosageId = col::DosageId,
+             .oxygenReading = col::OxygenFlag};
     v.kindOf = pricing::KindOfDepartment;
     v.price = [visit = Visit()](const pricing::ChargeItem& item) {
         return pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);

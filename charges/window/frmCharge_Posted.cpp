@@ -146,7 +146,7 @@ void frmCharge::ReprintChargeSlip()
 // supervisor where one is asked; then the reversal in one transaction.
 void frmCharge::RevokeCharge()
 {
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtId->text().trimmed()))
         return;
     const int row = mshflexList->currentIndex().row();
     if (row < 0 || row >= postedCharges->PostedRows())

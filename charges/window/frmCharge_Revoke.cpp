@@ -10,6 +10,7 @@
 #include "charges/posting/RevocationApproval.h"
 #include "charges/posting/RevocationData.h"
 #include "charges/window/frmCharge.h"
+#include "components/personfinder/Values.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -82,9 +83,7 @@ bool frmCharge::CanRevokeLine(const QString& IdNum, const QString& itemCode, con
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("This charge is already revoked."));
         return false;
     }
-    const bool zeroAllowed = session::Switches().ERAllowZeroChargesRevoke() ||
-                             (dept == QLatin1String("MD") && session::SiteSettings().AllowZeroMD);
-    if (*amount <= 0 && !zeroAllowed) {
+    if (*amount <= 0 && !ZeroAmountRevocable(dept)) {
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("Can't revoke this charge. The Total Amount is already zero(0)."));
         return false;
     }
@@ -99,7 +98,7 @@ RevocationLine frmCharge::LineToRevoke(int row) const
 RevocationContext frmCharge::RevocationNow() const
 {
     const auto& app = session::App();
-    const QString patientType = app.patient.CurrentPatient.PatientType;
+    const QString patientType = PersonFinder::PatientTypeOf(txtId->text());
     return {txtPno->text().trimmed(),
             txtId->text().trimmed(),
             patientType,
@@ -120,7 +119,7 @@ void frmCharge::RevokeCheckedLines()
         return;
     }
     bool closed = true;
-    if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true); }) || closed)
+    if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true, txtId->text().trimmed()); }) || closed)
         return;
     cmdOption[0]->setEnabled(false);
     ForgetRevocationSignatures();
@@ -143,7 +142,9 @@ void frmCharge::RevokeCheckedLines()
     bool committed = false;
     try {
         modGlobals::RefreshServerDate();
-        RevokeLinesTogether(session::Db(), lines, RevocationNow());
+        RevocationContext context = RevocationNow();
+        context.ZeroLinesRevocable = true;
+        RevokeLinesTogether(session::Db(), lines, context);
         committed = true;
     } catch (const LineAlreadyRevoked& refused) {
         ui::Notify(ui::Icon::Critical, kNotification,

@@ -14,6 +14,7 @@
 #include "charges/window/frmCharge.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
 #include "components/drugs/DrugCatalog.h"
+#include "components/personfinder/Values.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/MsgBox.h"
@@ -45,7 +46,7 @@ using ui::kNotification;
 
 bool frmCharge::CheckSlipBeforeSave()
 {
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtId->text().trimmed()))
         return false;
     // A slip of one line is not read: it counts as blank.
     if (!EntryLinesSavable(*entry, true))
@@ -104,7 +105,7 @@ SlipPostingInput frmCharge::SlipInput() const
     in.idNum = txtId->text();
     in.room = txtRoom->text();
     in.station = lblDeptCode->text();
-    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.patientType = PersonFinder::PatientTypeOf(txtId->text());
     in.user = app.dialogs.ValidatedEmployeeCode;
     in.doctorCode = requests::Requests().RequestingDoctorCode;
     in.doctorName = requests::Requests().RequestingDoctorName;
@@ -197,18 +198,17 @@ void frmCharge::FinishSlipSave(const SlipPostingResult& result)
 // The header of the slip as this window shows it; blank paper adds the patient's class and old number.
 ChargeSlipPrint frmCharge::SlipOfHeader(const QString& slipNumber, SlipPaper paper) const
 {
-    const auto& patient = session::App().patient.CurrentPatient;
     ChargeSlipPrint slip;
     slip.slipNumber = slipNumber;
     slip.patientName = txtPatient->text();
     slip.hospNum = txtPno->text();
     slip.ageSex = txtAge->text().trimmed() + QStringLiteral(" / ") + txtSex->text().trimmed();
-    slip.membership = patient.Membership;
-    slip.company = patient.Company;
+    slip.membership = stay_.Membership;
+    slip.company = stay_.Company;
     slip.room = txtRoom->text();
     slip.idNum = txtId->text();
     slip.doctor = txtDoctor2->text();
-    slip.admType = patient.AdmType;
+    slip.admType = stay_.AdmType;
     if (paper == SlipPaper::Blank) {
         slip.patientClass = modGlobals::GetPatientClass(txtId->text());
         slip.oldHospNum = modGlobals::GetOldHospNum(txtPno->text());

@@ -37,8 +37,8 @@ struct ChartLinks {
     // frmPostDiet and frmPrecautions, for the chart's stay.
     std::function<void()> PostDiet;
     std::function<void()> Precautions;
-    // frmHBPS (the discharge order of the patient loaded in PatientSearch) and frmHBPSCaseRate.
-    std::function<void()> DischargeOrder;
+    // frmHBPS and frmHBPSCaseRate, the discharge order of the stay, its patient's name as the header shows it.
+    std::function<void(const QString& idNum, const QString& patientName)> DischargeOrder;
     std::function<void(const QString& idNum, const QString& patientName)> DischargeOrderCaseRate;
     // frmCashAssessment (modeless) and frmAssessmentClinical: the departments, the station, the header.
     std::function<void(const DepartmentRows& departments, const QString& station, const session::PatientHeader& header)> CashAssessment;

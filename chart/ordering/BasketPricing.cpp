@@ -20,14 +20,14 @@ namespace {
 // The chart's visit as the request windows are handed it.
 requests::RequestVisit ChartVisit(const frmFinal& chart)
 {
-    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient};
+    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient, chart.StayValuesOf().RoomClassID};
 }
 
 // The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.
 std::optional<QString> ChartListPrice(const frmFinal& chart, const orders::OrderRow& row)
 {
     const pricing::PricedVisit visit{chart.txtID->text(), chart.txtRoom->text(), chart.ChartPatientType(), chart.IsVAPatient};
-    const pricing::ExamToPrice exam{visit, chart.RateClass, row.Dept.trimmed(), row.Code.trimmed()};
+    const pricing::ExamToPrice exam{visit, chart.StayValuesOf().RoomClassID, row.Dept.trimmed(), row.Code.trimmed()};
     const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
     return price.Text();
 }

@@ -3,10 +3,9 @@
 #include <QSet>
 #include <QVariantList>
 
-#include "platform/db/DbError.h"
-
 #include "charges/posting/ApprovalNumbers.h"
 #include "platform/db/Connection.h"
+#include "session/shared/database/NurseRequests.h"
 #include "session/shared/database/StationLog.h"
 
 namespace chart {
@@ -98,25 +97,33 @@ QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow
     return args;
 }
 
+QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows)
+{
+    const QString requests = QStringLiteral("STATION..tbNurseCommunicationFile");
+    QList<modGlobals::SavedBox> boxes;
+    for (const orders::OrderRow& row : rows) {
+        const QString of = QStringLiteral(" of ") + row.Description.trimmed();
+        boxes.append({QStringLiteral("Remarks") + of, requests, QStringLiteral("Remarks"), row.Remarks.trimmed()});
+        boxes.append({QStringLiteral("Reason of Procedure") + of, requests, QStringLiteral("Reason"), row.Reason.trimmed()});
+    }
+    return boxes;
+}
+
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in)
 {
     RequestSaveResult result;
     db::Transaction transaction(conn);
     result.now = conn.ServerNow();
     const QString idNum = in.idNum.trimmed();
-    conn.Execute(QStringLiteral("DELETE STATION..tbNurse_StatRequest Where UserID = ? AND HostName = Host_Name()"), {in.user});
-    conn.Execute(QStringLiteral("DELETE STATION..tbNurse_DepartmentCharging Where UserID = ? AND HostName = Host_Name()"), {in.user});
+    // The staging rows are the user's, wherever the user signed in; the hospital keeps no workstation on them.
+    conn.Execute(QStringLiteral("DELETE STATION..tbNurse_StatRequest Where UserID = ?"), {in.user});
+    conn.Execute(QStringLiteral("DELETE STATION..tbNurse_DepartmentCharging Where UserID = ?"), {in.user});
 
     QSet<QString> departments;
     for (const orders::OrderRow& row : in.rows) {
         const QString dept = row.Dept.trimmed();
-        // The number comes from the call that made the row, never from a search among the visit's open requests.
         const QString requestNum =
-            FirstText(conn.Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"), RequestArguments(in, row, result.now)).rows,
-                      QStringLiteral("RequestNum"))
-                .trimmed();
-        if (requestNum.isEmpty())
-            throw db::DbError(QStringLiteral("The server gave the request of %1 no number.").arg(row.Code.trimmed()));
+            modGlobals::AppendNurseLogBook(conn, RequestArguments(in, row, result.now), idNum, dept, row.Code.trimmed());
         result.requestNums << requestNum;
         if (dept == QLatin1String("LB") && !(in.dontPrintToInclude && IsToInclude(conn, requestNum))) {
             conn.Call(QStringLiteral("STATION..sp_Nurse_SaveStatRequest"),
@@ -152,6 +159,12 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
     if (!in.transplantCode.trimmed().isEmpty() || !in.dialysisCode.trimmed().isEmpty())
         conn.Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
                   {in.idNum, in.transplantCode.trimmed(), in.dialysisCode.trimmed(), QStringLiteral("I")});
+    // The form's lines are read from the staging rows before the commit: the rows are the user's, and
+    // the user's save at another workstation may replace them as soon as this one has committed.
+    if (result.labStaged)
+        result.labFormRows = conn.Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
+                                       {idNum, in.user.trimmed(), result.referenceNum.trimmed()})
+                                 .rows;
     transaction.Commit();
     return result;
 }

@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/db/Recordset.h"
 #include "session/orders/OrderBasket.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -55,10 +57,15 @@ struct RequestSaveResult {
     bool labStaged = false;     // laboratory requests were staged for the request form
     QString labRequestNumber;   // empty when the laboratory charging gave none
     QString referenceNum;       // the laboratory charge slip; empty when none
+    db::Recordset labFormRows;  // the staged laboratory requests of this save, for the request form
 };
 
 // The arguments of the request procedure for one basket row, in the order the server takes them.
 QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow& row, const QDateTime& now);
+
+// The typed remarks and reasons of the basket's lines, with the columns of the request rows they are sent
+// to, as RequestArguments sends them.
+QList<modGlobals::SavedBox> RequestBoxes(const std::vector<orders::OrderRow>& rows);
 
 // Writes the basket; throws (after rolling back) on any failure.
 RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSaveInput& in);

@@ -38,16 +38,8 @@ std::optional<QString> AdmittingDiagnosis(const QString& idNum)
 bool CountUserStatRequests(const QString& user)
 {
     return session::Db()
-               .Open(QStringLiteral("Select count(1) Exams from STATION..tbNurse_StatRequest where UserID = ? AND HostName = Host_Name()"),
-                     {user})
+               .Open(QStringLiteral("Select count(1) Exams from STATION..tbNurse_StatRequest where UserID = ?"), {user})
                .Number(QStringLiteral("Exams")) > 0;
-}
-
-db::Recordset LabStatRequests(const QString& idNum, const QString& user, const QString& referenceNum)
-{
-    return session::Db()
-        .Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"), {idNum.trimmed(), user.trimmed(), referenceNum.trimmed()})
-        .rows;
 }
 
 void SetPrintGroup(const QString& requestNum, const QString& printGroup)

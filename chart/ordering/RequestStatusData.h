@@ -22,11 +22,8 @@ void RevokeRequest(const QString& requestNum, const QString& user, const QString
 
 // The admitting diagnosis of an admission; nullopt when the admission has no history row.
 std::optional<QString> AdmittingDiagnosis(const QString& idNum);
-// Whether the user has staging rows at this workstation (laboratory requests of the last save).
+// Whether the user has staging rows (laboratory requests of the user's last save, at any workstation).
 bool CountUserStatRequests(const QString& user);
-// The staged laboratory requests of the user's last save at this workstation: Stat, SectionID, ExamID,
-// SpecimenID, RequestNum.
-db::Recordset LabStatRequests(const QString& idNum, const QString& user, const QString& referenceNum);
 // Puts a laboratory request into the print group of its form.
 void SetPrintGroup(const QString& requestNum, const QString& printGroup);
 

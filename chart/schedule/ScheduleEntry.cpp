@@ -33,10 +33,14 @@ ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& star
 
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)
 {
-    return ScheduleRequestRefusal(request, session::Switches().ORScheduleProcedureFreeTyping(), [] {
-        modGlobals::RefreshServerDate();
-        return session::App().session.ServerNow;
-    });
+    if (std::optional<QString> refusal = ScheduleRequestRefusal(request, session::Switches().ORScheduleProcedureFreeTyping(), [] {
+            modGlobals::RefreshServerDate();
+            return session::App().session.ServerNow;
+        }))
+        return refusal;
+    if (QString refused = modGlobals::SavedBoxesRefusal(session::Db(), ScheduleRequestBoxes(request)); !refused.isEmpty())
+        return refused;
+    return std::nullopt;
 }
 
 bool ConfirmRequestingUser(const QString& question)

@@ -20,7 +20,8 @@ ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& star
                                  const std::array<QLineEdit*, 8>& surgeons, const std::array<QLineEdit*, 2>& anesthesiologist,
                                  const QString& remarks);
 
-// ScheduleRequestRefusal under the switch ORScheduleProcedureFreeTyping, the clock read from the server.
+// ScheduleRequestRefusal under the switch ORScheduleProcedureFreeTyping, the clock read from the server; then
+// a typed box the request could not keep (ScheduleRequestBoxes).
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request);
 
 // The transaction validation is shown until a user is validated (true, ValidatedEmployeeCode holds the

@@ -87,4 +87,11 @@ QStringList ScheduleRequestValues(const ScheduleRequest& request)
             special ? request.startTime : QString()};
 }
 
+QList<modGlobals::SavedBox> ScheduleRequestBoxes(const ScheduleRequest& request)
+{
+    const QString requests = QStringLiteral("SCHEDULE..tbORScheduleRequest");
+    return {{QStringLiteral("Procedure"), requests, QStringLiteral("ProcedureName"), request.procedureName},
+            {QStringLiteral("Remarks"), requests, QStringLiteral("Remarks"), request.remarks}};
+}
+
 }  // namespace chart

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "chart/bar/ChartLinks.h"
+#include "session/shared/database/SavedBoxes.h"
 
 // The OR schedule request's rules without its window: which start times are special, the moment a
 // start time names, and the 27 values the request sends.
@@ -49,5 +50,8 @@ std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bo
 
 // The values of SCHEDULE..sp_Save_RequestORSchedule, in order.
 QStringList ScheduleRequestValues(const ScheduleRequest& request);
+
+// The request's typed boxes (the procedure typed freely, the remarks) with the columns they are kept in.
+QList<modGlobals::SavedBox> ScheduleRequestBoxes(const ScheduleRequest& request);
 
 }  // namespace chart

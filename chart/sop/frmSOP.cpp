@@ -13,6 +13,7 @@
 #include "chart/sop/SOPData.h"
 #include "chart/sop/frmSOPDetails.h"
 #include "components/KeyFilter.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
@@ -76,6 +77,7 @@ frmSOP::frmSOP()
     connect(grid1, &QTableWidget::cellDoubleClicked, this, [this] { cmdSelect_Click(); });
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui::OnEscape(*this, *cmdClose);
     Form_Load();
 }
 

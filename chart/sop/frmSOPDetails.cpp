@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 
 namespace chart {
@@ -51,6 +52,7 @@ frmSOPDetails::frmSOPDetails()
     layout->addLayout(buttons);
     connect(cmdBack, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui::OnEscape(*this, *cmdClose);
     resize(560, 380);
 }
 

@@ -26,9 +26,8 @@ void ShowChart(frmFinal& chart)
         frame->setWindowState(frame->windowState() | Qt::WindowMaximized);
 }
 
-void OpenChart(patients::ChartTab tab)
+void OpenChart(patients::ChartTab tab, const patients::ChartStay& stay)
 {
-    const session::ChartPatientValues stay = session::App().patient.ChartPatient;
     if (frmFinal::Loaded()) {
         frmFinal& open = frmFinal::Instance();
         if (open.ChartIdNum() == stay.IdNum && open.ChartHospNum() == stay.HospNum) {
@@ -36,10 +35,12 @@ void OpenChart(patients::ChartTab tab)
             ShowChart(open);
             return;
         }
-        // Another stay: the open chart is left as its own exit leaves it, or stays when the nurse says No.
+        // Another stay: the open chart is left as its own exit leaves it, or stays when the nurse says No,
+        // and then the windows it opens go on working for its own stay.
         if (!open.cmdExit_Click())
             return;
     }
+    session::App().patient.ChartPatient = {stay.IdNum, stay.HospNum};
     // A fresh window: its load runs before it knows the stay, which the header load reads later.
     frmFinal& chart = frmFinal::Instance();
     chart.SetChartPatient(stay.HospNum, stay.IdNum);

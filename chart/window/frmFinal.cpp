@@ -89,7 +89,7 @@ void frmFinal::LoadOpening()
 {
     waiting_ = false;
     CreateLaterTabs();
-    // The stay is known before the load (the Patient List set ChartPatient), so no load step has to make
+    // The stay is known before the load (its opening set ChartPatient), so no load step has to make
     // do with the list's current row.
     const session::ChartPatientValues& stay = ChartApp().patient.ChartPatient;
     SetChartPatient(stay.HospNum, stay.IdNum);
@@ -147,7 +147,7 @@ session::PatientHeader frmFinal::PatientHeaderValues() const
     return {txtPatient->text(), txtID->text(),  txtPno->text(),  txtDoctor1->text(), txtDoctor2->text(),
             txtDoctor3->text(), txtDateAdmitted->text(), txtDateDischarged->text(), txtDob->text(),
             txtRoom->text(),    txtAge->text(), txtSex->text(),  txtBloodType->text(), txtStatus->text(),
-            txtAdiet->text(),   txtDiagnosis->text()};
+            txtAdiet->text(),   txtDiagnosis->text(), stay_};
 }
 
 bool frmFinal::ViewOnly() const

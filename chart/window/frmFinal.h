@@ -79,8 +79,9 @@ public:
     QString ShownVisit() const override;
     void CloseForVisitChange() override;
 
-    // What pages and other windows read.
+    // What pages and other windows read: the header's boxes with the stay's values the header load found.
     session::PatientHeader PatientHeaderValues() const;
+    const session::StayValues& StayValuesOf() const { return stay_; }
     const AdmissionInfo& AdmissionValues() const { return admission_; }
     // The mode decided at load from the Patient List's "In Patient" option.
     bool InPatientMode() const { return inPatientMode_; }
@@ -90,10 +91,9 @@ public:
 
     // Chart-level values shared with the request and charge windows.
     bool IsVAPatient = false;
-    // The stay's rate letter as the header load worked it out, and its patient type ("I" from the
-    // in-patient list, else "O"): the chart's own lists price at them, whatever row of the Patient List or
-    // account of Receivable Update was picked since.
-    QString RateClass;
+    // The stay's patient type ("I" from the in-patient list, else "O"): the chart's own lists price at it and
+    // at the stay's rate letter (StayValuesOf().RoomClassID), whatever row of the Patient List or account of
+    // Receivable Update was picked since.
     QString ChartPatientType() const;
     QString ChartAccountNumber;
     bool RoomTransferFound = false;
@@ -244,6 +244,7 @@ private:
     orders::CatalogueListModel* ultra_ = nullptr;
     orders::CatalogueListModel* others_ = nullptr;
     AdmissionInfo admission_;
+    session::StayValues stay_;
     std::array<QWidget*, kChartTabCount> pages_{};
     bool inPatientMode_ = false;
     int shownTab_ = 0;
@@ -293,7 +294,9 @@ public:
     // The save's transaction and what follows its commit; true when the requests were sent.
     bool SaveRequests();
     bool CountUserStatRequests(const QString& user);
-    void SaveLabRequestForms();
+    // The form's lines from the save's staged laboratory requests (Stat, SectionID, ExamID, SpecimenID,
+    // RequestNum), then the form.
+    void SaveLabRequestForms(db::Recordset rows);
     void PrintLabRequestForm(const QString& stat, const QString& section);
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;

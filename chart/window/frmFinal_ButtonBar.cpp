@@ -145,7 +145,7 @@ void frmFinal::AfterBarWindow(int index)
 bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCashBasis)
 {
     const QString idNum = txtID->text();
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return true;
     if (modGlobals::IsDepartmentCleared(idNum, department)) {
         ui::Notify(ui::Icon::Information, kNotification, ClearanceRefusal(department));
@@ -155,7 +155,7 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
         ui::Notify(ui::Icon::Critical, kNotification, FinalDischargeRefusal(txtPatient->text()));
         return true;
     }
-    if (!checkCashBasis || session::App().patient.CurrentPatient.PatientType != QLatin1String("I"))
+    if (!checkCashBasis || IsVisit(idNum))
         return false;
     const bool open = department == QLatin1String("PH") ? BarSearch()->Admission.OkeyPH : BarSearch()->Admission.OkeyCS;
     if (open)
@@ -240,7 +240,7 @@ bool frmFinal::SendDischargeOrder()
         return false;
     }
     if (!session::DischargeOrder().ERDOrderCaseRate)
-        return OpenLinked(Links().DischargeOrder, QStringLiteral("Send Discharge Order"));
+        return OpenLinked(Links().DischargeOrder, QStringLiteral("Send Discharge Order"), txtID->text(), txtPatient->text());
     if (session::Switches().HBPSDoctorAccess()) {
         frmTransaction_UserValidation::Instance().Show();
         if (session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())

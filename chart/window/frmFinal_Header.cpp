@@ -82,12 +82,12 @@ void frmFinal::ClearStayValues()
     current.ChartAddress.clear();
     current.StationDescription.clear();
     current.AttendingDoctorCode.clear();
+    stay_ = {};
     ChartAccountNumber.clear();
     RoomTransferFound = false;
     lblPhilhealth[1]->setText(QStringLiteral(" "));
     lblFinal[21]->hide();
     IsVAPatient = false;
-    RateClass.clear();
 }
 
 void frmFinal::ClearStayBoxes()
@@ -122,6 +122,8 @@ void frmFinal::LoadPatientHeader()
         current.Membership = membership.membership;
         current.AdmType = membership.admType;
         current.Philhealth = membership.membership;
+        stay_.Membership = membership.membership;
+        stay_.AdmType = membership.admType;
     }
     ShowPhilhealthLabel();
     Label20->setText(current.AdmType);
@@ -171,11 +173,13 @@ bool frmFinal::LoadAdmissionHeader()
     showHistory(history.AdmittingDiagnosis, history.ChiefComplaint, history.AdmittingImpression, history.Height, history.Weight);
 
     ChartAccountNumber = admission.Account.AccountNumber;
+    stay_.Company = PersonFinder::GuarantorCompany(txtPno->text(), admission.Account);
     txtAccount->setText(modGlobals::GetPatientAccountInfo(idNum));
     current.StationDescription = admission.Room.Station.Description;
     txtAge->setText(admission.Age);
     txtRoom->setText(admission.Room.RoomID);
     current.RoomRate = QString::number(admission.Room.RoomRate);
+    stay_.RoomRate = current.RoomRate;
     txtDateAdmitted->setText(HeaderDateTime(admission.AdmissionDate));
     txtTimeAdmitted->setText(HeaderTime(admission.AdmissionDate));
     txtDateDischarged->setText(HeaderDateTime(admission.DischargeDate));
@@ -213,6 +217,7 @@ bool frmFinal::LoadVisitHeader()
     if (!visit.OpenOutPatient(idNum, hospNum))
         return false;
     session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
+    stay_.Company = PersonFinder::GuarantorCompany(hospNum, visit.Account);
     ApplyRateClass();
     current.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
     current.DischargeDate = CurrentPatientDate(visit.DischargeDate);
@@ -285,8 +290,8 @@ void frmFinal::ApplyRateClass()
         rateClass = QStringLiteral("H");
         IsVAPatient = true;
     }
-    RateClass = rateClass;
     HeaderApp().patient.CurrentPatient.RoomClassID = rateClass;
+    stay_.RoomClassID = rateClass;
 }
 
 QString frmFinal::ChartPatientType() const

@@ -140,7 +140,7 @@ void frmFinal::ShowStatementOfAccount()
         ShowStatementComponent();
         return;
     }
-    if (session::SiteSettings().ERDisableSOAOnPending && app.patient.CurrentPatient.PatientType == QLatin1String("O")) {
+    if (session::SiteSettings().ERDisableSOAOnPending && PersonFinder::IsVisitNumber(txtID->text())) {
         Get_CanPenProc();
         if (HasPendingRequests()) {
             ui::Notify(ui::Icon::Information, kNotification,
@@ -181,7 +181,7 @@ void frmFinal::ShowStatementOfAccount()
         BoxDate(txtDateAdmitted->text(), kDay),
         BoxDate(txtDateDischarged->text(), kDay),
         txtRoom->text(),
-        app.patient.CurrentPatient.RoomRate,
+        stay_.RoomRate,
         BoxDate(txtDateAdmitted->text(), kTime),
         BoxDate(txtDateDischarged->text(), kTime),
         billed ? billing.toString(kDay) : QString(),

@@ -42,7 +42,7 @@ frmFinal::OrderGate frmFinal::CheckOrderGate(const QString& department, const QS
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), noRight);
         return OrderGate::Refused;
     }
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return OrderGate::AccountClosed;
     if (modGlobals::IsDepartmentCleared(txtID->text(), department)) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), clearedMessage);
@@ -134,7 +134,7 @@ bool frmFinal::TickExam(const ExamListRules& rules, int index, const QString& li
     if (!frmRemarks::Show(dept, rules.profiles ? parts.code : QString()))
         return false;
 
-    const pricing::ExamToPrice exam{{idNum, txtRoom->text(), ChartPatientType(), IsVAPatient}, RateClass, dept, parts.code};
+    const pricing::ExamToPrice exam{{idNum, txtRoom->text(), ChartPatientType(), IsVAPatient}, stay_.RoomClassID, dept, parts.code};
     const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
 
     orders::OrderRow row = requests::ListOrderRow(QLatin1String(rules.listName), line, index, price);

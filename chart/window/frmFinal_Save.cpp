@@ -13,6 +13,7 @@
 #include "charges/posting/ApprovalNumbers.h"
 #include "charges/dialogs/ApprovalStep.h"
 #include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "components/personfinder/Values.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
@@ -56,7 +57,7 @@ void ReloadTransplantAndDialysis(const QString& idNum)
 bool frmFinal::CheckBeforeSave()
 {
     const session::ProgramState& app = session::App();
-    if (modGlobals::IsAccountClosed(true))
+    if (modGlobals::IsAccountClosed(true, txtID->text().trimmed()))
         return false;
     if (session::SiteSettings().NoRequestingAfterFinalNotice && modGlobals::HasPendingDischargeNotice(txtID->text())) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
@@ -113,6 +114,8 @@ void frmFinal::cmdSave_Click()
     modGlobals::Trap([&] { go = CheckBeforeSave(); });
     if (!go)
         return;
+    if (!modGlobals::SavedBoxesFit(RequestBoxes(basket_->Rows())))
+        return;
     frmRequestingDoctor::Show();
     if (requestValues.RequestingDoctorCode.trimmed().isEmpty() || requestValues.RequestingDoctorName.trimmed().isEmpty())
         return;
@@ -154,7 +157,7 @@ bool frmFinal::SaveRequests()
     RequestSaveInput in;
     in.hospNum = txtPno->text();
     in.idNum = txtID->text();
-    in.patientType = app.patient.CurrentPatient.PatientType;
+    in.patientType = PersonFinder::PatientTypeOf(txtID->text());
     in.user = app.dialogs.ValidatedEmployeeCode;
     in.doctorCode = requestValues.RequestingDoctorCode;
     in.doctorName = requestValues.RequestingDoctorName;
@@ -172,8 +175,7 @@ bool frmFinal::SaveRequests()
     in.approvalNumber = ApprovalNumber;
     in.transplantCode = requestValues.details.TransplantCode;
     in.dialysisCode = requestValues.details.DialysisCode;
-    for (int row = 0; row < basket_->Count(); ++row)
-        in.rows.push_back(basket_->Row(row));
+    in.rows = basket_->Rows();
 
     RequestSaveResult result;
     try {
@@ -192,7 +194,7 @@ bool frmFinal::SaveRequests()
 
     if (result.labStaged) {
         try {
-            SaveLabRequestForms();
+            SaveLabRequestForms(result.labFormRows);
             if (in.brlo && CountUserStatRequests(in.user))
                 frmPrintRequestForm::Show(ChartFormPatientOf(*this), in.user);
         } catch (const std::exception& error) {

@@ -40,13 +40,12 @@ requests::ChartFormPatient ChartFormPatientOf(const frmFinal& chart)
     return patient;
 }
 
-void frmFinal::SaveLabRequestForms()
+void frmFinal::SaveLabRequestForms(db::Recordset rows)
 {
     session::ProgramState& app = session::App();
     const requests::RequestValues& requestValues = requests::Requests();
     const QString user = app.dialogs.ValidatedEmployeeCode;
     modGlobals::SetTransplantDialysisLabels(requestValues.details.TransplantCode, requestValues.details.DialysisCode);
-    db::Recordset rows = data::LabStatRequests(txtID->text(), user, requestValues.RequestReferenceNum);
     if (rows.Eof())
         return;
     QString stat;

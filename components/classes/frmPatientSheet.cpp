@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
+
 namespace Quorix_User {
 
 frmPatientSheet::frmPatientSheet(const QString& windowName, const QString& title, const Lines& lines, QWidget* parent)
@@ -17,6 +19,7 @@ frmPatientSheet::frmPatientSheet(const QString& windowName, const QString& title
         form->addRow(line.first, new QLabel(line.second, this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui::OnEscape(*this, [this] { reject(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

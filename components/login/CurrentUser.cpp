@@ -87,6 +87,10 @@ QString clsCurrentuser::ConnectionString() const
 void clsCurrentuser::OpenConnection()
 {
     DropConnection();
+    // Settings that could not be read name no server: opening the demo hospital in their place would let
+    // the workstation register patients into a file of its own.
+    if (const QString refusal = settings_.Refusal(); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (!ConnectionOpenerSlot())
         throw db::DbError(QStringLiteral("No hospital server is set up for this program."));
     ownedConnection_ = ConnectionOpenerSlot()(settings_);

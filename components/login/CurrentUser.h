@@ -68,7 +68,7 @@ public:
 
     // The steps of the log-in, for the log-in window and for callers that already hold a connection.
     // Opens the server the settings name through the installed opener; throws DbError, also when the
-    // program installed none.
+    // program installed none or the settings file could not be read.
     void OpenConnection();
     // Uses a connection opened elsewhere, which must outlive this component.
     void UseConnection(db::Connection& connection);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/files/FileAccess.h"
 #include "platform/files/IniFile.h"
 
 namespace Quorix_User {
@@ -23,10 +24,18 @@ QString LoginSettings::FileIn(const QString& programFolder)
 LoginSettings LoginSettings::Load(const QString& path)
 {
     // Values are taken as written: a connection string holds ';', '=' and ',' of its own.
-    const IniFile ini(path);
-    const QString server = QStringLiteral("Server");
     LoginSettings settings;
+    settings.file = path;
     settings.programFolder = QFileInfo(path).absolutePath();
+    settings.unreadable = WhyUnreadable(path);
+    if (!settings.unreadable.isEmpty())
+        return settings;
+    const IniFile ini(path);
+    if (ini.Unreadable()) {
+        settings.unreadable = QStringLiteral("it could not be read");
+        return settings;
+    }
+    const QString server = QStringLiteral("Server");
     settings.embeddedFile = ini.Value(server, QStringLiteral("EmbeddedFile"));
     settings.connectionString = ini.Value(server, QStringLiteral("ConnectionString"));
     const QString create = ini.Value(server, QStringLiteral("CreateEmbeddedFile")).toLower();
@@ -35,6 +44,15 @@ LoginSettings LoginSettings::Load(const QString& path)
     settings.accessCode.seed = ini.Value(QStringLiteral("AccessCode"), QStringLiteral("Seed")).toInt();
     settings.hospNumFormat = ini.Value(QStringLiteral("Classes"), QStringLiteral("HospNumFormat"));
     return settings;
+}
+
+QString LoginSettings::Refusal() const
+{
+    if (unreadable.isEmpty())
+        return {};
+    return QStringLiteral("The settings file %1 cannot be read: %2. Nobody can sign in on this workstation without it; please "
+                          "notify your IT department.")
+        .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), unreadable);
 }
 
 }  // namespace Quorix_User

@@ -9,6 +9,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 
 namespace Quorix_User {
@@ -55,6 +56,7 @@ frmLogin::frmLogin(clsCurrentuser& user, Purpose purpose, QWidget* parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::OnEscape(*this, *cmdCancel);
     (purpose == Purpose::LogIn ? txtUserID : txtAccessCode)->setFocus();
 }
 

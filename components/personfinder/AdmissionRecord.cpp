@@ -12,7 +12,7 @@ const QString kSelectAdmission = QStringLiteral(
     "SELECT p.IDNum, p.HospNum, p.AdmDate, p.DcrDate, p.BillingDate, p.HowAdm, p.RoomID, p.RoomRate, "
     "rm.RoomClassID, rm.StationID, rm.RoomRate AS RoomClassRate, rc.Accomodation, st.Station, p.AccountNum, "
     "c.Company, p.AdmittingDr, p.AttendingDr1, p.AttendingDr2, p.ReferringDr, h.AdmDiagnosis, h.AdmImpression, "
-    "h.ChiefComplaints, h.FinalDiagnosis, h.Procedures, h.Height, h.Weight, p2.OkeyLab, p2.OkeyXray, "
+    "h.ChiefComplaint, h.FinalDiagnosis, h.Procedures, h.Height, h.Weight, p2.OkeyLab, p2.OkeyXray, "
     "p2.OkeyUltra, p2.OkeyCT, p2.OkeyHS, p2.OkeyNU, p2.OkeyPT, p2.OkeyRTS, p2.OkeyAU, p2.OkeyPH, p2.OkeyCS "
     "FROM PATIENT_DATA..tbPatient p "
     "LEFT JOIN PATIENT_DATA..tbPatient2 p2 ON p2.IDNum = p.IDNum "
@@ -64,7 +64,7 @@ bool AdmissionRecord::Load(const QString& idNum)
     AttendingDoctor1 = doctor("AttendingDr1");
     AttendingDoctor2 = doctor("AttendingDr2");
     ReferringDoctor = doctor("ReferringDr");
-    History = {t("AdmDiagnosis"), t("AdmImpression"), t("ChiefComplaints"), t("FinalDiagnosis"),
+    History = {t("AdmDiagnosis"), t("AdmImpression"), t("ChiefComplaint"), t("FinalDiagnosis"),
                t("Procedures"), t("Height"), t("Weight")};
     OkeyLab = Okey(rs, "OkeyLab");
     OkeyXray = Okey(rs, "OkeyXray");

@@ -195,8 +195,9 @@ void PersonRecord::DrawNumberIfNone()
 {
     if (!HospitalNumber.trimmed().isEmpty())
         return;
+    // The number is the answer's first value, whatever the server names its column.
     db::Recordset drawn = Conn().Call(QStringLiteral("PATIENT_DATA..sp_adm_GetNewHospNum")).rows;
-    const QString number = drawn.Eof() ? QString() : drawn.Text(QStringLiteral("HospNum")).trimmed();
+    const QString number = drawn.Eof() || drawn.FieldCount() == 0 ? QString() : drawn.Text(0).trimmed();
     if (number.isEmpty())
         throw db::DbError(QStringLiteral("The hospital server gave no new hospital number."));
     HospitalNumber = number;

@@ -66,6 +66,18 @@ bool IsVisitNumber(const QString& idNum)
     return idNum.trimmed().endsWith(QLatin1Char('B'));
 }
 
+QString PatientTypeOf(const QString& idNum)
+{
+    return IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I");
+}
+
+QString GuarantorCompany(const QString& hospNum, const AccountValue& account)
+{
+    const QString own = hospNum.trimmed();
+    const QString number = account.AccountNumber.trimmed();
+    return number.isEmpty() || number == own ? QStringLiteral("PERSONAL") : account.Company;
+}
+
 db::Connection& LoadedRow::Conn() const
 {
     return Connected(connection_);

@@ -37,6 +37,10 @@ struct AccountValue {
     QString Company;
 };
 
+// The guarantor as a stay's papers name it: "PERSONAL" when the account is the patient's own (an empty
+// account is), else the company's name.
+QString GuarantorCompany(const QString& hospNum, const AccountValue& account);
+
 struct AddressValue {
     QString HouseStreet;
     QString Barangay;
@@ -78,6 +82,9 @@ QString HowAdmittedText(const QString& code);
 
 // True for the number of an ER or out-patient visit: it ends in "B" once trimmed.
 bool IsVisitNumber(const QString& idNum);
+// The patient type of a stay, as the program-wide patient values carry it: "O" for a visit, "I" for an
+// admission.
+QString PatientTypeOf(const QString& idNum);
 
 // The session connection a record works on; throws DbError while the component has none.
 db::Connection& Connected(db::Connection* connection);

@@ -9,6 +9,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace StatementKit {
@@ -89,6 +90,7 @@ void clsSOA::ShowSOA(const QString& admissionNumber)
     layout->addWidget(totalLabel);
     layout->addWidget(new QLabel(QStringLiteral("Printed by: ") + UserName, window));
     window->resize(640, 420);
+    ui::OnEscape(*window, [window] { window->close(); });
     ui::ShowWindow(*window);
 }
 

@@ -22,6 +22,20 @@ QVariantList PlanValues(const HomeCarePlanRecord& r)
             r.ReceivedBy,      Day(r.ReceivedDate), r.Guardian,    r.DischargeNurse,     r.ValidatedUser.trimmed()};
 }
 
+QList<modGlobals::SavedBox> PlanBoxes(const HomeCarePlanRecord& r)
+{
+    const QString plan = QStringLiteral("STATION..tbNurseHomeCarePlan");
+    return {{QStringLiteral("What To Observe"), plan, QStringLiteral("whattoobserve"), r.WhatToObserve.trimmed()},
+            {QStringLiteral("Other Considerations"), plan, QStringLiteral("consideration"), r.Consideration},
+            {QStringLiteral("Activity Level"), plan, QStringLiteral("Activitylevel"), r.ActivityLevel},
+            {QStringLiteral("Diet Instructions"), plan, QStringLiteral("dietinstruction"), r.DietInstruction},
+            {QStringLiteral("Treatments"), plan, QStringLiteral("treatment"), r.Treatment},
+            {QStringLiteral("Follow-up/Check-up With"), plan, QStringLiteral("DocName"), r.DocName},
+            {QStringLiteral("Received By"), plan, QStringLiteral("receivedby"), r.ReceivedBy},
+            {QStringLiteral("Parent/Guardian"), plan, QStringLiteral("guardianname"), r.Guardian},
+            {QStringLiteral("Discharge Nurse"), plan, QStringLiteral("DischargeNurse"), r.DischargeNurse}};
+}
+
 QString PlanChangedElsewhereText()
 {
     return QStringLiteral("This home care plan was saved at another workstation since you opened it. "

@@ -2,6 +2,7 @@
 #include <QVariantList>
 
 #include "discharge_instructions/data/PlanTypes.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -15,6 +16,9 @@ namespace discharge_instructions {
 // trimmed), the template code, the follow-up doctor and date, who received it and when, the guardian, the
 // discharge nurse and the validated user. Dates go as dates, never as the workstation's text.
 QVariantList PlanValues(const HomeCarePlanRecord& record);
+
+// The plan's typed boxes with the columns of the visit's plan they are saved in, as PlanValues sends them.
+QList<modGlobals::SavedBox> PlanBoxes(const HomeCarePlanRecord& record);
 
 // Saves the plan; a plan without a visit, or one another workstation saved since the sheet loaded it, is
 // refused with SheetRefused and nothing written; a database error reaches the caller.

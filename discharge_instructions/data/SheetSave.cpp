@@ -37,7 +37,20 @@ QVariantList SheetValues(const SheetRecord& record)
     return values;
 }
 
-void SaveSheet(db::Connection& conn, const SheetRecord& record)
+QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString& checkUpCaption)
+{
+    const QString table = QStringLiteral("STATION..tbNurseDischargeInstructions");
+    QList<modGlobals::SavedBox> boxes = {
+        {QStringLiteral("Discharge Instructions"), table, QStringLiteral("Instructions"), record.Instructions.trimmed()},
+        {QStringLiteral("Discharge Medications"), table, QStringLiteral("Medications"), record.Medications.trimmed()},
+        {checkUpCaption, table, QStringLiteral("CheckUpTo"), record.CheckUpTo.trimmed()},
+        {QStringLiteral("On/In"), table, QStringLiteral("CheckUpInOn"), record.FollowUpText.trimmed()}};
+    if (record.Diet)
+        boxes.append({QStringLiteral("Diet"), table, QStringLiteral("Diet"), *record.Diet});
+    return boxes;
+}
+
+LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record)
 {
     const QString idNum = record.IdNum.trimmed();
     if (idNum.isEmpty())
@@ -59,7 +72,9 @@ void SaveSheet(db::Connection& conn, const SheetRecord& record)
             }
         }
     }
+    LoadedSheet saved = data::SheetNow(conn, idNum);
     transaction.Commit();
+    return saved;
 }
 
 }  // namespace discharge_instructions

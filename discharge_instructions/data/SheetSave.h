@@ -5,6 +5,7 @@
 
 #include "discharge_instructions/data/SheetTypes.h"
 #include "session/core/Refusal.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -30,10 +31,15 @@ QString MedicineRefusedText(int line, const QString& serverText);
 // the form has one. Texts are trimmed, the diet goes as typed.
 QVariantList SheetValues(const SheetRecord& record);
 
+// The sheet's typed boxes with the columns they are written in, the texts as the write sends them; the
+// follow-up doctor's box is named by the form's own caption.
+QList<modGlobals::SavedBox> SheetBoxes(const SheetRecord& record, const QString& checkUpCaption);
+
 // Writes the sheet (and its medicines) in one transaction on the connection. A sheet without a visit, or
 // one another workstation saved since the window loaded it, is refused (SheetRefused) before anything is
 // written; a medicine the server refuses throws SheetRefused naming its line; other database errors reach
-// the caller. Any of them leaves the stored sheet and medicines as they were.
-void SaveSheet(db::Connection& conn, const SheetRecord& record);
+// the caller. Any of them leaves the stored sheet and medicines as they were. Answers the sheet as this save
+// left it stored, which the window holds as loaded from then on.
+LoadedSheet SaveSheet(db::Connection& conn, const SheetRecord& record);
 
 }  // namespace discharge_instructions

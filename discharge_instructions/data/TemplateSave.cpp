@@ -12,6 +12,17 @@ QVariantList TemplateValues(const TemplateRecord& r)
             r.Active ? QStringLiteral("1") : QStringLiteral("0"), r.ValidatedUser.trimmed(), r.Code, r.StationCode};
 }
 
+QList<modGlobals::SavedBox> TemplateBoxes(const TemplateRecord& r)
+{
+    const QString templates = QStringLiteral("STATION..tbHCPInterpretation");
+    return {{QStringLiteral("Title"), templates, QStringLiteral("Description"), r.Title},
+            {QStringLiteral("Activity Level"), templates, QStringLiteral("ActivityLevel"), r.ActivityLevel},
+            {QStringLiteral("Diet Instructions"), templates, QStringLiteral("DietInstruction"), r.DietInstruction},
+            {QStringLiteral("Other Considerations"), templates, QStringLiteral("Consideration"), r.Consideration},
+            {QStringLiteral("What To Observe"), templates, QStringLiteral("WhatToObserve"), r.WhatToObserve},
+            {QStringLiteral("Treatments"), templates, QStringLiteral("Treatment"), r.Treatment}};
+}
+
 QString TemplateChangedElsewhereText()
 {
     return QStringLiteral("This template was changed at another workstation since you opened it. "

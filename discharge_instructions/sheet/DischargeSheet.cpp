@@ -29,6 +29,7 @@
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/SchemaHelpers.h"
+#include "session/shared/database/StayNumbers.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/spelling/SpellChecker.h"
 #include "platform/ui/FormConstants.h"
@@ -406,7 +407,8 @@ void DischargeSheet::mshFlexDcrList_DblClick()
     txtDcrTime->setText(TimeText(discharged));
     txtIDnum->setText(cell(1));
     txtAdmNum->setText(cell(1));
-    hospNum_ = cell(2).trimmed();
+    // The list's second column is shown only: the prints take the hospital number of the visit picked.
+    modGlobals::Trap([&] { hospNum_ = modGlobals::HospNumOfStay(session::Db(), cell(1)).trimmed(); });
     txtName->setText(cell(3).trimmed());
     lblPatient->setText(cell(3).trimmed());
     imgPatient->show();

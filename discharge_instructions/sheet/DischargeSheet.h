@@ -195,6 +195,7 @@ private:
     bool LookUpDoctor(const QString& text, QLineEdit& box);
     std::optional<QString> LookUpDosage(const QString& typed);
     void ForgetLoadedSheet();
+    void TakeAsLoaded(const LoadedSheet& stored);
     void LoadSheetRow(const db::Recordset& sheet);
     void FillMedicationTabFacts();
     bool ValidateUntilUser(const QString& question);

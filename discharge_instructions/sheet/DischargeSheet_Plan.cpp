@@ -50,6 +50,8 @@ void DischargeSheet::lblHomeCare_Click(int index)
     }
     QString idNum;
     const bool saved = modGlobals::Trap([&] {
+        if (!modGlobals::SavedBoxesFit(PlanBoxes(PlanRecord())))
+            return;
         if (!ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?")))
             return;
         try {

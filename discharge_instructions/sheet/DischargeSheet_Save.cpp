@@ -91,12 +91,14 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.empty));
             return;
         }
+        if (!modGlobals::SavedBoxesFit(SheetBoxes(Record(), QString::fromLatin1(form_.checkUpCaption))))
+            return;
         if (!ValidateUntilUser(QString::fromLatin1(texts.question)))
             return;
         SheetRecord record = Record();
         record.Changed = changed;
         try {
-            SaveSheet(session::Db(), record);
+            TakeAsLoaded(SaveSheet(session::Db(), record));
         } catch (const SheetRefused& refused) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
             return;
@@ -107,6 +109,18 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
     });
     if (saved && !idNum.isEmpty())
         Finish(print ? texts.onPrint : texts.onDraft, [this, idNum, name] { PrintSheet(idNum, name); });
+}
+
+// The window's own save is the sheet it now holds as loaded, whatever becomes of the print after it: saving
+// again from the same window (after a print that failed, say) is not taken for another workstation's save.
+void DischargeSheet::TakeAsLoaded(const LoadedSheet& stored)
+{
+    LoadedInstructions = stored.Instructions;
+    LoadedMedications = stored.Medications;
+    LoadedCheckUpTo = stored.CheckUpTo;
+    LoadedCheckUpInOn = stored.CheckUpInOn;
+    LoadedTransNum = stored.TransNum;
+    LoadedSheetExists = stored.Exists;
 }
 
 // What was saved stands whatever becomes of the print: a print that fails shows the error box and leaves

@@ -212,9 +212,6 @@ void frmHCPTemplate::btnSave_Click()
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please provide template title."));
             return;
         }
-        if (!ValidateUntilUser(QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
-                               QStringLiteral("Do you want to save the template?")))
-            return;
         TemplateRecord record;
         record.ActivityLevel = txtHCP[1]->toPlainText();
         record.DietInstruction = txtHCP[2]->toPlainText();
@@ -222,6 +219,11 @@ void frmHCPTemplate::btnSave_Click()
         record.WhatToObserve = txtHCP[4]->toPlainText();
         record.Consideration = txtHCP[3]->toPlainText();
         record.Title = txtTitle->text();
+        if (!modGlobals::SavedBoxesFit(TemplateBoxes(record)))
+            return;
+        if (!ValidateUntilUser(QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
+                               QStringLiteral("Do you want to save the template?")))
+            return;
         record.Active = chkStatus->isChecked();
         record.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
         record.Code = txtCode->text();

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "discharge_instructions/data/PlanData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
@@ -53,6 +54,7 @@ frmSearchHCP::frmSearchHCP(HomeCarePlanTarget& target) : target_(target)
     layout->addWidget(fraRecords, 1);
     layout->addLayout(foot);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::OnEscape(*this, *cmdCancel);
     connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { modGlobals::Trap([&] { grdDispWindow_DblClick(row); }); });
 }

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "session/core/DamagedText.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace discharge_order {
 
@@ -13,12 +13,17 @@ bool Listed(const FeeRow& row)
     return !row.DoctorID.isEmpty();
 }
 
-// The notice's texts that come from what the user typed, by their place among its arguments (from 0), and
-// the box each is named by: the same in the order with case rates and in the one without.
+// The notice's texts that come from what the user typed, by their place among its arguments (from 0), the
+// box each is named by and the column of the notice it is kept in: the same in the order with case rates
+// and in the one without.
 const struct {
     int argument;
     const char* box;
-} kTypedArguments[] = {{6, "the diagnosis"}, {7, "the operation procedure"}, {8, "the fees"}, {9, "the remarks"}};
+    const char* column;
+} kTypedArguments[] = {{6, "Diagnosis", "FinalDiagnosis"},
+                       {7, "Operation Procedure", "Procedures"},
+                       {8, "Fees", "MedicalFees"},
+                       {9, "Remarks", "Remarks"}};
 
 }  // namespace
 
@@ -97,12 +102,18 @@ QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow,
     return values;
 }
 
-QString DamagedNoticeText(const QVariantList& arguments)
+QList<modGlobals::SavedBox> NoticeBoxes(const QVariantList& arguments)
 {
-    QList<session::TypedBox> boxes;
+    QList<modGlobals::SavedBox> boxes;
     for (const auto& typed : kTypedArguments)
-        boxes.append({QLatin1String(typed.box), arguments.value(typed.argument).toString()});
-    return session::DamagedTextRefusal(boxes);
+        boxes.append({QLatin1String(typed.box), QStringLiteral("STATION..tbNurseDischargeNotice"), QLatin1String(typed.column),
+                      arguments.value(typed.argument).toString()});
+    return boxes;
+}
+
+QString NoticeTextRefusal(db::Connection& conn, const QVariantList& arguments)
+{
+    return modGlobals::SavedBoxesRefusal(conn, NoticeBoxes(arguments));
 }
 
 }  // namespace discharge_order

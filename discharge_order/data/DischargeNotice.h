@@ -4,6 +4,11 @@
 #include <QVariantList>
 
 #include "discharge_order/rules/OrderRows.h"
+#include "session/shared/database/SavedBoxes.h"
+
+namespace db {
+class Connection;
+}
 
 // The discharge notice that carries an order to billing (STATION..Nurse_SendDcrNotice), composed from the
 // order's grids, boxes and pickers at every click.
@@ -54,8 +59,11 @@ QString NoticeDateText(const QDateTime& when);
 // without. serverNow is the server's clock read just before the call.
 QVariantList NoticeArguments(const NoticeInputs& in, const QDateTime& serverNow, bool fifteen = true);
 
-// The refusal of a notice whose diagnosis, operation, fees or remarks hold a damaged character, naming that
-// box; empty when the notice can be stored. Either window's arguments.
-QString DamagedNoticeText(const QVariantList& arguments);
+// The refusal of a notice whose diagnosis, operation, fees or remarks hold a damaged character or a text
+// longer than the notice keeps, naming that box; empty when the notice can be stored. Either window's
+// arguments.
+QString NoticeTextRefusal(db::Connection& conn, const QVariantList& arguments);
+// The notice's typed boxes among the arguments, with the columns of the notice they are kept in.
+QList<modGlobals::SavedBox> NoticeBoxes(const QVariantList& arguments);
 
 }  // namespace discharge_order

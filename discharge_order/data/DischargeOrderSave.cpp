@@ -94,8 +94,8 @@ void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& recor
     const NoticeInputs& in = record.Notice;
     const bool send = in.Mode == QLatin1String("F");
     // Before anything is written, so that the refusal names the box and not the procedure's argument.
-    if (const QString damaged = DamagedNoticeText(NoticeArguments(in, {})); !damaged.isEmpty())
-        throw OrderRefused(damaged);
+    if (const QString refused = NoticeTextRefusal(conn, NoticeArguments(in, {})); !refused.isEmpty())
+        throw OrderRefused(refused);
     db::Transaction transaction(conn);
     CheckGuards(conn, record);
     if (send) {

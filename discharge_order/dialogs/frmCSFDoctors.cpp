@@ -11,6 +11,7 @@
 
 #include "components/codes/CodeFinder.h"
 #include "discharge_order/dialogs/CSFDoctorData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
@@ -67,6 +68,7 @@ frmCSFDoctors::frmCSFDoctors()
     layout->addLayout(modGlobals::ButtonRow({cmdPrint, cmdClose}));
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmCSFDoctors& frmCSFDoctors::Instance() { return session::FormInstance<frmCSFDoctors>::Get(); }

@@ -7,6 +7,7 @@
 
 #include "discharge_order/data/CaseRateLookups.h"
 #include "discharge_order/rules/CaseRateFigures.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -27,6 +28,7 @@ frmPHICRVS::frmPHICRVS()
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(mshflexEntry, &QTableView::doubleClicked, this, [this] { cmdSelect_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmPHICRVS::Choice frmPHICRVS::Choose(const QString& key)

@@ -10,6 +10,7 @@
 #include "discharge_order/dialogs/DescriptionKeys.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
 
@@ -23,6 +24,7 @@ frmSpecificDiagnosis::frmSpecificDiagnosis(frmHBPSCaseRate* order) : QDialog(ord
     connect(flxDiagnoses, &QTableWidget::cellDoubleClicked, this, [this] { flxDiagnoses_DblClick(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::OnEscape(*this, *cmdCancel);
 }
 
 void frmSpecificDiagnosis::ResetList()

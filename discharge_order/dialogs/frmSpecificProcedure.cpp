@@ -7,6 +7,7 @@
 #include "discharge_order/dialogs/DescriptionKeys.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 
 using namespace discharge_order;
@@ -17,6 +18,7 @@ frmSpecificProcedure::frmSpecificProcedure(frmHBPSCaseRate* order) : QDialog(ord
     UpperCaseDescriptionKeys(*txtProcedure);
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::OnEscape(*this, *cmdCancel);
 }
 
 void frmSpecificProcedure::cmdOk_Click()

@@ -25,8 +25,8 @@ QVariantList PlainNoticeArguments(const PlainOrder& order, const QDateTime& serv
 
 void SendPlainOrder(db::Connection& conn, const PlainOrder& order)
 {
-    if (const QString damaged = DamagedNoticeText(PlainNoticeArguments(order, {})); !damaged.isEmpty())
-        throw OrderRefused(damaged);
+    if (const QString refused = NoticeTextRefusal(conn, PlainNoticeArguments(order, {})); !refused.isEmpty())
+        throw OrderRefused(refused);
     db::Transaction transaction(conn);
     const data::Notice now = data::CheckDcrNotice(conn, order.IdNum.trimmed());
     if (now.Exists != order.Loaded.Exists || now.RecordStatus != order.Loaded.RecordStatus.trimmed() || now.Noticedate != order.Loaded.Noticedate)

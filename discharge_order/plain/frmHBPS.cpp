@@ -61,9 +61,9 @@ frmHBPS::frmHBPS()
     Connect();
 }
 
-void frmHBPS::Open(bool inPatientChosen)
+void frmHBPS::Open(const QString& idNum, const QString& patientName)
 {
-    session::FormInstance<frmHBPS>::ShowModal([&](frmHBPS& window) { modGlobals::Trap([&] { window.Form_Load(inPatientChosen); }); });
+    session::FormInstance<frmHBPS>::ShowModal([&](frmHBPS& window) { modGlobals::Trap([&] { window.Form_Load(idNum, patientName); }); });
 }
 
 void frmHBPS::Connect()
@@ -88,14 +88,14 @@ void frmHBPS::EnableOperation(bool enabled)
         box->setEnabled(enabled);
 }
 
-void frmHBPS::Form_Load(bool inPatientChosen)
+void frmHBPS::Form_Load(const QString& idNum, const QString& patientName)
 {
-    idNum_ = session::App().patient.ChartPatient.IdNum.trimmed();
-    pname_ = session::App().patient.CurrentPatient.PatientName;
+    idNum_ = idNum.trimmed();
+    pname_ = patientName;
     StatusPanels[3]->clear();
     StatusPanels[5]->clear();
     EnableOperation(false);
-    PatientKind = inPatientChosen ? QStringLiteral("I") : QStringLiteral("O");
+    PatientKind = PersonFinder::PatientTypeOf(idNum_);
     if (Check_Notice()) {
         modGlobals::Trap([this] { ShowBillingDate(); });
     } else {
@@ -210,7 +210,7 @@ void frmHBPS::Command1_Click(int index)
     order.IdNum = idNum_;
     order.ValidatedEmployeeCode = session::App().dialogs.ValidatedEmployeeCode;
     order.PName = pname_;
-    order.PatientType = session::App().patient.CurrentPatient.PatientType;
+    order.PatientType = PatientKind;
     order.Ordered = QDateTime(dtpOrder->date(), dtpOrderTime->time());
     order.BillUpTo = QDateTime(dtpBillDate->date(), dtpBillTime->time());
     order.Operation = QDateTime(dtpOperation->date(), dtpOperTime->time());

@@ -16,16 +16,17 @@ class QTimer;
 
 // "Discharge Order" of a hospital that codes no case rates: the final diagnosis, the doctors' fees, the
 // operation and the remarks as free text beside the order's dates, sent final to billing or revoked. The
-// chart opens it modally for the visit it shows (Open).
+// chart opens it modally for the visit it shows (Open), which the window keeps whatever the Patient List
+// picks or opens meanwhile.
 class frmHBPS : public QDialog {
 public:
     frmHBPS();
 
-    // Loads the window for the chart's visit, the In Patient option of the patient list given, runs it
-    // modally and unloads it.
-    static void Open(bool inPatientChosen);
+    // Loads the window for the chart's admission or visit and its patient's name as the chart's header shows
+    // them, runs it modally and unloads it.
+    static void Open(const QString& idNum, const QString& patientName);
 
-    QString PatientKind = QStringLiteral("O");  // "I" when the patient list's In Patient option was set
+    QString PatientKind = QStringLiteral("O");  // "I" for an admission, "O" for a visit
     QString NoticeState;                        // the order's RecordStatus as read, " " for a Null; "" none
 
     QDateEdit* dtpOrder;
@@ -46,7 +47,7 @@ public:
     std::array<QLabel*, 6> StatusPanels;
     QTimer* Timer1;
 
-    void Form_Load(bool inPatientChosen);
+    void Form_Load(const QString& idNum, const QString& patientName);
     bool Check_Notice();
     void Command1_Click(int index);
     void cmdRevoke_Click();

@@ -23,6 +23,7 @@
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/OrderOpening.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
@@ -97,6 +98,8 @@ void frmHBPSCaseRate::Connect()
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { Command1_Click(2); });
+    // Esc closes the order as Close does, asking first: a stray key loses no work.
+    ui::OnEscape(*this, [this] { Command1_Click(2); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(dtpOrder, &QDateEdit::dateChanged, this, [this] { dtpOrder_Validate(); });
     connect(dtpBill, &QDateTimeEdit::dateTimeChanged, this, [this] { dtpBill_Validate(); });
@@ -392,16 +395,6 @@ void frmHBPSCaseRate::dtpOperation_Validate()
         const QSignalBlocker quiet(dtpOperation);
         dtpOperation->setDateRange(AdmissionDay(), session::App().session.ServerNow.date());
     });
-}
-
-void frmHBPSCaseRate::keyPressEvent(QKeyEvent* event)
-{
-    // Esc closes the order as Close does, asking first: a stray key loses no work.
-    if (event->key() == Qt::Key_Escape) {
-        Command1_Click(2);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool frmHBPSCaseRate::eventFilter(QObject* watched, QEvent* event)

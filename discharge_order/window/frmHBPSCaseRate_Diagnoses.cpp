@@ -154,8 +154,9 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
         const QString name = package.isEmpty() ? QString() : data::GetPackageName(conn, package);
         each.caseRateName = name.isEmpty() ? QStringLiteral("No case rate.") : name;
         each.fees = CaseRateFees(package, 1);
-        // The description saved with the order, else the case rate's, else the catalogue's.
-        each.description = rs.Text(3);
+        // The description saved with the order, else the case rate's, else the catalogue's. The server's
+        // list of the order's diagnoses promises its codes, not the wording that was saved with them.
+        each.description = data::GetSavedICDDescription(conn, icd, IdNum());
         if (each.description.isEmpty() && !package.isEmpty())
             each.description = data::GetCaseRateDescription(conn, icd);
         if (each.description.isEmpty())

@@ -12,6 +12,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/classes/PhilHealthCF4.h"
+#include "components/personfinder/Values.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/OrderOpening.h"
@@ -116,7 +117,7 @@ DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode) const
     in.IdNum = IdNum();
     in.ValidatedEmployeeCode = session::App().dialogs.ValidatedEmployeeCode;
     in.PName = PName();
-    in.PatientType = session::App().patient.CurrentPatient.PatientType;
+    in.PatientType = PersonFinder::PatientTypeOf(IdNum());
     in.Ordered = QDateTime(dtpOrder->date(), orderTime_.Time());
     in.BillUpTo = dtpBill->dateTime();
     in.Operation = QDateTime(dtpOperation->date(), operationTime_.Time());

@@ -33,4 +33,12 @@ CertificateOutcome SaveMedicalCertificate(db::Connection& conn, const MedicalCer
     return CertificateOutcome::Saved;
 }
 
+QList<modGlobals::SavedBox> CertificateBoxes(const CertificateTexts& typed)
+{
+    const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    return {{QStringLiteral("Diagnosis/Findings"), history, QStringLiteral("Findings"), typed.findings},
+            {QStringLiteral("Medications"), history, QStringLiteral("Medications"), typed.medications},
+            {QStringLiteral("Remarks"), QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("DischargeRemarks"), typed.remarks}};
+}
+
 }  // namespace er_record

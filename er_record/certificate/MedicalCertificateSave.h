@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -34,5 +36,8 @@ extern const QString kCertificateChangedElsewhere;
 
 // A failure of the server rolls the transaction back and reaches the caller as DbError.
 CertificateOutcome SaveMedicalCertificate(db::Connection& conn, const MedicalCertificateValues& values);
+
+// The certificate's three boxes with the columns of the visit's record they are saved in.
+QList<modGlobals::SavedBox> CertificateBoxes(const CertificateTexts& typed);
 
 }  // namespace er_record

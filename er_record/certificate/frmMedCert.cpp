@@ -109,12 +109,14 @@ void frmMedCert::cmdMedOption_Click(int index)
 
 void frmMedCert::SaveAndPrint()
 {
+    const CertificateTexts typed{txtFindings->toPlainText(), txtMedications->toPlainText(), txtRemarks->toPlainText()};
+    if (!modGlobals::SavedBoxesFit(CertificateBoxes(typed)))
+        return;
     frmTransaction_UserValidation::Instance().Show();
     const QString user = session::App().dialogs.ValidatedEmployeeCode;
     if (user.isEmpty())
         return;
-    const MedicalCertificateValues values{IdNum, user, loaded_,
-                                          {txtFindings->toPlainText(), txtMedications->toPlainText(), txtRemarks->toPlainText()}};
+    const MedicalCertificateValues values{IdNum, user, loaded_, typed};
     std::optional<CertificateOutcome> outcome;
     // Committed, or rolled back whole, before anything shows; an error keeps the window and what was typed.
     if (!modGlobals::Trap([&] { outcome = SaveMedicalCertificate(session::Db(), values); }))

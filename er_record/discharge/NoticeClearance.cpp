@@ -22,4 +22,9 @@ ClearanceOutcome ClearPatientForDischarge(db::Connection& conn, const NoticeClea
     return ClearanceOutcome::Cleared;
 }
 
+QList<modGlobals::SavedBox> ClearanceBoxes(const QString& remarks)
+{
+    return {{QStringLiteral("Remarks"), QStringLiteral("PATIENT_DATA..tbERDischargeNotice"), QStringLiteral("ClearRemarks"), remarks}};
+}
+
 }  // namespace er_record

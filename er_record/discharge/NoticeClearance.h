@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -23,5 +25,8 @@ extern const QString kAlreadyCleared;
 
 // A failure of the server rolls the transaction back and reaches the caller as DbError.
 ClearanceOutcome ClearPatientForDischarge(db::Connection& conn, const NoticeClearanceValues& values);
+
+// The typed clearance remarks with the column of the clearance they are kept in.
+QList<modGlobals::SavedBox> ClearanceBoxes(const QString& remarks);
 
 }  // namespace er_record

@@ -181,6 +181,8 @@ void frmClearPatient::Form_Load()
 
 void frmClearPatient::cmdSave_Click()
 {
+    if (!modGlobals::SavedBoxesFit(ClearanceBoxes(txtClearRemarks->toPlainText())))
+        return;
     frmTransaction_UserValidation::Instance().Show();
     const QString user = session::App().dialogs.ValidatedEmployeeCode;
     if (user.isEmpty())

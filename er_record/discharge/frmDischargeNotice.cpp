@@ -11,6 +11,7 @@
 
 #include "er_record/discharge/DischargeData.h"
 #include "er_record/discharge/DischargeNoticeModel.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/WindowHelpers.h"
@@ -91,6 +92,7 @@ frmDischargeNotice::frmDischargeNotice()
 
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::OnEscape(*this, *cmdClose);
     connect(lvwRequest, &QTreeView::doubleClicked, this, [this] { cmdSelect_Click(); });
 }
 

@@ -10,6 +10,7 @@
 #include "er_record/discharge/DischargeData.h"
 #include "er_record/discharge/ERDischargeRevocation.h"
 #include "patients/list/frmSearch.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -76,6 +77,7 @@ frmRevokeDischarge::frmRevokeDischarge()
     connect(txtIDNum, &QLineEdit::textChanged, this, [this] { cmdRevoke[0]->setEnabled(false); });
     connect(cmdRevoke[0], &QPushButton::clicked, this, [this] { cmdRevoke_Click(0); });
     connect(cmdRevoke[1], &QPushButton::clicked, this, [this] { cmdRevoke_Click(1); });
+    ui::OnEscape(*this, *cmdRevoke[1]);
 }
 
 frmRevokeDischarge& frmRevokeDischarge::Instance() { return session::FormInstance<frmRevokeDischarge>::Get(); }

@@ -307,7 +307,8 @@ StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, 
                                : QStringLiteral("NULL AS OPDStatus");
     const db::Recordset visit = conn.Open(
         QStringLiteral("SELECT %1, O.DcrDate, E.ERClassification, "
-                       "(SELECT MAX(U.UpdateID) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
+                       "(SELECT COUNT(*) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS Events, "
+                       "(SELECT MAX(U.TransDate) FROM PATIENT_DATA..tbERRecordUpdate U WHERE U.IDNum = O.IDNum) AS LastEvent "
                        "FROM PATIENT_DATA..tbOutPatient O LEFT JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
                        "WHERE O.IDNum = ? AND O.HospNum = ?")
             .arg(letter),
@@ -316,7 +317,8 @@ StoredDisposition ReadDisposition(db::Connection& conn, const QString& hospNum, 
         d.opdStatus = visit.Text(0);
         d.discharge = db::dates::FromVariant(visit.Value(1));
         d.classification = visit.Text(2).trimmed();
-        d.lastProfileEvent = qint64(visit.Number(3));
+        d.profileEvents = qint64(visit.Number(3));
+        d.lastProfileEvent = db::dates::FromVariant(visit.Value(4));
     }
     return d;
 }

@@ -107,12 +107,15 @@ bool HasPendingAdmissionRequest(db::Connection& conn, const QString& hospNum, co
 // Takes them back; answers how many there were. Admitted or closed requests stay.
 int DeletePendingAdmissionRequests(db::Connection& conn, const QString& hospNum, const QString& idNum);
 void SaveReferredToID(db::Connection& conn, const QString& idNum, const QString& code);
-// The visit's disposition as stored, and the newest event of its profile (0 for none).
+// The visit's disposition as stored, and how many events its profile holds and the latest one's date:
+// every save adds an event, so another workstation's save since changes them. The hospital's table of
+// events has no number of its own to tell the newest by.
 struct StoredDisposition {
     QString opdStatus;
     QDateTime discharge;
     QString classification;
-    qint64 lastProfileEvent = 0;
+    qint64 profileEvents = 0;
+    QDateTime lastProfileEvent;
 
     bool operator==(const StoredDisposition&) const = default;
 };

@@ -3,7 +3,7 @@
 #include <QVariant>
 
 #include "platform/db/Connection.h"
-#include "session/core/DamagedText.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace er_record {
 
@@ -83,19 +83,31 @@ void AddProfileEvent(db::Connection& conn, const ERRecordValues& v, const QStrin
 
 }  // namespace
 
+QList<modGlobals::SavedBox> ERRecordBoxes(const ERRecordValues& v)
+{
+    const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    const QString master = QStringLiteral("PATIENT_DATA..tbERMaster");
+    QList<modGlobals::SavedBox> boxes = {
+        {QStringLiteral("Diagnosis/Findings"), history, QStringLiteral("Findings"), v.findings},
+        {QStringLiteral("Medications"), history, QStringLiteral("Medications"), v.medications},
+        {QStringLiteral("Chief Complaints"), history, QStringLiteral("ChiefComplaints"), v.complaints},
+        {QStringLiteral("Reason of Referral"), master, QStringLiteral("ReasonofReferral"), v.reason},
+        {QStringLiteral("Referred To"), master, QStringLiteral("ReferredTo"), v.referredTo},
+        {QStringLiteral("Remarks"), master, QStringLiteral("DischargeRemarks"), v.remarks},
+        {QStringLiteral("Brief History"), history, QStringLiteral("BriefHistory"), v.briefHistory},
+        {QStringLiteral("Diet Remarks"), QStringLiteral("PATIENT_DATA..tbER_Admitting_Communication"), QStringLiteral("DietRemarks"),
+         v.diet.remarks}};
+    if (v.deathTabShown)
+        boxes.append({QStringLiteral("Funeral Parlor"), QStringLiteral("STATION..tbERDeathMaster"), QStringLiteral("FuneralParlor"),
+                      v.death.funeralParlor});
+    return boxes;
+}
+
 SaveResult SaveERRecord(db::Connection& conn, const ERRecordValues& v)
 {
-    // Before anything is written, so that the refusal names the box and not the procedure's argument.
-    const QString damaged = session::DamagedTextRefusal({{QStringLiteral("the diagnosis/findings"), v.findings},
-                                                         {QStringLiteral("the medications"), v.medications},
-                                                         {QStringLiteral("the chief complaints"), v.complaints},
-                                                         {QStringLiteral("the reason of referral"), v.reason},
-                                                         {QStringLiteral("the referred to"), v.referredTo},
-                                                         {QStringLiteral("the remarks"), v.remarks},
-                                                         {QStringLiteral("the brief history"), v.briefHistory},
-                                                         {QStringLiteral("the diet remarks"), v.diet.remarks}});
-    if (!damaged.isEmpty())
-        throw SaveRefused(damaged);
+    // Before anything is written, so that the refusal names the box, not a procedure's argument or nothing.
+    if (const QString refused = modGlobals::SavedBoxesRefusal(conn, ERRecordBoxes(v)); !refused.isEmpty())
+        throw SaveRefused(refused);
     SaveResult result;
     db::Transaction transaction(conn);
     CheckPreconditions(conn, v);

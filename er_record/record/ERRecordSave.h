@@ -7,6 +7,7 @@
 
 #include "er_record/record/ERRecordData.h"
 #include "session/core/Refusal.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -81,6 +82,10 @@ struct SaveResult {
     bool admittingCommunication = false;  // a new request to admit was sent
     bool revokedForAdmission = false;     // a pending one was taken back
 };
+
+// The typed boxes the save writes, with the column each is saved in; the save refuses a box the server
+// could not keep before it writes anything.
+QList<modGlobals::SavedBox> ERRecordBoxes(const ERRecordValues& values);
 
 // Runs the whole transaction; a failure rolls it back and reaches the caller (SaveRefused or DbError).
 SaveResult SaveERRecord(db::Connection& conn, const ERRecordValues& values);

@@ -12,6 +12,7 @@
 #include "components/personfinder/PersonRecords.h"
 #include "medication/returns/PostedListRules.h"
 #include "platform/db/Dates.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -55,6 +56,7 @@ frmListPosted::frmListPosted()
     });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmListPosted& frmListPosted::Instance()

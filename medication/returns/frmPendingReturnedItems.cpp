@@ -10,6 +10,7 @@
 
 #include "medication/returns/PatientHeaderFrame.h"
 #include "medication/returns/PendingReturnsData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -60,6 +61,7 @@ frmPendingReturnedItems::frmPendingReturnedItems()
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { LoadPendingReturns(); });
     connect(cmdRevoke, &QPushButton::clicked, this, [this] { cmdRevoke_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    ui::OnEscape(*this, *cmdClose);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdRefresh);
     buttons->addWidget(cmdRevoke);

@@ -12,6 +12,7 @@
 
 #include "medication/returns/ReturnRules.h"
 #include "medication/returns/frmReturn.h"
+#include "platform/ui/EscapeKey.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
 
@@ -135,6 +136,7 @@ frmReturn::frmReturn()
     connect(cmdClearRow, &QPushButton::clicked, this, [this] { cmdClearRow_Click(); });
     connect(cmdPosted, &QPushButton::clicked, this, [this] { cmdPosted_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::OnEscape(*this, *cmdClose);
     LayOut();
 }
 

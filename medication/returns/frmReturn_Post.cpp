@@ -87,7 +87,7 @@ bool frmReturn::AskAboutUnreadyLines()
 void frmReturn::cmdPrintSave_Click()
 {
     modGlobals::Trap([&] {
-        if (modGlobals::IsAccountClosed(true))
+        if (modGlobals::IsAccountClosed(true, PatientID.trimmed()))
             return;
         auto& dialogs = session::App().dialogs;
         // No earlier window's signatures or reason stand in for this return's.

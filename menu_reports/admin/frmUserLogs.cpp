@@ -19,6 +19,7 @@
 #include "menu_reports/admin/StationUserSearch.h"
 #include "platform/db/Connection.h"
 #include "platform//ui/MsgBox.h"
+#include "platform/ui/EscapeKey.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -63,6 +64,7 @@ void SetShapeColour(QFrame& shape, const QColor& colour)
 frmUserLogs::frmUserLogs()
 {
     Design();
+    ui::OnEscape(*this, [this] { done(QDialog::Rejected); });
     transactionRows_ = new session::RecordListModel(LogHeadings(true), this);
     mshTransactions->setModel(transactionRows_);
     userRows_ = new session::RecordListModel(LogHeadings(false), this);

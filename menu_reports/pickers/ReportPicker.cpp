@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
 #include "session/core/ProgramState.h"
@@ -59,6 +60,7 @@ void ReportPicker::AddButtons(QBoxLayout& layout, const QString& take, const QSt
         row->addWidget(cmdOption[index]);
     }
     cmdOption[0]->setDefault(true);
+    ui::OnEscape(*this, *cmdOption[1]);
     layout.addLayout(row);
 }
 

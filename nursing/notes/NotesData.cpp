@@ -84,4 +84,10 @@ bool IsOwnNote(db::Connection& conn, const QString& transNum, const QString& use
                 .Eof();
 }
 
+QList<modGlobals::SavedBox> NoteBoxes(const QString& notes, const QString& problem)
+{
+    const QString table = QStringLiteral("STATION..tbNurseNotes");
+    return {{QStringLiteral("Notes"), table, QStringLiteral("Notes"), notes}, {QStringLiteral("Problem"), table, QStringLiteral("Problem"), problem}};
+}
+
 }  // namespace nursing::notes

@@ -3,6 +3,7 @@
 
 #include "nursing/shared/WriteOutcome.h"
 #include "platform/db/Recordset.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -52,5 +53,8 @@ WriteOutcome DeleteNote(db::Connection& conn, const QString& transNum, const QSt
                         const QString& station, const QString& notesText);
 // Whether the user wrote the note.
 bool IsOwnNote(db::Connection& conn, const QString& transNum, const QString& user);
+
+// A note's typed boxes with the columns they are saved in, the texts as they are saved.
+QList<modGlobals::SavedBox> NoteBoxes(const QString& notes, const QString& problem);
 
 }  // namespace nursing::notes

@@ -222,6 +222,9 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
             cmdSaveNotes[0]->setEnabled(false);
             return;
         }
+        const QString problem = session::Switches().EREnterNursesNotesProblem() ? Backquoted(NotesProblem) : QString();
+        if (!modGlobals::SavedBoxesFit(NoteBoxes(Backquoted(txtNotesEntry->toPlainText()), problem)))
+            return;
         if (!ValidateUser(QStringLiteral("Are you sure you want to save this note?"), true))
             return;
         const bool saved = modGlobals::Trap([&] {
@@ -264,6 +267,8 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         modGlobals::Trap([&] {
             const NoteChange change{cboShift[1]->currentText(), DateTimeText(dtpNotes[2]->date(), dtpNotes[3]->time()),
                                     Backquoted(txtPrevNotes->toPlainText())};
+            if (!modGlobals::SavedBoxesFit(NoteBoxes(change.notes, {})))
+                return;
             ShownNote shown = shown_;
             shown.transNum = CurrentCell(kTransNumColumn);
             switch (UpdateNote(session::Db(), shown, change, editor_)) {

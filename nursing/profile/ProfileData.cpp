@@ -69,9 +69,10 @@ db::Recordset CF4Conditions(db::Connection& conn, const QString& idNum)
 
 namespace {
 
-// The history row's columns the save writes; the rest of the row belongs to other windows.
+// The history row's columns the save writes; the rest of the row belongs to other windows. The chief
+// complaint is one column of the name's singular on an admission's row, its plural on a visit's.
 constexpr const char* kHistoryColumns =
-    "AdmDiagnosis, ChiefComplaints, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
+    "AdmDiagnosis, %1, BriefHistory, PhysicalExamination, CourseWard, ImmunizationStatus, GrowthDevHistory, AdmImpression";
 constexpr const char* kVisitOnlyColumns =
     ", ChiefComplaintID1, ChiefComplaintID2, ChiefComplaintID3, BloodPressure, PulseRate, RespiratoryRate, Temperature, "
     "OxygenSaturation, Weight, Height, Pain, PainScale, GCS";
@@ -102,10 +103,11 @@ StoredProfile ReadStoredProfile(db::Connection& conn, const QString& hospNum, co
     AddRows(stored.rows, QStringLiteral("profile"),
             conn.Open(QStringLiteral("SELECT * FROM STATION..tbNurseProfile WITH (UPDLOCK, HOLDLOCK) WHERE Hospnum = ? AND IDNum = ?"),
                       {hospNum, idNum}));
-    const QString history = admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                                            .arg(QLatin1String(kHistoryColumns))
-                                      : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
-                                            .arg(QLatin1String(kHistoryColumns), QLatin1String(kVisitOnlyColumns));
+    const QString history =
+        admission ? QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaint")))
+                  : QStringLiteral("SELECT %1%2 FROM PATIENT_DATA..tbOutPatientHistory WITH (UPDLOCK, HOLDLOCK) WHERE IDNum = ?")
+                        .arg(QLatin1String(kHistoryColumns).arg(QLatin1String("ChiefComplaints")), QLatin1String(kVisitOnlyColumns));
     AddRows(stored.rows, QStringLiteral("history"), conn.Open(history, {idNum}));
     // A checklist saved again with the same findings holds the same content under new row numbers.
     if (withCF4)
@@ -130,6 +132,73 @@ void WriteCF4(db::Connection& conn, const QString& idNum, const QList<ConditionR
 }
 
 }  // namespace
+
+namespace {
+
+// The nurse profile's typed values, by their place among the procedure's values: the box and its column.
+const struct {
+    int value;
+    const char* box;
+    const char* column;
+} kProfileTexts[] = {
+    {2, "Brief History", "BriefHistory"},
+    {3, "Skin", "PEskin"},
+    {4, "Head/Neck", "PEheadneck"},
+    {5, "Thorax", "PEthorax"},
+    {6, "Abdomen", "PEabdomen"},
+    {7, "Extremities", "PEextremeties"},
+    {8, "Lymp Nodes", "PElympnodes"},
+    {9, "Genitalia", "PEgenitalia"},
+    {10, "Rectal", "PErectal"},
+    {11, "Neuro Exam", "PEneurological"},
+    {25, "Family History", "Others"},
+    {26, "Other Physical Examination Data", "PEOthers"},
+    {27, "Past Medical History", "PastHistory"},
+    {28, "Personal & Social History", "PshOthers"},
+    {29, "Feeding History", "Feeding"},
+    {30, "Current Medications", "CurrentMedication"},
+    {31, "Course in the Ward", "CourseWard"},
+    {32, "Admitting Impression", "AdmImpression"},
+    {33, "Growth and Development History", "GrowthDevHistory"},
+    {34, "Immunization Status", "ImmunizationStatus"},
+    {35, "Other Physical Examination Data", "PhysicalExamination"},
+    {39, "Pack Years", "SmokePackYears"},
+    {40, "General", "General"},
+    {41, "Chest", "Chest"},
+    {42, "Heart", "Heart"},
+    {43, "Internal", "internal"},
+    {44, "Speculum", "Speculum"},
+    {45, "HEENT", "PEHEEnt"},
+};
+
+}  // namespace
+
+QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save)
+{
+    QList<modGlobals::SavedBox> boxes;
+    const QString profile = QStringLiteral("STATION..tbNurseProfile");
+    for (const auto& typed : kProfileTexts)
+        if (typed.value < save.profileValues.size())
+            boxes.append({QLatin1String(typed.box), profile, QLatin1String(typed.column), save.profileValues[typed.value]});
+    const QString history = save.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    boxes.append({{QStringLiteral("Brief History"), history, QStringLiteral("BriefHistory"), save.briefHistory.trimmed()},
+                  {QStringLiteral("Other Physical Examination Data"), history, QStringLiteral("PhysicalExamination"),
+                   save.physicalExamination.trimmed()},
+                  {QStringLiteral("Course in the Ward"), history, QStringLiteral("CourseWard"), save.courseWard.trimmed()},
+                  {QStringLiteral("Immunization Status"), history, QStringLiteral("ImmunizationStatus"), save.immunizationStatus.trimmed()},
+                  {QStringLiteral("Growth and Development History"), history, QStringLiteral("GrowthDevHistory"),
+                   save.growthDevHistory.trimmed()},
+                  {QStringLiteral("Admitting Impression"), history, QStringLiteral("AdmImpression"), save.admImpression.trimmed()},
+                  {QStringLiteral("Chief Complaints"), history,
+                   save.admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints"),
+                   save.admission ? save.chiefComplaints.trimmed() : save.chiefComplaints}});
+    if (save.cf4)
+        for (const ConditionRow& row : *save.cf4)
+            if (!row.text.isEmpty())
+                boxes.append({row.finding == QLatin1String("OTHERS") ? row.area + QStringLiteral(" Others") : row.area,
+                              QStringLiteral("PATIENT_DATA..tbPatientConditions"), QStringLiteral("ConditionText"), row.text});
+    return boxes;
+}
 
 StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const std::optional<StoredProfile>& loaded)
 {
@@ -161,7 +230,7 @@ StoredProfile SaveProfile(db::Connection& conn, const ProfileSave& save, const s
     const db::Params texts{save.briefHistory.trimmed(),     save.physicalExamination.trimmed(), save.courseWard.trimmed(),
                            save.immunizationStatus.trimmed(), save.growthDevHistory.trimmed(), save.admImpression.trimmed()};
     if (save.admission)
-        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, BriefHistory = ?, "
+        conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaint = ?, BriefHistory = ?, "
                                     "PhysicalExamination = ?, CourseWard = ?, ImmunizationStatus = ?, GrowthDevHistory = ?, "
                                     "AdmImpression = ? WHERE IDNum = ?"),
                      db::Params{save.admDiagnosis.trimmed(), save.chiefComplaints.trimmed()} + texts + db::Params{save.idNum});

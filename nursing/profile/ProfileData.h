@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -56,6 +57,10 @@ struct ProfileSave {
     QString admImpression;
     std::optional<QList<ConditionRow>> cf4;  // the visit's whole checklist, replacing what is stored
 };
+
+// The save's typed boxes with the columns they are written in: the nurse profile's texts by their place
+// among its values, the history row's texts, and the checklist's typed findings.
+QList<modGlobals::SavedBox> ProfileBoxes(const ProfileSave& save);
 
 // What is stored now of everything a profile save replaces: the patient's allergies, the visit's nurse
 // profile, the history row's columns the save writes, and (withCF4) the visit's checklist. Each row as one

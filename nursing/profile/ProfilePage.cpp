@@ -102,6 +102,8 @@ void ProfilePage::ApplyChartSetUp()
     cmdSaveprofile->setEnabled(enabled);
     cmdUpdate->setEnabled(enabled);
     fraChiefComplaints->setVisible(!chart_.InPatientMode());
+    // The height's unit is the site's, as the chart's header shows it.
+    Label12->setText(QStringLiteral("Height (%1)").arg(session::Switches().ERHeightUnit()));
     if (App().site.SiteCode == QLatin1String("NYBOR")) {
         for (int tab : {1, 2, 4})
             tabPatientProfile->setTabVisible(tab, false);

@@ -98,6 +98,7 @@ public:
     std::array<QCheckBox*, 4> chkAbdomen{};
     std::array<QCheckBox*, 3> chkExtremities{};
     QLineEdit *txtHeight = nullptr, *txtWeight = nullptr, *txtBP = nullptr, *txtTemp = nullptr, *txtPR = nullptr, *txtRR = nullptr;
+    QLabel* Label12 = nullptr;  // the height's caption, its unit the site's
     VQPhysicalExam* VQPhysicalExam_ = nullptr;
     // Sub-tabs 2 to 4 and the impression.
     QPlainTextEdit* txtCourseWard = nullptr;

@@ -257,7 +257,10 @@ QWidget* ProfilePage::CreatePhysicalExamTab()
     int column = 0;
     for (const Vital& v : boxes) {
         *v.box = LockedLine(tab, v.name);
-        vitals->addWidget(new QLabel(QString::fromUtf8(v.label), tab), 0, column);
+        auto* caption = new QLabel(QString::fromUtf8(v.label), tab);
+        if (*v.box == txtHeight)
+            Label12 = Named(caption, QStringLiteral("Label12"));
+        vitals->addWidget(caption, 0, column);
         vitals->addWidget(*v.box, 1, column++);
     }
     grid->addLayout(vitals, row++, 0, 1, 3);

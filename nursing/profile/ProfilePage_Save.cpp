@@ -118,6 +118,8 @@ void ProfilePage::cmdSaveprofile_Click()
         save.admImpression = txtImpression->toPlainText();
         if (CF4Format())
             save.cf4 = exam.CF4Rows();
+        if (!modGlobals::SavedBoxesFit(data::ProfileBoxes(save)))
+            return;
 
         try {
             loadedStore_ = data::SaveProfile(*App().session.connection, save, loadedStore_);

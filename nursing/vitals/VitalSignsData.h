@@ -36,6 +36,7 @@ struct ListedVitalSign {
     QString pulseRate;
     QString o2Sat;
     QString profileText;
+    QString encoder = {};  // who entered it, by name, as a refusal names the record's author
 };
 
 // The visit's records as the ward-task list gives them (kind "4").

@@ -33,6 +33,7 @@ session::ProgramState& VitalsApp()
 const QList<int> kVitalWidths = {1, 1901, 801, 601, 526, 451, 451, 1701, 1, 1, 1, 1, 1901, 0};
 constexpr int kTransNumColumn = 13;
 constexpr int kTakenColumn = 1;
+constexpr int kEncoderColumn = 7;
 
 // The list's columns: the list's fields behind a blank one; the record's number only while records may
 // be edited and deleted.
@@ -272,7 +273,8 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     if (!written)
         return;
     if (outcome == WriteOutcome::NotAuthor) {
-        RefuseNotAuthor(CurrentRow());
+        // The record being edited, whichever row the list shows as current now.
+        RefuseNotAuthor(listed_.encoder);
         return;
     }
     if (outcome == WriteOutcome::ChangedElsewhere) {
@@ -284,9 +286,8 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     Get_VitalSigns();
 }
 
-void VitalSignsTab::RefuseNotAuthor(int row)
+void VitalSignsTab::RefuseNotAuthor(const QString& encoder)
 {
-    const QString encoder = Cell(row, 7);
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("Sorry, only Mr./Ms. ") + encoder + QStringLiteral(" may delete this patient's vital signs."));
 }
@@ -300,12 +301,12 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
     const session::ProgramState& app = VitalsApp();
     if (session::SiteSettings().EditVSByAuthor &&
         !IsOwnVitalSign(session::Db(), transNum, chart_.ChartIdNum(), app.session.CurrentUser->EmployeeCode())) {
-        RefuseNotAuthor(row);
+        RefuseNotAuthor(Cell(row, kEncoderColumn));
         return;
     }
     EditedVitalSignTransNum = transNum;
     listed_ = {transNum,     list_->Stored(row, kTakenColumn), Cell(row, 2), Cell(row, 3), Cell(row, 4),
-               Cell(row, 5), Cell(row, 6),                       Cell(row, 9)};
+               Cell(row, 5), Cell(row, 6),                       Cell(row, 9), Cell(row, kEncoderColumn)};
     cmdCancelEditVitalSigns->show();
     EnableSave();
     cmdDeleteVitalSign->hide();
@@ -365,7 +366,7 @@ void VitalSignsTab::cmdDeleteVitalSign_Click()
         const WriteOutcome outcome =
             DeleteVitalSign(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode, session::SiteSettings().EditVSByAuthor);
         if (outcome == WriteOutcome::NotAuthor) {
-            RefuseNotAuthor(row);
+            RefuseNotAuthor(Cell(row, kEncoderColumn));
             return;
         }
         // A record another workstation removed first leaves nothing to do: the list shows it gone.

@@ -82,7 +82,8 @@ private:
     void BoxKeyPress(VitalBox box, int& keyAscii);
     // Save is enabled by the tab only where the chart may be written.
     void EnableSave();
-    void RefuseNotAuthor(int row);
+    // "Sorry, only Mr./Ms. ... may delete ...", naming the record's encoder.
+    void RefuseNotAuthor(const QString& encoder);
     QString Cell(int row, int column) const;
     QString HeaderDateAdmitted() const;
 

@@ -42,6 +42,8 @@ void PrintForm(const QString& report, const QVariantList& values, const QString&
     modGlobals::ShowReportViewer(false, caption, false, false, 125);
 }
 
+const char* const kConsentCaption = "Consent to Special Treatment Procedure";
+
 QPushButton* Button(const QString& caption, const QString& name, QWidget* parent)
 {
     return modGlobals::CommandButton(caption, name, parent);
@@ -52,7 +54,7 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 frmConsentSpecialTreatment::frmConsentSpecialTreatment()
 {
     setObjectName(QStringLiteral("frmConsentSpecialTreatment"));
-    setWindowTitle(QStringLiteral("Consent to Special Treatment Procedure"));
+    setWindowTitle(QLatin1String(kConsentCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* frame = new QGroupBox(QStringLiteral("Name of Treatment or Procedure"), this);
     txtAdmNum = new QLineEdit(this);
@@ -78,10 +80,14 @@ frmConsentSpecialTreatment::frmConsentSpecialTreatment()
 
 frmConsentSpecialTreatment& frmConsentSpecialTreatment::Instance() { return session::FormInstance<frmConsentSpecialTreatment>::Get(); }
 
-void frmConsentSpecialTreatment::Show(const QString& idNum)
+void frmConsentSpecialTreatment::Show(const QString& idNum, const QString& patientName)
 {
     frmConsentSpecialTreatment& form = Instance();
     form.txtAdmNum->setText(idNum);
+    const QString caption = QLatin1String(kConsentCaption);
+    form.setWindowTitle(idNum.trimmed().isEmpty()
+                            ? caption
+                            : caption + QStringLiteral(" - ") + patientName.trimmed() + QStringLiteral(" (") + idNum.trimmed() + u')');
     session::ShowMdiChild(&form);
 }
 
@@ -161,7 +167,10 @@ void frmOPDMinorProc::cmdButton_Click(int index)
 
 void mnuConsentSpecialTreatment_Click()
 {
-    modGlobals::Trap([] { frmConsentSpecialTreatment::Show(session::App().patient.CurrentPatient.IdNum); });
+    modGlobals::Trap([] {
+        const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+        frmConsentSpecialTreatment::Show(patient.IdNum, patient.PatientName);
+    });
 }
 
 void ShowOPDMinorProcedureForm()

@@ -11,13 +11,15 @@ class QPushButton;
 namespace operating_room {
 
 // "Consent to Special Treatment Procedure": the treatment's name, typed or picked among the OR items, printed
-// with the visit on the consent form. Opened modeless by the Inquiry menu, for the current patient's visit.
+// with the visit on the consent form. Opened modeless by the Inquiry menu, for the current patient's visit,
+// which its caption names: the nurse may pick other patients while it stays open, and "Ok" prints for the
+// visit it was opened for.
 class frmConsentSpecialTreatment : public QWidget {
     Q_OBJECT
 public:
     frmConsentSpecialTreatment();
     static frmConsentSpecialTreatment& Instance();
-    static void Show(const QString& idNum);
+    static void Show(const QString& idNum, const QString& patientName);
 
     QLineEdit* txtAdmNum;  // hidden
     QLineEdit* txtDesc;

@@ -1,5 +1,7 @@
 #include "operating_room/record/OperationRecordFields.h"
 
+#include <QHash>
+
 namespace operating_room {
 
 namespace {
@@ -116,6 +118,47 @@ bool IsUpdateColumn(const QString& column)
             return true;
     }
     return false;
+}
+
+QString TypedBoxCaption(const QString& source)
+{
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("txtEntry(0)"), QStringLiteral("Prep-Operative Diagnosis")},
+        {QStringLiteral("txtEntry(1)"), QStringLiteral("Post-Operative Diagnosis")},
+        {QStringLiteral("txtEntry(2)"), QStringLiteral("Prep-Operative Condition")},
+        {QStringLiteral("txtEntry(3)"), QStringLiteral("Post-Operative Condition")},
+        {QStringLiteral("txtEntry(4)"), QStringLiteral("Meds./ I. V.")},
+        {QStringLiteral("txtEntry(5)"), QStringLiteral("Drains")},
+        {QStringLiteral("txtEntry(6)"), QStringLiteral("Pathological Findings")},
+        {QStringLiteral("txtEntry(7)"), QStringLiteral("Operation Techniques")},
+        {QStringLiteral("txtEntry(8)"), QStringLiteral("Operative Findings")},
+        {QStringLiteral("txtEntry(9)"), QStringLiteral("Operation Done (Specific Description)")},
+        {QStringLiteral("txtRemarks"), QStringLiteral("Remarks")},
+        {QStringLiteral("txtOtherSurgeons"), QStringLiteral("Surgeons - Others")},
+        {QStringLiteral("txtSOthers"), QStringLiteral("Scrub Nurses - Others")},
+        {QStringLiteral("txtCOthers"), QStringLiteral("Circulating Nurses - Others")},
+        {QStringLiteral("txtProphylaxis"), QStringLiteral("Antiobiotic Prophylaxis Given")},
+        {QStringLiteral("txtProposed"), QStringLiteral("Operation Proposed")},
+        {QStringLiteral("txtFoodIntake"), QStringLiteral("Food Intake")},
+        {QStringLiteral("txtORNo"), QStringLiteral("OR #")},
+        {QStringLiteral("txtFluids"), QStringLiteral("Total Fluids")},
+        {QStringLiteral("txtBloodLoss"), QStringLiteral("Est. Blood Loss")},
+        {QStringLiteral("txtBloodProd"), QStringLiteral("Blood/Products")},
+        {QStringLiteral("txtPreop(0)"), QStringLiteral("Pre Operative Blood Pressure")},
+        {QStringLiteral("txtPreop(1)"), QStringLiteral("Pre Operative Temperature")},
+        {QStringLiteral("txtPreop(2)"), QStringLiteral("Pre Operative Pulse Rate")},
+        {QStringLiteral("txtPreop(3)"), QStringLiteral("Pre Operative Respiratory Rate")},
+        {QStringLiteral("txtPreop(4)"), QStringLiteral("Post Operative Respiratory Rate")},
+        {QStringLiteral("txtPreop(5)"), QStringLiteral("Post Operative Pulse Rate")},
+        {QStringLiteral("txtPreop(6)"), QStringLiteral("Post Operative O2 Saturation")},
+        {QStringLiteral("txtPreop(7)"), QStringLiteral("Post Operative Blood Pressure")},
+        {QStringLiteral("txtStatus"), QStringLiteral("Post Operative Status")},
+        {QStringLiteral("txtSystemReview"), QStringLiteral("System Review,PERT, PE")},
+        {QStringLiteral("txtPremedication"), QStringLiteral("Premedication - Dose, Route, Time & Effects")},
+        {QStringLiteral("txtInductions"), QStringLiteral("Inductions")},
+        {QStringLiteral("txtMaintenance"), QStringLiteral("Maintenance")},
+    };
+    return captions.value(source);
 }
 
 QString PlainColumn(const QString& column)

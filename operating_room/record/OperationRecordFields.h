@@ -62,6 +62,9 @@ const QList<UpdateColumn>& UpdateColumns();
 bool IsUpdateColumn(const QString& column);
 // A column name without its brackets, as the table and the read-back name it.
 QString PlainColumn(const QString& column);
+// The caption of a typed box the field tables name as a source (ProcedureValues, UpdateColumns), as the
+// chart shows it; empty for a source that is no typed box (a picker, a code looked up, a value of the save).
+QString TypedBoxCaption(const QString& source);
 
 // The codes the save writes.
 QString CategoryCode(const QString& categoryText);

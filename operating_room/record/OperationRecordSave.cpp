@@ -30,6 +30,22 @@ bool SameAsLoaded(const QVariantMap& stored, const QVariantMap& loaded)
 
 }  // namespace
 
+QList<modGlobals::SavedBox> OperationRecordBoxes(const OperationRecord& record)
+{
+    const QString table = QStringLiteral("STATION..tbORMasterFile");
+    QList<modGlobals::SavedBox> boxes;
+    const QList<ProcedureValue>& values = ProcedureValues();
+    for (qsizetype i = 0; i < values.size() && i < record.values.size(); ++i)
+        if (const QString caption = TypedBoxCaption(values[i].source); !caption.isEmpty())
+            boxes.append({caption, table, values[i].column, record.values[i].toString()});
+    for (const auto& [column, value] : record.updates)
+        for (const UpdateColumn& update : UpdateColumns())
+            if (update.column == column)
+                if (const QString caption = TypedBoxCaption(update.source); !caption.isEmpty())
+                    boxes.append({caption, table, PlainColumn(column), value.toString()});
+    return boxes;
+}
+
 SavedRecord SaveOperationRecord(db::Connection& conn, OperationRecord record)
 {
     for (const auto& update : record.updates) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -47,6 +49,10 @@ class SaveRefused : public std::runtime_error {
 public:
     explicit SaveRefused(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
+
+// The record's typed boxes with the columns of the operation record they are written in: the procedure's
+// values and the columns written after it that come from a typed box (TypedBoxCaption).
+QList<modGlobals::SavedBox> OperationRecordBoxes(const OperationRecord& record);
 
 // Writes the record in one transaction on the connection. A column written after the procedure call that
 // the server refuses is skipped and answered in SavedRecord::refused, the rest committed. Throws

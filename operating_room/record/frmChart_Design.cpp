@@ -15,6 +15,7 @@
 
 #include "operating_room/record/frmChart.h"
 #include "platform/ui/CaptionColour.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/WindowHelpers.h"
 
@@ -399,6 +400,8 @@ void frmChart::Design()
     // The buttons stand to the right of the tabs; Close apart at the bottom.
     cmdOption[0] = modGlobals::CommandButton(QStringLiteral("&Save"), ArrayName("cmdOption", 0), this);
     cmdOption[1] = modGlobals::CommandButton(QStringLiteral("&Close"), ArrayName("cmdOption", 1), this);
+    // Esc is Close, its question included: only a confirmed Close leaves the operation unsaved.
+    ui::OnEscape(*this, *cmdOption[1]);
     cmdOption[2] = modGlobals::CommandButton(QStringLiteral("&Print"), ArrayName("cmdOption", 2), this);
     cmdOption[3] = modGlobals::CommandButton(QStringLiteral("&Anesthesia Record"), ArrayName("cmdOption", 3), this);
     cmdReset = modGlobals::CommandButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), this);

@@ -176,6 +176,8 @@ bool frmChart::SaveOperationChart()
         ShowRefusal(*failure);
         return false;
     }
+    if (!modGlobals::SavedBoxesFit(OperationRecordBoxes(Record())))
+        return false;
     if (!SignedInOrGivenUp(ui::Icon::Information, kNotification,
                            QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
                                           "Entered operating procedure details  will not be saved! ")))

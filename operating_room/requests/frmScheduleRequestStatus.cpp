@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "operating_room/requests/ScheduleRequests.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -38,6 +39,7 @@ frmScheduleRequestStatus::frmScheduleRequestStatus()
     connect(mshflexPending->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { mshflexPending_EnterCell(); });
     for (int index : {1, 2})
         connect(cmdPending[std::size_t(index)], &QPushButton::clicked, this, [this, index] { cmdPending_Click(index); });
+    ui::OnEscape(*this, *cmdPending[2]);
 }
 
 frmScheduleRequestStatus& frmScheduleRequestStatus::Instance() { return session::FormInstance<frmScheduleRequestStatus>::Get(); }

@@ -7,23 +7,12 @@
 
 #include "operating_room/scheduler/SchedulerData.h"
 #include "operating_room/scheduler/frmScheduler.h"
+#include "platform/db/Dates.h"
 #include "platform/ui/controls/DayView.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 
 namespace operating_room {
-
-namespace {
-
-// A moment as the panel shows it: the day alone at midnight, else with its time ("7/25/2025 8:30:00 AM").
-QString GeneralDate(const QDateTime& moment)
-{
-    if (!moment.isValid())
-        return QString();
-    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("M/d/yyyy")) : moment.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
-}
-
-}  // namespace
 
 void frmScheduler::LoadORRoomsAndDaySettings()
 {
@@ -60,8 +49,8 @@ void frmScheduler::Schedule1_ItemEvent(int number)
         return;
     }
     txtScheduleRoom2->setText(booking->room);
-    txtDuration[5]->setText(GeneralDate(QDateTime(booking->day, QTime(0, 0))));
-    txtDuration[2]->setText(GeneralDate(booking->start));
+    txtDuration[5]->setText(db::dates::GeneralDateText(QDateTime(booking->day, QTime(0, 0))));
+    txtDuration[2]->setText(db::dates::GeneralDateText(booking->start));
     txtDuration[3]->setText(QString::number(booking->length));
     txtDetails->setPlainText(booking->description);
     pictSchedule->show();

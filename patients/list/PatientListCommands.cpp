@@ -8,6 +8,7 @@
 #include "session/shared/MdiHost.h"
 #include "session/shared/MenuCommands.h"
 #include "session/core/ProgramReset.h"
+#include "session/core/ProgramState.h"
 
 namespace patients {
 
@@ -64,13 +65,19 @@ void SetChartPreparer(std::function<void()> prepare)
     Preparer() = std::move(prepare);
 }
 
-void OpenChart(ChartTab tab)
+void OpenChart(ChartTab tab, const ChartStay& stay)
 {
     if (Opener()) {
-        Opener()(tab);
+        Opener()(tab, stay);
         return;
     }
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("The patient's chart is not available yet."));
+}
+
+void OpenChart(ChartTab tab)
+{
+    const session::ChartPatientValues& chart = session::App().patient.ChartPatient;
+    OpenChart(tab, {chart.HospNum, chart.IdNum});
 }
 
 }  // namespace patients

@@ -1,5 +1,6 @@
 #include "patients/list/PatientPick.h"
 
+#include "components/personfinder/Values.h"
 #include "patients/list/PatientListData.h"
 #include "patients/list/PatientMenus.h"
 #include "platform/ui/MsgBox.h"
@@ -19,7 +20,7 @@ void SetAccount(session::CurrentPatientValues& patient, const StayRecord& stay)
 {
     const QString hospNum = patient.HospNum.trimmed();
     patient.AccountNumber = stay.AccountNum.trimmed().isEmpty() ? hospNum : stay.AccountNum.trimmed();
-    patient.Company = patient.AccountNumber == hospNum ? QStringLiteral("PERSONAL") : stay.Company;
+    patient.Company = PersonFinder::GuarantorCompany(hospNum, {stay.AccountNum, stay.Company});
 }
 
 PickResult NotFound()

@@ -367,9 +367,7 @@ void frmSearch::OpenChartOfRow(int row, int tab)
     const QString idNum = model_->TextMatrix(row, col::IdNum);
     if (hospNum.isEmpty() || idNum.isEmpty())
         return;
-    Patient().ChartPatient.HospNum = hospNum;
-    Patient().ChartPatient.IdNum = idNum;
-    patients::OpenChart(patients::ChartTab(tab));
+    patients::OpenChart(patients::ChartTab(tab), {hospNum, idNum});
 }
 
 void frmSearch::mshflexList_RightClick()

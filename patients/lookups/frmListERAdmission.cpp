@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "patients/lookups/ERAdmissionData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -41,6 +42,7 @@ frmListERAdmission::frmListERAdmission()
     layout->addLayout(modGlobals::ButtonRow({cmdOption[0], cmdOption[1]}));
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
+    ui::OnEscape(*this, *cmdOption[1]);
     resize(1120, 460);
     connect(mshflexList, &QTableWidget::cellClicked, this, [this] { mshflexList_Click(); });
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "patients/lookups/RegisteredPatientsData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -40,6 +41,7 @@ frmPastConsultation::frmPastConsultation()
     layout->addLayout(modGlobals::ButtonRow({cmdOption[0], cmdOption[1]}));
     connect(cmdOption[0], &QPushButton::clicked, this, [this] { cmdOption_Click(0); });
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
+    ui::OnEscape(*this, *cmdOption[1]);
     resize(820, 400);
     connect(mshflexPast, &QTableWidget::cellDoubleClicked, this, [this] { cmdOption_Click(0); });
 }

@@ -57,6 +57,9 @@ frmPatientIndex::frmPatientIndex()
         } else if (keyAscii == '\'') {
             // The name box takes a name's apostrophe as registration stores it.
             keyAscii = &control == txtHospNum ? modGlobals::ApostropheAsBackquote(keyAscii) : 0;
+        } else if (keyAscii == 27) {
+            keyAscii = 0;
+            reject();
         } else if (&control == txtHospNum) {
             keyAscii = modGlobals::UpperCaseKey(keyAscii);
         }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "patients/lookups/RegisteredPatientsData.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/core/Errors.h"
@@ -34,6 +35,8 @@ frmRegisteredERPatient::frmRegisteredERPatient()
 {
     BuildControls();
     connect(Command1, &QPushButton::clicked, this, &frmRegisteredERPatient::LoadRegisteredPatients);
+    // A list: Esc leaves it as its close box does.
+    ui::OnEscape(*this, [this] { close(); });
     for (QRadioButton* option : optView)
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on)

@@ -13,6 +13,7 @@
 
 #include "patients/search/MasterSearchData.h"
 #include "platform/db/Dates.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -75,6 +76,7 @@ void frmMasterSearch::WireHandlers()
     connect(vkCommand2, &QToolButton::clicked, this, &frmMasterSearch::vkCommand2_Click);
     connect(vkCommand3, &QToolButton::clicked, this, &frmMasterSearch::loadPatientInfo);
     connect(cmdClose, &QToolButton::clicked, this, &frmMasterSearch::cmdClose_Click);
+    ui::OnEscape(*this, *cmdClose);
     connect(Option1[0], &QRadioButton::clicked, this, [this] { Option1_Click(0); });
     connect(Option1[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
     connect(OptNone, &QRadioButton::clicked, this, &frmMasterSearch::OptNone_Click);

@@ -141,8 +141,8 @@ private:
 using SchemaColumnType = std::function<QString(const QString& table, const QString& column)>;
 
 // Opens the embedded server's file (created empty when missing) with the procedures and functions it answers.
-// A column of an older file, declared before the store kept a type's name and digits, converts what is
-// written into it by the type schemaType gives it.
+// A column of an older file, declared before the store kept a type's name, digits and length, converts what
+// is written into it by the type schemaType gives it.
 std::unique_ptr<Connection> OpenEmbedded(const QString& path, std::shared_ptr<const ProcedureRegistry> procedures,
                                          std::shared_ptr<const FunctionRegistry> functions = nullptr,
                                          SchemaColumnType schemaType = {});

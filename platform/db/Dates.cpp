@@ -326,6 +326,13 @@ QDateTime Parse(const QString& input)
     return QDateTime(w.Date(), w.Time());
 }
 
+QString GeneralDateText(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return QString();
+    return moment.time() == QTime(0, 0) ? moment.toString(QStringLiteral("M/d/yyyy")) : moment.toString(QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+
 QString MonthFirstText(const QDate& day)
 {
     if (!day.isValid() || day.year() < 1 || day.year() > 9999)

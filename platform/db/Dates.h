@@ -63,6 +63,9 @@ QDateTime Parse(const QString& text);
 // A day in the workstation's month-first form, "MM/dd/yyyy", as QDate::toString writes it (empty for no day),
 // without going through the locale's format engine, which costs more than a short load's reads.
 QString MonthFirstText(const QDate& day);
+// A moment as the workstation writes a date it is given as text: the day alone at midnight, else with its
+// time ("7/25/2025 8:30:00 AM"); empty for none.
+QString GeneralDateText(const QDateTime& moment);
 QDateTime FromVariant(const QVariant& value);
 
 // A person's age on a day: whole years by the calendar, the birthday reached or not; 0 before birth or

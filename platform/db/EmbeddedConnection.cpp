@@ -27,6 +27,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqliteRows.h"
 #include "platform/db/StatementCount.h"
+#include "platform/db/StoredTexts.h"
 #include "platform/db/TsqlTranslator.h"
 #include "platform/db/UnknownNames.h"
 #include "platform/db/WriteTurns.h"
@@ -438,13 +439,16 @@ private:
     }
 
     // An older file's column converts as the same column of a new file: "REAL" and "DECIMAL REAL" say
-    // neither money from decimal nor a decimal's digits, and the upgrade leaves a column's type as it is.
+    // neither money from decimal nor a decimal's digits, "TEXT" no text's length, and the upgrade leaves a
+    // column's type as it is. A text column takes only a text type's length from the schema.
     QString DeclaredType(const QString& table, const QString& column, const QString& declared) const
     {
         if (!schemaType_ || !tsql::IsOlderTypeName(declared))
             return declared;
         const QString shipped = schemaType_(table, column);
-        return shipped.isEmpty() ? declared : shipped;
+        if (shipped.isEmpty() || (tsql::IsOlderTextTypeName(declared) && tsql::StoredTypeOf(shipped).kind != tsql::StoredAs::Text))
+            return declared;
+        return shipped;
     }
 
     // Runs a batch: the one kept for it when the caller has looked it up, or the one kept or translated now.
@@ -518,22 +522,35 @@ private:
         QVarLengthArray<QVariant, 48> bound;
         QVarLengthArray<QByteArray, 48> texts;
         for (int k = 0; k < step.params.size(); ++k) {
-            const QVariant& value = params[step.params[k]];
+            const QVariant* value = &params[step.params[k]];
             texts.append(QByteArray());
             // Only a date or time is bound in another form than it comes in (the store's text): every other
             // value binds as it stands, without a copy.
-            const int type = value.typeId();
-            if (type == QMetaType::QDateTime && !value.isNull()) {
+            const int type = value->typeId();
+            if (type == QMetaType::QDateTime && !value->isNull()) {
                 // With its thousandths, as the hospital's driver sends a moment: the column's type rounds them
                 // as it keeps them, instead of their being cut off here.
-                bound.append(dates::ToStoreWithMilliseconds(*static_cast<const QDateTime*>(value.constData())));
-                BindValue(statement, k + 1, bound.back(), texts.back());
+                bound.append(dates::ToStoreWithMilliseconds(*static_cast<const QDateTime*>(value->constData())));
+                value = &bound.back();
             } else if (type == QMetaType::QDateTime || type == QMetaType::QDate || type == QMetaType::QTime) {
-                bound.append(ToBound(value));
-                BindValue(statement, k + 1, bound.back(), texts.back());
-            } else {
-                BindValue(statement, k + 1, value, texts.back());
+                bound.append(ToBound(*value));
+                value = &bound.back();
             }
+            // A text for a sized text column is held to its length here, where one that fits costs a comparison.
+            if (const int length = step.textLengths[k]; length > 0) {
+                QString cut;
+                switch (FitBoundValue(*value, length, cut)) {
+                case BoundText::AsItStands:
+                    break;
+                case BoundText::Cut:
+                    bound.append(cut);
+                    value = &bound.back();
+                    break;
+                case BoundText::Refused:
+                    throw DbError(QLatin1String(kTextTruncated), batch);
+                }
+            }
+            BindValue(statement, k + 1, *value, texts.back());
         }
         CountStatement();
         const int stepped = sqlite3_step(statement);

@@ -16,6 +16,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/SqlValues.h"
 #include "platform/db/TsqlLike.h"
+#include "platform/db/TsqlTranslator.h"
 
 namespace db {
 
@@ -607,10 +608,49 @@ void AnswerWhetherListed(sqlite3_context* ctx, const char* query, std::initializ
     sqlite3_finalize(listed);
 }
 
-// COL_LENGTH(table, column): 1 when the table has the column, NULL when it has not or there is no such table.
-// A column on file is found in the connection's own copy of the schema, which prepares nothing: the saves
-// guard their newer columns with it on every run. Anything else (a view, a missing column or table, a name
-// the store also gives the row number) is asked of the table's column list.
+// COL_LENGTH's answer for a column declared so, in bytes as the server gives it: a text's declared length
+// (twice it for NCHAR and NVARCHAR), -1 for a text of no limit (MAX, and the plain TEXT an older file declares
+// for every text column, whose length it never kept); the fixed size of a number or a date.
+int ServerColumnLength(const QString& declared)
+{
+    const tsql::StoredType type = tsql::StoredTypeOf(declared);
+    switch (type.kind) {
+    case tsql::StoredAs::Text:
+        return declared.trimmed().startsWith(u'N', Qt::CaseInsensitive) ? 2 * type.length : type.length;
+    case tsql::StoredAs::TinyInt:
+    case tsql::StoredAs::Bit:
+        return 1;
+    case tsql::StoredAs::SmallInt:
+        return 2;
+    case tsql::StoredAs::Date:
+        return 3;
+    case tsql::StoredAs::Int:
+    case tsql::StoredAs::SmallMoney:
+    case tsql::StoredAs::SmallDateTime:
+    case tsql::StoredAs::Real:
+        return 4;
+    case tsql::StoredAs::BigInt:
+    case tsql::StoredAs::Money:
+    case tsql::StoredAs::Float:
+    case tsql::StoredAs::DateTime:
+    case tsql::StoredAs::DateTime2:
+        return 8;
+    case tsql::StoredAs::Decimal: {
+        // A decimal whose digits the file does not keep is taken as the server's default of 18.
+        const int precision = type.precision == 0 ? 18 : type.precision;
+        return precision <= 9 ? 5 : precision <= 19 ? 9 : precision <= 28 ? 13 : 17;
+    }
+    case tsql::StoredAs::Any:
+        break;
+    }
+    return -1;
+}
+
+// COL_LENGTH(table, column): the column's length as the server gives it (ServerColumnLength), NULL when the
+// table lacks the column or there is no such table. A column on file is found in the connection's own copy of
+// the schema, which prepares nothing: the saves guard their newer columns with it on every run. Anything else
+// (a view, a missing column or table, a name the store also gives the row number) is asked of the table's
+// column list.
 void ColumnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     const auto* table = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -620,10 +660,26 @@ void ColumnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
     sqlite3* handle = sqlite3_context_db_handle(ctx);
     const bool rowNumber = sqlite3_stricmp(column, "rowid") == 0 || sqlite3_stricmp(column, "oid") == 0 ||
                            sqlite3_stricmp(column, "_rowid_") == 0;
+    const char* declared = nullptr;
     if (!rowNumber &&
-        sqlite3_table_column_metadata(handle, nullptr, table, column, nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return sqlite3_result_int(ctx, 1);
-    AnswerWhetherListed(ctx, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", {table, column});
+        sqlite3_table_column_metadata(handle, nullptr, table, column, &declared, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return sqlite3_result_int(ctx, ServerColumnLength(QString::fromUtf8(declared ? declared : "")));
+    sqlite3_stmt* listed = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &listed,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(listed);
+        return sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    }
+    sqlite3_bind_text(listed, 1, table, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(listed, 2, column, -1, SQLITE_TRANSIENT);
+    const int stepped = sqlite3_step(listed);
+    if (stepped == SQLITE_ROW)
+        sqlite3_result_int(ctx, ServerColumnLength(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(listed, 0)))));
+    else if (stepped == SQLITE_DONE)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
+    sqlite3_finalize(listed);
 }
 
 // OBJECT_ID(name): 1 when the file holds a table or view of that name, NULL when it does not.

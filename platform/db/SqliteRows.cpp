@@ -81,6 +81,31 @@ void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteA
     sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_STATIC);
 }
 
+bool BindsAsText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return !static_cast<const QString*>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Double:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return false;
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    case QMetaType::QDate:
+        return value.toDate().isValid();
+    case QMetaType::QTime:
+        return value.toTime().isValid();
+    default:
+        return true;
+    }
+}
+
 namespace {
 
 // A value that is no text, as the Qt driver reads it.

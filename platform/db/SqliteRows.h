@@ -16,6 +16,9 @@ namespace db {
 // Binds a value to a '?' (from 1). A text is bound as UTF-8, made in text; neither text nor a byte array
 // value is copied again, so both must outlive the run.
 void BindValue(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& text);
+// Whether BindValue binds the value as a text: a text, a date or time, any kind but a number or a byte array;
+// never NULL.
+bool BindsAsText(const QVariant& value);
 
 // Reads the rows of a statement that has just been stepped to answer (SQLITE_ROW or SQLITE_DONE) on to
 // its end; another step answer throws DbError with SQLite's message, quoting the statement. A statement

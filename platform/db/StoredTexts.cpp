@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QString>
+#include <QVariant>
+
+#include "platform/db/SqliteRows.h"
+
 namespace db {
 
 void StoreText(sqlite3_context* ctx, sqlite3_value* value, int length)
@@ -25,13 +30,33 @@ void StoreText(sqlite3_context* ctx, sqlite3_value* value, int length)
         units += width;
     }
     for (int at = fits; at < bytes; ++at)
-        if (text[at] != ' ') {
-            static const char kTruncated[] = "String or binary data would be truncated.";
-            return sqlite3_result_error(ctx, kTruncated, int(sizeof kTruncated) - 1);
-        }
+        if (text[at] != ' ')
+            return sqlite3_result_error(ctx, kTextTruncated, int(sizeof kTextTruncated) - 1);
     if (fits == bytes)
         return sqlite3_result_value(ctx, value);
     sqlite3_result_text(ctx, reinterpret_cast<const char*>(text), fits, SQLITE_TRANSIENT);
+}
+
+bool FitText(QString& text, int length)
+{
+    if (text.size() <= length)
+        return true;
+    // A character past U+FFFF that the length would split leaves its second half past it: no blank.
+    for (qsizetype at = length; at < text.size(); ++at)
+        if (text[at] != u' ')
+            return false;
+    text.truncate(length);
+    return true;
+}
+
+BoundText FitBoundValue(const QVariant& value, int length, QString& cut)
+{
+    if (value.typeId() == QMetaType::QString && static_cast<const QString*>(value.constData())->size() <= length)
+        return BoundText::AsItStands;
+    if (!BindsAsText(value))
+        return BoundText::AsItStands;
+    cut = value.toString();
+    return FitText(cut, length) ? BoundText::Cut : BoundText::Refused;
 }
 
 }  // namespace db

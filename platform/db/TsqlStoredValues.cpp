@@ -36,10 +36,25 @@ int ValueEnd(const Tokens& t, int from, int end, std::initializer_list<const cha
     return end;
 }
 
-// tsql_stored(value, type), or the value as it is for a column that takes anything.
-void AppendValue(Tokens& out, const Tokens& value, StoredType type)
+// A sized text column's value that needs no function of the statement: a lone '?', whose text is held to
+// the length as it is bound (a length comparison, for a text that fits); a written text that fits; NULL. A
+// function call costs more than the comparison, and the result it hands back is a copy of the text.
+bool FitsWithoutCall(Tokens& value, StoredType type)
 {
-    if (!Checked(type) || value.isEmpty()) {
+    if (type.kind != StoredAs::Text || value.size() != 1)
+        return false;
+    Token& only = value.first();
+    if (only.kind == Token::Param) {
+        only.textLength = type.length;
+        return true;
+    }
+    return (only.kind == Token::String && only.text.size() <= type.length) || IsWord(only, "NULL");
+}
+
+// tsql_stored(value, type), or the value as it is for a column that takes anything.
+void AppendValue(Tokens& out, Tokens value, StoredType type)
+{
+    if (!Checked(type) || value.isEmpty() || FitsWithoutCall(value, type)) {
         out.append(value);
         return;
     }
@@ -184,8 +199,9 @@ Tokens WrapUpdate(const Tokens& t, const Context& context)
     return out;
 }
 
-// "VARCHAR(20)", "NCHAR(2)": a text of at most that many characters. A text of no limit (VARCHAR(MAX), TEXT,
-// and every text column of a file made before the store kept the lengths, declared "TEXT") is no text here.
+// "VARCHAR(20)", "NCHAR(2)": a text of at most that many characters. A text of no limit (VARCHAR(MAX), TEXT)
+// is no text here; a file made before the store kept the lengths declares every text column "TEXT", whose
+// length the connection takes from the program's schema.
 StoredType TextTypeOf(const QString& upper)
 {
     const qsizetype open = upper.indexOf(u'(');
@@ -258,10 +274,16 @@ StoredType StoredTypeOf(const QString& declaredType)
     return {};
 }
 
+bool IsOlderTextTypeName(const QString& declaredType)
+{
+    return declaredType.simplified().compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsOlderTypeName(const QString& declaredType)
 {
     const QString type = declaredType.simplified().toUpper();
-    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL");
+    return type == QLatin1String("REAL") || type == QLatin1String("DECIMAL REAL") || type == QLatin1String("NUMERIC REAL") ||
+           IsOlderTextTypeName(type);
 }
 
 Tokens WrapStoredValues(const Tokens& statement, const Context& context)

@@ -13,6 +13,7 @@ struct Token {
     QString text;      // Word/Number/Op: as written; Quoted: the name; String: the value
     bool space = false;  // whitespace stood before it
     int param = -1;    // Param: index in the batch
+    int textLength = 0;  // Param: the length of the sized text column it is written into, checked as it is bound
 };
 using Tokens = QList<Token>;
 

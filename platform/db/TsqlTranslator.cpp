@@ -605,9 +605,9 @@ private:
         return expr;
     }
 
-    // The embedded store keeps no declared lengths: COL_LENGTH tells only whether the table has the column,
-    // 1 when it has, NULL when it has not (or there is no such table). A table written as text is read as
-    // the server reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
+    // COL_LENGTH gives the column's declared length in bytes as the server does (-1 for a text of no limit),
+    // NULL when the table lacks it (or there is no such table). A table written as text is read as the server
+    // reads it: 'DB..table', 'DB.dbo.table', or the current database's 'table' and 'dbo.table'.
     Tokens ColumnLength(Tokens table, const Tokens& column, bool space)
     {
         return Call(QStringLiteral("tsql_col_length"), {TableAsStored(std::move(table)), column}, space);
@@ -992,7 +992,7 @@ private:
     const Context& context_;
 };
 
-QString Serialize(const Tokens& tokens, QList<int>& params)
+QString Serialize(const Tokens& tokens, QList<int>& params, QList<int>& textLengths)
 {
     QString sql;
     for (const Token& t : tokens) {
@@ -1013,6 +1013,7 @@ QString Serialize(const Tokens& tokens, QList<int>& params)
         }
         case Token::Param:
             params.append(t.param);
+            textLengths.append(t.textLength);
             sql += u'?' + QString::number(params.size());
             break;
         default:
@@ -1233,7 +1234,7 @@ QList<Step> Translate(const QString& batch, const Context& context)
             Translator translator(tokens, createTable, inner);
             Step step;
             step.kind = condition ? Step::If : Step::Sql;
-            step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params);
+            step.sql = Serialize(translator.Emit(0, int(tokens.size())), step.params, step.textLengths);
             steps.append(step);
         }
         return steps;

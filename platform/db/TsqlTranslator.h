@@ -50,6 +50,9 @@ struct Step {
     enum Kind { Sql, Use, Exec, If } kind = Sql;
     QString sql;              // Sql: SQLite text with ?1..?n; If: a query answering 1 when the condition holds
     QList<int> params;        // Sql, If: the batch value bound to each ?k
+    // Sql: for each ?k, the length of the sized text column it is written into, or 0: a text bound there is
+    // held to that length as it is bound (db::FitText), instead of by a function of the statement.
+    QList<int> textLengths;
     QString name;             // Use: the database; Exec: the procedure
     QList<ExecArg> args;      // Exec: its arguments in order
     int bodyEnd = -1;         // If: the first step after its block, where the batch goes on when it does not hold
@@ -59,8 +62,10 @@ struct Step {
 // and in older files "REAL" for money or a decimal, "DECIMAL REAL" for a decimal).
 StoredType StoredTypeOf(const QString& declaredType);
 // An older file's name for a money or decimal column ("REAL", "DECIMAL REAL"), which gives neither which of
-// the two the column is nor a decimal's digits.
+// the two the column is nor a decimal's digits; or for a text column ("TEXT"), which gives no length.
 bool IsOlderTypeName(const QString& declaredType);
+// The last: a text of no length, as an older file declares its sized text columns too.
+bool IsOlderTextTypeName(const QString& declaredType);
 
 // The columns of a table in their order, with what each holds.
 struct TableColumns {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimerEvent>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 
@@ -62,9 +64,64 @@ AgentCharacter::AgentCharacter(const QString& name, const Look& look)
             if (keys_.size() > 8)
                 keys_.removeFirst();
         }
-        if (isVisible())
-            Place();
+        PlaceWhenIdle();
     });
+    // A window that opens or closes changes what the assistant may cover, and a modal one what it may take
+    // clicks over.
+    qApp->installEventFilter(this);
+}
+
+bool AgentCharacter::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = widget->windowType();
+        if ((widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip) || qobject_cast<const QMdiSubWindow*>(widget))
+            PlaceWhenIdle();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AgentCharacter::PlaceWhenIdle()
+{
+    // A window fills its lists and boxes after it has taken the keys (Post Charges its posted charges): the
+    // assistant stands where it leaves the window as it shows once the program is idle again, not as it
+    // first appeared.
+    if (placeWhenIdle_)
+        return;
+    placeWhenIdle_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            placeWhenIdle_ = false;
+            FollowModalWindow();
+            if (isVisible())
+                Place();
+        },
+        Qt::QueuedConnection);
+}
+
+void AgentCharacter::FollowModalWindow()
+{
+    // A modal window blocks the clicks of every window but its own: the assistant belongs to the modal window
+    // on show, so that the nurse can still drag it off that window's controls.
+    QWindow* own = windowHandle();
+    if (!own)
+        return;
+    const QWidget* modal = QApplication::activeModalWidget();
+    QWindow* parent = modal && modal != this ? modal->windowHandle() : nullptr;
+    if (parent) {
+        if (!lentToModal_)
+            ownTransientParent_ = own->transientParent();
+        lentToModal_ = true;
+    } else if (lentToModal_) {
+        parent = ownTransientParent_;
+        lentToModal_ = false;
+    } else {
+        return;
+    }
+    if (own->transientParent() != parent)
+        own->setTransientParent(parent);
 }
 
 QWidget* AgentCharacter::KeysHolder() const
@@ -101,6 +158,8 @@ void AgentCharacter::SetVoiceEnabled(bool on)
 
 void AgentCharacter::Show()
 {
+    create();
+    FollowModalWindow();
     Place();
     if (!frames_.isActive())
         frames_.start(kFrameMs, this);

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 // The animated assistant: a small frameless figure, drawn here, that stands in a corner, plays an
@@ -58,6 +59,7 @@ Q_SIGNALS:
     void Click(const QString& characterName);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -110,12 +112,19 @@ private:
     // Marks what the windows show, those of working (the window with the keys) apart.
     void MarkControls(Controls& controls, const QWidget* working) const;
     void Place();
+    // Places it again once the program is idle: after the window that opened or took the keys is filled.
+    void PlaceWhenIdle();
+    // Belongs to the modal window on show, if any, so that it takes clicks (a drag) while that window is open.
+    void FollowModalWindow();
     void Refresh();
 
     QString name_;
     Look look_;
     QPointer<QWidget> anchor_;
     QList<QPointer<QWidget>> keys_;  // the program's widgets that had the keys last, the newest last
+    bool placeWhenIdle_ = false;
+    bool lentToModal_ = false;
+    QPointer<QWindow> ownTransientParent_;  // its own, while it belongs to a modal window
     std::optional<QPoint> pressed_;  // where the left button went down on the picture, while it is down
     bool dragging_ = false;
     std::optional<QPoint> dragged_;  // where the user put it: it stands there from then on

@@ -300,18 +300,24 @@ void AgentCharacter::Place()
                 bestCost = cost;
             }
         };
-        // What is drawn keeps off the area's edges; the picture's blank rest may pass them.
+        // What is drawn keeps off the area's edges (the picture's blank rest may pass them); where that leaves
+        // no spot clear, it comes closer to them: a dialog that fills a small screen may leave its only blank
+        // strip just above the screen's foot.
         const QRect drawn = figureArea | bubbleArea;
-        for (const QRect& area : std::as_const(areas)) {
-            const int left = area.left() + 24 - drawn.left(), right = area.right() - 24 - drawn.right();
-            const int top = area.top() + 48 - drawn.top(), bottom = area.bottom() - 48 - drawn.bottom();
-            for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
-                consider(corner);
-            // Where every corner covers something, a spot further in, from the bottom right.
-            for (int y = bottom; y >= top; y -= kAgentBlock)
-                for (int x = right; x >= left; x -= kAgentBlock)
-                    consider(QPoint(x, y));
-            if (best && bestCost == Cost{0, 0, 0, 0, 0, 0, 0})
+        for (const QSize edge : {QSize(24, 48), QSize(8, 8)}) {
+            for (const QRect& area : std::as_const(areas)) {
+                const int left = area.left() + edge.width() - drawn.left(), right = area.right() - edge.width() - drawn.right();
+                const int top = area.top() + edge.height() - drawn.top(), bottom = area.bottom() - edge.height() - drawn.bottom();
+                for (const QPoint& corner : {QPoint(right, bottom), QPoint(left, bottom), QPoint(right, top), QPoint(left, top)})
+                    consider(corner);
+                // Where every corner covers something, a spot further in, from the bottom right.
+                for (int y = bottom; y >= top; y -= kAgentBlock)
+                    for (int x = right; x >= left; x -= kAgentBlock)
+                        consider(QPoint(x, y));
+                if (best && bestCost == Cost{0, 0, 0, 0, 0, 0, 0})
+                    break;
+            }
+            if (best && clear(bestCost))
                 break;
         }
         if (!best)

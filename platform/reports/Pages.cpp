@@ -284,19 +284,37 @@ private:
         Qt::Alignment alignment;
     };
 
-    void Row(const LayoutItem& item)
+    // A row measured: its cells cut into lines, and what it takes around them.
+    struct Measured {
+        QList<Cell> cells;
+        int table = 0;
+        int font = kBodyFont;
+        qsizetype lines = 1;
+        qreal top = kPadding;  // above its first line
+        bool ruleAbove = false;
+        bool ruleBelow = false;
+        qreal LineHeight() const { return Fonts().lineHeight[font]; }
+        // The height of the lines from first, count of them, with what stands above and below them.
+        qreal Height(qsizetype first, qsizetype count) const
+        {
+            const bool last = first + count >= lines;
+            return top + count * LineHeight() + kPadding + (ruleAbove && first == 0 ? kRule : 0) + (ruleBelow && last ? kRule : 0);
+        }
+        qreal Height() const { return Height(0, lines); }
+    };
+
+    Measured Measure(const LayoutItem& item) const
     {
         const QList<LayoutColumn>& columns = layout_.tables[item.table];
         const QList<qreal>& edges = edges_[item.table];
-        const int font = item.kind == LayoutItem::Kind::Row ? kBodyFont : kBoldFont;
-        const qreal lineHeight = fonts_.lineHeight[font];
-        cells_.clear();
-        qreal top = kPadding;
+        Measured row;
+        row.table = item.table;
+        row.font = item.kind == LayoutItem::Kind::Row ? kBodyFont : kBoldFont;
         if (item.kind == LayoutItem::Kind::GroupHeading) {
-            top = kGroupPaddingTop;
+            row.top = kGroupPaddingTop;
             const qreal indent = kPadding + item.level * kGroupIndent;
             const qreal width = edges.back() - edges.front() - indent - kPadding;
-            cells_.append({edges.front() + indent, width, fonts_.Lines(item.text, font, width), Qt::AlignLeft});
+            row.cells.append({edges.front() + indent, width, fonts_.Lines(item.text, row.font, width), Qt::AlignLeft});
         } else {
             const QList<int> spans = CellSpans(item, columns.size());
             for (qsizetype c = 0; c < columns.size(); ++c) {
@@ -307,37 +325,97 @@ private:
                 const qreal width = edges[c + 1] - kPadding - left;
                 if (text.isEmpty())
                     continue;
-                cells_.append({left, width, fonts_.Lines(text, font, width),
-                               spans[c] > 1 ? Qt::AlignRight : columns[c].alignment});
+                row.cells.append({left, width, fonts_.Lines(text, row.font, width),
+                                  spans[c] > 1 ? Qt::AlignRight : columns[c].alignment});
             }
         }
-        qsizetype lines = 1;
-        for (const Cell& cell : cells_)
-            lines = qMax(lines, cell.lines.size());
-        const bool ruleAbove = item.kind == LayoutItem::Kind::Total;
-        const bool ruleBelow = item.kind == LayoutItem::Kind::Headings;
-        const qreal height = top + lines * lineHeight + kPadding + (ruleAbove || ruleBelow ? kRule : 0);
-        if (Room(height) && headings_ && item.kind != LayoutItem::Kind::Headings) {
-            // The cells of this row are measured already: the headings are written from a copy.
-            const QList<Cell> held = cells_;
-            Row(*headings_);
-            cells_ = held;
+        for (const Cell& cell : row.cells)
+            row.lines = qMax(row.lines, cell.lines.size());
+        row.ruleAbove = item.kind == LayoutItem::Kind::Total;
+        row.ruleBelow = item.kind == LayoutItem::Kind::Headings;
+        return row;
+    }
+
+    // Whether that height fits what is left of this page.
+    bool Fits(qreal height) const { return y_ + height <= Bottom(); }
+
+    // Ends this page and starts the next; a table's headings are written again at the top of every page it
+    // runs onto.
+    void NewPage(const LayoutItem* headings)
+    {
+        boxesPerPage_ = qMax(boxesPerPage_, page_.boxes.size());
+        pages_.append(std::move(page_));
+        Start();
+        if (headings) {
+            const Measured row = Measure(*headings);
+            Write(row, 0, row.lines);
         }
-        if (item.kind == LayoutItem::Kind::GroupHeading)
-            anchors_.insert(item.anchor, {int(pages_.size()), y_});
+    }
+
+    // How many of the row's lines from first fit what is left of this page, at least one.
+    qsizetype LinesThatFit(const Measured& row, qsizetype first) const
+    {
+        qsizetype count = row.lines - first;
+        while (count > 1 && !Fits(row.Height(first, count)))
+            --count;
+        return count;
+    }
+
+    // The height a row needs of a page to start on it: the whole row where it fits a page under the
+    // headings, else its first line, the rest carried on to the next pages.
+    qreal ToStart(const Measured& row, const LayoutItem* headings) const
+    {
+        const qreal page = Bottom() - kPaperMargin - (headings ? Measure(*headings).Height() : 0);
+        return row.Height() <= page ? row.Height() : row.Height(0, 1);
+    }
+
+    void Row(const LayoutItem& item)
+    {
+        const Measured row = Measure(item);
+        if (item.kind == LayoutItem::Kind::Headings) {
+            // The headings stand over the start of the table's first row: alone at the foot of a page they
+            // head nothing.
+            qreal keep = row.Height();
+            if (next_ + 1 < layout_.items.size() && layout_.items[next_ + 1].table == item.table)
+                keep += ToStart(Measure(layout_.items[next_ + 1]), &item);
+            if (!empty_ && !Fits(keep))
+                NewPage(nullptr);
+            Write(row, 0, row.lines);
+            return;
+        }
+        // A row that fits a page goes whole onto the next one when this one has no room for it; a row longer
+        // than a page (a long note) is carried on from page to page, never cut at a page's foot.
+        if (!empty_ && !Fits(ToStart(row, headings_)))
+            NewPage(headings_);
+        for (qsizetype first = 0; first < row.lines;) {
+            const qsizetype count = LinesThatFit(row, first);
+            if (item.kind == LayoutItem::Kind::GroupHeading && first == 0)
+                anchors_.insert(item.anchor, {int(pages_.size()), y_});
+            Write(row, first, count);
+            first += count;
+            if (first < row.lines)
+                NewPage(headings_);
+        }
+    }
+
+    // Writes the row's lines from first, count of them, at the page's current height.
+    void Write(const Measured& row, qsizetype first, qsizetype count)
+    {
+        const QList<qreal>& edges = edges_[row.table];
         qreal y = y_;
-        if (ruleAbove) {
+        if (row.ruleAbove && first == 0) {
             Rule(edges.front(), edges.back(), y);
             y += kRule;
         }
-        y += top;
-        for (const Cell& cell : cells_)
-            for (qsizetype l = 0; l < cell.lines.size(); ++l)
-                Text(QRectF(cell.left, y + l * lineHeight, cell.width, lineHeight), cell.lines[l], font, cell.alignment);
-        y += lines * lineHeight + kPadding;
-        if (ruleBelow)
+        y += row.top;
+        for (const Cell& cell : row.cells)
+            for (qsizetype l = first; l < qMin(first + count, cell.lines.size()); ++l)
+                Text(QRectF(cell.left, y + (l - first) * row.LineHeight(), cell.width, row.LineHeight()), cell.lines[l], row.font,
+                     cell.alignment);
+        y += count * row.LineHeight() + kPadding;
+        if (row.ruleBelow && first + count >= row.lines)
             Rule(edges.front(), edges.back(), y);
-        y_ += height;
+        y_ += row.Height(first, count);
         empty_ = false;
     }
 
@@ -366,7 +444,6 @@ private:
     QHash<QString, QPair<int, qreal>>& anchors_;
     const PageFonts& fonts_;
     QList<QList<qreal>> edges_;  // per table, where its columns begin, and where the last one ends
-    QList<Cell> cells_;
     qsizetype next_ = 0;
     bool finished_ = false;
     Page page_;

@@ -309,6 +309,24 @@ bool ReportView::ShowGroup(const QString& anchor)
     return true;
 }
 
+namespace {
+
+// The print dialog makes and fills its list of printers as it shows, narrower than its longest entry ("Print
+// to File (PDF)" read "Print to Fil"): the list then takes at least the width its entries ask for, and the
+// dialog with it.
+class WidePrinterList : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* printers = watched->findChild<QComboBox*>(QStringLiteral("printers")))
+                printers->setMinimumWidth(qMax(printers->minimumWidth(), printers->sizeHint().width()));
+        return false;
+    }
+};
+
+}  // namespace
+
 void ReportView::PrintWithDialog()
 {
     if (!report_)
@@ -322,6 +340,8 @@ void ReportView::PrintWithDialog()
     // as a PDF file.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintToFile);
+    WidePrinterList wide;
+    dialog.installEventFilter(&wide);
     if (ui::RunModal(dialog) != QDialog::Accepted)
         return;
     report_->Print(printer);

@@ -62,7 +62,7 @@ QStringList Tables(db::Connection& conn)
 }
 
 // How CreateSchema brings a file up to date; a change to that must change this too.
-constexpr const char* kSchemaRules = "tables, columns and views added, text columns TSQL-collated: 2";
+constexpr const char* kSchemaRules = "tables, columns and views added, renamed columns' values carried, text columns TSQL-collated: 3";
 
 // The stamp of the schema as the schema files give it now, kept in the file's user_version. Any change to
 // a schema file changes it, and the next start brings the file up to date.
@@ -108,6 +108,16 @@ void BringUpToDate(db::Connection& conn, bool withDemoData)
 struct Column {
     QString name;
     QString type;
+};
+
+// Columns whose name the schema changed: an older file's values move to the new name when the file gets it.
+struct RenamedColumn {
+    const char* table;
+    const char* before;
+    const char* now;
+};
+const RenamedColumn kRenamedColumns[] = {
+    {"PATIENT_DATA..tbPatientHistory", "ChiefComplaints", "ChiefComplaint"},
 };
 
 QList<Column> Columns(db::Connection& conn, const QString& table)
@@ -242,6 +252,12 @@ void CreateSchema(db::Connection& conn)
                                   column.type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
                                       ? QStringLiteral("TEXT COLLATE TSQL")
                                       : column.type));
+            for (const RenamedColumn& renamed : kRenamedColumns)
+                if (table.compare(QLatin1String(renamed.table), Qt::CaseInsensitive) == 0 &&
+                    column.name.compare(QLatin1String(renamed.now), Qt::CaseInsensitive) == 0 &&
+                    have.contains(QString::fromLatin1(renamed.before).toUpper()))
+                    conn.Execute(QStringLiteral("UPDATE \"%1\" SET \"%2\" = \"%3\"")
+                                     .arg(table, QLatin1String(renamed.now), QLatin1String(renamed.before)));
         }
     }
     // Indexes come after the columns they cover; a file that has an index of that name keeps its own.

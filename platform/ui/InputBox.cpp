@@ -5,9 +5,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 
 namespace ui {
@@ -33,6 +35,7 @@ QString InputBox(QWidget* parent, const QString& prompt, const QString& title, c
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    OnEscape(box, *buttons->button(QDialogButtonBox::Cancel));
     layout->addWidget(buttons);
     // Sized to its caption and its texts: with an empty question the layout alone gives a box too narrow
     // for its caption to be read in the title bar.

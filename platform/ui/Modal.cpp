@@ -1,5 +1,6 @@
 #include "platform/ui/Modal.h"
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowHelpers.h"
 
@@ -9,6 +10,7 @@ int RunModal(QDialog& window)
 {
     // Fitted in tests too, so that a test sees the window as a small screen shows it.
     FitToScreen(window);
+    GuardEscape(window);
     if (Script* script = Script::Current())
         return script->HandleModal(window);
     return window.exec();

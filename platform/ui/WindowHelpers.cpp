@@ -1,5 +1,6 @@
 #include "platform/ui/WindowHelpers.h"
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/PlaceCentred.h"
 
 #include <QApplication>
@@ -164,6 +165,49 @@ void MoveIntoScrollArea(QWidget& window)
     whole->activate();
 }
 
+// Keeps a window's frame on the screen once the window manager has framed it. Until a window is first shown
+// its frame is not known, and one thicker than the frame reckoned with put the title bar, and the close box
+// on it, above the screen. Acts once, as the framed window is first drawn on the screen, so a window the
+// user moves later stays where it was put.
+class FrameOnScreen : public QObject {
+public:
+    static constexpr char kName[] = "FrameOnScreen";
+
+    explicit FrameOnScreen(QWidget& window) : QObject(&window), window_(window)
+    {
+        setObjectName(QLatin1String(kName));
+        window.winId();
+        if (QWindow* handle = window.windowHandle())
+            handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (event->type() != QEvent::Expose || !handle || !handle->isExposed())
+            return false;
+        const QMargins frame = handle->frameMargins();
+        QScreen* screen = window_.screen();
+        if (frame.isNull() || !screen)
+            return false;  // not framed (yet): no window manager, or not at its first drawing
+        handle->removeEventFilter(this);
+        deleteLater();
+        const QRect available = screen->availableGeometry();
+        if (available.contains(window_.frameGeometry()))
+            return false;
+        window_.resize(window_.size().boundedTo(available.marginsRemoved(frame).size()));
+        const QRect outer = window_.frameGeometry();
+        const int x = qBound(available.left(), outer.left(), qMax(available.left(), available.right() + 1 - outer.width()));
+        const int y = qBound(available.top(), outer.top(), qMax(available.top(), available.bottom() + 1 - outer.height()));
+        window_.move(x, y);
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 bool FitWithin(QWidget& window, const QSize& room)
@@ -199,6 +243,8 @@ void FitToScreen(QWidget& window)
         if (x != outer.left() || y != outer.top())
             window.move(x, y);
     }
+    if (window.isWindow() && !window.findChild<QObject*>(QLatin1String(FrameOnScreen::kName), Qt::FindDirectChildrenOnly))
+        new FrameOnScreen(window);
 }
 
 void PlaceCentred(QWidget& window)
@@ -216,6 +262,7 @@ void PlaceCentred(QWidget& window)
 void ShowWindow(QWidget& window)
 {
     FitToScreen(window);
+    GuardEscape(window);
     window.show();
 }
 

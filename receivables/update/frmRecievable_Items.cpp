@@ -43,7 +43,7 @@ charges::ItemLookup frmRecievable::Lookup(itemgrid::ItemEntryGrid& grid) const
     charges::ItemLookupVariant v;
     v.col = {.department = col::Department, .itemCode = col::ItemCode, .description = col::Description, .quantity = col::Quantity,
              .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
-             .basePrice = col::BasePrice, .dosageId = col::DosageId};
+             .basePrice = col::BasePrice, .dosageId = col::DosageId, .oxygenReading = col::OxygenFlag};
     v.kindOf = pricing::LateChargeKind;
     v.price = [visit = Visit()](const pricing::ChargeItem& item) { return PriceOf(visit, item).line; };
     v.drugVisit = [idNum = txtId->text().trimmed()] {

@@ -83,7 +83,8 @@ void frmRecievable::RevokeLine()
     }
     if (!charges::SignerMayRevokeCharges())
         return;
-    if (!charges::SupervisorApprovesRevocation(QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?")))
+    if (!charges::SupervisorApprovesRevocation(QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?"),
+                                               ui::Icon::Information, kNotification))
         return;
 
     // The stay is the window's own: its number says admission or visit, its header the room.

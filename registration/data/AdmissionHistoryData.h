@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 // The save of the admission data check window.
 namespace registration::data {
 
@@ -9,5 +11,9 @@ namespace registration::data {
 // An empty diet code keeps the diet on record.
 void UpdatePatientHistory(const QString& idNum, const QString& dietCode, const QString& admittingDiagnosis,
                           const QString& chiefComplaints);
+
+// The window's two typed boxes with the columns of the stay's history they are kept in.
+QList<modGlobals::SavedBox> PatientHistoryBoxes(const QString& idNum, const QString& admittingDiagnosis,
+                                                const QString& chiefComplaints);
 
 }  // namespace registration::data

@@ -145,6 +145,8 @@ void frmCheckData::cmdOption_Click(int index)
     const QString admittingDiagnosis = txtEntry[0]->toPlainText();
     const QString chiefComplaints = txtEntry[1]->toPlainText();
     const QString idNum = chart_ ? chart_->txtID : QString();
+    if (!modGlobals::SavedBoxesFit(registration::data::PatientHistoryBoxes(idNum, admittingDiagnosis, chiefComplaints)))
+        return;
     if (!modGlobals::Trap([&] {
             registration::data::UpdatePatientHistory(idNum, txtDiet[1]->text(), admittingDiagnosis, chiefComplaints);
         }))

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "session/shared/database/SavedBoxes.h"
 #include "registration/data/VisitGuards.h"
 
 class QAction;
@@ -454,6 +455,8 @@ private:
     // The save (frmRegister_Save.cpp): the guards up to the user's access code, the master record's
     // properties, the registration as the statements take it, and what follows the commit.
     bool PassSaveGuards();
+    // The free-text boxes of the visit's history with the columns they are saved in.
+    QList<modGlobals::SavedBox> HistoryTextBoxes() const;
     void SetMasterProperties(PersonFinder::PersonRecord& master) const;
     registration::RegistrationRecord CollectRegistration();
     void FinishSavedRegistration(const registration::RegistrationRecord& record);

@@ -4,6 +4,46 @@
 
 namespace requests::data {
 
+namespace {
+
+// The boxes of each form by their place among the save's values (from the fourth on), and their columns.
+const struct {
+    const char* box;
+    const char* column;
+} kCytologyBoxes[] = {{"Specimen", "Specimen"},
+                      {"Brief Clinical History", "History"},
+                      {"X-Ray Findings", "XRayFindings"},
+                      {"Clinical Impression", "Impression"},
+                      {"Remarks", "Remarks"}},
+  kSurgicalBoxes[] = {{"Source of Tissue", "Tissue"},
+                      {"Type of Operation", "OperationType"},
+                      {"Findings of Operation", "OperationFindings"},
+                      {"Previous Operation/s", "PreviousOperations"},
+                      {"Previous Radiation therapy and dates", "PreviousRadiation"},
+                      {"Menstrual History", "MenstrualHistory"},
+                      {"Pertinet Clinical Data(Past dieseases, Present illness, and duration)", "PastDiseases"},
+                      {"Clinical Diagnosis", "ClinicalDiagnosis"},
+                      {"Any questions desired to be answered by pathological examination", "Questions"}};
+
+}  // namespace
+
+QList<modGlobals::SavedBox> TissueBoxes(TissueForm form, const QStringList& values)
+{
+    const bool cytology = form == TissueForm::Cytology;
+    const QString table = cytology ? QStringLiteral("LABORATORY..tbLabRequestForm_Cytology") : QStringLiteral("LABORATORY..tbLabRequestForm_Surgical");
+    QList<modGlobals::SavedBox> boxes;
+    int value = 3;
+    const auto add = [&](const auto& list) {
+        for (const auto& box : list)
+            boxes.append({QLatin1String(box.box), table, QLatin1String(box.column), values.value(value++)});
+    };
+    if (cytology)
+        add(kCytologyBoxes);
+    else
+        add(kSurgicalBoxes);
+    return boxes;
+}
+
 QString SaveTissueRequest(db::Connection& conn, TissueForm form, const QStringList& values, const QString& previousNumber)
 {
     const bool cytology = form == TissueForm::Cytology;

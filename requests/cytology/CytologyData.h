@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -17,5 +19,8 @@ enum class TissueForm { Cytology, Surgical };
 // The form's values in the save's order without the control number; answers the number drawn (the
 // previous one, given, when the laboratory draws none).
 QString SaveTissueRequest(db::Connection& conn, TissueForm form, const QStringList& values, const QString& previousNumber);
+
+// The form's typed boxes, from the same values, with the columns of the laboratory's form they are kept in.
+QList<modGlobals::SavedBox> TissueBoxes(TissueForm form, const QStringList& values);
 
 }  // namespace requests::data

@@ -235,6 +235,8 @@ void frmCytology::SaveCytologyRequest()
     const QStringList values{txtIDNum->text(),         txthospNum->text(),        txtRoom->text(),
                              Backquoted(txtSpecimen),  Backquoted(txtHistory),    Backquoted(txtXRFindings),
                              Backquoted(txtImpression), Backquoted(txtRemarks)};
+    if (!modGlobals::SavedBoxesFit(data::TissueBoxes(data::TissueForm::Cytology, values)))
+        return;
     txtControlNum->setText(data::SaveTissueRequest(session::Db(), data::TissueForm::Cytology, values, txtControlNum->text()));
     PrintRequestForm(1);
 }
@@ -245,6 +247,8 @@ void frmCytology::SaveSurgicalRequest()
     for (const QPlainTextEdit* box : {txtTissue, txtOperationType, txtOperationFindings, txtPreOperartion, txtPrexrDate, txtMestrualHistory,
                                       txtPastDieseases, txtClincalDiag, txtQuestions})
         values << Backquoted(box);
+    if (!modGlobals::SavedBoxesFit(data::TissueBoxes(data::TissueForm::Surgical, values)))
+        return;
     txtControlNum->setText(data::SaveTissueRequest(session::Db(), data::TissueForm::Surgical, values, txtControlNum->text()));
     PrintRequestForm(2);
 }

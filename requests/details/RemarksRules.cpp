@@ -46,6 +46,13 @@ QString RemarksLabelText(const QString& siteCode)
                                             : QStringLiteral("Remarks ( Excluding Additional Requests )");
 }
 
+QList<modGlobals::SavedBox> RequestDetailBoxes(const QString& remarks, const QString& reason)
+{
+    const QString requests = QStringLiteral("STATION..tbNurseCommunicationFile");
+    return {{QStringLiteral("Remarks"), requests, QStringLiteral("Remarks"), remarks.trimmed()},
+            {QStringLiteral("Reason of Procedure"), requests, QStringLiteral("Reason"), reason.trimmed()}};
+}
+
 bool ReasonRequired(const QString& deptId, const QString& siteCode, bool requireRadioReason)
 {
     return (siteCode == QLatin1String("GYF") || requireRadioReason) && Lists("MR MI CT US XR", deptId);

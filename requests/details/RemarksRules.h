@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 // The request-details window's decisions that need no widget: which controls show for a department and
 // a site, when a reason of procedure is required, and the codes of the transplant and dialysis boxes.
 namespace requests {
@@ -30,6 +32,10 @@ QString RemarksLabelText(const QString& siteCode);
 // A reason of procedure is required for imaging (MR, MI, CT, US, XR) at site GYF or with the hospital
 // setting blnRequireRadioReason.
 bool ReasonRequired(const QString& deptId, const QString& siteCode, bool requireRadioReason);
+
+// The request's typed remarks and reason with the columns of the request they are sent to (trimmed, as the
+// request save sends them).
+QList<modGlobals::SavedBox> RequestDetailBoxes(const QString& remarks, const QString& reason);
 
 // The code of the transplant or dialysis box's text; the previous code for any other text (as the
 // patient's loaded label, which is no item of the box, is).

@@ -127,7 +127,8 @@ void frmRemarks::Form_Load()
             picker->setDate(today);
         }
     }
-    if (modGlobals::IsStatPresetAllowed() && session::SiteSettings().ERClinicalDFSTAT) {
+    // The details are the chart's stay's, as its transplant and dialysis codes are.
+    if (modGlobals::IsStatPresetAllowed(app.patient.ChartPatient.IdNum) && session::SiteSettings().ERClinicalDFSTAT) {
         Option1[1]->setChecked(true);
         txtRemarks->setPlainText(session::SiteSettings().ERAutoRemarks);
     }
@@ -280,6 +281,8 @@ void frmRemarks::Command1_Click()
         cmdSpecimen_Click();
         return;
     }
+    if (!modGlobals::SavedBoxesFit(requests::RequestDetailBoxes(txtRemarks->toPlainText(), txtReason->toPlainText())))
+        return;
     const bool scheduledRequests = session::Switches().ShowSchedExamReq();
     const QDateTime scheduled(dtpDateSched->date(), dtpTimeSched->time());
     if (scheduledRequests && scheduled < app.session.ServerNow) {

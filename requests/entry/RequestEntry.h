@@ -19,6 +19,7 @@ struct RequestVisit {
     QString IdNum;
     QString Room;
     bool VAPatient = false;  // the chart's VA flag, given at every opening
+    QString RateClass;       // the rate letter the chart's header load set
 };
 
 // Where accepted lines go: the chart's order basket and its grid of the profiles' member exams (the

@@ -65,7 +65,7 @@ itemgrid::ItemGridModel& frmRequest::Grid()
 
 void frmRequest::Form_Load()
 {
-    statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed();
+    statPreset_ = session::SiteSettings().ERClinicalDFSTAT && modGlobals::IsStatPresetAllowed(IdNum);
     txtEntry->clear();
     Entry->SetUpEntryGrid();
     SetUpProfileGrid();

@@ -79,7 +79,7 @@ QString ExamUnitPrice(const QString& dept, const LookedUp& exam, const RequestVi
 {
     const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
     const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
-    const pricing::PricedVisit priced{visit.IdNum, visit.Room, session::App().patient.CurrentPatient.PatientType, visit.VAPatient};
+    const pricing::PricedVisit priced{visit.IdNum, visit.Room, PersonFinder::PatientTypeOf(visit.IdNum), visit.VAPatient};
     const pricing::ExamToPrice toPrice{priced, RequestLineLetter(switches, lookups, visit.IdNum), dept, exam.code};
     return pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam.rates).Text();
 }
@@ -160,7 +160,7 @@ itemgrid::Entry frmRequest::CodeEntered()
     if (RestrictedAtSite(exam->code))
         return itemgrid::Entry::Stop;
 
-    grid.SetTextMatrix(row, kReqAmount, ExamUnitPrice(dept, *exam, {IdNum, Room, VAPatient}));
+    grid.SetTextMatrix(row, kReqAmount, ExamUnitPrice(dept, *exam, {IdNum, Room, VAPatient, QString()}));
     if (dept == QLatin1String("LB"))
         grid.SetTextMatrix(row, kReqSection, exam->section);
     grid.SetTextMatrix(row, kReqQty, QStringLiteral("1"));

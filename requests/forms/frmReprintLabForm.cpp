@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/forms/LabListWindow.h"
 #include "requests/forms/LabFormRebuild.h"
@@ -55,6 +56,7 @@ frmReprintLabForm::frmReprintLabForm()
 {
     setObjectName(QStringLiteral("frmReprintLabForm"));
     mshflexLabList = requests::LayOutLabListWindow(*this, cmdOption, [this](int index) { cmdOption_Click(index); });
+    ui::OnEscape(*this, *cmdOption[1]);
     connect(mshflexLabList, &QTableWidget::cellClicked, this, [this] { mshflexLabList_Click(); });
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "components/login/CurrentUser.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/forms/LabListWindow.h"
 #include "requests/forms/LabFormRebuild.h"
@@ -36,6 +37,7 @@ frmReprintLabFormBRLO::frmReprintLabFormBRLO()
     setObjectName(QStringLiteral("frmReprintLabFormBRLO"));
     setWindowTitle(QStringLiteral("List of Posted Laboratory Exams"));
     mshflexLabList = requests::LayOutLabListWindow(*this, cmdOption, [this](int index) { cmdOption_Click(index); });
+    ui::OnEscape(*this, *cmdOption[1]);
     connect(mshflexLabList, &QTableWidget::cellClicked, this, [this] { mshflexLabList_Click(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "requests/forms/PHCSRequestForm.h"
 #include "requests/forms/ReprintData.h"
@@ -67,6 +68,7 @@ frmRequestReprint::frmRequestReprint()
     connect(mshPerTransaction, &QTableWidget::cellClicked, this, [this] { mshPerTransaction_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmRequestReprint& frmRequestReprint::Instance()

@@ -82,6 +82,21 @@ frmNotificationforHemodialysis::frmNotificationforHemodialysis(const QString& id
     connect(mshflexDialyzer, &QTableWidget::cellClicked, this, [this] { mshflexDialyzer_Click(); });
     connect(mshflexDialyzer, &QTableWidget::cellActivated, this, [this] { mshflexDialyzer_Click(); });
     connect(mshflexLsitHemodialysis, &QTableWidget::cellDoubleClicked, this, [this] { mshflexLsitHemodialysis_DblClick(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Picture6_LostFocus(now); });
+    for (QLineEdit* box : txtDialyzer)
+        box->installEventFilter(this);
+}
+
+bool frmNotificationforHemodialysis::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click takes the whole dialyzer name, not the word under the pointer.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (QLineEdit* box : txtDialyzer)
+            if (watched == box) {
+                box->selectAll();
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmNotificationforHemodialysis::Open(const QString& idNum, const QString& hospNum)
@@ -180,6 +195,15 @@ void frmNotificationforHemodialysis::cmdDialyzer_Click()
         return;
     }
     modGlobals::Trap([this] { LoadDialyzers(); });
+}
+
+// The pick list goes once the nurse moves on to another control of the window; the dialyzer button is
+// left to show or hide it itself.
+void frmNotificationforHemodialysis::Picture6_LostFocus(QWidget* now)
+{
+    if (!now || Picture6->isHidden() || now->window() != this || Picture6->isAncestorOf(now) || now == Picture6 || now == cmdDialyzer)
+        return;
+    Picture6->hide();
 }
 
 void frmNotificationforHemodialysis::mshflexDialyzer_Click()

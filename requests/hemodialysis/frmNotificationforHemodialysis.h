@@ -66,10 +66,14 @@ public:
     void cmdList_Click();
     void cmdDialyzer_Click();
     void mshflexDialyzer_Click();
+    void Picture6_LostFocus(QWidget* now);
     void cmdConsultant_Click();
     void cmdResident_Click();
     void mshflexLsitHemodialysis_DblClick();
     bool ListShown() const { return listShown_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();

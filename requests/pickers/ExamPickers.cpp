@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 
+#include "components/personfinder/Values.h"
 #include "platform/ui/Modal.h"
 #include "requests/RequestData.h"
 #include "requests/pickers/PickerMembers.h"
@@ -59,9 +60,8 @@ std::optional<pricing::Price> PickerExamPrice(const QString& listName, const Pic
             continue;
         if (!member.priced)
             return pricing::Price::None();
-        const auto& patient = session::App().patient.CurrentPatient;
-        const pricing::ExamToPrice exam{{visit.IdNum, visit.Room, patient.PatientType, visit.VAPatient}, patient.RoomClassID,
-                                        department, examCode};
+        const pricing::ExamToPrice exam{{visit.IdNum, visit.Room, PersonFinder::PatientTypeOf(visit.IdNum), visit.VAPatient},
+                                        visit.RateClass, department, examCode};
         return pricing::DepartmentPickerExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam,
                                                   [&] { return data::SpecialRate(department, examCode); });
     }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
 #include "requests/details/ListOrderRow.h"
@@ -47,6 +48,7 @@ frmExamPicker::frmExamPicker(const requests::PickerMember& member) : member_(mem
 
     connect(&List(), &orders::CatalogueListModel::LineClicked, this, &frmExamPicker::List_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmExamPicker::cmdExit_Click);
+    ui::OnEscape(*this, *cmdExit);
 }
 
 orders::CatalogueListModel& frmExamPicker::List() const

@@ -8,6 +8,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/visits/ResultBrowser.h"
+#include "platform/ui/EscapeKey.h"
 #include "results/prints/RadiologyPrint.h"
 #include "results/alerts/AutoPrintRules.h"
 #include "results/alerts/ResultAlertsData.h"
@@ -78,6 +79,7 @@ frmAutoPrint::frmAutoPrint()
     setObjectName(QStringLiteral("frmAutoPrint"));
     setWindowTitle(QStringLiteral("Verified Results"));
     BuildTabs();
+    ui::OnEscape(*this, [this] { Close_Click(); });
 }
 
 frmAutoPrint& frmAutoPrint::Instance()

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "results/alerts/AlertGrids.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "session/core/Errors.h"
@@ -39,6 +40,7 @@ frmLBAbnormal::frmLBAbnormal()
     layout->addLayout(modGlobals::ButtonRow({cmdClose}));
     resize(1000, 400);
     connect(cmdClose, &QPushButton::clicked, this, &frmLBAbnormal::cmdClose_Click);
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmLBAbnormal& frmLBAbnormal::Instance()

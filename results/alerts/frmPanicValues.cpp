@@ -7,6 +7,7 @@
 
 #include "components/login/CurrentUser.h"
 #include "components/visits/ResultBrowser.h"
+#include "platform/ui/EscapeKey.h"
 #include "results/alerts/AlertGrids.h"
 #include "results/alerts/ResultAlertsData.h"
 #include "results/alerts/ViewerPatient.h"
@@ -53,6 +54,7 @@ frmPanicValues::frmPanicValues()
     connect(cmdViewResult, &QPushButton::clicked, this, &frmPanicValues::cmdViewResult_Click);
     connect(cmdRefresh, &QPushButton::clicked, this, &frmPanicValues::cmdRefresh_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmPanicValues::cmdClose_Click);
+    ui::OnEscape(*this, *cmdClose);
 }
 
 frmPanicValues& frmPanicValues::Instance()

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "results/alerts/AlertGrids.h"
 #include "results/alerts/ResultAlertValues.h"
 #include "results/alerts/ResultAlertsData.h"
@@ -64,6 +65,7 @@ frmXray::frmXray()
     resize(1000, 560);
     connect(mshflexXray, &QTableWidget::cellClicked, this, &frmXray::mshflexXray_Click);
     connect(cmdOption[1], &QPushButton::clicked, this, [this] { cmdOption_Click(1); });
+    ui::OnEscape(*this, *cmdOption[1]);
 }
 
 frmXray& frmXray::Instance()

@@ -9,6 +9,7 @@
 
 #include "components/codes/CodeFinder.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/EscapeKey.h"
 #include "results/laboratory/LabTabularPrint.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -52,6 +53,7 @@ frmSelectLabExam::frmSelectLabExam()
     connect(cmdSearchExam, &QPushButton::clicked, this, [this] { cmdSearchExam_Click(); });
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    ui::OnEscape(*this, *cmdCancel);
 }
 
 frmSelectLabExam& frmSelectLabExam::Instance()

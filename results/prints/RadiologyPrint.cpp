@@ -62,7 +62,8 @@ bool PrintStandard(const DepartmentForms& forms, const RadiologyPrintValues& v, 
                                    QString(),     field("RadCode").trimmed(), trimmable("Radiologist3"), trimmable("Radiologist4")};
     data::StoreStandardPrint(session::Db(), user, admission, arguments);
     modGlobals::OpenCrystalReport(RadioResultTemplate("RadioResult.Rpt"),
-                                  {v.sectionText, v.reportHospNum.trimmed(), v.address.trimmed(), user.trimmed(), admission});
+                                  {v.sectionText, v.reportHospNum.trimmed(), session::App().site.HospitalAddress.trimmed(), user.trimmed(),
+                                   admission});
     modGlobals::ShowReportViewer(false, v.caption, output == PrintOutput::Printer, false, 125);
     return true;
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/EscapeKey.h"
 #include "session/alerts/frmDcrMessage.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@ frmDcrMessage::frmDcrMessage(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(Image1);
     layout->addWidget(lblMessage);
+    ui::OnEscape(*this, [this] { close(); });
 }
 
 }  // namespace session

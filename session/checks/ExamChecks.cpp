@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "components/personfinder/Values.h"
 #include "platform/ui/OptionButtons.h"
 #include "session/checks/CheckRules.h"
 #include "session/core/ProgramState.h"
@@ -92,10 +93,9 @@ void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstra
     }
 }
 
-bool IsStatPresetAllowed()
+bool IsStatPresetAllowed(const QString& idNum)
 {
-    const session::ProgramState& app = session::App();
-    return !(app.site.SiteCode == QLatin1String("PEVLO") && app.patient.CurrentPatient.PatientType != QLatin1String("O"));
+    return !(session::App().site.SiteCode == QLatin1String("PEVLO") && !PersonFinder::IsVisitNumber(idNum));
 }
 
 }  // namespace modGlobals

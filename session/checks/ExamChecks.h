@@ -33,8 +33,8 @@ StatPreset DecideStatPreset(const QString& stat, const QDateTime& serverNow, boo
 // row and the server's clock; an exam missing from the catalogue leaves them as they are.
 void SetLabStatOption(const QString& examCode, QAbstractButton& routine, QAbstractButton& stat);
 
-// Whether a request may start as STAT (with the nursing setting ERClinicalDFSTAT on): always, except for a
-// current patient who is no out-patient ("O") at site PEVLO.
-bool IsStatPresetAllowed();
+// Whether a request for the stay may start as STAT (with the nursing setting ERClinicalDFSTAT on): always,
+// except for an admission (no ER or out-patient visit) at site PEVLO.
+bool IsStatPresetAllowed(const QString& idNum);
 
 }  // namespace modGlobals

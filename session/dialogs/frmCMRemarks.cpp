@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "session/dialogs/DialogData.h"
 #include "session/core/Errors.h"
@@ -65,6 +66,7 @@ frmCMRemarks::frmCMRemarks()
 
     connect(mshFlexCMRemarks, &QTableWidget::cellDoubleClicked, this, [this] { mshFlexCMRemarks_DblClick(); });
     connect(imgLegend1, &QToolButton::clicked, this, &frmCMRemarks::imgLegend_Click);
+    ui::OnEscape(*this, [this] { imgLegend_Click(); });
 }
 
 frmCMRemarks& frmCMRemarks::Instance()

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/devices/RfidReader.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -106,6 +107,7 @@ frmProperties::frmProperties()
 
     connect(cmdOK, &QPushButton::clicked, this, &frmProperties::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmProperties::cmdCancel_Click);
+    ui::OnEscape(*this, *cmdCancel);
 
     // These lists change only by a pick with the mouse; the data bits may also be typed.
     for (QComboBox* box : {cboPort, cboSpeed, cboParity, cboStopBits, cboBeep}) {
@@ -209,7 +211,9 @@ bool frmProperties::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool passes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        // Esc changes no list: it goes on to the window, whose Cancel it is.
+        const bool passes = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                            key == Qt::Key_Escape;
         if (!passes)
             return true;
     }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "components/login/CurrentUser.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -60,6 +61,7 @@ frmSupervisorAccessCode::frmSupervisorAccessCode()
                                        [this] { txtAccessCode_Enter(); });
     keys_->Watch(*cmdOption[0]);
     keys_->Watch(*cmdOption[1]);
+    ui::OnEscape(*this, [this] { Form_Escape(); });
 }
 
 frmSupervisorAccessCode& frmSupervisorAccessCode::Instance()

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmCMRemarks.h"
@@ -95,6 +96,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     keys_->Watch(*txtRemarks);
     keys_->Watch(*cmdRemarks);
     keys_->Watch(*cmdOK);
+    ui::OnEscape(*this, [this] { Form_Escape(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
     connect(cmdRemarks, &QToolButton::clicked, this, &frmTransaction_UserValidation::cmdRemarks_Click);
 }

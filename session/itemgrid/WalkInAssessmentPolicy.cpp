@@ -86,6 +86,9 @@ Policy WalkInAssessmentPolicy(std::function<CashAssessmentOptions()> options, co
     p.codeColumn = ItemCode;
     p.codeSharesColumns = {Department};
     p.departmentColumn = Department;
+    // Another department typed over a line's item asks before it takes the item, its prices and its amount
+    // away: a doctor's-fee line must never keep a service's code and money.
+    p.descriptionColumn = Description;
     p.departmentRefusal = QStringLiteral("Department code does not exist.");
 
     AddEnterWork(p, {{ItemCode, work.item}, {Quantity, work.quantity}, {UnitPrice, work.unitPrice}, {Amount, work.amount}});

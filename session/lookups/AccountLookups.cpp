@@ -61,31 +61,27 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum)
 
 namespace {
 
-// The billing date of the current patient's admission (patient type "I") or visit, read afresh into the
-// patient component: every window that reads the loaded admission afterwards sees the account's state as
-// the server now has it.
-QDateTime RefreshedBillingDate()
+// The billing date of the admission (patient type "I") or visit, read afresh into the patient component:
+// every window that reads the loaded admission afterwards sees the account's state as the server now has it.
+QDateTime RefreshedBillingDate(const QString& patientType, const QString& idNum)
 {
-    const auto& patient = session::App().patient.CurrentPatient;
     const auto& search = session::App().components.PatientSearch;
     if (!search)
         throw std::runtime_error("The patient component is not available.");
-    if (patient.PatientType == QLatin1String("I")) {
-        search->ValidateAdmission(patient.IdNum);
+    if (patientType == QLatin1String("I")) {
+        search->ValidateAdmission(idNum);
         return search->Admission.BillingDate;
     }
     auto& visit = search->PatientClass.clsOutPatient;
-    visit.OpenOutPatient(patient.IdNum);
+    visit.OpenOutPatient(idNum);
     return visit.BillingDate;
 }
 
-}  // namespace
-
-bool IsAccountClosed(bool warn)
+bool AccountClosed(bool warn, const QString& patientType, const QString& idNum)
 {
     return RunLookup<bool>("IsAccountClosed", [&] {
         // An empty, null or zero billing date is no date: the account is open.
-        if (!RefreshedBillingDate().isValid())
+        if (!RefreshedBillingDate(patientType, idNum).isValid())
             return false;
         if (warn)
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
@@ -94,6 +90,19 @@ bool IsAccountClosed(bool warn)
                                       "instructions."));
         return true;
     });
+}
+
+}  // namespace
+
+bool IsAccountClosed(bool warn)
+{
+    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    return AccountClosed(warn, patient.PatientType, patient.IdNum);
+}
+
+bool IsAccountClosed(bool warn, const QString& idNum)
+{
+    return AccountClosed(warn, PersonFinder::PatientTypeOf(idNum), idNum);
 }
 
 bool IsERCashBasis(const QString& IdNum)

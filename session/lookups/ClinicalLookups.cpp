@@ -1,5 +1,6 @@
 // Clinical flags and packages of a visit or admission.
 #include "platform/db/Connection.h"
+#include "platform/db/Dates.h"
 #include "session/core/ProgramState.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
@@ -99,16 +100,19 @@ QString GetPatientPackageName(const QString& IdNum, const QString& kind)
     });
 }
 
-bool GetLastZPackageTransaction(const QString& IdNum)
+bool GetLastZPackageTransaction(const QString& HospNum)
 {
     QString& last = session::App().patient.LastZPackageTransaction;
     last.clear();
     // The transaction is kept only once the whole answer is read: an error leaves neither it nor True.
     return RunLookup<bool>("GetLastZPackageTransaction", [&] {
-        db::Recordset rs = session::Db().Call(QStringLiteral("Station..CheckZFirstPackagePx"), {IdNum}).rows;
+        db::Recordset rs = session::Db().Call(QStringLiteral("Station..CheckZFirstPackagePx"), {HospNum}).rows;
         if (rs.Eof())
             return false;
-        last = rs.Text(QStringLiteral("LastPDTransaction"));
+        // A server that answers the date as text has it shown as it came.
+        const QString answered = rs.Text(QStringLiteral("LastPDTransaction"));
+        const QDateTime when = db::dates::FromVariant(rs.Value(QStringLiteral("LastPDTransaction")));
+        last = when.isValid() ? db::dates::GeneralDateText(when) : answered;
         return true;
     });
 }

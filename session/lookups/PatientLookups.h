@@ -22,6 +22,8 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum);
 // closed account is also told to the user. It reads the admission or visit afresh into the patient
 // component (App().components.PatientSearch, which start-up makes), whose loaded admission then shows it.
 bool IsAccountClosed(bool warn);
+// The same for the stay of a window opened for it, whatever patient the Patient List has picked since.
+bool IsAccountClosed(bool warn, const QString& idNum);
 // Whether the admission is under cash basis for ER charges. Finding the admission reloads the site
 // settings, so that the whole program sees isAllowERPostChargesIfCashBasis as it now stands.
 bool IsERCashBasis(const QString& IdNum);
@@ -62,9 +64,10 @@ bool IsBlacklistedPatient(const QString& HospNum);
 bool HasPackage(const QString& IdNum);
 // kind "I": the admission's package, any other: the visit's.
 QString GetPatientPackageName(const QString& IdNum, const QString& kind);
-// Whether the patient is on a Z-benefit package; App().patient.LastZPackageTransaction takes the last
-// transaction when so, and is empty otherwise (an error included).
-bool GetLastZPackageTransaction(const QString& IdNum);
+// Whether the patient (by hospital number) is on the PD First Z-package; App().patient.LastZPackageTransaction
+// takes the date of the patient's last PD transaction, written as the workstation writes a date, when so,
+// and is empty otherwise (an error included).
+bool GetLastZPackageTransaction(const QString& HospNum);
 // For the chart window of ChartPatient's visit: its transplant and dialysis codes and their labels, and
 // the caption's tags (executive package, VIP, senior citizen, admission package). A visit without its
 // tbPatient2 row has no codes: "0" and "0".

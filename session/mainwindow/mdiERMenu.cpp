@@ -20,6 +20,7 @@
 #include "components/login/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/devices/AgentCharacter.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/alerts/AlertTimers.h"
@@ -398,6 +399,8 @@ void mdiERMenu::Timer1_Timer()
     // The splash stays its second over the opening list: the list need not wait for it to go.
     auto* splash = new frmSplash(this);
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Shown without RunModal: Esc is kept from closing it as every other dialog's is.
+    ui::GuardEscape(*splash);
     splash->show();
     if (Command patientList = WiredCommand(QStringLiteral("mnuPatientList")))
         patientList();

@@ -9,7 +9,7 @@ namespace orders {
 
 bool DepartmentOpenToStay(const QString& IdNum, AdmissionFlag flag)
 {
-    if (session::App().patient.CurrentPatient.PatientType != QLatin1String("I"))
+    if (PersonFinder::IsVisitNumber(IdNum))
         return true;
     const auto& search = session::App().components.PatientSearch;
     if (!search)

@@ -10,9 +10,9 @@ namespace orders {
 
 using AdmissionFlag = bool PersonFinder::AdmissionData::*;
 
-// Whether the chart's stay may order from the department of the flag: an in-patient admission
-// (CurrentPatient.PatientType "I") while its own flag is on, any other stay always. The admission is read
-// into the patient component when the component holds another one.
+// Whether the chart's stay may order from the department of the flag: an in-patient admission while its own
+// flag is on, a visit always. The admission is read into the patient component when the component holds
+// another one.
 bool DepartmentOpenToStay(const QString& IdNum, AdmissionFlag flag);
 
 }  // namespace orders

@@ -77,6 +77,7 @@ public:
     // Into the blank first row of an empty basket, else at the end; answers the row.
     int Add(const OrderRow& row);
     const OrderRow& Row(int row) const { return rows_[std::size_t(row)]; }
+    const std::vector<OrderRow>& Rows() const { return rows_; }
     // A row's price worked out again (the stay moved to a room of another class).
     void SetAmount(int row, const QString& amount);
     // Whether the basket holds rows not sent yet.

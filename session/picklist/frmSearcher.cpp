@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/WindowHelpers.h"
@@ -74,6 +75,7 @@ frmSearcher::frmSearcher()
 
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::cmdCancel_Click);
+    ui::OnEscape(*this, *cmdCancel);
     connect(grdDispWindow, &QTableWidget::cellDoubleClicked, this, [this] { grdDispWindow_DblClick(); });
     connect(grdDispWindow, &QTableWidget::currentCellChanged, this, [this] { grdDispWindow_EnterCell(); });
 }

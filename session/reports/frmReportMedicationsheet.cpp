@@ -1,10 +1,12 @@
 #include "session/reports/frmReportMedicationsheet.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
 #include "platform/reports/ReportView.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 
 namespace {
@@ -23,6 +25,7 @@ frmReportMedicationsheet::frmReportMedicationsheet(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         width = std::min(width, screen->availableGeometry().width());
     setFixedSize(width, 680);
+    ui::OnEscape(*this, *cmdClose);
 }
 
 void frmReportMedicationsheet::Show()

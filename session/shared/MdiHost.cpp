@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/WindowHelpers.h"
 
 namespace session {
@@ -76,6 +77,7 @@ void ShowMdiChild(QWidget* window)
         }
         bool sized = window->testAttribute(Qt::WA_Resized);
         QSize size = window->size();
+        ui::GuardEscape(*window);
         QMdiSubWindow* frame = area->addSubWindow(window);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         // A window larger than the area scrolls within its frame, so that none of its controls lies past

@@ -19,16 +19,6 @@ QString SchemaFile(const char* name)
     return kRoot + QStringLiteral("/platform/server/schema/") + QLatin1String(name);
 }
 
-// Names the hospital's documentation contradicts: it gives these tables other columns (or the column another
-// spelling). They are neither documented nor assumed; the statements that still use them move to the
-// documented names.
-const QSet<QString> kContradicted = {
-    QStringLiteral("PATIENT_DATA..tbERRecordUpdate.UpdateID"),
-    QStringLiteral("PATIENT_DATA..tbPatientHistory.ChiefComplaints"),
-    QStringLiteral("STATION..tbNurse_DepartmentCharging.HostName"),
-    QStringLiteral("STATION..tbNurse_StatRequest.HostName"),
-};
-
 QString Places(const QStringList& places)
 {
     QStringList shown = places.mid(0, 3);
@@ -70,7 +60,7 @@ TEST_F(AssumedNamesTest, EveryNameTheProgramUsesIsDocumentedOrAssumed)
     const QSet<QString> assumed(assumedList.begin(), assumedList.end());
     QStringList unlisted;
     for (auto it = use_->places.constBegin(); it != use_->places.constEnd(); ++it)
-        if (!documented.contains(it.key()) && !assumed.contains(it.key()) && !kContradicted.contains(it.key()))
+        if (!documented.contains(it.key()) && !assumed.contains(it.key()))
             unlisted << it.key() + QStringLiteral("  (") + Places(it.value()) + u')';
     EXPECT_TRUE(unlisted.isEmpty()) << "named by the program, on neither list (documented_names.txt when the hospital's "
                                        "databases are documented to hold it, else assumed_names.txt):\n"
@@ -93,8 +83,6 @@ TEST_F(AssumedNamesTest, TheListHoldsOnlyNamesTheProgramAssumes)
             wrong << name + QStringLiteral(": named by no statement of the program");
         if (documented.contains(name))
             wrong << name + QStringLiteral(": on the documented list too");
-        if (kContradicted.contains(name))
-            wrong << name + QStringLiteral(": the documentation gives another name");
         if (assumed.count(name) > 1)
             wrong << name + QStringLiteral(": listed twice");
         // A column of a table the documentation never gives is assumed with its table.

@@ -30,7 +30,7 @@ TEST_F(ProgramStateTest, OneResetStartsEveryRegistryAfresh)
     patients::Links().UpdateERRecord = [] {};
     patients::Links().MedicalCertificate = [](const QString&, const QString&) {};
     int chartsOpened = 0;
-    patients::SetChartOpener([&chartsOpened](patients::ChartTab) { ++chartsOpened; });
+    patients::SetChartOpener([&chartsOpened](patients::ChartTab, const patients::ChartStay&) { ++chartsOpened; });
     registration::SetPrcExpiredCheck([](const QString&) { return true; });
     registration::Registration().strRegType = QStringLiteral("M");
     session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600002B");

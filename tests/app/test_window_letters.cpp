@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcutEvent>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -18,6 +20,18 @@
 #include "tests/app/DemoVisitWindows.h"
 
 namespace {
+
+QWidget* MakeWindow(const QString& title, const QStringList& captions)
+{
+    auto* window = new QWidget;
+    window->setWindowTitle(title);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    for (const QString& caption : captions)
+        layout->addWidget(new QPushButton(caption, window));
+    return window;
+}
+
 class WindowLettersTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void SetUp() override
@@ -154,18 +168,9 @@ TEST_F(WindowLettersTest, EveryWindowAnswersItsOwnLettersBeforeTheMainMenu)
 // not use, and the window behind answers neither.
 TEST_F(WindowLettersTest, TheMenuAnswersWhatTheWindowInFrontDoesNotUseAndAWindowBehindNothing)
 {
-    auto makeWindow = [](const QString& title, const QStringList& captions) {
-        auto* window = new QWidget;
-        window->setWindowTitle(title);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        auto* layout = new QVBoxLayout(window);
-        for (const QString& caption : captions)
-            layout->addWidget(new QPushButton(caption, window));
-        return window;
-    };
-    QWidget* behind = makeWindow(QStringLiteral("Behind"), {QStringLiteral("R&efresh"), QStringLiteral("&Save")});
+    QWidget* behind = MakeWindow(QStringLiteral("Behind"), {QStringLiteral("R&efresh"), QStringLiteral("&Save")});
     session::ShowMdiChild(behind);
-    QWidget* front = makeWindow(QStringLiteral("Front"), {QStringLiteral("&Save")});
+    QWidget* front = MakeWindow(QStringLiteral("Front"), {QStringLiteral("&Save")});
     session::ShowMdiChild(front);
     PickDemoVisit();
     QApplication::processEvents();
@@ -188,6 +193,99 @@ TEST_F(WindowLettersTest, TheMenuAnswersWhatTheWindowInFrontDoesNotUseAndAWindow
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(u',').toStdString();
     EXPECT_EQ(Window().menuBar()->activeAction(), Window().Menu(QStringLiteral("mnuReports")));
     Window().Submenu(QStringLiteral("mnuReports"))->hide();
+    for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
+        frame->close();
+}
+
+// A letter handed to a control of a window behind (Qt's shortcut map hands a window's letters to it only
+// while the keys are inside it, so this comes as Qt would send it): the control is not pressed, and the
+// menu bar's item of that letter answers instead, its menu opened or, an item without one, run.
+TEST_F(WindowLettersTest, AWindowBehindsLetterGoesToTheMenuBarItemOfThatLetter)
+{
+    struct Case {
+        const char* caption;  // the window behind's button
+        Qt::Key letter;
+        const char* item;  // the menu bar's item of that letter
+    };
+    for (const Case& c : {Case{"R&efresh", Qt::Key_E, "mnuReports"}, Case{"&List", Qt::Key_L, "mnuListDischargeNotice"}}) {
+        SCOPED_TRACE(c.caption);
+        QWidget* behind = MakeWindow(QStringLiteral("Behind"), {QString::fromLatin1(c.caption)});
+        session::ShowMdiChild(behind);
+        QWidget* front = MakeWindow(QStringLiteral("Front"), {QStringLiteral("&Save")});
+        session::ShowMdiChild(front);
+        PickDemoVisit();
+        QApplication::processEvents();
+        front->findChild<QPushButton*>()->setFocus();
+        auto* button = behind->findChild<QPushButton*>();
+        int buttonPressed = 0;
+        QObject::connect(button, &QPushButton::pressed, [&buttonPressed] { ++buttonPressed; });
+        QAction* item = Window().Menu(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        int ran = 0;
+        QObject::connect(item, &QAction::triggered, [&ran] { ++ran; });
+        ui::Script user([](const QString&) {});
+
+        QShortcutEvent handed(button->shortcut(), 0, true);
+        QCoreApplication::sendEvent(button, &handed);
+        QApplication::processEvents();
+
+        EXPECT_EQ(buttonPressed, 0);
+        if (item->menu()) {
+            EXPECT_EQ(Window().menuBar()->activeAction(), item);
+            item->menu()->hide();
+        } else {
+            EXPECT_EQ(ran, 1);
+        }
+        Window().menuBar()->setActiveAction(nullptr);
+        for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
+            frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The window in front answers the letters of its tabs, and not those of its disabled controls, which the
+// menu answers as though the window had none.
+TEST_F(WindowLettersTest, TheWindowInFrontAnswersItsTabsLettersButNotItsDisabledControls)
+{
+    auto* front = new QWidget;
+    front->setWindowTitle(QStringLiteral("Front"));
+    front->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(front);
+    auto* tabs = new QTabWidget(front);
+    tabs->addTab(new QWidget, QStringLiteral("&One"));
+    tabs->addTab(new QWidget, QStringLiteral("R&eview"));  // the letter of the menu's "R&eports"
+    layout->addWidget(tabs);
+    auto* result = new QPushButton(QStringLiteral("Re&sult"), front);  // the letter of the menu's "Re&sult Entry"
+    result->setEnabled(false);
+    layout->addWidget(result);
+    session::ShowMdiChild(front);
+    PickDemoVisit();
+    QApplication::processEvents();
+    QAction* resultEntry = Window().Menu(QStringLiteral("mnuResult"));
+    ASSERT_EQ(resultEntry->menu(), nullptr);
+    int ran = 0;
+    QObject::connect(resultEntry, &QAction::triggered, [&ran] { ++ran; });
+    ui::Script user([](const QString&) {});
+
+    // Twice over, whichever of the tab bar and the menu bar Qt hands the letter to.
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        tabs->setCurrentIndex(0);
+        tabs->setFocus();
+        PressAlt(QKeySequence(Qt::ALT | Qt::Key_E));
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(Window().menuBar()->activeAction(), nullptr);
+        if (QAction* open = Window().menuBar()->activeAction(); open && open->menu())
+            open->menu()->hide();
+        Window().menuBar()->setActiveAction(nullptr);
+    }
+
+    tabs->setFocus();
+    PressAlt(QKeySequence(Qt::ALT | Qt::Key_S));
+    QApplication::processEvents();
+    EXPECT_EQ(ran, 1);
+    Window().menuBar()->setActiveAction(nullptr);
     for (QMdiSubWindow* frame : Window().MdiArea()->subWindowList())
         frame->close();
 }

@@ -174,7 +174,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"SupplyEntry", [&] { chart::OpenLinked(links.SupplyEntry, "Central Supply Request Entry", false); }},
         {"PostDiet", [&] { chart::OpenLinked(links.PostDiet, "Change Diet"); }},
         {"Precautions", [&] { chart::OpenLinked(links.Precautions, "Precautions"); }},
-        {"DischargeOrder", [&] { chart::OpenLinked(links.DischargeOrder, "Send Discharge Order"); }},
+        {"DischargeOrder", [&] { chart::OpenLinked(links.DischargeOrder, "Send Discharge Order", id, hn); }},
         {"DischargeOrderCaseRate", [&] { chart::OpenLinked(links.DischargeOrderCaseRate, "ICD/RVS - Discharge Order", id, hn); }},
         {"CashAssessment", [&] { chart::OpenLinked(links.CashAssessment, "CASH Assessment Entry", chart::DepartmentRows{}, "ER", header); }},
         {"ClinicalAssessment", [&] { chart::OpenLinked(links.ClinicalAssessment, "Assessment for Clinical Dept", chart::DepartmentRows{}, "ER", header); }},

@@ -4,6 +4,7 @@
 
 #include "assessment/cash/OpenCashAssessment.h"
 #include "assessment/cash/frmCashAssessment.h"
+#include "charges/dialogs/frmPSIReading.h"
 #include "components/frmPickList.h"
 #include "platform/db/ServerClock.h"
 #include "session/core/ProgramState.h"
@@ -130,6 +131,7 @@ protected:
         header.txtPno = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {visit}).Text(0);
         header.txtPatient = QStringLiteral("SANTOS, JUAN REYES");
         header.txtRoom = QStringLiteral("ER");
+        header.stay = stay_;
         return header;
     }
     assessment::frmCashAssessment& Open(const QString& visit = {})
@@ -165,6 +167,20 @@ protected:
         return cells.join(QLatin1Char('|'));
     }
     QString Cell(int row, int column) { return Grid().Grid().TextMatrix(row, column); }
+    // The next "PSI READING" reads tank 7 from the initial to the last reading and saves; no initial: left
+    // with Exit.
+    void ScriptTankReading(const QString& initial, const QString& last)
+    {
+        Ui().OnModal("frmPSIReading", [initial, last](QDialog& dialog) {
+            auto& form = static_cast<charges::frmPSIReading&>(dialog);
+            if (initial.isEmpty())
+                return form.lblExit_Click(0);
+            form.txtTank->setText(QStringLiteral("7"));
+            form.txtInitial->setText(initial);
+            form.txtLast->setText(last);
+            form.lblExit_Click(1);
+        });
+    }
     // The next pick list of that name takes the line whose first column holds the text (none: closed).
     void Pick(const QString& window, const QString& firstColumn)
     {
@@ -181,4 +197,6 @@ protected:
 
     chart::DepartmentRows departments_;
     QString idNum;
+    // What the chart's header load would have found of the visit besides its boxes.
+    session::StayValues stay_;
 };

@@ -26,10 +26,9 @@ protected:
     {
         CashAssessmentTest::SetUp();
         InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1234}, {"AssessNum", 501}, {"IChargeSlip", 9}, {"OChargeSlip", 42}});
-        auto& patient = session::App().patient.CurrentPatient;
-        patient.Membership = QStringLiteral("NON-MEMBER");
-        patient.Company = QStringLiteral("PERSONAL");
-        patient.AdmType = QStringLiteral("EMERGENCY");
+        stay_.Membership = QStringLiteral("NON-MEMBER");
+        stay_.Company = QStringLiteral("PERSONAL");
+        stay_.AdmType = QStringLiteral("EMERGENCY");
         PrintSlips(true);
     }
 

@@ -91,6 +91,7 @@ protected:
         header.txtPno = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {visit}).Text(0);
         header.txtPatient = QStringLiteral("SANTOS, JUAN REYES");
         header.txtRoom = QStringLiteral("ER");
+        header.stay = stay_;
         return header;
     }
     charges::frmCharge& Open(const QString& visit = {})
@@ -140,4 +141,6 @@ protected:
 
     QString idNum;
     QString hospNum;
+    // What the chart's header load would have found of the visit besides its boxes.
+    session::StayValues stay_;
 };

@@ -35,9 +35,9 @@ protected:
         patient.IdNum = idNum;
         patient.HospNum = hospNum;
         patient.PatientType = QStringLiteral("O");
-        patient.Membership = QStringLiteral("NON-MEMBER");
-        patient.Company = QStringLiteral("PERSONAL");
-        patient.AdmType = QStringLiteral("EMERGENCY");
+        stay_.Membership = QStringLiteral("NON-MEMBER");
+        stay_.Company = QStringLiteral("PERSONAL");
+        stay_.AdmType = QStringLiteral("EMERGENCY");
         Settings(true, true, false);
     }
 

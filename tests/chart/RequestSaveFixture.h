@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "chart/ordering/RequestSave.h"
 #include "requests/RequestGlobals.h"
 #include "tests/requests/RequestingDoctorScript.h"
 #include "session/orders/OrderBasket.h"
@@ -31,6 +32,19 @@ protected:
     }
 
     chart::frmFinal& OpenVisit() { return Open(hospNum, idNum, patients::ChartTab::Orders); }
+
+    // What the chart's save sends for the visit's rows, signed by the test user at station ER.
+    chart::RequestSaveInput SaveInput(std::vector<orders::OrderRow> rows) const
+    {
+        chart::RequestSaveInput in;
+        in.hospNum = hospNum;
+        in.idNum = idNum;
+        in.patientType = QStringLiteral("O");
+        in.user = TestUser();
+        in.stationCode = QStringLiteral("ER");
+        in.rows = std::move(rows);
+        return in;
+    }
 
     // The save's two dialogs: the requesting doctor and the user who signs.
     void AnswerSaveDialogs(bool signIn = true)

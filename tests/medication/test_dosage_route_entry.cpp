@@ -254,6 +254,9 @@ TEST_F(DosageRouteTest, TheStatPresetFollowsTheSiteThePatientTypeAndTheHiddenCol
 {
     SetStation("ERClinicalDFSTAT", 1);
     SetStation("ERAutoRemarks", "GIVE NOW");
+    // The patient type is the stay's: an admission's number for "I", the ER visit's for "O".
+    const QString visit = idNum;
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum});
     const StatCase cases[] = {
         {"TEST HOSPITAL", "I", false, "GIVE NOW", "Y", {2, kCode}},
         {"PEVLO", "O", false, "GIVE NOW", "Y", {2, kCode}},
@@ -266,7 +269,7 @@ TEST_F(DosageRouteTest, TheStatPresetFollowsTheSiteThePatientTypeAndTheHiddenCol
         frmPHEntrywithDosage::Unload();
         SetHospital("ClientName", c.site);
         SetSwitch("ERHidePHCSSTATCol", c.hidden ? "1" : "0");
-        session::App().patient.CurrentPatient.PatientType = QString::fromLatin1(c.patientType);
+        idNum = QLatin1String(c.patientType) == QLatin1String("I") ? admission : visit;
         frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
         EXPECT_EQ(w.mshflexEntry->isColumnHidden(kStat), c.hidden);
         Enter(w, "10001");

@@ -186,13 +186,17 @@ TEST_F(WardRequestTest, TheStatPresetMarksEveryNewLineAndLocksItsStatCell)
     EXPECT_EQ(Cell(hidden), Point(2, kCode));
 }
 
-// A patient on the Z-benefit package is reminded of it when a case-rate item is requested; the line goes on.
+// A patient on the Z-benefit package is reminded of it, with the date of the patient's last PD transaction,
+// when a case-rate item is requested; the line goes on.
 TEST_F(WardRequestTest, ACaseRateItemForAZPackagePatientShowsTheNoticeAndIsRequested)
 {
     InsertRow(QStringLiteral("BUILD_FILE..tbCoADmPackage"), {{"PackageID", "PKGZ1"}, {"Package", "Z-BENEFIT"}, {"isZPackage", 1}});
     item("10007", "PD SOLUTION", "1.5%, 2 L", "20", 24, 650, 720);
     InsertRow(QStringLiteral("CAPD..tbcapdware_Invent"), {{"ItemID", "10007"}, {"TransType", "ZPACKAGE AND CASERATE"}, {"Quantity", 8}});
     const QString earlier = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum, .PackageID = "PKGZ1"}});
+    InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
+              {{"IDNum", earlier}, {"HospNum", hospNum}, {"RevenueID", "PH"}, {"ItemID", "10007"},
+               {"RequestDate", QDateTime(QDate(2026, 12, 1), QTime(9, 15))}, {"RecordStatus", ""}});
     idNum = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum, .PackageID = "PKGZ1"}});
     frmPHEntry& without = OpenPH();
     Enter(without, "10007");
@@ -205,7 +209,7 @@ TEST_F(WardRequestTest, ACaseRateItemForAZPackagePatientShowsTheNoticeAndIsReque
     Ok();
     Enter(w, "10007");
     EXPECT_EQ(BoxTexts(), QStringList{"This patient is under PD First Package Z-Package and receives 3x bags per day from Philhealth.\r\n"
-                                      "Note: Patient Last Transaction: " + earlier});
+                                      "Note: Patient Last Transaction: 12/1/2026 9:15:00 AM"});
     EXPECT_EQ(w.Grid().TextMatrix(1, kDescription), "PD SOLUTION");
 }
 

@@ -5,6 +5,9 @@
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/support/RewrittenAnswers.h"
+
+#include <optional>
 
 namespace {
 
@@ -163,7 +166,8 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
 }
 
 // An approval held when the save runs ties each request to its adjustment by the number the server gave
-// it, even with an older open request of the same item; the approval is spent by the save.
+// it, even with an older open request of the same item; the approval is spent by the save. A server whose
+// request procedure answers no number has it read back: the newest open request of the item.
 TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhileAnApprovalIsHeld)
 {
     struct Case {
@@ -172,14 +176,20 @@ TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhile
         const char* supervisor;
         const char* remarks;
         bool adjusted;
+        bool numberAnswered = true;
     };
     item("20003", "SUTURE", "3-0", "21", 10, 150, 175);
+    // Items of their own for the saves whose number is read back: an item this test requested before
+    // would be warned of as pending when entered.
+    item("10006", "IBUPROFEN", "400 MG TABLET", "20", 50, 4, 5);
+    item("20004", "SYRINGE", "5 ML", "21", 40, 8, 10);
     const Case cases[] = {
         {"PH", "10001", "SUP1", "Allowed ", true}, {"PH", "10002", "SUP1", "", true},  {"PH", "10005", "", "Allowed ", false},
         {"CS", "20001", "SUP1", "Allowed ", true}, {"CS", "20002", "SUP1", "", false}, {"CS", "20003", "", "", false},
+        {"PH", "10006", "SUP1", "Allowed ", true, false}, {"CS", "20004", "SUP1", "Allowed ", true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.window, c.supervisor, c.remarks).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.window, c.supervisor, c.remarks).arg(c.numberAnswered).toStdString());
         const bool pharmacy = QLatin1String(c.window) == QLatin1String("PH");
         WardRequestWindow& w = pharmacy ? static_cast<WardRequestWindow&>(OpenPH()) : OpenCS();
         const QString code = QLatin1String(c.code);
@@ -192,8 +202,13 @@ TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhile
         session::App().dialogs.ValidationRemarks = QLatin1String(c.remarks);
         const int adjustments = CountRows(QStringLiteral("STATION..tbBillAdjustInfo"));
         AnswerSaveDialogs();
-        w.cmdMedOption_Click(0);
-        ASSERT_FALSE(w.isVisible());
+        {
+            std::optional<RewrittenAnswers> silent;
+            if (!c.numberAnswered)
+                silent.emplace(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), [](db::ProcResult& answer) { answer.rows = {}; });
+            w.cmdMedOption_Click(0);
+        }
+        ASSERT_FALSE(w.isVisible()) << BoxTexts().join('|').toStdString();
         EXPECT_EQ(CountRows(QStringLiteral("STATION..tbBillAdjustInfo")), adjustments + (c.adjusted ? 1 : 0));
         if (c.adjusted) {
             db::Recordset rs = Db().Open(QStringLiteral("SELECT A.RefNum, A.SupervisorID, A.Remarks, A.Amount, A.Quantity, "

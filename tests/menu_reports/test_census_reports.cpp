@@ -242,4 +242,69 @@ TEST_F(CensusReportTest, TheCensusWindowPrintsTheChosenShift)
               report_lines::RowCount(Reports().Openings().last().report->Rendered()));
 }
 
+
+// Views the census of one shift of a day in the census window, as the nurse picks them.
+void ViewCensusOfShift(const QDate& day, int option)
+{
+    ui::Script user([](const QString&) {});
+    user.OnModal(QStringLiteral("frmCensusbyShift"), [&](QDialog& window) {
+        auto& census = static_cast<frmCensusbyShift&>(window);
+        census.dtpDate->setDate(day);
+        census.Option1[size_t(option)]->setChecked(true);
+        user.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.reject(); });
+        census.Command1_Click(0);
+        census.Command1_Click(1);
+    });
+    session::WiredCommand(QStringLiteral("mnuCensusByShift"))();
+}
+
+// Each shift takes the arrivals of its hours, company and HMO patients alone where it says so; the night
+// shift of a day runs from 11:00 PM of that day to 7:00 AM of the next, and the whole day is its calendar day.
+TEST_F(CensusReportTest, EachShiftTakesItsHoursTheNightShiftRunningIntoTheNextMorning)
+{
+    const QDate day(2026, 6, 3);
+    const QString company = build::AddCompany(Db());
+    QMap<QString, QString> visits;  // arrival -> visit number
+    const auto arrive = [&](const QString& name, int days, const QTime& at, const QString& account) {
+        visits.insert(name, build::AddErVisit(Db(), {.visit = {.AdmDate = QDateTime(day.addDays(days), at), .AccountNum = account}}));
+    };
+    arrive(QStringLiteral("02:00"), 0, QTime(2, 0), company);
+    arrive(QStringLiteral("06:59"), 0, QTime(6, 59), company);
+    arrive(QStringLiteral("07:00"), 0, QTime(7, 0), company);
+    arrive(QStringLiteral("14:59"), 0, QTime(14, 59), company);
+    arrive(QStringLiteral("15:00"), 0, QTime(15, 0), company);
+    arrive(QStringLiteral("22:59"), 0, QTime(22, 59), company);
+    arrive(QStringLiteral("23:00"), 0, QTime(23, 0), company);
+    arrive(QStringLiteral("next 02:00"), 1, QTime(2, 0), company);
+    arrive(QStringLiteral("next 02:00 personal"), 1, QTime(2, 0), QString());
+    arrive(QStringLiteral("next 06:59"), 1, QTime(6, 59), company);
+    arrive(QStringLiteral("next 07:00"), 1, QTime(7, 0), company);
+    const struct {
+        int option;  // as picked in the window: 0 the first shift ... 7 the whole day of company and HMO patients
+        QStringList listed;
+    } cases[] = {
+        {0, {"07:00", "14:59"}},
+        {1, {"15:00", "22:59"}},
+        {2, {"23:00", "next 02:00", "next 02:00 personal", "next 06:59"}},
+        {3, {"02:00", "06:59", "07:00", "14:59", "15:00", "22:59", "23:00"}},
+        {6, {"23:00", "next 02:00", "next 06:59"}},
+        {7, {"02:00", "06:59", "07:00", "14:59", "15:00", "22:59", "23:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const qsizetype before = Reports().Openings().size();
+        ViewCensusOfShift(day, c.option);
+        ASSERT_EQ(Reports().Openings().size(), before + 1);
+        const QString text = Pdf(*Reports().Openings().last().report);
+        QStringList listed;
+        for (auto it = visits.cbegin(); it != visits.cend(); ++it)
+            if (text.contains(it.value()))
+                listed << it.key();
+        QStringList expected = c.listed;
+        expected.sort();
+        listed.sort();
+        EXPECT_EQ(listed.join(u',').toStdString(), expected.join(u',').toStdString());
+    }
+}
+
 }  // namespace

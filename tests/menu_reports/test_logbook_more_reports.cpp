@@ -357,6 +357,29 @@ TEST_F(LogbookReportTest, ALogbookComplaintTypedAsBlanksShowsTheCodedOnes)
         EXPECT_EQ(logged.value(visit.key()).value(complaint), visit.value()) << visit.key().toStdString();
 }
 
+// A hospital of a hundred thousand persons gives six-digit ER numbers and nine-character visit numbers: both
+// printed pages of the logbook keep each on one line, and its dispositions too.
+TEST_F(LogbookReportTest, TheLogbookPrintsEachNumberOnOneLine)
+{
+    const QDateTime arrived = FixedNow().addSecs(-900);
+    build::AddErVisit(Db(), {.visit = {.IdNum = QStringLiteral("30069148B"), .AdmDate = arrived, .outPatient = {{"OPDStatus", "A"}}},
+                             .ERNum = QStringLiteral("559224"), .erMaster = {{"TimeArrived", arrived}}});
+    SetSwitch(QStringLiteral("ERLogbookTwoPages"), QStringLiteral("1"));
+    const qsizetype before = Reports().Openings().size();
+    ui::Script user([](const QString&) {});
+    AnswerOneDay(user, FixedNow().date());
+    for (int page = 0; page < 2; ++page)
+        user.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& window) { window.reject(); });
+    Run(QStringLiteral("mnuLogbook"));
+    ASSERT_EQ(Reports().Openings().size() - before, 2);
+    const QString first = Pdf(*Reports().Openings()[before].report);
+    for (const char* text : {"559224", "30069148B", "FOR ADMISSION"})
+        EXPECT_TRUE(first.contains(QLatin1String(text))) << text << "\n" << first.toStdString();
+    const QString second = Pdf(*Reports().Openings()[before + 1].report);
+    for (const char* number : {"559224", "30069148B"})
+        EXPECT_TRUE(second.contains(QLatin1String(number))) << number << "\n" << second.toStdString();
+}
+
 // The logbook's second page comes under the switch only, after the first page's window was closed, with
 // the same period and the user's name read again.
 TEST_F(LogbookReportTest, TheSecondLogbookPageFollowsTheFirstWindow)

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/reports/Report.h"
@@ -251,6 +252,33 @@ TEST_F(NotesTest, PrintSelectionAndAll)
     QTemporaryDir dir;
     one.report->WritePdf(dir.filePath("n.pdf"));
     EXPECT_TRUE(PdfText(dir.filePath("n.pdf")).contains("WOUND DRESSED"));
+}
+
+// A note longer than a page prints whole: it starts on the first page, under the headings, and carries on
+// to the next, every word of it on paper once and in order.
+TEST_F(NotesTest, ANoteLongerThanAPagePrintsWhole)
+{
+    NursesNotesTab& tab = OpenNotes();
+    QStringList words;
+    for (int i = 1; words.join(u' ').size() < 5024; ++i)
+        words << QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString number = AddNote(stay_, TestUser(), words.join(u' '));
+    tab.LoadNotes();
+    Show(tab, number);
+    tab.NotesOptions_Click(0);
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    QTemporaryDir dir;
+    Reports().Openings()[0].report->WritePdf(dir.filePath("note.pdf"));
+    const QStringList pages = PdfText(dir.filePath("note.pdf")).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    QStringList printed;
+    for (const QString& page : pages) {
+        const QRegularExpression word(QStringLiteral("\\bn\\d{4}\\b"));
+        for (auto it = word.globalMatch(page); it.hasNext();)
+            printed << it.next().captured();
+    }
+    EXPECT_EQ(printed.join(u' ').toStdString(), words.join(u' ').toStdString());
+    EXPECT_TRUE(pages.first().contains(words.first())) << "the first page holds only headings";
 }
 
 }  // namespace

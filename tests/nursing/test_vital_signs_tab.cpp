@@ -336,6 +336,35 @@ TEST_F(VitalSignsTest, OwnershipOfEditAndDelete)
     }
 }
 
+// The refusal of an edit's save names the author of the record being edited, whichever row the list has
+// current when the nurse saves.
+TEST_F(VitalSignsTest, TheRefusedSaveOfAnEditNamesTheEditedRecordsAuthor)
+{
+    SetVitalSignSettings(true, true);
+    VitalSignsTab& tab = OpenVitals();
+    AddVitalSign(stay_, TestUser());
+    AddVitalSign(stay_, OtherNurse(), QStringLiteral("130/90"));
+    tab.Get_VitalSigns();
+    const auto rowOf = [&tab](const QString& encoder) {
+        const QAbstractItemModel& list = *tab.mshflexProcessed3->model();
+        for (int row = 0; row < list.rowCount(); ++row)
+            if (list.index(row, 7).data().toString() == encoder)
+                return row;
+        ADD_FAILURE() << "no record of " << encoder.toStdString();
+        return 0;
+    };
+    Pick(*tab.mshflexProcessed3, rowOf(QStringLiteral("DELA CRUZ, JUANA")));
+    tab.cmdEditVitalSigns_Click();
+    ASSERT_TRUE(tab.InEditMode());
+    tab.txtTemperature->setText(QStringLiteral("39.9"));
+    Pick(*tab.mshflexProcessed3, rowOf(QStringLiteral("DIZON, CARLA")));  // the other nurse's record, now current
+    ValidateAsOther();
+    Ui().Answer(ui::Button::Ok);
+    tab.cmdSaveVitalSign_Click();
+    EXPECT_EQ(BoxTexts().last(), "Sorry, only Mr./Ms. DELA CRUZ, JUANA may delete this patient's vital signs.");
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE Temperature = '39.9'")).Int(0), 0);
+}
+
 // A delete addresses the record by its number and the stay: another stay's record is left alone, and a
 // delete that removed nothing writes no log row.
 TEST_F(VitalSignsTest, DeleteAddressesTheStayAndLogsOnlyWhatItDeleted)

@@ -38,13 +38,14 @@ protected:
         OperatingRoomTest::TearDown();
     }
 
-    // The visit's row of the Patient List, clicked with the given button; answers the row.
-    int PickVisit(Qt::MouseButton button = Qt::LeftButton)
+    // The visit's row of the Patient List (the fixture's visit unless another is given), clicked with the
+    // given button; answers the row.
+    int PickVisit(Qt::MouseButton button = Qt::LeftButton, const QString& visit = {})
     {
         frmSearch& list = frmSearch::Instance();
         list.show();
         for (int row = 1; row < list.Rows(); ++row) {
-            if (list.TextMatrix(row, 2).trimmed() == idNum) {
+            if (list.TextMatrix(row, 2).trimmed() == (visit.isEmpty() ? idNum : visit)) {
                 grid_input::Press(*list.mshflexList, row, button);
                 if (button == Qt::RightButton) {
                     list.mshflexList_RightClick();
@@ -180,6 +181,30 @@ TEST_F(TagAndFormsTest, TheConsentFormsValues)
     EXPECT_EQ(opening.zoom, 125);
     EXPECT_EQ(opening.outcome, reports::Opening::Outcome::Shown);
     EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'|').toStdString();
+}
+
+// The consent stays open while the nurse picks other patients: its caption names the patient and visit it
+// prints for, which the command run again for another pick changes.
+TEST_F(TagAndFormsTest, TheConsentNamesThePatientAndVisitItPrintsFor)
+{
+    const QString cruz = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "JOSE", .MiddleName = "LIM"});
+    const QString other = build::AddErVisit(Db(), {.visit = {.HospNum = cruz}});
+    const auto consent = [] { return &operating_room::frmConsentSpecialTreatment::Instance(); };
+    PickVisit();
+    session::WiredCommand(QStringLiteral("mnuConsentSpecialTreatment"))();
+    EXPECT_EQ(consent()->windowTitle(), "Consent to Special Treatment Procedure - SANTOS, JUAN REYES (" + idNum + ")");
+
+    PickVisit(Qt::LeftButton, other);
+    EXPECT_EQ(consent()->windowTitle(), "Consent to Special Treatment Procedure - SANTOS, JUAN REYES (" + idNum + ")");
+    consent()->txtDesc->setText(QStringLiteral("BLOOD TRANSFUSION"));
+    consent()->cmdBut_Click(0);
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    EXPECT_EQ(Reports().Openings().last().values, (QVariantList{idNum, QStringLiteral("BLOOD TRANSFUSION")}));
+
+    session::WiredCommand(QStringLiteral("mnuConsentSpecialTreatment"))();
+    EXPECT_EQ(consent()->windowTitle(), "Consent to Special Treatment Procedure - CRUZ, JOSE LIM (" + other + ")");
+    consent()->cmdBut_Click(0);
+    EXPECT_EQ(Reports().Openings().last().values, (QVariantList{other, QStringLiteral("BLOOD TRANSFUSION")}));
 }
 
 // The data sheet prints the Patient List's current visit at the moment of "Save"; with none it asks for one.

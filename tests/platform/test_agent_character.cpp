@@ -24,9 +24,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "platform/devices/AgentCharacter.h"
 #include "tests/support/DrawnOver.h"
+#include "tests/support/ReadParts.h"
 
 namespace {
 
@@ -603,6 +607,68 @@ TEST_F(AgentCharacterTest, DrawsOverNoFieldNorRowOfTheWindowWithTheKeysBubbleInc
     EXPECT_EQ(DrawnOver(*merlin, shown), "") << "speaking at " << merlin->x() << "," << merlin->y();
 }
 
+// Where the assistant would first stand, the main window's bottom right, lies something a nurse reads that
+// is no plain control of the window with the keys: an empty framed box the program writes a name in, the
+// buttons of a window other than the one with the keys, the title of a group of boxes. It stands elsewhere.
+TEST_F(AgentCharacterTest, KeepsOffEmptyFramedBoxesOtherWindowsControlsAndGroupTitles)
+{
+    enum class Keys { InMain, InDialog };
+    const struct {
+        const char* name;
+        Keys keys;
+        std::function<QWidget*(QWidget& main)> make;  // what lies in the corner, with its place
+    } cases[] = {
+        {"an empty framed box", Keys::InMain,
+         [](QWidget& main) -> QWidget* {
+             auto* box = new QLabel(&main);
+             box->setFrameStyle(QFrame::Box | QFrame::Plain);
+             box->setGeometry(560, 360, 420, 320);
+             return box;
+         }},
+        {"another window's button", Keys::InDialog,
+         [](QWidget& main) -> QWidget* {
+             auto* button = new QPushButton(QStringLiteral("Save"), &main);
+             button->setGeometry(560, 360, 420, 320);
+             return button;
+         }},
+        {"a group's title", Keys::InDialog,
+         [](QWidget& main) -> QWidget* {
+             auto* group = new QGroupBox(QStringLiteral("Disposition of the patient"), &main);
+             group->setAlignment(Qt::AlignRight);
+             group->setGeometry(560, 520, 420, 160);
+             return group;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        devices::AgentControl agent;
+        ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+        devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+        QWidget main;
+        main.setGeometry(0, 0, 1000, 700);
+        auto* find = new QLineEdit(&main);
+        find->setGeometry(20, 20, 200, 24);
+        c.make(main);
+        main.show();
+        main.activateWindow();
+        find->setFocus();
+        QDialog dialog(&main);
+        if (c.keys == Keys::InDialog) {
+            auto* box = new QLineEdit(&dialog);
+            dialog.setGeometry(20, 60, 300, 200);
+            dialog.show();
+            dialog.activateWindow();
+            box->setFocus();
+        }
+        QCoreApplication::processEvents();
+        merlin->SetAnchor(&main);
+        merlin->Show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DrawnOver(*merlin, test_support::ReadParts(main)), "") << "standing at " << merlin->x() << "," << merlin->y();
+        merlin->Hide();
+    }
+}
+
 // Dragged elsewhere, the assistant stands where the user put it, whatever takes the keys or is said after;
 // a drag is no click.
 TEST_F(AgentCharacterTest, StaysWhereItIsDragged)
@@ -659,6 +725,46 @@ TEST_F(AgentCharacterTest, StaysWhereItIsDragged)
     send(QEvent::MouseButtonPress, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, robe, merlin->mapToGlobal(robe), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Merlin")});
+}
+
+// While a modal window is open (the registration, the ER record, the print dialog), the nurse can still drag
+// the assistant off that window's buttons: the window blocks every other window's clicks, not the assistant's.
+TEST_F(AgentCharacterTest, CanBeDraggedWhileAModalWindowIsOpen)
+{
+    devices::AgentControl agent;
+    ASSERT_TRUE(agent.Load(QStringLiteral("merlin"), Write("Character=Merlin\n")));
+    devices::AgentCharacter* merlin = agent.Character(QStringLiteral("merlin"));
+    QWidget main;
+    main.setGeometry(0, 0, 1000, 700);
+    main.show();
+    merlin->SetAnchor(&main);
+    merlin->Show();
+    QDialog dialog(&main);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setGeometry(10, 10, 80, 30);
+    dialog.setGeometry(100, 100, 400, 300);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+
+    // Pressed on the robe and moved as a hand moves it, through the windowing system, where a modal window
+    // blocks the windows it does not own.
+    QWindow* window = merlin->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint from = merlin->pos();
+    const QPoint grip = merlin->mapToGlobal(QPoint(200, 230));
+    const QPoint by(-300, -120);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(grip));
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(window, window->mapFromGlobal(grip + by * step / 4));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(grip + by));
+    EXPECT_EQ(merlin->pos(), from + by);
+
+    // The modal window closed, the assistant stays where it was put.
+    dialog.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(merlin->pos(), from + by);
 }
 
 }  // namespace

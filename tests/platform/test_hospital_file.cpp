@@ -109,21 +109,21 @@ TEST_F(HospitalFileTest, NewFoldersAndFilesAreForTheOwnerAndTheGroupAlone)
 }
 
 // A file made before the rights were narrowed, its companions too, is narrowed by the next workstation that
-// opens it; what the group may do stays.
+// opens it; what the group may do stays, reading alone where the group could only read.
 TEST_F(HospitalFileTest, AnOlderFileOpenToEveryAccountIsNarrowedWhenItOpens)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("hospital.sqlite"));
     auto first = server::Open(path, true);
     first->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('1B')"));
-    for (const QString& file : WithCompanions(path))
-        ASSERT_EQ(chmod(QFile::encodeName(file).constData(), 0664), 0) << file.toStdString();
-    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-turns")).constData(), 0640), 0);  // other narrower rights
-    ASSERT_EQ(chmod(QFile::encodeName(path + QStringLiteral("-shm")).constData(), 0666), 0);
+    // The file, its log, its shared memory and the turns file: the rights each had, and those it keeps.
+    const mode_t before[] = {0664, 0644, 0666, 0640};
+    const mode_t expected[] = {0660, 0640, 0660, 0640};
+    const QStringList files = WithCompanions(path);
+    for (int i = 0; i < files.size(); ++i)
+        ASSERT_EQ(chmod(QFile::encodeName(files[i]).constData(), before[i]), 0) << files[i].toStdString();
 
     auto next = server::Open(path, false, server::IfMissing::Refuse);
-    const mode_t expected[] = {0660, 0660, 0660, 0640};
-    const QStringList files = WithCompanions(path);
     for (int i = 0; i < files.size(); ++i)
         EXPECT_EQ(RightsOf(files[i]), expected[i]) << files[i].toStdString();
     EXPECT_NO_THROW(next->Execute(QStringLiteral("INSERT INTO STATION..tbStationLogs (Idnum) VALUES ('2B')")));
@@ -157,6 +157,22 @@ TEST_F(HospitalFileTest, AnOlderFileIsBroughtUpToDateOnceAndStampedWithItsData)
     // A file left with tables and no user by an interrupted first start gets its demo hospital, once.
     EXPECT_EQ(conn->Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain WHERE EmployeeID = 'ERNURSE'")).Int(0), 1);
     EXPECT_NO_THROW(conn->Open(QStringLiteral("SELECT Remarks FROM STATION..tbStationLogs")));
+}
+
+// A column the schema renamed keeps an older file's values: an admission's chief complaint, kept under the
+// visits' plural name before, is there under the admissions' own.
+TEST_F(HospitalFileTest, AnOlderFilesValuesFollowAColumnTheSchemaRenamed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        auto old = db::OpenEmbedded(path, nullptr);
+        old->Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbPatientHistory (IDNum VARCHAR(20), ChiefComplaints VARCHAR(500))"));
+        old->Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, ChiefComplaints) VALUES ('2650001', 'COUGH')"));
+    }
+    auto conn = server::Open(path, false, server::IfMissing::Refuse);
+    EXPECT_EQ(conn->Open(QStringLiteral("SELECT ChiefComplaint FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2650001'")).Text(0),
+              "COUGH");
 }
 
 // A file made by an earlier schema already has every index of it, unique ones too: the next schema adds its

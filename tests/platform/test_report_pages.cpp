@@ -184,4 +184,90 @@ TEST_F(ReportPagesTest, TableHeadingsRepeatOnEveryPageAndLongCellsWrapInTheirCol
     }
 }
 
+// A report of one row whose remark is the given text, under that many lines of heading; laid out whole.
+class OneRowReport {
+public:
+    OneRowReport(db::Connection& db, const QString& remark, int headingLines)
+    {
+        QString text = QStringLiteral("QUERY q\n  SELECT UserID, Notes AS Remarks FROM STATION..tbNurseNotes\nEND\nHEADER\n  TITLE ONE NOTE\n");
+        for (int line = 1; line <= headingLines; ++line)
+            text += QStringLiteral("  LINE Heading line %1\n").arg(line);
+        text += QStringLiteral("END\nDETAIL q\n  COLUMN UserID \"User\" 70\n  COLUMN Remarks \"Remarks\" 30\nEND\n");
+        QFile file(folder_.filePath(QStringLiteral("OneRow.RPT")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+        file.close();
+        build::InsertRow(db, QStringLiteral("STATION..tbNurseNotes"), {{"UserID", QStringLiteral("NURSE1")}, {"Notes", remark}});
+        report_ = reports::Report::Open(folder_.filePath(QStringLiteral("OneRow.RPT")), db);
+        report_->Pages().LayOutAll();
+    }
+
+    const QList<reports::Page>& Pages() { return report_->Pages().Pages(); }
+    reports::Report& Report() { return *report_; }
+
+private:
+    QTemporaryDir folder_;
+    std::shared_ptr<reports::Report> report_;
+};
+
+// The text boxes of a page under the table's headings, top to bottom; empty when the page has no headings.
+QList<reports::PageBox> UnderTheHeadings(const reports::Page& page)
+{
+    QList<reports::PageBox> under;
+    qreal headings = -1;
+    for (const reports::PageBox& box : page.boxes) {
+        if (box.kind != reports::PageBox::Kind::Text)
+            continue;
+        if (box.text == QLatin1String("Remarks") && headings < 0) {
+            headings = box.rect.bottom();
+        } else if (headings >= 0 && box.rect.top() >= headings) {
+            under << box;
+        }
+    }
+    return under;
+}
+
+// A remark longer than a page is carried on from page to page under the headings: every word on paper once,
+// in order, none past a page's foot, its first words on the page that starts the table.
+TEST_F(ReportPagesTest, ACellLongerThanAPageCarriesOnToTheNextPages)
+{
+    QStringList words;
+    for (int i = 1; i <= 900; ++i)
+        words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    OneRowReport report(Db(), words.join(u' '), 3);
+    ASSERT_GE(report.Pages().size(), 3) << "the fixture must run over more than one page";
+    QStringList printed;
+    for (qsizetype p = 0; p < report.Pages().size(); ++p) {
+        const QList<reports::PageBox> under = UnderTheHeadings(report.Pages()[p]);
+        EXPECT_FALSE(under.isEmpty()) << "page " << p + 1 << " has no headings or nothing under them";
+        for (const reports::PageBox& box : under) {
+            EXPECT_LE(box.rect.bottom(), reports::PageSize().height() - 48) << "page " << p + 1 << ": " << box.text.toStdString();
+            if (box.text != QLatin1String("NURSE1"))
+                printed << box.text.split(u' ', Qt::SkipEmptyParts);
+        }
+    }
+    EXPECT_EQ(printed, words);
+    EXPECT_EQ(report.Report().PageCount(), report.Pages().size());
+}
+
+// However far down the page the table starts, its headings never stand alone at a page's foot: they go to
+// the next page with the first lines of the row under them.
+TEST_F(ReportPagesTest, TableHeadingsAreNeverLeftAloneAtAPagesFoot)
+{
+    const QString remark = QStringLiteral("a remark of a few words that wraps onto two lines of its column ").repeated(3);
+    for (int headingLines = 60; headingLines <= 76; ++headingLines) {
+        SCOPED_TRACE(headingLines);
+        OneRowReport report(Db(), remark, headingLines);
+        for (qsizetype p = 0; p < report.Pages().size(); ++p) {
+            const reports::Page& page = report.Pages()[p];
+            const bool headings = std::any_of(page.boxes.cbegin(), page.boxes.cend(),
+                                              [](const reports::PageBox& box) { return box.text == QLatin1String("Remarks"); });
+            if (headings) {
+                EXPECT_FALSE(UnderTheHeadings(page).isEmpty()) << "page " << p + 1 << " of " << report.Pages().size();
+            }
+        }
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseNotes"));
+    }
+}
+
 }  // namespace

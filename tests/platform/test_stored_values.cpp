@@ -217,8 +217,10 @@ TEST_F(StoredValuesTest, EachColumnTakesWhatTheServerConvertsAndRefusesTheRestWi
         // day and past the last one
         {"T", "2026-12-14 10:00:00.001", "2026-12-14 10:00:00", nullptr},
         {"T", "2026-12-14 10:00:00.002", "2026-12-14 10:00:00.003", nullptr},
+        {"T", "2026-12-14 10:00:00.003", "2026-12-14 10:00:00.003", nullptr},
         {"T", "2026-12-14 10:00:00.004", "2026-12-14 10:00:00.003", nullptr},
         {"T", "2026-12-14 10:00:00.005", "2026-12-14 10:00:00.007", nullptr},
+        {"T", "2026-12-14 10:00:00.996", "2026-12-14 10:00:00.997", nullptr},
         {"T", "2026-12-14 10:00:00.008", "2026-12-14 10:00:00.007", nullptr},
         {"T", "2026-12-14 10:00:00.009", "2026-12-14 10:00:00.010", nullptr},
         {"T", "2026-12-14 10:00:00.991", "2026-12-14 10:00:00.990", nullptr},
@@ -307,27 +309,51 @@ TEST_F(StoredValuesTest, AMomentWrittenInTheStatementIsKeptAsTheColumnKeepsIt)
     EXPECT_EQ(Db().Open(QStringLiteral("SELECT T FROM STATION..tbStoreProbe WHERE Id = 1")).Text(0), "2026-12-15 00:00:00");
 }
 
+// An older hospital file of these tables, declared as the store declared them then, opened (and so brought up
+// to date) as the program opens it.
+std::unique_ptr<db::Connection> OlderFile(const QTemporaryDir& dir, const QStringList& tables)
+{
+    const QString path = dir.filePath(QStringLiteral("older.sqlite"));
+    {
+        // Written straight into SQLite: the store of today would declare the types in its own form.
+        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older-types"));
+        older.setDatabaseName(path);
+        if (!older.open())
+            return nullptr;
+        QSqlQuery create(older);
+        for (const QString& table : tables)
+            if (!create.exec(table))
+                return nullptr;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older-types"));
+    return server::Open(path, false);
+}
+
+// The value read back as text after an INSERT of it with the row's number, or the server's refusal.
+QString Written(db::Connection& conn, const QString& table, const QString& column, const QVariant& value, int id)
+{
+    try {
+        conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, %2) VALUES (?, ?)").arg(table, column), {QString::number(id), value});
+    } catch (const db::DbError& e) {
+        return e.ServerText();
+    }
+    return conn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {QString::number(id)}).Text(0);
+}
+
+const QString kDeclared = QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?");
+
 // A file made before the store kept a type's name and digits declared its decimal columns "DECIMAL REAL", and
 // before that "REAL" as for its money columns; the upgrade leaves a column's type as it is. Such a column
 // converts what is written into it exactly as the same column of a new file does.
 TEST_F(StoredValuesTest, AnOlderFilesColumnsConvertAsANewFilesDo)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("older.sqlite"));
-    {
-        // Written straight into SQLite: the store of today would declare the types in its own form.
-        QSqlDatabase older = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older-types"));
-        older.setDatabaseName(path);
-        ASSERT_TRUE(older.open());
-        QSqlQuery create(older);
-        ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE \"BILLING..tbBillDailyBill\" (IDNum TEXT, Quantity DECIMAL REAL, Amount REAL)")));
-        ASSERT_TRUE(create.exec(QStringLiteral("CREATE TABLE \"BILLING..tbBillOPDailyOut\" (IDNum TEXT, Quantity REAL, Amount REAL)")));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("older-types"));
-    auto older = server::Open(path, false);
-    const QString declared = QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = 'Quantity'");
-    ASSERT_EQ(older->Open(declared, {QStringLiteral("BILLING..tbBillDailyBill")}).Text(0), "DECIMAL REAL") << "the upgrade keeps the old type";
-    ASSERT_EQ(older->Open(declared, {QStringLiteral("BILLING..tbBillOPDailyOut")}).Text(0), "REAL");
+    auto older = OlderFile(dir, {QStringLiteral("CREATE TABLE \"BILLING..tbBillDailyBill\" (IDNum TEXT, Quantity DECIMAL REAL, Amount REAL)"),
+                                 QStringLiteral("CREATE TABLE \"BILLING..tbBillOPDailyOut\" (IDNum TEXT, Quantity REAL, Amount REAL)")});
+    ASSERT_TRUE(older);
+    ASSERT_EQ(older->Open(kDeclared, {QStringLiteral("BILLING..tbBillDailyBill"), QStringLiteral("Quantity")}).Text(0), "DECIMAL REAL")
+        << "the upgrade keeps the old type";
+    ASSERT_EQ(older->Open(kDeclared, {QStringLiteral("BILLING..tbBillOPDailyOut"), QStringLiteral("Quantity")}).Text(0), "REAL");
 
     struct Case {
         const char* column;
@@ -350,24 +376,54 @@ TEST_F(StoredValuesTest, AnOlderFilesColumnsConvertAsANewFilesDo)
         {"Amount", "99999999999999", "99999999999999"},
         {"Amount", 1e15, kMoneyOverflow},
     };
-    const auto written = [](db::Connection& conn, const QString& table, const QString& column, const QVariant& value, int id) {
-        try {
-            conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, %2) VALUES (?, ?)").arg(table, column), {QString::number(id), value});
-        } catch (const db::DbError& e) {
-            return e.ServerText();
-        }
-        return conn.Open(QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {QString::number(id)}).Text(0);
-    };
     int id = 0;
     for (const char* table : {"BILLING..tbBillDailyBill", "BILLING..tbBillOPDailyOut"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("%1.%2 := %3").arg(QLatin1String(table), QLatin1String(c.column), c.value.toString()).toStdString());
             ++id;
             const QString column = QString::fromLatin1(c.column);
-            EXPECT_EQ(written(Db(), QLatin1String(table), column, c.value, id), c.outcome) << "a new file";
-            EXPECT_EQ(written(*older, QLatin1String(table), column, c.value, id), c.outcome) << "the older file";
+            EXPECT_EQ(Written(Db(), QLatin1String(table), column, c.value, id), c.outcome) << "a new file";
+            EXPECT_EQ(Written(*older, QLatin1String(table), column, c.value, id), c.outcome) << "the older file";
         }
     }
+}
+
+// Before the store kept a text's length, a file declared every text column "TEXT". Such a column is held to
+// the length the program's schema gives it, as the same column of a new file is; a text column of a table
+// the schema does not know takes any length, as before.
+TEST_F(StoredValuesTest, AnOlderFilesTextColumnsAreHeldToTheSchemasLengths)
+{
+    QTemporaryDir dir;
+    auto older = OlderFile(dir, {QStringLiteral("CREATE TABLE \"PATIENT_DATA..tbOutPatient\" (IDNum TEXT PRIMARY KEY, OPDStatus TEXT, "
+                                                "ReferredBy TEXT)"),
+                                 QStringLiteral("CREATE TABLE \"STATION..tbOlderNotes\" (IDNum TEXT, Note TEXT)")});
+    ASSERT_TRUE(older);
+    ASSERT_EQ(older->Open(kDeclared, {QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("OPDStatus")}).Text(0), "TEXT")
+        << "the upgrade keeps the old type";
+
+    const QString truncated = QStringLiteral("String or binary data would be truncated.");
+    struct Case {
+        const char* column;
+        QString value;
+        QString outcome;  // the text read back, or the server's refusal
+    };
+    const Case cases[] = {
+        {"OPDStatus", "A", "A"},  // the disposition's one letter
+        {"OPDStatus", "AD", truncated},
+        {"OPDStatus", "A  ", "A"},
+        {"ReferredBy", QString(100, u'R'), QString(100, u'R')},
+        {"ReferredBy", QString(101, u'R'), truncated},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 := %2").arg(QLatin1String(c.column), c.value.left(12)).toStdString());
+        ++id;
+        const QString table = QStringLiteral("PATIENT_DATA..tbOutPatient"), column = QString::fromLatin1(c.column);
+        EXPECT_EQ(Written(Db(), table, column, c.value, id), c.outcome) << "a new file";
+        EXPECT_EQ(Written(*older, table, column, c.value, id), c.outcome) << "the older file";
+    }
+    const QString note(5000, u'N');
+    EXPECT_EQ(Written(*older, QStringLiteral("STATION..tbOlderNotes"), QStringLiteral("Note"), note, 1), note);
 }
 
 }  // namespace

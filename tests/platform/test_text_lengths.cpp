@@ -18,7 +18,8 @@ protected:
     {
         ErTest::SetUp();
         Db().Execute(QStringLiteral("CREATE TABLE STATION..tbTextProbe (Id INT, C CHAR(3), V VARCHAR(3), NC NCHAR(3), NV NVARCHAR(3), "
-                                    "Wide VARCHAR(8000), VM VARCHAR(MAX), NVM NVARCHAR(MAX), T TEXT, Note VARCHAR(10))"));
+                                    "Wide VARCHAR(8000), VM VARCHAR(MAX), NVM NVARCHAR(MAX), T TEXT, Note VARCHAR(10), "
+                                    "One VARCHAR(1), Flag CHAR(1))"));
     }
     int Rows() { return Db().Open(QStringLiteral("SELECT COUNT(*) FROM STATION..tbTextProbe")).Int(0); }
 };
@@ -43,6 +44,12 @@ TEST_F(TextLengthsTest, ATextLongerThanItsColumnIsRefusedByEveryFormAndOnlyTrail
     const LengthCase cases[] = {
         {"V", "abc", "abc"},
         {"V", "", ""},
+        {"One", "Y", "Y"},            // a letter or a flag: one character, and only one
+        {"One", "YE", Refused()},
+        {"One", "Y  ", "Y"},
+        {"One", " Y", Refused()},
+        {"Flag", "N", "N"},
+        {"Flag", "NO", Refused()},
         {"V", "abcd", Refused()},
         {"V", "abc  ", "abc"},        // blanks past the length are cut silently
         {"V", "ab    ", "ab "},       // those within it are kept
@@ -113,6 +120,38 @@ TEST_F(TextLengthsTest, ATextLongerThanItsColumnIsRefusedByEveryFormAndOnlyTrail
             }
         }
     }
+}
+
+// COL_LENGTH gives a column's length as the server does, in bytes: a text's declared length (twice it for the
+// national types), -1 for a text of no limit (and for the plain TEXT an older file declares for every text
+// column), a number's or date's size; NULL for a column or table there is none of.
+TEST_F(TextLengthsTest, ColumnLengthIsTheServersDeclaredLength)
+{
+    const struct {
+        const char* column;
+        QVariant length;
+    } cases[] = {{"C", 3},  {"V", 3},   {"NC", 6},  {"NV", 6},  {"Wide", 8000},       {"VM", -1},
+                 {"NVM", -1}, {"T", -1}, {"Note", 10}, {"Id", 4}, {"NoSuchColumn", QVariant()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QVariant length = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbTextProbe', ?)"), {QLatin1String(c.column)}).Value(0);
+        EXPECT_EQ(length.isNull(), c.length.isNull());
+        if (!c.length.isNull()) {
+            EXPECT_EQ(length.toInt(), c.length.toInt());
+        }
+    }
+    const struct {
+        const char* table;
+        const char* column;
+        int length;
+    } schema[] = {{"PATIENT_DATA..tbOutPatientHistory", "Findings", 2000},
+                  {"PATIENT_DATA..tbOutPatient", "AdmDate", 8},
+                  {"BILLING..tbCashAssessment", "Amount", 8},
+                  {"BILLING..tbCashAssessment", "Quantity", 9}};
+    for (const auto& c : schema)
+        EXPECT_EQ(Db().Open(QStringLiteral("SELECT COL_LENGTH(?, ?)"), {QLatin1String(c.table), QLatin1String(c.column)}).Int(0), c.length)
+            << c.table << "." << c.column;
+    EXPECT_TRUE(Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbNoSuchTable', 'Id')")).Value(0).isNull());
 }
 
 // A statement that writes several rows writes none of them when one text is too long.

@@ -126,7 +126,7 @@ TEST_F(TranslatorTest, StatementsOfTheSubsetAnswerAsTheHospitalServerWould)
         {"IF not COL_LENGTH('Patient_Data..tbProbe', 'Remarks') IS NULL  BEGIN  SELECT Remarks FROM PATIENT_DATA..tbProbe WHERE IdNum = ?  END ", {"3B"}, "O'HARA"},
         {"IF COL_LENGTH('PATIENT_DATA.dbo.tbProbe', 'NoSuchColumn') IS NOT NULL BEGIN SELECT 'ran' END", {}, "<no row>"},
         {"USE PATIENT_DATA; IF COL_LENGTH('tbprobe', 'remarks') IS NULL BEGIN SELECT 'missing' END; SELECT 'after'", {}, "after"},
-        {"USE PATIENT_DATA; SELECT COL_LENGTH('dbo.tbProbe', 'IdNum')", {}, "1"},
+        {"USE PATIENT_DATA; SELECT COL_LENGTH('dbo.tbProbe', 'IdNum')", {}, "11"},
         {"IF EXISTS (SELECT 1 FROM PATIENT_DATA..tbProbe WHERE IdNum = ?) BEGIN SELECT 'first'; SELECT CASE WHEN 1 = 1 THEN 'second' END END", {"2B"}, "second"},
         {"SELECT COL_LENGTH('PATIENT_DATA..tbNoSuchTable', 'IdNum')", {}, ""},
         // The word after a dropped hint stays a word of its own.

@@ -32,7 +32,7 @@ protected:
             InsertRow(QStringLiteral("BUILD_FILE..tbCoDiet"), {{"DietID", code}, {"Diet", name}});
         idNum = build::AddAdmission(Db(), {.patient2 = {{"DietID", "DT01"}}});
         Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = 'PNEUMONIA', "
-                                    "ChiefComplaints = 'COUGH' WHERE IDNum = ?"),
+                                    "ChiefComplaint = 'COUGH' WHERE IDNum = ?"),
                      {idNum});
         ASSERT_TRUE(session::App().components.PatientSearch->ValidateAdmission(idNum));
         chart = {idNum, QStringLiteral("SOFT DIET"), QStringLiteral("OLD DX"), QStringLiteral("OLD DX"), QStringLiteral("OLD CC")};
@@ -53,7 +53,7 @@ protected:
     // What the admission keeps: its diet code, admitting diagnosis and chief complaints.
     QStringList Stored(db::Connection& conn)
     {
-        db::Recordset rs = conn.Open(QStringLiteral("SELECT P2.DietID, H.AdmDiagnosis, H.ChiefComplaints "
+        db::Recordset rs = conn.Open(QStringLiteral("SELECT P2.DietID, H.AdmDiagnosis, H.ChiefComplaint "
                                                     "FROM PATIENT_DATA..tbPatient2 P2 JOIN PATIENT_DATA..tbPatientHistory H "
                                                     "ON H.IDNum = P2.IDNum WHERE P2.IDNum = ?"),
                                      {idNum});

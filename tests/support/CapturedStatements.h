@@ -3,19 +3,14 @@
 #include <QString>
 #include <QVariantList>
 
-#include "platform/db/Connection.h"
-#include "session/core/ProgramState.h"
+#include "tests/support/PassedToHospital.h"
 
 // While it lives, the session connection notes every query, procedure call and statement on their way to
 // the hospital, which receives them unchanged (transactions too): what the server is asked by an action,
 // counted rather than timed.
-class CapturedStatements : public db::Connection {
+class CapturedStatements : public PassedToHospital {
 public:
-    explicit CapturedStatements(db::Connection& hospital) : hospital_(hospital), previous_(session::App().session.connection)
-    {
-        session::App().session.connection = this;
-    }
-    ~CapturedStatements() override { session::App().session.connection = previous_; }
+    explicit CapturedStatements(db::Connection& hospital) : PassedToHospital(hospital) {}
 
     struct Statement {
         QString text;
@@ -44,32 +39,17 @@ public:
     db::Recordset Open(const QString& sql, const db::Params& params) override
     {
         opened.append({sql, params});
-        return hospital_.Open(sql, params);
+        return PassedToHospital::Open(sql, params);
     }
     int Execute(const QString& sql, const db::Params& params) override
     {
         executed.append({sql, params});
-        return hospital_.Execute(sql, params);
+        return PassedToHospital::Execute(sql, params);
     }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
         calls.append({name, args});
-        return hospital_.Call(name, args, outputs);
+        return PassedToHospital::Call(name, args, outputs);
     }
-    QString CurrentDatabase() const override { return hospital_.CurrentDatabase(); }
-    bool IsEmbedded() const override { return true; }
     QString Describe() const override { return QStringLiteral("a hospital whose statements are noted"); }
-
-protected:
-    bool ServerHoldsTransaction() override { return hospital_.TransactionLevel() > 0; }
-    void BeginOutermost() override { hospital_.BeginTrans(); }
-    void CommitOutermost() override { hospital_.CommitTrans(); }
-    void RollbackOutermost() override { hospital_.RollbackTrans(); }
-    void Savepoint(const QString&) override { hospital_.BeginTrans(); }
-    void ReleaseSavepoint(const QString&) override { hospital_.CommitTrans(); }
-    void RollbackToSavepoint(const QString&) override { hospital_.RollbackTrans(); }
-
-private:
-    db::Connection& hospital_;
-    db::Connection* previous_;
 };

@@ -184,7 +184,18 @@ void ErTest::ScriptValidation(bool signIn)
 
 void ErTest::ScriptValidationAs(const QString& userId, const QString& accessCode)
 {
-    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [userId, accessCode](QDialog& dialog) {
+    ScriptSigning([] {}, userId, accessCode);
+}
+
+void ErTest::ScriptValidationWhile(std::function<void()> meanwhile)
+{
+    ScriptSigning(std::move(meanwhile), TestUser(), TestAccessCode());
+}
+
+void ErTest::ScriptSigning(std::function<void()> meanwhile, const QString& userId, const QString& accessCode)
+{
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [meanwhile = std::move(meanwhile), userId, accessCode](QDialog& dialog) {
+        meanwhile();
         auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
         window.txtUserID->setText(userId);
         window.txtAccessCode->setText(accessCode);

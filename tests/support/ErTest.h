@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include "components/login/AccessCodeCipher.h"
@@ -60,12 +61,17 @@ protected:
     void ScriptValidation(bool signIn);
     // The next user validation window signs in the user of that employee code and access code.
     void ScriptValidationAs(const QString& userId, const QString& accessCode);
+    // The next user validation window signs the test user in once `meanwhile` has run: what another
+    // workstation does while this one's user signs.
+    void ScriptValidationWhile(std::function<void()> meanwhile);
     // The texts of the message boxes shown so far, in order.
     QStringList BoxTexts() const;
     // Sets one switch row of STATION..tbNurseSetup (active) and reloads the switch table.
     void SetSwitch(const QString& key, const QString& value);
 
 private:
+    void ScriptSigning(std::function<void()> meanwhile, const QString& userId, const QString& accessCode);
+
     QTemporaryDir dir_;
     std::unique_ptr<db::Connection> db_;
     std::unique_ptr<ui::Script> ui_;

@@ -33,11 +33,13 @@ void UpdatePatientHistory(db::ProcContext& ctx)
         UpdateOrInsert(ctx.conn, QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ? WHERE IDNum = ?"),
                        QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (DietID, IDNum, HospNum) VALUES (?, ?, ?)"),
                        {dietCode}, idNum, visit.hospNum);
+    // The admissions' table names its column in the singular.
     const QString history =
         visit.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    const QString complaint = visit.admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints");
     UpdateOrInsert(ctx.conn,
-                   QStringLiteral("UPDATE %1 SET AdmDiagnosis = ?, ChiefComplaints = ? WHERE IDNum = ?").arg(history),
-                   QStringLiteral("INSERT INTO %1 (AdmDiagnosis, ChiefComplaints, IDNum, HospNum) VALUES (?, ?, ?, ?)").arg(history),
+                   QStringLiteral("UPDATE %1 SET AdmDiagnosis = ?, %2 = ? WHERE IDNum = ?").arg(history, complaint),
+                   QStringLiteral("INSERT INTO %1 (AdmDiagnosis, %2, IDNum, HospNum) VALUES (?, ?, ?, ?)").arg(history, complaint),
                    {ctx.Arg(2), ctx.Arg(3)}, idNum, visit.hospNum);
 }
 

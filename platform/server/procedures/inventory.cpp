@@ -49,8 +49,8 @@ void EraseCreditMemo(db::ProcContext& ctx)
                      station.Bound({ctx.Arg(0), ctx.Arg(1), ctx.Arg(2)}));
 }
 
-// (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum): stages one line
-// for the calling workstation.
+// (user, credit memo, description, quantity, amount, charge slip, quantity issued, IdNum; the texts cut to
+// 10 characters, the description to 90): stages one line for the calling workstation.
 void AppendCreditMemo(db::ProcContext& ctx)
 {
     QVariantList values = ctx.args;
@@ -146,9 +146,9 @@ void AddInventoryProcedures(db::ProcedureRegistry& registry)
                              {QStringLiteral("@strID VARCHAR(10)"), QStringLiteral("@strIdNum VARCHAR(10)"), QStringLiteral("@strRefNum VARCHAR(10)")},
                              EraseCreditMemo);
     registry.AddOneStatement(QStringLiteral("INVENTORY..Pharma_AppendCM"),
-                             {QStringLiteral("@strUserID"), QStringLiteral("@strRefNum"), QStringLiteral("@strDescription"),
-                              QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"), QStringLiteral("@strChargeSlip"),
-                              QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum")},
+                             {QStringLiteral("@strUserID VARCHAR(10)"), QStringLiteral("@strRefNum VARCHAR(10)"),
+                              QStringLiteral("@strDescription VARCHAR(90)"), QStringLiteral("@intQuantity"), QStringLiteral("@monQuantity"),
+                              QStringLiteral("@strChargeSlip VARCHAR(10)"), QStringLiteral("@intQtyIssued"), QStringLiteral("@strIdNum VARCHAR(10)")},
                              AppendCreditMemo);
     registry.AddReader(QStringLiteral("STATION..LoadPendingReturnedItems"), {QStringLiteral("@IdNum")}, LoadPendingReturnedItems);
     registry.AddReader(QStringLiteral("INVENTORY..Pharma_GetCMPrint"), {QStringLiteral("@IdNum"), QStringLiteral("@RefNum")},

@@ -87,18 +87,18 @@ void AppendBillAdjustInfo(db::ProcContext& ctx)
 void SaveStatRequest(db::ProcContext& ctx)
 {
     ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_StatRequest (ItemID, SpecimenID, SectionID, UserID, Stat, "
-                                    "StationID, RequestDate, HostName) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "StationID, RequestDate) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4), TextArg(ctx, 5),
-                      DateArg(ctx, 6), Host()});
+                      DateArg(ctx, 6)});
 }
 
-// The laboratory request rows of the visit that the user's staging rows at this workstation stand for:
-// same exam, same moment of sending, same user, still open.
+// The laboratory request rows of the visit that the user's staging rows stand for: same exam, same moment
+// of sending, same user, still open.
 const char* const kStagedLabRequests =
     "FROM STATION..tbNurse_StatRequest S "
     "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
     "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
-    "WHERE C.IDNum = ? AND S.UserID = ? AND S.HostName = ? ";
+    "WHERE C.IDNum = ? AND S.UserID = ? ";
 
 // (IdNum, user, request number, mode): mode '' the last staged laboratory request's RequestNum; mode 'X'
 // the charge slip (ReferenceNum) the laboratory charging gave that request.
@@ -107,7 +107,7 @@ void GetRequestNumReferenceNum(db::ProcContext& ctx)
     if (TextArg(ctx, 3).isEmpty()) {
         db::Recordset last = ctx.conn.Open(QStringLiteral("SELECT MAX(C.RequestNum) AS RequestNum ") +
                                                QLatin1String(kStagedLabRequests),
-                                           {TextArg(ctx, 0), TextArg(ctx, 1), Host()});
+                                           {TextArg(ctx, 0), TextArg(ctx, 1)});
         if (!last.Eof() && !last.Value(0).isNull())
             ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{last.Text(0)}});
         return;
@@ -139,13 +139,13 @@ void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString&
                          {refNum, requestNum});
         if (revenueId != QLatin1String("LB"))
             ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (IDNum, RevenueID, ItemID, "
-                                            "RequestNum, RefNum, Amount, UserID, ChargeDate, HostName) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                             {idNum, revenueId, requests.Text(QStringLiteral("ItemID")), requestNum, refNum, amount, user, Host()});
+                                            "RequestNum, RefNum, Amount, UserID, ChargeDate) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                             {idNum, revenueId, requests.Text(QStringLiteral("ItemID")), requestNum, refNum, amount, user});
     }
 }
 
-// (IdNum): charges the laboratory requests staged at this workstation that carry no charge slip yet.
+// (IdNum): charges the visit's staged laboratory requests that carry no charge slip yet.
 void LabNurseCharging(db::ProcContext& ctx)
 {
     db::Recordset staged = ctx.conn.Open(
@@ -153,8 +153,8 @@ void LabNurseCharging(db::ProcContext& ctx)
                        "FROM STATION..tbNurse_StatRequest S "
                        "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
                        "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
-                       "WHERE C.IDNum = ? AND S.HostName = ? AND ISNULL(C.ReferenceNum, '') = '' ORDER BY C.RequestNum"),
-        {TextArg(ctx, 0), Host()});
+                       "WHERE C.IDNum = ? AND ISNULL(C.ReferenceNum, '') = '' ORDER BY C.RequestNum"),
+        {TextArg(ctx, 0)});
     const QString user = staged.Eof() ? QString() : staged.Text(QStringLiteral("RequestBy"));
     ChargeRequests(ctx, staged, QStringLiteral("LB"), user);
 }
@@ -170,15 +170,15 @@ void SaveDepartmentCharging(db::ProcContext& ctx, const QString& revenueId)
     ChargeRequests(ctx, open, revenueId, TextArg(ctx, 1));
 }
 
-// (IdNum, user, reference): the staged laboratory requests of the user's last save at this workstation,
-// for its request form; a reference narrows them to those charged under it (or not charged at all).
+// (IdNum, user, reference): the staged laboratory requests of the user's last save, for its request form;
+// a reference narrows them to those charged under it (or not charged at all).
 void GetLabStatRequestRequestNumber(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT S.Stat, S.SectionID, S.ItemID AS ExamID, S.SpecimenID, C.RequestNum ") +
             QLatin1String(kStagedLabRequests) +
             QStringLiteral("AND (ISNULL(C.ReferenceNum, '') = '' OR ? = '' OR C.ReferenceNum = ?) ORDER BY C.RequestNum"),
-        {TextArg(ctx, 0), TextArg(ctx, 1), Host(), TextArg(ctx, 2), TextArg(ctx, 2)});
+        {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 2)});
 }
 
 // (user): empties the user's request-form lines at this workstation.

@@ -64,8 +64,8 @@ void CheckPatientForReceivableUpdate(db::ProcContext& ctx)
 
 void AddPatientDataProcedures(db::ProcedureRegistry& registry)
 {
-    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum OUTPUT")}, NewIdNum);
-    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum OUTPUT")}, NewErNum);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {QStringLiteral("@ERIDNum VARCHAR(10) OUTPUT")}, NewIdNum);
+    registry.AddOneStatement(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {QStringLiteral("@ERNum VARCHAR(10) OUTPUT")}, NewErNum);
     registry.AddReader(QStringLiteral("PATIENT_DATA..Get_if_ColumnExists"), {QStringLiteral("@TableName"), QStringLiteral("@ColumnName")},
                        GetIfColumnExists);
     registry.AddReader(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {QStringLiteral("@IdNum")}, GetOPDClassification);

@@ -80,23 +80,25 @@ void GetInPxAccount(db::ProcContext& ctx)
         QStringLiteral("SELECT IDNum AS IdNum FROM PATIENT_DATA..tbPatient WHERE OPDIdNum = ? ORDER BY AdmDate DESC"), {ctx.Text(0)});
 }
 
-// (IdNum): one row when the visit or admission is on a Z-benefit package; LastPDTransaction is the
-// number of the patient's latest other visit or admission on such a package, empty when none.
+// (HospNum): one row when the patient has a visit or admission on a Z-benefit package; LastPDTransaction is
+// the date of the patient's latest request for a dialysis item of the package and case rate that was not
+// revoked, NULL when none.
 void CheckZFirstPackagePx(db::ProcContext& ctx)
 {
-    const QString idNum = ctx.Text(0);
-    const VisitRow visit = FindVisit(ctx.conn, idNum);
-    if (!visit.found || ctx.conn.Open(QStringLiteral("SELECT 1 FROM BUILD_FILE..tbCoADmPackage WHERE PackageID = ? AND isZPackage = 1"),
-                                      {visit.packageId}).Eof())
+    const QString hospNum = ctx.Text(0).trimmed();
+    if (ctx.conn.Open(QStringLiteral("SELECT 1 FROM (SELECT HospNum, PackageID FROM PATIENT_DATA..tbOutPatient "
+                                     "UNION ALL SELECT P.HospNum, P2.PackageId FROM PATIENT_DATA..tbPatient P "
+                                     "JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum) V "
+                                     "JOIN BUILD_FILE..tbCoADmPackage K ON K.PackageID = V.PackageID "
+                                     "WHERE K.isZPackage = 1 AND V.HospNum = ?"),
+                      {hospNum})
+            .Eof())
         return;
-    db::Recordset last = ctx.conn.Open(
-        QStringLiteral("SELECT TOP 1 V.IDNum FROM (SELECT IDNum, HospNum, PackageID, AdmDate FROM PATIENT_DATA..tbOutPatient "
-                       "UNION ALL SELECT P.IDNum, P.HospNum, P2.PackageId, P.AdmDate FROM PATIENT_DATA..tbPatient P "
-                       "JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum) V "
-                       "JOIN BUILD_FILE..tbCoADmPackage K ON K.PackageID = V.PackageID "
-                       "WHERE K.isZPackage = 1 AND V.HospNum = ? AND V.IDNum <> ? ORDER BY V.AdmDate DESC"),
-        {visit.hospNum, idNum});
-    ctx.result.rows = db::Recordset({QStringLiteral("LastPDTransaction")}, {{last.Eof() ? QString() : last.Text(0)}});
+    ctx.result.rows = ctx.conn.Open(
+        QStringLiteral("SELECT MAX(C.RequestDate) AS LastPDTransaction FROM STATION..tbNurseCommunicationFile C "
+                       "WHERE C.HospNum = ? AND ISNULL(C.RecordStatus, '') <> 'R' AND C.ItemID IN "
+                       "(SELECT I.ItemID FROM CAPD..tbcapdware_Invent I WHERE I.TransType = 'ZPACKAGE AND CASERATE')"),
+        {hospNum});
 }
 
 // (IdNum, transplant code, dialysis code, kind): keeps the chart visit's transplant and dialysis codes in
@@ -126,7 +128,7 @@ void AddStationProcedures(db::ProcedureRegistry& registry)
     registry.AddReader(QStringLiteral("STATION..CheckIfValidPHICPatient"), {QStringLiteral("@IdNum")}, CheckIfValidPHICPatient);
     registry.AddReader(QStringLiteral("STATION..CheckIfInternational"), {QStringLiteral("@IdNum")}, CheckIfInternational);
     registry.AddReader(QStringLiteral("STATION..GetInPxAccount"), {QStringLiteral("@IdNum")}, GetInPxAccount);
-    registry.AddReader(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@IdNum")}, CheckZFirstPackagePx);
+    registry.AddReader(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@HospNum")}, CheckZFirstPackagePx);
     registry.Add(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
                  {QStringLiteral("@IdNum"), QStringLiteral("@TransplantID"), QStringLiteral("@DialysisID"), QStringLiteral("@Type")},
                  UpdateOtherInfo);

@@ -367,7 +367,7 @@ CREATE TABLE PATIENT_DATA..tbPatient2 (
 CREATE TABLE PATIENT_DATA..tbPatientHistory (
     IDNum               VARCHAR(20) PRIMARY KEY,
     HospNum             VARCHAR(20),
-    ChiefComplaints     VARCHAR(500),
+    ChiefComplaint      VARCHAR(500),       -- one word, where the visits' table has ChiefComplaints
     AdmDiagnosis        VARCHAR(500),
     AdmImpression       VARCHAR(500),
     FinalDiagnosis      VARCHAR(2000),
@@ -427,7 +427,6 @@ CREATE TABLE PATIENT_DATA..tbVAMarkUp (
 -- an ER visit's profile, which the ER patient index lists as the visit's update history.
 -- ---------------------------------------------------------------------------------------------------
 CREATE TABLE PATIENT_DATA..tbERRecordUpdate (
-    UpdateID  INTEGER PRIMARY KEY AUTOINCREMENT,
     TransDate DATETIME,
     IDNum     VARCHAR(20),
     HospNum   VARCHAR(20),

@@ -544,7 +544,7 @@ ALTER TABLE STATION..tbNurseLogBook ADD ReferenceNum VARCHAR(20);
 CREATE INDEX ixNurseLogBookReference ON STATION..tbNurseLogBook (IDNum, ItemID, ReferenceNum);
 
 -- The laboratory requests of one save, staged for the charging and the request form. Keyed by the user
--- and the workstation, so one user saving at two stations never mixes them.
+-- alone: each save of the user replaces them, at whichever workstation.
 CREATE TABLE STATION..tbNurse_StatRequest (
     ItemID      VARCHAR(20),
     SpecimenID  VARCHAR(10),
@@ -552,12 +552,11 @@ CREATE TABLE STATION..tbNurse_StatRequest (
     UserID      VARCHAR(20),
     Stat        VARCHAR(1),
     StationID   VARCHAR(10),
-    RequestDate DATETIME,
-    HostName    VARCHAR(50)
+    RequestDate DATETIME
 );
-CREATE INDEX ixNurseStatRequestUser ON STATION..tbNurse_StatRequest (UserID, HostName);
+CREATE INDEX ixNurseStatRequestUser ON STATION..tbNurse_StatRequest (UserID);
 
--- The department requests charged at request time by one save, by user and workstation.
+-- The department requests charged at request time by one save, by user.
 CREATE TABLE STATION..tbNurse_DepartmentCharging (
     IDNum       VARCHAR(20),
     RevenueID   VARCHAR(5),
@@ -566,10 +565,9 @@ CREATE TABLE STATION..tbNurse_DepartmentCharging (
     RefNum      VARCHAR(20),
     Amount      MONEY,
     UserID      VARCHAR(20),
-    ChargeDate  DATETIME,
-    HostName    VARCHAR(50)
+    ChargeDate  DATETIME
 );
-CREATE INDEX ixNurseDepartmentChargingUser ON STATION..tbNurse_DepartmentCharging (UserID, HostName);
+CREATE INDEX ixNurseDepartmentChargingUser ON STATION..tbNurse_DepartmentCharging (UserID);
 
 -- Billing adjustments: a request or charge let through by a supervisor's approval (cash-basis STAT
 -- requests), and the charge revocation's reversals.

@@ -37,74 +37,10 @@
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/support/ReadParts.h"
 #include "tests/support/DrawnOver.h"
 
 namespace {
-
-// What of a window a nurse reads or works, on the screen, each named: its controls, its captions, a group's
-// title, and every cell and heading of its lists. Only what shows: a part scrolled out of view is not read.
-QList<QPair<QString, QRect>> ReadParts(QWidget& window)
-{
-    QList<QPair<QString, QRect>> parts;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        const QRect seen = widget->visibleRegion().boundingRect();
-        if (seen.isEmpty())
-            continue;
-        QRect area = seen;
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-            // A list's cells, up to the last row and the last column; a header's sections.
-            if (auto* header = qobject_cast<QHeaderView*>(view)) {
-                if (header->orientation() == Qt::Horizontal)
-                    area.setRight(std::min(area.right(), header->length() - header->offset() - 1));
-                else
-                    area.setBottom(std::min(area.bottom(), header->length() - header->offset() - 1));
-            } else if (view->model()) {
-                const int rows = view->model()->rowCount(view->rootIndex());
-                const int columns = view->model()->columnCount(view->rootIndex());
-                if (rows == 0 || columns == 0)
-                    continue;
-                QRect last;
-                for (int column = columns - 1; column >= 0 && !last.isValid(); --column)
-                    last = view->visualRect(view->model()->index(rows - 1, column, view->rootIndex()));
-                if (last.isValid()) {
-                    const QPoint corner = view->mapFromGlobal(view->viewport()->mapToGlobal(last.bottomRight()));
-                    area.setBottom(std::min(area.bottom(), corner.y()));
-                    area.setRight(std::min(area.right(), corner.x()));
-                }
-            }
-        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            if (box->title().trimmed().isEmpty())
-                continue;
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            option.textAlignment = box->alignment();
-            area &= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            // An empty framed label is a box the window writes a name in.
-            if (label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->frameWidth() == 0)
-                continue;
-        } else if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
-                   !qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget) &&
-                   !qobject_cast<QTextEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
-                   !qobject_cast<QTabBar*>(widget)) {
-            continue;
-        }
-        if (area.isEmpty())
-            continue;
-        QString name = widget->objectName();
-        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
-            name += QStringLiteral(" \"%1\"").arg(button->text());
-        else if (const auto* label = qobject_cast<QLabel*>(widget))
-            name += QStringLiteral(" \"%1\"").arg(label->text().left(30));
-        parts << qMakePair(QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), name),
-                           area.translated(widget->mapToGlobal(QPoint(0, 0))));
-    }
-    return parts;
-}
 
 class AssistantOverWindowsTest : public wiring_test::DemoVisitWindowsTest {
 protected:
@@ -127,6 +63,14 @@ protected:
     // and speak over it; then notes what it draws over.
     void LookAt(const QString& name, QWidget& window) override
     {
+        if (asShown_) {
+            // Where the assistant already on show stands once the program is idle, nothing moved by the test.
+            QApplication::processEvents();
+            for (const QString& part : test_support::PartsDrawnOver(*merlin_, test_support::ReadParts(window)).byFigure)
+                coveredByFigure_ << QStringLiteral("%1, the assistant at %2,%3: %4").arg(name).arg(merlin_->x()).arg(merlin_->y()).arg(part);
+            checked_ << name;
+            return;
+        }
         if (!window.isVisible())
             window.show();
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()))
@@ -141,7 +85,7 @@ protected:
         QApplication::processEvents();
         const QString where = QStringLiteral("%1 (%2), the assistant at %3,%4: ")
                                   .arg(name, window.windowTitle()).arg(merlin_->x()).arg(merlin_->y());
-        const test_support::DrawnOver covered = test_support::PartsDrawnOver(*merlin_, ReadParts(window), merlin_->Bubble());
+        const test_support::DrawnOver covered = test_support::PartsDrawnOver(*merlin_, test_support::ReadParts(window), merlin_->Bubble());
         for (const QString& part : covered.byFigure)
             coveredByFigure_ << where + part;
         for (const QString& part : covered.byBubble)
@@ -173,6 +117,7 @@ protected:
     }
 
     devices::AgentCharacter* merlin_ = nullptr;
+    bool asShown_ = false;  // the look leaves the assistant where it stands
     QStringList coveredByFigure_;
     QStringList coveredByBubble_;
     QStringList checked_;
@@ -215,6 +160,20 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
             std::cout << "no room for the bubble at 1024x768: " << fault.toStdString() << "\n";
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The assistant is on show, announcing, when the nurse opens Post Charges, which fills its posted charges
+// after it has taken the keys: once the program is idle again it stands over none of them.
+TEST_F(AssistantOverWindowsTest, TakesItsPlaceOverAWindowOnceTheWindowIsFilled)
+{
+    chart::frmFinal& chart = Chart();
+    merlin_->Show();
+    merlin_->Play(QStringLiteral("announce"));
+    QApplication::processEvents();
+    asShown_ = true;
+    Open(QStringLiteral("PostCharges"), [&chart] { chart.cmdNextPatient_Click(5); });
+    EXPECT_EQ(checked_, QStringList{QStringLiteral("PostCharges")}) << said_.join(u'\n').toStdString();
+    EXPECT_TRUE(coveredByFigure_.isEmpty()) << coveredByFigure_.join(u'\n').toStdString();
 }
 
 // The nurse drags the assistant off what she reads: it stands where she put it when the next window takes

@@ -136,7 +136,7 @@ protected:
     }
 
     // Whether a box the program filled (read-only), too narrow for its text, shows the text's end rather than
-    // its start: a long name read as "ACAPAGAL, RAMON SILVA".
+    // its start: a long name read as "ANGUBAT, RAMIL SILVA".
     static bool ShowsEndOfText(const QLineEdit& box)
     {
         return box.isReadOnly() && box.cursorPosition() > 0 &&

@@ -3,6 +3,7 @@
 #include "charges/dialogs/frmDoctorsFee.h"
 #include "charges/dialogs/frmMarkUp.h"
 #include "tests/assessment/CashAssessmentFixture.h"
+#include "tests/charges/DoctorsFeeScript.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -18,13 +19,7 @@ protected:
     }
     void PickFee(int feeRow)
     {
-        Ui().OnModal("frmDoctorsFee", [feeRow](QDialog& dialog) {
-            auto& list = static_cast<charges::frmDoctorsFee&>(dialog);
-            if (feeRow < 0)
-                return list.reject();
-            list.mshFlexDoctorsFee->selectRow(feeRow);
-            list.mshFlexDoctorsFee_DblClick();
-        });
+        ScriptFeePick(Ui(), feeRow);
     }
 };
 

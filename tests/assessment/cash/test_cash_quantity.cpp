@@ -23,15 +23,7 @@ protected:
         Ui().Answer(ui::Button::Yes);
         if (stat)
             Ui().Answer(*stat);
-        Ui().OnModal("frmPSIReading", [initial, last](QDialog& dialog) {
-            auto& form = static_cast<charges::frmPSIReading&>(dialog);
-            if (!initial)
-                return form.lblExit_Click(0);
-            form.txtInitial->setText(QLatin1String(initial));
-            form.txtLast->setText(QLatin1String(last));
-            form.txtTank->setText("7");
-            form.lblExit_Click(1);
-        });
+        ScriptTankReading(QString::fromLatin1(initial), QString::fromLatin1(last));
         Enter(1, col::Quantity, QStringLiteral("1"));
     }
 };

@@ -132,6 +132,28 @@ TEST_F(CashSave, OxygenPricedByHandSavesWithoutATankReading)
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbOxygenMonitoring")), 0);
 }
 
+// A line read by its tank and then given another oxygen item carries no reading of the earlier tank: the save
+// writes the new item alone, with no tank reading.
+TEST_F(CashSave, AnotherOxygenItemOverAReadLineSavesNoTankReading)
+{
+    InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX03"}, {"OtherRevenue", "OXYGEN, CYLINDER (PER 100 PSI)"},
+                                               {"OtherSectionID", "OX"}, {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"},
+                                               {"RateA", 3}, {"RateI", 3}});
+    Open();
+    Item(1, "OX", "OX02");
+    Ui().Answer(ui::Button::Yes);
+    ScriptTankReading(QStringLiteral("2000"), QStringLiteral("1500"));
+    Enter(1, col::Quantity, QStringLiteral("1"));
+    ASSERT_EQ(Cell(1, col::OxygenFlag), "1");
+    Enter(1, col::ItemCode, QStringLiteral("OX03"));
+    EXPECT_EQ(Line(1), "OX|OX03|OXYGEN, CYLINDER (PER 100 PSI)|1|3|3");
+    EXPECT_EQ(Cell(1, col::OxygenFlag) + Cell(1, col::InitialReading) + Cell(1, col::LastReading) + Cell(1, col::TankNumber), "");
+    AnswerSave(false);
+    Save();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE IDNum = ? AND ItemID = 'OX03'", {idNum}), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbOxygenMonitoring")), 0);
+}
+
 // The number's form follows the switches and the kind of visit, and every line carries it.
 TEST_F(CashSave, TheNumberFollowsTheSwitchesAndTheVisitKind)
 {

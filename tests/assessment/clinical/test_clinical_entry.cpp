@@ -44,7 +44,7 @@ protected:
         InsertRow("INVENTORY..tbInvent", {{"LocationID", "20"}, {"ItemID", "9001P"}, {"OnHand", 25}, {"SellingPriceIn", 400},
                                           {"SellingPriceOut", 450}});
         InsertRow("INVENTORY..tbInvPackage", {{"PackageID", "9001P"}, {"RateA", 520}, {"RateB", 560}});
-        session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+        RateLetter("B");
         frmAssessmentClinical::Instance().Prepare(departments_, QStringLiteral("ER"), HeaderOf(idNum));
     }
     void TearDown() override
@@ -53,6 +53,13 @@ protected:
         CashAssessmentTest::TearDown();
     }
 
+    // The rate letter of the chart that hands the window its header.
+    void RateLetter(const QString& letter)
+    {
+        stay_.RoomClassID = letter;
+        if (frmAssessmentClinical::Loaded())
+            frmAssessmentClinical::Instance().SetHeader(HeaderOf(idNum));
+    }
     itemgrid::ItemEntryGrid& Entry() { return *frmAssessmentClinical::Instance().entry; }
     QString At(int row, int column) { return Entry().Grid().TextMatrix(row, column); }
     void Type(int row, int column, const QString& text)
@@ -115,10 +122,10 @@ TEST_F(ClinicalEntryTest, EachKindFoundOrRefused)
          ccol::ItemCode},
         {"a package at the room class letter", nullptr, "PH", "9001P", false, {}, "PH|9001P|WOUND DRESSING PACKAGE|1|560|560",
          ccol::Quantity},
-        {"a package without a rate at the letter", [] { session::App().patient.CurrentPatient.RoomClassID = "F"; }, "PH", "9001P",
+        {"a package without a rate at the letter", [this] { RateLetter("F"); }, "PH", "9001P",
          false, kZero, "|||||", ccol::Department},
         {"a doctor refused while amounts are hidden", nullptr, "MD", "D001", false, kZero, "|||||", ccol::Department},
-        {"a doctor at 0 while amounts show", showAmounts, "MD", "D001", false, {}, "MD|D001|VILLAREAL, ANTONIO||0|", ccol::Quantity},
+        {"a doctor at 0 while amounts show", showAmounts, "MD", "D001", false, {}, "MD|D001|VILLAREAL, ANTONIO|1|0|0", ccol::Quantity},
         {"a service of the department's section", nullptr, "ER", "E001", true, {}, "ER|E001|SUTURING, SIMPLE|1|800|800",
          ccol::Quantity},
         {"the same service twice", first("ER", "E001", true), "ER", "E001", false, "Can't charge the same service.", "ER|||||",
@@ -142,7 +149,7 @@ TEST_F(ClinicalEntryTest, EachKindFoundOrRefused)
         Entry().SetUpEntryGrid();
         Settings([](session::HospitalSettings& s) { s = session::HospitalSettings{}; });
         Db().Execute("UPDATE BUILD_FILE..tbCoRevenueCode SET LocationID = '20' WHERE RevenueID = 'PH'");
-        session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+        RateLetter("B");
         const int row = QLatin1String(c.what).contains(QLatin1String("twice")) ? 2 : 1;
         if (c.arrange)
             c.arrange();
@@ -284,12 +291,10 @@ TEST_F(ClinicalEntryTest, TheTypedPriceGoesByTheLinesOwnStatAnswer)
 TEST_F(ClinicalEntryTest, OxygenByItsTankReading)
 {
     Line(1, "OX", "OX02", true);
+    // The tank read from 1000 down by the PSI given; 0: left with Exit.
     const auto reading = [this](int psi) {
         Ui().Answer(ui::Button::Yes);
-        Ui().OnModal("frmPSIReading", [psi](QDialog& dialog) {
-            charges::Charges().PSIReadingResult = psi;
-            dialog.reject();
-        });
+        ScriptTankReading(psi == 0 ? QString() : QStringLiteral("1000"), QString::number(1000 - psi));
         Type(1, ccol::Quantity, "5");
     };
     reading(80);
@@ -303,6 +308,32 @@ TEST_F(ClinicalEntryTest, OxygenByItsTankReading)
     Type(1, ccol::Quantity, "3");
     EXPECT_EQ(Cells(1), "OX|OX02|OXYGEN, TANK (PER 100 PSI)|3|2|6");
     EXPECT_EQ(At(1, ccol::OxygenFlag), "0");
+}
+
+// A new item typed over a line takes nothing of the old item's money or tank reading: another doctor starts
+// at quantity 1 and a fee of 0 until his own is typed, another oxygen item without the earlier tank's readings.
+TEST_F(ClinicalEntryTest, AnItemTypedOverALineKeepsNothingOfTheOldLine)
+{
+    Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
+    Line(1, "MD", "D001");
+    Type(1, ccol::UnitPrice, "500");
+    ASSERT_EQ(Cells(1), "MD|D001|VILLAREAL, ANTONIO|1|500|500");
+    Type(1, ccol::ItemCode, "D003");
+    EXPECT_EQ(Cells(1), "MD|D003|DE GUZMAN, ROSALINDA|1|0|0");
+
+    InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX03"}, {"OtherRevenue", "OXYGEN, CYLINDER (PER 100 PSI)"},
+                                               {"OtherSectionID", "OX"}, {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"},
+                                               {"RateA", 3}, {"RateI", 3}});
+    Line(2, "OX", "OX02", true);
+    Ui().Answer(ui::Button::Yes);
+    ScriptTankReading(QStringLiteral("2000"), QStringLiteral("1500"));
+    Type(2, ccol::Quantity, "1");
+    ASSERT_EQ(At(2, ccol::OxygenFlag) + u'|' + At(2, ccol::InitialReading) + u'|' + At(2, ccol::LastReading) + u'|' + At(2, ccol::TankNumber),
+              "1|2000|1500|7");
+    Ui().OnModal("frmClinicalAssessmentRemarks", [](QDialog& dialog) { dialog.accept(); });
+    Type(2, ccol::ItemCode, "OX03");
+    EXPECT_EQ(Cells(2), "OX|OX03|OXYGEN, CYLINDER (PER 100 PSI)|1|3|3");
+    EXPECT_EQ(At(2, ccol::OxygenFlag) + At(2, ccol::InitialReading) + At(2, ccol::LastReading) + At(2, ccol::TankNumber), "");
 }
 
 // Where Enter on the quantity leaves the cursor: a line ends on its unit price when it is a doctor's fee,

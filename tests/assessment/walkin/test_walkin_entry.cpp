@@ -163,6 +163,27 @@ TEST_F(WalkInEntry, RepeatsRefusedButDoctors)
     EXPECT_EQ(Line(4), "MD|D001|VILLAREAL, ANTONIO|1|0|0");
 }
 
+// Another department typed over a line's item asks before it takes the item and its money away: No keeps
+// the line as it was, Yes empties it for the new department's item.
+TEST_F(WalkInEntry, AnotherDepartmentOverALineAsksBeforeItEmptiesTheLine)
+{
+    Item(1, "ER", "E001");
+    Enter(1, wcol::Quantity, "1");
+    ASSERT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    const QString question = QStringLiteral("This will remove SUTURING, SIMPLE.\r\n\r\nAre you sure you want to continue?");
+    Ui().Answer(ui::Button::No);
+    Enter(1, wcol::Department, "MD");
+    ASSERT_EQ(BoxTexts(), QStringList{question});
+    EXPECT_EQ(Ui().Boxes().last().title, "Confirmation");
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    Ui().Answer(ui::Button::Yes);
+    Enter(1, wcol::Department, "MD");
+    EXPECT_EQ(Line(1), "MD|||||");
+    EXPECT_EQ(Cell(1, wcol::BasePrice), "");
+    Enter(1, wcol::ItemCode, "D001");
+    EXPECT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1|0|0");
+}
+
 // The ER mark-up raises an ER service's price and amount; the price found stays the floor of a typed
 // unit price.
 TEST_F(WalkInEntry, TheERMarkUpAndTheUnitPriceFloor)

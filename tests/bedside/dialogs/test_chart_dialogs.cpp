@@ -338,3 +338,78 @@ TEST_F(ChartDialogsTest, EachSaveWritesBothOrNeitherAndRefusesAnotherWorkstation
         EXPECT_EQ(snapshot(), before);
     }
 }
+
+// A diet remark or a precaution the stay's record could not keep (half of a pasted emoji, more than its
+// column holds) is refused naming its box, before anyone is asked to sign; nothing is stored or logged.
+TEST_F(ChartDialogsTest, ATextTheStayCannotKeepIsRefusedNamingItsBox)
+{
+    const QString damaged = QStringLiteral("NO SALT ") + QChar(0xD83D);
+    const QString damagedText = QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in %1 cannot be saved. "
+                                               "Nothing was saved; please type it again.");
+    const struct {
+        const char* what;
+        bool diet;
+        QString typed;
+        QString refusal;
+    } cases[] = {{"diet remarks damaged", true, damaged, damagedText.arg(QStringLiteral("the remarks"))},
+                 {"diet remarks too long", true, QString(501, u'R'), QStringLiteral("Remarks: at most 500 characters.")},
+                 {"precautions damaged", false, damaged, damagedText.arg(QStringLiteral("the precaution details"))},
+                 {"precautions too long", false, QString(501, u'P'), QStringLiteral("Precaution details: at most 500 characters.")}};
+    const auto stored = [this] {
+        const db::Recordset diet = Db().Open(QStringLiteral("SELECT DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?"), {visit_});
+        const db::Recordset history =
+            Db().Open(QStringLiteral("SELECT Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), {visit_});
+        return diet.Text(0) + u'|' + history.Text(0) + u'|' + QString::number(CountRows("STATION..tbStationLogs"));
+    };
+    const QString before = stored();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto boxes = Ui().Boxes().size();
+        const auto modals = Ui().ModalsRun().size();
+        if (c.diet) {
+            frmPostDiet& w = OpenDiet(visit_, QStringLiteral("SOFT DIET"));
+            w.txtDietCode->setText(QStringLiteral("DT02"));
+            w.txtRemarks->setPlainText(c.typed);
+            Ui().Answer(ui::Button::Ok);
+            w.Command1_Click(0);
+            EXPECT_EQ(w.txtRemarks->toPlainText(), c.typed);
+            frmPostDiet::Unload();
+        } else {
+            frmPrecautions& w = OpenPrecautions(visit_);
+            w.cmdBtn_Click(1);
+            w.txtPrecautions->setPlainText(c.typed);
+            Ui().Answer(ui::Button::Yes);
+            Ui().Answer(ui::Button::Ok);
+            w.cmdBtn_Click(1);
+            EXPECT_EQ(w.txtPrecautions->toPlainText(), c.typed);
+            frmPrecautions::Unload();
+        }
+        EXPECT_EQ(BoxTexts().last(), c.refusal);
+        EXPECT_EQ(Ui().Boxes().last().title, QStringLiteral("Notification"));
+        EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody was asked to sign";
+        EXPECT_GT(Ui().Boxes().size(), boxes);
+        EXPECT_EQ(stored(), before);
+    }
+}
+
+// Remarks written by another program with a CR LF line break: the box shows them with a plain line break,
+// and the dialog's own check for another workstation's change must still find them unchanged, so the
+// nurse's save goes through, now and at the next opening.
+TEST_F(ChartDialogsTest, ADietWhoseStoredRemarksHoldACarriageReturnIsSavedAgainAndAgain)
+{
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietRemarks = ? WHERE IDNum = ?"), {QStringLiteral("SOFT\r\nLOW SALT"), visit_});
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Ui().OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
+            auto& diet = static_cast<frmPostDiet&>(dialog);
+            EXPECT_EQ(diet.txtRemarks->toPlainText(), QStringLiteral("SOFT\nLOW SALT"));
+            diet.Command1_Click(0);
+        });
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 2);
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT\r\nLOW SALT NEWDIET: NEWREMARKS:SOFT\nLOW SALT"));
+}

@@ -117,6 +117,45 @@ TEST_F(TraumaPrintTest, SavePrintAndCloseStoresThenPrintsEachStoredViewAskingBef
     EXPECT_GT(picture, patient);
 }
 
+// A view's print stores that view alone: the other view's marks stay unsaved, so Exit still asks before it
+// closes, and Yes stores them.
+TEST_F(TraumaPrintTest, PrintingOneViewLeavesTheOtherViewsMarksToExitsQuestion)
+{
+    const struct {
+        const char* printed;
+        bool front;
+        const char* stored;
+    } cases[] = {{"the front view", true, "ER_frontback"}, {"the side view", false, "ER_side"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientImage"));
+        frmAnatomicalDiagram& w = Open(female_, QStringLiteral("F"));
+        w.show();
+        Mark(w, *w.Picture1, {10, 500}, {700, 500});
+        w.cmdSide->click();
+        Mark(w, *w.Picture2, {10, 500}, {700, 500});
+        Ui().Answer(ui::Button::Ok);  // "Trauma Diagram Updated."
+        ScriptReportWindows(1);
+        (c.front ? w.cmdPrintFrontBack : w.cmdPrintSide)->click();
+        ASSERT_EQ(StoredRows(female_).size(), 1);
+        EXPECT_TRUE(StoredRows(female_).first().startsWith(QLatin1String(c.stored)));
+
+        Ui().Answer(ui::Button::Cancel);
+        w.cmdExit->click();
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Do you want to save the changes before closing the application?"));
+        EXPECT_TRUE(w.isVisible());
+
+        ScriptIncidentClosed();
+        Ui().Answer(ui::Button::Yes);
+        Ui().Answer(ui::Button::Ok);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdExit->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(StoredRows(female_).size(), 2);
+        EXPECT_EQ(StoredBytes(female_, QStringLiteral("ER_side")).isEmpty(), false);
+    }
+}
+
 TEST_F(TraumaPrintTest, APrintButtonStoresTheViewAsItStandsAndAnAdmissionsPicturePrintsToo)
 {
     const QString admission = build::AddAdmission(Db());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "charges/ChargeGlobals.h"
 #include "charges/rules/ChargeLineRules.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/dialogs/frmPipe.h"
@@ -135,6 +136,26 @@ TEST_F(OxygenLineTest, TheReadingPricesTheLine)
     Ui().Answer(ui::Button::Yes);  // stat
     read("2000", "1500");
     EXPECT_EQ(Line(1), "OX|OX01|OXYGEN, PER HOUR|500|80|424");  // the reading's 400 and 30% of one unit
+}
+
+// Escape in the dialog, from whichever box, is its Exit: where the quantity of a reading is computed from
+// one unit (PSIOxygenComputationType 1) the line carries no empty reading to the save.
+TEST_F(OxygenLineTest, EscapeIsExit)
+{
+    session::SiteSettings().PSIOxygenComputationType = 1;
+    for (const char* box : {"txtTank", "txtInitial"}) {
+        SCOPED_TRACE(box);
+        Reading([box](charges::frmPSIReading& form) {
+            form.txtTank->setText("T-7");
+            form.LoadLastTankReading();
+            form.txtInitial->setText("2000");
+            // As the keyboard sends it: with the character 27, which the boxes' filters do not keep.
+            Press(*form.findChild<QLineEdit*>(QLatin1String(box)), Qt::Key_Escape, QString(QChar(27)));
+        });
+        EXPECT_EQ(Line(1), "OX|OX01|OXYGEN, PER HOUR|1|80|80");
+        EXPECT_EQ(Readings(), "0|||");
+        EXPECT_EQ(charges::Charges().PSIReadingResult, 0);
+    }
 }
 
 class PipeInTest : public PostChargesTest {

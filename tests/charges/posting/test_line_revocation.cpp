@@ -1,4 +1,5 @@
 #include "tests/charges/PostedLinesFixture.h"
+#include "session/settings/HospitalSettings.h"
 
 namespace {
 
@@ -158,13 +159,59 @@ TEST_F(LineRevocationTest, LineWithNothingLeftIsRefusedWritingNothing)
     }
 }
 
+// A standing amount of 0 or less means nothing is left to revoke (a line zeroed by the billing office's
+// adjustment meanwhile): refused before anything is written. Only the ticked-lines revocation takes a line
+// posted at no charge (a doctor's fee of 0), and only where the switches let it be ticked.
+TEST_F(LineRevocationTest, ALineStandingAtZeroIsRevokedOnlyWhereZeroLinesAre)
+{
+    const RevocationLine zeroed = PostService("C5101T", "E001", 1, 800);
+    InsertRow("BILLING..tbBillOPDailyOut", {{"IDNum", idNum}, {"RefNum", "C5101T"}, {"RevenueID", "ER"}, {"ItemID", "E001"},
+                                            {"Quantity", 0}, {"Amount", -800}, {"TransDate", NextPostingTime()}, {"UserID", "BILLING"}});
+    const RevocationLine noCharge = PostService("C5102T", "E009", 1, 0);
+    const RevocationLine fee = PostService("C5103T", "D003", 1, 0, "MD");
+    const struct {
+        const char* what;
+        RevocationLine line;
+        bool zeroLines;
+        const char* allowZero;
+        bool allowZeroMD;
+        bool revoked;
+    } cases[] = {{"zeroed, single line", zeroed, false, "1", true, false},
+                 {"zeroed, ticked, no switch", zeroed, true, "0", true, false},
+                 {"zeroed, ticked, switch on: listed with money, so zeroed since", zeroed, true, "1", true, false},
+                 {"no charge, single line", noCharge, false, "1", false, false},
+                 {"no charge, ticked, switch off", noCharge, true, "0", true, false},
+                 {"doctor's fee of 0, ticked, the hospital's zero fees", fee, true, "0", true, true},
+                 {"no charge, ticked, switch on", noCharge, true, "1", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSwitch("ERAllowZeroChargesRevoke", QLatin1String(c.allowZero));
+        session::SiteSettings().AllowZeroMD = c.allowZeroMD;
+        charges::RevocationContext context = Context();
+        context.ZeroLinesRevocable = c.zeroLines;
+        const int reversals = Reversals();
+        bool refused = false;
+        try {
+            charges::RevokeLinesTogether(Db(), {c.line}, context);
+        } catch (const charges::LineAlreadyRevoked& error) {
+            refused = true;
+            EXPECT_TRUE(QString::fromStdString(error.what()).startsWith("This charge is already revoked."));
+        }
+        EXPECT_EQ(refused, !c.revoked);
+        EXPECT_EQ(Reversals(), reversals + (c.revoked ? 1 : 0));
+    }
+}
+
 // A line posted at no charge still has its quantity to revoke: the server answers it with amount 0,
-// which the callers' zero-amount rules judge.
+// which the callers' zero-amount rules judge (here the ticked lines' under ERAllowZeroChargesRevoke).
 TEST_F(LineRevocationTest, ZeroAmountLineAnswersZeroUntilRevoked)
 {
     const RevocationLine line = PostService("C5001T", "E009", 1, 0);
     EXPECT_EQ(charges::data::RemainingAmount(Db(), idNum, "E009", "C5001T", "ER"), std::optional<double>(0));
-    Revoke(line);
+    SetSwitch("ERAllowZeroChargesRevoke", "1");
+    charges::RevocationContext context = Context();
+    context.ZeroLinesRevocable = true;
+    charges::RevokeLinesTogether(Db(), {line}, context);
     EXPECT_EQ(charges::data::RemainingAmount(Db(), idNum, "E009", "C5001T", "ER"), std::nullopt);
 }
 

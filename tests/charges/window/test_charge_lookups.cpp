@@ -12,6 +12,7 @@
 #include "charges/dialogs/frmPSIReading.h"
 #include "tests/charges/PostChargesFixture.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/charges/DoctorsFeeScript.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ protected:
         Open();
     }
     void Settings(std::function<void(session::HospitalSettings&)> change) { change(session::SiteSettings()); }
+    // The next fee list picks the fee of that row (by description); -1: closed without a pick.
+    void PickFee(int feeRow)
+    {
+        ScriptFeePick(Ui(), feeRow);
+    }
 };
 
 // Drugs and supplies: each case types a code on a fresh line 1 (a second line where the case needs one)
@@ -129,23 +135,14 @@ TEST_F(ChargeLookupTest, TheSameItemTwiceIsRefusedExceptDoctors)
 TEST_F(ChargeLookupTest, DoctorsFees)
 {
     const QString noFees = QStringLiteral("No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance.");
-    const auto pickFee = [this](int feeRow) {
-        Ui().OnModal("frmDoctorsFee", [feeRow](QDialog& dialog) {
-            auto& list = static_cast<charges::frmDoctorsFee&>(dialog);
-            if (feeRow < 0)
-                return list.reject();
-            list.mshFlexDoctorsFee->selectRow(feeRow);
-            list.mshFlexDoctorsFee_DblClick();
-        });
-    };
-    pickFee(1);  // by description: ER CONSULTATION, then SUTURING, PROFESSIONAL FEE
+    PickFee(1);  // by description: ER CONSULTATION, then SUTURING, PROFESSIONAL FEE
     Item(1, "MD", "D001");
     EXPECT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1|1000|1000");
     EXPECT_EQ(Grid().Grid().TextMatrix(1, col::BasePrice), "1000");
     EXPECT_EQ(Form().findChild<QDialog*>("frmDoctorsFee"), nullptr);
 
     // Closed without a pick: no earlier fee, no zero-amount refusal; the line waits on its doctor.
-    pickFee(-1);
+    PickFee(-1);
     const auto boxes = Ui().Boxes().size();
     Item(2, "SN", "D001");
     EXPECT_EQ(Ui().Boxes().size(), boxes);
@@ -162,6 +159,25 @@ TEST_F(ChargeLookupTest, DoctorsFees)
     Settings([](session::HospitalSettings& s) { s.IsShowAmount = true; });
     Item(2, "MD", "D003");
     EXPECT_EQ(Line(2), "MD|D003|DE GUZMAN, ROSALINDA|1|700|700");
+}
+
+// Another doctor typed over a priced doctor's line never takes the first doctor's fee: with his fee list
+// closed without a pick the line has no fee and is not complete, so the save posts nothing of it.
+TEST_F(ChargeLookupTest, AnotherDoctorOverAPricedLineTakesNoneOfTheFirstDoctorsFee)
+{
+    build::AddDoctor(Db(), {.DoctorID = "D004", .LastName = "RAMOS", .FirstName = "LUIS"});
+    InsertRow("BUILD_FILE..tbCoDoctorBill", {{"DoctorID", "D004"}, {"Description", "ER CONSULTATION"}, {"Amount", 600}, {"Status", 1}});
+    PickFee(1);
+    Item(1, "MD", "D001");
+    ASSERT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1|1000|1000");
+    PickFee(-1);
+    Enter(1, col::ItemCode, "D004");
+    EXPECT_EQ(Line(1), "MD|D004|RAMOS, LUIS|1||");
+    EXPECT_EQ(Grid().Grid().TextMatrix(1, col::BasePrice), "");
+    EXPECT_FALSE(Grid().CompleteRow(1));
+    PickFee(0);
+    Enter(1, col::ItemCode, "D004");
+    EXPECT_EQ(Line(1), "MD|D004|RAMOS, LUIS|1|600|600");
 }
 
 TEST_F(ChargeLookupTest, ServicesHeartStationAndZeroPrices)

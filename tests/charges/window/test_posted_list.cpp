@@ -248,3 +248,32 @@ TEST_F(PostedList, RefusalsOfTheSingleRevocationWriteNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// A line whose standing amount another workstation brings to 0 while the signer signs (the billing office's
+// adjustment of the whole 800) has nothing left to revoke: the revocation refuses it inside its
+// transaction, as it refuses a line revoked meanwhile, and writes nothing.
+TEST_F(PostedList, ALineZeroedElsewhereWhileTheSignerSignsIsNotRevokedAgain)
+{
+    frmCharge& form = PostSlip();
+    const int service = RowOf(form, QStringLiteral("E001"));
+    ASSERT_GE(service, 0);
+    Select(form, service);
+    const int bills = CountRows("BILLING..tbBillOPDailyOut");
+    auto other = OpenSecondWorkstation();
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationWhile([this, &other] {
+        other->Execute("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                       "VALUES (?, 'C1234T', 'ER', 'E001', 0, -800, ?, 'BILLING')",
+                       {idNum, FixedNow()});
+    });
+    Ui().Answer(ui::Button::Ok);
+    form.cmdOption_Click(1);
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith("This charge is already revoked.")) << qPrintable(Ui().Boxes().last().text);
+    EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), bills + 1) << "only the other workstation's adjustment";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E001' AND Quantity < 0"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks LIKE 'Revoke Charge%'"), 0);
+}
+
+}  // namespace

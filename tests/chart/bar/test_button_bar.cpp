@@ -32,7 +32,7 @@ public:
             Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES (?, ?, 'DT9')"), {idNum_, hospNum_});
         };
         links.Precautions = [this] { opened_ << "frmPrecautions"; };
-        links.DischargeOrder = [this] { opened_ << "frmHBPS"; };
+        links.DischargeOrder = [this](const QString&, const QString&) { opened_ << "frmHBPS"; };
         links.DischargeOrderCaseRate = [this](const QString& idNum, const QString&) { opened_ << "frmHBPSCaseRate " + idNum; };
         links.CashAssessment = [this](const chart::DepartmentRows& rows, const QString& station, const session::PatientHeader& header) {
             opened_ << QStringLiteral("frmCashAssessment %1 %2 %3").arg(rows.size()).arg(station, header.txtID);

@@ -274,16 +274,22 @@ TEST_F(DepartmentOrderingTest, OfTwoRowsOfOneCodeTheFirstIsTakenOut)
 
 namespace {
 
-// After a room transfer the chart prices its basket again, each row by the rule of the window that added it:
-// a picker's row as its picker prices it at the new letter, a request-window line as that window prices it,
-// and a row whose exam is gone keeps its price.
+// When its header loads again at a new letter (as after a room transfer) the chart prices its basket again,
+// each row by the rule of the window that added it: a picker's row as its picker prices it at the chart's
+// new letter, a request-window line as that window prices it, and a row whose exam is gone keeps its price.
 TEST_F(DepartmentOrderingTest, BasketRowsArePricedAgainByTheWindowThatAddedThem)
 {
     chart::frmFinal& chart = OpenVisit();
     session::SetUpCodeSearch();
     session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-    Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoCTExam SET RateB = 5200 WHERE CTExamID = 'CT001'"));
-    session::App().patient.CurrentPatient.RoomClassID = QStringLiteral("B");
+    Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoCTExam SET RateH = 5200 WHERE CTExamID = 'CT001'"));
+    Db().Execute(QStringLiteral("UPDATE BUILD_FILE..tbCoLabExam SET RateH = 280 WHERE LabExamID = 'L013'"));
+    // Billing has put the visit under an HMO since the chart opened: the next header load gives the letter "H".
+    SetSwitch(QStringLiteral("EnableERHMORate"), QStringLiteral("1"));
+    const QString hmo = build::AddCompany(Db(), {.Class = "P"});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = ? WHERE IDNum = ?"), {hmo, idNum});
+    chart.LoadPatientHeader();
+    ASSERT_EQ(chart.StayValuesOf().RoomClassID, QStringLiteral("H"));
     struct Case {
         const char* list;
         const char* dept;

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QTextDocument>
 
+#include "chart/ordering/RequestStatusData.h"
 #include "chart/window/frmFinal.h"
 #include "platform/reports/Report.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/chart/RequestSaveFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/RewrittenAnswers.h"
 
 namespace {
 
@@ -117,7 +119,8 @@ TEST_F(RequestSaveTest, AFaultAtAnyStepLeavesEveryTableAsItWasAndKeepsTheBasket)
     SetSwitch(QStringLiteral("ShowApprovalNo"), "1");
     const char* const steps[] = {"DELETE STATION..tbNurse_StatRequest", "Nurse_AppendNurseLogBook", "sp_Nurse_SaveStatRequest",
                                  "sp_Nurse_Get_RequestNum_ReferenceNum", "Lab_NurseCharging2", "sp_Nurse_Save_XRCharging",
-                                 "UPDATE patient_data..tboutpatient", "tbStationLogs", "sp_Nurse_Update_OtherInfo"};
+                                 "UPDATE patient_data..tboutpatient", "tbStationLogs", "sp_Nurse_Update_OtherInfo",
+                                 "sp_Nurse__GetLabStatRequest_RequestNumber"};
     chart::frmFinal& chart = OpenVisit();
     const QList<int> before = SaveTables();
     for (const char* step : steps) {
@@ -216,6 +219,54 @@ TEST_F(RequestSaveTest, TheChecksThatStopASaveWriteNothing)
 
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 0);
     EXPECT_EQ(chart.Basket().Count(), 1);
+}
+
+// The staging rows are the user's, wherever the user signed in, as the hospital keeps them: a save replaces
+// those the user left, another user's stay, and the count that offers the request-form reprint sees them.
+TEST_F(RequestSaveTest, TheStagingRowsAreTheUsersWhereverTheyWereMade)
+{
+    for (const char* user : {"ERTEST", "NURSE2"})
+        InsertRow(QStringLiteral("STATION..tbNurse_StatRequest"), {{"ItemID", "L009"}, {"UserID", user}, {"Stat", "N"}});
+    InsertRow(QStringLiteral("STATION..tbNurse_DepartmentCharging"), {{"ItemID", "X009"}, {"UserID", TestUser()}});
+    EXPECT_TRUE(chart::data::CountUserStatRequests(TestUser()));
+
+    chart::frmFinal& chart = OpenVisit();
+    chart.Basket().Add(LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT")));
+    AnswerSaveDialogs();
+    chart.cmdSave_Click();
+
+    const auto staged = [this](const char* user) {
+        QStringList items;
+        for (db::Recordset rs = Db().Open(QStringLiteral("SELECT ItemID FROM STATION..tbNurse_StatRequest WHERE UserID = ?"), {user});
+             !rs.Eof(); rs.MoveNext())
+            items << rs.Text(0);
+        return items;
+    };
+    EXPECT_EQ(staged("ERTEST"), QStringList{"L001"});
+    EXPECT_EQ(staged("NURSE2"), QStringList{"L009"});
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurse_DepartmentCharging")), 0);
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT ExamID FROM LABORATORY..tbLabRequestForm")).Text(0), "L001");
+}
+
+// A hospital whose request procedure answers nothing: each request's number is read back as the newest
+// open request of the visit, department and exam, so the approval's billing adjustment goes with the
+// request just sent, not with an older one still open.
+TEST_F(RequestSaveTest, ARequestNumberTheServerDoesNotAnswerIsReadBack)
+{
+    InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"),
+              {{"IDNum", idNum}, {"HospNum", hospNum}, {"RevenueID", "LB"}, {"ItemID", "L001"}, {"RecordStatus", ""}});
+    const QString older = Db().Open(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).Text(0);
+    chart::RequestSaveInput in = SaveInput({LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT"))});
+    in.doctorCode = QStringLiteral("D001");
+    in.supervisor = QStringLiteral("SUP01");
+    RewrittenAnswers silent(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), [](db::ProcResult& answer) { answer.rows = {}; });
+    const chart::RequestSaveResult result = chart::SaveRequestTransaction(silent, in);
+
+    EXPECT_EQ(silent.Rewritten(), 1);
+    const QString sent = Db().Open(QStringLiteral("SELECT MAX(RequestNum) FROM STATION..tbNurseCommunicationFile")).Text(0);
+    ASSERT_NE(sent, older);
+    EXPECT_EQ(result.requestNums, QStringList{sent});
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT RefNum FROM STATION..tbBillAdjustInfo")).Text(0), sent);
 }
 
 }  // namespace

@@ -19,15 +19,9 @@ protected:
     // Sends the rows as the chart's save does; answers their request numbers.
     QStringList Send(const std::vector<orders::OrderRow>& rows)
     {
-        chart::RequestSaveInput in;
-        in.hospNum = hospNum;
-        in.idNum = idNum;
-        in.patientType = QStringLiteral("O");
-        in.user = TestUser();
+        chart::RequestSaveInput in = SaveInput(rows);
         in.doctorCode = QStringLiteral("D001");
         in.doctorName = QStringLiteral("GARCIA, MARIA");
-        in.stationCode = QStringLiteral("ER");
-        in.rows = rows;
         return chart::SaveRequestTransaction(Db(), in).requestNums;
     }
     // The chart of the visit, turned to its request lists.
@@ -185,15 +179,9 @@ TEST_F(RequestStatusTest, ADoubleClickCancelsOnePendingRequestAfterConfirmationA
 // processed request keeps its charge.
 TEST_F(RequestStatusTest, ARevokedRequestsChargeLeavesTheBillAndEveryChargeNamesItsExam)
 {
-    chart::RequestSaveInput in;
-    in.hospNum = hospNum;
-    in.idNum = idNum;
-    in.patientType = QStringLiteral("O");
-    in.user = TestUser();
-    in.stationCode = QStringLiteral("ER");
+    chart::RequestSaveInput in = SaveInput({Row("XR", "X001", "CHEST PA", "450", "lstListXray"),
+                                            Row("XR", "X002", "SKULL AP", "300", "lstListXray"), LabRow("L001", "COMPLETE BLOOD COUNT")});
     in.direct.LB = in.direct.XR = true;
-    in.rows = {Row("XR", "X001", "CHEST PA", "450", "lstListXray"), Row("XR", "X002", "SKULL AP", "300", "lstListXray"),
-               LabRow("L001", "COMPLETE BLOOD COUNT")};
     const QStringList sent = chart::SaveRequestTransaction(Db(), in).requestNums;
     ASSERT_EQ(sent.size(), 3);
     Process(sent[1]);

@@ -1,6 +1,6 @@
 // One nurse saving laboratory requests at two workstations at the same moment, each a process of its own
-// on one hospital file: every request gets its own number, and each workstation's staging rows and form
-// lines hold its own exams only.
+// on one hospital file: every request gets its own number and each workstation's form lines hold its own
+// exams only, though the staging rows are the nurse's alone and the later save replaces the earlier's.
 #include "chart/ordering/RequestSave.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
@@ -10,8 +10,8 @@
 namespace {
 
 // (file, workstation, user, visit, hospital number, exam codes...): says "ready", waits for a line on its
-// input, then sends the exams in one save, writes their form lines as the chart does, and says "sent" and
-// the request numbers.
+// input, then sends the exams in one save, writes the form lines of what the save staged as the chart does,
+// and says "sent" and the request numbers.
 int SendLabRequests(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
@@ -29,8 +29,7 @@ int SendLabRequests(const QStringList& args)
     if (!SayReadyAndWaitForGo())
         return 2;
     const chart::RequestSaveResult result = chart::SaveRequestTransaction(*conn, in);
-    db::Recordset staged =
-        conn->Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"), {in.idNum, in.user, QString()}).rows;
+    db::Recordset staged = result.labFormRows;
     db::Transaction lines(*conn);
     conn->Call(QStringLiteral("LABORATORY..Lab_CleanUp_tbLabRequestForm"), {in.user});
     for (; !staged.Eof(); staged.MoveNext())
@@ -44,7 +43,7 @@ int SendLabRequests(const QStringList& args)
 }
 const ChildRoutineRegistration kSendLabRequests("send-lab-requests", SendLabRequests);
 
-TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsStagingAndFormApart)
+TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsFormApart)
 {
     const QString secondVisit = build::AddErVisit(Db(), {});
     auto first = StartChild("send-lab-requests", {HospitalPath(), "STATION-A", TestUser(), idNum, hospNum, "L001", "L002"});
@@ -66,8 +65,11 @@ TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsStagingAndForm
             codes << rs.Text(0);
         return codes;
     };
-    EXPECT_EQ(exams("STATION..tbNurse_StatRequest", "ItemID", "STATION-A"), (QStringList{"L001", "L002"}));
-    EXPECT_EQ(exams("STATION..tbNurse_StatRequest", "ItemID", "STATION-B"), (QStringList{"L003"}));
+    QStringList staged;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT ItemID FROM STATION..tbNurse_StatRequest ORDER BY ItemID")); !rs.Eof();
+         rs.MoveNext())
+        staged << rs.Text(0);
+    EXPECT_TRUE(staged == (QStringList{"L001", "L002"}) || staged == QStringList{"L003"}) << staged.join(u',').toStdString();
     EXPECT_EQ(exams("LABORATORY..tbLabRequestForm", "ExamID", "STATION-A"), (QStringList{"L001", "L002"}));
     EXPECT_EQ(exams("LABORATORY..tbLabRequestForm", "ExamID", "STATION-B"), (QStringList{"L003"}));
     // Each form line carries its own workstation's request.

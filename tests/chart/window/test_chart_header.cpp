@@ -37,6 +37,10 @@ TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
     const QString admission = build::AddAdmission(
         Db(), {.HospNum = hospNum, .AdmDate = QDateTime(QDate(2026, 12, 10), QTime(8, 0)),
                .DcrDate = QDateTime(QDate(2026, 12, 14), QTime(14, 5, 9)), .patient = {{"RoomID", "305"}, {"RoomRate", 2500}}});
+    // The admission's history names its chief complaint in the singular.
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = 'PNEUMONIA', ChiefComplaint = 'COUGH' "
+                                "WHERE IDNum = ?"),
+                 {admission});
 
     chart::frmFinal* chart = &Open(hospNum, visit);
     EXPECT_EQ(chart->txtPatient->text(), QStringLiteral("REYES, ANA CRUZ"));
@@ -57,6 +61,8 @@ TEST_F(ChartHeaderTest, AnErVisitAndAnAdmissionFillTheHeaderEachInItsOwnWay)
     EXPECT_EQ(Current().RoomRate, QStringLiteral("2500"));
     EXPECT_EQ(Current().DaysAdmitted, 4);
     EXPECT_TRUE(chart->lblFinal[21]->isHidden());
+    EXPECT_EQ(chart->txtDiagnosis->text(), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(chart->AdmissionValues().txtChiefComplaints, QStringLiteral("COUGH"));
 }
 
 // A name longer than its box is read from its start, for a visit and an admission alike.

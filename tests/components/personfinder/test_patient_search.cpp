@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "tests/support/RewrittenAnswers.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(PatientSearchTest, LoadsAnAdmissionWithItsRoomDoctorsHistoryAndDepartment
                                               .patient = {{"RoomID", "201"}, {"HowAdm", "C"}, {"AdmittingDr", "D001"},
                                                           {"AttendingDr1", "D002"}, {"ReferringDr", "D999"}},
                                               .patient2 = {{"OkeyPH", 0}, {"OkeyLab", 1}}});
-    Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaints = ?, Height = ? WHERE IDNum = ?",
+    Db().Execute("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaint = ?, Height = ? WHERE IDNum = ?",
                  {"PNEUMONIA", "COUGH", "160", idNum});
 
     ASSERT_TRUE(PatientSearch().ValidateAdmission(idNum));
@@ -354,6 +355,30 @@ TEST_F(PatientSearchTest, UpdateAddsANewPersonUnderADrawnNumberInsideTheCallersT
     m.HospitalNumber.clear();
     m.Update();
     EXPECT_EQ(m.HospitalNumber, "3");
+}
+
+// The hospital's number counter is not described beyond giving a number: the component takes the first
+// value of its answer, whatever the server names that column.
+TEST_F(PatientSearchTest, ANewPersonsNumberIsTheFirstValueTheCounterAnswers)
+{
+    RewrittenAnswers renamed(Db(), QStringLiteral("sp_adm_GetNewHospNum"), [](db::ProcResult& answer) {
+        answer.rows = db::Recordset({QStringLiteral("NewNumber")}, {{answer.rows.Text(0)}});
+    });
+    QString mts;
+    PatientSearch().InitConnection(&renamed, mts);
+    auto& m = PatientSearch().PatientMaster;
+    {
+        db::Transaction save(renamed);
+        m.HospitalNumber.clear();
+        m.LastName = "DELA PAZ";
+        m.FirstName = "ROSA";
+        m.Update();
+        save.Commit();
+    }
+    PatientSearch().InitConnection(&Db(), mts);
+    EXPECT_EQ(renamed.Rewritten(), 1);
+    ASSERT_FALSE(m.HospitalNumber.isEmpty());
+    EXPECT_EQ(Db().Open("SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {m.HospitalNumber}).Text(0), "DELA PAZ");
 }
 
 TEST_F(PatientSearchTest, UpdateChangesAPersonOnFileAndAddsAnOldPatientUnderTheTypedNumber)

@@ -7,6 +7,7 @@
 #include "session/settings/clsParameters.h"
 #include "tests/discharge_instructions/SheetWindowFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/RewrittenAnswers.h"
 
 namespace {
 
@@ -103,12 +104,16 @@ TEST_F(SheetButtonsTest, NoVisitLoadedIsRefused)
 }
 
 // "Save && Print" shows the sheet and, where the station prints prescriptions, the prescription after it, with
-// the saved visit's values (its own hospital number, not that of the patient the Patient List picked last);
-// a report that fails to open leaves the save standing.
+// the saved visit's values: its own hospital number, not that of the patient the Patient List picked last,
+// nor what the list of patients shows beside the visit (its second column is shown, not used); a report that
+// fails to open leaves the save standing.
 TEST_F(SheetButtonsTest, SaveAndPrintOpensTheSheetThenThePrescription)
 {
     session::App().site.HospitalAddress = QStringLiteral("1 HOSPITAL ROAD");
     session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
+    RewrittenAnswers list(Db(), QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions_MedicationSheet"), [](db::ProcResult& answer) {
+        answer.rows = answer.rows.WithColumn(1, [](const db::Recordset&) { return QVariant(QStringLiteral("SHOWN ONLY")); });
+    });
     for (const bool prescription : {false, true}) {
         SCOPED_TRACE(prescription);
         SetSwitch("StationEnablePrintPrescription", prescription ? "1" : "0");

@@ -1,5 +1,7 @@
 // The two further forms of the sheet against the first: what each shows, what each save needs and does after
 // its message, what their loads read and what their saves store.
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QToolButton>
 
@@ -224,6 +226,50 @@ TEST_F(SheetFormsTest, EachSaveNeedsItsTextsAndStoresThemAsTyped)
         }
         EXPECT_EQ(Sheets(), QStringList{QStringLiteral("1|%1|%2|O'BRIEN, PAT|THE DOCTOR'S CLINIC|SOFT DIET|ERTEST|ERTEST")
                                             .arg(c.instructions.trimmed(), c.medications.trimmed())});
+    }
+}
+
+// A save whose print fails stands, and the window holds what it saved as the sheet it loaded: the nurse's
+// next save from the same window is her own, not taken for another workstation's.
+TEST_F(SheetFormsTest, ASaveAfterOneWhosePrintFailedGoesThrough)
+{
+    // This workstation's Reports folder lacks the sheet's report.
+    const QString folder = QDir(ProgramFolder()).filePath(QStringLiteral("Reports"));
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct Case {
+        SheetKind kind;
+        bool medicationSave;
+        const char* saved;
+    } cases[] = {
+        {SheetKind::FreeText, false, "Discharge Instructions and Medications successfully saved."},
+        {SheetKind::SeparateSave, false, "Discharge Instructions successfully saved."},
+        {SheetKind::SeparateSave, true, "Medication sheet successfully saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: %2").arg(Name(c.kind), c.saved).toStdString());
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeInstructions");
+        OpenOnVisit(c.kind);
+        TypeTexts("REST.", "ZINC DROPS");
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        Ui().Answer(ui::Button::Ok);
+        const qsizetype before = Ui().Boxes().size();
+        c.medicationSave ? W().cmdSaveMedication_Click() : W().lblExit_Click(1);
+        const QStringList said = BoxTexts().mid(before);
+        ASSERT_EQ(said.size(), 2) << said.join(u'|').toStdString();
+        EXPECT_EQ(said[0], c.saved);
+        EXPECT_TRUE(said[1].endsWith("Please notify your IT department.")) << said[1].toStdString();
+        EXPECT_EQ(closings, 0);
+        EXPECT_EQ(Stored().Instructions, "REST.");
+
+        W().txtDCRInstructions->setPlainText("REST. DRINK WATER.");
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        W().lblExit_Click(2);
+        EXPECT_EQ(BoxTexts().last(), c.medicationSave ? "Discharge Instructions successfully saved." : c.saved);
+        EXPECT_EQ(Stored().Instructions, "REST. DRINK WATER.");
+        EXPECT_EQ(closings, 1);
     }
 }
 

@@ -29,18 +29,17 @@ protected:
     {
         DischargeOrderTest::SetUp();
         session::DischargeOrder().ERDOrderCaseRate = false;
-        session::App().patient.ChartPatient.IdNum = idNum;
-        session::App().patient.CurrentPatient.PatientName = "SANTOS, JUAN REYES ";
     }
     void TearDown() override
     {
         window.reset();
         DischargeOrderTest::TearDown();
     }
-    frmHBPS& Open(bool inPatient = false)
+    // The window as the chart opens it for its stay, the name as the chart's header shows it.
+    frmHBPS& Open(const QString& stay = {})
     {
         window = std::make_unique<frmHBPS>();
-        window->Form_Load(inPatient);
+        window->Form_Load(stay.isEmpty() ? idNum : stay, "SANTOS, JUAN REYES ");
         return *window;
     }
     void SaveNotice(const QString& state, const QVariant& operationDate) { SaveNoticeOf(idNum, state, operationDate); }
@@ -120,7 +119,6 @@ TEST_F(PlainOrderTest, LoadedAdmissionAtOpening)
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("%1 %2 %3").arg(c.inPatient ? "in-patient" : "visit", c.onFile ? "on file" : "new", c.billed ? "billed" : "").toStdString());
         const QString chartId = c.inPatient ? admission : idNum;
-        session::App().patient.ChartPatient.IdNum = chartId;
         Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
         Db().Execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL");
         Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = NULL");
@@ -132,7 +130,7 @@ TEST_F(PlainOrderTest, LoadedAdmissionAtOpening)
             Db().Execute(c.inPatient ? "UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"
                                      : "UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = ? WHERE IDNum = ?",
                          {billed, chartId});
-        Open(c.inPatient);
+        Open(chartId);
         EXPECT_EQ(window->StatusPanels[3]->text(), c.billed ? NoticeDateText(billed) : QString());
         EXPECT_EQ(window->txtMedDiagnosis->toPlainText(), c.diagnosis);
         EXPECT_EQ(window->txtOperation->text(), c.operation);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "tests/discharge_order/CaseRateWindowFixture.h"
+#include "tests/support/RewrittenAnswers.h"
 
 using discharge_order::CaseRateTag;
 
@@ -180,6 +181,31 @@ TEST_F(SavedCaseRateTest, SearchButtonsStopAtNineAndFollowTheShownRows)
     W().cmdICDSearch[0]->click();
     EXPECT_EQ(Shown(), QStringList{"Sorry, you're no longer allowed to alter this information."});
     W().hide();
+}
+
+// A reopened order shows each diagnosis in the wording saved with it, read from the order's coded rows:
+// the server's list of the order's diagnoses promises their codes, not that wording, and the wording is
+// shown as every description is (upper-cased unless the site keeps descriptions as stored).
+TEST_F(SavedCaseRateTest, AReopenedDiagnosisShowsTheWordingSavedWithIt)
+{
+    InsertRow("STATION..tbPxICDRVS", {{"IDNUM", idNum}, {"CASETYPE", ""}, {"RVS", ""}, {"ICD", "J18.9"},
+                                      {"ICDDEScRIPTION", "Pneumonia of the left lower lobe"}, {"RVSDESCRIPTION", ""}});
+    RewrittenAnswers codesOnly(Db(), QStringLiteral("Nurse_GetICDDiagnosis"), [](db::ProcResult& answer) {
+        answer.rows = answer.rows.WithColumn(3, [](const db::Recordset&) { return QVariant(QStringLiteral("AS THE SERVER LISTS IT")); });
+    });
+    const struct {
+        const char* keepCase;
+        const char* shown;
+    } cases[] = {{"", "PNEUMONIA OF THE LEFT LOWER LOBE"}, {"1", "Pneumonia of the left lower lobe"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keepCase);
+        SetSwitch("DisableAutoUCaseHBPS", QLatin1String(c.keepCase));
+        Open();
+        EXPECT_EQ(At(0, 1), "J18.9");
+        EXPECT_EQ(At(0, 3), QLatin1String(c.shown));
+        EXPECT_EQ(At(0, 0), QLatin1String(c.shown));
+    }
+    EXPECT_GE(codesOnly.Rewritten(), 2);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ protected:
     {
         QStringList events;
         for (db::Recordset rs = Db().Open(QStringLiteral("SELECT Remarks, TransDate FROM PATIENT_DATA..tbERRecordUpdate "
-                                                         "WHERE IDNum = ? ORDER BY UpdateID"),
+                                                         "WHERE IDNum = ? ORDER BY TransDate, Remarks"),
                                           {idNum});
              !rs.Eof(); rs.MoveNext())
             events << rs.Text(0) + u'@' + rs.Date(QStringLiteral("TransDate")).toString(QStringLiteral("MM/dd hh:mm"));

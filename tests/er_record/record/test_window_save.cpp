@@ -1,14 +1,23 @@
 // Saving from the ER record window: the refusals keep the entries, the sign-in may be tried again, and a
 // save closes the windows that showed the visit, reads the Patient List again and prints the cover sheet.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <variant>
 
 #include "patients/list/frmSearch.h"
 #include "platform/reports/Report.h"
 #include "session/core/FormInstance.h"
 #include "tests/er_record/ERRecordFixture.h"
 #include "tests/er_record/OpenVisitWindows.h"
+
+// A box of free text of the window: one line, or several.
+using RecordTextBox = std::variant<QPlainTextEdit* frmUpdateERRecord::*, QLineEdit* frmUpdateERRecord::*>;
+void TypeInRecordBox(QPlainTextEdit* box, const QString& text) { box->setPlainText(text); }
+void TypeInRecordBox(QLineEdit* box, const QString& text) { box->setText(text); }
+QString RecordBoxText(const QPlainTextEdit* box) { return box->toPlainText(); }
+QString RecordBoxText(const QLineEdit* box) { return box->text(); }
 
 class WindowSaveTest : public ERRecordTest {
 protected:
@@ -58,13 +67,20 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
     const QString damaged = QStringLiteral("FEVER ") + QChar(0xD83D);
     const struct {
         const char* box;
-        QPlainTextEdit* frmUpdateERRecord::*control;
-    } cases[] = {{"the diagnosis/findings", &frmUpdateERRecord::txtFindings}, {"the remarks", &frmUpdateERRecord::txtRemarks}};
+        RecordTextBox control;
+    } cases[] = {{"the diagnosis/findings", &frmUpdateERRecord::txtFindings},
+                 {"the medications", &frmUpdateERRecord::txtMedications},
+                 {"the chief complaints", &frmUpdateERRecord::txtChiefComplaints},
+                 {"the reason of referral", &frmUpdateERRecord::txtReasonofReferral},
+                 {"the referred to", &frmUpdateERRecord::txtReferredTo},
+                 {"the remarks", &frmUpdateERRecord::txtRemarks},
+                 {"the brief history", &frmUpdateERRecord::txtBriefHistory},
+                 {"the diet remarks", &frmUpdateERRecord::txtDietRemarks}};
     const QString idNum = AddVisit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         frmUpdateERRecord& w = OpenReady(idNum);
-        (w.*c.control)->setPlainText(damaged);
+        std::visit([&](auto box) { TypeInRecordBox(w.*box, damaged); }, c.control);
         const auto boxes = Ui().Boxes().size();
         ScriptValidation(true);
         Ui().Answer(ui::Button::Ok);
@@ -73,8 +89,44 @@ TEST_F(WindowSaveTest, ADamagedCharacterIsRefusedNamingItsBox)
                                                                     "in %1 cannot be saved. Nothing was saved; please type it again.")
                                                          .arg(QLatin1String(c.box))});
         EXPECT_TRUE(StoredFindings(idNum).isEmpty());
-        EXPECT_EQ((w.*c.control)->toPlainText(), damaged);
+        EXPECT_EQ(std::visit([&](auto box) { return RecordBoxText(w.*box); }, c.control), damaged);
         EXPECT_TRUE(frmUpdateERRecord::Loaded());
+        w.cmdExit_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A text longer than its column is refused naming the box and its limit, as the server keeps it; nothing is
+// written and the window keeps what was typed. A text that fits to the last character is saved.
+TEST_F(WindowSaveTest, ATextLongerThanItsColumnIsRefusedNamingTheBoxAndItsLimit)
+{
+    const struct {
+        const char* box;
+        QPlainTextEdit* frmUpdateERRecord::*control;
+        int length;
+        const char* refusal;  // nullptr: saved
+    } cases[] = {{"findings", &frmUpdateERRecord::txtFindings, 4023, "Diagnosis/Findings: at most 2,000 characters."},
+                 {"remarks", &frmUpdateERRecord::txtRemarks, 3001, "Remarks: at most 500 characters."},
+                 {"findings to the last character", &frmUpdateERRecord::txtFindings, 2000, nullptr}};
+    const QString idNum = AddVisit();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmUpdateERRecord& w = OpenReady(idNum);
+        const QString typed(c.length, u'F');
+        (w.*c.control)->setPlainText(typed);
+        const auto boxes = Ui().Boxes().size();
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!c.refusal) {
+            EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QStringLiteral("ER record successfully updated.")});
+            EXPECT_EQ(StoredFindings(idNum), typed);
+            continue;
+        }
+        EXPECT_EQ(BoxTexts().mid(boxes), QStringList{QLatin1String(c.refusal)});
+        EXPECT_TRUE(StoredFindings(idNum).isEmpty());
+        EXPECT_EQ((w.*c.control)->toPlainText(), typed);
         w.cmdExit_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -141,4 +193,33 @@ TEST_F(WindowSaveTest, AtBOSKEAPatientForAdmissionGetsTheCoverSheet)
     EXPECT_TRUE(text.contains(QStringLiteral("ER CLINICAL COVER SHEET"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CHEST PAIN"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("TYPED FINDINGS"))) << text.toStdString();
+}
+
+// The hospital keeps a visit's profile events as TransDate, IDNum, HospNum, UserID and Remarks, with no
+// number of their own: on that table the window opens without an error box and saves, and a save made at
+// another workstation after it opened still refuses its own.
+TEST_F(WindowSaveTest, ARecordSavesOnTheHospitalsTableOfProfileEventsAndAnotherWorkstationsSaveIsStillSeen)
+{
+    Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbERRecordUpdate"));
+    Db().Execute(QStringLiteral("CREATE TABLE PATIENT_DATA..tbERRecordUpdate (TransDate DATETIME, IDNum VARCHAR(20), "
+                                "HospNum VARCHAR(20), UserID VARCHAR(20), Remarks VARCHAR(500))"));
+    const QString idNum = AddVisit();
+    frmUpdateERRecord& w = OpenReady(idNum);
+    EXPECT_TRUE(Ui().Boxes().isEmpty()) << BoxTexts().join('|').toStdString();
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("ER record successfully updated.")});
+    EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
+
+    frmUpdateERRecord& again = OpenReady(idNum);
+    again.txtFindings->setPlainText(QStringLiteral("FINDINGS OF THE SECOND SAVE"));
+    OpenSecondWorkstation()->Call(QStringLiteral("PATIENT_DATA..sp_ER_UpdateProfile"),
+                                  {hospNum_, idNum, QStringLiteral("NURSE2"), QStringLiteral("ER Record Update"), QStringLiteral("Null")});
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    again.cmdSave_Click();
+    EXPECT_EQ(BoxTexts().mid(1), QStringList{er_record::kSavedElsewhere});
+    EXPECT_EQ(StoredFindings(idNum), QStringLiteral("TYPED FINDINGS"));
 }

@@ -4,7 +4,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTextDocument>
 
+#include "platform/reports/Report.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -274,6 +276,32 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     EXPECT_FALSE(w.cmdPrintSave->isEnabled());
 }
 
+// The sign-in takes user codes of up to 20 characters, and the credit memo's staging procedure keeps the
+// first 10, as the hospital's server cuts its arguments: a return by a user of 15 posts, and its slip prints
+// the lines staged under that user with the whole code.
+TEST_F(ReturnWindowTest, AReturnByAUserOfFifteenCharactersPostsAndPrintsItsSlip)
+{
+    const QString user = QStringLiteral("NURSEJOSEFINA01");
+    AddUser(user, QStringLiteral("SANTOS"), QStringLiteral("JOSEFINA"), QString(), QStringLiteral("long-code"));
+    frmReturn& w = OpenReturns();
+    PickAndReturn(w, "C0001T", "10001", "2");
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(user);
+        window.txtAccessCode->setText(QStringLiteral("long-code"));
+        window.txtRemarks->setPlainText(QStringLiteral("PATIENT WENT HOME"));
+        window.cmdOK_Click();
+    });
+    CloseSlip();
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT UserID FROM INVENTORY..tbPharmaCMPrint")).Text(0), QStringLiteral("NURSEJOSEF"));
+    ASSERT_EQ(Reports().Openings().size(), 1);
+    const QString printed = Reports().Openings()[0].report->Document().toPlainText();
+    EXPECT_TRUE(printed.contains(QStringLiteral("C0001T"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("(NURSEJOSEFINA01)"))) << printed.toStdString();
+}
+
 // The stock card's DoctorID is a code of at most 10 characters: a return keeps the attending doctor's code
 // there, while the header shows his name (longer than the column, as most doctors' names are).
 TEST_F(ReturnWindowTest, TheStockCardKeepsTheAttendingDoctorsCodeAndTheHeaderHisName)
@@ -295,6 +323,31 @@ TEST_F(ReturnWindowTest, TheStockCardKeepsTheAttendingDoctorsCodeAndTheHeaderHis
         rows << card.Text(0) + QLatin1Char(' ') + card.Text(1);
     EXPECT_EQ(rows, (QStringList{"10001 D0417", "10002 D0417"}));
     EXPECT_EQ(w.lblPatInfo[3]->text(), " VILLANUEVA, ROSARIO") << "the reloaded header";
+}
+
+// An admission's attending doctor is its stay's first (AttendingDr1): his code goes to the stock card as an ER
+// visit's doctor's does, his name to the header.
+TEST_F(ReturnWindowTest, AnAdmissionsReturnKeepsItsAttendingDoctorsCode)
+{
+    const QString doctor = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D0523"), .LastName = QStringLiteral("SALCEDO"),
+                                                   .FirstName = QStringLiteral("ERWIN")});
+    const QString other = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D0524")});
+    idNum = build::AddAdmission(Db(), {.HospNum = hospNum, .patient = {{"AttendingDr1", doctor}, {"AttendingDr2", other},
+                                                                        {"AdmittingDr", other}, {"RoomID", "301"}}});
+    Charge("C0003T", "10001", "20", 6, 36);
+    frmReturn& w = OpenReturns();
+    EXPECT_EQ(w.lblPatInfo[9]->text(), " " + idNum);
+    EXPECT_EQ(w.lblPatInfo[3]->text(), " SALCEDO, ERWIN");
+    PickAndReturn(w, "C0003T", "10001", "2");
+    SignWithReason("NOT GIVEN");
+    CloseSlip();
+    w.cmdPrintSave_Click();
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join('|').toStdString();
+    const db::Recordset card =
+        Db().Open(QStringLiteral("SELECT IDNum, DoctorID FROM INVENTORY..tbInvStockcard WHERE TransType = 'C' AND ItemId = '10001'"));
+    ASSERT_EQ(card.RecordCount(), 1);
+    EXPECT_EQ(card.Text(0), idNum);
+    EXPECT_EQ(card.Text(1), doctor);
 }
 
 TEST_F(ReturnWindowTest, RequestModeSendsOnlyTheRequestsAndPrintsNoSlip)

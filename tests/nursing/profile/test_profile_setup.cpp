@@ -36,4 +36,23 @@ TEST_F(ProfileTest, PastHistoryIsTypedOrTickedByTheHospitalSetting)
     }
 }
 
+// The height's caption on the profile carries the site's unit, as the chart's header does.
+TEST_F(ProfileTest, TheHeightCaptionCarriesTheSitesUnitAsTheHeaderDoes)
+{
+    const QString hospNum = build::AddPatient(Db());
+    const QString visit = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
+    const struct {
+        const char* stored;
+        const char* unit;
+    } cases[] = {{"", "cm."}, {"in.", "in."}, {"ft.", "ft."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        SetSwitch(QStringLiteral("ERHeightUnit"), QLatin1String(c.stored));
+        ProfilePage& page = OpenProfile(hospNum, visit);
+        EXPECT_EQ(page.Label12->text(), QStringLiteral("Height (%1)").arg(QLatin1String(c.unit)));
+        EXPECT_TRUE(chart::frmFinal::Instance().lblFinal[14]->text().endsWith(QLatin1String(c.unit)));
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // reset that finds the record gone or fails half-way.
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include "operating_room/record/OperationRecordReset.h"
 #include "platform/reports/Report.h"
@@ -202,6 +203,59 @@ TEST_F(ChartCommandTest, TwoWorkstationsResettingOneRecordResetItOnce)
     db::Recordset log = StationLog();
     ASSERT_EQ(log.RecordCount(), 1);
     EXPECT_EQ(log.Text(QStringLiteral("Remarks")), QStringLiteral("RESET OR CHART: BY ") + log.Text(QStringLiteral("UserID")));
+}
+
+}  // namespace
+
+namespace {
+
+// Esc in a box of the chart asks as Close does: No keeps the chart and what was typed, Yes leaves it. Esc in
+// the staff picker opened from a nurse box leaves the picker on its search (from the list, back to the
+// search box), so the nurse picked after it reaches the box.
+TEST_F(ChartCommandTest, EscAsksAsCloseDoesAndLeavesTheStaffPickerOnItsSearch)
+{
+    OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
+    bool pickerShownAfterEsc = false, shownAfterNo = false, shownAfterYes = true;
+    // The picker is gone once the chart's dialog returns: keep the name of what had the focus, not the widget.
+    QString focusAfterGridEsc;
+    QString nurse, remarks;
+    Ui().OnModal(QStringLiteral("frmChart"), [&](QDialog& dialog) {
+        auto& chart = static_cast<frmChart&>(dialog);
+        chart.show();
+        chart.txtRemarks->setText(QStringLiteral("SPONGE COUNT CORRECT"));
+        Ui().OnModal(QStringLiteral("frmStaff"), [&](QDialog& window) {
+            auto& picker = static_cast<operating_room::frmStaff&>(window);
+            picker.show();
+            picker.Text1->setFocus();
+            Press(*picker.Text1, Qt::Key_Escape, QStringLiteral("\x1b"));
+            pickerShownAfterEsc = picker.isVisible();
+            picker.MSHFlexGrid1->setFocus();
+            Press(*picker.MSHFlexGrid1, Qt::Key_Escape, QStringLiteral("\x1b"));
+            focusAfterGridEsc = picker.focusWidget() ? picker.focusWidget()->objectName() : QString();
+            picker.MSHFlexGrid1->setCurrentCell(0, 1);
+            Press(*picker.MSHFlexGrid1, Qt::Key_Return, QStringLiteral("\r"));
+        });
+        chart.txtSNurse[0]->setText(QStringLiteral("BAU"));
+        Press(*chart.txtSNurse[0], Qt::Key_Return, QStringLiteral("\r"));
+        nurse = chart.txtSNurse[0]->text();
+
+        chart.txtRemarks->setFocus();
+        Ui().Answer(ui::Button::No);
+        Press(*chart.txtRemarks, Qt::Key_Escape, QStringLiteral("\x1b"));
+        shownAfterNo = chart.isVisible();
+        remarks = chart.txtRemarks->text();
+        Ui().Answer(ui::Button::Yes);
+        Press(*chart.txtRemarks, Qt::Key_Escape, QStringLiteral("\x1b"));
+        shownAfterYes = chart.isVisible();
+    });
+    frmChart::Open();
+    EXPECT_TRUE(pickerShownAfterEsc);
+    EXPECT_EQ(focusAfterGridEsc, QStringLiteral("Text1"));
+    EXPECT_EQ(nurse, QStringLiteral("ORN03"));
+    EXPECT_EQ(BoxTexts(), QStringList({"Are you sure to close this window?", "Are you sure to close this window?"}));
+    EXPECT_TRUE(shownAfterNo);
+    EXPECT_EQ(remarks, QStringLiteral("SPONGE COUNT CORRECT"));
+    EXPECT_FALSE(shownAfterYes);
 }
 
 }  // namespace

@@ -178,18 +178,21 @@ TEST_F(PatientPickTest, AfterAnEmptySearchAClickPicksNothing)
 TEST_F(PatientPickTest, DoubleClickEnterAndLinksOpenTheChartOfTheRow)
 {
     QList<patients::ChartTab> opened;
-    patients::SetChartOpener([&opened](patients::ChartTab tab) { opened << tab; });
+    QStringList stays;  // "hospital number/visit number" of each opening
+    patients::SetChartOpener([&](patients::ChartTab tab, const patients::ChartStay& stay) {
+        opened << tab;
+        stays << stay.HospNum + u'/' + stay.IdNum;
+    });
 
     grid_input::DoubleClick(*List().mshflexList, 2);
-    EXPECT_EQ(session::App().patient.ChartPatient.IdNum, "C1B");
-    EXPECT_EQ(session::App().patient.ChartPatient.HospNum, "H200");
+    EXPECT_EQ(stays.last(), "H200/C1B");
     EXPECT_TRUE(session::App().patient.ChartTabPending.Results[8]);
     EXPECT_TRUE(session::App().patient.ChartTabPending.VitalSigns);
 
     session::App().patient.ChartTabPending.SetAll(false);
     grid_input::Key(*List().mshflexList, Qt::Key_Up);
     grid_input::Key(*List().mshflexList, Qt::Key_Return, "\r");
-    EXPECT_EQ(session::App().patient.ChartPatient.IdNum, "R1B");
+    EXPECT_EQ(stays.last(), "H100/R1B");
     EXPECT_TRUE(session::App().patient.ChartTabPending.Results[0]);
 
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -197,6 +200,7 @@ TEST_F(PatientPickTest, DoubleClickEnterAndLinksOpenTheChartOfTheRow)
     QApplication::sendEvent(List().lblProcedures[2], &release);
     EXPECT_EQ(opened, QList<patients::ChartTab>({patients::ChartTab::Orders, patients::ChartTab::Orders,
                                                  patients::ChartTab::Results, patients::ChartTab::ClinicalSummary}));
+    EXPECT_EQ(stays.last(), "H100/R1B");
 }
 
 TEST_F(PatientPickTest, WithoutAChartTheOpeningSaysItIsNotAvailable)

@@ -5,6 +5,7 @@
 #include "charges/dialogs/frmDoctorsFee.h"
 #include "components/frmPickList.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
+#include "tests/charges/DoctorsFeeScript.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ protected:
     // The fee list's next showing picks that row (by description), or is closed without a pick (-1).
     void PickFee(int feeRow)
     {
-        Ui().OnModal("frmDoctorsFee", [feeRow](QDialog& dialog) {
-            auto& list = static_cast<charges::frmDoctorsFee&>(dialog);
-            if (feeRow < 0)
-                return list.reject();
-            list.mshFlexDoctorsFee->selectRow(feeRow);
-            list.mshFlexDoctorsFee_DblClick();
-        });
+        ScriptFeePick(Ui(), feeRow);
     }
     // The next showing of that pick list picks the line whose first column holds the code, or is closed
     // without a pick (empty).

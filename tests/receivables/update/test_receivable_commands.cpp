@@ -407,13 +407,7 @@ TEST_F(ReceivableCommandTest, RefusalsAndFaultsWriteNothing)
     auto other = OpenSecondWorkstation();
     ClickLine("1400");
     Ui().Answer(ui::Button::Yes);
-    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&other](QDialog& dialog) {
-        other->Execute("DELETE FROM INVENTORY..tbInvStockcard WHERE ItemId = '1400'");
-        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-        window.txtUserID->setText(TestUser());
-        window.txtAccessCode->setText(TestAccessCode());
-        window.cmdOK_Click();
-    });
+    ScriptValidationWhile([&other] { other->Execute("DELETE FROM INVENTORY..tbInvStockcard WHERE ItemId = '1400'"); });
     Ui().Answer(ui::Button::Ok);
     f.cmdOption_Click(1);
     EXPECT_EQ(BoxTexts().last(), "This charge is already revoked.");
@@ -427,6 +421,48 @@ TEST_F(ReceivableCommandTest, RefusalsAndFaultsWriteNothing)
     Ui().Answer(ui::Button::Ok);
     f.cmdOption_Click(1);
     EXPECT_EQ(BoxTexts().last(), "Can't revoke this charge. The total amount is already zero.");
+}
+
+// A line whose standing amount another workstation brings to 0 while the signer signs has nothing left to
+// revoke: refused inside the revocation's transaction as a line revoked meanwhile, nothing written.
+TEST_F(ReceivableCommandTest, ALineZeroedElsewhereWhileTheSignerSignsIsNotRevokedAgain)
+{
+    PostService(visit, "E001", 800);
+    auto& f = Pick(visit, visitHospNum);
+    f.Get_Charges();
+    ClickLine("E001");
+    auto other = OpenSecondWorkstation();
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationWhile([this, &other] {
+        other->Execute("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
+                       "VALUES (?, 'C100T', 'ER', 'E001', 0, -800, '2026-12-13 03:00:00', 'BILLING')",
+                       {visit});
+    });
+    Ui().Answer(ui::Button::Ok);
+    f.cmdOption_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "This charge is already revoked.");
+    EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E001' AND Quantity < 0").Int(0), 0);
+}
+
+// With the supervisor's approval asked, the question after a supervisor window closed unsigned is a
+// notification; No ends the revocation with nothing written.
+TEST_F(ReceivableCommandTest, TheSupervisorQuestionIsANotification)
+{
+    session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+    PostService(visit, "E001", 800);
+    auto& f = Pick(visit, visitHospNum);
+    session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+    f.Get_Charges();
+    ClickLine("E001");
+    AnswerRevocation();
+    Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) { dialog.reject(); });
+    Ui().Answer(ui::Button::No);
+    f.cmdOption_Click(1);
+    const ui::BoxRecord& question = Ui().Boxes().last();
+    EXPECT_EQ(question.text, "Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?");
+    EXPECT_EQ(question.title, "Notification");
+    EXPECT_EQ(question.icon, ui::Icon::Information);
+    EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE Quantity < 0").Int(0), 0);
 }
 
 // The reprint of a posted line's slip: its number, its posting time and who posted it, the account as

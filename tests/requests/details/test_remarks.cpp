@@ -150,7 +150,8 @@ TEST_F(RemarksTest, StatPresetBySettingSiteAndPatient)
         SCOPED_TRACE(c.what);
         session::SiteSettings().ERClinicalDFSTAT = c.clinicalStat;
         app.site.SiteCode = QString::fromLatin1(c.site);
-        app.patient.CurrentPatient.PatientType = QString::fromLatin1(c.patientType);
+        // The chart's stay: an admission for "I", an ER visit for "O".
+        app.patient.ChartPatient.IdNum = QLatin1String(c.patientType) == QLatin1String("I") ? QStringLiteral("2600001") : QStringLiteral("2600001B");
         EXPECT_TRUE(Run("XR", "", [&](frmRemarks& w) {
             EXPECT_EQ(w.Option1[1]->isChecked(), c.stat);
             EXPECT_EQ(w.txtRemarks->toPlainText(), c.remarks);

@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -182,6 +185,38 @@ TEST_F(HemodialysisTest, DialyzerPickList)
     Ui().Answer(ui::Button::Ok);
     window->cmdDialyzer_Click();
     EXPECT_EQ(Ui().Boxes().back().text, QStringLiteral("Please check build file of dialyzers."));
+}
+
+// Shown, the pick list goes as soon as the nurse moves to another control of the window (the dialyzer
+// button, which shows and hides it itself, aside); a double click in a dialyzer box takes its whole name.
+TEST_F(HemodialysisTest, DialyzerPickListHidesOnLeavingItAndADoubleClickTakesTheWholeName)
+{
+    auto window = Load();
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    for (QWidget* next : std::initializer_list<QWidget*>{window->cmdDialyzer, window->txtDiagnosis, window->txtDialyzer[0]}) {
+        SCOPED_TRACE(next->objectName().toStdString());
+        if (window->Picture6->isHidden())
+            window->cmdDialyzer_Click();
+        window->mshflexDialyzer->setFocus();
+        QApplication::processEvents();
+        ASSERT_FALSE(window->Picture6->isHidden());
+        ASSERT_TRUE(window->mshflexDialyzer->hasFocus());
+        next->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(window->Picture6->isHidden(), next != window->cmdDialyzer);
+    }
+
+    window->txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
+    window->txtDialyzer[0]->setCursorPosition(1);
+    const QPoint at(4, window->txtDialyzer[0]->height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(at), window->txtDialyzer[0]->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(window->txtDialyzer[0], &event);
+    }
+    EXPECT_EQ(window->txtDialyzer[0]->selectedText(), QStringLiteral("FX 60 HIGH FLUX"));
 }
 
 // The station's list revokes a notification; the success is told only when the revocation took.

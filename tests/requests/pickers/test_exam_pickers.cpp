@@ -54,8 +54,6 @@ protected:
         }
         for (int i = 0; i < departments.Count(); ++i)
             departments.SetTicked(i, true);
-        auto& current = session::App().patient.CurrentPatient;
-        current.RoomClassID = QStringLiteral("A");
     }
     void TearDown() override
     {
@@ -74,7 +72,8 @@ protected:
             steps(picker);
             picker.cmdExit->click();
         });
-        requests::OpenExamPicker(list, line, {idNum, QStringLiteral("ER/OPD"), va}, {&basket, &departments});
+        // The rate letter of the chart that opens the picker.
+        requests::OpenExamPicker(list, line, {idNum, QStringLiteral("ER/OPD"), va, QStringLiteral("A")}, {&basket, &departments});
     }
     static void Click(frmExamPicker& picker, int line = 0)
     {

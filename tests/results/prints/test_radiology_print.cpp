@@ -69,7 +69,8 @@ TEST_F(ResultsTest, StandardFormPassesTheChartsValuesInOrder)
         ASSERT_EQ(Reports().Openings().size(), c.subTab + 1);
         const reports::Opening& opening = Reports().Openings().last();
         EXPECT_EQ(opening.name, "RadioResult.Rpt");
-        EXPECT_EQ(opening.values, QVariantList({c.section, hospNum_, chartAddress.trimmed(), TestUser(), idNum_}));
+        // The third value is the hospital's address; the patient's goes to the print procedure.
+        EXPECT_EQ(opening.values, QVariantList({c.section, hospNum_, "1 Test Road", TestUser(), idNum_}));
         EXPECT_EQ(opening.caption, c.caption);
         EXPECT_EQ(opening.outcome, reports::Opening::Outcome::Shown);
         EXPECT_EQ(opening.zoom, 125);

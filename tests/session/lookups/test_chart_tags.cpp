@@ -108,18 +108,32 @@ TEST_F(ChartTagsTest, AnErrorAfterTheRowKeepsTheCodesAlreadyRead)
     EXPECT_EQ(App().patient.TransplantCode, "1");
 }
 
-TEST_F(ChartTagsTest, LastZPackageTransactionIsThePatientsLatestOtherZPackageVisit)
+// The look-up is asked by the patient's hospital number and answers the date of the patient's last PD
+// transaction: the latest dialysis item of the package requested and not taken back, at any stay.
+TEST_F(ChartTagsTest, LastZPackageTransactionIsTheDateOfThePatientsLastPDRequest)
 {
     build::InsertRow(Db(), QStringLiteral("BUILD_FILE..tbCoADmPackage"),
                      {{QStringLiteral("PackageID"), QStringLiteral("Z1")}, {QStringLiteral("isZPackage"), 1}});
+    InsertRow(QStringLiteral("CAPD..tbcapdware_Invent"), {{"ItemID", "PD15"}, {"TransType", "ZPACKAGE AND CASERATE"}});
     const QString person = build::AddPatient(Db());
     const QString earlier = build::AddOutPatientVisit(Db(), {.HospNum = person, .AdmDate = FixedNow().addDays(-30), .PackageID = "Z1"});
-    const QString now = build::AddAdmission(Db(), {.HospNum = person, .PackageId = "Z1"});
-    EXPECT_TRUE(GetLastZPackageTransaction(now));
-    EXPECT_EQ(App().patient.LastZPackageTransaction, earlier);
+    build::AddAdmission(Db(), {.HospNum = person, .PackageId = "Z1"});
+    const auto request = [&](const char* item, const QDateTime& when, const char* status) {
+        InsertRow(QStringLiteral("STATION..tbNurseCommunicationFile"), {{"IDNum", earlier}, {"HospNum", person}, {"RevenueID", "PH"},
+                                                                        {"ItemID", item}, {"RequestDate", when}, {"RecordStatus", status}});
+    };
+    EXPECT_TRUE(GetLastZPackageTransaction(person));
+    EXPECT_TRUE(App().patient.LastZPackageTransaction.isEmpty()) << "on the package, no PD transaction yet";
+
+    request("PD15", QDateTime(QDate(2026, 11, 14), QTime(8, 0)), "");
+    request("PD15", QDateTime(QDate(2026, 11, 20), QTime(0, 0)), "");
+    request("PD15", QDateTime(QDate(2026, 12, 1), QTime(9, 0)), "R");  // taken back
+    request("P001", QDateTime(QDate(2026, 12, 2), QTime(9, 0)), "");   // not a dialysis item of the package
+    EXPECT_TRUE(GetLastZPackageTransaction(person));
+    EXPECT_EQ(App().patient.LastZPackageTransaction, "11/20/2026");
 
     // A patient on no Z package: False, and the earlier answer is not kept.
-    EXPECT_FALSE(GetLastZPackageTransaction(build::AddAdmission(Db())));
+    EXPECT_FALSE(GetLastZPackageTransaction(build::AddPatient(Db())));
     EXPECT_TRUE(App().patient.LastZPackageTransaction.isEmpty());
 }
 
@@ -128,13 +142,13 @@ TEST_F(ChartTagsTest, LastZPackageTransactionIsThePatientsLatestOtherZPackageVis
 TEST_F(ChartTagsTest, GetLastZPackageTransactionNeverAnswersTrueAfterAnError)
 {
     auto registry = std::make_shared<db::ProcedureRegistry>(*server::Procedures());
-    registry->Add(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@IdNum")},
+    registry->Add(QStringLiteral("STATION..CheckZFirstPackagePx"), {QStringLiteral("@HospNum")},
                   [](db::ProcContext& ctx) { ctx.result.rows = db::Recordset({QStringLiteral("PackageID")}, {{QStringLiteral("Z1")}}); });
     auto other = db::OpenEmbedded(HospitalPath(), registry);
     SessionConnectionSwap swap(*other);
     App().patient.LastZPackageTransaction = QStringLiteral("FROM AN EARLIER PATIENT");
     Ui().Answer(ui::Button::Ok);
-    EXPECT_FALSE(GetLastZPackageTransaction(QStringLiteral("A1")));
+    EXPECT_FALSE(GetLastZPackageTransaction(QStringLiteral("H1")));
     EXPECT_TRUE(App().patient.LastZPackageTransaction.isEmpty());
     EXPECT_EQ(Ui().Boxes().size(), 1);
 }

@@ -205,7 +205,7 @@ const QList<LookupCase>& Cases()
              Catalogue(c, "BUILD_FILE..tbCoADmPackage", {{"PackageID", "Z1"}, {"Package", "Z-BENEFIT"}, {"isZPackage", 1}});
              Admission(c, {.PackageId = "Z1"});
          },
-         [](const Keys& k, db::Connection&) { return Text(GetLastZPackageTransaction(k.admission)); }, "True"},
+         [](const Keys& k, db::Connection&) { return Text(GetLastZPackageTransaction(k.hosp)); }, "True"},
         {"LoadPatientTags", [](db::Connection& c) { Admission(c, {.TransplantID = "1", .DialysisID = "2"}); },
          [](const Keys& k, db::Connection&) {
              App().patient.ChartPatient.IdNum = k.admission;

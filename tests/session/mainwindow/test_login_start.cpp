@@ -11,7 +11,21 @@
 
 namespace {
 
-using LogInStartTest = ErTest;
+class LogInStartTest : public ErTest {
+protected:
+    // The program folder's settings file, naming the test's hospital file and access-code key.
+    QString WriteSettings()
+    {
+        const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
+        QFile file(settings);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        const components::AccessCodeKey key = TestAccessKey();
+        file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
+                       .arg(HospitalPath(), key.letters, QString::number(key.seed))
+                       .toUtf8());
+        return settings;
+    }
+};
 
 TEST_F(LogInStartTest, SecondCopyOnTheWorkstationIsRefused)
 {
@@ -35,14 +49,7 @@ TEST_F(LogInStartTest, SecondCopyOnTheWorkstationIsRefused)
 
 TEST_F(LogInStartTest, LogInBeginsTheSessionOfWhoeverSignedIn)
 {
-    const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
-    QFile file(settings);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    const components::AccessCodeKey key = TestAccessKey();
-    file.write(QStringLiteral("[Server]\nEmbeddedFile=%1\n[AccessCode]\nKey=%2\nSeed=%3\n")
-                   .arg(HospitalPath(), key.letters, QString::number(key.seed))
-                   .toUtf8());
-    file.close();
+    WriteSettings();
 
     Ui().OnModal(QStringLiteral("frmLogin"), [](QDialog& window) { static_cast<Quorix_User::frmLogin&>(window).cmdCancel->click(); });
     EXPECT_EQ(session::LogIn(nullptr), nullptr);
@@ -62,6 +69,42 @@ TEST_F(LogInStartTest, LogInBeginsTheSessionOfWhoeverSignedIn)
     EXPECT_EQ(session::App().session.CurrentUser, user);
     EXPECT_EQ(session::App().session.connection, &user->SQLConnection());
     EXPECT_EQ(session::Db().Open(QStringLiteral("SELECT COUNT(*) FROM PASSWORD..tbPasswordMain")).Int(0), 1);
+}
+
+// A settings file that is missing, or whose rights let this account not read it, stops the sign-in with a
+// message that names the file and why: the workstation never opens the demo hospital in place of the server
+// the file names. The rights are judged as they apply to every account, so a file of rights 0000 is
+// refused even where the test runs with privileges that would read it.
+TEST_F(LogInStartTest, SettingsThatCannotBeReadStopTheSignInNamingTheFileAndWhy)
+{
+    const QString settings = QDir(ProgramFolder()).filePath(QStringLiteral("LoginSettings.ini"));
+    const struct {
+        const char* what;
+        bool present;
+        const char* why;
+    } cases[] = {{"missing", false, "it is missing"}, {"rights 0000", true, "its rights do not let this account read it"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(settings);
+        if (c.present) {
+            WriteSettings();
+            ASSERT_TRUE(QFile::setPermissions(settings, QFileDevice::Permissions()));
+        }
+        const qsizetype before = Ui().Boxes().size();
+        Ui().Answer(ui::Button::Ok);
+        EXPECT_EQ(session::LogIn(nullptr), nullptr);
+        EXPECT_FALSE(Ui().ModalsRun().contains(QStringLiteral("frmLogin")));
+        ASSERT_EQ(Ui().Boxes().size(), before + 1);
+        EXPECT_EQ(Ui().Boxes().last().text,
+                  QStringLiteral("The settings file %1 cannot be read: %2. Nobody can sign in on this workstation without it; "
+                                 "please notify your IT department.")
+                      .arg(QDir::toNativeSeparators(settings), QLatin1String(c.why)));
+        EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Critical);
+        EXPECT_FALSE(QFile::exists(QDir(ProgramFolder()).filePath(QStringLiteral("data/hospital.sqlite"))))
+            << "the demo hospital was opened in the settings' place";
+    }
+    QFile::setPermissions(settings, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -313,7 +314,7 @@ TEST_F(ReportViewerTest, PrintAsksForThePrinterAndPrintsEveryPage)
 }
 
 // A workstation with no printer installed still gets a PDF: the print dialog, as it is shown, lists its
-// file entry among the printers.
+// file entry among the printers, whole.
 TEST_F(ReportViewerTest, ThePrintDialogListsPrintingToAFile)
 {
     modGlobals::OpenCrystalReport(Sample(), {"12/14/2026", "ER"});
@@ -321,18 +322,30 @@ TEST_F(ReportViewerTest, ThePrintDialogListsPrintingToAFile)
     frmReportViewer* window = Viewer(QStringLiteral("Log"));
     ASSERT_NE(window, nullptr);
     QStringList printers;
+    QStringList cut;  // entries the list shows cut, its box narrower than their text
     bool fileOption = false;
     Ui().OnModal(QStringLiteral("dlgPrint"), [&](QDialog& dialog) {
         fileOption = static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintToFile);
         dialog.show();  // the dialog fills its list of printers as it is shown
+        QApplication::processEvents();
         if (auto* list = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
-            for (int i = 0; i < list->count(); ++i)
+            for (int i = 0; i < list->count(); ++i) {
                 printers << list->itemText(i);
+                list->setCurrentIndex(i);
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                option.currentText = list->itemText(i);
+                const int shown = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+                const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (shown < needed)
+                    cut << QStringLiteral("%1 (%2 of %3 px)").arg(list->itemText(i)).arg(shown).arg(needed);
+            }
         dialog.reject();
     });
     window->CRViewer1->PrintButton()->click();
     EXPECT_TRUE(fileOption);
     EXPECT_TRUE(printers.contains(QStringLiteral("Print to File (PDF)"))) << printers.join(u',').toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u',').toStdString();
 }
 
 TEST_F(ReportViewerTest, GroupTreeLeadsToTheGroupsPage)

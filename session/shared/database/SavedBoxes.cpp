@@ -1,0 +1,70 @@
+#include "session/shared/database/SavedBoxes.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "platform/db/Connection.h"
+#include "platform/ui/MsgBox.h"
+#include "session/core/DamagedText.h"
+#include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
+
+namespace modGlobals {
+
+namespace {
+
+// The characters the server keeps of a text: blanks past its end are dropped, not refused.
+qsizetype StoredLength(const QString& text)
+{
+    qsizetype length = text.size();
+    while (length > 0 && text.at(length - 1) == u' ')
+        --length;
+    return length;
+}
+
+}  // namespace
+
+QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
+{
+    QList<session::TypedBox> typed;
+    for (const SavedBox& box : boxes)
+        typed.append({QStringLiteral("the ") + box.caption.toLower(), box.text});
+    if (QString damaged = session::DamagedTextRefusal(typed); !damaged.isEmpty())
+        return damaged;
+
+    // Every column asked in one read; an empty text fits any column.
+    QStringList asked;
+    db::Params bound;
+    QList<const SavedBox*> held;
+    for (const SavedBox& box : boxes) {
+        if (StoredLength(box.text) == 0)
+            continue;
+        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
+        bound << box.table << box.column;
+        held.append(&box);
+    }
+    if (held.isEmpty())
+        return {};
+    const db::Recordset lengths = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
+    for (qsizetype k = 0; k < held.size(); ++k) {
+        const QVariant length = lengths.Value(int(k));
+        if (length.isNull() || length.toInt() < 0 || StoredLength(held[k]->text) <= length.toInt())
+            continue;
+        return QStringLiteral("%1: at most %2 characters.")
+            .arg(held[k]->caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(length.toInt()));
+    }
+    return {};
+}
+
+bool SavedBoxesFit(const QList<SavedBox>& boxes)
+{
+    QString refused;
+    if (!Trap([&] { refused = SavedBoxesRefusal(session::Db(), boxes); }))
+        return false;
+    if (refused.isEmpty())
+        return true;
+    ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refused);
+    return false;
+}
+
+}  // namespace modGlobals

@@ -1,0 +1,469 @@
+// Esc in every window built on QDialog. Qt closes a dialog on Esc without a word; here each window's Esc
+// does what its own rules give it, or what its Close (Cancel, Exit) does, question included, or nothing:
+// never a close that skips a question or the answers its Close leaves. Each window is shown as the program
+// shows it (modal through RunModal, the others through the MDI host), Esc is pressed in one of its boxes,
+// and what the user sees then is compared with the window's row below. A window built on QDialog without a
+// row fails the walk over the sources.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+#include "assessment/clinical/frmAssessmentClinical.h"
+#include "assessment/clinical/frmClinicalAssessmentRemarks.h"
+#include "bedside/dialogs/frmHtWt.h"
+#include "bedside/dialogs/frmPostDiet.h"
+#include "bedside/dialogs/frmPrecautions.h"
+#include "bedside/doctors/frmDoctors.h"
+#include "bedside/inquiry/frmFluid.h"
+#include "bedside/inquiry/frmInfo.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "bedside/trauma/frmIncident.h"
+#include "charges/dialogs/frmConfirmLOAandApprovalNo.h"
+#include "charges/dialogs/frmDoctorsFee.h"
+#include "charges/dialogs/frmInputMarkUp.h"
+#include "charges/dialogs/frmListPackage.h"
+#include "charges/dialogs/frmMarkUp.h"
+#include "charges/dialogs/frmPSIReading.h"
+#include "charges/dialogs/frmPipe.h"
+#include "charges/settings/frmChargeSlipVerification.h"
+#include "charges/settings/frmMarkupSettings.h"
+#include "chart/sop/frmSOP.h"
+#include "chart/sop/frmSOPDetails.h"
+#include "components/classes/frmPatientSheet.h"
+#include "components/frmPickList.h"
+#include "components/login/frmLogin.h"
+#include "discharge_instructions/sheet/DischargeSheet.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheet.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNYB.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_instructions/templates/frmHCPTemplate.h"
+#include "discharge_instructions/templates/frmSearchHCP.h"
+#include "discharge_order/dialogs/frmCSFDoctors.h"
+#include "discharge_order/dialogs/frmPHICRVS.h"
+#include "discharge_order/dialogs/frmSpecificDiagnosis.h"
+#include "discharge_order/dialogs/frmSpecificProcedure.h"
+#include "discharge_order/plain/frmHBPS.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "er_record/certificate/frmMedCert.h"
+#include "er_record/discharge/frmClearPatient.h"
+#include "er_record/discharge/frmDischargeMenu.h"
+#include "er_record/discharge/frmDischargeNotice.h"
+#include "er_record/discharge/frmRevokeDischarge.h"
+#include "er_record/record/frmUpdateERRecord.h"
+#include "medication/WardRequestWindow.h"
+#include "medication/frmCSREntry.h"
+#include "medication/frmPHEntry.h"
+#include "medication/frmPHEntryVariants.h"
+#include "medication/frmPharmacyRequest.h"
+#include "medication/returns/frmListPosted.h"
+#include "medication/returns/frmPendingReturnedItems.h"
+#include "medication/returns/frmReturn.h"
+#include "menu_reports/admin/frmBuildFile.h"
+#include "menu_reports/admin/frmUserLogs.h"
+#include "menu_reports/admin/frmUserRights.h"
+#include "menu_reports/frmCensusbyShift.h"
+#include "menu_reports/frmStockMonitoring.h"
+#include "menu_reports/pickers/ReportPicker.h"
+#include "menu_reports/pickers/frmReport.h"
+#include "menu_reports/pickers/frmReportDate.h"
+#include "menu_reports/pickers/frmReportMonth.h"
+#include "menu_reports/pickers/frmReportYear.h"
+#include "menu_reports/pickers/frmReportwithTime.h"
+#include "menu_reports/pickers/frmReportRange.h"
+#include "operating_room/frmStaff.h"
+#include "operating_room/index/frmPatientIndexOR.h"
+#include "operating_room/record/frmChart.h"
+#include "operating_room/requests/frmScheduleRequestStatus.h"
+#include "operating_room/scheduler/frmOthers.h"
+#include "operating_room/tagging/frmORTag.h"
+#include "patients/lookups/frmListERAdmission.h"
+#include "patients/lookups/frmPastConsultation.h"
+#include "patients/lookups/frmPatientIndex.h"
+#include "patients/lookups/frmRegisteredERPatient.h"
+#include "patients/search/frmMasterSearch.h"
+#include "receivables/CdfFund.h"
+#include "receivables/frmAdjustmentSlip.h"
+#include "receivables/frmBalanceCheck.h"
+#include "receivables/frmCashCM.h"
+#include "receivables/frmSearchRecievable.h"
+#include "registration/dialogs/frmCheckData.h"
+#include "registration/dialogs/frmMessage.h"
+#include "registration/dialogs/frmPatientRegType.h"
+#include "registration/dialogs/frmRegConfirm.h"
+#include "registration/window/frmRegister.h"
+#include "requests/cytology/frmCytology.h"
+#include "requests/details/frmRemarks.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "requests/entry/frmRequest.h"
+#include "requests/forms/frmPrintRequestForm.h"
+#include "requests/forms/frmReprintLabForm.h"
+#include "requests/forms/frmReprintLabFormBRLO.h"
+#include "requests/forms/frmRequestReprint.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
+#include "requests/pickers/frmExamPicker.h"
+#include "results/alerts/frmAutoPrint.h"
+#include "results/alerts/frmLBAbnormal.h"
+#include "results/alerts/frmPanicValues.h"
+#include "results/alerts/frmXray.h"
+#include "results/laboratory/frmSelectLabExam.h"
+#include "session/alerts/frmDcrMessage.h"
+#include "session/alerts/frmMessageAlert.h"
+#include "session/dialogs/frmCMRemarks.h"
+#include "session/dialogs/frmCustomMessage.h"
+#include "session/dialogs/frmProperties.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/mainwindow/frmSplash.h"
+#include "session/picklist/frmSearcher.h"
+#include "session/reports/frmReportMedicationsheet.h"
+#include "platform/ui/InputBox.h"
+#include "platform/ui/Modal.h"
+#include "requests/pickers/PickerMembers.h"
+#include "session/shared/MdiHost.h"
+#include "tests/app/WiredProgram.h"
+#include "tests/support/Keys.h"
+
+namespace {
+
+// What Esc does in the window.
+enum class Esc {
+    Nothing,     // the window stays as it was, nothing asked
+    Closes,      // the window closes, as its Close (Cancel, Exit) does, nothing asked
+    Asks,        // its Close's question (answered No here): the window stays
+    Elsewhere,   // the window's Esc is another change's to give; only its presence is checked
+};
+
+struct Row {
+    const char* name;  // the class
+    std::function<QDialog*()> make;
+    Esc esc;
+    const char* question = nullptr;  // Asks: the question Close asks
+    const char* box = nullptr;       // the control Esc is pressed in; none: the first box of the window
+    bool modeless = false;           // shown through the MDI host, as its opener shows it
+};
+
+template <class Window, class... Args>
+std::function<QDialog*()> Make(Args... args)
+{
+    return [=] { return new Window(args...); };
+}
+
+const QList<QStringList> kPickRows{{"A1", "ONE"}, {"B2", "TWO"}};
+
+std::vector<Row> Rows()
+{
+    using namespace discharge_instructions;
+    static frmDCRInstructionMedicationSheetNew* planTarget = nullptr;
+    return {
+        // The validations: Esc anywhere empties the answer and closes.
+        {"frmTransaction_UserValidation", Make<frmTransaction_UserValidation>(), Esc::Closes, nullptr, "txtRemarks"},
+        {"frmSupervisorAccessCode", Make<frmSupervisorAccessCode>(), Esc::Closes},
+        // Windows whose Close asks first: Esc asks the same question.
+        {"frmChart", Make<operating_room::frmChart>(), Esc::Asks, "Are you sure to close this window?", "txtRemarks"},
+        {"frmHBPSCaseRate", Make<frmHBPSCaseRate>(), Esc::Asks, "Are you sure you want to leave this form?", "txtRemarks"},
+        {"frmAssessmentClinical", Make<assessment::frmAssessmentClinical>(), Esc::Asks, "Are you sure you want to leave Clinical Assessment?",
+         nullptr, true},
+        // Esc in its grid moves to Close; Esc there asks.
+        {"frmReturn", Make<frmReturn>(), Esc::Asks, "Are you sure to leave this window?", "cmdClose"},
+        // Exit asks only while a view holds unsaved marks; Close asks only while requests are entered.
+        {"frmAnatomicalDiagram", Make<frmAnatomicalDiagram>(), Esc::Closes},
+        {"frmPHEntry", Make<frmPHEntry>(), Esc::Closes},
+        {"frmPHEntrywithDosage", Make<frmPHEntrywithDosage>(), Esc::Closes},
+        {"frmPHEntrywithRouting", Make<frmPHEntrywithRouting>(), Esc::Closes},
+        {"frmCSREntry", Make<frmCSREntry>(), Esc::Closes},
+        // Look-ups, lists, pickers, viewers and the dialogs that hand a value back: Esc is their Close,
+        // Cancel or Exit, or their close box where they have no button.
+        {"frmPickList", [] { return new components::frmPickList("frmCodeSearchList", "Codes", {"Code", "Description"}, kPickRows); }, Esc::Closes},
+        {"frmPatientSheet", [] { return new Quorix_User::frmPatientSheet("frmPatientSheet", "Patient", {{"Name", "DELA CRUZ"}}); }, Esc::Closes},
+        {"frmLogin", [] { return new Quorix_User::frmLogin(*session::App().session.CurrentUser, Quorix_User::frmLogin::Purpose::ConfirmUser); },
+         Esc::Closes},
+        {"frmMasterSearch", Make<frmMasterSearch>(), Esc::Closes},
+        {"frmPatientIndex", Make<frmPatientIndex>(), Esc::Closes, nullptr, "txtHospNum"},
+        {"frmPatientIndexOR", Make<operating_room::frmPatientIndexOR>(), Esc::Closes, nullptr, "txtHospNum"},
+        {"frmListERAdmission", Make<frmListERAdmission>(), Esc::Closes},
+        {"frmPastConsultation", Make<frmPastConsultation>(), Esc::Closes},
+        {"frmRegisteredERPatient", Make<frmRegisteredERPatient>(), Esc::Closes},
+        {"frmSearchHCP", [] {
+             planTarget = new frmDCRInstructionMedicationSheetNew;
+             auto* search = new frmSearchHCP(*planTarget);
+             QObject::connect(search, &QObject::destroyed, [] { delete planTarget; planTarget = nullptr; });
+             return search;
+         },
+         Esc::Closes},
+        {"frmPendingReturnedItems", Make<frmPendingReturnedItems>(), Esc::Closes},
+        {"frmListPosted", Make<frmListPosted>(), Esc::Closes},
+        {"frmPharmacyRequest", Make<frmPharmacyRequest>(), Esc::Closes},
+        {"frmListPackage", Make<charges::frmListPackage>(), Esc::Closes},
+        {"frmDoctorsFee", Make<charges::frmDoctorsFee>(), Esc::Closes},
+        {"frmMarkUp", Make<charges::frmMarkUp>(), Esc::Closes},
+        {"frmConfirmLOAandApprovalNo", Make<frmConfirmLOAandApprovalNo>(), Esc::Closes},
+        {"frmSpecificProcedure", Make<frmSpecificProcedure>(nullptr), Esc::Closes},
+        {"frmSpecificDiagnosis", Make<frmSpecificDiagnosis>(nullptr), Esc::Closes},
+        {"frmCSFDoctors", Make<frmCSFDoctors>(), Esc::Closes},
+        {"frmPHICRVS", Make<frmPHICRVS>(), Esc::Closes},
+        {"frmCdfViewing", Make<receivables::frmCdfViewing>(), Esc::Closes},
+        {"frmSearchRecievable", Make<receivables::frmSearchRecievable>(), Esc::Closes},
+        {"frmProperties", Make<frmProperties>(), Esc::Closes},
+        {"frmSearcher", Make<frmSearcher>(), Esc::Closes},
+        {"frmReportMedicationsheet", Make<frmReportMedicationsheet>(), Esc::Closes},
+        {"frmCMRemarks", Make<frmCMRemarks>(), Esc::Closes},
+        {"frmDcrMessage", Make<session::frmDcrMessage>(), Esc::Closes},
+        {"frmInfo", Make<frmInfo>(), Esc::Closes},
+        {"frmSelectLabExam", Make<frmSelectLabExam>(), Esc::Closes},
+        {"frmPanicValues", Make<frmPanicValues>(), Esc::Closes},
+        {"frmAutoPrint", Make<frmAutoPrint>(), Esc::Closes},
+        {"frmLBAbnormal", Make<frmLBAbnormal>(), Esc::Closes},
+        {"frmXray", Make<frmXray>(), Esc::Closes},
+        {"frmExamPicker", [] { return new frmExamPicker(requests::PickerMembers().front()); }, Esc::Closes},
+        {"frmRequestReprint", Make<frmRequestReprint>(), Esc::Closes},
+        {"frmReprintLabForm", Make<frmReprintLabForm>(), Esc::Closes},
+        {"frmReprintLabFormBRLO", Make<frmReprintLabFormBRLO>(), Esc::Closes},
+        {"frmRevokeDischarge", Make<er_record::frmRevokeDischarge>(), Esc::Closes},
+        {"frmDischargeNotice", Make<er_record::frmDischargeNotice>(), Esc::Closes},
+        {"frmUserLogs", Make<frmUserLogs>(), Esc::Closes},
+        {"frmCensusbyShift", Make<frmCensusbyShift>(), Esc::Closes},
+        {"frmReportDate", Make<frmReportDate>(), Esc::Closes},
+        {"frmReportMonth", Make<frmReportMonth>(), Esc::Closes},
+        {"frmReportYear", Make<frmReportYear>(), Esc::Closes},
+        {"frmReport", Make<frmReport>(), Esc::Closes},
+        {"frmReportwithTime", Make<frmReportwithTime>(), Esc::Closes},
+        {"frmReportRange", Make<frmReportRange>(), Esc::Closes},
+        {"frmStockMonitoring", Make<frmStockMonitoring>(), Esc::Closes},
+        {"frmScheduleRequestStatus", Make<operating_room::frmScheduleRequestStatus>(), Esc::Closes},
+        {"frmSOP", Make<chart::frmSOP>(), Esc::Closes},
+        {"frmSOPDetails", Make<chart::frmSOPDetails>(), Esc::Closes},
+        {"frmClinicalAssessmentRemarks", Make<assessment::frmClinicalAssessmentRemarks>(), Esc::Closes},
+        // Forms whose typing is the work and whose Close asks nothing, and windows left only through their
+        // own buttons: Esc does nothing.
+        {"frmStaff", Make<operating_room::frmStaff>(), Esc::Nothing, nullptr, "Text1"},
+        {"frmHtWt", Make<frmHtWt>(), Esc::Nothing},
+        {"frmPostDiet", Make<frmPostDiet>(), Esc::Nothing},
+        {"frmPrecautions", Make<frmPrecautions>(), Esc::Nothing},
+        {"frmDoctors", Make<frmDoctors>(), Esc::Nothing},
+        {"frmFluid", Make<frmFluid>(), Esc::Nothing},
+        {"frmIncident", Make<frmIncident>(), Esc::Nothing},
+        {"frmRegister", Make<frmRegister>(), Esc::Nothing, nullptr, nullptr, true},
+        {"frmRegConfirm", Make<frmRegConfirm>(), Esc::Nothing},
+        // No button of the open-registration choice is its cancel button: it is left through one of them.
+        {"frmMessage", Make<frmMessage>(), Esc::Nothing},
+        {"frmPatientRegType", Make<frmPatientRegType>(), Esc::Nothing},
+        {"frmCheckData", Make<frmCheckData>(), Esc::Nothing},
+        {"frmDCRInstructionMedicationSheetNew", Make<frmDCRInstructionMedicationSheetNew>(), Esc::Nothing},
+        {"frmDCRInstructionMedicationSheet", Make<frmDCRInstructionMedicationSheet>(), Esc::Nothing},
+        {"frmDCRInstructionMedicationSheetNYB", Make<frmDCRInstructionMedicationSheetNYB>(), Esc::Nothing},
+        {"frmHCPTemplate", Make<frmHCPTemplate>(), Esc::Nothing},
+        {"frmChargeSlipVerification", Make<frmChargeSlipVerification>(), Esc::Nothing},
+        {"frmMarkupSettings", Make<charges::frmMarkupSettings>(), Esc::Nothing},
+        {"frmPipe", Make<charges::frmPipe>(), Esc::Nothing},
+        {"frmInputMarkUp", Make<charges::frmInputMarkUp>(), Esc::Nothing},
+        {"frmHBPS", Make<frmHBPS>(), Esc::Nothing},
+        {"frmBalanceCheck", Make<frmBalanceCheck>(), Esc::Nothing},
+        {"frmCashCM", Make<receivables::frmCashCM>(), Esc::Nothing},
+        {"frmAdjustmentSlip", Make<receivables::frmAdjustmentSlip>(), Esc::Nothing},
+        {"frmSplash", Make<session::frmSplash>(), Esc::Nothing},
+        {"frmCustomMessage", Make<frmCustomMessage>(), Esc::Nothing},
+        {"frmMessageAlert", Make<session::frmMessageAlert>(), Esc::Nothing},
+        {"frmNotificationforHemodialysis", Make<requests::frmNotificationforHemodialysis>(QString(), QString()), Esc::Nothing},
+        {"frmRequest", Make<frmRequest>(), Esc::Nothing},
+        {"frmCytology", Make<requests::frmCytology>(), Esc::Nothing},
+        {"frmPrintRequestForm", Make<frmPrintRequestForm>(), Esc::Nothing},
+        {"frmRequestingDoctor", Make<frmRequestingDoctor>(), Esc::Nothing},
+        {"frmRemarks", Make<frmRemarks>(), Esc::Nothing},
+        {"frmMedCert", Make<er_record::frmMedCert>(), Esc::Nothing},
+        {"frmUpdateERRecord", Make<frmUpdateERRecord>(), Esc::Nothing},
+        {"frmDischargeMenu", Make<er_record::frmDischargeMenu>(), Esc::Nothing},
+        {"frmClearPatient", Make<er_record::frmClearPatient>(), Esc::Nothing},
+        {"frmBuildFile", Make<frmBuildFile>(), Esc::Nothing},
+        {"frmUserRights", Make<frmUserRights>(), Esc::Nothing},
+        {"frmOthers", Make<operating_room::frmOthers>(), Esc::Nothing},
+        {"frmORTag", Make<operating_room::frmORTag>(), Esc::Nothing},
+        // PSI READING's Esc acts as its Exit, given by the change that mends its lines.
+        {"frmPSIReading", Make<charges::frmPSIReading>(), Esc::Elsewhere},
+    };
+}
+
+// The first control of the window a user types in.
+QWidget* FirstBox(QWidget& window)
+{
+    for (QWidget* control : window.findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control) ||
+             qobject_cast<QAbstractItemView*>(control)) &&
+            control->isVisibleTo(&window) && control->isEnabled() && !qobject_cast<QLineEdit*>(control->parentWidget()))
+            return control;
+    return &window;
+}
+
+// The classes built on QDialog, by their sources: those built on it directly and those built on one of them.
+struct DialogClasses {
+    QSet<QString> all;
+    QSet<QString> leaves;  // those no other is built on: each is a window of its own
+};
+
+DialogClasses FindDialogClasses()
+{
+    static const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:[\w:]+::)?(\w+))"));
+    QHash<QString, QString> bases;
+    const QString root = QStringLiteral(ER_SOURCE_DIR);
+    QDirIterator files(root, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString relative = path.mid(root.size() + 1);
+        if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = declaration.globalMatch(text); match.hasNext();) {
+            const auto found = match.next();
+            bases.insert(found.captured(1), found.captured(2));
+        }
+    }
+    QSet<QString> dialogs{QStringLiteral("QDialog")};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto it = bases.cbegin(); it != bases.cend(); ++it)
+            if (dialogs.contains(it.value()) && !dialogs.contains(it.key())) {
+                dialogs.insert(it.key());
+                grew = true;
+            }
+    }
+    dialogs.remove(QStringLiteral("QDialog"));
+    QSet<QString> leaves = dialogs;
+    for (auto it = bases.cbegin(); it != bases.cend(); ++it)
+        if (dialogs.contains(it.key()))
+            leaves.remove(it.value());
+    return {dialogs, leaves};
+}
+
+class EscapeKeyTest : public wiring_test::WiredAreaTest {
+protected:
+    void SetUp() override
+    {
+        WiredAreaTest::SetUp();
+        // The windows the program shows in its area are seen only while the main window is.
+        Window().show();
+    }
+
+    struct Seen {
+        bool shownAfter = false;
+        QStringList asked;
+    };
+
+    // Shows the window as its opener does, presses Esc in the box and answers No to a question.
+    Seen PressEsc(const Row& row, QDialog& window)
+    {
+        Seen seen;
+        const auto press = [&] {
+            window.show();
+            window.activateWindow();
+            QApplication::processEvents();
+            QWidget* box = row.box ? window.findChild<QWidget*>(QLatin1String(row.box)) : FirstBox(window);
+            EXPECT_NE(box, nullptr) << row.box;
+            if (!box)
+                return;
+            box->setFocus();
+            const qsizetype before = Ui().Boxes().size();
+            // A box that nothing answers fails the test: only a window that asks gets its No.
+            if (row.esc == Esc::Asks)
+                Ui().Answer(ui::Button::No);
+            Press(*box, Qt::Key_Escape, QStringLiteral("\x1b"));
+            QApplication::processEvents();
+            for (const ui::BoxRecord& asked : Ui().Boxes().mid(before))
+                seen.asked << asked.text;
+            seen.shownAfter = window.isVisible();
+            window.hide();
+        };
+        if (row.modeless) {
+            session::ShowMdiChild(&window);
+            press();
+        } else {
+            const QString name = window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.objectName();
+            Ui().OnModal(name, [&](QDialog&) { press(); });
+            ui::RunModal(window);
+        }
+        return seen;
+    }
+};
+
+TEST_F(EscapeKeyTest, EveryDialogWindowHasARowAndEachRowIsADialogWindow)
+{
+    QSet<QString> rows;
+    for (const Row& row : Rows())
+        rows.insert(QLatin1String(row.name));
+    const DialogClasses dialogs = FindDialogClasses();
+    EXPECT_GT(dialogs.leaves.size(), 90) << "the walk over the sources found the windows";
+    QStringList missing = (dialogs.leaves - rows).values();
+    QStringList unknown = (rows - dialogs.all).values();
+    missing.sort();
+    unknown.sort();
+    EXPECT_TRUE(missing.isEmpty()) << "windows built on QDialog without a row: " << missing.join(u' ').toStdString();
+    EXPECT_TRUE(unknown.isEmpty()) << "rows naming no window built on QDialog: " << unknown.join(u' ').toStdString();
+}
+
+TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
+{
+    QStringList faults;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        if (row.esc == Esc::Elsewhere)
+            continue;
+        std::unique_ptr<QDialog> window(row.make());
+        const Seen seen = PressEsc(row, *window);
+        // A window in the MDI area goes with its frame.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            window.release();
+            delete frame;
+        }
+        QString fault;
+        switch (row.esc) {
+        case Esc::Nothing:
+            if (seen.shownAfter == false || !seen.asked.isEmpty())
+                fault = QStringLiteral("should do nothing");
+            break;
+        case Esc::Closes:
+            if (seen.shownAfter || !seen.asked.isEmpty())
+                fault = QStringLiteral("should close as its Close does, asking nothing");
+            break;
+        case Esc::Asks:
+            if (!seen.shownAfter || seen.asked != QStringList{QLatin1String(row.question)})
+                fault = QStringLiteral("should ask \"%1\" and stay on No").arg(QLatin1String(row.question));
+            break;
+        case Esc::Elsewhere:
+            break;
+        }
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 %2: %3, asked [%4]")
+                          .arg(QLatin1String(row.name), fault, seen.shownAfter ? QStringLiteral("still shown") : QStringLiteral("closed"),
+                               seen.asked.join(u'|'));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The input box hands back nothing on Esc, as on Cancel.
+TEST_F(EscapeKeyTest, EscInTheInputBoxIsCancel)
+{
+    Ui().OnModal(QStringLiteral("InputBox"), [](QDialog& box) {
+        box.show();
+        auto* text = box.findChild<QLineEdit*>(QStringLiteral("txtInput"));
+        ASSERT_NE(text, nullptr);
+        text->setFocus();
+        Press(*text, Qt::Key_Escape, QStringLiteral("\x1b"));
+        EXPECT_FALSE(box.isVisible());
+    });
+    EXPECT_EQ(ui::InputBox(nullptr, QStringLiteral("Reason:"), QStringLiteral("Reason"), QStringLiteral("TYPED")), QString());
+}
+
+}  // namespace

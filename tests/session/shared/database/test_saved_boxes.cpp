@@ -1,0 +1,66 @@
+// The check a save makes of its typed boxes before it writes: a damaged character, then a text longer than
+// its column, each refused naming the box; the lengths are the server's.
+#include "session/shared/database/SavedBoxes.h"
+#include "tests/support/ErTest.h"
+
+namespace {
+
+class SavedBoxesTest : public ErTest {
+protected:
+    void SetUp() override
+    {
+        ErTest::SetUp();
+        Db().Execute(QStringLiteral("CREATE TABLE STATION..tbBoxProbe (Findings VARCHAR(4000), Short VARCHAR(3), "
+                                    "Note VARCHAR(MAX), Old TEXT)"));
+    }
+    static modGlobals::SavedBox Box(const char* caption, const char* column, const QString& text)
+    {
+        return {QLatin1String(caption), QStringLiteral("STATION..tbBoxProbe"), QLatin1String(column), text};
+    }
+};
+
+TEST_F(SavedBoxesTest, TheFirstBoxTheServerCouldNotKeepIsNamed)
+{
+    const QString damaged = QStringLiteral("FEVER ") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QList<modGlobals::SavedBox> boxes;
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {"all fit", {Box("Findings", "Findings", QString(4000, u'x')), Box("Code", "Short", "abc")}, {}},
+        {"one over, with the server's length and its thousands",
+         {Box("Code", "Short", "abc"), Box("Findings", "Findings", QString(4023, u'x'))},
+         "Findings: at most 4,000 characters."},
+        {"blanks past the end are dropped, not refused", {Box("Code", "Short", "abc   ")}, {}},
+        {"blanks before the text count", {Box("Code", "Short", " abc")}, "Code: at most 3 characters."},
+        {"the first box over is named", {Box("Code", "Short", "abcd"), Box("Findings", "Findings", QString(4001, u'x'))},
+         "Code: at most 3 characters."},
+        {"a damaged character comes before any length",
+         {Box("Code", "Short", "abcd"), Box("Diagnosis/Findings", "Findings", damaged)},
+         "A damaged character (as text pasted from elsewhere can bring) in the diagnosis/findings cannot be saved. Nothing was "
+         "saved; please type it again."},
+        {"a text of no limit", {Box("Note", "Note", QString(9000, u'x')), Box("Old Note", "Old", QString(9000, u'x'))}, {}},
+        {"a column the server does not have holds its box to nothing",
+         {Box("Code", "NoSuchColumn", "abcd"), {QStringLiteral("Remarks"), QStringLiteral("STATION..tbNoSuchTable"), QStringLiteral("Remarks"), "abcd"}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(modGlobals::SavedBoxesRefusal(Db(), c.boxes), c.refusal);
+    }
+}
+
+// A window asks before it saves: the refusal in the standard box, and false.
+TEST_F(SavedBoxesTest, AWindowIsToldInANotification)
+{
+    EXPECT_TRUE(modGlobals::SavedBoxesFit({Box("Code", "Short", "abc")}));
+    EXPECT_TRUE(Ui().Boxes().isEmpty());
+    Ui().Answer(ui::Button::Ok);
+    EXPECT_FALSE(modGlobals::SavedBoxesFit({Box("Code", "Short", "abcd")}));
+    ASSERT_EQ(Ui().Boxes().size(), 1);
+    EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
+    EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Information);
+    EXPECT_EQ(Ui().Boxes()[0].text, "Code: at most 3 characters.");
+}
+
+}  // namespace
