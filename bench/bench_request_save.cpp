@@ -203,9 +203,13 @@ int main(int argc, char** argv)
     session::ResetProgramState();
     bench::SignInForChart(*conn);
 
-    // The save: with the disk's sync, as the program saves; then without it on both sides.
+    // The save: with the disk's sync, as the program saves; then without it on both sides. Each save is sent
+    // a second after the one before, as a nurse's saves are: the save finds its staged laboratory rows by
+    // their second, and a hundred saves of one basket within the same second would each find all the others'.
     const chart::RequestSaveInput basket = Basket(saved);
     RawSave rawSave(path);
+    QDateTime sentAt = QDateTime::currentDateTime();
+    const auto nextSecond = [&] { db::ServerClock::Fix(sentAt = sentAt.addSecs(1)); };
     bench::SyncPasses{
         .what = QStringLiteral("request save of %1 rows, 100,000 visits").arg(kBasketRows),
         .file = path,
@@ -213,7 +217,7 @@ int main(int argc, char** argv)
         .rounds = kRounds,
         .floorPragma = [&](const QString& pragma) { rawSave.Pragma(pragma); },
         .programRound = [&] {
-            return bench::MeanMilliseconds(kSaves, [&] {
+            return bench::MeanMillisecondsAfter(kSaves, nextSecond, [&] {
                 if (chart::SaveRequestTransaction(*conn, basket).requestNums.size() != std::size_t(kBasketRows))
                     qFatal("the save did not send every row");
             });
@@ -222,8 +226,12 @@ int main(int argc, char** argv)
     }.Run(*conn);
     bench::PrintStatementCounts(
         QStringLiteral("statements per request save of %1 rows").arg(kBasketRows),
-        [&] { chart::SaveRequestTransaction(*conn, basket); }, [&] { rawSave.Save(basket); },
-        [&] { return rawSave.StatementsRun(); }, 1.3);
+        [&] {
+            nextSecond();
+            chart::SaveRequestTransaction(*conn, basket);
+        },
+        [&] { rawSave.Save(basket); }, [&] { return rawSave.StatementsRun(); }, 1.3);
+    db::ServerClock::Release();
 
     // The request lists of tab 1.
     chart::frmFinal& chart = chart::frmFinal::Instance();
