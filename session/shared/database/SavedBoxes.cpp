@@ -1,5 +1,6 @@
 #include "session/shared/database/SavedBoxes.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -32,26 +33,32 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
     if (QString damaged = session::DamagedTextRefusal(typed); !damaged.isEmpty())
         return damaged;
 
-    // Every column asked in one read; an empty text fits any column.
+    // Every column asked once, in one read (the lines of a grid share theirs); an empty text fits any column.
     QStringList asked;
     db::Params bound;
-    QList<const SavedBox*> held;
+    QHash<QString, int> askedAt;
+    QList<std::pair<const SavedBox*, int>> held;
     for (const SavedBox& box : boxes) {
         if (StoredLength(box.text) == 0)
             continue;
-        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
-        bound << box.table << box.column;
-        held.append(&box);
+        const QString key = box.table.toUpper() + u'|' + box.column.toUpper();
+        auto at = askedAt.constFind(key);
+        if (at == askedAt.constEnd()) {
+            at = askedAt.insert(key, int(asked.size()));
+            asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
+            bound << box.table << box.column;
+        }
+        held.append({&box, at.value()});
     }
     if (held.isEmpty())
         return {};
     const db::Recordset lengths = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
-    for (qsizetype k = 0; k < held.size(); ++k) {
-        const QVariant length = lengths.Value(int(k));
-        if (length.isNull() || length.toInt() < 0 || StoredLength(held[k]->text) <= length.toInt())
+    for (const auto& [box, column] : held) {
+        const QVariant length = lengths.Value(column);
+        if (length.isNull() || length.toInt() < 0 || StoredLength(box->text) <= length.toInt())
             continue;
         return QStringLiteral("%1: at most %2 characters.")
-            .arg(held[k]->caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(length.toInt()));
+            .arg(box->caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(length.toInt()));
     }
     return {};
 }

@@ -39,6 +39,10 @@ TEST_F(SavedBoxesTest, TheFirstBoxTheServerCouldNotKeepIsNamed)
          {Box("Code", "Short", "abcd"), Box("Diagnosis/Findings", "Findings", damaged)},
          "A damaged character (as text pasted from elsewhere can bring) in the diagnosis/findings cannot be saved. Nothing was "
          "saved; please type it again."},
+        {"lines sharing a column, the one over named among them",
+         {Box("Code of line 1", "Short", "abc"), Box("Findings", "Findings", "x"), Box("Code of line 2", "Short", "ab"),
+          Box("Code of line 3", "Short", "abcd"), Box("Code of line 4", "Short", "abcde")},
+         "Code of line 3: at most 3 characters."},
         {"a text of no limit", {Box("Note", "Note", QString(9000, u'x')), Box("Old Note", "Old", QString(9000, u'x'))}, {}},
         {"a column the server does not have holds its box to nothing",
          {Box("Code", "NoSuchColumn", "abcd"), {QStringLiteral("Remarks"), QStringLiteral("STATION..tbNoSuchTable"), QStringLiteral("Remarks"), "abcd"}},
