@@ -18,11 +18,14 @@ namespace db {
 
 namespace {
 
-// DATABASE..table and DATABASE.dbo.table as one form, letter case aside.
+// DATABASE..table and DATABASE.dbo.table as one form, letter case aside. Every guarded save asks it, so the
+// pattern is made once and the usual DATABASE..table skips it.
 QString TableKey(QString table)
 {
+    static const QRegularExpression owner(QStringLiteral("\\.\\s*DBO\\s*\\."));
     table = table.trimmed().toUpper();
-    table.replace(QRegularExpression(QStringLiteral("\\.\\s*DBO\\s*\\.")), QStringLiteral(".."));
+    if (table.contains(QLatin1String("DBO")))
+        table.replace(owner, QStringLiteral(".."));
     return table;
 }
 
