@@ -36,4 +36,23 @@ inline bool IsDecimalText(QStringView text, bool exponent)
     return at == size;
 }
 
+// The value of a text IsDecimalText accepts, as QStringView::toDouble gives it. A whole number of up to 15
+// digits (every quantity, most amounts) is summed here, exactly: toDouble's general reading cost more than
+// the check of the line it belongs to.
+inline double DecimalTextValue(QStringView text, bool* ok)
+{
+    qsizetype at = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    const qsizetype digits = text.size() - at;
+    if (digits > 0 && digits <= 15) {
+        double whole = 0;
+        for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at)
+            whole = whole * 10 + (text[at].unicode() - u'0');
+        if (at == text.size()) {
+            *ok = true;
+            return text.startsWith(u'-') ? -whole : whole;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 }  // namespace db

@@ -72,7 +72,7 @@ std::optional<double> PlainNumber(const QString& text)
     if (!db::IsDecimalText(trimmed, false))
         return std::nullopt;
     bool ok = false;
-    const double number = trimmed.toDouble(&ok);
+    const double number = db::DecimalTextValue(trimmed, &ok);
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return number;

@@ -123,7 +123,7 @@ double NumberArg(const db::CallContext& ctx, int index)
     if (!db::IsDecimalText(trimmed, true))
         throw db::DbError(QStringLiteral("Error converting data type varchar to numeric."));
     bool ok = false;
-    number = trimmed.toDouble(&ok);
+    number = db::DecimalTextValue(trimmed, &ok);
     if (!ok || !std::isfinite(number))
         throw db::DbError(QStringLiteral("Arithmetic overflow error converting varchar to data type numeric."), text);
     return number;
