@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/db/Connection.h"
+#include "platform/db/UnstorableText.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
@@ -27,11 +28,10 @@ qsizetype StoredLength(const QString& text)
 
 QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
 {
-    QList<session::TypedBox> typed;
+    // The box's name is made for the refusal only: a grid's save checks a box on each of its lines.
     for (const SavedBox& box : boxes)
-        typed.append({QStringLiteral("the ") + box.caption.toLower(), box.text});
-    if (QString damaged = session::DamagedTextRefusal(typed); !damaged.isEmpty())
-        return damaged;
+        if (db::IsUnstorableText(box.text))
+            return session::DamagedTextRefusal({{QStringLiteral("the ") + box.caption.toLower(), box.text}});
 
     // Every column asked once, in one read (the lines of a grid share theirs); an empty text fits any column.
     QStringList asked;
