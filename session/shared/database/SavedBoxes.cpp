@@ -41,7 +41,8 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
     for (const SavedBox& box : boxes) {
         if (StoredLength(box.text) == 0)
             continue;
-        const QString key = box.table.toUpper() + u'|' + box.column.toUpper();
+        // Keyed as the save spells them: another spelling of the same column is merely asked twice.
+        const QString key = box.table + u'|' + box.column;
         auto at = askedAt.constFind(key);
         if (at == askedAt.constEnd()) {
             at = askedAt.insert(key, int(asked.size()));
