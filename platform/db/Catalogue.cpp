@@ -119,6 +119,23 @@ bool ServerHasColumns(Connection& conn, const QString& table, const QStringList&
     return true;
 }
 
+QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns)
+{
+    QList<QVariant> lengths;
+    if (columns.isEmpty())
+        return lengths;
+    QStringList asked;
+    Params bound;
+    for (const auto& [table, column] : columns) {
+        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
+        bound << table << column;
+    }
+    const Recordset rs = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
+    for (int k = 0; k < columns.size(); ++k)
+        lengths.append(rs.Value(k));
+    return lengths;
+}
+
 bool IsCatalogueQuestion(const QString& statement)
 {
     return statement == kTableQuestion || statement == kColumnQuestion;

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <utility>
 
 namespace db {
 
@@ -22,6 +24,10 @@ const QList<AssumedName>& AssumedNames();
 bool ServerHasTable(Connection& conn, const QString& table);
 bool ServerHasColumn(Connection& conn, const QString& table, const QString& column);
 bool ServerHasColumns(Connection& conn, const QString& table, const QStringList& columns);
+
+// The server's length of each (table, column) (COL_LENGTH: NULL where the table lacks the column), all asked in
+// one read and afresh each time, unlike the answers above: a save holds its texts to the lengths as they stand.
+QList<QVariant> ColumnLengths(Connection& conn, const QList<std::pair<QString, QString>>& columns);
 
 // Whether the statement is one of the questions those two ask of the catalogue.
 bool IsCatalogueQuestion(const QString& statement);

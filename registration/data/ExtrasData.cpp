@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
@@ -89,22 +90,18 @@ namespace {
 // save's transaction, which holds the write turn, no other workstation changes the tables before the updates.
 QSet<int> MissingGuardedColumns(const QList<ExtraColumn>& columns)
 {
-    QStringList asked;
-    db::Params bound;
+    QList<std::pair<QString, QString>> asked;
     QList<int> guarded;
     for (int i = 0; i < columns.size(); ++i) {
         if (!columns[i].guarded)
             continue;
-        asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
-        bound << columns[i].table << columns[i].column;
+        asked.append({columns[i].table, columns[i].column});
         guarded.append(i);
     }
+    const QList<QVariant> lengths = db::ColumnLengths(session::Db(), asked);
     QSet<int> missing;
-    if (guarded.isEmpty())
-        return missing;
-    const db::Recordset lengths = session::Db().Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
     for (int k = 0; k < guarded.size(); ++k) {
-        if (lengths.Value(k).isNull())
+        if (lengths.at(k).isNull())
             missing.insert(guarded[k]);
     }
     return missing;

@@ -2,8 +2,8 @@
 
 #include <QHash>
 #include <QLocale>
-#include <QStringList>
 
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/UnstorableText.h"
 #include "platform/ui/MsgBox.h"
@@ -34,8 +34,7 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
             return session::DamagedTextRefusal({{QStringLiteral("the ") + box.caption.toLower(), box.text}});
 
     // Every column asked once, in one read (the lines of a grid share theirs); an empty text fits any column.
-    QStringList asked;
-    db::Params bound;
+    QList<std::pair<QString, QString>> asked;
     QHash<QString, int> askedAt;
     QList<std::pair<const SavedBox*, int>> held;
     for (const SavedBox& box : boxes) {
@@ -46,16 +45,15 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
         auto at = askedAt.constFind(key);
         if (at == askedAt.constEnd()) {
             at = askedAt.insert(key, int(asked.size()));
-            asked.append(QStringLiteral("COL_LENGTH(?, ?)"));
-            bound << box.table << box.column;
+            asked.append({box.table, box.column});
         }
         held.append({&box, at.value()});
     }
     if (held.isEmpty())
         return {};
-    const db::Recordset lengths = conn.Open(QStringLiteral("SELECT ") + asked.join(QStringLiteral(", ")), bound);
+    const QList<QVariant> lengths = db::ColumnLengths(conn, asked);
     for (const auto& [box, column] : held) {
-        const QVariant length = lengths.Value(column);
+        const QVariant& length = lengths.at(column);
         if (length.isNull() || length.toInt() < 0 || StoredLength(box->text) <= length.toInt())
             continue;
         return QStringLiteral("%1: at most %2 characters.")
