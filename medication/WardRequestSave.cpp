@@ -56,10 +56,7 @@ bool AccountClosedNow(db::Connection& conn, const QString& idNum)
     // Where the server keeps no billing date on the row, the window's own check is the one that counts.
     if (!db::ServerHasColumn(conn, table, QStringLiteral("BillingDate")))
         return false;
-    const QString sql = idNum.endsWith(QLatin1Char('B'))
-                            ? QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?")
-                            : QStringLiteral("SELECT BillingDate FROM PATIENT_DATA..tbPatient WHERE IDNum = ?");
-    const db::Recordset rs = conn.Open(sql, {idNum});
+    const db::Recordset rs = conn.Open(QStringLiteral("SELECT BillingDate FROM %1 WHERE IDNum = ?").arg(table), {idNum});
     return !rs.Eof() && rs.Date(QStringLiteral("BillingDate")).isValid();
 }
 
