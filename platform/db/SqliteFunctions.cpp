@@ -585,9 +585,10 @@ void CallServerFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
-// Answers 1 when the query of the file's own schema finds a row for the names bound to it, NULL when it
-// finds none.
-void AnswerWhetherListed(sqlite3_context* ctx, const char* query, std::initializer_list<const char*> names)
+// Runs the query of the file's own schema with the names bound to it: answers what `found` makes of the row
+// it finds, NULL when it finds none.
+template <typename Found>
+void AnswerFromSchema(sqlite3_context* ctx, const char* query, std::initializer_list<const char*> names, Found found)
 {
     sqlite3* handle = sqlite3_context_db_handle(ctx);
     sqlite3_stmt* listed = nullptr;
@@ -600,7 +601,7 @@ void AnswerWhetherListed(sqlite3_context* ctx, const char* query, std::initializ
         sqlite3_bind_text(listed, ++place, name, -1, SQLITE_TRANSIENT);
     const int stepped = sqlite3_step(listed);
     if (stepped == SQLITE_ROW)
-        sqlite3_result_int(ctx, 1);
+        sqlite3_result_int(ctx, found(listed));
     else if (stepped == SQLITE_DONE)
         sqlite3_result_null(ctx);
     else
@@ -664,22 +665,10 @@ void ColumnLength(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!rowNumber &&
         sqlite3_table_column_metadata(handle, nullptr, table, column, &declared, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK)
         return sqlite3_result_int(ctx, ServerColumnLength(QString::fromUtf8(declared ? declared : "")));
-    sqlite3_stmt* listed = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &listed,
-                           nullptr) != SQLITE_OK) {
-        sqlite3_finalize(listed);
-        return sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
-    }
-    sqlite3_bind_text(listed, 1, table, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(listed, 2, column, -1, SQLITE_TRANSIENT);
-    const int stepped = sqlite3_step(listed);
-    if (stepped == SQLITE_ROW)
-        sqlite3_result_int(ctx, ServerColumnLength(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(listed, 0)))));
-    else if (stepped == SQLITE_DONE)
-        sqlite3_result_null(ctx);
-    else
-        sqlite3_result_error(ctx, sqlite3_errmsg(handle), -1);
-    sqlite3_finalize(listed);
+    AnswerFromSchema(ctx, "SELECT type FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", {table, column},
+                     [](sqlite3_stmt* row) {
+                         return ServerColumnLength(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0))));
+                     });
 }
 
 // OBJECT_ID(name): 1 when the file holds a table or view of that name, NULL when it does not.
@@ -688,7 +677,8 @@ void ObjectHeld(sqlite3_context* ctx, int, sqlite3_value** argv)
     const auto* name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     if (!name)
         return sqlite3_result_null(ctx);
-    AnswerWhetherListed(ctx, "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE", {name});
+    AnswerFromSchema(ctx, "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE", {name},
+                     [](sqlite3_stmt*) { return 1; });
 }
 
 }  // namespace
