@@ -57,6 +57,12 @@ QString HeaderName(const PersonFinder::PersonRecord& person)
     return part(person.LastName) + QStringLiteral(", ") + part(person.FirstName) + QLatin1Char(' ') + part(person.MiddleName);
 }
 
+// The stay's guarantor account: the patient's own hospital number when the account is empty.
+QString StayAccountNumber(const QString& hospNum, const QString& account)
+{
+    return account.trimmed().isEmpty() ? hospNum.trimmed() : account.trimmed();
+}
+
 QString BirthDateText(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : QString();
@@ -103,8 +109,14 @@ void frmFinal::LoadPatientHeader()
     // The days admitted count to the server's day, read now rather than whenever it was last read.
     modGlobals::RefreshServerDate();
     ClearStayValues();
-    if (session::Switches().ERPxPHICAmountCharge())
-        session::Checks().IsERPhicCharge = GetErPhicCharge(txtID->text());
+    stay_.IdNum = txtID->text();
+    stay_.HospNum = txtPno->text();
+    stay_.PatientType = ChartPatientType();
+    stay_.InPatientList = inPatientMode_;
+    if (session::Switches().ERPxPHICAmountCharge()) {
+        stay_.IsERPhicCharge = GetErPhicCharge(txtID->text());
+        session::Checks().IsERPhicCharge = stay_.IsERPhicCharge;
+    }
 
     const bool found = IsVisitNumber(txtID->text()) ? LoadVisitHeader() : LoadAdmissionHeader();
     // The stay's record was read just now: the order rules below need not read it again.
@@ -124,6 +136,7 @@ void frmFinal::LoadPatientHeader()
         current.Philhealth = membership.membership;
         stay_.Membership = membership.membership;
         stay_.AdmType = membership.admType;
+        stay_.Philhealth = membership.membership;
     }
     ShowPhilhealthLabel();
     Label20->setText(current.AdmType);
@@ -174,8 +187,14 @@ bool frmFinal::LoadAdmissionHeader()
 
     ChartAccountNumber = admission.Account.AccountNumber;
     stay_.Company = PersonFinder::GuarantorCompany(txtPno->text(), admission.Account);
+    stay_.AccountNumber = StayAccountNumber(txtPno->text(), admission.Account.AccountNumber);
     txtAccount->setText(modGlobals::GetPatientAccountInfo(idNum));
     current.StationDescription = admission.Room.Station.Description;
+    stay_.StationDescription = current.StationDescription;
+    stay_.PatientName = txtPatient->text();
+    stay_.RoomID = admission.Room.RoomID;
+    stay_.AdmissionDate = CurrentPatientDate(admission.AdmissionDate);
+    stay_.DischargeDate = CurrentPatientDate(admission.DischargeDate);
     txtAge->setText(admission.Age);
     txtRoom->setText(admission.Room.RoomID);
     current.RoomRate = QString::number(admission.Room.RoomRate);
@@ -184,9 +203,11 @@ bool frmFinal::LoadAdmissionHeader()
     txtTimeAdmitted->setText(HeaderTime(admission.AdmissionDate));
     txtDateDischarged->setText(HeaderDateTime(admission.DischargeDate));
     current.DaysAdmitted = DaysSince(admission.AdmissionDate);
+    stay_.DaysAdmitted = current.DaysAdmitted;
 
     admission_.txtMannerOfAdmission = admission.HowAdmitted.Description;
     current.AttendingDoctorCode = admission.AttendingDoctor1.Code;
+    stay_.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     admission_.txtDrCode = admission.AttendingDoctor1.Code;
     txtDoctor2->setText(admission.AttendingDoctor1.CompleteName);
     txtDoctor3->setText(admission.AttendingDoctor2.CompleteName);
@@ -194,6 +215,8 @@ bool frmFinal::LoadAdmissionHeader()
 
     if (search.PatientMaster.LoadPatient(txtPno->text())) {
         current.ChartAddress = search.PatientMaster.Address.CompleteAddress();
+        stay_.ChartAddress = current.ChartAddress;
+        stay_.Address = current.ChartAddress;
         ChartAccountNumber = search.PatientMaster.Account.AccountNumber;
         txtBloodType->setText(search.PatientMaster.BloodType);
     }
@@ -218,11 +241,15 @@ bool frmFinal::LoadVisitHeader()
         return false;
     session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     stay_.Company = PersonFinder::GuarantorCompany(hospNum, visit.Account);
+    stay_.AccountNumber = StayAccountNumber(hospNum, visit.Account.AccountNumber);
     ApplyRateClass();
     current.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
     current.DischargeDate = CurrentPatientDate(visit.DischargeDate);
     current.RoomID = QStringLiteral("OPD");
     current.RoomRate.clear();
+    stay_.AdmissionDate = current.AdmissionDate;
+    stay_.DischargeDate = current.DischargeDate;
+    stay_.RoomID = current.RoomID;
     txtHt->clear();
     txtWt->clear();
     admission_.txtHt.clear();
@@ -250,6 +277,11 @@ bool frmFinal::LoadVisitHeader()
         current.StationDescription = QStringLiteral("ER/OP Department");
         current.AttendingDoctorCode = visit.Doctor1.Code;
         current.ChartAddress = visit.Patient.Address.CompleteAddress();
+        stay_.PatientName = txtPatient->text();
+        stay_.StationDescription = current.StationDescription;
+        stay_.AttendingDoctorCode = visit.Doctor1.Code;
+        stay_.ChartAddress = current.ChartAddress;
+        stay_.Address = current.ChartAddress;
         const bool firstIsAttending = session::Switches().Doc1AttendingDR();
         txtDoctor1->setText(firstIsAttending ? QString() : visit.Doctor1.CompleteName);
         txtDoctor2->setText(firstIsAttending ? visit.Doctor1.CompleteName : visit.Doctor2.CompleteName);
@@ -274,6 +306,7 @@ bool frmFinal::LoadVisitHeader()
     txtDateAdmitted->setText(HeaderDateTime(visit.AdmissionDate));
     txtDateDischarged->setText(HeaderDate(visit.DischargeDate));
     current.DaysAdmitted = DaysSince(visit.AdmissionDate);
+    stay_.DaysAdmitted = current.DaysAdmitted;
     return true;
 }
 
@@ -304,8 +337,10 @@ void frmFinal::ShowPhilhealthLabel()
     session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const bool visitRule = IsVisitNumber(txtID->text()) && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
-        if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text()))
+        if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text())) {
             current.Philhealth = *flag;
+            stay_.Philhealth = *flag;
+        }
     lblPhilhealth[1]->setText(PhilhealthLabel(visitRule, current.Philhealth) + QLatin1Char(' '));
 }
 

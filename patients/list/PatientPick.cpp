@@ -3,6 +3,7 @@
 #include "components/personfinder/Values.h"
 #include "patients/list/PatientListData.h"
 #include "patients/list/PatientMenus.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
 
@@ -97,6 +98,11 @@ PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool 
 }
 
 }  // namespace
+
+session::StayValues PickedStay()
+{
+    return session::StayOfCurrentPatient(frmSearch::Loaded() && frmSearch::Instance().InPatientSelected());
+}
 
 PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients)
 {

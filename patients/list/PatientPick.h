@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/Stay.h"
+
 // Picking a patient from a row of the Patient List: the current patient's values from the person and
 // the admission or visit of the row, and the menu items that follow.
 namespace patients {
@@ -15,6 +17,10 @@ enum class PickResult {
 // row's patient: a value the look-ups do not give is left empty, never another patient's. Database
 // errors reach the caller, with nothing picked.
 PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients);
+
+// The stay of the current pick, for a window a command opens on it: the pick's values and the Patient
+// List's In/Out mode as they stand now. The window keeps it; a later click in the list changes nothing of it.
+session::StayValues PickedStay();
 
 // Forgets the current patient's pick: the numbers, the row and every value the pick sets.
 void ClearPick();
