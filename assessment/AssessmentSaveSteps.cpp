@@ -90,7 +90,7 @@ bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
 
 bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
 {
-    return SignedInOrGivenUp(icon, QStringLiteral("Confirmation"), notSavedQuestion);
+    return SignedInOrGivenUp(icon, QStringLiteral("Confirmation"), notSavedQuestion).Signed();
 }
 
 bool SignedForRevocation()

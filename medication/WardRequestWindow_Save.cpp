@@ -131,7 +131,7 @@ bool WardRequestWindow::DoctorAndUserGiven()
     frmRequestingDoctor::Show();
     if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
         return false;
-    return SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion);
+    return SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion).Signed();
 }
 
 void WardRequestWindow::Save()

@@ -110,7 +110,7 @@ QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list)
 
 bool SignedOrGivenUp(const QString& question)
 {
-    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"), question);
+    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"), question).Signed();
 }
 
 }  // namespace charges

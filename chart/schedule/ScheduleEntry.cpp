@@ -45,7 +45,7 @@ std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)
 
 bool ConfirmRequestingUser(const QString& question)
 {
-    return SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"), question);
+    return SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"), question).Signed();
 }
 
 }  // namespace chart

@@ -39,7 +39,8 @@ QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
 bool UserValidated()
 {
     return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"),
-                             QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?"));
+                             QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?"))
+        .Signed();
 }
 
 }  // namespace

@@ -74,11 +74,16 @@ frmCMRemarks& frmCMRemarks::Instance()
     return session::FormInstance<frmCMRemarks>::Get();
 }
 
-int frmCMRemarks::Show()
+QString frmCMRemarks::Pick()
 {
     // A list closed without a pick hands back no pick, never one from an earlier showing.
     session::App().dialogs.SelectedRemarks.clear();
-    return session::FormInstance<frmCMRemarks>::ShowModal([](auto& form) { form.LoadCMRemarks(); });
+    QString picked;
+    session::FormInstance<frmCMRemarks>::ShowModal([&picked](auto& form) {
+        form.answer_ = &picked;
+        form.LoadCMRemarks();
+    });
+    return picked;
 }
 
 void frmCMRemarks::LoadCMRemarks()
@@ -112,7 +117,10 @@ void frmCMRemarks::mshFlexCMRemarks_DblClick()
     if (!mshFlexCMRemarks->isEnabled())
         return;
     const QTableWidgetItem* item = mshFlexCMRemarks->item(mshFlexCMRemarks->currentRow(), 2);
-    session::App().dialogs.SelectedRemarks = item ? item->text() : QString();
+    const QString picked = item ? item->text() : QString();
+    session::App().dialogs.SelectedRemarks = picked;
+    if (answer_)
+        *answer_ = picked;
     accept();
 }
 

@@ -14,8 +14,10 @@ public:
     frmCMRemarks();
 
     static frmCMRemarks& Instance();
-    // Loads the list, shows the window modally, then unloads it. The pick is SelectedRemarks.
-    int Show();
+    // Loads the list, shows the window modally, then unloads it: the reason picked, empty when none was.
+    static QString Pick();
+    // Being replaced by Pick: its callers read the program-wide results afterwards.
+    int Show() { return Pick().isEmpty() ? QDialog::Rejected : QDialog::Accepted; }
 
     QTableWidget* mshFlexCMRemarks;
     QGroupBox* fraMessage;
@@ -26,6 +28,9 @@ public:
     void LoadCMRemarks();
     void mshFlexCMRemarks_DblClick();
     void imgLegend_Click();
+
+private:
+    QString* answer_ = nullptr;  // the caller's, while it picks
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -69,9 +69,14 @@ frmSupervisorAccessCode& frmSupervisorAccessCode::Instance()
     return session::FormInstance<frmSupervisorAccessCode>::Get();
 }
 
-int frmSupervisorAccessCode::Show()
+session::Approval frmSupervisorAccessCode::Ask()
 {
-    return session::FormInstance<frmSupervisorAccessCode>::ShowModal([](auto& form) { form.Form_Load(); });
+    session::Approval answer;
+    session::FormInstance<frmSupervisorAccessCode>::ShowModal([&answer](auto& form) {
+        form.answer_ = &answer;
+        form.Form_Load();
+    });
+    return answer;
 }
 
 void frmSupervisorAccessCode::Form_Load()
@@ -121,6 +126,8 @@ void frmSupervisorAccessCode::txtAccessCode_Enter()
     } else if (asked) {
         dialogs.SupervisorEmployeeCode = storedId;
         dialogs.ValidationRemarks = QStringLiteral("Allowed ");
+        if (answer_)
+            *answer_ = {storedId, QStringLiteral("Allowed ")};
         accept();
         return;
     }

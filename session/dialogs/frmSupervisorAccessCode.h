@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/dialogs/DialogAnswers.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -10,16 +12,19 @@ class SignInKeys;
 }
 
 // "Supervisor Access Code Entry": a supervisor signs in to approve a revocation or an override. The
-// outcome is SupervisorEmployeeCode and ValidationRemarks ("Allowed " after an approval). One
-// program-wide instance (Instance); a caller may set lblHeading[1]'s text before Show.
+// approval goes back to the caller (Ask), and is also left in SupervisorEmployeeCode and ValidationRemarks
+// ("Allowed "), which no window reads. One program-wide instance (Instance); a caller may set
+// lblHeading[1]'s text before Ask.
 class frmSupervisorAccessCode : public QDialog {
     Q_OBJECT
 public:
     frmSupervisorAccessCode();
 
     static frmSupervisorAccessCode& Instance();
-    // Loads the window, shows it modally and unloads it; the caller reads the dialog results afterwards.
-    int Show();
+    // Loads the window, shows it modally and unloads it: the approval, empty when none was given.
+    static session::Approval Ask();
+    // Being replaced by Ask: its callers read the program-wide results afterwards.
+    int Show() { return Ask().Given() ? QDialog::Accepted : QDialog::Rejected; }
 
     QLabel* lblHeading[2];
     QLineEdit* txtUserID;
@@ -33,4 +38,5 @@ public:
 
 private:
     modGlobals::SignInKeys* keys_;
+    session::Approval* answer_ = nullptr;  // the caller's, while it asks
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
+#include <utility>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -110,17 +111,29 @@ int frmTransaction_UserValidation::Show()
 {
     // Asked for before every save, so it is built once and kept (until the program's state is reset): each
     // showing starts as a fresh load would, and leaves nothing typed behind for the next.
-    frmTransaction_UserValidation& form = Instance();
-    form.Form_Load();
-    const int result = ui::RunModal(form);
-    form.Form_Unload();
+    Form_Load();
+    const int result = ui::RunModal(*this);
+    Form_Unload();
     return result;
+}
+
+session::Signer frmTransaction_UserValidation::Ask()
+{
+    frmTransaction_UserValidation& form = Instance();
+    form.Show();
+    return std::exchange(form.answer_, {});
 }
 
 int frmTransaction_UserValidation::ShowToCancel()
 {
-    Instance().PostOrCancel = 1;
+    PostOrCancel = 1;
     return Show();
+}
+
+session::Signer frmTransaction_UserValidation::AskToCancel()
+{
+    Instance().PostOrCancel = 1;
+    return Ask();
 }
 
 void frmTransaction_UserValidation::Form_Unload()
@@ -137,6 +150,7 @@ void frmTransaction_UserValidation::Form_Unload()
 
 void frmTransaction_UserValidation::Form_Load()
 {
+    answer_ = {};
     auto& dialogs = session::App().dialogs;
     dialogs.ValidatedEmployeeCode.clear();
     dialogs.ValidatedEmployeeName.clear();
@@ -154,6 +168,7 @@ void frmTransaction_UserValidation::Form_Load()
 
 void frmTransaction_UserValidation::Form_Escape()
 {
+    answer_ = {};
     session::App().dialogs.ValidatedEmployeeCode.clear();
     reject();
 }
@@ -163,7 +178,9 @@ void frmTransaction_UserValidation::cmdOK_Click()
     auto& dialogs = session::App().dialogs;
     const QString userId = txtUserID->text().trimmed();
     bool valid = false;
-    const bool asked = modGlobals::Trap([&] { valid = modGlobals::ValidateUser(userId, txtAccessCode->text()); });
+    QString name;
+    const bool asked = modGlobals::Trap([&] { valid = modGlobals::ValidateUser(userId, txtAccessCode->text(), &name); });
+    answer_ = {};
     if (!valid) {
         if (asked)
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), modGlobals::UnauthorizedUserMessage());
@@ -185,28 +202,30 @@ void frmTransaction_UserValidation::cmdOK_Click()
         // Where the hospital does not require a reason the box is still there, and what the user typed in
         // it is the reason kept with the cancellation.
         dialogs.ValidationRemarks = reason.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+        answer_.Remarks = dialogs.ValidationRemarks;
     }
     dialogs.ValidatedEmployeeCode = userId;
+    answer_.EmployeeCode = userId;
+    answer_.EmployeeName = name;
     accept();
 }
 
 void frmTransaction_UserValidation::cmdRemarks_Click()
 {
-    frmCMRemarks::Instance().Show();
-    const QString picked = session::App().dialogs.SelectedRemarks.trimmed();
+    const QString picked = frmCMRemarks::Pick().trimmed();
     const QString text = txtRemarks->toPlainText();
     if (picked.isEmpty() || text.contains(picked))
         return;
     txtRemarks->setPlainText(text.trimmed().isEmpty() ? text + picked : text + QStringLiteral(", ") + picked);
 }
 
-bool SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question)
+session::Signer SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question)
 {
     for (;;) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (!session::App().dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
+        session::Signer signer = frmTransaction_UserValidation::Ask();
+        if (signer)
+            return signer;
         if (ui::MsgBox(icon, ui::Buttons::YesNo, title, question) != ui::Button::Yes)
-            return false;
+            return {};
     }
 }

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "platform/ui/MsgBox.h"
+#include "session/dialogs/DialogAnswers.h"
 
 class QGroupBox;
 class QLabel;
@@ -15,18 +16,22 @@ class SignInKeys;
 }
 
 // "Access Code Entry": before a write or a revocation the person at the keyboard signs in again, and in
-// cancellation mode gives a reason. The outcome is ValidatedEmployeeCode, ValidatedEmployeeName and
-// ValidationRemarks. One program-wide instance (Instance), built on first use and kept: each showing
-// starts in posting mode with its boxes empty, as a freshly loaded one.
+// cancellation mode gives a reason. The outcome goes back to the caller (Ask, AskToCancel), and is also left
+// in ValidatedEmployeeCode, ValidatedEmployeeName and ValidationRemarks, which no window reads. One
+// program-wide instance (Instance), built on first use and kept: each showing starts in posting mode with
+// its boxes empty, as a freshly loaded one.
 class frmTransaction_UserValidation : public QDialog {
     Q_OBJECT
 public:
     frmTransaction_UserValidation();
 
     static frmTransaction_UserValidation& Instance();
-    // Loads the window, shows it modally and empties it again; the caller reads the dialog results afterwards.
-    int Show();
+    // Loads the window, shows it modally and empties it again: who signed, empty when nobody did.
+    static session::Signer Ask();
     // The same in cancellation mode (PostOrCancel 1: the reason asked for as well).
+    static session::Signer AskToCancel();
+    // Being replaced by Ask and AskToCancel: their callers read the program-wide results afterwards.
+    int Show();
     int ShowToCancel();
 
     // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. Back to 0 after each showing.
@@ -48,8 +53,9 @@ public:
 
 private:
     modGlobals::SignInKeys* keys_;
+    session::Signer answer_;  // of the showing under way
 };
 
-// Shows the dialog until somebody signs in (true), asking after each empty sign-in, under the title and
-// icon given, whether to try again: No gives up (false). The signer is ValidatedEmployeeCode.
-bool SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question);
+// Shows the dialog until somebody signs in, asking after each empty sign-in, under the title and icon
+// given, whether to try again: No gives up (nobody signed).
+session::Signer SignedInOrGivenUp(ui::Icon icon, const QString& title, const QString& question);

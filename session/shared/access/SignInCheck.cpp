@@ -9,7 +9,7 @@
 
 namespace modGlobals {
 
-bool ValidateUser(const QString& userId, const QString& accessCode)
+bool ValidateUser(const QString& userId, const QString& accessCode, QString* name)
 {
     auto& dialogs = session::App().dialogs;
     // The same rule as the log-in's; a code the server could not be sent as typed is refused here.
@@ -20,14 +20,13 @@ bool ValidateUser(const QString& userId, const QString& accessCode)
                                                   .Call(QStringLiteral("STATION..sp_Check_User_Department_Access"),
                                                         {userId.trimmed(), enciphered, ERDepartmentCode})
                                                   .rows;
-    if (rs.Eof()) {
-        dialogs.ValidatedEmployeeName.clear();
-        return false;
-    }
-    dialogs.ValidatedEmployeeName = rs.Text(QStringLiteral("LastName")) + QStringLiteral(", ") +
-                                    rs.Text(QStringLiteral("FirstName")) + QLatin1Char(' ') +
-                                    rs.Text(QStringLiteral("MiddleName"));
-    return true;
+    const QString signer = rs.Eof() ? QString()
+                                    : rs.Text(QStringLiteral("LastName")) + QStringLiteral(", ") + rs.Text(QStringLiteral("FirstName")) +
+                                          QLatin1Char(' ') + rs.Text(QStringLiteral("MiddleName"));
+    dialogs.ValidatedEmployeeName = signer;
+    if (name)
+        *name = signer;
+    return !rs.Eof();
 }
 
 QString UnauthorizedUserMessage()

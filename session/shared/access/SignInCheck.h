@@ -15,8 +15,9 @@ inline const QString ERDepartmentCode = QStringLiteral("33");
 
 // Enciphers the access code as the log-in does (components::EncipheredAccessCode) and asks
 // STATION..sp_Check_User_Department_Access whether the user may act for the ER. Sets ValidatedEmployeeName
-// to "last, first middle" when yes and empties it when no. A database error reaches the caller.
-bool ValidateUser(const QString& userId, const QString& accessCode);
+// to "last, first middle" when yes and empties it when no; *name, when given, gets the same. A database
+// error reaches the caller.
+bool ValidateUser(const QString& userId, const QString& accessCode, QString* name = nullptr);
 
 // "Unauthorized user for this department(ER-Emergency Room)", from the station's code and name.
 QString UnauthorizedUserMessage();

@@ -15,12 +15,15 @@ class SupervisorTest : public SignInTest {
 protected:
     session::DialogResults& Results() { return session::App().dialogs; }
 
+    // Asks as a window does; the approval it hands back is kept in approval_.
     int ShowSupervisor(std::function<void(SupervisorWindow&)> user)
     {
         Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"),
                      [user](QDialog& window) { user(static_cast<SupervisorWindow&>(window)); });
-        return SupervisorWindow::Instance().Show();
+        approval_ = SupervisorWindow::Ask();
+        return approval_.Given() ? QDialog::Accepted : QDialog::Rejected;
     }
+    session::Approval approval_;
 
     static std::function<void(SupervisorWindow&)> SignsIn(const QString& userId, const QString& accessCode)
     {
@@ -37,6 +40,8 @@ TEST_F(SupervisorTest, SupervisorsApprovalReplacesTheReasonWithAllowed)
     Results().ValidationRemarks = QStringLiteral("WRONG ENTRY");
     Results().ValidatedEmployeeName = QStringLiteral("SANTOS, MARIA LOPEZ");
     EXPECT_EQ(ShowSupervisor(SignsIn(QStringLiteral(" SUP1 "), QStringLiteral("sup-code"))), QDialog::Accepted);
+    EXPECT_EQ(approval_.EmployeeCode, "SUP1");
+    EXPECT_EQ(approval_.Remarks, "Allowed ");
     EXPECT_EQ(Results().SupervisorEmployeeCode, "SUP1");
     EXPECT_EQ(Results().ValidationRemarks, "Allowed ");
     EXPECT_EQ(Results().ValidatedEmployeeName, "GARCIA, ROSA CRUZ");

@@ -70,6 +70,36 @@ TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
     EXPECT_EQ(Window::Instance().PostOrCancel, 0) << "the next showing starts in posting mode";
 }
 
+// The answer goes back to the window that asked: the signer, the name and the reason of that showing, and
+// nobody after an Esc or a refused code, whatever an earlier showing or another window left.
+TEST_F(UserValidationTest, AskHandsBackTheAnswerOfItsOwnShowingOnly)
+{
+    session::SiteSettings().IsAllowEntryOfReasonForCancellation = true;
+    auto answer = [&](bool cancel, std::function<void(Window&)> user) {
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [user](QDialog& window) { user(static_cast<Window&>(window)); });
+        return cancel ? Window::AskToCancel() : Window::Ask();
+    };
+    const session::Signer signer = answer(false, [](Window& window) { SignIn(window, QStringLiteral(" n0042 "), QStringLiteral("maria-code")); });
+    EXPECT_EQ(signer.EmployeeCode, "n0042");
+    EXPECT_EQ(signer.EmployeeName, "SANTOS, MARIA LOPEZ");
+    EXPECT_TRUE(signer.Remarks.isEmpty());
+
+    const session::Signer cancelling = answer(true, [](Window& window) {
+        window.txtRemarks->setPlainText(QStringLiteral("WRONG\nPATIENT"));
+        window.txtUserID->setText(QStringLiteral("N0042"));
+        window.txtAccessCode->setText(QStringLiteral("maria-code"));
+        window.cmdOK->click();
+    });
+    EXPECT_EQ(cancelling.EmployeeCode, "N0042");
+    EXPECT_EQ(cancelling.Remarks, "WRONG  PATIENT");  // the line break, CR LF as typed, two blanks
+
+    Ui().Answer(ui::Button::Ok);
+    EXPECT_FALSE(answer(false, [](Window& window) { SignIn(window, QStringLiteral("N0042"), QStringLiteral("wrong")); }));
+    EXPECT_FALSE(answer(true, [](Window& window) { Press(*window.txtUserID, Qt::Key_Escape); }));
+    // The program-wide results a window no longer reads still say what the documents have them say.
+    EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+}
+
 // The window is kept between showings: each one must start as a freshly loaded window would, whatever the
 // one before it was left holding (typed boxes, a reason, cancellation mode, an answer).
 TEST_F(UserValidationTest, EachShowingStartsEmptyInPostingModeWhateverTheLastOneLeft)
@@ -299,7 +329,7 @@ TEST_F(UserValidationTest, PickerListsTheRemarksTextInItsThirdColumn)
         picker.mshFlexCMRemarks->setCurrentCell(0, 0);
         Q_EMIT picker.mshFlexCMRemarks->cellDoubleClicked(0, 0);
     });
-    EXPECT_EQ(frmCMRemarks::Instance().Show(), QDialog::Accepted);
+    EXPECT_EQ(frmCMRemarks::Pick(), "WRONG ENTRY");
     EXPECT_EQ(Results().SelectedRemarks, "WRONG ENTRY");
 }
 
