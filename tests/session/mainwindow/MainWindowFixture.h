@@ -56,8 +56,13 @@ struct Recorded : Base {
     }
 };
 
+// The patient component also connects to the connection it is given, as the real one does, since every
+// window that loads a patient makes one of its own and reads the hospital through it.
 struct PatientSearch : Recorded<PersonFinder::clsPatientSearch> {
-    bool InitConnection(db::Connection*, QString&) override { return Link(); }
+    bool InitConnection(db::Connection* connection, QString& server) override
+    {
+        return Link() && PersonFinder::clsPatientSearch::InitConnection(connection, server);
+    }
 };
 template <class Base>
 struct ListByString : Recorded<Base> {
@@ -65,7 +70,7 @@ struct ListByString : Recorded<Base> {
 };
 template <class Base>
 struct ConnectByString : Recorded<Base> {
-    bool InitConnect(const QString&) override { return this->Link(); }
+    bool InitConnect(const QString& connection) override { return this->Link() && Base::InitConnect(connection); }
 };
 template <class Base>
 struct WardTask : Recorded<Base> {
