@@ -61,6 +61,13 @@ public:
 
 }  // namespace
 
+PriceSwitches CurrentPriceSwitches(const session::StayValues& stay)
+{
+    PriceSwitches switches = CurrentPriceSwitches();
+    switches.IsERPhicCharge = stay.IsERPhicCharge;
+    return switches;
+}
+
 PriceSwitches CurrentPriceSwitches()
 {
     const session::ProgramState& app = session::App();

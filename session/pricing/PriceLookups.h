@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "session/pricing/Price.h"
+#include "session/shared/Stay.h"
 
 // What the pricing rules ask the hospital database, and the settings and switches they read, as plain
 // inputs: the rules are pure functions of these, so each caller's variant is tested with a table-driven
@@ -34,7 +35,9 @@ struct PriceSwitches {
     bool IsERPhicCharge = false;
 };
 
-// The settings, switches and IsERPhicCharge as the program holds them now.
+// The settings and switches as the program holds them now, with the PhilHealth charge flag of the stay priced.
+PriceSwitches CurrentPriceSwitches(const session::StayValues& stay);
+// Being replaced by the one above: the flag of whichever chart loaded last.
 PriceSwitches CurrentPriceSwitches();
 
 // The database questions of the rules. Prices the catalogue does not keep come back as 0 where the
