@@ -1,7 +1,9 @@
 // The request rows the station's server procedure writes: every form its callers send (a supply request,
 // an exam, an exam with a scheduled time, the BRLO form with and without one), the RequestNum it answers,
 // and the billing adjustment of a supervisor's approval.
+#include "session/shared/database/NurseRequests.h"
 #include "tests/requests/RequestRows.h"
+#include "tests/support/PassedToHospital.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -73,6 +75,46 @@ TEST_F(RequestRowsTest, TheAnsweredNumberIsTheNewRequestsEvenWithAnOlderOneOpen)
     EXPECT_EQ(row.Number(0), 3);
     EXPECT_EQ(row.Text(1), "BID");
     EXPECT_EQ(row.Text(2), "");
+}
+
+// A hospital whose procedure answers no number and whose table holds the number as text: the request read
+// back is the newest, "100" and not "99", which a text order would put first.
+TEST_F(RequestRowsTest, TheNumberReadBackFromATextColumnIsTheNewestAsANumber)
+{
+    Db().Execute(QStringLiteral("CREATE TABLE STATION..tbTextNumberedRequests (RequestNum VARCHAR(20), IDNum VARCHAR(20), "
+                                "RevenueID VARCHAR(5), ItemID VARCHAR(20), RecordStatus VARCHAR(1))"),
+                 {});
+    class TextNumbers : public PassedToHospital {
+    public:
+        using PassedToHospital::PassedToHospital;
+        db::Recordset Open(const QString& sql, const db::Params& params) override
+        {
+            QString onText = sql;
+            onText.replace(QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("STATION..tbTextNumberedRequests"));
+            return PassedToHospital::Open(onText, params);
+        }
+        db::ProcResult Call(const QString&, const db::Params&, const QStringList&) override { return {}; }
+        QString Describe() const override { return QStringLiteral("a hospital that keeps request numbers as text"); }
+    } hospital(Db());
+    const struct {
+        QStringList numbers;
+        const char* newest;
+    } cases[] = {
+        {{"99", "100"}, "100"},
+        {{"100", "99"}, "100"},
+        {{"9", "10", "101", "99"}, "101"},
+        {{"99"}, "99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.numbers.join(QLatin1Char(',')).toStdString());
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbTextNumberedRequests"), {});
+        for (const QString& number : c.numbers)
+            Db().Execute(QStringLiteral("INSERT INTO STATION..tbTextNumberedRequests (RequestNum, IDNum, RevenueID, ItemID, RecordStatus) "
+                                        "VALUES (?, '2600001B', 'CS', 'C100', '')"),
+                         {number});
+        EXPECT_EQ(modGlobals::AppendNurseLogBook(hospital, {}, QStringLiteral("2600001B"), QStringLiteral("CS"), QStringLiteral("C100")),
+                  QLatin1String(c.newest));
+    }
 }
 
 TEST_F(RequestRowsTest, ABillingAdjustmentKeepsItsEightValuesAsSent)
