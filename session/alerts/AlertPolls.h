@@ -56,6 +56,8 @@ class PollRunner {
 public:
     PollOutcome Run(Poll poll, const std::function<void(const PollReading&)>& apply);
     bool Failing(Poll poll) const { return failing_.contains(int(poll)); }
+    // The failure the poll would report has been shown by its caller: the poll counts as failing.
+    void FailureShown(Poll poll) { failing_.insert(int(poll)); }
 
 private:
     QSet<int> failing_;

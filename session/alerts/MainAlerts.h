@@ -49,6 +49,10 @@ public:
     // assistant goes, the notice list shows, and then the notices are checked again at once.
     void mnuListDischargeNotice_Click();
 
+    // The click that asks for the discharge-instructions poll has already shown the error box: a failure
+    // of the poll that follows is the same one and is not shown again.
+    void InstructionsFailureShown() { polls_.FailureShown(Poll::DischargeInstructions); }
+
     void TimerDischargeNotice_Timer();
     void tmrDCRInstructions_Timer();
     void tmrLBAbnormal_Timer();

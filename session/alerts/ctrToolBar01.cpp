@@ -12,6 +12,7 @@
 #include "session/alerts/AlertSounds.h"
 #include "session/alerts/AlertValues.h"
 #include "session/alerts/BlinkColours.h"
+#include "session/core/ErrorCount.h"
 #include "session/shared/MenuCommands.h"
 
 namespace session {
@@ -201,8 +202,9 @@ void ctrToolBar01::cmdOPDCom_Click()
 void ctrToolBar01::cmdDcrInstructions_Click()
 {
     Alerts().DcrInstructionsFromChart = false;
+    const int boxesBefore = modGlobals::ErrorBoxesShown();
     RunWiredOrNotice(QStringLiteral("cmdDcrInstructions"), QStringLiteral("Discharge Instructions"));
-    Q_EMIT InstructionsPollWanted();
+    Q_EMIT InstructionsPollWanted(modGlobals::ErrorBoxesShown() != boxesBefore);
 }
 
 void ctrToolBar01::lblCS_Click()

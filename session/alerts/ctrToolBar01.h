@@ -52,10 +52,11 @@ public:
 
 Q_SIGNALS:
     // What the control asks of the main window: its blink engine on or off, the census count, and the
-    // discharge-instructions poll.
+    // discharge-instructions poll (told whether the click has already shown an error box, so that the same
+    // failing server is reported once).
     void MainBlinkWanted(bool on);
     void CensusCountWanted();
-    void InstructionsPollWanted();
+    void InstructionsPollWanted(bool errorShown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

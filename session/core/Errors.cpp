@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/MsgBox.h"
+#include "session/core/ErrorCount.h"
 
 namespace modGlobals {
 
@@ -12,8 +13,18 @@ QString ErrorDescription(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+namespace {
+int boxesShown = 0;
+}
+
+int ErrorBoxesShown()
+{
+    return boxesShown;
+}
+
 void ShowErrorMessage(const QString& description)
 {
+    ++boxesShown;
     ui::MsgBox(ui::Icon::Information, ui::Buttons::OkOnly, QStringLiteral("Notification"),
                description + QStringLiteral("\n\nPlease notify your IT department."));
 }

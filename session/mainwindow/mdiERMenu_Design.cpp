@@ -115,8 +115,11 @@ void mdiERMenu::BuildToolbar()
     connect(ctrToolBar011_, &ctrToolBar01::MainBlinkWanted, this,
             [this](bool on) { SetTimerOn(QStringLiteral("tmrButton"), on); });
     connect(ctrToolBar011_, &ctrToolBar01::CensusCountWanted, this, [this] { RunTimerNow(QStringLiteral("tmrTotalCurrent")); });
-    connect(ctrToolBar011_, &ctrToolBar01::InstructionsPollWanted, this,
-            [this] { RunTimerNow(QStringLiteral("tmrDCRInstructions")); });
+    connect(ctrToolBar011_, &ctrToolBar01::InstructionsPollWanted, this, [this](bool errorShown) {
+        if (errorShown)
+            alerts_->InstructionsFailureShown();
+        RunTimerNow(QStringLiteral("tmrDCRInstructions"));
+    });
 }
 
 void mdiERMenu::BuildTimers()

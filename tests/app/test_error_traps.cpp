@@ -18,13 +18,15 @@ TEST_F(ErrorTrapsTest, TheSheetFromTheToolbarOnAFailingServerShowsTheErrorBoxInP
 {
     Window().show();
     Ui().Answer(ui::Button::Ok);
-    Ui().Answer(ui::Button::Ok);  // the toolbar's poll that follows the window tells its own failure
     {
         FailingStatements failing(Db(), QStringLiteral("sp_Nurse_Get_Patient_ForDischargeInstructions"));
         Window().ToolbarControl()->cmdDcrInstructions->click();
-        EXPECT_GE(failing.Failures(), 1);
+        Window().RunTimerNow(QStringLiteral("tmrDCRInstructions"));
+        EXPECT_GE(failing.Failures(), 2);
     }
-    ASSERT_FALSE(BoxTexts().isEmpty());
+    // One click, one box: the poll the click asks for after the window fails on the same server and says
+    // nothing more, nor does the timer's next tick while it still fails.
+    ASSERT_EQ(BoxTexts().size(), 1) << BoxTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(BoxTexts().first(), FailingStatements::Text() + QStringLiteral("\n\nPlease notify your IT department."));
     EXPECT_FALSE(Ui().ModalsRun().contains(QStringLiteral("frmDCRInstructionMedicationSheetNew")));
     EXPECT_FALSE(SheetInstance::Loaded()) << "a sheet half loaded would open as it was at the next click";
