@@ -191,9 +191,11 @@ public:
                 transaction.Commit();
             }
         }
-        for (const QString& output : outputs)
-            if (!context.result.Output(output).isValid())
-                context.result.outputs.insert(output, QVariant());
+        for (const QString& declared : outputs) {
+            const OutputParameter output = NamedOutput(declared);
+            if (!context.result.Output(output.name).isValid())
+                context.result.outputs.insert(output.name, QVariant());
+        }
         if (visit && !context.visited)
             VisitRows(std::exchange(context.result.rows, {}), *visit);
         // Moved out: a copy would copy every value of the rows kept in the result itself.

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ParameterSizes.h"
 #include "platform/db/QtSqlRows.h"
 #include "platform/db/TsqlTranslator.h"
 
@@ -125,7 +126,7 @@ private:
         if (query.isSelect())
             result.rows = ReadRows(query, sql);
         for (int i = 0; i < outputs.size(); ++i)
-            result.outputs.insert(outputs[i], query.boundValue(int(args.size()) + i));
+            result.outputs.insert(NamedOutput(outputs[i]).name, query.boundValue(int(args.size()) + i));
         return result;
     }
 
@@ -139,8 +140,13 @@ private:
             throw DbError(Scrubbed(query.lastError().databaseText()), sql);
         for (const QVariant& value : params)
             query.addBindValue(value.isValid() ? value : QVariant(QMetaType::fromType<QString>()));
-        for (int i = 0; i < outputs.size(); ++i)
-            query.addBindValue(QString(4000, u' '), QSql::Out);
+        // The driver sizes an output's buffer by the text bound to it; bound for output only, none of that
+        // text reaches the server, where the parameter starts empty. A call that declares no size gets the
+        // widest text the driver binds.
+        for (const QString& output : outputs) {
+            const int size = NamedOutput(output).size;
+            query.addBindValue(QString(size > 0 ? size : 4000, u' '), QSql::Out);
+        }
         if (!query.exec())
             throw DbError(Scrubbed(query.lastError().databaseText()), sql);
         return query;

@@ -22,6 +22,13 @@ int DeclaredTextSize(const QString& param)
 
 }  // namespace
 
+OutputParameter NamedOutput(const QString& declared)
+{
+    const QString trimmed = declared.trimmed();
+    const qsizetype blank = trimmed.indexOf(u' ');
+    return {blank < 0 ? trimmed : trimmed.left(blank), DeclaredTextSize(trimmed)};
+}
+
 QVariantList ReceivedArguments(const ProcedureDef& def, const QVariantList& args)
 {
     QVariantList received = args;

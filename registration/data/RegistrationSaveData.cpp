@@ -14,9 +14,10 @@ const QString kERFeeItem = QStringLiteral("5914");
 const QString kERFeeSection = QStringLiteral("ER");
 const QString kERFeeDescription = QStringLiteral("EMERGENCY ROOM FEE");
 
+// The number comes in the procedure's one output parameter, a text of at most ten characters.
 QString DrawnNumber(db::Connection& conn, const QString& procedure, const QString& output)
 {
-    return conn.Call(procedure, {}, {output}).Output(output).toString();
+    return conn.Call(procedure, {}, {output + QStringLiteral(" VARCHAR(10)")}).Output(output).toString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ParameterSizes.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/db/StatementCount.h"
 #include "platform/db/ServerClock.h"
@@ -549,6 +550,32 @@ TEST_F(ConnectionTest, TheHospitalsCountersDrawOutputNumbers)
     EXPECT_EQ(Db().Call(QStringLiteral("PATIENT_DATA..ER_NewERNum"), {}, {QStringLiteral("@ERNum")})
                   .Output(QStringLiteral("@ERNum")).toString(),
               "1");
+}
+
+// A call may name an output with its type and size; the value comes back under the bare name either way.
+TEST_F(ConnectionTest, AnOutputNamedWithItsSizeAnswersUnderItsName)
+{
+    const struct {
+        const char* declared;
+        const char* name;
+        int size;
+    } cases[] = {
+        {"@ERIDNum", "@ERIDNum", 0},
+        {"@ERIDNum VARCHAR(10)", "@ERIDNum", 10},
+        {"@eridnum varchar(10)", "@eridnum", 10},
+        {" @ERIDNum NVARCHAR( 12 ) ", "@ERIDNum", 12},
+        {"@ERIDNum INT", "@ERIDNum", 0},
+    };
+    int drawn = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declared);
+        const db::OutputParameter output = db::NamedOutput(QLatin1String(c.declared));
+        EXPECT_EQ(output.name, QLatin1String(c.name));
+        EXPECT_EQ(output.size, c.size);
+        const db::ProcResult result = Db().Call(QStringLiteral("PATIENT_DATA..ER_NewIDNum"), {}, {QLatin1String(c.declared)});
+        EXPECT_EQ(result.outputs.size(), 1);
+        EXPECT_EQ(result.Output(QStringLiteral("@ERIDNum")).toString(), QString::number(++drawn));
+    }
 }
 
 // A new hospital number is the first one after the counter that no person has: numbers typed in or added by

@@ -26,6 +26,7 @@
 #include "session/shared/MenuCommands.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
+#include "tests/support/CapturedStatements.h"
 
 namespace {
 
@@ -168,6 +169,33 @@ TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetSh
     EXPECT_EQ(sheet.caption, "ER DATA SHEET");
     EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
     EXPECT_FALSE(w.isVisible()) << "the window closes after a save";
+}
+
+// The two numbers come back in output parameters sized as the hospital's procedures declare them, so the
+// server never hands a wider text than the visit's number columns take.
+TEST_F(RegistrationSaveTest, TheVisitNumbersAreDrawnIntoOutputsSizedAsTheProceduresDeclareThem)
+{
+    frmRegister& w = NewPatient();
+    ScriptSuccessfulSave();
+    {
+        CapturedStatements captured(Db());
+        w.cmdSave_Click();
+        for (const char* procedure : {"PATIENT_DATA..ER_NewIDNum", "PATIENT_DATA..ER_NewERNum"}) {
+            SCOPED_TRACE(procedure);
+            const db::ProcedureDef* def = server::Procedures()->Find(QLatin1String(procedure));
+            ASSERT_NE(def, nullptr);
+            ASSERT_EQ(def->params.size(), 1);
+            const QString declared = def->params.first().section(QStringLiteral(" OUTPUT"), 0, 0);
+            int drawn = 0;
+            for (const CapturedStatements::Statement& call : captured.calls)
+                if (call.text.compare(QLatin1String(procedure), Qt::CaseInsensitive) == 0) {
+                    ++drawn;
+                    EXPECT_EQ(call.outputs, QStringList({declared}));
+                }
+            EXPECT_EQ(drawn, 1);
+        }
+    }
+    EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE IDNum LIKE '%B' AND ERNum <> ''").Int(0), 1);
 }
 
 TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndAnEditDrawsNothing)

@@ -15,6 +15,7 @@ public:
     struct Statement {
         QString text;
         QVariantList values;
+        QStringList outputs;  // a call's output parameters as it names them
     };
     QList<Statement> opened;
     QList<Statement> calls;
@@ -48,7 +49,7 @@ public:
     }
     db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
     {
-        calls.append({name, args});
+        calls.append({name, args, outputs});
         return PassedToHospital::Call(name, args, outputs);
     }
     QString Describe() const override { return QStringLiteral("a hospital whose statements are noted"); }
