@@ -4,6 +4,7 @@
 
 #include "components/login/SharedConnection.h"
 #include "components/login/frmLogin.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/DbError.h"
@@ -167,6 +168,12 @@ bool clsCurrentuser::SignIn(const QString& userId, const QString& accessCode)
 
 db::Recordset clsCurrentuser::Account(const QString& userId) const
 {
+    // The initials and the station are this program's own columns of the account table: a server without
+    // one is told in the one message that names it, before the statement that would fail on it.
+    const QString accounts = QStringLiteral("PASSWORD..tbPasswordMain");
+    for (const QString& column : {QStringLiteral("Initial"), QStringLiteral("Station")})
+        if (!db::ServerHasColumn(SQLConnection(), accounts, column))
+            throw db::DbError(db::LacksColumnText(accounts, column));
     return SQLConnection().Open(
         QStringLiteral("SELECT EmployeeID, Initial, Station FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?"),
         {userId.trimmed()});

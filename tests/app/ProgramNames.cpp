@@ -258,8 +258,12 @@ void ReadCode(Use& use, const Reader& reader, const QString& code, const QString
         if (!named.tables.isEmpty())
             continue;
         const LooseKind kind = KindOf(code, run);
-        for (auto it = word.globalMatch(QString(run.text).remove(quoted)); it.hasNext();) {
+        const QString text = QString(run.text).remove(quoted);
+        for (auto it = word.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
+            static const QRegularExpression afterAs(QStringLiteral("\\bAS\\s*$"), QRegularExpression::CaseInsensitiveOption);
+            if (kind == LooseKind::Statement && afterAs.match(QStringView(text).left(match.capturedStart())).hasMatch())
+                continue;  // a name the statement gives its result
             loose.append({match.captured(1).toUpper(), match.captured(2), place, kind});
         }
     }
@@ -313,9 +317,13 @@ Schema ReadSchema(const QString& sourceRoot)
                                           QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression view(QStringLiteral("CREATE\\s+VIEW\\s+(\\w+)\\.\\.(\\w+)\\s+AS\\s+SELECT\\s+(.*?)\\s+FROM"),
                                          QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    // A column added after its table is made is the server's as much as one it was made with.
+    static const QRegularExpression added(QStringLiteral("ALTER\\s+TABLE\\s+(\\w+)\\.\\.(\\w+)\\s+ADD\\s+(?:COLUMN\\s+)?(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
     static const QRegularExpression outsideBrackets(QStringLiteral(",(?![^()]*\\))"));
     Schema schema;
+    QStringList alterations;
     const QDir folder(sourceRoot + QStringLiteral("/platform/server/schema"));
     for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
         const QString text = ReadText(folder.filePath(name)).remove(comment);
@@ -338,7 +346,18 @@ Schema ReadSchema(const QString& sourceRoot)
                 columns.append(column.trimmed());
             schema.insert(match.captured(1).toUpper() + QLatin1String("..") + match.captured(2), columns);
         }
+        alterations << text;
     }
+    // The files run in name order, and a file may add to a table another one makes.
+    for (const QString& text : alterations)
+        for (auto it = added.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            QString table = match.captured(1).toUpper() + QLatin1String("..") + match.captured(2);
+            for (auto known = schema.keyBegin(); known != schema.keyEnd(); ++known)
+                if (known->compare(table, Qt::CaseInsensitive) == 0)
+                    table = *known;
+            schema[table].append(match.captured(3));
+        }
     return schema;
 }
 

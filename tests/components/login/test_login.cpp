@@ -9,8 +9,10 @@
 #include "app/BackEnd.h"
 #include "components/login/CurrentUser.h"
 #include "components/login/frmLogin.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/DbError.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -130,6 +132,34 @@ TEST_F(LoginTest, LogInWindowConnectsTheUserTheServerAccepts)
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_EQ(Ui().Boxes()[0].text,
               "Invalid user ID or access code, or the user has no access to this department.");
+}
+
+// The initials and the station are the program's own columns of the account table: a server without them
+// refuses the sign-in in the one message that names the column it lacks, never in the server's own words.
+TEST_F(LoginTest, LogInWindowOnAServerWithoutTheAccountsOwnColumnsNamesTheOneItLacks)
+{
+    const struct {
+        const char* dropped;
+        const char* named;
+    } cases[] = {
+        {"Station", "Station"},
+        {"Initial", "Initial"},  // the station went before it: the first the sign-in reads is named
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        build::DropColumn(Db(), QStringLiteral("PASSWORD..tbPasswordMain"), QLatin1String(c.dropped));
+        clsCurrentuser user(FileSettings());
+        user.PasswordDeptCode = QStringLiteral("33");
+        const qsizetype before = Ui().Boxes().size();
+        Ui().Answer(ui::Button::Ok);
+        Ui().OnModal(QStringLiteral("frmLogin"), [](QDialog& window) { TypeAndConfirm(window, TestUser(), TestAccessCode()); });
+        user.ShowMain();
+        EXPECT_FALSE(user.Connected());
+        ASSERT_EQ(Ui().Boxes().size(), before + 1);
+        const QString said = Ui().Boxes().back().text;
+        EXPECT_EQ(said, db::LacksColumnText(QStringLiteral("PASSWORD..tbPasswordMain"), QLatin1String(c.named)));
+        EXPECT_TRUE(build::RawNameFailures({said}).isEmpty());
+    }
 }
 
 // The program's main window is not shown until the user has signed in: the log-in window stands in the
