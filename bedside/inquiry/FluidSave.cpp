@@ -30,4 +30,15 @@ void SaveFluidColumn(db::Connection& conn, const FluidValues& v)
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> FluidBoxes(const FluidValues& v)
+{
+    // The two totals are told apart by their side of the sheet.
+    static const char* const captions[] = {"Oral", "Parenteral", "Intake Total", "Urine", "Drainage", "Others", "Output Total"};
+    const QStringList columns = data::FluidColumnNames();
+    QList<modGlobals::SavedBox> boxes;
+    for (int i = 0; i < columns.size(); ++i)
+        boxes.append({QLatin1String(captions[i]), QStringLiteral("STATION..tbNurseFluid"), columns[i], v.texts.value(i)});
+    return boxes;
+}
+
 }  // namespace bedside

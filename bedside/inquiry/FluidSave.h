@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -24,5 +26,8 @@ QStringList StoredFluidColumn(db::Connection& conn, const QString& idNum, const 
 
 // Refuses (SaveRefused) when another workstation saved the column since the window loaded it.
 void SaveFluidColumn(db::Connection& conn, const FluidValues& values);
+
+// The column's seven typed boxes, named by their row of the sheet, with the columns they are kept in.
+QList<modGlobals::SavedBox> FluidBoxes(const FluidValues& values);
 
 }  // namespace bedside

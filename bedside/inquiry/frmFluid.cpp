@@ -106,12 +106,15 @@ void frmFluid::dtpDate_Change()
 void frmFluid::cmdSave_Click(int index)
 {
     session::DialogResults& dialogs = session::App().dialogs;
+    bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], {}};
+    for (QLineEdit* box : ColumnBoxes(index))
+        values.texts << box->text();
+    if (!modGlobals::SavedBoxesFit(bedside::FluidBoxes(values)))
+        return;
     if (!SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
                            QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")))
         return;
-    bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], dialogs.ValidatedEmployeeCode};
-    for (QLineEdit* box : ColumnBoxes(index))
-        values.texts << box->text();
+    values.user = dialogs.ValidatedEmployeeCode;
     if (!bedside::RunSave([&] { bedside::SaveFluidColumn(session::Db(), values); }))
         return;
     loaded_[index] = values.texts;

@@ -17,4 +17,13 @@ void SaveIncident(db::Connection& conn, const QString& idNum, const data::Incide
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> IncidentBoxes(const data::Incident& typed)
+{
+    const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    return {{QStringLiteral("Name of Incident"), history, QStringLiteral("NOI"), typed.NOI},
+            {QStringLiteral("Date of Incident"), history, QStringLiteral("DOI"), typed.DOI},
+            {QStringLiteral("Time of Incident"), history, QStringLiteral("TOI"), typed.TOI},
+            {QStringLiteral("Place of Incident"), history, QStringLiteral("POI"), typed.POI}};
+}
+
 }  // namespace bedside::trauma

@@ -105,6 +105,8 @@ bedside::trauma::data::Incident frmIncident::Typed() const
 void frmIncident::cmdSave_Click()
 {
     const bedside::trauma::data::Incident typed = Typed();
+    if (!modGlobals::SavedBoxesFit(bedside::trauma::IncidentBoxes(typed)))
+        return;
     if (!bedside::RunSave([&] { bedside::trauma::SaveIncident(session::Db(), SetIDNum, typed, loaded_); }))
         return;
     loaded_ = typed;

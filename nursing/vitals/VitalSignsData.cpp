@@ -43,6 +43,16 @@ db::Recordset ReadVitalSigns(const QString& idNum)
     return app.components.NurseRequestList->GetRequests(app.session.CurrentUser->ConnectionString(), idNum, QStringLiteral("4"));
 }
 
+QList<modGlobals::SavedBox> VitalSignBoxes(const VitalSignReading& r)
+{
+    const QString records = QStringLiteral("STATION..tbNurseVitalSigns");
+    return {{QStringLiteral("Blood Pressure"), records, QStringLiteral("BP"), r.bloodPressure},
+            {QStringLiteral("Temperature"), records, QStringLiteral("Temperature"), r.temperature},
+            {QStringLiteral("Respiratory Rate"), records, QStringLiteral("RespRate"), r.respRate},
+            {QStringLiteral("Pulse Rate"), records, QStringLiteral("PulseRate"), r.pulseRate},
+            {QStringLiteral("Oxygen Saturation"), records, QStringLiteral("O2Sat"), r.o2Sat}};
+}
+
 void SaveNewVitalSign(db::Connection& conn, const VitalSignReading& r)
 {
     db::Transaction transaction(conn);

@@ -3,6 +3,7 @@
 
 #include "nursing/shared/WriteOutcome.h"
 #include "platform/db/Recordset.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -41,6 +42,9 @@ struct ListedVitalSign {
 
 // The visit's records as the ward-task list gives them (kind "4").
 db::Recordset ReadVitalSigns(const QString& idNum);
+
+// The reading's typed boxes with the columns of the visit's record they are kept in.
+QList<modGlobals::SavedBox> VitalSignBoxes(const VitalSignReading& reading);
 
 // Adds the reading and sets the visit's monitoring mark.
 void SaveNewVitalSign(db::Connection& conn, const VitalSignReading& reading);

@@ -248,9 +248,6 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
         profileText = cmbProfile->currentText();
         MonitoringProfileText = profileText;
     }
-    if (!ValidateUser(QStringLiteral("Are you sure you want to SAVE VITAL SIGNS?")))
-        return;
-
     VitalSignReading reading;
     reading.idNum = chart_.ChartIdNum();
     reading.taken = DateTimeText(ctrlVSDateAndTime1->Get_dtpVSDate(), ctrlVSDateAndTime1->Get_dtpVSTime());
@@ -259,9 +256,13 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     reading.pulseRate = txtPulserate->text();
     reading.respRate = txtRespiratoryrate->text();
     reading.o2Sat = txtO2Sat->text();
-    reading.nurse = app.dialogs.ValidatedEmployeeCode;
     reading.profileText = profileText;
     reading.profileCode = profileCode;
+    if (!modGlobals::SavedBoxesFit(VitalSignBoxes(reading)))
+        return;
+    if (!ValidateUser(QStringLiteral("Are you sure you want to SAVE VITAL SIGNS?")))
+        return;
+    reading.nurse = app.dialogs.ValidatedEmployeeCode;
 
     WriteOutcome outcome = WriteOutcome::Done;
     const bool written = modGlobals::Trap([&] {

@@ -4,10 +4,23 @@
 
 namespace operating_room {
 
+namespace {
+
+QString StoredRemarks(QString remarks)
+{
+    return remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
+}
+
+}  // namespace
+
+QList<modGlobals::SavedBox> ORTagBoxes(const QString& remarks)
+{
+    return {{QStringLiteral("Remarks"), QStringLiteral("PATIENT_DATA..tbERForOR"), QStringLiteral("Remarks"), StoredRemarks(remarks)}};
+}
+
 void TagForOperation(db::Connection& conn, const ORTag& tag)
 {
-    QString remarks = tag.remarks;
-    remarks.replace(QLatin1Char('\''), QLatin1Char('`'));
+    const QString remarks = StoredRemarks(tag.remarks);
     db::Transaction transaction(conn);
     UntagForOperation(conn, tag.idNum);
     conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..TBERFOROR (IDNum, Transdate, Remarks, UserID) VALUES (?, getdate(), ?, ?)"),

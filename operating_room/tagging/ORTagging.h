@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -17,6 +20,8 @@ struct ORTag {
 // Replaces the visit's tag by this one, stamped by the server's clock: the delete and the insert in one
 // transaction, so a failure leaves the earlier tag as it was.
 void TagForOperation(db::Connection& conn, const ORTag& tag);
+// The typed remarks, as the tag stores them, with their column.
+QList<modGlobals::SavedBox> ORTagBoxes(const QString& remarks);
 // Removes the visit's tag; answers the rows removed.
 int UntagForOperation(db::Connection& conn, const QString& idNum);
 

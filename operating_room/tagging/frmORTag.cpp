@@ -93,6 +93,8 @@ void frmORTag::cmdSave_Click()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please provide remarks for the operation."));
         return;
     }
+    if (!modGlobals::SavedBoxesFit(operating_room::ORTagBoxes(txtRemarks->text())))
+        return;
     if (!Validated())
         return;
     // A failed save keeps the window and its remarks, and the visit's earlier tag.

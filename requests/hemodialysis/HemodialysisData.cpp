@@ -52,6 +52,14 @@ void SaveHemoNotification(const QStringList& values)
     session::Db().Call(QStringLiteral("HEMODIALYSIS..sp_Save_Hemodialysis_Request"), params);
 }
 
+QList<modGlobals::SavedBox> HemoBoxes(const HemoEntries& e)
+{
+    const QString requests = QStringLiteral("HEMODIALYSIS..tbHemo_Communication");
+    return {{QStringLiteral("Diagnosis"), requests, QStringLiteral("Diagnosis"), e.diagnosis},
+            {QStringLiteral("Protamine Sulfate"), requests, QStringLiteral("ProtamineSulfate"), e.protamineSulfate},
+            {QStringLiteral("Others"), requests, QStringLiteral("Others"), e.others}};
+}
+
 db::Recordset HemoNotifications(const QString& station)
 {
     return session::Db().Call(QStringLiteral("HEMODIALYSIS..sp_Get_Hemodialysis_Request"), {station}).rows;

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/db/Recordset.h"
+#include "requests/hemodialysis/HemodialysisRules.h"
+#include "session/shared/database/SavedBoxes.h"
 
 // Every statement of the hemodialysis notification, on the session connection, values bound. A database
 // error reaches the caller.
@@ -18,6 +20,8 @@ std::optional<QString> PendingHemoNotification(const QString& idNum);
 // "P", "S" or another class of the admission (in-patient) or visit; nullopt when it has no row.
 std::optional<QString> HemoPatientClass(const QString& idNum, bool inPatient);
 void SaveHemoNotification(const QStringList& values);
+// The notification's typed boxes with the columns the request keeps them in.
+QList<modGlobals::SavedBox> HemoBoxes(const HemoEntries& entries);
 // The station's notifications: the second column is the key the revocation takes.
 db::Recordset HemoNotifications(const QString& station);
 void RevokeHemoNotification(const QString& key);

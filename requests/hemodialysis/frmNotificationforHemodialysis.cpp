@@ -286,6 +286,8 @@ void frmNotificationforHemodialysis::SendNotification()
         ui::Notify(ui::Icon::Information, kNotification, missing);
         return;
     }
+    if (!modGlobals::SavedBoxesFit(data::HemoBoxes(e)))
+        return;
     frmTransaction_UserValidation::Instance().Show();
     const QString validated = session::App().dialogs.ValidatedEmployeeCode;
     if (validated.isEmpty())

@@ -3,6 +3,8 @@
 #include "assessment/core/AssessmentSave.h"
 #include "bedside/dialogs/DietPosting.h"
 #include "bedside/dialogs/PrecautionsSave.h"
+#include "bedside/inquiry/FluidSave.h"
+#include "bedside/trauma/IncidentSave.h"
 #include "chart/ordering/RequestSave.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "discharge_instructions/data/HomeCarePlanSave.h"
@@ -14,12 +16,15 @@
 #include "er_record/record/ERRecordSave.h"
 #include "nursing/notes/NotesData.h"
 #include "nursing/profile/ProfileData.h"
+#include "nursing/vitals/VitalSignsData.h"
 #include "operating_room/record/OperationRecordFields.h"
 #include "operating_room/record/OperationRecordSave.h"
 #include "receivables/AdjustmentRemarksSave.h"
 #include "registration/data/AdmissionHistoryData.h"
 #include "requests/cytology/CytologyData.h"
+#include "operating_room/tagging/ORTagging.h"
 #include "requests/details/RemarksRules.h"
+#include "requests/hemodialysis/HemodialysisData.h"
 #include "tests/support/ErTest.h"
 
 namespace {
@@ -52,6 +57,8 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"medical certificate", er_record::CertificateBoxes({})},
             {"clearance", er_record::ClearanceBoxes({})},
             {"diet", bedside::DietBoxes({})},
+            {"incident details", bedside::trauma::IncidentBoxes({})},
+            {"fluid sheet", bedside::FluidBoxes({})},
             {"precautions of a visit", bedside::PrecautionsBoxes(QStringLiteral("1B"), {})},
             {"precautions of an admission", bedside::PrecautionsBoxes(QStringLiteral("1"), {})},
             {"nurses' notes", nursing::notes::NoteBoxes({}, {})},
@@ -70,7 +77,10 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"operation record", operating_room::OperationRecordBoxes(operation)},
             {"admission data check of a visit", registration::data::PatientHistoryBoxes(QStringLiteral("1B"), {}, {})},
             {"admission data check of an admission", registration::data::PatientHistoryBoxes(QStringLiteral("1"), {}, {})},
-            {"assessment", assessment::AssessmentBoxes(assessment)}};
+            {"assessment", assessment::AssessmentBoxes(assessment)},
+            {"OR tag", operating_room::ORTagBoxes({})},
+            {"hemodialysis notification", requests::data::HemoBoxes({})},
+            {"vital signs", nursing::vitals::VitalSignBoxes({})}};
 }
 
 TEST_F(SavedBoxColumnsTest, EveryBoxNamesATextColumnOfTheServer)

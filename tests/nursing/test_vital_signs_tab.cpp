@@ -185,6 +185,37 @@ TEST_F(VitalSignsTest, SaveRefusesAnUncheckedValue)
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseVitalSigns")), 0);
 }
 
+// A value the checks pass but the record's column cannot keep (leading zeros) is named with its box and the
+// column's length before anyone is asked to sign; nothing is written.
+TEST_F(VitalSignsTest, SaveNamesABoxLongerThanItsColumnBeforeTheSignIn)
+{
+    VitalSignsTab& tab = OpenVitals();
+    const QString zeros(12, u'0');
+    const struct {
+        const char* caption;
+        const char* column;
+        QStringList values;  // systolic, diastolic, temperature, resp, pulse, O2
+    } cases[] = {
+        {"Temperature", "Temperature", {"120", "80", zeros + "37.5", "20", "80", "98"}},
+        {"Respiratory Rate", "RespRate", {"120", "80", "37", zeros + "20", "80", "98"}},
+        {"Pulse Rate", "PulseRate", {"120", "80", "37", "20", zeros + "80", "98"}},
+        {"Oxygen Saturation", "O2Sat", {"120", "80", "37", "20", "80", zeros + "98"}},
+        {"Blood Pressure", "BP", {zeros + "120", zeros + "80", "37", "20", "80", "98"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const int limit = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbNurseVitalSigns', ?)"), {QLatin1String(c.column)}).Int(0);
+        Fill(tab, c.values);
+        Ui().Answer(ui::Button::Ok);
+        tab.cmdSaveVitalSign_Click();
+        ASSERT_FALSE(Ui().Boxes().isEmpty());
+        EXPECT_EQ(Ui().Boxes().back().text, QLatin1String(c.caption) + QStringLiteral(": at most %1 characters.").arg(limit));
+        EXPECT_TRUE(Ui().ModalsRun().isEmpty());
+        EXPECT_EQ(tab.txtBloodPressure[0]->text(), c.values[0]);
+    }
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseVitalSigns")), 0);
+}
+
 // The list: the records in order with one empty row after them; the record number (and Edit and Delete)
 // only while editing and deleting are allowed.
 TEST_F(VitalSignsTest, ListShowsTheRecordsAndATrailingEmptyRow)

@@ -7,6 +7,7 @@
 #include "operating_room/OperatingRoomCommands.h"
 #include "operating_room/forms/OperationForms.h"
 #include "operating_room/tagging/frmORTag.h"
+#include "session/core/DamagedText.h"
 #include "session/lookups/PatientLookups.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/patients/PatientListFixture.h"
@@ -151,6 +152,38 @@ TEST_F(TagAndFormsTest, NothingIsLostWhenATagIsRefusedOrFails)
     ASSERT_EQ(tags.RecordCount(), 1);
     EXPECT_EQ(tags.Text(QStringLiteral("Remarks")), QStringLiteral("FIRST TAG"));
     EXPECT_TRUE(modGlobals::IsTaggedForOR(idNum));
+}
+
+// Remarks longer than their column keeps, or holding a damaged character, are named with what is wrong
+// before anyone is asked to sign; the earlier tag and the typed remarks stay.
+TEST_F(TagAndFormsTest, RemarksTheServerCannotKeepAreNamedBeforeTheSignIn)
+{
+    InsertRow(QStringLiteral("PATIENT_DATA..tbERForOR"), {{"IDNum", idNum}, {"Remarks", "FIRST TAG"}, {"UserID", "ORN01"}});
+    const int limit = Db().Open(QStringLiteral("SELECT COL_LENGTH('PATIENT_DATA..tbERForOR', 'Remarks')")).Int(0);
+    const QString damaged = QStringLiteral("NPO ") + QChar(0xD83D);
+    const struct {
+        QString typed;
+        QString said;
+    } cases[] = {
+        {QString(limit + 1, u'x'), QStringLiteral("Remarks: at most %1 characters.").arg(limit)},
+        {QString(limit - 1, u'x') + u'\'', {}},  // stored as a backquote: still within the column
+        {damaged, session::DamagedTextRefusal({{QStringLiteral("the remarks"), damaged}})},
+    };
+    frmORTag& tag = frmORTag::Instance();
+    tag.AdmNum = idNum;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        tag.txtRemarks->setText(c.typed);
+        const qsizetype shown = BoxTexts().size();
+        if (c.said.isEmpty())
+            ScriptValidation(false);  // reaches the sign-in, which is cancelled
+        else
+            Ui().Answer(ui::Button::Ok);
+        tag.cmdSave_Click();
+        EXPECT_EQ(BoxTexts().mid(shown), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(tag.txtRemarks->text(), c.typed);
+    }
+    EXPECT_EQ(Tags().Text(QStringLiteral("Remarks")), QStringLiteral("FIRST TAG"));
 }
 
 // The consent prints the visit and the treatment, typed or picked among the OR items, one viewer per press.

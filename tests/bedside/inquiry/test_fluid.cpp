@@ -6,6 +6,7 @@
 #include "bedside/SaveRefused.h"
 #include "bedside/inquiry/frmFluid.h"
 #include "platform/reports/Report.h"
+#include "session/core/DamagedText.h"
 #include "tests/bedside/BedsideFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -160,6 +161,42 @@ TEST_F(FluidTest, AFailedInsertOrAnotherWorkstationsSaveKeepsTheStoredRow)
     EXPECT_EQ(BoxTexts().last(), bedside::ChangedElsewhere(QStringLiteral("fluid intake and output of this shift")));
     EXPECT_EQ(w.txtOral[1]->text(), QStringLiteral("999"));
     EXPECT_TRUE(Stored(kToday).contains(QStringLiteral("1:1|1|1|1|1|1|1|OTHER")));
+}
+
+// Each box of a column holding more than its column keeps, or a damaged character, is named with what is
+// wrong before the user is asked to sign, and nothing of the column is written.
+TEST_F(FluidTest, ABoxTheServerCannotKeepIsNamedBeforeAnythingIsAskedOrWritten)
+{
+    frmFluid& w = Open();
+    const QStringList before = Stored(kToday);
+    const char* const captions[] = {"Oral", "Parenteral", "Intake Total", "Urine", "Drainage", "Others", "Output Total"};
+    const QStringList columns = {"Oral", "Parenteral", "InputTotal", "Urine", "Drainage", "Others", "OutputTotal"};
+    for (int i = 0; i < 7; ++i) {
+        const QString caption = QLatin1String(captions[i]);
+        const int limit = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbNurseFluid', ?)"), {columns[i]}).Int(0);
+        const QString damaged = QStringLiteral("DRIP ") + QChar(0xD83D);
+        const struct {
+            QString typed;
+            QString said;
+        } cases[] = {
+            {QString(limit + 250, u'9'), caption + QStringLiteral(": at most %1 characters.").arg(limit)},
+            {damaged, session::DamagedTextRefusal({{QStringLiteral("the ") + caption.toLower(), damaged}})},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(caption.toStdString() + " " + c.said.left(40).toStdString());
+            QLineEdit* box = w.ColumnBoxes(1)[i];
+            const QString kept = box->text();
+            box->setText(c.typed);
+            const qsizetype boxes = BoxTexts().size();
+            Ui().Answer(ui::Button::Ok);
+            w.cmdSave_Click(1);
+            ASSERT_EQ(BoxTexts().size(), boxes + 1);
+            EXPECT_EQ(BoxTexts().last(), c.said);
+            EXPECT_EQ(box->text(), c.typed);
+            box->setText(kept);
+        }
+    }
+    EXPECT_EQ(Stored(kToday), before);
 }
 
 TEST_F(FluidTest, AStoredShiftOutsideTheSheetStopsTheLoadAtThatRow)

@@ -5,6 +5,7 @@
 #include "bedside/SaveRefused.h"
 #include "bedside/trauma/IncidentSave.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/core/DamagedText.h"
 #include "tests/bedside/trauma/TraumaFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -83,6 +84,50 @@ TEST_F(IncidentTest, AMissingRowAFaultOrAnotherWorkstationsChangeSavesNothingAnd
         w.cmdClose->click();
     });
     EXPECT_EQ(Stored(female_), (Incident{"FALL", "12/14/2026", "07:30", "SCHOOL"}));
+}
+
+// A box holding more than its column keeps, or a damaged character, is named with what is wrong; the window
+// stays open with what was typed, and nothing is written.
+TEST_F(IncidentTest, ABoxTheServerCannotKeepIsNamedAndNothingIsWritten)
+{
+    const Incident before = Stored(female_);
+    const QString damaged = QStringLiteral("FALL ") + QChar(0xD83D);
+    const struct {
+        QLineEdit* frmIncident::*box;
+        const char* caption;
+        const char* column;
+    } boxes[] = {
+        {&frmIncident::txtNOI, "Name of Incident", "NOI"},
+        {&frmIncident::txtDOI, "Date of Incident", "DOI"},
+        {&frmIncident::txtTOI, "Time of Incident", "TOI"},
+        {&frmIncident::txtPOI, "Place of Incident", "POI"},
+    };
+    for (const auto& b : boxes) {
+        const QString caption = QLatin1String(b.caption);
+        const int limit = Db().Open(QStringLiteral("SELECT COL_LENGTH('PATIENT_DATA..tbOutPatientHistory', ?)"), {QLatin1String(b.column)}).Int(0);
+        const struct {
+            QString typed;
+            QString said;
+        } cases[] = {
+            {QString(limit + 40, u'x'), caption + QStringLiteral(": at most %1 characters.").arg(limit)},
+            {damaged, session::DamagedTextRefusal({{QStringLiteral("the ") + caption.toLower(), damaged}})},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(caption.toStdString() + " " + c.said.left(40).toStdString());
+            const qsizetype shown = BoxTexts().size();
+            Run(female_, [&](frmIncident& w) {
+                (w.*b.box)->setText(c.typed);
+                Ui().Answer(ui::Button::Ok);
+                w.cmdSave->click();
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ((w.*b.box)->text(), c.typed);
+                w.close();
+            });
+            ASSERT_EQ(BoxTexts().size(), shown + 1);
+            EXPECT_EQ(BoxTexts().last(), c.said);
+        }
+    }
+    EXPECT_EQ(Stored(female_), before);
 }
 
 TEST_F(IncidentTest, ALoadErrorShowsTheErrorBoxAndNeverTheWindow)

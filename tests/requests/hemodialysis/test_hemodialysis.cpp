@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 
 #include "components/personfinder/PersonFinder.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
+#include "session/core/DamagedText.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
@@ -124,6 +126,50 @@ TEST_F(HemodialysisTest, SendStoresTheNotificationAndCloses)
     EXPECT_EQ(rs.Text("ConsultantID"), QString());
     EXPECT_EQ(rs.Text("DialyzerID"), QStringLiteral("D01"));
     EXPECT_EQ(rs.Text("UserID"), TestUser());
+}
+
+// A typed box longer than the request's column keeps, or holding a damaged character, is named with what is
+// wrong before anyone is asked to sign; nothing is sent and the window keeps what was typed.
+TEST_F(HemodialysisTest, ABoxTheServerCannotKeepIsNamedBeforeTheSignIn)
+{
+    auto window = Load();
+    FillAll(*window);
+    const struct {
+        QLineEdit* box;
+        const char* caption;
+        const char* column;
+    } boxes[] = {
+        {window->txtDiagnosis, "Diagnosis", "Diagnosis"},
+        {window->txtPS, "Protamine Sulfate", "ProtamineSulfate"},
+        {window->txtOthers, "Others", "Others"},
+    };
+    const QString damaged = QStringLiteral("K+ 6.1 ") + QChar(0xD83D);
+    for (const auto& b : boxes) {
+        const QString caption = QLatin1String(b.caption);
+        const int limit =
+            Db().Open(QStringLiteral("SELECT COL_LENGTH('HEMODIALYSIS..tbHemo_Communication', ?)"), {QLatin1String(b.column)}).Int(0);
+        const struct {
+            QString typed;
+            QString said;
+        } cases[] = {
+            {QString(limit + 1, u'x'),
+             caption + QStringLiteral(": at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+            {damaged, session::DamagedTextRefusal({{QStringLiteral("the ") + caption.toLower(), damaged}})},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(caption.toStdString() + " " + c.said.left(40).toStdString());
+            const QString kept = b.box->text();
+            b.box->setText(c.typed);
+            Ui().Answer(ui::Button::Ok);
+            window->cmdOption_Click(0);
+            EXPECT_EQ(Ui().Boxes().back().text, c.said);
+            EXPECT_TRUE(Ui().ModalsRun().isEmpty()) << "nobody is asked to sign";
+            EXPECT_EQ(b.box->text(), c.typed);
+            b.box->setText(kept);
+        }
+    }
+    EXPECT_NE(window->result(), QDialog::Accepted);
+    EXPECT_EQ(CountRows(QStringLiteral("HEMODIALYSIS..tbHemo_Communication")), 0);
 }
 
 // A pending notification refuses before any missing entry; a pending check that fails sends nothing; a
