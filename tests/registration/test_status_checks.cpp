@@ -99,8 +99,8 @@ TEST_F(DemoStatusCheckTest, EachDemoPatientInAStateIsStoppedOrLetThroughAsTheChe
     const QList<Case> cases = {
         {"nothing to stop for", "SANTOS", "MARIA CLARA", {}, {}, {}, true},
         {"an unpaid bill, refused in the window", "MERCADO", "JOCELYN", {}, refuseInWindow, {}, false},
-        {"still confined", "LOPEZ", "FERDINAND", {ui::Button::Ok}, {},
-         {"Record shows that patient LOPEZ, FERDINAND MERCADO is currently confined."}, false},
+        {"still confined", "VILLAROSA", "FELICIANO", {ui::Button::Ok}, {},
+         {"Record shows that patient VILLAROSA, FELICIANO MERCADO is currently confined."}, false},
         {"blacklisted, the clerk does not ask a supervisor", "FLORES", "ROMEO", {ui::Button::No}, {},
          {"Record shows that patient FLORES, ROMEO GONZALES is tagged as blacklisted! Do you still want to register the patient?"},
          false},

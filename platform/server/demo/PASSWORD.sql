@@ -9,11 +9,12 @@ VALUES
      'PBKDF2-SHA256$20000$6d1f0c2a9b4e7d3185a2c4e6f8091b2d$632d31aed1c22ea4edfd37447161ec781441e4da96cb1d617aa3d0e250962c12');
 
 -- A second ER nurse whose entries the demo's vital signs, notes and level of care show beside the first
--- one's; she has no access code here, so nobody signs in as her.
+-- one's; she signs in with access code demo2026, as ERNURSE does, so that two nurses can work at once.
 INSERT INTO PASSWORD..tbPasswordMain
     (EmployeeID, LastName, FirstName, MiddleName, Initial, OriginalDepartment, Station, AccessCodeHash)
 VALUES
-    ('ERNURSE2', 'DIZON', 'CARLA', 'LOPEZ', 'CLD', '33', 'ER', NULL);
+    ('ERNURSE2', 'DIZON', 'CARLA', 'LOPEZ', 'CLD', '33', 'ER',
+     'PBKDF2-SHA256$20000$6d1f0c2a9b4e7d3185a2c4e6f8091b2d$632d31aed1c22ea4edfd37447161ec781441e4da96cb1d617aa3d0e250962c12');
 
 -- A doctor who codes discharge orders' diagnoses (access code demo2026, as ERNURSE's).
 INSERT INTO PASSWORD..tbPasswordMain

@@ -259,7 +259,7 @@ TEST_F(LoginTest, CheckUserSettingsAsksTheSignedInUserForTheirCodeAgain)
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
-// The README's demo user signs in to a new demo hospital with the settings file the program ships.
+// The README's demo users sign in to a new demo hospital with the settings file the program ships.
 TEST_F(LoginTest, DemoNurseSignsInWithTheShippedSettings)
 {
     const QString shipped = QDir(QStringLiteral(ER_SOURCE_DIR)).filePath(QStringLiteral("app/LoginSettings.ini"));
@@ -274,6 +274,12 @@ TEST_F(LoginTest, DemoNurseSignsInWithTheShippedSettings)
     EXPECT_FALSE(user.SignIn(QStringLiteral("ERNURSE"), QStringLiteral("demo2025")));
     ASSERT_TRUE(user.SignIn(QStringLiteral("ERNURSE"), QStringLiteral("demo2026")));
     EXPECT_EQ(user.EmployeeName(), "REYES, ANA MARIE");
+    // The README's second nurse, for two nurses at once.
+    clsCurrentuser second(settings);
+    second.PasswordDeptCode = QStringLiteral("33");
+    second.OpenConnection();
+    ASSERT_TRUE(second.SignIn(QStringLiteral("ERNURSE2"), QStringLiteral("demo2026")));
+    EXPECT_EQ(second.EmployeeName(), "DIZON, CARLA LOPEZ");
 }
 
 TEST_F(LoginTest, SettingsFileValuesAreReadAsWritten)
