@@ -155,7 +155,6 @@ TEST_F(LabFormReprintTest, TheBRLOReprintPrintsThePickedChargeSlipOnly)
 TEST_F(LabFormReprintTest, TheBRLOPrintAfterASaveUsesTheSavesOwner)
 {
     requests::Requests().RequestReferenceNum = QStringLiteral(" LB0001 ");
-    session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("NURSE2");
     Ui().OnModal(QStringLiteral("frmPrintRequestForm"), [](QDialog& dialog) { static_cast<frmPrintRequestForm&>(dialog).cmdOption_Click(0); });
     frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"));
     EXPECT_TRUE(Reports().Openings().isEmpty());
