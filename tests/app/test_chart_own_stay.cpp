@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <memory>
@@ -40,6 +41,9 @@ protected:
             rights << QString::number(code);
         SetRights(u'|' + rights.join(u'|'));
         LoadHospitalSettings();
+        // The doctors' look-up, as start-up sets it up.
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
 
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "GARCIA", .FirstName = "MARIA"});
         build::AddDoctor(Db(), {.DoctorID = "D002", .LastName = "LIM", .FirstName = "PEDRO"});
@@ -120,13 +124,22 @@ TEST_F(ChartOwnStayTest, TheRequestSaveProposesTheChartPatientsDoctor)
     EXPECT_EQ(Db().Open("SELECT DoctorCode FROM STATION..tbNurseCommunicationFile WHERE IDNum = 'R1B'").Text(0), "D001");
 }
 
-// The heart-station print of the chart patient's exam takes her address.
+// The heart-station print of the chart patient's exam takes her address, after the OR schedule request of
+// an admitted patient (the list turned to the in-patients to pick him) has loaded his.
 TEST_F(ChartOwnStayTest, TheHeartStationPrintTakesTheChartPatientsAddress)
 {
+    build::AddAdmission(Db(), {.IdNum = "2600200", .HospNum = cruz_, .patient = {{"AttendingDr1", "D002"}}});
     InsertRow("CARDIO..tbHrtLogBook", {{"RequestNum", "HS-1"}, {"IDNum", "R1B"}, {"Description", "2D ECHO"},
                                        {"TransDate", FixedNow().addSecs(-3600)}, {"ResultDate", FixedNow()}, {"FormType", "A"},
                                        {"AttendingID", "D001"}, {"Interpretation", "NORMAL"}});
-    chart::frmFinal& chart = OpenReyesThenScheduleCruz();
+    grid_input::DoubleClick(*List().mshflexList, RowOf("R1B"));
+    RunHeaderLoad();
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    List().optPatientType[0]->click();
+    grid_input::Press(*List().mshflexList, RowOf("2600200"));
+    menu_->Menu(QStringLiteral("mnuORSchedule"))->trigger();
+    ASSERT_EQ(session::App().patient.CurrentPatient.ChartAddress, "88 RIZAL AVE") << "the request loaded CRUZ";
+
     chart.tabSSTab1->setCurrentIndex(chart::kTabResults);
     results::ResultTabPage* page = results::ResultTabPage::Of(chart);
     ASSERT_NE(page, nullptr);
