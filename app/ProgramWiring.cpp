@@ -66,8 +66,8 @@ void WireProgram()
     chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
     requests::WireRequestCommands();
     results::WireResultAlertWindows();
-    chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum) {
-        requests::frmNotificationforHemodialysis::Open(idNum, hospNum);
+    chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum, bool inPatient) {
+        requests::frmNotificationforHemodialysis::Open(idNum, hospNum, inPatient);
     };
     chart::Links().ReprintLabRequests = [] {
         const chart::frmFinal& chart = chart::frmFinal::Instance();

@@ -237,14 +237,14 @@ AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, co
     return in;
 }
 
-bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid)
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid, const QString& attendingDoctor)
 {
     requests::RequestValues& values = requests::Requests();
     values.RequestingDoctorCode.clear();
     values.RequestingDoctorName.clear();
     if (!modGlobals::GridHasRequestingDoctorRevenue(grid))
         return true;
-    frmRequestingDoctor::Show();
+    frmRequestingDoctor::Show(attendingDoctor);
     return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
 }
 

@@ -67,8 +67,9 @@ AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEn
 AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry);
 
 // The requesting doctor, asked when a line is of "ER" or of the department the hospital names for it;
-// true when none is needed or one was given (a window closed without a doctor stops the save).
-bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid);
+// true when none is needed or one was given (a window closed without a doctor stops the save). The window
+// proposes attendingDoctor, the attending doctor of the asking window's stay (none for a walk-in).
+bool RequestingDoctorGiven(const itemgrid::ItemGridModel& grid, const QString& attendingDoctor);
 
 // "&Delete" on the current line, asked first: the only line is emptied, any other removed; with renumber
 // the lines are numbered again from 1.

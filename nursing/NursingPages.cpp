@@ -7,6 +7,7 @@
 #include "nursing/vitals/VitalSignsTab.h"
 #include "platform/ui/MsgBox.h"
 #include "session/shared/MdiHost.h"
+#include "session/shared/Stay.h"
 #include "session/shared/MenuCommands.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -33,7 +34,7 @@ chart::ChartStep OnPage(int tab, Step step)
 
 void OpenLevelOfCare()
 {
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+    const session::StayValues patient = session::StayOfCurrentPatient(false);
     if (patient.IdNum.trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient to update record."));
         return;

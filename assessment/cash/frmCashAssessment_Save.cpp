@@ -60,7 +60,7 @@ bool frmCashAssessment::AskAssessmentRequestingDoctor()
         requests::Requests().RequestingDoctorName.clear();
         return true;
     }
-    return RequestingDoctorGiven(entry->Grid());
+    return RequestingDoctorGiven(entry->Grid(), Header().stay.AttendingDoctorCode);
 }
 
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const

@@ -57,7 +57,7 @@ bool frmAssessmentClinical::AskRequestingDoctor()
     values.RequestingDoctorName.clear();
     if (!session::Switches().ClinAssessRequireDx())
         return true;
-    frmRequestingDoctor::Show();
+    frmRequestingDoctor::Show(frame3->Stay().AttendingDoctorCode);
     return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
 }
 

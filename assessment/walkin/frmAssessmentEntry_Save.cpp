@@ -53,7 +53,7 @@ bool frmAssessmentEntry::SaveStepsPass()
            ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
                                         "want to save this assessment?"),
                          ui::Icon::Information) &&
-           RequestingDoctorGiven(entry->Grid());
+           RequestingDoctorGiven(entry->Grid(), QString());
 }
 
 AssessmentSaveInput frmAssessmentEntry::AssessmentInput() const

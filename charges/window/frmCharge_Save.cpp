@@ -78,7 +78,7 @@ bool frmCharge::AskSlipRequestingDoctor()
     values.RequestingDoctorCode.clear();
     if (session::App().site.SiteCode == QLatin1String("BRLO") || !modGlobals::GridHasRequestingDoctorRevenue(entry->Grid()))
         return true;
-    frmRequestingDoctor::Show();
+    frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
     return !values.RequestingDoctorCode.trimmed().isEmpty() && !values.RequestingDoctorName.trimmed().isEmpty();
 }
 

@@ -43,8 +43,8 @@ struct ChartLinks {
     // frmCashAssessment (modeless) and frmAssessmentClinical: the departments, the station, the header.
     std::function<void(const DepartmentRows& departments, const QString& station, const session::PatientHeader& header)> CashAssessment;
     std::function<void(const DepartmentRows& departments, const QString& station, const session::PatientHeader& header)> ClinicalAssessment;
-    // frmNotificationforHemodialysis for the visit.
-    std::function<void(const QString& idNum, const QString& hospNum)> HemodialysisNotification;
+    // frmNotificationforHemodialysis for the visit; inPatient: the chart's own in-patient mode.
+    std::function<void(const QString& idNum, const QString& hospNum, bool inPatient)> HemodialysisNotification;
     // frmDCRInstructionMedicationSheetNew, taking the stay from the chart (DcrInstructionsFromChart).
     std::function<void()> DischargeInstructions;
     // frmDischargeMenu: the station discharge or room transfer of the chart's admission (nothing calls it yet).

@@ -20,7 +20,7 @@ namespace {
 // The chart's visit as the request windows are handed it.
 requests::RequestVisit ChartVisit(const frmFinal& chart)
 {
-    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient, chart.StayValuesOf().RoomClassID};
+    return {chart.txtID->text(), chart.txtRoom->text(), chart.IsVAPatient, chart.StayValuesOf().RoomClassID, chart.StayValuesOf()};
 }
 
 // The chart's own laboratory, x-ray and ultrasound lists price at the header's letter.
@@ -28,7 +28,7 @@ std::optional<QString> ChartListPrice(const frmFinal& chart, const orders::Order
 {
     const pricing::PricedVisit visit{chart.txtID->text(), chart.txtRoom->text(), chart.ChartPatientType(), chart.IsVAPatient};
     const pricing::ExamToPrice exam{visit, chart.StayValuesOf().RoomClassID, row.Dept.trimmed(), row.Code.trimmed()};
-    const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
+    const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(chart.StayValuesOf()), pricing::DatabasePriceLookups(), exam);
     return price.Text();
 }
 

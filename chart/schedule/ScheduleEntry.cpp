@@ -43,9 +43,9 @@ std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)
     return std::nullopt;
 }
 
-bool ConfirmRequestingUser(const QString& question)
+session::Signer ConfirmRequestingUser(const QString& question)
 {
-    return SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"), question).Signed();
+    return SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"), question);
 }
 
 }  // namespace chart

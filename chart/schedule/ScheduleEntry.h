@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chart/schedule/ScheduleRules.h"
+#include "session/dialogs/DialogAnswers.h"
 
 class QComboBox;
 class QDateTimeEdit;
@@ -24,8 +25,8 @@ ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& star
 // a typed box the request could not keep (ScheduleRequestBoxes).
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request);
 
-// The transaction validation is shown until a user is validated (true, ValidatedEmployeeCode holds the
-// user) or the nurse, asked the question, gives the request up (false).
-bool ConfirmRequestingUser(const QString& question);
+// The transaction validation is shown until a user is validated (the signer, for the request to record) or
+// the nurse, asked the question, gives the request up (nobody).
+session::Signer ConfirmRequestingUser(const QString& question);
 
 }  // namespace chart

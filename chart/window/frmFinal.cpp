@@ -88,6 +88,8 @@ frmFinal::~frmFinal()
 void frmFinal::LoadOpening()
 {
     waiting_ = false;
+    // The mode is the Patient List's as it opens the chart; the pages built next follow it.
+    inPatientMode_ = ListOpensInPatients();
     CreateLaterTabs();
     // The stay is known before the load (its opening set ChartPatient), so no load step has to make
     // do with the list's current row.
@@ -168,7 +170,6 @@ bool frmFinal::RunHook(const ChartStep& step)
 void frmFinal::Form_Load()
 {
     const session::ProgramState& app = ChartApp();
-    inPatientMode_ = ListOpensInPatients();
     Form_Initialize();
     modGlobals::Trap([] { LoadHospitalSettings(); });
     modMouseWheel::MouseWheelHook(*this);
@@ -177,12 +178,15 @@ void frmFinal::Form_Load()
     cmdViewSOP->setVisible(showSOP);
     Timer1->start();
     ApplyModeSetUp();
+    baseCaption_ = QStringLiteral("Clinical Procedures");
     modGlobals::Trap([&] {
         const QString idNum = txtID->text();
         const QString kind = IsVisitNumber(idNum) ? QStringLiteral("O") : QStringLiteral("I");
         const QString package = modGlobals::GetPatientPackageName(idNum, kind).trimmed();
-        setWindowTitle(package.isEmpty() ? QStringLiteral("Clinical Procedures") : QStringLiteral("Package Type : ") + package);
+        if (!package.isEmpty())
+            baseCaption_ = QStringLiteral("Package Type : ") + package;
     });
+    setWindowTitle(baseCaption_);
     RunHook(Hooks().ShowPastHistoryField);
     if (Hooks().ShowPhysicalExamPanel) {
         const QString& site = app.site.SiteCode;

@@ -4,12 +4,14 @@
 #include <QWidget>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "chart/ChartHooks.h"
 #include "chart/ordering/OrderingRules.h"
 #include "platform/db/Recordset.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 #include "session/shared/VisitWindows.h"
@@ -30,6 +32,9 @@ class QTableView;
 class QTableWidget;
 class QTimer;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
 namespace orders {
 class CatalogueListModel;
 class OrderBasketModel;
@@ -82,6 +87,10 @@ public:
     // What pages and other windows read: the header's boxes with the stay's values the header load found.
     session::PatientHeader PatientHeaderValues() const;
     const session::StayValues& StayValuesOf() const { return stay_; }
+    // The chart's own patient records: the header loads its stay's patient, admission or visit there, and
+    // the chart's checks and statement read them, whatever another window loads meanwhile. Made at first
+    // use; throws DbError when the component cannot be made.
+    PersonFinder::clsPatientSearch& PatientRecords();
     const AdmissionInfo& AdmissionValues() const { return admission_; }
     // The mode decided at load from the Patient List's "In Patient" option.
     bool InPatientMode() const { return inPatientMode_; }
@@ -245,6 +254,7 @@ private:
     orders::CatalogueListModel* others_ = nullptr;
     AdmissionInfo admission_;
     session::StayValues stay_;
+    std::shared_ptr<PersonFinder::clsPatientSearch> records_;
     std::array<QWidget*, kChartTabCount> pages_{};
     bool inPatientMode_ = false;
     int shownTab_ = 0;
@@ -252,6 +262,8 @@ private:
     bool unloading_ = false;
     bool waiting_ = false;  // built ahead, not yet loaded for an opening
     QString urgentCareSuffix_;
+    // The caption the opening gave the chart; every header load tags this one afresh.
+    QString baseCaption_;
     QString serviceCaption_;
 
     // Ordering from tab 0: the exam lists, the other departments, the search buttons, the basket rows.
@@ -301,6 +313,8 @@ public:
     QString GetApprovalNumber(const QString& idNum);
     QString ApprovalNumber;
     bool ApprovalEntered = false;  // this save's LOA step asked for it: the save writes it
+    // Who signed this request save; empty outside one.
+    session::Signer saveSigner_;
 
     void Reload_PendingRequests();
     void SetRevokeMarkColumn();

@@ -14,7 +14,6 @@
 #include "components/login/CurrentUser.h"
 #include "components/personfinder/PersonFinder.h"
 #include "components/visits/TissueOrders.h"
-#include "patients/list/frmSearch.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "session/alerts/AlertValues.h"
@@ -35,19 +34,9 @@ namespace {
 
 using ui::kNotification;
 
-bool BarListShows(int option)
-{
-    return frmSearch::Loaded() && frmSearch::Instance().optPatientType[std::size_t(option)]->isChecked();
-}
-
 bool IsVisit(const QString& idNum)
 {
     return idNum.trimmed().endsWith(QLatin1Char('B'));
-}
-
-PersonFinder::clsPatientSearch* BarSearch()
-{
-    return session::App().components.PatientSearch.get();
 }
 
 }  // namespace
@@ -98,7 +87,8 @@ bool frmFinal::OpenBarWindow(int index)
         OpenCashAssessmentEntry();
         return false;
     case 8:
-        return OpenLinked(links.HemodialysisNotification, QStringLiteral("Notification for Hemodialysis"), idNum, hospNum);
+        return OpenLinked(links.HemodialysisNotification, QStringLiteral("Notification for Hemodialysis"), idNum, hospNum,
+                          inPatientMode_);
     case 9:
         if (auto& form = session::App().components.HistopathRequestForm)
             form->showform(idNum, false, session::App().session.CurrentUser->EmployeeName());
@@ -122,7 +112,7 @@ void frmFinal::AfterBarWindow(int index)
     case AfterClose::Nothing:
         break;
     case AfterClose::RefreshAdmission:
-        BarSearch()->Admission.Refresh();
+        PatientRecords().Admission.Refresh();
         break;
     case AfterClose::RequestStatus:
         Get_CanPenProc();
@@ -134,10 +124,10 @@ void frmFinal::AfterBarWindow(int index)
         tmrPrecautions_Timer();
         break;
     case AfterClose::RefreshPatient:
-        if (BarListShows(0))
-            BarSearch()->Admission.Refresh();
+        if (inPatientMode_)
+            PatientRecords().Admission.Refresh();
         else
-            BarSearch()->PatientClass.clsOutPatient.Refresh();
+            PatientRecords().PatientClass.clsOutPatient.Refresh();
         break;
     }
 }
@@ -157,7 +147,7 @@ bool frmFinal::DepartmentRequestRefused(const QString& department, bool checkCas
     }
     if (!checkCashBasis || IsVisit(idNum))
         return false;
-    const bool open = department == QLatin1String("PH") ? BarSearch()->Admission.OkeyPH : BarSearch()->Admission.OkeyCS;
+    const bool open = department == QLatin1String("PH") ? PatientRecords().Admission.OkeyPH : PatientRecords().Admission.OkeyCS;
     if (open)
         return false;
     ui::Notify(ui::Icon::Warning, kNotification, CashBasisRefusal(department));
@@ -234,7 +224,7 @@ bool frmFinal::SendDischargeOrder()
             return false;
         }
     }
-    if (BarListShows(1) && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
+    if (!inPatientMode_ && modGlobals::HasPendingAdmittingCommunication(txtPno->text(), txtID->text())) {
         ui::Notify(ui::Icon::Information, kNotification,
                    QStringLiteral("Sorry, can't send discharge order for the patient. A pending admission request was found."));
         return false;
@@ -242,8 +232,7 @@ bool frmFinal::SendDischargeOrder()
     if (!session::DischargeOrder().ERDOrderCaseRate)
         return OpenLinked(Links().DischargeOrder, QStringLiteral("Send Discharge Order"), txtID->text(), txtPatient->text());
     if (session::Switches().HBPSDoctorAccess()) {
-        frmTransaction_UserValidation::Instance().Show();
-        if (session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
+        if (frmTransaction_UserValidation::Ask().EmployeeCode.trimmed().isEmpty())
             return false;
     }
     return OpenLinked(Links().DischargeOrderCaseRate, QStringLiteral("ICD/RVS - Discharge Order"), txtID->text(), txtPatient->text());

@@ -85,9 +85,10 @@ QPixmap ReportRowPicture(int row)
 void frmFinal::Form_Initialize()
 {
     LoadReportsList();
-    session::PatientValues& patient = session::App().patient;
-    patient.TransplantCode = QStringLiteral("0");
-    patient.DialysisCode = QStringLiteral("0");
+    session::App().patient.TransplantCode = QStringLiteral("0");
+    session::App().patient.DialysisCode = QStringLiteral("0");
+    stay_.TransplantCode = QStringLiteral("0");
+    stay_.DialysisCode = QStringLiteral("0");
     session::Checks().SpecimenCode = QStringLiteral("0");
     SetUpOrderBasket();
     SetUpProfileGrid();

@@ -77,7 +77,7 @@ void frmFinal::OpenDepartmentPicker(const OtherDepartmentRules& rules, const QSt
         return;
     }
     // The picker's own exit unticks the line when the nurse is done there.
-    requests::OpenExamPicker(rules.picker, line, {txtID->text(), txtRoom->text(), IsVAPatient, stay_.RoomClassID}, {basket_, others_});
+    requests::OpenExamPicker(rules.picker, line, {txtID->text(), txtRoom->text(), IsVAPatient, stay_.RoomClassID, stay_}, {basket_, others_});
 }
 
 void frmFinal::UncheckOtherDepartment(int index)
@@ -88,7 +88,7 @@ void frmFinal::UncheckOtherDepartment(int index)
 
 void frmFinal::OpenRequestWindow(const QString& department, const QString& caption)
 {
-    requests::OpenRequestEntry(department, caption, {txtID->text(), txtRoom->text(), IsVAPatient, stay_.RoomClassID},
+    requests::OpenRequestEntry(department, caption, {txtID->text(), txtRoom->text(), IsVAPatient, stay_.RoomClassID, stay_},
                                {basket_, mshflexProfileList, [this](int row) { UntickListLine(basket_->Row(row)); }});
 }
 

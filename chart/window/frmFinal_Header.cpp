@@ -13,11 +13,11 @@
 #include "chart/ChartRules.h"
 #include "chart/window/frmFinal.h"
 #include "components/personfinder/PersonFinder.h"
-#include "patients/list/frmSearch.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/checks/CatalogueLookups.h"
 #include "session/checks/RateLookups.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/database/ServerClockHelpers.h"
@@ -32,18 +32,6 @@ namespace {
 session::ProgramState& HeaderApp()
 {
     return session::App();
-}
-
-PersonFinder::clsPatientSearch& HeaderSearch()
-{
-    if (!HeaderApp().components.PatientSearch)
-        throw std::runtime_error("The patient component is not loaded.");
-    return *HeaderApp().components.PatientSearch;
-}
-
-bool HeaderListShowsInPatients()
-{
-    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
 }
 
 // "LAST, FIRST MIDDLE", each part without its trailing blanks.
@@ -77,17 +65,23 @@ qint16 DaysSince(const QDateTime& admitted)
 
 }  // namespace
 
+PersonFinder::clsPatientSearch& frmFinal::PatientRecords()
+{
+    if (!records_)
+        records_ = session::NewPatientSearch();
+    return *records_;
+}
+
 void frmFinal::ClearStayValues()
 {
-    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
-    current.DaysAdmitted = 0;
-    current.Philhealth.clear();
-    current.Membership.clear();
-    current.AdmType.clear();
+    HeaderApp().patient.CurrentPatient.DaysAdmitted = 0;
+    HeaderApp().patient.CurrentPatient.Philhealth.clear();
+    HeaderApp().patient.CurrentPatient.Membership.clear();
+    HeaderApp().patient.CurrentPatient.AdmType.clear();
     // Values of the last stay loaded that this stay may not set again: never carried to another patient.
-    current.ChartAddress.clear();
-    current.StationDescription.clear();
-    current.AttendingDoctorCode.clear();
+    HeaderApp().patient.CurrentPatient.ChartAddress.clear();
+    HeaderApp().patient.CurrentPatient.StationDescription.clear();
+    HeaderApp().patient.CurrentPatient.AttendingDoctorCode.clear();
     stay_ = {};
     ChartAccountNumber.clear();
     RoomTransferFound = false;
@@ -128,18 +122,17 @@ void frmFinal::LoadPatientHeader()
                    QStringLiteral("The admission or visit ") + txtID->text().trimmed() + QStringLiteral(" was not found."));
     }
 
-    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const data::Membership membership = data::ReadMembership(txtID->text());
     if (membership.found) {
-        current.Membership = membership.membership;
-        current.AdmType = membership.admType;
-        current.Philhealth = membership.membership;
+        HeaderApp().patient.CurrentPatient.Membership = membership.membership;
+        HeaderApp().patient.CurrentPatient.AdmType = membership.admType;
+        HeaderApp().patient.CurrentPatient.Philhealth = membership.membership;
         stay_.Membership = membership.membership;
         stay_.AdmType = membership.admType;
         stay_.Philhealth = membership.membership;
     }
     ShowPhilhealthLabel();
-    Label20->setText(current.AdmType);
+    Label20->setText(stay_.AdmType);
 
     pctMeter->show();
     lblMeter->setEnabled(true);
@@ -147,21 +140,24 @@ void frmFinal::LoadPatientHeader()
     Get_CanPenProc();
     pctMeter->hide();
 
-    modGlobals::LoadPatientTags(*this);
+    const modGlobals::ChartTags tags = modGlobals::LoadPatientTags(*this, txtID->text(), baseCaption_);
+    stay_.TransplantCode = tags.transplantCode;
+    stay_.DialysisCode = tags.dialysisCode;
+    stay_.TransplantLabel = modGlobals::TransplantLabelOf(tags.transplantCode).value_or(QString());
+    stay_.DialysisLabel = modGlobals::DialysisLabelOf(tags.dialysisCode).value_or(QString());
     modGlobals::ShowStartOfTexts(*fraDashBoard);
     ApplyDepartmentOrderFlags();
-    const bool viewOnlyList = HeaderListShowsInPatients() && session::Switches().InpatientViewOnly();
+    const bool viewOnlyList = inPatientMode_ && session::Switches().InpatientViewOnly();
     cmdNextPatient[10]->setEnabled(!viewOnlyList && !session::SiteSettings().DisableERCash);
 }
 
 bool frmFinal::LoadAdmissionHeader()
 {
-    PersonFinder::clsPatientSearch& search = HeaderSearch();
+    PersonFinder::clsPatientSearch& search = PatientRecords();
     const QString idNum = txtID->text();
     if (!search.ValidateAdmission(idNum))
         return false;
     const PersonFinder::AdmissionRecord& admission = search.Admission;
-    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const bool viewOnly = session::Switches().InpatientViewOnly();
 
     cmdNextPatient[0]->setEnabled(!viewOnly);
@@ -189,24 +185,24 @@ bool frmFinal::LoadAdmissionHeader()
     stay_.Company = PersonFinder::GuarantorCompany(txtPno->text(), admission.Account);
     stay_.AccountNumber = StayAccountNumber(txtPno->text(), admission.Account.AccountNumber);
     txtAccount->setText(modGlobals::GetPatientAccountInfo(idNum));
-    current.StationDescription = admission.Room.Station.Description;
-    stay_.StationDescription = current.StationDescription;
+    stay_.StationDescription = admission.Room.Station.Description;
+    HeaderApp().patient.CurrentPatient.StationDescription = stay_.StationDescription;
     stay_.PatientName = txtPatient->text();
     stay_.RoomID = admission.Room.RoomID;
     stay_.AdmissionDate = CurrentPatientDate(admission.AdmissionDate);
     stay_.DischargeDate = CurrentPatientDate(admission.DischargeDate);
     txtAge->setText(admission.Age);
     txtRoom->setText(admission.Room.RoomID);
-    current.RoomRate = QString::number(admission.Room.RoomRate);
-    stay_.RoomRate = current.RoomRate;
+    stay_.RoomRate = QString::number(admission.Room.RoomRate);
+    HeaderApp().patient.CurrentPatient.RoomRate = stay_.RoomRate;
     txtDateAdmitted->setText(HeaderDateTime(admission.AdmissionDate));
     txtTimeAdmitted->setText(HeaderTime(admission.AdmissionDate));
     txtDateDischarged->setText(HeaderDateTime(admission.DischargeDate));
-    current.DaysAdmitted = DaysSince(admission.AdmissionDate);
-    stay_.DaysAdmitted = current.DaysAdmitted;
+    stay_.DaysAdmitted = DaysSince(admission.AdmissionDate);
+    HeaderApp().patient.CurrentPatient.DaysAdmitted = stay_.DaysAdmitted;
 
     admission_.txtMannerOfAdmission = admission.HowAdmitted.Description;
-    current.AttendingDoctorCode = admission.AttendingDoctor1.Code;
+    HeaderApp().patient.CurrentPatient.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     stay_.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     admission_.txtDrCode = admission.AttendingDoctor1.Code;
     txtDoctor2->setText(admission.AttendingDoctor1.CompleteName);
@@ -214,9 +210,9 @@ bool frmFinal::LoadAdmissionHeader()
     txtDoctor1->setText(admission.AdmittingDoctor.CompleteName);
 
     if (search.PatientMaster.LoadPatient(txtPno->text())) {
-        current.ChartAddress = search.PatientMaster.Address.CompleteAddress();
-        stay_.ChartAddress = current.ChartAddress;
-        stay_.Address = current.ChartAddress;
+        stay_.ChartAddress = search.PatientMaster.Address.CompleteAddress();
+        stay_.Address = stay_.ChartAddress;
+        HeaderApp().patient.CurrentPatient.ChartAddress = stay_.ChartAddress;
         ChartAccountNumber = search.PatientMaster.Account.AccountNumber;
         txtBloodType->setText(search.PatientMaster.BloodType);
     }
@@ -234,22 +230,21 @@ bool frmFinal::LoadAdmissionHeader()
 
 bool frmFinal::LoadVisitHeader()
 {
-    PersonFinder::OutPatientVisit& visit = HeaderSearch().PatientClass.clsOutPatient;
+    PersonFinder::OutPatientVisit& visit = PatientRecords().PatientClass.clsOutPatient;
     const QString idNum = txtID->text();
     const QString hospNum = txtPno->text();
     if (!visit.OpenOutPatient(idNum, hospNum))
         return false;
-    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     stay_.Company = PersonFinder::GuarantorCompany(hospNum, visit.Account);
     stay_.AccountNumber = StayAccountNumber(hospNum, visit.Account.AccountNumber);
     ApplyRateClass();
-    current.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
-    current.DischargeDate = CurrentPatientDate(visit.DischargeDate);
-    current.RoomID = QStringLiteral("OPD");
-    current.RoomRate.clear();
-    stay_.AdmissionDate = current.AdmissionDate;
-    stay_.DischargeDate = current.DischargeDate;
-    stay_.RoomID = current.RoomID;
+    stay_.AdmissionDate = CurrentPatientDate(visit.AdmissionDate);
+    stay_.DischargeDate = CurrentPatientDate(visit.DischargeDate);
+    stay_.RoomID = QStringLiteral("OPD");
+    HeaderApp().patient.CurrentPatient.AdmissionDate = stay_.AdmissionDate;
+    HeaderApp().patient.CurrentPatient.DischargeDate = stay_.DischargeDate;
+    HeaderApp().patient.CurrentPatient.RoomID = stay_.RoomID;
+    HeaderApp().patient.CurrentPatient.RoomRate.clear();
     txtHt->clear();
     txtWt->clear();
     admission_.txtHt.clear();
@@ -274,14 +269,14 @@ bool frmFinal::LoadVisitHeader()
         txtDob->setText(BirthDateText(visit.Patient.BirthDate));
         txtAge->setText(visit.Patient.Age);
         txtRoom->setText(QStringLiteral("ER/OPD"));
-        current.StationDescription = QStringLiteral("ER/OP Department");
-        current.AttendingDoctorCode = visit.Doctor1.Code;
-        current.ChartAddress = visit.Patient.Address.CompleteAddress();
         stay_.PatientName = txtPatient->text();
-        stay_.StationDescription = current.StationDescription;
+        stay_.StationDescription = QStringLiteral("ER/OP Department");
         stay_.AttendingDoctorCode = visit.Doctor1.Code;
-        stay_.ChartAddress = current.ChartAddress;
-        stay_.Address = current.ChartAddress;
+        stay_.ChartAddress = visit.Patient.Address.CompleteAddress();
+        stay_.Address = stay_.ChartAddress;
+        HeaderApp().patient.CurrentPatient.StationDescription = stay_.StationDescription;
+        HeaderApp().patient.CurrentPatient.AttendingDoctorCode = stay_.AttendingDoctorCode;
+        HeaderApp().patient.CurrentPatient.ChartAddress = stay_.ChartAddress;
         const bool firstIsAttending = session::Switches().Doc1AttendingDR();
         txtDoctor1->setText(firstIsAttending ? QString() : visit.Doctor1.CompleteName);
         txtDoctor2->setText(firstIsAttending ? visit.Doctor1.CompleteName : visit.Doctor2.CompleteName);
@@ -305,8 +300,8 @@ bool frmFinal::LoadVisitHeader()
     }
     txtDateAdmitted->setText(HeaderDateTime(visit.AdmissionDate));
     txtDateDischarged->setText(HeaderDate(visit.DischargeDate));
-    current.DaysAdmitted = DaysSince(visit.AdmissionDate);
-    stay_.DaysAdmitted = current.DaysAdmitted;
+    stay_.DaysAdmitted = DaysSince(visit.AdmissionDate);
+    HeaderApp().patient.CurrentPatient.DaysAdmitted = stay_.DaysAdmitted;
     return true;
 }
 
@@ -316,7 +311,7 @@ void frmFinal::ApplyRateClass()
     const bool visit = IsVisitNumber(idNum);
     // An admission keeps its room's class; a visit takes the ER's rule. Then HMO, then VA.
     QString rateClass = visit ? modGlobals::RateClassOfVisit(VisitNumberForRates(idNum), QString())
-                              : modGlobals::RateClassOfVisit(idNum.trimmed(), HeaderSearch().Admission.Room.RoomID);
+                              : modGlobals::RateClassOfVisit(idNum.trimmed(), PatientRecords().Admission.Room.RoomID);
     if (session::Switches().EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
         rateClass = QStringLiteral("H");
     if (session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {
@@ -334,14 +329,13 @@ QString frmFinal::ChartPatientType() const
 
 void frmFinal::ShowPhilhealthLabel()
 {
-    session::CurrentPatientValues& current = HeaderApp().patient.CurrentPatient;
     const bool visitRule = IsVisitNumber(txtID->text()) && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
         if (const std::optional<QString> flag = data::ReadMasterPhilhealth(txtPno->text())) {
-            current.Philhealth = *flag;
+            HeaderApp().patient.CurrentPatient.Philhealth = *flag;
             stay_.Philhealth = *flag;
         }
-    lblPhilhealth[1]->setText(PhilhealthLabel(visitRule, current.Philhealth) + QLatin1Char(' '));
+    lblPhilhealth[1]->setText(PhilhealthLabel(visitRule, stay_.Philhealth) + QLatin1Char(' '));
 }
 
 void frmFinal::ApplyDepartmentOrderFlags()
@@ -364,7 +358,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
     };
     if (!session::SiteSettings().isAllowERCashIfPostCharge) {
         if (!IsVisitNumber(idNum)) {
-            PersonFinder::AdmissionRecord& admission = HeaderSearch().Admission;
+            PersonFinder::AdmissionRecord& admission = PatientRecords().Admission;
             // Only the admission this chart shows: one not found has no flags to follow.
             if (admission.IdNumber.trimmed() == idNum.trimmed() && !idNum.trimmed().isEmpty()) {
                 if (!stayReadByThisLoad_)
@@ -378,7 +372,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
                 }
             }
         } else {
-            PersonFinder::OutPatientVisit& visit = HeaderSearch().PatientClass.clsOutPatient;
+            PersonFinder::OutPatientVisit& visit = PatientRecords().PatientClass.clsOutPatient;
             if (visit.IdNumber.trimmed() == idNum.trimmed() && !stayReadByThisLoad_)
                 visit.Refresh();
         }
@@ -391,7 +385,7 @@ void frmFinal::ApplyDepartmentOrderFlags()
     if (session::SiteSettings().isAllowERPostChargesIfCashBasis) {
         enableOrderLists(true);
         lstListOthers->setEnabled(true);
-        if (HeaderListShowsInPatients() && session::Switches().InpatientViewOnly()) {
+        if (inPatientMode_ && session::Switches().InpatientViewOnly()) {
             cmdNextPatient[1]->setEnabled(false);
             cmdNextPatient[2]->setEnabled(false);
         }

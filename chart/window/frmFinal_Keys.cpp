@@ -32,11 +32,6 @@ namespace {
 
 using ui::kNotification;
 
-bool KeysListShows(int option)
-{
-    return frmSearch::Loaded() && frmSearch::Instance().optPatientType[std::size_t(option)]->isChecked();
-}
-
 // Makes the component registered under the ProgID; when the workstation lacks it, says so and answers
 // nullptr, and the caller gives up that one action.
 template <class T>
@@ -78,7 +73,7 @@ void frmFinal::ConnectBarKeysAndSchedule()
 
 bool frmFinal::Form_KeyDown(int keyCode, Qt::KeyboardModifiers /*shift*/)
 {
-    const bool inPatients = KeysListShows(0);
+    const bool inPatients = inPatientMode_;
     const bool viewOnly = session::Switches().InpatientViewOnly() && inPatients;
     switch (keyCode) {
     case Qt::Key_F5:
@@ -110,7 +105,7 @@ bool frmFinal::Form_KeyDown(int keyCode, Qt::KeyboardModifiers /*shift*/)
                 return;
             }
             // An out-patient's discharge order follows the switch, as button 6 does.
-            if (KeysListShows(1) && !session::Switches().EnableDischargeOrderOPD())
+            if (!inPatientMode_ && !session::Switches().EnableDischargeOrderOPD())
                 return;
             RunBarButton(6);
         });
@@ -150,7 +145,7 @@ void frmFinal::ShowStatementOfAccount()
         }
     }
     // The statement is this stay's: the patient component is loaded with it, whatever it held before.
-    PersonFinder::clsPatientSearch& search = *app.components.PatientSearch;
+    PersonFinder::clsPatientSearch& search = PatientRecords();
     const QString idNum = txtID->text();
     const bool visit = idNum.trimmed().endsWith(QLatin1Char('B'));
     QDateTime billing;

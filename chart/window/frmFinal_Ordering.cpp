@@ -131,11 +131,11 @@ bool frmFinal::TickExam(const ExamListRules& rules, int index, const QString& li
             return false;
         }
     }
-    if (!frmRemarks::Show(dept, rules.profiles ? parts.code : QString()))
+    if (!frmRemarks::Show(stay_, dept, rules.profiles ? parts.code : QString()))
         return false;
 
     const pricing::ExamToPrice exam{{idNum, txtRoom->text(), ChartPatientType(), IsVAPatient}, stay_.RoomClassID, dept, parts.code};
-    const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam);
+    const pricing::Price price = pricing::ChartListExamPrice(pricing::CurrentPriceSwitches(stay_), pricing::DatabasePriceLookups(), exam);
 
     orders::OrderRow row = requests::ListOrderRow(QLatin1String(rules.listName), line, index, price);
     const requests::RequestDetails& details = requests::Requests().details;

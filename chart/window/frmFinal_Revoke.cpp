@@ -41,18 +41,18 @@ void RefuseLaboratoryCancellation()
                               "Please notify the laboratory department to do the cancellation instead."));
 }
 
-// Signs the revocation in cancellation mode; the signed user must hold the right to cancel requests.
-bool ValidateCanceller(const QString& refusal)
+// Signs the revocation in cancellation mode; the signed user must hold the right to cancel requests. The
+// signer, with the reason given, when both hold; nobody otherwise.
+session::Signer ValidateCanceller(const QString& refusal)
 {
-    frmTransaction_UserValidation::Instance().ShowToCancel();
-    const QString user = session::App().dialogs.ValidatedEmployeeCode;
-    if (user.isEmpty())
-        return false;
-    if (!modGlobals::HasUserRight(modGlobals::Rights::CancelRequests, user)) {
+    const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
+    if (signer.EmployeeCode.isEmpty())
+        return {};
+    if (!modGlobals::HasUserRight(modGlobals::Rights::CancelRequests, signer.EmployeeCode)) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refusal);
-        return false;
+        return {};
     }
-    return true;
+    return signer;
 }
 
 // The logged-in user's right to cancel requests, asked before anything else; a refusal is told.
@@ -130,10 +130,9 @@ void frmFinal::cmdRevoke_Click()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Are you sure you want to revoke the selected items?")) != ui::Button::Yes)
         return;
-    bool validated = false;
-    if (!modGlobals::Trap([&] { validated = ValidateCanceller(kRevokeRefusal); }) || !validated)
+    session::Signer canceller;
+    if (!modGlobals::Trap([&] { canceller = ValidateCanceller(kRevokeRefusal); }) || !canceller.Signed())
         return;
-    const auto& dialogs = session::App().dialogs;
     modGlobals::Trap([&] {
         for (int row : ticked) {
             const QString requestNum = Cell(grid, row, kRequestNumColumn).trimmed();
@@ -142,7 +141,7 @@ void frmFinal::cmdRevoke_Click()
                 grid.item(row, 0)->setCheckState(Qt::Unchecked);
                 continue;
             }
-            data::RevokeRequest(requestNum, dialogs.ValidatedEmployeeCode, dialogs.ValidationRemarks);
+            data::RevokeRequest(requestNum, canceller.EmployeeCode, canceller.Remarks);
         }
         Get_CanPenProc();
     });
@@ -172,11 +171,9 @@ void frmFinal::mshflexProcessed_DblClick(int index, int row)
         QString noItem;
         if (!modGlobals::ShowRequestStatusMessage(requestNum, noItem) &&
             ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
-                       QStringLiteral("Are you sure you want to cancel ") + item + QStringLiteral("?")) == ui::Button::Yes &&
-            ValidateCanceller(kCancelRefusal)) {
-            const auto& dialogs = session::App().dialogs;
-            data::RevokeRequest(requestNum, dialogs.ValidatedEmployeeCode, dialogs.ValidationRemarks);
-        }
+                       QStringLiteral("Are you sure you want to cancel ") + item + QStringLiteral("?")) == ui::Button::Yes)
+            if (const session::Signer canceller = ValidateCanceller(kCancelRefusal); canceller.Signed())
+                data::RevokeRequest(requestNum, canceller.EmployeeCode, canceller.Remarks);
     });
     if (finished)
         Get_CanPenProc();

@@ -43,13 +43,16 @@ bool SaveIdIsNumeric(const QString& idNum)
 }
 
 // The chart's transplant and dialysis status, and the texts the request details show for it, as stored.
-void ReloadTransplantAndDialysis(const QString& idNum)
+void ReloadTransplantAndDialysis(session::StayValues& stay)
 {
-    const data::TransplantDialysis stored = data::ReadTransplantDialysis(idNum);
-    session::PatientValues& patient = session::App().patient;
-    patient.TransplantCode = stored.transplant;
-    patient.DialysisCode = stored.dialysis;
+    const data::TransplantDialysis stored = data::ReadTransplantDialysis(stay.IdNum);
+    session::App().patient.TransplantCode = stored.transplant;
+    session::App().patient.DialysisCode = stored.dialysis;
     modGlobals::SetTransplantDialysisLabels(stored.transplant, stored.dialysis);
+    stay.TransplantCode = stored.transplant;
+    stay.DialysisCode = stored.dialysis;
+    stay.TransplantLabel = modGlobals::TransplantLabelOf(stored.transplant).value_or(stay.TransplantLabel);
+    stay.DialysisLabel = modGlobals::DialysisLabelOf(stored.dialysis).value_or(stay.DialysisLabel);
 }
 
 }  // namespace
@@ -88,13 +91,11 @@ bool frmFinal::CheckBeforeSave()
 
 bool frmFinal::ValidateSaver()
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidationRemarks.clear();
-    frmTransaction_UserValidation::Instance().Show();
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
+    saveSigner_ = frmTransaction_UserValidation::Ask();
+    if (!saveSigner_.Signed())
         return false;
     // The user who signs the save is the one whose right counts, not whoever is logged in.
-    if (!modGlobals::HasUserRight(modGlobals::Rights::RequestOrders, dialogs.ValidatedEmployeeCode)) {
+    if (!modGlobals::HasUserRight(modGlobals::Rights::RequestOrders, saveSigner_.EmployeeCode)) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                modGlobals::FindUserRight(modGlobals::Rights::RequestOrders)->refusals.value(0));
         return false;
@@ -104,9 +105,9 @@ bool frmFinal::ValidateSaver()
 
 void frmFinal::cmdSave_Click()
 {
-    session::ProgramState& app = session::App();
+    session::App().dialogs.SupervisorEmployeeCode.clear();
+    saveSigner_ = {};
     requests::RequestValues& requestValues = requests::Requests();
-    app.dialogs.SupervisorEmployeeCode.clear();
     requestValues.LabRequestNumber.clear();
     requestValues.RequestReferenceNum.clear();
 
@@ -116,7 +117,7 @@ void frmFinal::cmdSave_Click()
         return;
     if (!modGlobals::SavedBoxesFit(RequestBoxes(basket_->Rows())))
         return;
-    frmRequestingDoctor::Show();
+    frmRequestingDoctor::Show(stay_.AttendingDoctorCode);
     if (requestValues.RequestingDoctorCode.trimmed().isEmpty() || requestValues.RequestingDoctorName.trimmed().isEmpty())
         return;
     bool validated = false;
@@ -145,7 +146,7 @@ void frmFinal::FinishRequestSave(bool sent)
         requests::Requests().details.DialysisCode.clear();
         // The start-over took the status back to none, while the save has just stored the one chosen for its
         // requests: the next request's details start from what is stored, so an untouched one keeps it.
-        modGlobals::Trap([this] { ReloadTransplantAndDialysis(txtID->text()); });
+        modGlobals::Trap([this] { ReloadTransplantAndDialysis(stay_); });
     }
     cmdSave->setEnabled(true);
 }
@@ -158,7 +159,7 @@ bool frmFinal::SaveRequests()
     in.hospNum = txtPno->text();
     in.idNum = txtID->text();
     in.patientType = PersonFinder::PatientTypeOf(txtID->text());
-    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.user = saveSigner_.EmployeeCode;
     in.doctorCode = requestValues.RequestingDoctorCode;
     in.doctorName = requestValues.RequestingDoctorName;
     in.stationCode = app.session.StationCode;
@@ -166,8 +167,8 @@ bool frmFinal::SaveRequests()
     in.scheduledRequests = session::Switches().ShowSchedExamReq();
     in.scheduledTestDateTime = db::dates::FromVariant(requestValues.details.ScheduledTestDateTime);
     in.dontPrintToInclude = session::Switches().DontPrintToInclude();
-    in.supervisor = app.dialogs.SupervisorEmployeeCode;
-    in.validationRemarks = app.dialogs.ValidationRemarks;
+    // No supervisor is asked between the save's start and here: the save records none (in.supervisor).
+    in.validationRemarks = saveSigner_.Remarks;
     const auto& site = session::SiteSettings();
     in.direct = {site.IsLBDirectCharging, site.IsXRDirectCharging, site.IsUSDirectCharging, site.IsCTDirectCharging,
                  site.IsHSDirectCharging};

@@ -8,7 +8,6 @@
 #include "chart/window/frmFinal.h"
 #include "charges/posting/ApprovalNumbers.h"
 #include "charges/dialogs/ApprovalStep.h"
-#include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "requests/forms/LabRequestForm.h"
 #include "requests/RequestGlobals.h"
@@ -20,21 +19,11 @@
 
 namespace chart {
 
-namespace {
-
-// The Patient List's "In Patient" option, as the chart was opened from it.
-bool ListShowsInPatients()
-{
-    return frmSearch::Loaded() && frmSearch::Instance().optPatientType[0]->isChecked();
-}
-
-}  // namespace
-
 requests::ChartFormPatient ChartFormPatientOf(const frmFinal& chart)
 {
     requests::ChartFormPatient patient;
     patient.header = chart.PatientHeaderValues();
-    patient.inPatient = ListShowsInPatients();
+    patient.inPatient = chart.InPatientMode();
     patient.accommodation = requests::data::StayAccommodation(patient.header.txtID);
     patient.accountNumber = chart.ChartAccountNumber;
     return patient;
@@ -44,7 +33,7 @@ void frmFinal::SaveLabRequestForms(db::Recordset rows)
 {
     session::ProgramState& app = session::App();
     const requests::RequestValues& requestValues = requests::Requests();
-    const QString user = app.dialogs.ValidatedEmployeeCode;
+    const QString user = saveSigner_.EmployeeCode;
     modGlobals::SetTransplantDialysisLabels(requestValues.details.TransplantCode, requestValues.details.DialysisCode);
     if (rows.Eof())
         return;
@@ -72,7 +61,6 @@ void frmFinal::SaveLabRequestForms(db::Recordset rows)
 
 void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section)
 {
-    const session::ProgramState& app = session::App();
     requests::LabFormValues form;
     bool read = modGlobals::Trap([&] {
         form.withLoa = session::Switches().ERCheckLOAandApproval();
@@ -81,7 +69,7 @@ void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section)
             form.hmoApprovalNum = loa.HMOApprovalNum;
             form.loaNum = loa.LOANum;
         }
-        const bool inPatient = ListShowsInPatients();
+        const bool inPatient = inPatientMode_;
         form.hospNum = txtPno->text();
         form.idNum = txtID->text();
         form.patientName = txtPatient->text();
@@ -91,9 +79,13 @@ void frmFinal::PrintLabRequestForm(const QString& stat, const QString& section)
         form.accommodation = inPatient ? requests::data::StayAccommodation(txtID->text()) : QStringLiteral("OPD/HEMODIALYSIS");
         form.referenceNum = requests::Requests().RequestReferenceNum;
         form.priority = requests::LabPriority(stat);
+        // The texts of the details just sent; a code without one keeps the stay's own.
+        form.transplantLabel =
+            modGlobals::TransplantLabelOf(requests::Requests().details.TransplantCode).value_or(stay_.TransplantLabel);
+        form.dialysisLabel = modGlobals::DialysisLabelOf(requests::Requests().details.DialysisCode).value_or(stay_.DialysisLabel);
         form.doctorName = requests::Requests().RequestingDoctorName;
         form.patientKind = inPatient ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient");
-        form.user = app.dialogs.ValidatedEmployeeCode;
+        form.user = saveSigner_.EmployeeCode;
         form.section = section;
     });
     if (!read)

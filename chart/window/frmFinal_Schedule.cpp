@@ -161,9 +161,11 @@ void frmFinal::SaveScheduleRequest()
         ui::Notify(ui::Icon::Critical, kNotification, *refusal);
         return;
     }
-    if (!ConfirmRequestingUser(QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to request schedule?")))
+    const session::Signer signer =
+        ConfirmRequestingUser(QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to request schedule?"));
+    if (!signer)
         return;
-    request.validatedEmployee = session::App().dialogs.ValidatedEmployeeCode;
+    request.validatedEmployee = signer.EmployeeCode;
     // The clearance marks of this stay only: a dialog last filled for another patient gives none.
     if (Links().ORClearanceOf)
         request.clearance = Links().ORClearanceOf(txtID->text());

@@ -64,7 +64,7 @@ NursesNotesTab::NursesNotesTab(chart::frmFinal& chart) : chart_(chart)
 
 void NursesNotesTab::ApplySaveRule()
 {
-    const bool allowed = ChartInPatientMode() ? !session::Switches().InpatientViewOnly() : session::Switches().EREditNotes();
+    const bool allowed = chart_.InPatientMode() ? !session::Switches().InpatientViewOnly() : session::Switches().EREditNotes();
     cmdSaveNotes[0]->setEnabled(allowed);
 }
 
@@ -225,7 +225,8 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         const QString problem = session::Switches().EREnterNursesNotesProblem() ? Backquoted(NotesProblem) : QString();
         if (!modGlobals::SavedBoxesFit(NoteBoxes(Backquoted(txtNotesEntry->toPlainText()), problem)))
             return;
-        if (!ValidateUser(QStringLiteral("Are you sure you want to save this note?"), true))
+        const QString author = SignedUser(QStringLiteral("Are you sure you want to save this note?"), true);
+        if (author.isEmpty())
             return;
         const bool saved = modGlobals::Trap([&] {
             modGlobals::RefreshServerDate();
@@ -235,7 +236,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
             note.taken = DateTimeText(dtpNotes[0]->date(), dtpNotes[1]->time());
             note.notes = Backquoted(txtNotesEntry->toPlainText());
             note.shift = cboShift[0]->currentText();
-            note.author = app.dialogs.ValidatedEmployeeCode;
+            note.author = author;
             note.station = app.session.StationCode;
             note.withProblem = session::Switches().EREnterNursesNotesProblem();
             note.problem = Backquoted(NotesProblem);
@@ -250,14 +251,15 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         return;
     }
     case 1: {
-        if (!ValidateUser(QStringLiteral("Are you sure you want to edit this note?"), true))
+        const QString editor = SignedUser(QStringLiteral("Are you sure you want to edit this note?"), true);
+        if (editor.isEmpty())
             return;
         modGlobals::Trap([&] {
-            if (!IsOwnNote(session::Db(), CurrentCell(kTransNumColumn), app.dialogs.ValidatedEmployeeCode)) {
+            if (!IsOwnNote(session::Db(), CurrentCell(kTransNumColumn), editor)) {
                 RefuseNotAuthor(QStringLiteral("edit"));
                 return;
             }
-            editor_ = app.dialogs.ValidatedEmployeeCode;
+            editor_ = editor;
             EnableNoteEditing(true);
             cmdSaveNotes[1]->setEnabled(false);
         });
@@ -312,7 +314,7 @@ void NursesNotesTab::mshflexPrevNotes_Click()
 {
     EnableNoteEditing(false);
     // A chart that may not be written offers no Edit either.
-    cmdSaveNotes[1]->setEnabled(session::Switches().EREditNotes() && !ChartIsViewOnly());
+    cmdSaveNotes[1]->setEnabled(session::Switches().EREditNotes() && !chart_.ViewOnly());
     if (GridIsEmpty())
         return;
     modGlobals::Trap([this] {

@@ -23,6 +23,7 @@
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/shared/TextHelpers.h"
 
 namespace nursing::profile {
@@ -176,7 +177,8 @@ void ClinicalSummaryPage::LoadClinicalSummaryAdmissions()
     for (int c = 0; c < 5; ++c)
         mshflexClin->setColumnWidth(c, widths[c] / 15);
     modGlobals::Trap([this] {
-        PersonFinder::clsPatientSearch& search = *App().components.PatientSearch;
+        // The patient the chart's own header load read, not whoever another window loaded since.
+        PersonFinder::clsPatientSearch& search = chart_.PatientRecords();
         const bool admission = !chart_.ChartIdNum().trimmed().endsWith(QLatin1Char('B'));
         PersonFinder::PersonRecord& patient = admission ? search.Admission.Patient : search.PatientClass.clsOutPatient.Patient;
         patient.Refresh();
@@ -213,20 +215,7 @@ void ClinicalSummaryPage::cmdClinical_Click(int index)
         return;
     const int row = mshflexClin->currentRow() < 0 ? 0 : mshflexClin->currentRow();
     const auto cell = [&](int c) { return mshflexClin->item(row, c) ? mshflexClin->item(row, c)->text() : QString(); };
-    // Whatever fails while the summary is built, the patient component gets the chart's visit back:
-    // other windows read it.
     modGlobals::Trap([&] { ComposeSummary(cell(1), cell(2), cell(3)); });
-    modGlobals::Trap([this] { RestoreChartVisit(); });
-}
-
-void ClinicalSummaryPage::RestoreChartVisit()
-{
-    PersonFinder::clsPatientSearch& search = *App().components.PatientSearch;
-    const QString idNum = chart_.ChartIdNum().trimmed();
-    if (!idNum.endsWith(QLatin1Char('B')))
-        search.ValidateAdmission(idNum);
-    else
-        search.PatientClass.clsOutPatient.OpenOutPatient(idNum, chart_.ChartHospNum().trimmed());
 }
 
 void ClinicalSummaryPage::ComposeSummary(const QString& admissionNumber, const QString& admitted, const QString& discharged)
@@ -243,7 +232,9 @@ void ClinicalSummaryPage::ComposeSummary(const QString& admissionNumber, const Q
     put(Blanks(62) + QStringLiteral("Clinical Summary") + kLineEnd, 14, kScript, kBlue, false);
     put(kLineEnd, 14, kSans, kBlue, false);
 
-    PersonFinder::clsPatientSearch& search = *App().components.PatientSearch;
+    // The stay picked is read into records of the summary's own: the chart's stay stays loaded in the chart's.
+    const std::shared_ptr<PersonFinder::clsPatientSearch> records = session::NewPatientSearch();
+    PersonFinder::clsPatientSearch& search = *records;
     const bool visit = admissionNumber.trimmed().endsWith(QLatin1Char('B'));
     const bool found = visit ? search.PatientClass.clsOutPatient.OpenOutPatient(admissionNumber, chart_.ChartHospNum())
                              : search.ValidateAdmission(admissionNumber);

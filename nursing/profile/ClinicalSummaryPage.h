@@ -41,7 +41,6 @@ public:
 private:
     void CreateControls();
     void ComposeSummary(const QString& admissionNumber, const QString& admitted, const QString& discharged);
-    void RestoreChartVisit();
     chart::frmFinal& chart_;
 };
 

@@ -36,20 +36,20 @@ QVector<bool> Ticks(const std::array<QCheckBox*, N>& boxes)
 }
 
 // Asks for a signed-in user until one signs in or the nurse gives up.
-bool UserValidated()
+session::Signer UserValidated()
 {
     return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"),
-                             QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?"))
-        .Signed();
+                             QStringLiteral("Unable to continue this transaction. \r\nAre you sure you want to update the Patient Profile?"));
 }
 
 }  // namespace
 
 void ProfilePage::cmdSaveprofile_Click()
 {
-    if (!UserValidated())
+    const session::Signer signer = UserValidated();
+    if (!signer)
         return;
-    modGlobals::Trap([this] {
+    modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();
         const bool examControl = CurrentLayout() == Layout::ExamControl;
         data::ProfileSave save;
@@ -92,7 +92,7 @@ void ProfilePage::cmdSaveprofile_Click()
           << txtLympNodes->toPlainText() << txtGenitalia->toPlainText() << pick(txtRectal, exam.GetRectal())
           << pick(txtNeurological, exam.GetNeuro());
         v << phSlots << pshSlots << fhSlots;
-        v << App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) << App().dialogs.ValidatedEmployeeCode
+        v << App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) << signer.EmployeeCode
           << txtFMOthers->toPlainText() << pick(txtOtherPE, exam.GetOther())
           << (examControl ? VQPastMedicalHistory_->GetPastHistory(5) : txtPastHistory->toPlainText()) << txtPSH->toPlainText();
         if (examControl) {

@@ -1,6 +1,5 @@
 #include "nursing/shared/NursingTexts.h"
 
-#include "patients/list/frmSearch.h"
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -25,21 +24,20 @@ QString Backquoted(QString text)
     return text.replace(QLatin1Char('\''), QLatin1Char('`'));
 }
 
-bool ValidateUser(const QString& question, bool informationIcon)
+QString SignedUser(const QString& question, bool informationIcon)
 {
     for (;;) {
-        if (!ValidatedUser().isEmpty())
-            return true;
+        if (const QString user = ValidatedUser(); !user.isEmpty())
+            return user;
         if (ui::MsgBox(informationIcon ? ui::Icon::Information : ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Unable to continue this transaction. \n") + question) != ui::Button::Yes)
-            return false;
+            return {};
     }
 }
 
 QString ValidatedUser()
 {
-    frmTransaction_UserValidation::Instance().Show();
-    return session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    return frmTransaction_UserValidation::Ask().EmployeeCode.trimmed();
 }
 
 void TellChangedElsewhere()
@@ -47,16 +45,6 @@ void TellChangedElsewhere()
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("This record was changed or removed at another workstation. Nothing was saved; the list now shows it as it "
                               "stands."));
-}
-
-bool ChartInPatientMode()
-{
-    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
-}
-
-bool ChartIsViewOnly()
-{
-    return ChartInPatientMode() && session::Switches().InpatientViewOnly();
 }
 
 }  // namespace nursing

@@ -17,18 +17,14 @@ QString ListDateTime(const QString& stored);
 QString Backquoted(QString text);
 
 // Shows the user validation window until somebody signs in, asking the question (after "Unable to continue
-// this transaction. " and a line break) each time nobody did. False when the user answers No.
-bool ValidateUser(const QString& question, bool informationIcon = false);
+// this transaction. " and a line break) each time nobody did: the code of the user who signed, trimmed;
+// empty when the user answers No.
+QString SignedUser(const QString& question, bool informationIcon = false);
 
 // Shows the user validation window once: the code of the user who signed in, trimmed; empty when nobody did.
 QString ValidatedUser();
 
 // The record shown was changed or removed at another workstation since it was loaded: nothing is written.
 void TellChangedElsewhere();
-
-// The chart in in-patient mode under switch InpatientViewOnly, where nothing of the stay may be saved.
-bool ChartIsViewOnly();
-// The chart's stay is an in-patient admission by the Patient List's "In Patient" option.
-bool ChartInPatientMode();
 
 }  // namespace nursing

@@ -70,7 +70,7 @@ VitalSignsTab::VitalSignsTab(chart::frmFinal& chart) : chart_(chart)
     SetUpGrid();
     // As the chart opens: an admission's readings may be saved unless its chart is view-only; a visit's
     // Save waits for a passing Enter in pulse rate or oxygen saturation.
-    cmdSaveVitalSign->setEnabled(ChartInPatientMode() && !ChartIsViewOnly());
+    cmdSaveVitalSign->setEnabled(chart_.InPatientMode() && !chart_.ViewOnly());
     const bool editDelete = session::SiteSettings().AllowEditDeleteVitalSigns;
     cmdEditVitalSigns->setVisible(editDelete);
     cmdDeleteVitalSign->setVisible(editDelete);
@@ -116,7 +116,7 @@ void VitalSignsTab::EmptyBoxes()
 
 void VitalSignsTab::EnableSave()
 {
-    if (!ChartIsViewOnly())
+    if (!chart_.ViewOnly())
         cmdSaveVitalSign->setEnabled(true);
 }
 
@@ -260,9 +260,10 @@ void VitalSignsTab::cmdSaveVitalSign_Click()
     reading.profileCode = profileCode;
     if (!modGlobals::SavedBoxesFit(VitalSignBoxes(reading)))
         return;
-    if (!ValidateUser(QStringLiteral("Are you sure you want to SAVE VITAL SIGNS?")))
+    const QString nurse = SignedUser(QStringLiteral("Are you sure you want to SAVE VITAL SIGNS?"));
+    if (nurse.isEmpty())
         return;
-    reading.nurse = app.dialogs.ValidatedEmployeeCode;
+    reading.nurse = nurse;
 
     WriteOutcome outcome = WriteOutcome::Done;
     const bool written = modGlobals::Trap([&] {

@@ -59,9 +59,10 @@ frmRemarks& frmRemarks::Instance()
     return ::frmRemarksForm::Get();
 }
 
-bool frmRemarks::Show(const QString& deptId, const QString& examId)
+bool frmRemarks::Show(const session::StayValues& stay, const QString& deptId, const QString& examId)
 {
     frmRemarks& form = Instance();
+    form.Stay = stay;
     form.DeptID = deptId;
     form.ExamID = examId;
     form.Form_Load();
@@ -95,8 +96,8 @@ void frmRemarks::Form_Load()
     const QString scheduled = details.ScheduledTestDateTime;
     details = {};
     details.ScheduledTestDateTime = scheduled;
-    details.TransplantCode = app.patient.TransplantCode;
-    details.DialysisCode = app.patient.DialysisCode;
+    details.TransplantCode = Stay.TransplantCode;
+    details.DialysisCode = Stay.DialysisCode;
     session::Checks().SpecimenCode = QStringLiteral("0");
 
     mshflexSpecimen->clear();
@@ -104,8 +105,8 @@ void frmRemarks::Form_Load()
     mshflexSpecimen->setHorizontalHeaderLabels({QStringLiteral("Code"), QStringLiteral("List of Specimens")});
     mshflexSpecimen->setColumnHidden(0, true);
     Picture1->hide();
-    cboDialysis->setEditText(app.patient.DialysisLabel);
-    cboTransplant->setEditText(app.patient.TransplantLabel);
+    cboDialysis->setEditText(Stay.DialysisLabel);
+    cboTransplant->setEditText(Stay.TransplantLabel);
     Option1[0]->setChecked(true);
     ShowControlsByRule();
 
@@ -128,7 +129,7 @@ void frmRemarks::Form_Load()
         }
     }
     // The details are the chart's stay's, as its transplant and dialysis codes are.
-    if (modGlobals::IsStatPresetAllowed(app.patient.ChartPatient.IdNum) && session::SiteSettings().ERClinicalDFSTAT) {
+    if (modGlobals::IsStatPresetAllowed(Stay.IdNum) && session::SiteSettings().ERClinicalDFSTAT) {
         Option1[1]->setChecked(true);
         txtRemarks->setPlainText(session::SiteSettings().ERAutoRemarks);
     }

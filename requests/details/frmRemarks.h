@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/shared/Stay.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -23,12 +25,14 @@ class frmRemarks : public QDialog {
 public:
     frmRemarks();
 
-    // Sets DeptID and, for a laboratory exam, ExamID, loads and shows the window modally and unloads it.
-    // True when Continue closed it, its results set; false for any other close, and the caller adds no row.
-    // For every department but "LB" the specimen description and its look-up button are disabled.
-    static bool Show(const QString& deptId, const QString& examId = QString());
+    // Sets the stay (the chart's, whose transplant and dialysis status the details start from), DeptID
+    // and, for a laboratory exam, ExamID, loads and shows the window modally and unloads it. True when
+    // Continue closed it, its results set; false for any other close, and the caller adds no row. For
+    // every department but "LB" the specimen description and its look-up button are disabled.
+    static bool Show(const session::StayValues& stay, const QString& deptId, const QString& examId = QString());
     static frmRemarks& Instance();
 
+    session::StayValues Stay;
     QString DeptID;
     QString ExamID;
 

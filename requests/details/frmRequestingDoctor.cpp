@@ -78,15 +78,14 @@ frmRequestingDoctor& frmRequestingDoctor::Instance()
     return ::frmRequestingDoctorForm::Get();
 }
 
-bool frmRequestingDoctor::Show()
+bool frmRequestingDoctor::Show(const QString& attendingDoctor)
 {
-    ::frmRequestingDoctorForm::ShowModal([](frmRequestingDoctor& form) { form.Form_Load(); });
+    ::frmRequestingDoctorForm::ShowModal([&](frmRequestingDoctor& form) { form.Form_Load(attendingDoctor); });
     return !requests::Requests().RequestingDoctorCode.isEmpty();
 }
 
-void frmRequestingDoctor::Form_Load()
+void frmRequestingDoctor::Form_Load(const QString& attendingDoctor)
 {
-    const session::ProgramState& app = session::App();
     // OK comes first in the tab order, unless the user is to start typing the code.
     if (session::Switches().NoDefaultRequestingDR()) {
         setTabOrder(txtRequestingDoctor[1], cmdOK);
@@ -95,7 +94,7 @@ void frmRequestingDoctor::Form_Load()
     } else {
         setTabOrder(cmdOK, txtRequestingDoctor[1]);
         setTabOrder(txtRequestingDoctor[1], txtRequestingDoctor[0]);
-        txtRequestingDoctor[1]->setText(app.patient.CurrentPatient.AttendingDoctorCode);
+        txtRequestingDoctor[1]->setText(attendingDoctor);
         cmdOK->setFocus();
     }
     requests::Requests().RequestingDoctorCode.clear();

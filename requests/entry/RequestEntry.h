@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "session/shared/Stay.h"
+
 class QTableWidget;
 
 namespace orders {
@@ -20,6 +22,7 @@ struct RequestVisit {
     QString Room;
     bool VAPatient = false;  // the chart's VA flag, given at every opening
     QString RateClass;       // the rate letter the chart's header load set
+    session::StayValues Stay;  // the chart's stay: its PhilHealth rate, status codes and doctor
 };
 
 // Where accepted lines go: the chart's order basket and its grid of the profiles' member exams (the

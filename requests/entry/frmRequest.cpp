@@ -213,6 +213,7 @@ void requests::OpenRequestEntry(const QString& department, const QString& captio
     form.VAPatient = visit.VAPatient;
     form.IdNum = visit.IdNum;
     form.Room = visit.Room;
+    form.Stay = visit.Stay;
     form.Orders = chart;
     form.Form_Load();
     form.Form_Activate();

@@ -36,6 +36,7 @@ public:
     bool VAPatient = false;
     QString IdNum;  // the chart's visit and its room
     QString Room;
+    session::StayValues Stay;  // the chart's stay, as the chart handed it
     requests::ChartOrders Orders;
 
     QLineEdit* txtDept;

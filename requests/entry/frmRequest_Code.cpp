@@ -19,6 +19,7 @@
 #include "session/checks/ValueConversions.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/ItemGridModel.h"
+#include "session/orders/DepartmentFlags.h"
 #include "session/orders/OrderBasket.h"
 #include "session/pricing/ExamPriceVariants.h"
 #include "session/core/Errors.h"
@@ -77,28 +78,24 @@ std::optional<LookedUp> LookUp(const QString& dept, const QString& text)
 // The price of one of the exam for the visit, at the request line's rate letter.
 QString ExamUnitPrice(const QString& dept, const LookedUp& exam, const RequestVisit& visit)
 {
-    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches();
+    const pricing::PriceSwitches switches = pricing::CurrentPriceSwitches(visit.Stay);
     const pricing::PriceLookups& lookups = pricing::DatabasePriceLookups();
     const pricing::PricedVisit priced{visit.IdNum, visit.Room, PersonFinder::PatientTypeOf(visit.IdNum), visit.VAPatient};
     const pricing::ExamToPrice toPrice{priced, RequestLineLetter(switches, lookups, visit.IdNum), dept, exam.code};
     return pricing::RequestEntryExamPrice(switches, lookups, toPrice, exam.rates).Text();
 }
 
-// The cash-basis flag of the department for the chart's admission. Only the admission the patient
-// component holds for this very visit counts: an ER visit, or another admission, has no flags to follow.
+// The cash-basis flag of the department for the chart's admission, as the admission itself holds it (an
+// ER visit has no flags to follow), whatever patient another window has loaded meanwhile.
 bool DepartmentOpenForCash(const QString& dept, const QString& IdNum)
 {
-    const auto& search = session::App().components.PatientSearch;
-    if (!search || search->Admission.IdNumber.trimmed() != IdNum.trimmed() || IdNum.trimmed().isEmpty())
+    if (IdNum.trimmed().isEmpty())
         return true;
-    const PersonFinder::AdmissionRecord& admission = search->Admission;
-    if (dept == QLatin1String("LB"))
-        return admission.OkeyLab;
-    if (dept == QLatin1String("XR"))
-        return admission.OkeyXray;
-    if (dept == QLatin1String("US"))
-        return admission.OkeyUltra;
-    return admission.OkeyCT;
+    const orders::AdmissionFlag flag = dept == QLatin1String("LB")   ? &PersonFinder::AdmissionData::OkeyLab
+                                       : dept == QLatin1String("XR") ? &PersonFinder::AdmissionData::OkeyXray
+                                       : dept == QLatin1String("US") ? &PersonFinder::AdmissionData::OkeyUltra
+                                                                     : &PersonFinder::AdmissionData::OkeyCT;
+    return orders::DepartmentOpenToStay(IdNum, flag);
 }
 
 // The details dialog's department: the imaging departments name themselves, the others none.
@@ -160,7 +157,7 @@ itemgrid::Entry frmRequest::CodeEntered()
     if (RestrictedAtSite(exam->code))
         return itemgrid::Entry::Stop;
 
-    grid.SetTextMatrix(row, kReqAmount, ExamUnitPrice(dept, *exam, {IdNum, Room, VAPatient, QString()}));
+    grid.SetTextMatrix(row, kReqAmount, ExamUnitPrice(dept, *exam, {IdNum, Room, VAPatient, QString(), Stay}));
     if (dept == QLatin1String("LB"))
         grid.SetTextMatrix(row, kReqSection, exam->section);
     grid.SetTextMatrix(row, kReqQty, QStringLiteral("1"));
@@ -264,7 +261,7 @@ bool frmRequest::ProfileChecksPass(int row, const QString& code)
 bool frmRequest::TakeDetails(int row, const QString& code)
 {
     const QString dept = Department.trimmed();
-    if (!frmRemarks::Show(RemarksDepartment(dept), dept == QLatin1String("LB") ? code.trimmed() : QString())) {
+    if (!frmRemarks::Show(Stay, RemarksDepartment(dept), dept == QLatin1String("LB") ? code.trimmed() : QString())) {
         DropLine(row, code);
         return false;
     }

@@ -20,29 +20,32 @@ ListingColumns LaboratoryRequestColumns()
 }
 
 RebuiltForm RebuildLabForm(db::Recordset rows, const ListingColumns& columns, const QString& owner,
-                           const QString& accountNumber, PriorityMode priority)
+                           const QString& accountNumber, const QString& attendingDoctor, PriorityMode priority)
 {
     RebuiltForm form;
     if (rows.Eof())
         return form;
     form.found = true;
     form.firstType = rows.Text(columns.type);
-    modGlobals::SetTransplantDialysisLabels(rows.Text(QStringLiteral("TRANSPLANT")), rows.Text(QStringLiteral("DIALYSIS")));
+    const QString transplant = rows.Text(QStringLiteral("TRANSPLANT"));
+    const QString dialysis = rows.Text(QStringLiteral("DIALYSIS"));
+    modGlobals::SetTransplantDialysisLabels(transplant, dialysis);
+    form.transplantLabel = modGlobals::TransplantLabelOf(transplant).value_or(QString());
+    form.dialysisLabel = modGlobals::DialysisLabelOf(dialysis).value_or(QString());
     const QString linePriority = priority == PriorityMode::Text ? LabPriority(form.firstType) : form.firstType;
-    const QString doctor = session::App().patient.CurrentPatient.AttendingDoctorCode;
     db::Transaction transaction(session::Db());
     data::CleanUpRequestForm(owner);
     for (; !rows.Eof(); rows.MoveNext()) {
         form.lastSection = rows.Text(columns.section);
         data::SaveRequestFormLine({rows.Text(columns.code), rows.Text(columns.specimen), owner, form.lastSection,
                                    rows.Text(columns.nurse), linePriority, accountNumber.trimmed(), rows.Text(columns.requestNum),
-                                   doctor, rows.Date(columns.date)});
+                                   attendingDoctor, rows.Date(columns.date)});
     }
     transaction.Commit();
     return form;
 }
 
-LabFormValues ChartPatientFormValues(const ChartFormPatient& patient)
+LabFormValues ChartPatientFormValues(const ChartFormPatient& patient, const RebuiltForm& rebuiltLabels)
 {
     LabFormValues form;
     form.hospNum = patient.header.txtPno;
@@ -52,6 +55,8 @@ LabFormValues ChartPatientFormValues(const ChartFormPatient& patient)
     form.sex = patient.header.txtSex;
     form.room = patient.header.txtRoom;
     form.accommodation = patient.accommodation;
+    form.transplantLabel = rebuiltLabels.transplantLabel;
+    form.dialysisLabel = rebuiltLabels.dialysisLabel;
     return form;
 }
 

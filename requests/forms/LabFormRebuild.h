@@ -32,14 +32,18 @@ struct RebuiltForm {
     bool found = false;     // the listing had rows; nothing was written otherwise
     QString firstType;      // the first row's type: the form's priority
     QString lastSection;    // the last line's section
+    // The printed texts of the first row's transplant and dialysis codes; empty for a code without one.
+    QString transplantLabel;
+    QString dialysisLabel;
 };
 
 // Writes the lines and sets the transplant and dialysis texts from the first row. The doctor of every
-// line is the chart patient's attending doctor.
+// line is the attending doctor of the stay the form is printed for.
 RebuiltForm RebuildLabForm(db::Recordset rows, const ListingColumns& columns, const QString& owner,
-                           const QString& accountNumber, PriorityMode priority);
+                           const QString& accountNumber, const QString& attendingDoctor, PriorityMode priority);
 
-// The form's header values of the chart's patient (hospital, patient, room, accommodation).
-LabFormValues ChartPatientFormValues(const ChartFormPatient& patient);
+// The form's header values of the chart's patient (hospital, patient, room, accommodation), with the
+// transplant and dialysis texts of the rebuilt form.
+LabFormValues ChartPatientFormValues(const ChartFormPatient& patient, const RebuiltForm& rebuiltLabels);
 
 }  // namespace requests

@@ -24,9 +24,8 @@ QVariantList HeaderValues(const LabFormValues& form)
 
 QVariantList LabRequestFormValues(const LabFormValues& form)
 {
-    const session::PatientValues& patient = session::App().patient;
     QVariantList values = HeaderValues(form);
-    values << form.referenceNum << QString() << form.priority << patient.TransplantLabel << patient.DialysisLabel
+    values << form.referenceNum << QString() << form.priority << form.transplantLabel << form.dialysisLabel
            << form.doctorName << form.patientKind;
     if (form.withLoa)
         values << form.hmoApprovalNum << form.loaNum;
@@ -36,9 +35,8 @@ QVariantList LabRequestFormValues(const LabFormValues& form)
 
 QVariantList LabRequestFormReprintValues(const LabFormValues& form)
 {
-    const session::PatientValues& patient = session::App().patient;
     QVariantList values = HeaderValues(form);
-    values << form.referenceNum << QString() << form.priority << patient.TransplantLabel << patient.DialysisLabel
+    values << form.referenceNum << QString() << form.priority << form.transplantLabel << form.dialysisLabel
            << form.doctorName << form.patientKind << form.user << form.section;
     return values;
 }

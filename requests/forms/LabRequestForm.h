@@ -22,6 +22,8 @@ struct LabFormValues {
     QString accommodation;
     QString referenceNum;
     QString priority;       // "STAT" or "ROUTINE"
+    QString transplantLabel;  // the printed texts of the stay's transplant and dialysis status
+    QString dialysisLabel;
     QString doctorName;
     QString patientKind;    // "In-Patient" or "Out-Patient"
     QString user;

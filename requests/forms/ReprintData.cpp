@@ -3,6 +3,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "platform/db/Connection.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 
 namespace requests::data {
 
@@ -44,10 +45,20 @@ QString StayAccommodation(const QString& idNum)
 {
     if (idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive))
         return QStringLiteral("OPD/HEMODIALYSIS");
-    PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
-    if (!search.ValidateAdmission(idNum.trimmed()))
+    // Read into a record of its own: the admission another window loaded stays as that window left it.
+    const std::shared_ptr<PersonFinder::clsPatientSearch> search = session::NewPatientSearch();
+    if (!search->ValidateAdmission(idNum.trimmed()))
         return QString();
-    return search.Admission.Room.Accomodation.Description;
+    return search->Admission.Room.Accomodation.Description;
+}
+
+QString StayAttendingDoctor(const QString& idNum, const QString& hospNum)
+{
+    const std::shared_ptr<PersonFinder::clsPatientSearch> search = session::NewPatientSearch();
+    if (!idNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive))
+        return search->ValidateAdmission(idNum.trimmed()) ? search->Admission.AttendingDoctor1.Code : QString();
+    PersonFinder::OutPatientVisit& visit = search->PatientClass.clsOutPatient;
+    return visit.OpenOutPatient(idNum.trimmed(), hospNum.trimmed()) ? visit.Doctor1.Code : QString();
 }
 
 void CleanUpRequestForm(const QString& owner)

@@ -22,6 +22,9 @@ db::Recordset LaboratoryExamPosted(const QString& idNum, const QString& station,
 // What a laboratory request form prints as the stay's accommodation: the room class of an admission, as
 // the patient component loads it ("" when none), or "OPD/HEMODIALYSIS" for an ER or out-patient visit.
 QString StayAccommodation(const QString& idNum);
+// The stay's attending doctor: an admission's first attending doctor, a visit's first doctor ("" when the
+// stay is not found).
+QString StayAttendingDoctor(const QString& idNum, const QString& hospNum);
 
 // One line of a laboratory request form, in the order the laboratory keeps them.
 struct RequestFormLine {

@@ -73,15 +73,16 @@ bool frmPrintRequestForm::PrintLabRequestForm()
     const QString reference = values.RequestReferenceNum.trimmed();
     const requests::RebuiltForm rebuilt =
         requests::RebuildLabForm(requests::data::LaboratoryExamPosted(Patient.header.txtID, app.session.StationCode, reference),
-                                 requests::PostedExamColumns(), Owner, Patient.accountNumber, requests::PriorityMode::Text);
+                                 requests::PostedExamColumns(), Owner, Patient.accountNumber, Patient.header.stay.AttendingDoctorCode,
+                                 requests::PriorityMode::Text);
     if (!rebuilt.found)
         return false;
-    requests::LabFormValues form = requests::ChartPatientFormValues(Patient);
+    requests::LabFormValues form = requests::ChartPatientFormValues(Patient, rebuilt);
     form.referenceNum = reference;
     form.priority = requests::LabPriority(rebuilt.firstType);
     form.doctorName = values.RequestingDoctorName;
     form.patientKind = Patient.inPatient ? QStringLiteral("In-Patient") : QStringLiteral("Out-Patient");
-    form.user = app.dialogs.ValidatedEmployeeCode;
+    form.user = Owner;  // the user who signed the save
     form.section = rebuilt.lastSection;
     return requests::PrintLabForm(QStringLiteral("LabRequestForm.RPT"), requests::LabRequestFormValues(form),
                                   QStringLiteral("REPRINT LABORATORY REQUEST FORM"), requests::LabFormOutput::DirectPrint);

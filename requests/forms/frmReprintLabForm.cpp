@@ -44,12 +44,12 @@ void SetLabFormCell(QTableWidget& grid, int row, int column, const QString& text
 
 void OpenLabRequestFormReprint()
 {
-    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    if (current.IdNum.isEmpty() || current.HospNum.isEmpty()) {
+    const session::StayValues stay = session::StayOfCurrentPatient(false);
+    if (stay.IdNum.isEmpty() || stay.HospNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient."));
         return;
     }
-    frmReprintLabForm::Show(current.IdNum, current.PatientName);
+    frmReprintLabForm::Show(stay);
 }
 
 frmReprintLabForm::frmReprintLabForm()
@@ -65,11 +65,12 @@ frmReprintLabForm& frmReprintLabForm::Instance()
     return ::frmReprintLabFormForm::Get();
 }
 
-void frmReprintLabForm::Show(const QString& idNum, const QString& patientName)
+void frmReprintLabForm::Show(const session::StayValues& stay)
 {
     ::frmReprintLabFormForm::ShowModal([&](frmReprintLabForm& form) {
-        form.SetIDNum = idNum;
-        form.PXName = patientName;
+        form.Stay = stay;
+        form.SetIDNum = stay.IdNum;
+        form.PXName = stay.PatientName;
         form.Form_Load();
     });
 }
@@ -124,41 +125,35 @@ void frmReprintLabForm::cmdOption_Click(int index)
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No laboratory exams was selected."));
         return;
     }
-    frmTransaction_UserValidation::Instance().Show();
-    if (session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (signer.EmployeeCode.trimmed().isEmpty())
         return;
-    modGlobals::Trap([this] { ReprintLabRequestForm(); });
+    modGlobals::Trap([&] { ReprintLabRequestForm(signer.EmployeeCode); });
 }
 
-void frmReprintLabForm::ReprintLabRequestForm()
+void frmReprintLabForm::ReprintLabRequestForm(const QString& user)
 {
     const session::ProgramState& app = session::App();
     const int current = mshflexLabList->currentRow();
     const QString printGroup = LabFormCell(*mshflexLabList, current, kPrintGroupColumn).trimmed();
-    const QString user = app.dialogs.ValidatedEmployeeCode;
-    // The form rebuilt here may be another patient's than the chart's: its transplant and dialysis texts are
-    // printed on it and then given back, or the chart's next request details would show that patient's and
-    // store them on this one.
-    session::PatientValues& patient = session::App().patient;
-    const auto keepChartLabels = qScopeGuard([&patient, transplant = patient.TransplantLabel, dialysis = patient.DialysisLabel] {
-        patient.TransplantLabel = transplant;
-        patient.DialysisLabel = dialysis;
-    });
     db::Recordset rows = requests::data::LaboratoryRequests(SetIDNum, app.session.StationCode, printGroup);
     // The stay's own doctor and account: those of the first request's rows, not the last dialog's answer.
     const QString doctor = rows.Eof() ? QString() : rows.Text(QStringLiteral("DoctorName"));
     const QString account = rows.Eof() ? QString() : rows.Text(QStringLiteral("AccountNum"));
     const requests::RebuiltForm rebuilt =
-        requests::RebuildLabForm(rows, requests::LaboratoryRequestColumns(), user, account, requests::PriorityMode::Stored);
+        requests::RebuildLabForm(rows, requests::LaboratoryRequestColumns(), user, account,
+                                 requests::data::StayAttendingDoctor(SetIDNum, Stay.HospNum), requests::PriorityMode::Stored);
     if (!rebuilt.found)
         return;
     requests::LabFormValues form;
-    form.hospNum = app.patient.CurrentPatient.HospNum;
+    form.hospNum = Stay.HospNum;
     form.idNum = SetIDNum;
     form.patientName = PXName;
     form.accommodation = requests::data::StayAccommodation(SetIDNum);
     form.referenceNum = LabFormCell(*mshflexLabList, current, kLabChargeSlipColumn).trimmed();
     form.priority = requests::LabPriority(rebuilt.firstType);
+    form.transplantLabel = rebuilt.transplantLabel;
+    form.dialysisLabel = rebuilt.dialysisLabel;
     form.doctorName = doctor;
     form.patientKind = SetIDNum.trimmed().endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("Out-Patient")
                                                                                             : QStringLiteral("In-Patient");

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <array>
 
+#include "session/shared/Stay.h"
+
 class QPushButton;
 class QTableWidget;
 
@@ -13,11 +15,12 @@ public:
     frmReprintLabForm();
 
     static frmReprintLabForm& Instance();
-    // Loads the window for the stay and the patient's name, shows it modally and unloads it.
-    static void Show(const QString& idNum, const QString& patientName);
+    // Loads the window for the stay its opener hands, shows it modally and unloads it.
+    static void Show(const session::StayValues& stay);
 
     QString PXName;
     QString SetIDNum;
+    session::StayValues Stay;
 
     QTableWidget* mshflexLabList = nullptr;
     std::array<QPushButton*, 2> cmdOption{};
@@ -28,7 +31,7 @@ public:
 
 private:
     void FormatLabList();
-    void ReprintLabRequestForm();
+    void ReprintLabRequestForm(const QString& user);
 };
 
 // The main menu's "Reprint Laboratory Request Form": the current patient's stay, or "Please select

@@ -104,10 +104,11 @@ void frmReprintLabFormBRLO::ReprintLabRequestForm()
     const QString owner = app.session.CurrentUser ? app.session.CurrentUser->EmployeeCode() : QString();
     const requests::RebuiltForm rebuilt =
         requests::RebuildLabForm(requests::data::LaboratoryExamPosted(Patient.header.txtID, app.session.StationCode, chargeSlip),
-                                 requests::PostedExamColumns(), owner, Patient.accountNumber, requests::PriorityMode::Stored);
+                                 requests::PostedExamColumns(), owner, Patient.accountNumber, Patient.header.stay.AttendingDoctorCode,
+                                 requests::PriorityMode::Stored);
     if (!rebuilt.found)
         return;
-    requests::LabFormValues form = requests::ChartPatientFormValues(Patient);
+    requests::LabFormValues form = requests::ChartPatientFormValues(Patient, rebuilt);
     form.referenceNum = chargeSlip;
     form.priority = requests::LabPriority(rebuilt.firstType);
     form.doctorName = AttendingDoctor;

@@ -135,8 +135,7 @@ void frmRequestReprint::cmdPrint_Click()
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select request transaction to reprint."));
         return;
     }
-    frmTransaction_UserValidation::Instance().Show();
-    if (session::App().dialogs.ValidatedEmployeeCode.isEmpty())
+    if (!frmTransaction_UserValidation::Ask())
         return;
     PrintPHCSRequest();
     modGlobals::Trap([this] { LoadRequestTransactions(); });

@@ -14,7 +14,7 @@
 
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
-#include "patients/list/frmSearch.h"
+#include "session/lookups/OwnRecords.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -53,7 +53,8 @@ void ShowPerson(std::array<QLabel*, 9>& data, const PersonFinder::PersonRecord& 
 
 }  // namespace
 
-frmNotificationforHemodialysis::frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum) : IdNum(idNum), HospNum(hospNum)
+frmNotificationforHemodialysis::frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum, bool inPatient)
+    : IdNum(idNum), HospNum(hospNum), inPatient_(inPatient)
 {
     CreateControls();
     // The dialyzer box takes no typing: Backspace shortens it and Enter lists what it begins.
@@ -99,16 +100,11 @@ bool frmNotificationforHemodialysis::eventFilter(QObject* watched, QEvent* event
     return QDialog::eventFilter(watched, event);
 }
 
-void frmNotificationforHemodialysis::Open(const QString& idNum, const QString& hospNum)
+void frmNotificationforHemodialysis::Open(const QString& idNum, const QString& hospNum, bool inPatient)
 {
-    frmNotificationforHemodialysis window(idNum, hospNum);
+    frmNotificationforHemodialysis window(idNum, hospNum, inPatient);
     if (window.Form_Load())
         ui::RunModal(window);
-}
-
-bool frmNotificationforHemodialysis::InPatient() const
-{
-    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
 }
 
 bool frmNotificationforHemodialysis::Form_Load()
@@ -138,10 +134,11 @@ void frmNotificationforHemodialysis::Get_AccessType()
 void frmNotificationforHemodialysis::LoadHemoPatient(const QString& idNum)
 {
     modGlobals::Trap([&] {
-        PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
+        // Read into records of the window's own: the patient another window loaded stays as it was.
+        const std::shared_ptr<PersonFinder::clsPatientSearch> records = session::NewPatientSearch();
+        PersonFinder::clsPatientSearch& search = *records;
         const bool inPatient = InPatient();
         if (inPatient) {
-            search.Admission.Refresh();
             if (search.ValidateAdmission(idNum.trimmed())) {
                 ShowPerson(lblData, search.Admission.Patient);
                 lblData[6]->setText(search.Admission.Room.Station.Code);
@@ -288,8 +285,7 @@ void frmNotificationforHemodialysis::SendNotification()
     }
     if (!modGlobals::SavedBoxesFit(data::HemoBoxes(e)))
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode;
+    const QString validated = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (validated.isEmpty())
         return;
     // An error keeps the window and its entries, so the nurse can send again.
@@ -355,8 +351,7 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Are you sure you want to revoke this request?")) != ui::Button::Yes)
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode;
+    const QString validated = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (validated.isEmpty())
         return;
     // The success is told only once the unit has taken the revocation.

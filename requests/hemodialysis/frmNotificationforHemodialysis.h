@@ -21,10 +21,11 @@ namespace requests {
 class frmNotificationforHemodialysis : public QDialog {
     Q_OBJECT
 public:
-    frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum);
+    // For the stay, an admission of the in-patient list (inPatient) or an ER visit, as the chart holds it.
+    frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum, bool inPatient);
 
     // Shows it for the visit and returns once it has closed.
-    static void Open(const QString& idNum, const QString& hospNum);
+    static void Open(const QString& idNum, const QString& hospNum, bool inPatient);
 
     QString IdNum;
     QString HospNum;
@@ -83,7 +84,8 @@ private:
     void LoadHemoRequests();
     void SendNotification();
     void LookUpDoctor(std::array<QLineEdit*, 2>& boxes);
-    bool InPatient() const;
+    bool InPatient() const { return inPatient_; }
+    bool inPatient_ = false;
 
     bool listShown_ = false;
 };

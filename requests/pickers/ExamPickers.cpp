@@ -62,7 +62,7 @@ std::optional<pricing::Price> PickerExamPrice(const QString& listName, const Pic
             return pricing::Price::None();
         const pricing::ExamToPrice exam{{visit.IdNum, visit.Room, PersonFinder::PatientTypeOf(visit.IdNum), visit.VAPatient},
                                         visit.RateClass, department, examCode};
-        return pricing::DepartmentPickerExamPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), exam,
+        return pricing::DepartmentPickerExamPrice(pricing::CurrentPriceSwitches(visit.Stay), pricing::DatabasePriceLookups(), exam,
                                                   [&] { return data::SpecialRate(department, examCode); });
     }
     return std::nullopt;

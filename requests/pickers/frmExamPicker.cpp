@@ -117,7 +117,7 @@ void frmExamPicker::TickEntry(int index, const QString& entry)
     if (alreadyOrdered)
         return;
     // Closed without Continue: nothing was asked for, so nothing is ordered.
-    if (!frmRemarks::Show(dept))
+    if (!frmRemarks::Show(Visit.Stay, dept))
         return refuse();
 
     const QString listName = orders::ExamListName(member_.list);

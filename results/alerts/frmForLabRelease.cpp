@@ -92,8 +92,7 @@ void frmForLabRelease::cmdAcknowledge_Click()
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select atleast one Exam."));
         return;
     }
-    frmTransaction_UserValidation::Instance().Show();
-    const QString user = session::App().dialogs.ValidatedEmployeeCode;
+    const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (user.isEmpty())
         return;
     QList<results::alerts_data::Acknowledgement> rows;

@@ -15,6 +15,7 @@
 #include "session/core/ProgramState.h"
 #include "session/shared/lists/GridBinding.h"
 #include "session/shared/MenuCommands.h"
+#include "session/shared/Stay.h"
 #include "platform/ui/GridHelpers.h"
 #include "platform/ui/WindowHelpers.h"
 
@@ -76,7 +77,9 @@ frmXray& frmXray::Instance()
 void frmXray::ShowInquiry(const QString& kind, const QString& caption)
 {
     results::AlertWindows().RadiologyInquiryKind = kind;
+    const QString hospNum = session::StayOfCurrentPatient(false).HospNum;
     session::FormInstance<frmXray>::ShowModal([&](frmXray& form) {
+        form.HospNum = hospNum;
         form.setWindowTitle(caption);
         form.Form_Load();
     });
@@ -90,7 +93,7 @@ void frmXray::Form_Load()
         return;
     modGlobals::Trap([&] {
         const db::Recordset result = results::alerts_data::PatientExaminations(QLatin1String(inquiry->procedure),
-                                                                               session::App().patient.CurrentPatient.HospNum);
+                                                                               HospNum);
         modGlobals::BindGrid(*mshflexXray, result, 1, 0);
     });
 }

@@ -14,8 +14,11 @@ class frmXray : public QDialog {
 public:
     frmXray();
     static frmXray& Instance();
-    // Sets the kind and the caption, then loads the window and shows it modally.
+    // Sets the kind and the caption, then loads the window for the current pick's patient and shows it modally.
     static void ShowInquiry(const QString& kind, const QString& caption);
+
+    // The patient (hospital number) the window was opened for.
+    QString HospNum;
 
     QGroupBox* fraXrayList = nullptr;
     QTableWidget* mshflexXray = nullptr;

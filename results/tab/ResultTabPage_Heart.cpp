@@ -100,7 +100,7 @@ HeartPrintValues ResultTabPage::HeartValues() const
     values.age = header.txtAge;
     values.sex = header.txtSex;
     values.room = header.txtRoom;
-    values.address = app.patient.CurrentPatient.ChartAddress;
+    values.address = header.stay.ChartAddress;
     values.attendingDoctor = lblHeart[10]->text();
     values.cardiologist = lblHeart[11]->text();
     values.hospitalAddress = app.site.HospitalAddress;

@@ -146,7 +146,7 @@ void ResultTabPage::ViewRadiologyResult(const RadiologyPanel& panel)
     values.admissionNum = header.txtID;
     values.room = header.txtRoom;
     // The chart's visit, not the Patient List's pick, which may have moved on while the chart stayed open.
-    values.address = app.patient.CurrentPatient.ChartAddress;
+    values.address = header.stay.ChartAddress;
     values.reportHospNum = header.txtPno;
     values.sectionText = StandardSectionText(panel.department);
     values.caption = StandardCaption(panel.department);

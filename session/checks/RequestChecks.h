@@ -36,9 +36,9 @@ bool HasActiveCashAssessment(const QString& IdNum);    // a cash assessment not 
 // Assessments of the visit made at the station and not paid. When the server cannot be asked, the error
 // box shows and the answer is True, so the discharge waits.
 bool HasUnpaidAssessments(const QString& IdNum, const QString& stationCode);
-// Returns of the chart visit still pending; tells the user that the discharge order cannot be sent yet.
+// Returns of the visit still pending; tells the user that the discharge order cannot be sent yet.
 // When the server cannot be asked, the error box shows and the answer is True.
-bool HasPendingReturnRequests();
+bool HasPendingReturnRequests(const QString& IdNum);
 // Whether the request is to be done on a sample sent before.
 bool CommunicationToInclude(const QString& requestNum);
 // Whether a medicine the pharmacy issued to the visit in the last days has not been charted as given.

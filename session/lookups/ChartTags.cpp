@@ -10,35 +10,52 @@ namespace modGlobals {
 
 void SetTransplantDialysisLabels(const QString& transplantCode, const QString& dialysisCode)
 {
-    session::PatientValues& patient = session::App().patient;
+    if (const std::optional<QString> label = TransplantLabelOf(transplantCode))
+        session::App().patient.TransplantLabel = *label;
+    if (const std::optional<QString> label = DialysisLabelOf(dialysisCode))
+        session::App().patient.DialysisLabel = *label;
+}
+
+std::optional<QString> TransplantLabelOf(const QString& transplantCode)
+{
     const QString transplant = transplantCode.trimmed();
     if (transplant == QLatin1String("0"))
-        patient.TransplantLabel = QStringLiteral("Non_Transplant");
-    else if (transplant == QLatin1String("1"))
-        patient.TransplantLabel = QStringLiteral("Transplant");
+        return QStringLiteral("Non_Transplant");
+    if (transplant == QLatin1String("1"))
+        return QStringLiteral("Transplant");
+    return std::nullopt;
+}
+
+std::optional<QString> DialysisLabelOf(const QString& dialysisCode)
+{
     const QString dialysis = dialysisCode.trimmed();
     if (dialysis == QLatin1String("0"))
-        patient.DialysisLabel = QStringLiteral("None");
-    else if (dialysis == QLatin1String("1"))
-        patient.DialysisLabel = QStringLiteral("Pre-Dialysis");
-    else if (dialysis == QLatin1String("2"))
-        patient.DialysisLabel = QStringLiteral("Post-Dialysis");
+        return QStringLiteral("None");
+    if (dialysis == QLatin1String("1"))
+        return QStringLiteral("Pre-Dialysis");
+    if (dialysis == QLatin1String("2"))
+        return QStringLiteral("Post-Dialysis");
+    return std::nullopt;
 }
 
 namespace {
 
-void SetLabels(session::PatientValues& patient)
+// The codes as the chart's visit keeps them, and as the program-wide values take them.
+void KeepCodes(ChartTags& tags, const QString& transplantCode, const QString& dialysisCode)
 {
-    SetTransplantDialysisLabels(patient.TransplantCode, patient.DialysisCode);
+    tags.transplantCode = transplantCode;
+    tags.dialysisCode = dialysisCode;
+    session::App().patient.TransplantCode = transplantCode;
+    session::App().patient.DialysisCode = dialysisCode;
+    SetTransplantDialysisLabels(transplantCode, dialysisCode);
 }
 
 }  // namespace
 
-void LoadPatientTags(QWidget& chart)
+ChartTags LoadPatientTags(QWidget& chart, const QString& idNum, const QString& baseCaption)
 {
+    ChartTags tags;
     RunLookup<void>("LoadPatientTags", [&] {
-        auto& patient = session::App().patient;
-        const QString idNum = patient.ChartPatient.IdNum;
         db::Recordset rs = session::Db().Open(
             QStringLiteral("SELECT ISNULL(A.transplantID, '0') AS transplantID, ISNULL(A.dialysisID, '0') AS dialysisID, "
                            "ISNULL(B.Description, '') AS Package, ISNULL(A.VIP, 0) AS VIP FROM PATIENT_DATA..tbPatient2 A "
@@ -46,15 +63,16 @@ void LoadPatientTags(QWidget& chart)
             {idNum});
         if (rs.Eof()) {
             // A visit without its row has no codes: the previous chart visit's must not reach its order lines.
-            patient.TransplantCode = QStringLiteral("0");
-            patient.DialysisCode = QStringLiteral("0");
-            SetLabels(patient);
+            KeepCodes(tags, QStringLiteral("0"), QStringLiteral("0"));
             return;
         }
-        patient.TransplantCode = rs.Text(QStringLiteral("transplantID"));
-        patient.DialysisCode = rs.Text(QStringLiteral("dialysisID"));
+        tags.transplantCode = rs.Text(QStringLiteral("transplantID"));
+        tags.dialysisCode = rs.Text(QStringLiteral("dialysisID"));
+        session::App().patient.TransplantCode = tags.transplantCode;
+        session::App().patient.DialysisCode = tags.dialysisCode;
 
-        QString caption = chart.windowTitle();
+        // Built from the chart's own caption each time, never from the one a refresh already tagged.
+        QString caption = baseCaption;
         const QString executive = rs.Text(QStringLiteral("Package")).trimmed();
         if (!executive.isEmpty())
             caption = QStringLiteral(" Executive Package Type : ") + executive;
@@ -71,16 +89,15 @@ void LoadPatientTags(QWidget& chart)
         if (!package.isEmpty())
             caption += QStringLiteral("Executive Package Type : ") + package;
         chart.setWindowTitle(caption);
-        SetLabels(patient);
+        SetTransplantDialysisLabels(tags.transplantCode, tags.dialysisCode);
     });
+    return tags;
 }
 
-void SaveOtherInfo()
+void SaveOtherInfo(const QString& idNum, const QString& transplantCode, const QString& dialysisCode)
 {
-    RunLookup<void>("SaveOtherInfo", [] {
-        const auto& patient = session::App().patient;
-        session::Db().Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
-                           {patient.ChartPatient.IdNum, patient.TransplantCode, patient.DialysisCode, QStringLiteral("I")});
+    RunLookup<void>("SaveOtherInfo", [&] {
+        session::Db().Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"), {idNum, transplantCode, dialysisCode, QStringLiteral("I")});
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -68,14 +69,22 @@ QString GetPatientPackageName(const QString& IdNum, const QString& kind);
 // takes the date of the patient's last PD transaction, written as the workstation writes a date, when so,
 // and is empty otherwise (an error included).
 bool GetLastZPackageTransaction(const QString& HospNum);
-// For the chart window of ChartPatient's visit: its transplant and dialysis codes and their labels, and
-// the caption's tags (executive package, VIP, senior citizen, admission package). A visit without its
-// tbPatient2 row has no codes: "0" and "0".
-void LoadPatientTags(QWidget& chart);
-// Stores the chart visit's TransplantCode and DialysisCode.
-void SaveOtherInfo();
+// The transplant and dialysis codes of a chart's visit, as its tags load found them ("" when the look-up failed).
+struct ChartTags {
+    QString transplantCode;
+    QString dialysisCode;
+};
+// For the chart window of the visit idNum: its transplant and dialysis codes (also written to the
+// program-wide values, with their labels), and the caption: baseCaption with the tags (executive package,
+// VIP, senior citizen, admission package). A visit without its tbPatient2 row has no codes: "0" and "0".
+ChartTags LoadPatientTags(QWidget& chart, const QString& idNum, const QString& baseCaption);
+// Stores a visit's transplant and dialysis codes.
+void SaveOtherInfo(const QString& idNum, const QString& transplantCode, const QString& dialysisCode);
 // The printed texts of a transplant ("0", "1") and a dialysis ("0", "1", "2") code into TransplantLabel and
 // DialysisLabel; a code other than these leaves its label as it was.
 void SetTransplantDialysisLabels(const QString& transplantCode, const QString& dialysisCode);
+// The printed text of each code; none for a code other than those.
+std::optional<QString> TransplantLabelOf(const QString& transplantCode);
+std::optional<QString> DialysisLabelOf(const QString& dialysisCode);
 
 }  // namespace modGlobals

@@ -37,7 +37,8 @@ void ResultEntry(mdiERMenu& window)
 {
     const ProgramState& app = App();
     // That check tells the user about the pending returns itself.
-    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests())
+    // The returns of the visit the command opens on, not of whichever chart was opened last.
+    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests(app.patient.CurrentPatient.IdNum))
         return;
     if (app.patient.CurrentPatient.IdNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

@@ -1,9 +1,7 @@
 #include "session/orders/DepartmentFlags.h"
 
-#include <stdexcept>
-
 #include "components/personfinder/PersonFinder.h"
-#include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 
 namespace orders {
 
@@ -11,11 +9,10 @@ bool DepartmentOpenToStay(const QString& IdNum, AdmissionFlag flag)
 {
     if (PersonFinder::IsVisitNumber(IdNum))
         return true;
-    const auto& search = session::App().components.PatientSearch;
-    if (!search)
-        throw std::runtime_error("The patient component is not available.");
-    if (search->Admission.IdNumber.trimmed() != IdNum.trimmed())
-        search->ValidateAdmission(IdNum);
+    // Read into records of the check's own: the flags of this admission as billing now has them, and the
+    // admission another window has loaded stays as it was.
+    const std::shared_ptr<PersonFinder::clsPatientSearch> search = session::NewPatientSearch();
+    search->ValidateAdmission(IdNum);
     return search->Admission.*flag;
 }
 

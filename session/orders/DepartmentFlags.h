@@ -11,8 +11,7 @@ namespace orders {
 using AdmissionFlag = bool PersonFinder::AdmissionData::*;
 
 // Whether the chart's stay may order from the department of the flag: an in-patient admission while its own
-// flag is on, a visit always. The admission is read into the patient component when the component holds
-// another one.
+// flag is on, a visit always. The admission is read afresh into records of the check's own.
 bool DepartmentOpenToStay(const QString& IdNum, AdmissionFlag flag);
 
 }  // namespace orders

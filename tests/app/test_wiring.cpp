@@ -178,7 +178,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"DischargeOrderCaseRate", [&] { chart::OpenLinked(links.DischargeOrderCaseRate, "ICD/RVS - Discharge Order", id, hn); }},
         {"CashAssessment", [&] { chart::OpenLinked(links.CashAssessment, "CASH Assessment Entry", chart::DepartmentRows{}, "ER", header); }},
         {"ClinicalAssessment", [&] { chart::OpenLinked(links.ClinicalAssessment, "Assessment for Clinical Dept", chart::DepartmentRows{}, "ER", header); }},
-        {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", id, hn); }},
+        {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", id, hn, false); }},
         {"DischargeInstructions", [&] { chart::OpenLinked(links.DischargeInstructions, "Discharge Instructions"); }},
         {"ReprintLabRequests", [&] { chart::OpenLinked(links.ReprintLabRequests, "Reprint Laboratory Requests"); }},
         {"StationDischarge", [&] { chart::OpenLinked(links.StationDischarge, "Discharge Patient/Room Transfer"); }},

@@ -40,7 +40,7 @@ public:
         links.ClinicalAssessment = [this](const chart::DepartmentRows& rows, const QString& station, const session::PatientHeader&) {
             opened_ << QStringLiteral("frmAssessmentClinical %1 %2").arg(rows.isEmpty() ? "none" : "some", station);
         };
-        links.HemodialysisNotification = [this](const QString& idNum, const QString& hospNum) {
+        links.HemodialysisNotification = [this](const QString& idNum, const QString& hospNum, bool) {
             opened_ << "frmNotificationforHemodialysis " + idNum + " " + hospNum;
         };
         links.DischargeInstructions = [this] {

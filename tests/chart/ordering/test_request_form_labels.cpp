@@ -86,7 +86,10 @@ TEST_F(RequestFormLabelsTest, EachChartPrintsItsOwnPatientsTransplantAndDialysis
         w.cmdOption_Click(0);
         w.cmdOption_Click(1);
     });
-    frmReprintLabForm::Show(dialysisPatient, QStringLiteral("DIALYSIS, ANA"));
+    session::StayValues reprinted;
+    reprinted.IdNum = dialysisPatient;
+    reprinted.PatientName = QStringLiteral("DIALYSIS, ANA");
+    frmReprintLabForm::Show(reprinted);
     EXPECT_EQ(Reports().Openings().last().values[3].toString(), dialysisPatient);
     EXPECT_EQ(Reports().Openings().last().values[13].toString(), "Post-Dialysis");
 

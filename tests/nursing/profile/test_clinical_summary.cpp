@@ -1,5 +1,5 @@
-// The clinical summary: the patient's stays listed, the summary of a chosen stay composed, the patient
-// component given back the chart's visit whatever happened, and the report of the row last clicked.
+// The clinical summary: the patient's stays listed, the summary of a chosen stay composed, the chart's own
+// patient records left on the chart's visit whatever happened, and the report of the row last clicked.
 #include <QTableWidget>
 #include <QTextEdit>
 
@@ -62,7 +62,7 @@ TEST_F(ClinicalSummaryTest, AVisitsSummaryAndTheChartsVisitGivenBack)
     View(admission);
     EXPECT_TRUE(page->rtbClinical->toPlainText().contains(QStringLiteral("Admission Number : ") + admission));
     EXPECT_FALSE(page->rtbClinical->toPlainText().contains(QStringLiteral("Findings")));
-    EXPECT_EQ(session::App().components.PatientSearch->PatientClass.clsOutPatient.IdNumber, idNum);
+    EXPECT_EQ(chart::frmFinal::Instance().PatientRecords().PatientClass.clsOutPatient.IdNumber, idNum);
 }
 
 TEST_F(ClinicalSummaryTest, AFailureWhileComposingIsShownAndTheChartsVisitComesBack)
@@ -74,7 +74,7 @@ TEST_F(ClinicalSummaryTest, AFailureWhileComposingIsShownAndTheChartsVisitComesB
     }
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_TRUE(Ui().Boxes()[0].text.startsWith(FailingStatements::Text()));
-    EXPECT_EQ(session::App().components.PatientSearch->PatientClass.clsOutPatient.IdNumber, idNum);
+    EXPECT_EQ(chart::frmFinal::Instance().PatientRecords().PatientClass.clsOutPatient.IdNumber, idNum);
 }
 
 TEST_F(ClinicalSummaryTest, PrintTakesTheRowLastClickedAndWaitsForAClickAfterARefresh)

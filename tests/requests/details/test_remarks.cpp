@@ -32,8 +32,17 @@ protected:
     bool Run(const QString& dept, const QString& exam, std::function<void(frmRemarks&)> steps)
     {
         Ui().OnModal(QStringLiteral("frmRemarks"), [steps](QDialog& dialog) { steps(static_cast<frmRemarks&>(dialog)); });
-        return frmRemarks::Show(dept, exam);
+        return frmRemarks::Show(stay_, dept, exam);
     }
+    // The chart's stay the window is opened for, as the chart's header load leaves it.
+    session::StayValues stay_ = [] {
+        session::StayValues stay;
+        stay.TransplantCode = QStringLiteral("0");
+        stay.DialysisCode = QStringLiteral("0");
+        stay.TransplantLabel = QStringLiteral("Non_Transplant");
+        stay.DialysisLabel = QStringLiteral("None");
+        return stay;
+    }();
     static const requests::RequestDetails& Details() { return Requests().details; }
     static QString Specimen() { return session::Checks().SpecimenCode; }
 };
@@ -151,7 +160,7 @@ TEST_F(RemarksTest, StatPresetBySettingSiteAndPatient)
         session::SiteSettings().ERClinicalDFSTAT = c.clinicalStat;
         app.site.SiteCode = QString::fromLatin1(c.site);
         // The chart's stay: an admission for "I", an ER visit for "O".
-        app.patient.ChartPatient.IdNum = QLatin1String(c.patientType) == QLatin1String("I") ? QStringLiteral("2600001") : QStringLiteral("2600001B");
+        stay_.IdNum = QLatin1String(c.patientType) == QLatin1String("I") ? QStringLiteral("2600001") : QStringLiteral("2600001B");
         EXPECT_TRUE(Run("XR", "", [&](frmRemarks& w) {
             EXPECT_EQ(w.Option1[1]->isChecked(), c.stat);
             EXPECT_EQ(w.txtRemarks->toPlainText(), c.remarks);
@@ -208,7 +217,7 @@ TEST_F(RemarksTest, TransplantAndDialysisAtBRLOAreHandedBackNotStored)
 {
     const QString idNum = build::AddAdmission(Db(), {.TransplantID = "0", .DialysisID = "0"});
     auto& app = session::App();
-    app.patient.ChartPatient.IdNum = idNum;
+    stay_.IdNum = idNum;
     app.site.SiteCode = QStringLiteral("BRLO");
     EXPECT_TRUE(Run("US", "", [](frmRemarks& w) {
         EXPECT_EQ(w.cboTransplant->currentText(), "Non_Transplant");

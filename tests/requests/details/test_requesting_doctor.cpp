@@ -18,9 +18,11 @@ protected:
     {
         Ui().OnModal(QStringLiteral("frmRequestingDoctor"),
                      [steps](QDialog& dialog) { steps(static_cast<frmRequestingDoctor&>(dialog)); });
-        return frmRequestingDoctor::Show();
+        return frmRequestingDoctor::Show(attending_);
     }
-    void Attending(const QString& code) { session::App().patient.CurrentPatient.AttendingDoctorCode = code; }
+    // The attending doctor of the asking window's stay.
+    void Attending(const QString& code) { attending_ = code; }
+    QString attending_;
     QString LastBox() { return Ui().Boxes().isEmpty() ? QString() : Ui().Boxes().last().text; }
 };
 

@@ -33,6 +33,9 @@ protected:
         patient_.header.txtRoom = QStringLiteral("ER-3");
         patient_.accommodation = QStringLiteral("OPD/HEMODIALYSIS");
         patient_.accountNumber = QStringLiteral("HMO001");
+        // The chart's stay has its attending doctor; the chart loaded last (another patient's) had another.
+        patient_.header.stay.AttendingDoctorCode = QStringLiteral("D001");
+        session::App().patient.CurrentPatient.AttendingDoctorCode = QStringLiteral("D777");
     }
     void AddRequest(const char* code, const char* name, const char* stat, const char* group, const char* slip, const char* section,
                     const char* transplant)
@@ -147,6 +150,8 @@ TEST_F(LabFormReprintTest, TheBRLOReprintPrintsThePickedChargeSlipOnly)
     EXPECT_EQ(form.values[16], TestUser());
     EXPECT_EQ(form.values[17], "BB");
     EXPECT_EQ(FormLines(TestUser()), (QStringList{"L030"}));
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT DoctorCode FROM LABORATORY..tbLabRequestForm WHERE OwnerID = ?"), {TestUser()}).Text(0),
+              "D001");
     EXPECT_TRUE(PdfText(form.printedPdf).contains("BLOOD TYPING"));
 }
 
@@ -155,7 +160,6 @@ TEST_F(LabFormReprintTest, TheBRLOReprintPrintsThePickedChargeSlipOnly)
 TEST_F(LabFormReprintTest, TheBRLOPrintAfterASaveUsesTheSavesOwner)
 {
     requests::Requests().RequestReferenceNum = QStringLiteral(" LB0001 ");
-    session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("NURSE2");
     Ui().OnModal(QStringLiteral("frmPrintRequestForm"), [](QDialog& dialog) { static_cast<frmPrintRequestForm&>(dialog).cmdOption_Click(0); });
     frmPrintRequestForm::Show(patient_, QStringLiteral("NURSE2"));
     EXPECT_TRUE(Reports().Openings().isEmpty());

@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<requests::frmNotificationforHemodialysis> Load()
     {
-        auto window = std::make_unique<requests::frmNotificationforHemodialysis>(idNum_, hospNum_);
+        auto window = std::make_unique<requests::frmNotificationforHemodialysis>(idNum_, hospNum_, false);
         EXPECT_TRUE(window->Form_Load());
         return window;
     }

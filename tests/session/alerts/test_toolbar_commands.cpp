@@ -64,18 +64,31 @@ TEST_F(ToolbarTest, CommandsTestTheirRightsBeforeOpening)
     }
 }
 
-TEST_F(ToolbarTest, ResultEntryStopsWhileReturnsOfTheChartVisitArePending)
+// Result Entry checks the returns of the visit it opens on, not of whichever chart was opened last.
+TEST_F(ToolbarTest, ResultEntryStopsWhileReturnsOfThePickedVisitArePending)
 {
     GrantRights(TestUser(), QStringLiteral("|15"));
     SetSwitch(QStringLiteral("NurseDcrOrderPendingReturn"), QStringLiteral("1"));
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600001B");
-    session::App().patient.ChartPatient.IdNum = QStringLiteral("2600001B");
     InsertRow(QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), {{"IDNum", "2600001B"}, {"RecordStatus", ""}});
-    Ui().Answer(ui::Button::Ok);
-    Window().Click(QStringLiteral("Toolbar1.Result"));
-    EXPECT_TRUE(opened_.isEmpty());
-    ASSERT_EQ(Ui().Boxes().size(), 1);
-    EXPECT_TRUE(Ui().Boxes()[0].text.startsWith(QStringLiteral("You can't send discharge order at this time.")));
+    session::App().patient.ChartPatient.IdNum = QStringLiteral("2600001B");
+    struct Case {
+        const char* picked;
+        bool stopped;
+    };
+    for (const Case& c : {Case{"2600002B", false}, Case{"2600001B", true}}) {
+        SCOPED_TRACE(c.picked);
+        opened_.clear();
+        const qsizetype boxes = Ui().Boxes().size();
+        session::App().patient.CurrentPatient.IdNum = QLatin1String(c.picked);
+        if (c.stopped)
+            Ui().Answer(ui::Button::Ok);
+        Window().Click(QStringLiteral("Toolbar1.Result"));
+        EXPECT_EQ(opened_.isEmpty(), c.stopped);
+        ASSERT_EQ(Ui().Boxes().size(), boxes + (c.stopped ? 1 : 0));
+        if (c.stopped) {
+            EXPECT_TRUE(Ui().Boxes().last().text.startsWith(QStringLiteral("You can't send discharge order at this time.")));
+        }
+    }
 }
 
 TEST_F(ToolbarTest, ExitAsksFirstAndBothExitsAskTheSame)

@@ -56,10 +56,7 @@ TEST_F(DemoCaseTest, EveryCheckHasADemoCase)
         {"unpaid assessment", [] { return QVariant(HasUnpaidAssessments("2600007B", "ER")); }, "True"},
         {"paid assessment", [] { return QVariant(HasUnpaidAssessments("2600008B", "ER")); }, "False"},
         {"pending return",
-         [] {
-             session::App().patient.ChartPatient.IdNum = QStringLiteral("2600006B");
-             return QVariant(HasPendingReturnRequests());
-         },
+         [] { return QVariant(HasPendingReturnRequests(QStringLiteral("2600006B"))); },
          "True", {ui::Button::Ok}},
         {"platelet count on the sample sent", [] { return QVariant(CommunicationToInclude("3")); }, "True"},
         {"ceftriaxone not yet charted", [] { return QVariant(HasNotAdministeredMeds("2600006B", "M0004", 2)); }, "True"},

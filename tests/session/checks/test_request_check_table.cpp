@@ -112,10 +112,7 @@ const QList<CheckCase>& RequestCheckCases()
          [] { return QVariant(HasUnpaidAssessments(kTableVisit, "ER")); }, "True"},
         {"HasPendingReturnRequests",
          Rows("INVENTORY..TBPHARMACOMMUNICATION", {{{"IDNum", kTableVisit}, {"RevenueID", "PC"}, {"ItemID", "M0004"}, {"RecordStatus", ""}}}),
-         [] {
-             session::App().patient.ChartPatient.IdNum = kTableVisit;
-             return QVariant(HasPendingReturnRequests());
-         },
+         [] { return QVariant(HasPendingReturnRequests(kTableVisit)); },
          "True", {ui::Button::Ok}},
         {"CommunicationToInclude", RequestRow({{"RequestNum", 12}, {"toinclude", 1}}),
          [] { return QVariant(CommunicationToInclude("12")); }, "True"},

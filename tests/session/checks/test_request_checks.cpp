@@ -177,14 +177,13 @@ TEST_F(RequestCheckTest, PendingReturnsOfTheChartVisitHoldTheDischargeOrder)
 {
     InsertRow(QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), {{"IDNum", kVisit}, {"RevenueID", "PC"}, {"RecordStatus", "R"}});
     InsertRow(QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), {{"IDNum", "2699999B"}, {"RevenueID", "PC"}, {"RecordStatus", ""}});
-    // No chart open: nothing is found.
-    EXPECT_FALSE(HasPendingReturnRequests());
-    session::App().patient.ChartPatient.IdNum = kVisit + " ";
-    EXPECT_FALSE(HasPendingReturnRequests());
+    // No visit: nothing is found.
+    EXPECT_FALSE(HasPendingReturnRequests(QString()));
+    EXPECT_FALSE(HasPendingReturnRequests(kVisit + " "));
 
     InsertRow(QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"), {{"IDNum", kVisit}, {"RevenueID", "CC"}, {"RecordStatus", QVariant()}});
     Ui().Answer(ui::Button::Ok);
-    EXPECT_TRUE(HasPendingReturnRequests());
+    EXPECT_TRUE(HasPendingReturnRequests(kVisit + " "));
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Information);
     EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
@@ -255,14 +254,13 @@ namespace {
 // When the server cannot answer, the discharge guards hold: the error box, then True.
 TEST_F(RequestCheckTest, DischargeGuardsHoldWhenTheServerFails)
 {
-    session::App().patient.ChartPatient.IdNum = kVisit;
     Db().Execute(QStringLiteral("DROP TABLE BILLING..tbCashAssessment"));
     Db().Execute(QStringLiteral("DROP TABLE INVENTORY..TBPHARMACOMMUNICATION"));
 
     Ui().Answer(ui::Button::Ok);
     EXPECT_TRUE(HasUnpaidAssessments(kVisit, "ER"));
     Ui().Answer(ui::Button::Ok);
-    EXPECT_TRUE(HasPendingReturnRequests());
+    EXPECT_TRUE(HasPendingReturnRequests(kVisit));
 
     ASSERT_EQ(Ui().Boxes().size(), 2);
     EXPECT_EQ(Ui().Boxes()[0].text, "Invalid object name 'BILLING..tbCashAssessment'.\n\nPlease notify your IT department.");

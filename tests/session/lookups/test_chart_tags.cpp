@@ -15,10 +15,9 @@ protected:
     // The chart window's caption after LoadPatientTags for the visit or admission.
     QString Caption(const QString& idNum, const QString& before = QStringLiteral("Clinical Procedures"))
     {
-        App().patient.ChartPatient.IdNum = idNum;
         QWidget chart;
         chart.setWindowTitle(before);
-        LoadPatientTags(chart);
+        LoadPatientTags(chart, idNum, before);
         return chart.windowTitle();
     }
 };
@@ -45,10 +44,7 @@ TEST_F(ChartTagsTest, CodesOfTheEarlierChartVisitDoNotCarryIntoAVisitWithoutItsR
 TEST_F(ChartTagsTest, CodesSavedFromTheRequestDetailsAreReadBack)
 {
     for (const QString& idNum : {build::AddErVisit(Db()), build::AddAdmission(Db(), {.TransplantID = "0", .DialysisID = "0"})}) {
-        App().patient.ChartPatient.IdNum = idNum;
-        App().patient.TransplantCode = QStringLiteral("1");
-        App().patient.DialysisCode = QStringLiteral("1");
-        SaveOtherInfo();
+        SaveOtherInfo(idNum, QStringLiteral("1"), QStringLiteral("1"));
         App().patient.TransplantCode.clear();
         Caption(idNum);
         EXPECT_EQ(App().patient.TransplantCode, "1") << idNum.toStdString();

@@ -208,18 +208,14 @@ const QList<LookupCase>& Cases()
          [](const Keys& k, db::Connection&) { return Text(GetLastZPackageTransaction(k.hosp)); }, "True"},
         {"LoadPatientTags", [](db::Connection& c) { Admission(c, {.TransplantID = "1", .DialysisID = "2"}); },
          [](const Keys& k, db::Connection&) {
-             App().patient.ChartPatient.IdNum = k.admission;
              QWidget chart;
-             LoadPatientTags(chart);
+             LoadPatientTags(chart, k.admission, QStringLiteral("Clinical Procedures"));
              return ChartState();
          },
          "1|2|Transplant|Post-Dialysis", "0|0|Non_Transplant|None"},
         {"SaveOtherInfo", [](db::Connection& c) { Visit(c); },
          [](const Keys& k, db::Connection& hospital) {
-             App().patient.ChartPatient.IdNum = k.visit;
-             App().patient.TransplantCode = QStringLiteral("1");
-             App().patient.DialysisCode = QStringLiteral("0");
-             SaveOtherInfo();
+             SaveOtherInfo(k.visit, QStringLiteral("1"), QStringLiteral("0"));
              return StoredCodes(hospital, k.visit);
          },
          "1|0", ""},
