@@ -105,11 +105,11 @@ void frmFluid::dtpDate_Change()
 
 void frmFluid::cmdSave_Click(int index)
 {
-    session::DialogResults& dialogs = session::App().dialogs;
-    if (!SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
-                           QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")))
+    const session::Signer signer = SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
+                                                     QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?"));
+    if (!signer)
         return;
-    bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], dialogs.ValidatedEmployeeCode};
+    bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], signer.EmployeeCode};
     for (QLineEdit* box : ColumnBoxes(index))
         values.texts << box->text();
     if (!bedside::RunSave([&] { bedside::SaveFluidColumn(session::Db(), values); }))

@@ -14,7 +14,6 @@
 
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
-#include "patients/list/frmSearch.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
@@ -23,6 +22,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/database/StationLog.h"
 #include "platform/ui/FormConstants.h"
@@ -53,7 +53,8 @@ void ShowPerson(std::array<QLabel*, 9>& data, const PersonFinder::PersonRecord& 
 
 }  // namespace
 
-frmNotificationforHemodialysis::frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum) : IdNum(idNum), HospNum(hospNum)
+frmNotificationforHemodialysis::frmNotificationforHemodialysis(const session::StayValues& stay)
+    : IdNum(stay.IdNum), HospNum(stay.HospNum), stay_(stay)
 {
     CreateControls();
     // The dialyzer box takes no typing: Backspace shortens it and Enter lists what it begins.
@@ -99,16 +100,16 @@ bool frmNotificationforHemodialysis::eventFilter(QObject* watched, QEvent* event
     return QDialog::eventFilter(watched, event);
 }
 
-void frmNotificationforHemodialysis::Open(const QString& idNum, const QString& hospNum)
+void frmNotificationforHemodialysis::Open(const session::StayValues& stay)
 {
-    frmNotificationforHemodialysis window(idNum, hospNum);
+    frmNotificationforHemodialysis window(stay);
     if (window.Form_Load())
         ui::RunModal(window);
 }
 
 bool frmNotificationforHemodialysis::InPatient() const
 {
-    return frmSearch::Loaded() && frmSearch::Instance().InPatientSelected();
+    return stay_.InPatientList;
 }
 
 bool frmNotificationforHemodialysis::Form_Load()
@@ -138,10 +139,11 @@ void frmNotificationforHemodialysis::Get_AccessType()
 void frmNotificationforHemodialysis::LoadHemoPatient(const QString& idNum)
 {
     modGlobals::Trap([&] {
-        PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
+        if (!search_)
+            search_ = session::NewPatientSearch();
+        PersonFinder::clsPatientSearch& search = *search_;
         const bool inPatient = InPatient();
         if (inPatient) {
-            search.Admission.Refresh();
             if (search.ValidateAdmission(idNum.trimmed())) {
                 ShowPerson(lblData, search.Admission.Patient);
                 lblData[6]->setText(search.Admission.Room.Station.Code);
@@ -286,8 +288,7 @@ void frmNotificationforHemodialysis::SendNotification()
         ui::Notify(ui::Icon::Information, kNotification, missing);
         return;
     }
-    frmTransaction_UserValidation::Instance().Show();
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode;
+    const QString validated = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (validated.isEmpty())
         return;
     // An error keeps the window and its entries, so the nurse can send again.
@@ -353,8 +354,7 @@ void frmNotificationforHemodialysis::mshflexLsitHemodialysis_DblClick()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("Are you sure you want to revoke this request?")) != ui::Button::Yes)
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode;
+    const QString validated = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (validated.isEmpty())
         return;
     // The success is told only once the unit has taken the revocation.

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
+
+#include "session/shared/Stay.h"
 
 class QComboBox;
 class QDateEdit;
@@ -13,6 +16,10 @@ class QRadioButton;
 class QTableWidget;
 class QTimeEdit;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
+
 namespace requests {
 
 // "Notification for Hemodialysis": tells the hemodialysis unit that a patient of the ER needs a dialysis,
@@ -21,10 +28,12 @@ namespace requests {
 class frmNotificationforHemodialysis : public QDialog {
     Q_OBJECT
 public:
-    frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum);
+    // For the stay the chart hands it: its numbers, and the Patient List's mode when the stay was picked,
+    // which says whether the patient is read as an admission.
+    explicit frmNotificationforHemodialysis(const session::StayValues& stay);
 
-    // Shows it for the visit and returns once it has closed.
-    static void Open(const QString& idNum, const QString& hospNum);
+    // Shows it for the stay and returns once it has closed.
+    static void Open(const session::StayValues& stay);
 
     QString IdNum;
     QString HospNum;
@@ -85,6 +94,9 @@ private:
     void LookUpDoctor(std::array<QLineEdit*, 2>& boxes);
     bool InPatient() const;
 
+    session::StayValues stay_;
+    // The patient, read for this window alone.
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     bool listShown_ = false;
 };
 

@@ -129,9 +129,14 @@ bool HasUnpaidAssessments(const QString& IdNum, const QString& stationCode)
 
 bool HasPendingReturnRequests()
 {
+    return HasPendingReturnRequests(session::App().patient.ChartPatient.IdNum);
+}
+
+bool HasPendingReturnRequests(const QString& IdNum)
+{
     const checks::CheckDef& def = FindCheck("HasPendingReturnRequests");
     return checks::Guarded<bool>(def, [&] {
-        if (!checks::Exists(def, {session::App().patient.ChartPatient.IdNum.trimmed()}))
+        if (!checks::Exists(def, {IdNum.trimmed()}))
             return false;
         Notify(QStringLiteral(
             "You can't send discharge order at this time. There are still pending requests for returned items."));

@@ -39,6 +39,8 @@ bool HasUnpaidAssessments(const QString& IdNum, const QString& stationCode);
 // Returns of the chart visit still pending; tells the user that the discharge order cannot be sent yet.
 // When the server cannot be asked, the error box shows and the answer is True.
 bool HasPendingReturnRequests();
+// The same check of the visit given: a window checks its own visit, not the last chart opened.
+bool HasPendingReturnRequests(const QString& IdNum);
 // Whether the request is to be done on a sample sent before.
 bool CommunicationToInclude(const QString& requestNum);
 // Whether a medicine the pharmacy issued to the visit in the last days has not been charted as given.

@@ -36,8 +36,9 @@ QString CaptionOf(mdiERMenu& window, const QString& control)
 void ResultEntry(mdiERMenu& window)
 {
     const ProgramState& app = App();
-    // That check tells the user about the pending returns itself.
-    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests())
+    // The returns of the visit the ER record opens for, whichever chart was opened last; that check
+    // tells the user about them itself.
+    if (session::Switches().CheckPendingReturnDcrOrder() && modGlobals::HasPendingReturnRequests(app.patient.CurrentPatient.IdNum))
         return;
     if (app.patient.CurrentPatient.IdNum.isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
