@@ -66,9 +66,7 @@ void WireProgram()
     chart::Hooks().UnloadExamPickers = requests::UnloadExamPickers;
     requests::WireRequestCommands();
     results::WireResultAlertWindows();
-    chart::Links().HemodialysisNotification = [](const QString& idNum, const QString& hospNum, bool inPatient) {
-        requests::frmNotificationforHemodialysis::Open(idNum, hospNum, inPatient);
-    };
+    chart::Links().HemodialysisNotification = [](const session::StayValues& stay) { requests::frmNotificationforHemodialysis::Open(stay); };
     chart::Links().ReprintLabRequests = [] {
         const chart::frmFinal& chart = chart::frmFinal::Instance();
         frmReprintLabFormBRLO::Show(chart::ChartFormPatientOf(chart), chart.txtDoctor2->text());
@@ -98,8 +96,10 @@ void WireProgram()
     assessment::WireAssessmentLinks();
     assessment::WireWalkInAssessmentCommand();
     menu_reports::WireReportCommands();
-    chart::Links().DischargeOrderCaseRate = [](const QString& idNum, const QString& name) { frmHBPSCaseRate::Open(idNum, name); };
-    chart::Links().DischargeOrder = [](const QString& idNum, const QString& name) { frmHBPS::Open(idNum, name); };
+    chart::Links().DischargeOrderCaseRate = [](const session::StayValues& stay, const QString& name, const QString& signedIn) {
+        frmHBPSCaseRate::Open(stay, name, signedIn);
+    };
+    chart::Links().DischargeOrder = [](const session::StayValues& stay, const QString& name) { frmHBPS::Open(stay, name); };
     discharge_order::Links().ReloadPendingRequests = [] {
         if (chart::frmFinal::Loaded())
             chart::frmFinal::Instance().Reload_PendingRequests();
@@ -107,7 +107,7 @@ void WireProgram()
     session::WireCommand(QStringLiteral("mnuCSFTemplate"), [] { modGlobals::Trap([] { frmCSFDoctors::Show(1); }); });
     chart::Links().StationDischarge = [] {
         chart::frmFinal& chart = chart::frmFinal::Instance();
-        er_record::frmDischargeMenu::Show({chart.txtID->text(), chart.txtRoom->text(), [&chart](const QString& room) {
+        er_record::frmDischargeMenu::Show({chart.StayValuesOf(), chart.txtRoom->text(), [&chart](const QString& room) {
                                                chart.txtRoom->setText(room);
                                                chart.Timer1->start();
                                            }});

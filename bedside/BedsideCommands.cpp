@@ -7,6 +7,7 @@
 #include "bedside/trauma/TraumaCommands.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/Errors.h"
+#include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 
 namespace bedside {
@@ -29,12 +30,31 @@ void ShowFluidSheet()
         frmFluid::Open(idNum, name);
 }
 
+// The personal information card of the Patient List's row the current patient was picked from.
+void ShowInfoCard()
+{
+    ListRowValues row;
+    bool inPatients = false;
+    const bool read = modGlobals::Trap([&] {
+        if (!frmSearch::Loaded())
+            throw std::runtime_error("The Patient List is not open.");
+        const frmSearch& list = frmSearch::Instance();
+        const int position = session::App().patient.PatientListPosition;
+        if (position < 1 || position >= list.Rows() || list.TextMatrix(position, 2).trimmed().isEmpty())
+            throw std::runtime_error("There is no patient in the Patient List's current row.");
+        row = {list.TextMatrix(position, 1), list.TextMatrix(position, 2), list.TextMatrix(position, 3), list.TextMatrix(position, 4)};
+        inPatients = list.optPatientType[0]->isChecked();
+    });
+    if (read)
+        frmInfo::Open(row, inPatients);
+}
+
 }  // namespace
 
 void WireBedsideCommands()
 {
     session::WireCommand(QStringLiteral("mnuFluidIO"), ShowFluidSheet);
-    session::WireCommand(QStringLiteral("mnuInfo"), [] { frmInfo::Open(); });
+    session::WireCommand(QStringLiteral("mnuInfo"), ShowInfoCard);
     trauma::WireTraumaCommands();
 }
 

@@ -8,10 +8,9 @@
 
 namespace bedside {
 
-bool UserValidated()
+session::Signer UserValidated()
 {
-    frmTransaction_UserValidation::Instance().Show();
-    return !session::App().dialogs.ValidatedEmployeeCode.trimmed().isEmpty();
+    return frmTransaction_UserValidation::Ask();
 }
 
 bool RunSave(const std::function<void()>& save)

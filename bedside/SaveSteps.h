@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
 
+#include "session/dialogs/DialogAnswers.h"
+
 // The steps every bedside save shares.
 namespace bedside {
 
-// The user validation window; true when a user was validated (ValidatedEmployeeCode not blank).
-bool UserValidated();
+// The user validation window for this save; who signed in, nobody when the window closed without a user.
+session::Signer UserValidated();
 
 // Runs a save's core: a refusal shows its text in a box titled "Warning", any other error the standard
 // error box. True when it finished.

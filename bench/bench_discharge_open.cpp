@@ -207,10 +207,18 @@ private:
     const std::vector<Recorder::Read>& reads_;
 };
 
+// The stay as the chart hands it to the order.
+session::StayValues StayOf(const QString& idNum)
+{
+    session::StayValues stay;
+    stay.IdNum = idNum;
+    return stay;
+}
+
 void OpenOrder(const QString& idNum)
 {
     frmHBPSCaseRate window;
-    window.SetIdNum(idNum);
+    window.SetStay(StayOf(idNum));
     window.SetPName(QStringLiteral("BENCH, PATIENT"));
     window.Form_Load();
 }
@@ -249,7 +257,7 @@ int main(int argc, char** argv)
             built += bench::MeanMilliseconds(1, [] { Instance::Get(); });
             total += bench::MeanMilliseconds(1, [&] {
                 frmHBPSCaseRate& window = Instance::Get();
-                window.SetIdNum(idNum);
+                window.SetStay(StayOf(idNum));
                 window.SetPName(QStringLiteral("BENCH, PATIENT"));
                 window.Form_Load();
             });

@@ -120,11 +120,12 @@ int main(int argc, char** argv)
     session::Switches().LoadParameters();
     session::App().components.KeyPressFilter = std::make_shared<KeyFilter::KeyPress>();
     const auto [idNum, hospNum] = MiddleVisit(conn);
-    session::App().patient.CurrentPatient.IdNum = idNum;
-    session::App().patient.CurrentPatient.HospNum = hospNum;
+    session::StayValues stay;
+    stay.IdNum = idNum;
+    stay.HospNum = hospNum;
 
     frmUpdateERRecord& window = frmUpdateERRecord::Instance();
-    window.Form_Load();
+    window.Form_Load(stay);
     window.LoadERRecord();
     if (window.lblHospitalNo->text() != hospNum)
         qFatal("the visit was not loaded");

@@ -10,15 +10,15 @@
 
 namespace discharge_instructions {
 
-void OpenSheet()
+void OpenSheet(const session::StayValues& chartStay)
 {
-    frmDCRInstructionMedicationSheetNew::Open();
+    frmDCRInstructionMedicationSheetNew::Open(chartStay);
 }
 
 void WireDischargeInstructionCommands()
 {
-    // The toolbar has set DcrInstructionsFromChart off; the window reads it while it loads.
-    session::WireCommand(QStringLiteral("cmdDcrInstructions"), OpenSheet);
+    // The toolbar opens it on the list of the station's patients.
+    session::WireCommand(QStringLiteral("cmdDcrInstructions"), [] { OpenSheet({}); });
     // Opened as the toolbar opens the sheet: on the list of the station's patients.
     session::WireCommand(QLatin1String(kFreeTextSheetCommand), [] {
         session::Alerts().DcrInstructionsFromChart = false;

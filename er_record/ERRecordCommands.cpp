@@ -11,6 +11,8 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
+#include "patients/list/PatientPick.h"
+#include "patients/list/frmSearch.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/access/UserRights.h"
@@ -23,7 +25,7 @@ namespace {
 void MenuResultEntry()
 {
     if (modGlobals::UserMay(modGlobals::Rights::ERResultEntry))
-        frmUpdateERRecord::ShowForCurrentPatient();
+        frmUpdateERRecord::ShowFor(patients::PickedStay());
 }
 
 // The notice list, then the clearance of the notice picked there.
@@ -40,9 +42,9 @@ void OpenRevokeDischarge()
 {
     frmSupervisorAccessCode& supervisor = frmSupervisorAccessCode::Instance();
     supervisor.lblHeading[1]->setText(QStringLiteral("Please sign-in to revoke discharge record."));
-    supervisor.Show();
-    if (!session::App().dialogs.SupervisorEmployeeCode.isEmpty())
-        frmRevokeDischarge::Show();
+    const session::Approval approval = frmSupervisorAccessCode::Ask();
+    if (approval)
+        frmRevokeDischarge::Show(approval);
     const QString current = session::App().patient.CurrentPatient.IdNum.trimmed();
     if (!current.isEmpty() && session::App().components.PatientSearch)
         modGlobals::Trap([&] { session::App().components.PatientSearch->RefreshLoadedAdmission(current); });
@@ -55,7 +57,7 @@ void WireERRecordCommands()
     session::WireCommand(QStringLiteral("mnuResult"), MenuResultEntry);
     session::WireCommand(QStringLiteral("mnuResultDischarge"), MenuResultEntry);
     // The toolbar has tested the right, the pending returns and the pick before it gets here.
-    session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    session::WireCommand(QStringLiteral("Toolbar1.Result"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     session::WireCommand(QStringLiteral("mnuListDischargeNotice"), ListDischargeNotices);
     session::WireCommand(QStringLiteral("mnuRevoke"), OpenRevokeDischarge);
     session::WireCommand(QStringLiteral("mnuMedCertificate"), [] {
@@ -63,7 +65,20 @@ void WireERRecordCommands()
         frmMedCert::Show(current.IdNum, current.PatientName);
     });
     patients::Links().MedicalCertificate = [](const QString& idNum, const QString& patientName) { frmMedCert::Show(idNum, patientName); };
-    patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowForCurrentPatient(); };
+    // The look-ups that open it have just made their patient the current one.
+    patients::Links().UpdateERRecord = [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); };
+}
+
+void ListedVisitBecomesCurrent()
+{
+    if (!frmSearch::Loaded())
+        return;
+    const frmSearch& list = frmSearch::Instance();
+    const int row = list.Row();
+    if (row >= 1 && row < list.Rows()) {
+        session::App().patient.CurrentPatient.HospNum = list.TextMatrix(row, 1);
+        session::App().patient.CurrentPatient.IdNum = list.TextMatrix(row, 2);
+    }
 }
 
 }  // namespace er_record

@@ -130,11 +130,12 @@ void frmHtWt::Save()
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Height or Weight cannot be zero(0)."));
         return;
     }
-    if (!bedside::UserValidated())
+    const session::Signer signer = bedside::UserValidated();
+    if (!signer)
         return;
     const session::ProgramState& app = session::App();
     const bedside::HeightWeightValues values{Chart.txtID->text(), txtHeight[1]->text().trimmed(), txtHeight[0]->text().trimmed(),
-                                             oldHeight_, oldWeight_, app.dialogs.ValidatedEmployeeCode, app.session.StationCode};
+                                             oldHeight_, oldWeight_, signer.EmployeeCode, app.session.StationCode};
     if (!bedside::RunSave([&] { bedside::SaveHeightWeight(session::Db(), values); }))
         return;
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Height and Weight was succesfully updated."));

@@ -161,14 +161,15 @@ void frmPostDiet::Save()
     const QString extraMeal = chkExtraMeal->isChecked() ? QStringLiteral("Y") : QString();
     if (!modGlobals::SavedBoxesFit(bedside::DietBoxes(txtRemarks->toPlainText())))
         return;
-    if (!bedside::UserValidated())
+    const session::Signer signer = bedside::UserValidated();
+    if (!signer)
         return;
     bedside::DietPostingValues values;
     const bool posted = bedside::RunSave([&] {
         modGlobals::RefreshServerDate();
         const session::ProgramState& app = session::App();
         values = {Chart.txtID->text(), Chart.txtPno->text(), txtDietCode->text(), app.session.ServerNow, txtRemarks->toPlainText(),
-                  extraMeal, app.dialogs.ValidatedEmployeeCode.trimmed(), app.dialogs.ValidatedEmployeeName, app.session.StationCode,
+                  extraMeal, signer.EmployeeCode, signer.EmployeeName, app.session.StationCode,
                   txtOldDiet->text(), loadedCode_, loadedRemarks_, txtNewDiet->text()};
         bedside::PostDiet(session::Db(), values);
     });

@@ -97,10 +97,11 @@ void frmPrecautions::Save()
         return;
     if (!modGlobals::SavedBoxesFit(bedside::PrecautionsBoxes(Chart.txtID->text(), txtPrecautions->toPlainText())))
         return;
-    if (!bedside::UserValidated())
+    const session::Signer signer = bedside::UserValidated();
+    if (!signer)
         return;
     const session::ProgramState& app = session::App();
-    const bedside::PrecautionsValues values{Chart.txtID->text(), txtPrecautions->toPlainText(), loaded_, app.dialogs.ValidatedEmployeeCode,
+    const bedside::PrecautionsValues values{Chart.txtID->text(), txtPrecautions->toPlainText(), loaded_, signer.EmployeeCode,
                                             app.session.StationCode};
     if (!bedside::RunSave([&] { bedside::SavePrecautions(session::Db(), values); }))
         return;

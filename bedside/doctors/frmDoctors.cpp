@@ -10,6 +10,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/SchemaHelpers.h"
 
@@ -19,12 +20,14 @@ namespace {
 
 using frmDoctorsForm = session::FormInstance<frmDoctors>;
 
-PersonFinder::clsPatientSearch& Search()
-{
-    return *session::App().components.PatientSearch;
-}
-
 }  // namespace
+
+PersonFinder::clsPatientSearch& frmDoctors::Search()
+{
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    return *search_;
+}
 
 frmDoctors& frmDoctors::Instance()
 {
@@ -86,12 +89,9 @@ void frmDoctors::LoadAdmission()
     has3rd4th_ = session::Switches().Has3rd4thDxFields();
     db::Recordset list = fromDoctorList_ ? bedside::data::LoadPxDoctors(session::Db(), IdNum)
                                          : bedside::data::InlineDoctorList(session::Db(), IdNum, has3rd4th_);
+    // Read afresh into the window's own record: another window may have loaded another patient meanwhile.
     PersonFinder::AdmissionRecord& admission = Search().Admission;
-    // The Patient List loaded the row's admission; one opened from elsewhere is loaded here.
-    if (admission.IdNumber.trimmed() == IdNum.trimmed())
-        admission.Refresh();
-    else
-        Search().ValidateAdmission(IdNum);
+    Search().ValidateAdmission(IdNum);
     const std::pair<int, const PersonFinder::DoctorValue*> own[] = {
         {0, &admission.AttendingDoctor1}, {1, &admission.AttendingDoctor2}, {5, &admission.AdmittingDoctor}, {6, &admission.ReferringDoctor}};
     for (const auto& [slot, doctor] : own)
@@ -111,8 +111,7 @@ void frmDoctors::LoadAdmission()
 void frmDoctors::LoadVisit()
 {
     PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
-    if (visit.IdNumber.trimmed() != IdNum.trimmed())
-        visit.OpenOutPatient(IdNum);
+    visit.OpenOutPatient(IdNum);
     session::App().patient.CurrentPatient.AttendingDoctorCode = visit.Doctor1.Code;
     if (!session::Switches().Doc1AttendingDR()) {
         for (int slot = 0; slot < 3; ++slot)

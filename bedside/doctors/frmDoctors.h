@@ -1,7 +1,12 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 
 #include "bedside/doctors/DoctorSlots.h"
+
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 class QFrame;
 class QGroupBox;
@@ -58,6 +63,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The stay, read into the window's own record.
+    PersonFinder::clsPatientSearch& Search();
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     void CreateControls();
     void ApplySetup();
     void LoadAdmission();

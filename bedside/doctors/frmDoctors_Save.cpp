@@ -25,7 +25,8 @@ void frmDoctors::cmdOption_Click(int index)
 
 void frmDoctors::Save()
 {
-    if (!bedside::UserValidated())
+    const session::Signer signer = bedside::UserValidated();
+    if (!signer)
         return;
     int paramCount = 0;
     modGlobals::Trap([&] {
@@ -43,12 +44,11 @@ void frmDoctors::Save()
     }
     values.fromDoctorList = fromDoctorList_;
     values.has3rd4th = has3rd4th_;
-    values.user = app.dialogs.ValidatedEmployeeCode;
+    values.user = signer.EmployeeCode;
     values.station = app.session.StationCode;
     if (!bedside::RunSave([&] { bedside::SaveDoctors(session::Db(), values); }))
         return;
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Successfully updated patient's doctors."));
-    modGlobals::Trap([] { session::App().components.PatientSearch->Admission.Refresh(); });
     close();
 }
 
@@ -73,11 +73,11 @@ void frmDoctors::cmdSend_Click(int index)
                    QStringLiteral("You are about to notify Dr. ") + name + QStringLiteral(". Proceed? ")) != ui::Button::Yes)
         return;
     // The notice goes out under the user who signs in for it, never one validated earlier for something else.
-    if (!bedside::UserValidated())
+    const session::Signer signer = bedside::UserValidated();
+    if (!signer)
         return;
     const bool sent = modGlobals::Trap([&] {
-        bedside::data::SendSMSNotice(session::Db(), name, lblPatient[0]->text(), IdNum, cellphone.trimmed(),
-                                     session::App().dialogs.ValidatedEmployeeCode);
+        bedside::data::SendSMSNotice(session::Db(), name, lblPatient[0]->text(), IdNum, cellphone.trimmed(), signer.EmployeeCode);
     });
     if (sent)
         tell(QStringLiteral("SMS notification sent to Dr. ") + name + QStringLiteral("."));

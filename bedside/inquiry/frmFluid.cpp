@@ -105,16 +105,16 @@ void frmFluid::dtpDate_Change()
 
 void frmFluid::cmdSave_Click(int index)
 {
-    session::DialogResults& dialogs = session::App().dialogs;
     bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], {}};
     for (QLineEdit* box : ColumnBoxes(index))
         values.texts << box->text();
     if (!modGlobals::SavedBoxesFit(bedside::FluidBoxes(values)))
         return;
-    if (!SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
-                           QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?")))
+    const session::Signer signer = SignedInOrGivenUp(ui::Icon::Question, QStringLiteral("Confirmation"),
+                                                     QStringLiteral("Invalid user information. \r\nDo you really want to save this transaction?"));
+    if (!signer)
         return;
-    values.user = dialogs.ValidatedEmployeeCode;
+    values.user = signer.EmployeeCode;
     if (!bedside::RunSave([&] { bedside::SaveFluidColumn(session::Db(), values); }))
         return;
     loaded_[index] = values.texts;

@@ -2,13 +2,11 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <stdexcept>
 
 #include "bedside/inquiry/InfoCard.h"
 #include "bedside/BedsideData.h"
-#include "patients/list/frmSearch.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Named.h"
@@ -64,10 +62,10 @@ void frmInfo::Unload()
     ::frmInfoForm::Unload();
 }
 
-void frmInfo::Open()
+void frmInfo::Open(const bedside::ListRowValues& row, bool inPatients)
 {
     frmInfo& card = Instance();
-    if (!modGlobals::Trap([&] { card.Form_Load(); })) {
+    if (!modGlobals::Trap([&] { card.Form_Load(row, inPatients); })) {
         Unload();
         return;
     }
@@ -75,16 +73,8 @@ void frmInfo::Open()
     Unload();
 }
 
-void frmInfo::Form_Load()
+void frmInfo::Form_Load(const bedside::ListRowValues& listRow, bool inPatients)
 {
-    if (!frmSearch::Loaded())
-        throw std::runtime_error("The Patient List is not open.");
-    const frmSearch& list = frmSearch::Instance();
-    const int row = session::App().patient.PatientListPosition;
-    if (row < 1 || row >= list.Rows() || list.TextMatrix(row, 2).trimmed().isEmpty())
-        throw std::runtime_error("There is no patient in the Patient List's current row.");
-    const bedside::ListRowValues listRow{list.TextMatrix(row, 1), list.TextMatrix(row, 2), list.TextMatrix(row, 3), list.TextMatrix(row, 4)};
-    const bool inPatients = list.optPatientType[0]->isChecked();
     // The row's stay as stored: the room of an admission, the account and its company.
     const std::optional<bedside::data::StayAccount> stored = bedside::data::ReadStayAccount(session::Db(), listRow.idNum, inPatients);
     if (!stored)

@@ -1,11 +1,13 @@
 #pragma once
 #include <QDialog>
 
+#include "bedside/inquiry/InfoCard.h"
+
 class QLabel;
 
 // "Patient - Personal Information": the card of the patient in the Patient List's current row, read from
-// the row and from the stay its click loaded. No buttons; the close box closes it. One program-wide
-// instance, modal.
+// the row its opener hands it and from the stay as stored. No buttons; the close box closes it. One
+// program-wide instance, modal.
 class frmInfo : public QDialog {
     Q_OBJECT
 public:
@@ -13,14 +15,14 @@ public:
 
     static frmInfo& Instance();
     static void Unload();
-    // Loads the card and shows it modally; a card that cannot be read (no list, no row, no stay loaded)
-    // shows the standard error box instead.
-    static void Open();
+    // Loads the card of the list row given (inPatients: the list showed in-patients) and shows it modally;
+    // a card whose stay cannot be read shows the standard error box instead.
+    static void Open(const bedside::ListRowValues& row, bool inPatients);
 
     QLabel* lblPatient;
     QLabel* lblHopital[5];
     QLabel* lblInfo[5];
 
-    // Throws when the list or the stay cannot be read.
-    void Form_Load();
+    // Throws when the stay cannot be read.
+    void Form_Load(const bedside::ListRowValues& row, bool inPatients);
 };

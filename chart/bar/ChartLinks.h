@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "session/shared/PatientHeader.h"
+#include "session/shared/Stay.h"
 
 // The windows of other subsystems that the chart's button bar, keys and schedule tab open. The program
 // plugs each in at start-up (app/), so the chart does not depend on their folders; until one is plugged
@@ -37,16 +38,17 @@ struct ChartLinks {
     // frmPostDiet and frmPrecautions, for the chart's stay.
     std::function<void()> PostDiet;
     std::function<void()> Precautions;
-    // frmHBPS and frmHBPSCaseRate, the discharge order of the stay, its patient's name as the header shows it.
-    std::function<void(const QString& idNum, const QString& patientName)> DischargeOrder;
-    std::function<void(const QString& idNum, const QString& patientName)> DischargeOrderCaseRate;
+    // frmHBPS and frmHBPSCaseRate, the discharge order of the chart's stay, its patient's name as the header
+    // shows it; the case-rate order also takes the user who signed in to open it (empty when not asked).
+    std::function<void(const session::StayValues& stay, const QString& patientName)> DischargeOrder;
+    std::function<void(const session::StayValues& stay, const QString& patientName, const QString& signedIn)> DischargeOrderCaseRate;
     // frmCashAssessment (modeless) and frmAssessmentClinical: the departments, the station, the header.
     std::function<void(const DepartmentRows& departments, const QString& station, const session::PatientHeader& header)> CashAssessment;
     std::function<void(const DepartmentRows& departments, const QString& station, const session::PatientHeader& header)> ClinicalAssessment;
-    // frmNotificationforHemodialysis for the visit; inPatient: the chart's own in-patient mode.
-    std::function<void(const QString& idNum, const QString& hospNum, bool inPatient)> HemodialysisNotification;
-    // frmDCRInstructionMedicationSheetNew, taking the stay from the chart (DcrInstructionsFromChart).
-    std::function<void()> DischargeInstructions;
+    // frmNotificationforHemodialysis for the chart's stay.
+    std::function<void(const session::StayValues& stay)> HemodialysisNotification;
+    // frmDCRInstructionMedicationSheetNew, for the chart's stay.
+    std::function<void(const session::StayValues& stay)> DischargeInstructions;
     // frmDischargeMenu: the station discharge or room transfer of the chart's admission (nothing calls it yet).
     std::function<void()> StationDischarge;
     // frmReprintLabFormBRLO: the laboratory request reprints of the chart's stay.

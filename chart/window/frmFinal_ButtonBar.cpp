@@ -87,8 +87,7 @@ bool frmFinal::OpenBarWindow(int index)
         OpenCashAssessmentEntry();
         return false;
     case 8:
-        return OpenLinked(links.HemodialysisNotification, QStringLiteral("Notification for Hemodialysis"), idNum, hospNum,
-                          inPatientMode_);
+        return OpenLinked(links.HemodialysisNotification, QStringLiteral("Notification for Hemodialysis"), StayValuesOf());
     case 9:
         if (auto& form = session::App().components.HistopathRequestForm)
             form->showform(idNum, false, session::App().session.CurrentUser->EmployeeName());
@@ -230,19 +229,22 @@ bool frmFinal::SendDischargeOrder()
         return false;
     }
     if (!session::DischargeOrder().ERDOrderCaseRate)
-        return OpenLinked(Links().DischargeOrder, QStringLiteral("Send Discharge Order"), txtID->text(), txtPatient->text());
+        return OpenLinked(Links().DischargeOrder, QStringLiteral("Send Discharge Order"), StayValuesOf(), txtPatient->text());
+    QString signedIn;
     if (session::Switches().HBPSDoctorAccess()) {
-        if (frmTransaction_UserValidation::Ask().EmployeeCode.trimmed().isEmpty())
+        signedIn = frmTransaction_UserValidation::Ask().EmployeeCode;
+        if (signedIn.isEmpty())
             return false;
     }
-    return OpenLinked(Links().DischargeOrderCaseRate, QStringLiteral("ICD/RVS - Discharge Order"), txtID->text(), txtPatient->text());
+    return OpenLinked(Links().DischargeOrderCaseRate, QStringLiteral("ICD/RVS - Discharge Order"), StayValuesOf(), txtPatient->text(), signedIn);
 }
 
 void frmFinal::cmdDischargeMedication_Click()
 {
-    modGlobals::Trap([] {
+    modGlobals::Trap([this] {
         session::Alerts().DcrInstructionsFromChart = true;
-        OpenLinked(Links().DischargeInstructions, QStringLiteral("Discharge Instructions and Medications Sheet/Home Care Plan"));
+        OpenLinked(Links().DischargeInstructions, QStringLiteral("Discharge Instructions and Medications Sheet/Home Care Plan"),
+                   StayValuesOf());
         // Only this opening takes the patient from the chart; the toolbar's next one must not.
         session::Alerts().DcrInstructionsFromChart = false;
     });

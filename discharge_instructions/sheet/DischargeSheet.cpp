@@ -23,10 +23,10 @@
 #include "discharge_instructions/data/PlanData.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/SendKeys.h"
-#include "session/alerts/AlertValues.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/ItemEntryGrid.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/SchemaHelpers.h"
 #include "session/shared/database/StayNumbers.h"
@@ -75,13 +75,13 @@ DischargeSheet::~DischargeSheet() = default;
 
 bool DischargeSheet::FromChart() const
 {
-    return session::Alerts().DcrInstructionsFromChart;
+    return !chartStay_.Empty();
 }
 
 void DischargeSheet::Connect()
 {
     connect(imgLegend[1], &QToolButton::clicked, this, [this] { reject(); });
-    connect(cmdRefreshList, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { Form_Load(); }); });
+    connect(cmdRefreshList, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { Form_Load(chartStay_); }); });
     connect(mshFlexDcrList, &QTableWidget::currentCellChanged, this, [this] { mshFlexDcrList_EnterCell(); });
     connect(mshFlexDcrList, &QTableWidget::cellDoubleClicked, this, [this] { modGlobals::Trap([this] { mshFlexDcrList_DblClick(); }); });
     connect(tabDcr, &QTabWidget::tabBarClicked, this, [this](int tab) { modGlobals::Trap([this, tab] { tabDcr_Click(tab); }); });
@@ -214,8 +214,9 @@ void DischargeSheet::ShowDraftPrintOptions()
         hidden->hide();
 }
 
-void DischargeSheet::Form_Load()
+void DischargeSheet::Form_Load(const session::StayValues& chartStay)
 {
+    chartStay_ = chartStay;
     Form_Initialize();
     const bool allowPrintDraft = AllowPrintDraft(form_);
     if (FromChart()) {
@@ -260,8 +261,10 @@ void DischargeSheet::SetDates(const QDateTime& now)
 void DischargeSheet::LoadChartPatient()
 {
     EmptyPatientBoxes();
-    const session::ChartPatientValues& chart = session::App().patient.ChartPatient;
-    PersonFinder::clsPatientSearch& search = *session::App().components.PatientSearch;
+    const session::StayValues& chart = chartStay_;
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    PersonFinder::clsPatientSearch& search = *search_;
     bool found = false;
     // The forms without the grid look every visit up as an admission, an ER visit too.
     if (!form_.chartAlwaysAdmission && chart.IdNum.trimmed().endsWith(u'B', Qt::CaseInsensitive)) {
@@ -286,7 +289,6 @@ void DischargeSheet::LoadChartPatient()
             found = true;
         }
     } else {
-        search.Admission.Refresh();
         if (search.ValidateAdmission(chart.IdNum)) {
             const PersonFinder::AdmissionRecord& admission = search.Admission;
             txtName->setText(PersonName(admission.Patient));

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "discharge_instructions/templates/PlanTarget.h"
@@ -10,6 +11,8 @@
 #include "discharge_instructions/sheet/SheetRules.h"
 #include "discharge_instructions/sheet/SheetSpelling.h"
 #include "discharge_instructions/data/SheetTypes.h"
+#include "session/dialogs/DialogAnswers.h"
+#include "session/shared/Stay.h"
 
 class QDateEdit;
 class QDateTimeEdit;
@@ -27,6 +30,9 @@ class QToolButton;
 
 namespace db {
 class Recordset;
+}
+namespace PersonFinder {
+class clsPatientSearch;
 }
 namespace itemgrid {
 class ItemEntryGrid;
@@ -133,7 +139,9 @@ public:
 
     // Loading.
     void Form_Initialize();
-    void Form_Load();
+    // Loads the window for the chart's stay it is opened from, or, with no stay (the toolbar), on the list of
+    // the station's patients; the window keeps the stay through its reloads.
+    void Form_Load(const session::StayValues& chartStay);
     void LoadChartPatient();
     void LoadDischargeList();
     void LoadDischargeSheet();
@@ -163,12 +171,13 @@ public:
     void cmdSaveMedication_Click();
     void cmdClose_Click();
     bool SheetChanged() const;
-    SheetRecord Record() const;
+    // The sheet's values, to be saved under the user who signed in for that save.
+    SheetRecord Record(const QString& validatedUser = {}) const;
 
     // Tab 2's buttons: Close, Save && Print, Save As Draft; the template search from its search box.
     void lblHomeCare_Click(int index);
     void txtSearch_KeyPress(int& keyAscii);
-    HomeCarePlanRecord PlanRecord() const;
+    HomeCarePlanRecord PlanRecord(const QString& validatedUser = {}) const;
     QString TemplateSearchText() const override;
     void ApplyTemplate(const PlanTemplate& chosen) override;
 
@@ -198,7 +207,7 @@ private:
     void TakeAsLoaded(const LoadedSheet& stored);
     void LoadSheetRow(const db::Recordset& sheet);
     void FillMedicationTabFacts();
-    bool ValidateUntilUser(const QString& question);
+    session::Signer ValidateUntilUser(const QString& question);
     void SaveSheetAs(const SaveTexts& texts, bool print);
     void Finish(AfterSave after, const std::function<void()>& print);
     void PrintSheet(const QString& idNum, const QString& name);
@@ -206,6 +215,9 @@ private:
 
     const SheetForm& form_;
 
+    session::StayValues chartStay_;
+    // The chart's stay, read into records of the window's own.
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     QDateTime listServerNow_;
     QString hospNum_;  // the hospital number of the visit on the sheet
     QStringList planStamp_;  // the stored plan as loaded, for the plan's save to compare

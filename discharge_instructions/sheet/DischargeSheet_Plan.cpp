@@ -18,7 +18,7 @@
 
 namespace discharge_instructions {
 
-HomeCarePlanRecord DischargeSheet::PlanRecord() const
+HomeCarePlanRecord DischargeSheet::PlanRecord(const QString& validatedUser) const
 {
     HomeCarePlanRecord r;
     r.IdNum = txtAdmNum->text();
@@ -37,7 +37,7 @@ HomeCarePlanRecord DischargeSheet::PlanRecord() const
     r.ReceivedDate = dtReceivedDate->date();
     r.Guardian = txtGuardian->text();
     r.DischargeNurse = txtDiscNurse->text();
-    r.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
+    r.ValidatedUser = validatedUser;
     r.Loaded = planStamp_;
     return r;
 }
@@ -52,10 +52,11 @@ void DischargeSheet::lblHomeCare_Click(int index)
     const bool saved = modGlobals::Trap([&] {
         if (!modGlobals::SavedBoxesFit(PlanBoxes(PlanRecord())))
             return;
-        if (!ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?")))
+        const session::Signer signer = ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?"));
+        if (!signer)
             return;
         try {
-            SaveHomeCarePlan(session::Db(), PlanRecord());
+            SaveHomeCarePlan(session::Db(), PlanRecord(signer.EmployeeCode));
         } catch (const SheetRefused& refused) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
             return;

@@ -28,7 +28,7 @@ bool DischargeSheet::SheetChanged() const
                                                  {txtCheckInOn->text(), LoadedCheckUpInOn}});
 }
 
-SheetRecord DischargeSheet::Record() const
+SheetRecord DischargeSheet::Record(const QString& validatedUser) const
 {
     const bool grid = form_.layout == EntryLayout::GridTabs;
     SheetRecord record;
@@ -40,7 +40,7 @@ SheetRecord DischargeSheet::Record() const
     if (grid)
         record.Diet = txtDiet->text();
     record.Changed = SheetChanged();
-    record.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
+    record.ValidatedUser = validatedUser;
     record.Loaded = {.Exists = LoadedSheetExists, .TransNum = LoadedTransNum, .Instructions = LoadedInstructions,
                      .CheckUpTo = LoadedCheckUpTo, .CheckUpInOn = LoadedCheckUpInOn, .Medications = LoadedMedications};
     record.WithMedicines = grid;
@@ -49,7 +49,7 @@ SheetRecord DischargeSheet::Record() const
     return record;
 }
 
-bool DischargeSheet::ValidateUntilUser(const QString& question)
+session::Signer DischargeSheet::ValidateUntilUser(const QString& question)
 {
     return discharge_instructions::ValidateUntilUser(QStringLiteral("Selected transaction(s) will not be saved. ") + QStringLiteral("\r\n") +
                                                      question);
@@ -93,9 +93,10 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
         }
         if (!modGlobals::SavedBoxesFit(SheetBoxes(Record(), QString::fromLatin1(form_.checkUpCaption))))
             return;
-        if (!ValidateUntilUser(QString::fromLatin1(texts.question)))
+        const session::Signer signer = ValidateUntilUser(QString::fromLatin1(texts.question));
+        if (!signer)
             return;
-        SheetRecord record = Record();
+        SheetRecord record = Record(signer.EmployeeCode);
         record.Changed = changed;
         try {
             TakeAsLoaded(SaveSheet(session::Db(), record));
@@ -141,7 +142,7 @@ void DischargeSheet::Finish(AfterSave after, const std::function<void()>& print)
         break;
     case AfterSave::PrintThenReload:
         if (modGlobals::Trap(print))
-            modGlobals::Trap([this] { Form_Load(); });
+            modGlobals::Trap([this] { Form_Load(chartStay_); });
         break;
     case AfterSave::StayOpen:
         break;

@@ -5,9 +5,9 @@
 
 frmDCRInstructionMedicationSheetNYB::frmDCRInstructionMedicationSheetNYB() : DischargeSheet(discharge_instructions::SeparateSaveSheetForm()) {}
 
-void frmDCRInstructionMedicationSheetNYB::Open()
+void frmDCRInstructionMedicationSheetNYB::Open(const session::StayValues& chartStay)
 {
     // A load that fails (the server not answering as the list or the chart's visit is read) shows the
     // standard error box in place of the window, from the toolbar as from the chart.
-    modGlobals::Trap([] { session::FormInstance<frmDCRInstructionMedicationSheetNYB>::ShowModal([](frmDCRInstructionMedicationSheetNYB& window) { window.Form_Load(); }); });
+    modGlobals::Trap([&chartStay] { session::FormInstance<frmDCRInstructionMedicationSheetNYB>::ShowModal([&chartStay](frmDCRInstructionMedicationSheetNYB& window) { window.Form_Load(chartStay); }); });
 }

@@ -5,6 +5,7 @@
 class frmDCRInstructionMedicationSheetNew : public discharge_instructions::DischargeSheet {
 public:
     frmDCRInstructionMedicationSheetNew();
-    // Loads and runs the window modally (DcrInstructionsFromChart says how it was opened), then unloads it.
-    static void Open();
+    // Loads and runs the window modally for the chart's stay, or on the station's list without one, then
+    // unloads it.
+    static void Open(const session::StayValues& chartStay = {});
 };

@@ -221,11 +221,12 @@ void frmHCPTemplate::btnSave_Click()
         record.Title = txtTitle->text();
         if (!modGlobals::SavedBoxesFit(TemplateBoxes(record)))
             return;
-        if (!ValidateUntilUser(QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
-                               QStringLiteral("Do you want to save the template?")))
+        const session::Signer signer = ValidateUntilUser(QStringLiteral("Template was not saved. ") + QStringLiteral("\r\n") +
+                                                         QStringLiteral("Do you want to save the template?"));
+        if (!signer)
             return;
         record.Active = chkStatus->isChecked();
-        record.ValidatedUser = session::App().dialogs.ValidatedEmployeeCode;
+        record.ValidatedUser = signer.EmployeeCode;
         record.Code = txtCode->text();
         record.StationCode = session::App().session.StationCode;
         record.Loaded = clicked_;

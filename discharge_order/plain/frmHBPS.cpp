@@ -26,6 +26,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "platform/ui/FormConstants.h"
 
@@ -35,23 +36,6 @@ namespace {
 
 using ui::kNotification;
 
-// The validation dialog in the mode given; answers the validated code, empty when nobody signed in.
-// The patient component's loaded records; null where the program made none.
-PersonFinder::clsPatientSearch* LoadedAdmission()
-{
-    return session::App().components.PatientSearch.get();
-}
-
-QString ValidatedUser(int postOrCancel)
-{
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = postOrCancel;
-    validation.Show();
-    return dialogs.ValidatedEmployeeCode.trimmed();
-}
 
 }  // namespace
 
@@ -61,9 +45,16 @@ frmHBPS::frmHBPS()
     Connect();
 }
 
-void frmHBPS::Open(const QString& idNum, const QString& patientName)
+void frmHBPS::Open(const session::StayValues& stay, const QString& patientName)
 {
-    session::FormInstance<frmHBPS>::ShowModal([&](frmHBPS& window) { modGlobals::Trap([&] { window.Form_Load(idNum, patientName); }); });
+    session::FormInstance<frmHBPS>::ShowModal([&](frmHBPS& window) { modGlobals::Trap([&] { window.Form_Load(stay.IdNum, patientName); }); });
+}
+
+PersonFinder::clsPatientSearch& frmHBPS::Search()
+{
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    return *search_;
 }
 
 void frmHBPS::Connect()
@@ -110,7 +101,7 @@ void frmHBPS::Form_Load(const QString& idNum, const QString& patientName)
             picker->setDate(now.date());
         for (QTimeEdit* picker : {dtpOrderTime, dtpBillTime, dtpOperTime})
             picker->setTime(now.time());
-        FillFromAdmissionHistory();
+        modGlobals::Trap([this] { FillFromAdmissionHistory(); });
     }
     if (const auto& user = session::App().session.CurrentUser)
         StatusPanels[1]->setText(user->EmployeeCode());
@@ -120,17 +111,14 @@ void frmHBPS::Form_Load(const QString& idNum, const QString& patientName)
 
 void frmHBPS::ShowBillingDate()
 {
-    PersonFinder::clsPatientSearch* search = LoadedAdmission();
-    if (!search)
-        return;
-    // Billing may have closed the account since the chart loaded it: read the record again first.
+    // Read now: billing may have closed the account since the chart loaded it.
+    PersonFinder::clsPatientSearch& search = Search();
     QDateTime billing;
     if (PatientKind == QLatin1String("I")) {
-        search->Admission.Refresh();
-        billing = search->Admission.BillingDate;
-    } else {
-        search->PatientClass.clsOutPatient.Refresh();
-        billing = search->PatientClass.clsOutPatient.BillingDate;
+        if (search.ValidateAdmission(idNum_))
+            billing = search.Admission.BillingDate;
+    } else if (search.PatientClass.clsOutPatient.OpenOutPatient(idNum_)) {
+        billing = search.PatientClass.clsOutPatient.BillingDate;
     }
     StatusPanels[3]->setText(billing.isValid() ? NoticeDateText(billing) : QString());
 }
@@ -139,10 +127,12 @@ void frmHBPS::FillFromAdmissionHistory()
 {
     // A new order of an in-patient starts from what the admission's history already states; a visit's
     // order starts empty.
-    PersonFinder::clsPatientSearch* search = LoadedAdmission();
-    const bool inPatient = PatientKind == QLatin1String("I") && search;
-    txtMedDiagnosis->setPlainText(inPatient ? search->Admission.History.FinalDiagnosis : QString());
-    txtOperation->setText(inPatient ? search->Admission.History.Procedures : QString());
+    txtMedDiagnosis->clear();
+    txtOperation->clear();
+    if (PatientKind != QLatin1String("I") || !Search().ValidateAdmission(idNum_))
+        return;
+    txtMedDiagnosis->setPlainText(Search().Admission.History.FinalDiagnosis);
+    txtOperation->setText(Search().Admission.History.Procedures);
 }
 
 bool frmHBPS::Check_Notice()
@@ -204,11 +194,14 @@ void frmHBPS::Command1_Click(int index)
         reject();
         return;
     }
-    if (index != 1 || ValidatedUser(0).isEmpty())
+    if (index != 1)
+        return;
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (!signer)
         return;
     PlainOrder order;
     order.IdNum = idNum_;
-    order.ValidatedEmployeeCode = session::App().dialogs.ValidatedEmployeeCode;
+    order.ValidatedEmployeeCode = signer.EmployeeCode;
     order.PName = pname_;
     order.PatientType = PatientKind;
     order.Ordered = QDateTime(dtpOrder->date(), dtpOrderTime->time());
@@ -241,11 +234,11 @@ void frmHBPS::cmdRevoke_Click()
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Are you sure you want to revoke the Discharge Order?")) != ui::Button::Yes)
             return;
-        if (ValidatedUser(1).isEmpty())
+        const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
+        if (!signer)
             return;
         // This window keeps no coded data: nothing is deleted, whatever the site keeps.
-        const auto& dialogs = session::App().dialogs;
-        const RevocationRecord record{idNum_, dialogs.ValidatedEmployeeCode, dialogs.ValidationRemarks, loaded_};
+        const RevocationRecord record{idNum_, signer.EmployeeCode, signer.Remarks, loaded_};
         try {
             RevokeDischargeOrder(session::Db(), record);
         } catch (const OrderRefused& refused) {

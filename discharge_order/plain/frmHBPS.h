@@ -1,8 +1,14 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "discharge_order/data/DischargeOrderSave.h"
+#include "session/shared/Stay.h"
+
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 class QDateEdit;
 class QLabel;
@@ -22,9 +28,9 @@ class frmHBPS : public QDialog {
 public:
     frmHBPS();
 
-    // Loads the window for the chart's admission or visit and its patient's name as the chart's header shows
-    // them, runs it modally and unloads it.
-    static void Open(const QString& idNum, const QString& patientName);
+    // Loads the window for the chart's stay and its patient's name as the chart's header shows them, runs
+    // it modally and unloads it.
+    static void Open(const session::StayValues& stay, const QString& patientName);
 
     QString PatientKind = QStringLiteral("O");  // "I" for an admission, "O" for a visit
     QString NoticeState;                        // the order's RecordStatus as read, " " for a Null; "" none
@@ -60,11 +66,13 @@ private:
     void Design();
     void Connect();
     void EnableOperation(bool enabled);
-    // The loaded record's billing date into its panel (order on file); the admission history into a new
-    // order of an in-patient.
+    // The stay's record, read into the window's own patient component: its billing date into its panel
+    // (order on file); the admission history into a new order of an in-patient.
     void ShowBillingDate();
     void FillFromAdmissionHistory();
+    PersonFinder::clsPatientSearch& Search();
 
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     QString idNum_;
     QString pname_;
     discharge_order::LoadedNotice loaded_;

@@ -68,10 +68,10 @@ frmHBPSCaseRate::frmHBPSCaseRate()
 
 frmHBPSCaseRate::~frmHBPSCaseRate() = default;
 
-void frmHBPSCaseRate::Open(const QString& idNum, const QString& patientName)
+void frmHBPSCaseRate::Open(const session::StayValues& stay, const QString& patientName, const QString& openingUser)
 {
     frmHBPSCaseRateForm::ShowModal([&](frmHBPSCaseRate& window) {
-        window.SetIdNum(idNum);
+        window.SetStay(stay, openingUser);
         window.SetPName(patientName);
         modGlobals::Trap([&] { window.Form_Load(); });
     });
@@ -83,9 +83,11 @@ void frmHBPSCaseRate::BuildAhead()
     session::RunWhenIdle([] { frmHBPSCaseRateForm::Get(); });
 }
 
-void frmHBPSCaseRate::SetIdNum(const QString& value)
+void frmHBPSCaseRate::SetStay(const session::StayValues& stay, const QString& openingUser)
 {
-    idNum_ = value.trimmed();
+    stay_ = stay;
+    openingUser_ = openingUser.trimmed();
+    idNum_ = stay.IdNum.trimmed();
 }
 
 void frmHBPSCaseRate::SetPName(const QString& value)
@@ -145,7 +147,7 @@ void frmHBPSCaseRate::Form_Load()
     const bool brlo = AtBrlo();
 
     // The user this opening validated (the chart validates just before it opens the order).
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    const QString& validated = openingUser_;
     OpeningInputs in{settings.ERDOrderCaseRate, settings.UseICDNurseDischarge, settings.ERClearFinalDiag, settings.RequireNurseMedicalFee,
                      settings.MultipleDxNurseCaseRate, settings.ERSaveButtonDischargeOrder, settings.IsAutoSavingOfDischargeOrderDateTime,
                      switches.HideBillingCheckList(), switches.HideCaseRateOptions(), switches.ShowDoctorRoles(), switches.HBPSDoctorAccess(),
@@ -284,7 +286,7 @@ bool frmHBPSCaseRate::Check_Notice()
     NoticeState = notice.RecordStatus;
     const bool gyf = session::App().site.SiteCode == QLatin1String("GYF");
     const bool doctorAccess = session::Switches().HBPSDoctorAccess();
-    const QString validated = session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    const QString& validated = openingUser_;
     const bool final = NoticeState == QLatin1String("F");
     const bool doctor = doctorAccess && final && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
     const bool limitPassed = doctor && data::PassedTimeLimit(conn, idNum_);

@@ -12,6 +12,7 @@
 #include "discharge_order/rules/FeeDoctors.h"
 #include "discharge_order/rules/OrderRows.h"
 #include "discharge_order/window/HeldPickerTime.h"
+#include "session/shared/Stay.h"
 #include "session/shared/lists/RecordListModel.h"
 
 class QAction;
@@ -39,10 +40,14 @@ public:
     frmHBPSCaseRate();
     ~frmHBPSCaseRate() override;
 
-    // Sets the visit and name (trimmed), loads and runs the window modally, and unloads it.
-    static void Open(const QString& idNum, const QString& patientName);
+    // Sets the stay and the name (trimmed), loads and runs the window modally, and unloads it. The user who
+    // signed in to open it (the chart asks where doctors enter codes; empty when nobody was asked) is the
+    // one whose doctor's rights the opening weighs.
+    static void Open(const session::StayValues& stay, const QString& patientName, const QString& openingUser = {});
 
-    void SetIdNum(const QString& value);
+    // The stay the order is of: its visit number (trimmed) and its attending doctor, whom the fee grids
+    // mark as the physician.
+    void SetStay(const session::StayValues& stay, const QString& openingUser = {});
     void SetPName(const QString& value);
     QString IdNum() const { return idNum_; }
     QString PName() const { return pname_; }
@@ -301,10 +306,13 @@ private:
     void Save();
     void SendFinal();
     bool SendFinalChecksPass(bool& caseRatePresent);
-    bool ValidateUntilUser(const QString& question);
-    discharge_order::DischargeOrderRecord Record(const QString& mode) const;
+    // Who signed in for this save; empty when the user gave up.
+    QString ValidateUntilUser(const QString& question);
+    discharge_order::DischargeOrderRecord Record(const QString& mode, const QString& validatedUser) const;
     bool Commit(const discharge_order::DischargeOrderRecord& record);
 
+    session::StayValues stay_;
+    QString openingUser_;
     QString idNum_;
     QString pname_;
     discharge_order::LoadedNotice loaded_;

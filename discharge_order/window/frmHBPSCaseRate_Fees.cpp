@@ -56,9 +56,9 @@ QString ShownFee(const QString& text)
     return text.trimmed() == QLatin1String("0") ? QStringLiteral("0") : FeeAmountText(double(FeeAmountOf(text)));
 }
 
-bool IsAttending(const QString& code)
+bool IsAttending(const QString& code, const session::StayValues& stay)
 {
-    const QString attending = session::App().patient.CurrentPatient.AttendingDoctorCode.trimmed();
+    const QString attending = stay.AttendingDoctorCode.trimmed();
     return !attending.isEmpty() && code.trimmed() == attending;
 }
 
@@ -121,7 +121,7 @@ void frmHBPSCaseRate::ShowSavedFees()
             // Where roles are shown the row wears its role's colour; elsewhere the attending doctor stands out.
             if (hide && switches.ShowDoctorRoles() && grid.columnCount() > 3)
                 ColourRow(grid, row, RoleColour(data::GetRoleColor(conn, Cell(grid, row, 3))));
-            else if (IsAttending(Cell(grid, row, 0)))
+            else if (IsAttending(Cell(grid, row, 0), stay_))
                 ColourRow(grid, row, QColor(Qt::blue));
         }
     };
@@ -180,7 +180,7 @@ void frmHBPSCaseRate::PlaceDoctors(const QList<FeeDoctorEntry>& entries)
                 if (doctor.Additional)
                     continue;
                 SetCell(grid, row, 2, QString());
-                if (IsAttending(doctor.Code)) {
+                if (IsAttending(doctor.Code, stay_)) {
                     ColourRow(grid, row, QColor(Qt::blue));
                     if (kind == FeeGridKind::Others)
                         SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
@@ -317,9 +317,9 @@ void frmHBPSCaseRate::EnterDoctor(int keyCode, FeeGridKind kind)
             return;
         }
         if (!AtBrlo()) {
-            ColourRow(grid, row, IsAttending(code) ? QColor(Qt::blue) : QColor(Qt::black));
+            ColourRow(grid, row, IsAttending(code, stay_) ? QColor(Qt::blue) : QColor(Qt::black));
         } else if (kind == FeeGridKind::Others) {
-            if (IsAttending(code)) {
+            if (IsAttending(code, stay_)) {
                 ColourRow(grid, row, QColor(Qt::blue));
                 SetCell(grid, row, 3, QStringLiteral("PHYSICIAN"));
             } else {
@@ -329,7 +329,7 @@ void frmHBPSCaseRate::EnterDoctor(int keyCode, FeeGridKind kind)
             }
         } else {
             // A case-rate grid keeps no role: its doctor shows as the attending doctor or plainly.
-            ColourRow(grid, row, IsAttending(code) ? QColor(Qt::blue) : QColor(Qt::black));
+            ColourRow(grid, row, IsAttending(code, stay_) ? QColor(Qt::blue) : QColor(Qt::black));
         }
         SetCell(grid, row, 0, code);
         SetCell(grid, row, 1, doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed() + u' ' + doctor.MiddleName.trimmed());

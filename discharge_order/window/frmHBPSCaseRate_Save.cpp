@@ -35,16 +35,10 @@ namespace {
 
 using ui::kNotification;
 
+// The validation dialog for this action alone: its answer, empty when nobody signed in.
 QString Validated()
 {
-    return session::App().dialogs.ValidatedEmployeeCode.trimmed();
-}
-
-// The validation dialog for this action alone: a code left by an earlier validation never stands for it.
-void Validate()
-{
-    session::App().dialogs.ValidatedEmployeeCode.clear();
-    frmTransaction_UserValidation::Instance().Show();
+    return frmTransaction_UserValidation::Ask().EmployeeCode;
 }
 
 }  // namespace
@@ -76,7 +70,6 @@ void frmHBPSCaseRate::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     if (!session::DischargeOrder().PHICOneDay)
         return;
     modGlobals::Trap([&] {
-        Validate();
         const QString user = Validated();
         OneDayStayOverride = !user.isEmpty();
         modGlobals::WriteStationLog(IdNum(),
@@ -98,24 +91,24 @@ void frmHBPSCaseRate::Form_KeyDown(int keyCode, Qt::KeyboardModifiers)
     });
 }
 
-bool frmHBPSCaseRate::ValidateUntilUser(const QString& question)
+QString frmHBPSCaseRate::ValidateUntilUser(const QString& question)
 {
     for (;;) {
-        Validate();
-        if (!Validated().isEmpty())
-            return true;
+        const QString user = Validated();
+        if (!user.isEmpty())
+            return user;
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification, question) != ui::Button::Yes)
-            return false;
+            return {};
     }
 }
 
-DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode) const
+DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode, const QString& validatedUser) const
 {
     const session::DischargeOrderSettings& settings = session::DischargeOrder();
     DischargeOrderRecord record;
     NoticeInputs& in = record.Notice;
     in.IdNum = IdNum();
-    in.ValidatedEmployeeCode = session::App().dialogs.ValidatedEmployeeCode;
+    in.ValidatedEmployeeCode = validatedUser;
     in.PName = PName();
     in.PatientType = PersonFinder::PatientTypeOf(IdNum());
     in.Ordered = QDateTime(dtpOrder->date(), orderTime_.Time());
@@ -173,13 +166,15 @@ void frmHBPSCaseRate::Save()
                 ui::Notify(ui::Icon::Information, kNotification, row.ICD + QStringLiteral(" is an invalid ICD. Please double-check the code."));
                 return;
             }
-    if (!ValidateUntilUser(QStringLiteral("You have entered invalid user information.\nAre you sure you want to save discharge order information?")))
+    const QString user =
+        ValidateUntilUser(QStringLiteral("You have entered invalid user information.\nAre you sure you want to save discharge order information?"));
+    if (user.isEmpty())
         return;
-    if (DoctorEntryMode && !data::IsDoctorUser(conn, Validated())) {
+    if (DoctorEntryMode && !data::IsDoctorUser(conn, user)) {
         ui::Notify(ui::Icon::Critical, kNotification, QStringLiteral("Sorry, only doctors have access to saving ICD/RVS entries."));
         return;
     }
-    DischargeOrderRecord record = Record(QStringLiteral("S"));
+    DischargeOrderRecord record = Record(QStringLiteral("S"), user);
     record.RefuseWhenPhilHealthComputed = orderLocked;
     if (!Commit(record))
         return;
@@ -290,20 +285,21 @@ void frmHBPSCaseRate::SendFinal()
     if (!SendFinalChecksPass(caseRatePresent))
         return;
     OneDayStayOverride = false;
+    QString user;
     for (;;) {
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, kNotification,
                        QStringLiteral("Are you sure you want to send final discharge order to the Billing department?"),
                        ui::DefaultButton::Second) != ui::Button::Yes)
             return;
-        Validate();
-        if (!Validated().isEmpty())
+        user = Validated();
+        if (!user.isEmpty())
             break;
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
                        QStringLiteral("You have entered invalid user information. Selected transaction(s) will not be saved. \n"
                                       "Are you sure you want to Send Final Discharge Order to the Billing department?")) != ui::Button::Yes)
             return;
     }
-    DischargeOrderRecord record = Record(QStringLiteral("F"));
+    DischargeOrderRecord record = Record(QStringLiteral("F"), user);
     record.WriteCheckList = !session::Switches().HideBillingCheckList() && fraCheckList->isEnabled() && mshFlexCheckList->isEnabled();
     record.CheckList = CheckListRows();
     record.AddERFee = session::Switches().ERFeeOnDCRNotice();

@@ -112,8 +112,7 @@ void frmMedCert::SaveAndPrint()
     const CertificateTexts typed{txtFindings->toPlainText(), txtMedications->toPlainText(), txtRemarks->toPlainText()};
     if (!modGlobals::SavedBoxesFit(CertificateBoxes(typed)))
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString user = session::App().dialogs.ValidatedEmployeeCode;
+    const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (user.isEmpty())
         return;
     const MedicalCertificateValues values{IdNum, user, loaded_, typed};

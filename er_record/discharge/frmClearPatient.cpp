@@ -183,8 +183,7 @@ void frmClearPatient::cmdSave_Click()
 {
     if (!modGlobals::SavedBoxesFit(ClearanceBoxes(txtClearRemarks->toPlainText())))
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString user = session::App().dialogs.ValidatedEmployeeCode;
+    const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (user.isEmpty())
         return;
     std::optional<ClearanceOutcome> outcome;

@@ -17,13 +17,12 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/shared/database/ServerClockHelpers.h"
 
 namespace er_record {
 
 namespace {
-
-PersonFinder::clsPatientSearch& MenuPatientSearch() { return *session::App().components.PatientSearch; }
 
 void TellDischarge(ui::Icon icon, const QString& text) { ui::Notify(icon, QStringLiteral("Notification"), text); }
 
@@ -73,11 +72,22 @@ void frmDischargeMenu::Show(const StationChart& chart)
     });
 }
 
+PersonFinder::clsPatientSearch& frmDischargeMenu::Search()
+{
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    return *search_;
+}
+
 void frmDischargeMenu::Form_Load()
 {
     // The pickers' bounds are the server's day as it is now, not as some earlier step last read it.
     modGlobals::Trap([] { modGlobals::RefreshServerDate(); });
-    admission_ = MenuPatientSearch().Admission.AdmissionDate;
+    admission_ = {};
+    modGlobals::Trap([this] {
+        if (Search().ValidateAdmission(Chart.stay.IdNum.trimmed()))
+            admission_ = Search().Admission.AdmissionDate;
+    });
     txtADMDate->setText(admission_.toString(QStringLiteral("MM/dd/yyyy")));
     txtADMTime->setText(QLocale::c().toString(admission_, QStringLiteral("hh:mm:ss AP")));
     const QDate today = session::App().session.ServerNow.date();
@@ -127,13 +137,13 @@ void frmDischargeMenu::cmdOptions_Click(int index)
 void frmDischargeMenu::SaveDischarge()
 {
     const QDateTime discharge(dtpDCRDate->date(), dtpDCRTime->time());
-    StationDischargeValues values{Chart.idNum.trimmed(),
+    StationDischargeValues values{Chart.stay.IdNum.trimmed(),
                                   discharge,
                                   ResultCode(Selected(optResults, 5)),
                                   DispositionCode(Selected(optDisposition, 6)),
                                   session::App().session.CurrentUser->EmployeeCode(),
                                   Chart.room,
-                                  session::App().patient.CurrentPatient.AttendingDoctorCode,
+                                  Chart.stay.AttendingDoctorCode,
                                   admission_,
                                   session::App().session.ServerNow};
     StationRefusal refusal = StationRefusal::None;
@@ -148,7 +158,7 @@ void frmDischargeMenu::SaveDischarge()
         return;
     StationDischargeOutcome outcome;
     // Committed, or rolled back whole, before any box shows; an error keeps the window.
-    if (!modGlobals::Trap([&] { outcome = DischargeAdmission(session::Db(), MenuPatientSearch().Admission, values); }))
+    if (!modGlobals::Trap([&] { outcome = DischargeAdmission(session::Db(), Search().Admission, values); }))
         return;
     if (outcome.refusal != StationRefusal::None) {
         TellDischarge(ui::Icon::Warning, RefusalText(outcome.refusal));
@@ -165,10 +175,10 @@ void frmDischargeMenu::SaveDischarge()
 bool frmDischargeMenu::txtNewRoom_Validate()
 {
     bool found = false;
-    modGlobals::Trap([&] { found = MenuPatientSearch().ValidateRoom(txtNewRoom->text()); });
+    modGlobals::Trap([&] { found = Search().ValidateRoom(txtNewRoom->text()); });
     if (!found)
         return false;
-    const PersonFinder::RoomValue& room = MenuPatientSearch().Room;
+    const PersonFinder::RoomValue& room = Search().Room;
     txtNewRoom->setText(room.RoomID);
     txtNewStation->setText(room.Station.Description);
     newRoomRate_ = room.RoomRate;
@@ -200,7 +210,7 @@ void frmDischargeMenu::SaveTransfer()
         modGlobals::RefreshServerDate();
         const QString when = session::App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy")) +
                              QLocale::c().toString(dtpTimeTransfer->time(), QStringLiteral(" hh:mm:ss AP"));
-        data::TransferRoom(session::Db(), Chart.idNum.trimmed(), room, when, session::App().session.CurrentUser->EmployeeCode(),
+        data::TransferRoom(session::Db(), Chart.stay.IdNum.trimmed(), room, when, session::App().session.CurrentUser->EmployeeCode(),
                            newRoomRate_);
     });
     if (!moved)

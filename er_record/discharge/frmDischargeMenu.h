@@ -2,6 +2,9 @@
 #include <QDateTime>
 #include <QDialog>
 #include <functional>
+#include <memory>
+
+#include "session/shared/Stay.h"
 
 class QDateEdit;
 class QGroupBox;
@@ -12,12 +15,17 @@ class QRadioButton;
 class QTabWidget;
 class QTimeEdit;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
+
 namespace er_record {
 
-// The chart's stay the window works on: its admission number and room, and what the chart does when the
-// room changes (its room box and its header reload).
+// The chart's stay the window works on (its admission number, its attending doctor, who is recorded as
+// the discharging doctor), its room, and what the chart does when the room changes (its room box and its
+// header reload).
 struct StationChart {
-    QString idNum;
+    session::StayValues stay;
     QString room;
     std::function<void(const QString& newRoom)> roomTransferred;
 };
@@ -77,6 +85,10 @@ private:
     void SaveTransfer();
     int Selected(QRadioButton* const* options, int count) const;
 
+    PersonFinder::clsPatientSearch& Search();
+
+    // The admission, read for the window alone when it loads: the one the discharge is written through.
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     double newRoomRate_ = 0;
     QDateTime admission_;
 };

@@ -18,6 +18,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/shared/VisitWindows.h"
@@ -84,12 +85,16 @@ frmRevokeDischarge& frmRevokeDischarge::Instance() { return session::FormInstanc
 bool frmRevokeDischarge::Loaded() { return session::FormInstance<frmRevokeDischarge>::Loaded(); }
 void frmRevokeDischarge::Unload() { session::FormInstance<frmRevokeDischarge>::Unload(); }
 
-void frmRevokeDischarge::Show()
+void frmRevokeDischarge::Show(const session::Approval& approval)
 {
-    session::FormInstance<frmRevokeDischarge>::ShowModal([](frmRevokeDischarge& form) { form.Form_Load(); });
+    session::FormInstance<frmRevokeDischarge>::ShowModal([&approval](frmRevokeDischarge& form) { form.Form_Load(approval); });
 }
 
-void frmRevokeDischarge::Form_Load() { Reset(); }
+void frmRevokeDischarge::Form_Load(const session::Approval& approval)
+{
+    approval_ = approval;
+    Reset();
+}
 
 void frmRevokeDischarge::Reset()
 {
@@ -115,9 +120,11 @@ void frmRevokeDischarge::txtIDNum_Enter()
         TellRevoke(QStringLiteral("Please enter admission number to revoke discharge record."));
         return;
     }
-    PersonFinder::OutPatientVisit& visit = session::App().components.PatientSearch->PatientClass.clsOutPatient;
     bool found = false;
     const bool finished = modGlobals::Trap([&] {
+        if (!search_)
+            search_ = session::NewPatientSearch();
+        PersonFinder::OutPatientVisit& visit = search_->PatientClass.clsOutPatient;
         found = data::IsERVisitDischarged(session::Db(), idNum) && visit.OpenOutPatient(typed);
         if (!found)
             return;
@@ -163,7 +170,7 @@ void frmRevokeDischarge::Revoke()
     // Committed, or rolled back whole, before any box shows; an error keeps the window as it is.
     modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();
-        outcome = RevokeERDischarge(session::Db(), {hospNum_, idNum_, session::App().dialogs.SupervisorEmployeeCode,
+        outcome = RevokeERDischarge(session::Db(), {hospNum_, idNum_, approval_.EmployeeCode,
                                                     session::App().session.ServerNow, refuseAdmitted});
     });
     if (!outcome)

@@ -15,7 +15,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "er_record/record/DispositionLetters.h"
 #include "er_record/record/ERRecordData.h"
-#include "patients/list/frmSearch.h"
+#include "er_record/ERRecordCommands.h"
 #include "platform/ui/CaptionColour.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/OptionButtons.h"
@@ -23,6 +23,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/AgeRule.h"
@@ -39,11 +40,6 @@ namespace {
 QString RecordSite()
 {
     return App().site.SiteCode;
-}
-
-PersonFinder::clsPatientSearch& RecordPatientSearch()
-{
-    return *App().components.PatientSearch;
 }
 
 using ui::kTwipsPerPixel;
@@ -73,16 +69,24 @@ void frmUpdateERRecord::Unload()
     frmUpdateERRecordForm::Unload();
 }
 
-void frmUpdateERRecord::ShowForCurrentPatient()
+void frmUpdateERRecord::ShowFor(const session::StayValues& stay)
 {
-    frmUpdateERRecordForm::ShowModal([](frmUpdateERRecord& form) {
-        form.Form_Load();
+    frmUpdateERRecordForm::ShowModal([&stay](frmUpdateERRecord& form) {
+        form.Form_Load(stay);
         form.Form_Initialize();
     });
 }
 
-void frmUpdateERRecord::Form_Load()
+PersonFinder::clsPatientSearch& frmUpdateERRecord::Search()
 {
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    return *search_;
+}
+
+void frmUpdateERRecord::Form_Load(const session::StayValues& stay)
+{
+    stay_ = stay;
     const session::clsParameters& sw = Switches();
     const session::HospitalSettings& settings = session::SiteSettings();
     layout_ = er_record::LayoutFor(RecordSite(), {.ShowReferredACC = sw.ShowReferredACC(),
@@ -96,7 +100,7 @@ void frmUpdateERRecord::Form_Load()
     ApplyLayout();
     if (layout_.precautionTab)
         Trap([this] { LoadPrecautionOptions(); });
-    setWindowTitle(layout_.caption + QStringLiteral(" - ") + App().patient.CurrentPatient.PatientName);
+    setWindowTitle(layout_.caption + QStringLiteral(" - ") + stay_.PatientName);
 }
 
 void frmUpdateERRecord::ApplyLayout()
@@ -205,16 +209,7 @@ void frmUpdateERRecord::Form_Resize()
 
 void frmUpdateERRecord::cmdExit_Click()
 {
-    // The Patient List's selected visit becomes the current patient again; with no list or no row there,
-    // the current patient stays as it is.
-    if (frmSearch::Loaded()) {
-        const frmSearch& list = frmSearch::Instance();
-        const int row = list.Row();
-        if (row >= 1 && row < list.Rows()) {
-            App().patient.CurrentPatient.HospNum = list.TextMatrix(row, 1);
-            App().patient.CurrentPatient.IdNum = list.TextMatrix(row, 2);
-        }
-    }
+    er_record::ListedVisitBecomesCurrent();
     frmUpdateERRecordForm::UnloadLater();
 }
 
@@ -253,14 +248,13 @@ int frmUpdateERRecord::ChosenPrecaution() const
 
 void frmUpdateERRecord::LoadERRecord()
 {
-    const session::CurrentPatientValues& patient = App().patient.CurrentPatient;
-    if (patient.IdNum.isEmpty() || patient.HospNum.isEmpty())
+    if (stay_.IdNum.isEmpty() || stay_.HospNum.isEmpty())
         return;
     bool opened = false;
     Trap([&] {
         // Opening reads the visit afresh; refreshing the visit the component held before would only read
         // rows that the opening then throws away.
-        opened = RecordPatientSearch().PatientClass.clsOutPatient.OpenOutPatient(patient.IdNum, patient.HospNum);
+        opened = Search().PatientClass.clsOutPatient.OpenOutPatient(stay_.IdNum, stay_.HospNum);
     });
     if (!opened)
         return;

@@ -3,10 +3,16 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "er_record/record/ERRecordSave.h"
 #include "er_record/record/RecordLayout.h"
 #include "er_record/record/SaveChecks.h"
+#include "session/shared/Stay.h"
+
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 class QCheckBox;
 class QDateEdit;
@@ -21,8 +27,9 @@ class QTimeEdit;
 
 // The result entry of one ER visit ("Update Emergency Room Record ( Result Entry )"): how the visit ended
 // (category, classification, procedures, condition, precaution), its services, doctors, diagnoses,
-// findings, complaints, diet, referral, discharge date and death details. Always for the visit of
-// CurrentPatient; one program-wide instance, shown modally by the result-entry commands.
+// findings, complaints, diet, referral, discharge date and death details. Always for the visit it was
+// opened with (Form_Load), which it loads into a patient component of its own; one program-wide instance,
+// shown modally by the result-entry commands.
 class frmUpdateERRecord : public QDialog {
     Q_OBJECT
 public:
@@ -32,8 +39,8 @@ public:
     static frmUpdateERRecord& Instance();
     static bool Loaded();
     static void Unload();
-    // Lays out, prepares and shows the window modally for CurrentPatient, then unloads it.
-    static void ShowForCurrentPatient();
+    // Lays out, prepares and shows the window modally for the visit given, then unloads it.
+    static void ShowFor(const session::StayValues& stay);
 
     // Header.
     QGroupBox* fraName;
@@ -127,8 +134,11 @@ public:
     const std::array<QString, 10>& PrecautionIds() const { return precautionIds_; }
     const er_record::RecordLayout& Layout() const { return layout_; }
 
+    // The visit the window was opened with.
+    const session::StayValues& Stay() const { return stay_; }
+
     // Lifecycle.
-    void Form_Load();
+    void Form_Load(const session::StayValues& stay);
     void Form_Initialize();
     void Form_Activate();
     void Form_Resize();
@@ -200,7 +210,10 @@ private:
     // Runs a look-up on Enter: a found code sends a Tab, and the Enter is dropped either way when asked.
     void EnterLookUp(int& keyAscii, const std::function<bool()>& lookUp, bool tabAlways = false);
     std::optional<er_record::ERRecordValues> AskBeforeSaving();
+    PersonFinder::clsPatientSearch& Search();
 
+    session::StayValues stay_;
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     er_record::RecordLayout layout_;
     std::array<QString, 10> precautionIds_;
     QString referralCode_;

@@ -74,8 +74,8 @@ void ChooseStored(const QString& text, int offset, int count, Choose&& choose)
 
 void frmUpdateERRecord::LoadVisit()
 {
-    const PersonFinder::OutPatientVisit& visit = App().components.PatientSearch->PatientClass.clsOutPatient;
-    const session::CurrentPatientValues& patient = App().patient.CurrentPatient;
+    const PersonFinder::OutPatientVisit& visit = Search().PatientClass.clsOutPatient;
+    const session::StayValues& patient = stay_;
     lblHospitalNo->setText(patient.HospNum);
     lblAdmissionNo->setText(patient.IdNum);
     // The save compares this with the stored record, so that another workstation's save since is kept.
@@ -130,8 +130,8 @@ void frmUpdateERRecord::LoadVisit()
 
 void frmUpdateERRecord::LoadSideFields()
 {
-    const QString hospNum = App().patient.CurrentPatient.HospNum;
-    const QString idNum = App().patient.CurrentPatient.IdNum;
+    const QString hospNum = stay_.HospNum;
+    const QString idNum = stay_.IdNum;
     const QString site = LoadSite();
 
     Trap([&] {
@@ -204,7 +204,7 @@ void frmUpdateERRecord::LoadSideFields()
 
 void frmUpdateERRecord::LoadPerson(const QString& hospNum)
 {
-    PersonFinder::clsPatientSearch& search = *App().components.PatientSearch;
+    PersonFinder::clsPatientSearch& search = Search();
     if (!search.ValidatePatient(hospNum))
         return;
     const PersonFinder::PersonRecord& person = search.PatientMaster;

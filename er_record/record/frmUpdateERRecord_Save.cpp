@@ -171,7 +171,7 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
         return std::nullopt;
     }
     if (Switches().CheckPendingCM() && optPatient[2]->isChecked() &&
-        data::HasPendingCreditMemo(session::Db(), App().patient.CurrentPatient.IdNum)) {
+        data::HasPendingCreditMemo(session::Db(), stay_.IdNum)) {
         Refuse(QStringLiteral("Patient has still pending Credit Memo"));
         return std::nullopt;
     }
@@ -183,7 +183,7 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
         return answer;
     };
     const er_record::ServerAnswers server{
-        [] { return modGlobals::IsAccountClosed(false); },
+        [idNum] { return modGlobals::IsAccountClosed(false, idNum); },
         [idNum] { return modGlobals::HasUnpaidAssessments(idNum, QStringLiteral("ER")); },
         [&] { return trapped([&] { return data::HasSameDayAdmissionRequest(session::Db(), hospNum); }); },
     };
@@ -207,13 +207,13 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
     }
 
     // The acting user signs in again; an empty sign-in may be tried again.
-    const QString& user = App().dialogs.ValidatedEmployeeCode;
-    frmTransaction_UserValidation::Instance().Show();
-    while (user.isEmpty()) {
+    session::Signer signer = frmTransaction_UserValidation::Ask();
+    while (!signer) {
         if (!Ask(QStringLiteral("Transaction was not saved. \nAre you sure you want to continue?")))
             return std::nullopt;
-        frmTransaction_UserValidation::Instance().Show();
+        signer = frmTransaction_UserValidation::Ask();
     }
+    const QString user = signer.EmployeeCode;
 
     er_record::ERRecordValues values = SaveValues(entries, user);
     const bool forAdmission = values.category == QLatin1String("A");

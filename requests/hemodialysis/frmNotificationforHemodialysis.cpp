@@ -53,8 +53,8 @@ void ShowPerson(std::array<QLabel*, 9>& data, const PersonFinder::PersonRecord& 
 
 }  // namespace
 
-frmNotificationforHemodialysis::frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum, bool inPatient)
-    : IdNum(idNum), HospNum(hospNum), inPatient_(inPatient)
+frmNotificationforHemodialysis::frmNotificationforHemodialysis(const session::StayValues& stay)
+    : IdNum(stay.IdNum), HospNum(stay.HospNum), stay_(stay)
 {
     CreateControls();
     // The dialyzer box takes no typing: Backspace shortens it and Enter lists what it begins.
@@ -100,11 +100,16 @@ bool frmNotificationforHemodialysis::eventFilter(QObject* watched, QEvent* event
     return QDialog::eventFilter(watched, event);
 }
 
-void frmNotificationforHemodialysis::Open(const QString& idNum, const QString& hospNum, bool inPatient)
+void frmNotificationforHemodialysis::Open(const session::StayValues& stay)
 {
-    frmNotificationforHemodialysis window(idNum, hospNum, inPatient);
+    frmNotificationforHemodialysis window(stay);
     if (window.Form_Load())
         ui::RunModal(window);
+}
+
+bool frmNotificationforHemodialysis::InPatient() const
+{
+    return stay_.InPatientList;
 }
 
 bool frmNotificationforHemodialysis::Form_Load()
@@ -134,9 +139,9 @@ void frmNotificationforHemodialysis::Get_AccessType()
 void frmNotificationforHemodialysis::LoadHemoPatient(const QString& idNum)
 {
     modGlobals::Trap([&] {
-        // Read into records of the window's own: the patient another window loaded stays as it was.
-        const std::shared_ptr<PersonFinder::clsPatientSearch> records = session::NewPatientSearch();
-        PersonFinder::clsPatientSearch& search = *records;
+        if (!search_)
+            search_ = session::NewPatientSearch();
+        PersonFinder::clsPatientSearch& search = *search_;
         const bool inPatient = InPatient();
         if (inPatient) {
             if (search.ValidateAdmission(idNum.trimmed())) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
+
+#include "session/shared/Stay.h"
 
 class QComboBox;
 class QDateEdit;
@@ -13,6 +16,10 @@ class QRadioButton;
 class QTableWidget;
 class QTimeEdit;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
+
 namespace requests {
 
 // "Notification for Hemodialysis": tells the hemodialysis unit that a patient of the ER needs a dialysis,
@@ -21,11 +28,12 @@ namespace requests {
 class frmNotificationforHemodialysis : public QDialog {
     Q_OBJECT
 public:
-    // For the stay, an admission of the in-patient list (inPatient) or an ER visit, as the chart holds it.
-    frmNotificationforHemodialysis(const QString& idNum, const QString& hospNum, bool inPatient);
+    // For the stay the chart hands it: its numbers, and the Patient List's mode when the stay was picked,
+    // which says whether the patient is read as an admission.
+    explicit frmNotificationforHemodialysis(const session::StayValues& stay);
 
-    // Shows it for the visit and returns once it has closed.
-    static void Open(const QString& idNum, const QString& hospNum, bool inPatient);
+    // Shows it for the stay and returns once it has closed.
+    static void Open(const session::StayValues& stay);
 
     QString IdNum;
     QString HospNum;
@@ -84,9 +92,11 @@ private:
     void LoadHemoRequests();
     void SendNotification();
     void LookUpDoctor(std::array<QLineEdit*, 2>& boxes);
-    bool InPatient() const { return inPatient_; }
-    bool inPatient_ = false;
+    bool InPatient() const;
 
+    session::StayValues stay_;
+    // The patient, read for this window alone.
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     bool listShown_ = false;
 };
 

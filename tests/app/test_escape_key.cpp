@@ -274,7 +274,7 @@ std::vector<Row> Rows()
         {"frmSplash", Make<session::frmSplash>(), Esc::Nothing},
         {"frmCustomMessage", Make<frmCustomMessage>(), Esc::Nothing},
         {"frmMessageAlert", Make<session::frmMessageAlert>(), Esc::Nothing},
-        {"frmNotificationforHemodialysis", Make<requests::frmNotificationforHemodialysis>(QString(), QString(), false), Esc::Nothing},
+        {"frmNotificationforHemodialysis", Make<requests::frmNotificationforHemodialysis>(session::StayValues()), Esc::Nothing},
         {"frmRequest", Make<frmRequest>(), Esc::Nothing},
         {"frmCytology", Make<requests::frmCytology>(), Esc::Nothing},
         {"frmPrintRequestForm", Make<frmPrintRequestForm>(), Esc::Nothing},

@@ -167,6 +167,9 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     const QString id = idNum_;
     const QString hn = hospNum_;
     const session::PatientHeader header;
+    session::StayValues stay;
+    stay.IdNum = id;
+    stay.HospNum = hn;
     const QList<std::pair<QString, std::function<void()>>> chartLinks = {
         {"HeightAndWeight", [&] { chart::OpenLinked(links.HeightAndWeight, "Height and Weight"); }},
         {"PharmacyRequest", [&] { chart::OpenLinked(links.PharmacyRequest, "Pharmacy", false, id, hn, QStringLiteral("PH")); }},
@@ -174,12 +177,12 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
         {"SupplyEntry", [&] { chart::OpenLinked(links.SupplyEntry, "Central Supply Request Entry", false); }},
         {"PostDiet", [&] { chart::OpenLinked(links.PostDiet, "Change Diet"); }},
         {"Precautions", [&] { chart::OpenLinked(links.Precautions, "Precautions"); }},
-        {"DischargeOrder", [&] { chart::OpenLinked(links.DischargeOrder, "Send Discharge Order", id, hn); }},
-        {"DischargeOrderCaseRate", [&] { chart::OpenLinked(links.DischargeOrderCaseRate, "ICD/RVS - Discharge Order", id, hn); }},
+        {"DischargeOrder", [&] { chart::OpenLinked(links.DischargeOrder, "Send Discharge Order", stay, hn); }},
+        {"DischargeOrderCaseRate", [&] { chart::OpenLinked(links.DischargeOrderCaseRate, "ICD/RVS - Discharge Order", stay, hn, QString()); }},
         {"CashAssessment", [&] { chart::OpenLinked(links.CashAssessment, "CASH Assessment Entry", chart::DepartmentRows{}, "ER", header); }},
         {"ClinicalAssessment", [&] { chart::OpenLinked(links.ClinicalAssessment, "Assessment for Clinical Dept", chart::DepartmentRows{}, "ER", header); }},
-        {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", id, hn, false); }},
-        {"DischargeInstructions", [&] { chart::OpenLinked(links.DischargeInstructions, "Discharge Instructions"); }},
+        {"HemodialysisNotification", [&] { chart::OpenLinked(links.HemodialysisNotification, "Notification for Hemodialysis", stay); }},
+        {"DischargeInstructions", [&] { chart::OpenLinked(links.DischargeInstructions, "Discharge Instructions", stay); }},
         {"ReprintLabRequests", [&] { chart::OpenLinked(links.ReprintLabRequests, "Reprint Laboratory Requests"); }},
         {"StationDischarge", [&] { chart::OpenLinked(links.StationDischarge, "Discharge Patient/Room Transfer"); }},
         {"ScheduleRequestStatus", [&] { chart::OpenLinked(links.ScheduleRequestStatus, "List of OR Schedule Requests"); }},

@@ -61,14 +61,16 @@ protected:
     template <class Form>
     Form& Open(bool fromChart, const QString& id = {}, const QString& hosp = {})
     {
-        session::Alerts().DcrInstructionsFromChart = fromChart;
-        if (fromChart)
-            session::App().patient.ChartPatient = {id, hosp};
+        session::StayValues stay;
+        if (fromChart) {
+            stay.IdNum = id;
+            stay.HospNum = hosp;
+        }
         window.reset();
         auto made = std::make_unique<Form>();
         Form& form = *made;
         window = std::move(made);
-        form.Form_Load();
+        form.Form_Load(stay);
         return form;
     }
     frmDCRInstructionMedicationSheetNew& OpenFromToolbar() { return Open<frmDCRInstructionMedicationSheetNew>(false); }

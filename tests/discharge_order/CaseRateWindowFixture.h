@@ -22,12 +22,19 @@ protected:
     frmHBPSCaseRate& Open()
     {
         window = std::make_unique<frmHBPSCaseRate>();
-        window->SetIdNum(QStringLiteral(" ") + idNum + QStringLiteral(" "));
+        session::StayValues opened = stay;
+        opened.IdNum = QStringLiteral(" ") + idNum + QStringLiteral(" ");
+        window->SetStay(opened, openingUser);
         window->SetPName(QStringLiteral("SANTOS, JUAN REYES"));
         window->Form_Load();
         return *window;
     }
     frmHBPSCaseRate& W() { return *window; }
+
+    // The stay as the chart hands it to the window (its visit number is the fixture's), and the user who
+    // signed in at the chart to open it.
+    session::StayValues stay;
+    QString openingUser;
 
     static void Put(QTableWidget& grid, int row, int column, const QString& text)
     {

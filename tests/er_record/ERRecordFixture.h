@@ -61,14 +61,22 @@ protected:
 
     void SetSite(const QString& site) { session::App().site.SiteCode = site; }
 
+    // The visit as a command hands it to the window.
+    session::StayValues StayOf(const QString& idNum) const
+    {
+        session::StayValues stay;
+        stay.HospNum = hospNum_;
+        stay.IdNum = idNum;
+        stay.PatientName = QStringLiteral("REYES, ANA CRUZ");
+        stay.PatientType = QStringLiteral("O");
+        return stay;
+    }
+
     // The window laid out, prepared and loaded for the visit, as the commands open it.
     frmUpdateERRecord& Open(const QString& idNum)
     {
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.IdNum = idNum;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("REYES, ANA CRUZ");
         frmUpdateERRecord& window = frmUpdateERRecord::Instance();
-        window.Form_Load();
+        window.Form_Load(StayOf(idNum));
         window.Form_Initialize();
         window.Form_Activate();
         return window;

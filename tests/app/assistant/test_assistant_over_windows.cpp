@@ -27,6 +27,7 @@
 #include <QTextEdit>
 #include <iostream>
 
+#include "patients/list/PatientPick.h"
 #include "chart/window/frmFinal.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
@@ -132,12 +133,16 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
         session::SiteSettings().isAllowERCashIfPostCharge = true;  // the demo visit is charged, not paid in cash
         chart.cmdNextPatient_Click(7);
     });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
         operating_room::frmChart::Open();
     });
-    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    Open(QStringLiteral("DischargeOrder"), [this] {
+        session::StayValues stay;
+        stay.IdNum = idNum_;
+        frmHBPSCaseRate::Open(stay, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
+    });
     CloseAll();  // the chart, behind the windows it opened
     Open(QStringLiteral("InPatientList"), [] {
         patients::ShowPatientList();
@@ -201,7 +206,7 @@ TEST_F(AssistantOverWindowsTest, StandsWhereTheNurseDraggedIt)
 
     // Other windows take the keys, and the assistant announces and speaks again over each.
     Open(QStringLiteral("PostCharges"), [this] { Chart().cmdNextPatient_Click(5); });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     EXPECT_GE(checked_.size(), 2) << said_.join(u'\n').toStdString();
     EXPECT_EQ(merlin_->pos(), to);
     for (qsizetype i = 0; i < placed_.size(); ++i)

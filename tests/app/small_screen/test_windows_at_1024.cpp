@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "patients/list/PatientPick.h"
 #include "chart/window/frmFinal.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
@@ -185,12 +186,16 @@ TEST_F(SmallScreenTest, TheScreenIs1024x768)
 
 TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
 {
-    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    Open(QStringLiteral("DischargeOrder"), [this] {
+        session::StayValues stay;
+        stay.IdNum = idNum_;
+        frmHBPSCaseRate::Open(stay, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
+    });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
         operating_room::frmChart::Open();
     });
-    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
+    Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }
@@ -221,7 +226,11 @@ TEST_F(SmallScreenTest, TheDischargeOrdersFeeGridsShowEveryHeadingWhole)
             }
         }
     };
-    Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
+    Open(QStringLiteral("DischargeOrder"), [this] {
+        session::StayValues stay;
+        stay.IdNum = idNum_;
+        frmHBPSCaseRate::Open(stay, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
+    });
     EXPECT_EQ(looked_.size(), 1) << said_.join(u'\n').toStdString();
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "patients/list/PatientPick.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "platform/devices/AgentCharacter.h"
 #include "registration/window/frmRegister.h"
@@ -84,7 +85,7 @@ TEST_F(UnderWindowManagerTest, TheAssistantsBubbleLeavesTheErRecordClear)
         merlin->Stop();
         merlin->Hide();
     });
-    frmUpdateERRecord::ShowForCurrentPatient();
+    frmUpdateERRecord::ShowFor(patients::PickedStay());
     ASSERT_TRUE(looked) << user.Boxes().value(0).text.toStdString();
     EXPECT_TRUE(covered.byFigure.isEmpty()) << covered.byFigure.join(u'\n').toStdString();
     EXPECT_TRUE(covered.byBubble.isEmpty()) << covered.byBubble.join(u'\n').toStdString();

@@ -32,19 +32,19 @@ public:
             Db().Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum, DietID) VALUES (?, ?, 'DT9')"), {idNum_, hospNum_});
         };
         links.Precautions = [this] { opened_ << "frmPrecautions"; };
-        links.DischargeOrder = [this](const QString&, const QString&) { opened_ << "frmHBPS"; };
-        links.DischargeOrderCaseRate = [this](const QString& idNum, const QString&) { opened_ << "frmHBPSCaseRate " + idNum; };
+        links.DischargeOrder = [this](const session::StayValues&, const QString&) { opened_ << "frmHBPS"; };
+        links.DischargeOrderCaseRate = [this](const session::StayValues& stay, const QString&, const QString&) { opened_ << "frmHBPSCaseRate " + stay.IdNum; };
         links.CashAssessment = [this](const chart::DepartmentRows& rows, const QString& station, const session::PatientHeader& header) {
             opened_ << QStringLiteral("frmCashAssessment %1 %2 %3").arg(rows.size()).arg(station, header.txtID);
         };
         links.ClinicalAssessment = [this](const chart::DepartmentRows& rows, const QString& station, const session::PatientHeader&) {
             opened_ << QStringLiteral("frmAssessmentClinical %1 %2").arg(rows.isEmpty() ? "none" : "some", station);
         };
-        links.HemodialysisNotification = [this](const QString& idNum, const QString& hospNum, bool) {
-            opened_ << "frmNotificationforHemodialysis " + idNum + " " + hospNum;
+        links.HemodialysisNotification = [this](const session::StayValues& stay) {
+            opened_ << "frmNotificationforHemodialysis " + stay.IdNum + " " + stay.HospNum;
         };
-        links.DischargeInstructions = [this] {
-            opened_ << QStringLiteral("frmDCRInstructionMedicationSheetNew %1").arg(session::Alerts().DcrInstructionsFromChart);
+        links.DischargeInstructions = [this](const session::StayValues& stay) {
+            opened_ << QStringLiteral("frmDCRInstructionMedicationSheetNew %1 %2").arg(session::Alerts().DcrInstructionsFromChart).arg(stay.IdNum);
         };
         links.ReprintLabRequests = [this] { opened_ << "frmReprintLabFormBRLO"; };
         InsertRow(QStringLiteral("BUILD_FILE..tbCoDiet"), {{"DietID", "DT9"}, {"Diet", "LOW SALT DIET"}});
@@ -301,7 +301,7 @@ TEST_F(ButtonBarTest, DischargeInstructionsTakeTheChartPatientOnlyWhileOpenedFro
 {
     chart::frmFinal& chart = Open(hospNum_, idNum_);
     chart.cmdDischargeMedication_Click();
-    EXPECT_EQ(opened_, QStringList{QStringLiteral("frmDCRInstructionMedicationSheetNew 1")});
+    EXPECT_EQ(opened_, QStringList{QStringLiteral("frmDCRInstructionMedicationSheetNew 1 ") + idNum_});
     EXPECT_FALSE(session::Alerts().DcrInstructionsFromChart);
 }
 

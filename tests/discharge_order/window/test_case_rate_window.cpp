@@ -50,7 +50,7 @@ TEST_F(CaseRateWindowTest, DoctorMayAmendASentOrderWithinTheLimit)
 {
     SetSwitch("ERHBPSDoctorAccess", "1");
     Db().Execute("UPDATE PASSWORD..tbPasswordMain SET DoctorID = 'D002' WHERE EmployeeID = ?", {TestUser()});
-    session::App().dialogs.ValidatedEmployeeCode = TestUser();
+    openingUser = TestUser();
     for (const int minutesAgo : {60, 25 * 60}) {
         SCOPED_TRACE(minutesAgo);
         Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");

@@ -88,7 +88,7 @@ TEST_F(FeeGridTest, AdmissionAndVisitDoctorsEachListedOnce)
     Admit({{"AttendingDr1", "D101"}, {"AttendingDr2", "D102"}, {"AttendingDr3", "D104"}, {"AttendingDr5", "D103"},
            {"AdmittingDr", "D101"}, {"ReferringDr", "D105"}});
     Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = 'D106', DoctorID2 = 'D102' WHERE IDNum = ?", {idNum});
-    session::App().patient.CurrentPatient.AttendingDoctorCode = "D102";
+    stay.AttendingDoctorCode = "D102";
     const struct {
         bool hide;
         const char* site;
@@ -166,7 +166,7 @@ TEST_F(FeeGridTest, LongListGrowsWithoutOverwriting)
 // found doctor is named, coloured and the amount is next.
 TEST_F(FeeGridTest, EnteringADoctorCode)
 {
-    session::App().patient.CurrentPatient.AttendingDoctorCode = "D102";
+    stay.AttendingDoctorCode = "D102";
     const struct {
         const char* typed;
         QString row;
@@ -260,7 +260,7 @@ void EnterIntoFocus()
 TEST_F(FeeGridTest, TheCaseRateDoctorsFeeIsTypedIntoTheAmount)
 {
     Admit({{"AttendingDr1", "D101"}});
-    session::App().patient.CurrentPatient.AttendingDoctorCode = "D101";
+    stay.AttendingDoctorCode = "D101";
     const struct {
         const char* how;
         bool rowEmptied;  // the doctor typed again into an emptied row

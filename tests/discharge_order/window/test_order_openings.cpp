@@ -128,7 +128,9 @@ TEST_F(CaseRateWindowTest, AnOrderOpenedAfterAnotherShowsNothingOfIt)
             *state = StateOf(static_cast<frmHBPSCaseRate&>(dialog));
             dialog.reject();
         });
-        frmHBPSCaseRate::Open(visit, QStringLiteral("SANTOS, JUAN REYES"));
+        session::StayValues stay;
+        stay.IdNum = visit;
+        frmHBPSCaseRate::Open(stay, QStringLiteral("SANTOS, JUAN REYES"));
         // The program is idle again: the window for the next opening is made now.
         QCoreApplication::processEvents();
         return *state;

@@ -25,7 +25,6 @@ protected:
         ERRecordTest::SetUp();
         discharged_ = build::AddErVisit(Db(), {.visit = {.HospNum = hospNum_, .AdmDate = Admitted(), .DcrDate = Discharged(),
                                                          .outPatient = {{"OPDStatus", "A"}}}});
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
     }
     void TearDown() override
     {
@@ -39,7 +38,7 @@ protected:
     frmRevokeDischarge& LookUp(const QString& entry)
     {
         frmRevokeDischarge& w = frmRevokeDischarge::Instance();
-        w.Form_Load();
+        w.Form_Load({QStringLiteral("SUP1"), QStringLiteral("Allowed ")});  // the supervisor's approval that opened it
         w.txtIDNum->setText(entry);
         Press(*w.txtIDNum, Qt::Key_Return, QStringLiteral("\r"));
         return w;
@@ -269,7 +268,9 @@ TEST_F(RevokeDischargeTest, TheMenuCommandAsksForASupervisorFirstAndReadsTheCurr
     er_record::WireERRecordCommands();
     AddUser(QStringLiteral("SUP1"), QStringLiteral("GARCIA"), QStringLiteral("ROSA"), QStringLiteral("CRUZ"), QStringLiteral("sup-code"));
     GrantRights(QStringLiteral("SUP1"), QStringLiteral("|29"));
+    // Picked in the Patient List, which loads the visit into the program's record.
     session::App().patient.CurrentPatient.IdNum = discharged_;
+    ASSERT_TRUE(session::App().components.PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(discharged_));
     QString heading;
     Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [&heading](QDialog& d) {
         heading = static_cast<frmSupervisorAccessCode&>(d).lblHeading[1]->text();

@@ -53,9 +53,11 @@ protected:
     }
     frmDischargeMenu& Open()
     {
-        session::App().components.PatientSearch->Admission.Load(admission_);
         frmDischargeMenu& w = frmDischargeMenu::Instance();
-        w.Chart = {admission_, QStringLiteral("201"), [this](const QString& room) { chartRoom_ = room; }};
+        session::StayValues stay;
+        stay.IdNum = admission_;
+        stay.HospNum = hospNum_;
+        w.Chart = {stay, QStringLiteral("201"), [this](const QString& room) { chartRoom_ = room; }};
         w.Form_Load();
         return w;
     }
@@ -188,7 +190,7 @@ TEST_F(StationDischargeTest, TheDischargeAsksThenStoresDateResultAndDispositionO
     EXPECT_NE(w.result(), QDialog::Accepted);
 
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {admission_});
-    session::App().patient.CurrentPatient.AttendingDoctorCode = QStringLiteral("D002");
+    w.Chart.stay.AttendingDoctorCode = QStringLiteral("D002");  // as the chart's header load found it
     Ui().Answer(ui::Button::Yes);
     Ui().Answer(ui::Button::Ok);
     w.cmdOptions_Click(0);

@@ -132,9 +132,8 @@ TEST_F(WindowLoadTest, WithoutAPatientTheWindowStaysEmpty)
 {
     for (const bool noDefault : {false, true}) {
         SetSwitch(QStringLiteral("ERNoDefaultPatientCategory"), noDefault ? QStringLiteral("1") : QStringLiteral("0"));
-        session::App().patient.CurrentPatient = {};
         frmUpdateERRecord& w = frmUpdateERRecord::Instance();
-        w.Form_Load();
+        w.Form_Load({});
         w.Form_Initialize();
         EXPECT_TRUE(w.lblHospitalNo->text().isEmpty());
         EXPECT_TRUE(w.mskDcrDate->text().remove(u'/').trimmed().isEmpty());
@@ -186,7 +185,7 @@ TEST_F(WindowLoadTest, ALoadShowsTheStoredVisitOverTypedEntriesAndNothingOfTheVi
     EXPECT_EQ(w.txtService[0]->text(), QStringLiteral("SU"));
     EXPECT_EQ(w.txtDoctor[5]->text(), QStringLiteral("GARCIA, MARIA LOPEZ"));
 
-    session::App().patient.CurrentPatient.IdNum = second;
+    w.Form_Load(StayOf(second));  // the one window, opened again for another visit
     w.LoadERRecord();
     EXPECT_EQ(w.lblAdmissionNo->text(), second);
     EXPECT_EQ(w.txtFindings->toPlainText(), QStringLiteral("CLEAR"));

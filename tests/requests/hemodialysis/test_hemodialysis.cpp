@@ -41,7 +41,10 @@ protected:
 
     std::unique_ptr<requests::frmNotificationforHemodialysis> Load()
     {
-        auto window = std::make_unique<requests::frmNotificationforHemodialysis>(idNum_, hospNum_, false);
+        session::StayValues stay;
+        stay.IdNum = idNum_;
+        stay.HospNum = hospNum_;
+        auto window = std::make_unique<requests::frmNotificationforHemodialysis>(stay);
         EXPECT_TRUE(window->Form_Load());
         return window;
     }
