@@ -33,6 +33,7 @@
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/record/frmChart.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientPick.h"
 #include "patients/list/frmSearch.h"
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
@@ -135,7 +136,7 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowForCurrentPatient(); });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
-        operating_room::frmChart::Open();
+        operating_room::frmChart::Open(patients::PickedStay());
     });
     Open(QStringLiteral("DischargeOrder"), [this] { frmHBPSCaseRate::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS")); });
     CloseAll();  // the chart, behind the windows it opened
