@@ -6,6 +6,7 @@
 #include "components/login/CurrentUser.h"
 #include "components/visits/StatementKit.h"
 #include "menu_reports/ReportCommands.h"
+#include "patients/list/PatientPick.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "receivables/frmAdjustmentSlip.h"
@@ -45,7 +46,7 @@ void mnuCF4_Click()
 {
     modGlobals::Trap([] {
         const session::ProgramState& app = session::App();
-        const session::CurrentPatientValues& patient = app.patient.CurrentPatient;
+        const session::StayValues patient = patients::PickedStay();
         Quorix_User::PhilHealthCF4& cf4 = User().QUORIXClasses.clsCF4();
         cf4.IdNum = patient.IdNum;
         cf4.StationID = app.session.StationCode;
@@ -73,7 +74,7 @@ void mnuSOA_Click()
             ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"), QStringLiteral("Unable to initialize SOA.Dll"));
             return;
         }
-        const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+        const session::StayValues patient = patients::PickedStay();
         statement->AdmissionNumber = patient.IdNum.trimmed();
         statement->HospitalNumber = patient.HospNum.trimmed();
         statement->UserID = user.EmployeeCode();

@@ -13,6 +13,7 @@
 #include "menu_reports/pickers/frmReportRange.h"
 #include "menu_reports/pickers/frmReportYear.h"
 #include "menu_reports/pickers/frmReportwithTime.h"
+#include "patients/list/PatientPick.h"
 #include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportError.h"
@@ -89,12 +90,7 @@ QString Reformatted(const QString& text)
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
-QString ReportListCell(int row, int column)
-{
-    return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(row, column) : QString();
-}
-
-QVariant ValueOf(const Value& value, const QVariantList& given)
+QVariant ValueOf(const Value& value, const session::StayValues& stay, const QVariantList& given)
 {
     const session::ProgramState& app = session::App();
     const auto trim = [&](const QString& text) { return value.trimmed ? text.trimmed() : text; };
@@ -113,10 +109,9 @@ QVariant ValueOf(const Value& value, const QVariantList& given)
     case Value::Kind::StationCode: return app.session.StationCode;
     case Value::Kind::IsShowAmount: return session::SiteSettings().IsShowAmount;
     case Value::Kind::Literal: return value.literal;
-    case Value::Kind::Patient: return trim(app.patient.CurrentPatient.*value.field);
+    case Value::Kind::Patient: return trim(stay.*value.field);
     case Value::Kind::ListColumn:
-        return trim(frmSearch::Loaded() ? ReportListCell(frmSearch::Instance().Row(), value.column) : QString());
-    case Value::Kind::ListColumnAtPosition: return trim(ReportListCell(app.patient.PatientListPosition, value.column));
+        return trim(frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), value.column) : QString());
     case Value::Kind::ServerDay: return app.session.ServerNow.toString(QStringLiteral("MM/dd/yyyy"));
     case Value::Kind::ServicePick:
         return app.components.CodeSearch ? app.components.CodeSearch->ServiceRecord.ResultCode : QString();
@@ -125,28 +120,29 @@ QVariant ValueOf(const Value& value, const QVariantList& given)
     return {};
 }
 
-void Open(const ReportOpening& opening, const QVariantList& given)
+void Open(const ReportOpening& opening, const session::StayValues& stay, const QVariantList& given)
 {
-    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(opening.file), BuildValues(opening.values, given));
+    modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(opening.file), BuildValues(opening.values, stay, given));
     for (const Subreport& subreport : opening.subreports)
-        modGlobals::OpenCrystalSubreport(subreport.name, BuildValues(subreport.values, given));
+        modGlobals::OpenCrystalSubreport(subreport.name, BuildValues(subreport.values, stay, given));
     const Viewer& viewer = opening.viewer;
     modGlobals::ShowReportViewer(viewer.groupTree, viewer.title, viewer.directPrint, viewer.medicationSheet, viewer.zoom);
 }
 
 }  // namespace
 
-QVariantList BuildValues(const QList<Value>& values, const QVariantList& given)
+QVariantList BuildValues(const QList<Value>& values, const session::StayValues& stay, const QVariantList& given)
 {
     QVariantList built;
     for (const Value& value : values)
-        built << ValueOf(value, given);
+        built << ValueOf(value, stay, given);
     return built;
 }
 
 void RunReportCommand(const ReportCommand& command, QWidget* holder, const QVariantList& given)
 {
     modGlobals::Trap([&] {
+        const session::StayValues stay = patients::PickedStay();
         if (!command.right.isEmpty() && !modGlobals::HasUserRight(command.right, QString())) {
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), command.refusal);
             return;
@@ -165,10 +161,10 @@ void RunReportCommand(const ReportCommand& command, QWidget* holder, const QVari
         if (command.refreshesClock)
             modGlobals::RefreshServerDate();
         if (command.staging)
-            session::Db().Call(command.staging->procedure, BuildValues(command.staging->values, given));
-        Open(command.report, given);
+            session::Db().Call(command.staging->procedure, BuildValues(command.staging->values, stay, given));
+        Open(command.report, stay, given);
         if (command.second && (!command.secondOnlyWhen || (session::Switches().*command.secondOnlyWhen)()))
-            Open(*command.second, given);
+            Open(*command.second, stay, given);
         if (command.closesWindow && holder)
             holder->close();
     });

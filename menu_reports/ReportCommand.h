@@ -7,6 +7,7 @@
 
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/Stay.h"
 
 class QWidget;
 
@@ -48,23 +49,22 @@ struct Value {
         StationCode,
         IsShowAmount,                               // Boolean
         Literal,                                    // a text or a number, as given
-        Patient,                                    // a field of CurrentPatient
+        Patient,                                    // a field of the stay the command runs for
         ListColumn,                                 // a Patient List column of its current row
-        ListColumnAtPosition,                       // ... of the row at PatientListPosition
         ServerDay,                                  // ServerNow as "mm/dd/yyyy"
         ServicePick,                                // the service code of the last service look-up
         Given,                                      // a value the window running the row gives (by index)
     };
     Kind kind = Kind::Literal;
     QVariant literal{};
-    QString session::CurrentPatientValues::*field = nullptr;
+    QString session::StayValues::*field = nullptr;
     int column = 0;
     bool trimmed = false;
 };
 
 // The values by name, for rows that read as the command reads.
 namespace v {
-inline Value Of(Value::Kind kind, QVariant literal = {}, QString session::CurrentPatientValues::*field = nullptr, int column = 0,
+inline Value Of(Value::Kind kind, QVariant literal = {}, QString session::StayValues::*field = nullptr, int column = 0,
                 bool trimmed = false)
 {
     Value value;
@@ -90,12 +90,8 @@ inline Value StationCode() { return Of(Value::Kind::StationCode); }
 inline Value IsShowAmount() { return Of(Value::Kind::IsShowAmount); }
 inline Value Text(const QString& text) { return Of(Value::Kind::Literal, text); }
 inline Value Number(int number) { return Of(Value::Kind::Literal, number); }
-inline Value Patient(QString session::CurrentPatientValues::*field, bool trimmed) { return Of(Value::Kind::Patient, {}, field, 0, trimmed); }
+inline Value Patient(QString session::StayValues::*field, bool trimmed) { return Of(Value::Kind::Patient, {}, field, 0, trimmed); }
 inline Value ListColumn(int column, bool trimmed = false) { return Of(Value::Kind::ListColumn, {}, nullptr, column, trimmed); }
-inline Value ListColumnAtPosition(int column, bool trimmed = false)
-{
-    return Of(Value::Kind::ListColumnAtPosition, {}, nullptr, column, trimmed);
-}
 inline Value ServerDay() { return Of(Value::Kind::ServerDay); }
 inline Value ServicePick() { return Of(Value::Kind::ServicePick); }
 inline Value Given(int index) { return Of(Value::Kind::Given, {}, nullptr, index); }
@@ -153,12 +149,13 @@ struct ReportCommand {
 
 // Runs the command: the right, the picker, the stop test, the staging call, the report and its subreports,
 // the viewer, a second report, then the holding window's closing. The holder is the window whose control
-// runs the row; given, the values it hands over (its own date, its choice). Any error shows the standard
-// error box and ends the command without a viewer; nothing reaches the caller.
+// runs the row; given, the values it hands over (its own date, its choice). A patient's values are those of
+// the Patient List's pick as the command starts: a pick made while its picker is open changes none of them.
+// Any error shows the standard error box and ends the command without a viewer; nothing reaches the caller.
 void RunReportCommand(const ReportCommand& command, QWidget* holder = nullptr, const QVariantList& given = {});
 
-// The values a row hands over, as the program-wide values and the given ones stand now. A date that is not
-// a date (an empty answer re-formatted) throws.
-QVariantList BuildValues(const QList<Value>& values, const QVariantList& given = {});
+// The values a row hands over for the stay, as the program-wide values and the given ones stand now. A date
+// that is not a date (an empty answer re-formatted) throws.
+QVariantList BuildValues(const QList<Value>& values, const session::StayValues& stay, const QVariantList& given = {});
 
 }  // namespace menu_reports

@@ -4,7 +4,7 @@
 #include "operating_room/index/frmPatientIndexOR.h"
 #include "operating_room/scheduler/frmScheduler.h"
 #include "operating_room/tagging/frmORTag.h"
-#include "patients/list/frmSearch.h"
+#include "patients/list/PatientPick.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
@@ -16,13 +16,8 @@ void mnuClinOperation_Click()
 {
     if (!modGlobals::UserMay(modGlobals::Rights::ClinicalOperation))
         return;
-    std::optional<PickedRow> picked;
-    const qint16 row = session::App().patient.CurrentPatient.ListRow;
-    if (row > 0 && frmSearch::Loaded()) {
-        const frmSearch& list = frmSearch::Instance();
-        picked = PickedRow{list.TextMatrix(row, 1), list.TextMatrix(row, 2)};
-    }
-    frmPatientIndexOR::Open(picked);
+    // The pick's numbers are those of the row picked, whatever row the list shows as current now.
+    frmPatientIndexOR::Open(patients::PickedStay());
 }
 
 void WireOperatingRoomCommands()

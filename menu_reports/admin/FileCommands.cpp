@@ -9,7 +9,6 @@
 #include "menu_reports/admin/frmBuildFile.h"
 #include "menu_reports/admin/frmUserLogs.h"
 #include "menu_reports/admin/frmUserRights.h"
-#include "patients/list/frmSearch.h"
 #include "platform/db/Connection.h"
 #include "platform//db/Dates.h"
 #include "platform/ui/MsgBox.h"
@@ -46,21 +45,14 @@ void mnuLogs_Click()
 // signed-in user's rights.
 void mnuBuild_Click()
 {
-    frmTransaction_UserValidation::Instance().Show();
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
     bool allowed = false;
-    if (!modGlobals::Trap([&] {
-            allowed = modGlobals::HasUserRight(modGlobals::Rights::BuildFile, session::App().dialogs.ValidatedEmployeeCode);
-        }))
+    if (!modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(modGlobals::Rights::BuildFile, signer.EmployeeCode); }))
         return;
     if (allowed)
-        frmBuildFile::Show();
+        frmBuildFile::Show(signer.EmployeeCode);
     else
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right for Build File."));
-}
-
-QString FileListCell(int column)
-{
-    return frmSearch::Loaded() ? frmSearch::Instance().TextMatrix(frmSearch::Instance().Row(), column) : QString();
 }
 
 }  // namespace
@@ -72,28 +64,28 @@ void WireFileCommands()
     session::WireCommand(QStringLiteral("mnuBuild"), [] { modGlobals::Trap([] { mnuBuild_Click(); }); });
 }
 
-void ShowChartLabResults()
+void ShowChartLabResults(const session::StayValues& chart)
 {
-    modGlobals::Trap([] {
+    modGlobals::Trap([&] {
         session::ProgramState& app = session::App();
-        const db::Recordset exams = session::Db().Call(QStringLiteral("Lab_view_patientexams"), {app.patient.ChartPatient.HospNum}).rows;
+        const db::Recordset exams = session::Db().Call(QStringLiteral("Lab_view_patientexams"), {chart.HospNum}).rows;
         if (exams.RecordCount() == 0 || !app.components.LabResultViewer)
             return;
         ResultBrowser::Labresultviewer& viewer = *app.components.LabResultViewer;
         viewer.SQLConnection = &session::Db();
-        viewer.HospitalNumber = app.patient.ChartPatient.HospNum;
-        viewer.IdNumber = app.patient.CurrentPatient.IdNum;
-        viewer.RoomNumber = app.patient.CurrentPatient.RoomID;
+        viewer.HospitalNumber = chart.HospNum;
+        viewer.IdNumber = chart.IdNum;
+        viewer.RoomNumber = chart.RoomID;
         viewer.Show_Results();
     });
 }
 
-void RestoreERRegistration()
+void RestoreERRegistration(const session::StayValues& stay)
 {
-    RestoreERRegistrationOf(FileListCell(5));
+    RestoreERRegistrationOf(stay, stay.DischargeDate);
 }
 
-void RestoreERRegistrationOf(const QString& dischargeText)
+void RestoreERRegistrationOf(const session::StayValues& stay, const QString& dischargeText)
 {
     modGlobals::Trap([&] {
         if (dischargeText.trimmed().isEmpty())
@@ -109,7 +101,7 @@ void RestoreERRegistrationOf(const QString& dischargeText)
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Are you sure you want to restore this ER Registration?")) != ui::Button::Yes)
             return;
-        const Restoration restoration{app.patient.CurrentPatient.HospNum, app.patient.CurrentPatient.IdNum,
+        const Restoration restoration{stay.HospNum, stay.IdNum,
                                       app.session.CurrentUser ? app.session.CurrentUser->EmployeeCode() : QString(),
                                       discharged.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"))};
         if (!RestoreRegistration(session::Db(), restoration)) {

@@ -28,9 +28,9 @@ frmBuildFile::frmBuildFile()
     connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
 
-void frmBuildFile::Show()
+void frmBuildFile::Show(const QString& validatedEmployee)
 {
-    session::FormInstance<frmBuildFile>::ShowModal([](frmBuildFile&) {});
+    session::FormInstance<frmBuildFile>::ShowModal([&](frmBuildFile& form) { form.validatedEmployee_ = validatedEmployee; });
 }
 
 void frmBuildFile::LookUpDoctor()
@@ -59,7 +59,7 @@ void frmBuildFile::cmdSave_Click()
         return;
     }
     const QStringList values = {txtDoctorID->text(), txtDoctorName->text(), users->txtEmployeeID->text(), users->txtEmployee->text(),
-                                session::App().dialogs.ValidatedEmployeeCode};
+                                validatedEmployee_};
     if (!modGlobals::Trap([&] { menu_reports::admin::SaveResidentDoctor(session::Db(), values); }))
         return;
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Added to Build File."));

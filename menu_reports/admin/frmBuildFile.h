@@ -16,8 +16,9 @@ class frmBuildFile : public QDialog {
 public:
     frmBuildFile();
 
-    // Shows it modally (File > Build File, once the validated user holds the right).
-    static void Show();
+    // Shows it modally (File > Build File, once the validated user holds the right) for that user, who is
+    // recorded with each link saved.
+    static void Show(const QString& validatedEmployee);
 
     void LookUpDoctor();
     void cmdSave_Click();
@@ -33,4 +34,5 @@ public:
 
 private:
     void Design();
+    QString validatedEmployee_;
 };

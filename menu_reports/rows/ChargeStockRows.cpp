@@ -26,7 +26,7 @@ ReportCommand DaySheet(const QString& control, const QString& file, const QStrin
 
 QList<Value> LedgerValues(Value visit, Value hospitalNumber)
 {
-    using P = session::CurrentPatientValues;
+    using P = session::StayValues;
     return {v::HospitalName(),
             v::HospitalAddress(),
             v::Text(""),
@@ -47,7 +47,7 @@ QList<Value> LedgerValues(Value visit, Value hospitalNumber)
 
 QList<ReportCommand> ChargeStockRows()
 {
-    using P = session::CurrentPatientValues;
+    using P = session::StayValues;
     const QList<Value> period = {v::DateFrom(), v::DateTo()};
     return {
         // The picker keeps the income report's caption here, as the users have always seen it.

@@ -7,7 +7,7 @@ namespace menu_reports::rows {
 
 namespace {
 
-using P = session::CurrentPatientValues;
+using P = session::StayValues;
 
 ReportCommand Print(const QString& control, const QString& file, QList<Value> values, const QString& title)
 {
@@ -60,7 +60,8 @@ QList<ReportCommand> InquiryPrintRows()
         Print("mnuWristBand", "WristbandER.RPT", {v::Patient(&P::HospNum, false), idNum}, "Print Wrist Band"),
         requests,
         notices,
-        Print("mnuPatientLedger", "Patient_Ledger.RPT", LedgerValues(v::ListColumnAtPosition(2, true), v::ListColumnAtPosition(1, true)),
+        // The ledger's numbers are those of the stay whose name and dates it prints: the pick's.
+        Print("mnuPatientLedger", "Patient_Ledger.RPT", LedgerValues(v::Patient(&P::IdNum, true), v::Patient(&P::HospNum, true)),
               "Patient Ledger"),
         // Print Data Sheet runs one of these by the visit's number; an admission's sheet reads the rows the
         // staging call prepares for this workstation.

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "components/codes/CodeFinder.h"
-#include "patients/list/frmSearch.h"
+#include "patients/list/PatientPick.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/core/Errors.h"
@@ -142,9 +142,9 @@ void frmOPDMinorProc::cmdButton_Click(int index)
     modGlobals::Trap([&] {
         switch (index) {
         case 0: {
-            // The Patient List's current row at this moment; without one there is no visit to print.
-            const int row = frmSearch::Loaded() ? frmSearch::Instance().Row() : 0;
-            const QString idNum = row >= 1 ? frmSearch::Instance().TextMatrix(row, 2) : QString();
+            // The visit the form was shown for, whatever the Patient List shows now; without one there is
+            // no visit to print.
+            const QString idNum = stay_.IdNum;
             if (idNum.trimmed().isEmpty()) {
                 ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select patient first."));
                 return;
@@ -168,14 +168,18 @@ void frmOPDMinorProc::cmdButton_Click(int index)
 void mnuConsentSpecialTreatment_Click()
 {
     modGlobals::Trap([] {
-        const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
+        const session::StayValues patient = patients::PickedStay();
         frmConsentSpecialTreatment::Show(patient.IdNum, patient.PatientName);
     });
 }
 
-void ShowOPDMinorProcedureForm()
+void ShowOPDMinorProcedureForm(const session::StayValues& stay)
 {
-    modGlobals::Trap([] { session::ShowMdiChild(&frmOPDMinorProc::Instance()); });
+    modGlobals::Trap([&] {
+        frmOPDMinorProc& form = frmOPDMinorProc::Instance();
+        form.stay_ = stay;
+        session::ShowMdiChild(&form);
+    });
 }
 
 }  // namespace operating_room

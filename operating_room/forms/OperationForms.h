@@ -3,6 +3,8 @@
 #include <array>
 #include <QWidget>
 
+#include "session/shared/Stay.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -27,7 +29,7 @@ public:
     void cmdBut_Click(int index);
 };
 
-// "OPD Minor Procedure Form": prints the minor-procedure data sheet of the Patient List's current visit.
+// "OPD Minor Procedure Form": prints the minor-procedure data sheet of the visit it was shown for.
 class frmOPDMinorProc : public QWidget {
     Q_OBJECT
 public:
@@ -37,11 +39,16 @@ public:
     QLineEdit* txtCode;
     std::array<QPushButton*, 3> cmdButton{};  // 0 "Save", 1 "Cancel", 2 "Search"
     void cmdButton_Click(int index);
+
+private:
+    friend void ShowOPDMinorProcedureForm(const session::StayValues& stay);
+    session::StayValues stay_;
 };
 
 // The menu's consent command: the window for the current patient's visit.
 void mnuConsentSpecialTreatment_Click();
-// Shows the minor-procedure form; no menu entry offers it.
-void ShowOPDMinorProcedureForm();
+// Shows the minor-procedure form for the stay (the Patient List's pick where it is offered from the list);
+// no menu entry offers it.
+void ShowOPDMinorProcedureForm(const session::StayValues& stay);
 
 }  // namespace operating_room

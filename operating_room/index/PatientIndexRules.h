@@ -13,12 +13,6 @@ struct PersonData;
 // Procedure" is offered and the CF4 entry's title.
 namespace operating_room {
 
-// The Patient List's picked row the index opens with.
-struct PickedRow {
-    QString hospNum;
-    QString idNum;
-};
-
 // The columns of the operations list read by position.
 namespace index {
 constexpr int IdNum = 0;

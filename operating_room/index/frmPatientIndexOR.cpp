@@ -21,6 +21,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/reports/Reports.h"
 #include "session/settings/clsParameters.h"
@@ -34,8 +35,6 @@ namespace {
 
 const QString kGuideline = QStringLiteral("Guideline: Enter hospital # or type in the name of the patient "
                                           "(Lastname, FirstName, MiddleName) then press enter to continue...");
-
-session::CurrentPatientValues& Current() { return session::App().patient.CurrentPatient; }
 
 }  // namespace
 
@@ -74,13 +73,14 @@ frmPatientIndexOR& frmPatientIndexOR::Instance() { return session::FormInstance<
 
 bool frmPatientIndexOR::Loaded() { return session::FormInstance<frmPatientIndexOR>::Loaded(); }
 
-void frmPatientIndexOR::Open(const std::optional<PickedRow>& picked)
+void frmPatientIndexOR::Open(const session::StayValues& pick)
 {
     frmPatientIndexOR& form = Instance();
+    form.pick_ = pick;
     form.Form_Load();
-    if (picked) {
-        form.txtID->setText(picked->idNum);
-        form.txtHospNum->setText(picked->hospNum);
+    if (pick.ListRow > 0) {
+        form.txtID->setText(pick.IdNum);
+        form.txtHospNum->setText(pick.HospNum);
         bool cancel = true;
         form.txtHospNum_Validate(cancel);
     }
@@ -96,8 +96,6 @@ void frmPatientIndexOR::Form_Load()
     tabAdmissions->setTabEnabled(1, false);
     tabAdmissions->setTabVisible(1, false);
     tabAdmissions->setCurrentIndex(0);
-    pickedIdNum_ = Current().IdNum;
-    pickedHospNum_ = Current().HospNum;
 }
 
 void frmPatientIndexOR::Form_Activate()
@@ -109,8 +107,8 @@ void frmPatientIndexOR::Form_Activate()
 void frmPatientIndexOR::Form_Unload()
 {
     // The Patient List's patient is the one later commands act on: it is put back as it was.
-    Current().IdNum = pickedIdNum_;
-    Current().HospNum = pickedHospNum_;
+    session::App().patient.CurrentPatient.IdNum = pick_.IdNum;
+    session::App().patient.CurrentPatient.HospNum = pick_.HospNum;
 }
 
 void frmPatientIndexOR::keyPressEvent(QKeyEvent* event)
@@ -143,9 +141,9 @@ void frmPatientIndexOR::LookUp(bool& cancel)
     modGlobals::SplitNameParts(txtHospNum->text(), lastName, firstName, middleName);
     bool found = false;
     const bool ran = modGlobals::Trap([&] {
-        auto& search = session::App().components.PatientSearch;
-        if (!search)
-            throw std::runtime_error("The patient component is not available.");
+        if (!search_)
+            search_ = session::NewPatientSearch();
+        const std::shared_ptr<PersonFinder::clsPatientSearch>& search = search_;
         found = search->ValidatePatient(lastName, firstName, middleName);
         if (!found)
             return;
@@ -155,6 +153,9 @@ void frmPatientIndexOR::LookUp(bool& cancel)
         if (!search->PatientMaster.BirthDate.isValid())
             txtAge->clear();
         lookedUp_ = txtHospNum->text();
+        const PersonFinder::PersonRecord& person = search->PatientMaster;
+        lookedUpName_ = person.LastName.trimmed() + QStringLiteral(", ") + person.FirstName.trimmed() + QLatin1Char(' ') +
+                        person.MiddleName.trimmed();
         ShowList();
     });
     if (!ran) {
@@ -217,9 +218,9 @@ void frmPatientIndexOR::Command1_Click()
 
 void frmPatientIndexOR::cmdRefresh_Click()
 {
-    modGlobals::Trap([] {
-        if (auto& search = session::App().components.PatientSearch)
-            search->PatientMaster.Refresh();
+    modGlobals::Trap([this] {
+        if (search_)
+            search_->PatientMaster.Refresh();
     });
     bool cancel = false;
     txtHospNum_Validate(cancel);
@@ -227,15 +228,25 @@ void frmPatientIndexOR::cmdRefresh_Click()
 
 void frmPatientIndexOR::cmdNew_Click()
 {
-    Current().IdNum = txtID->text();
-    Current().HospNum = txtHospNum->text();
+    session::App().patient.CurrentPatient.IdNum = txtID->text();
+    session::App().patient.CurrentPatient.HospNum = txtHospNum->text();
     OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
-    frmChart::Open();
+    frmChart::Open(StayOf(txtID->text()));
     cmdRefresh_Click();
 }
 
-bool frmPatientIndexOR::CF4RequirementsMet(const QString& idNum)
+session::StayValues frmPatientIndexOR::StayOf(const QString& idNum) const
 {
+    session::StayValues stay;
+    stay.IdNum = idNum;
+    stay.HospNum = txtHospNum->text();
+    stay.PatientName = lookedUpName_;
+    return stay;
+}
+
+bool frmPatientIndexOR::CF4RequirementsMet(const session::StayValues& stay)
+{
+    const QString& idNum = stay.IdNum;
     auto& app = session::App();
     // Without the session's CF4 entry (switched off at start-up) the check uses one made for it.
     Quorix_User::PhilHealthCF4 madeForTheCheck;
@@ -247,7 +258,8 @@ bool frmPatientIndexOR::CF4RequirementsMet(const QString& idNum)
         return true;
     cf4.IdNum = idNum;
     cf4.StationID = app.session.StationCode;
-    cf4.Title = CF4EntryTitle(Current().PatientName, idNum);
+    // The name of the person whose operation it is, not of whoever the Patient List has picked.
+    cf4.Title = CF4EntryTitle(stay.PatientName, idNum);
     cf4.ShowPrint = session::Switches().NursePrintCF4();
     cf4.HospitalName = app.site.HospitalName;
     cf4.HospitalAddress = app.site.HospitalAddress;
@@ -265,19 +277,18 @@ void frmPatientIndexOR::grdAdmissionList_DblClick()
     bool opened = false;
     modGlobals::Trap([&] {
         const auto cell = [&](int column) { return modGlobals::CellText(*grdAdmissionList, row, column); };
-        Current().HospNum.clear();
-        Current().IdNum.clear();
-        Current().IdNum = cell(index::IdNum);
-        Current().HospNum = txtHospNum->text();
+        const session::StayValues stay = StayOf(cell(index::IdNum));
+        session::App().patient.CurrentPatient.IdNum = stay.IdNum;
+        session::App().patient.CurrentPatient.HospNum = stay.HospNum;
         OperatingRoom().CurrentOperatingNum = cell(index::OperatingNum);
         // Requirements unmet: the CF4 entry has opened instead, and the list stays as it is.
-        if (session::Switches().ValidateCF4ORTech() && !CF4RequirementsMet(Current().IdNum))
+        if (session::Switches().ValidateCF4ORTech() && !CF4RequirementsMet(stay))
             return;
         frmChart& chart = frmChart::Instance();
         chart.ProcedureID = cell(index::ProcedureID);
         chart.ProcedureName = cell(index::ProcedureName);
         chart.RefNum = cell(index::RefNum);
-        frmChart::Open();
+        frmChart::Open(stay);
         opened = true;
     });
     if (!opened)

@@ -1,10 +1,11 @@
 #pragma once
 #include <QDialog>
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "operating_room/index/PatientIndexRules.h"
 #include "patients/lookups/PersonIndexBoxes.h"
+#include "session/shared/Stay.h"
 
 class QLabel;
 class QLineEdit;
@@ -12,11 +13,16 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
+
 namespace operating_room {
 
 // "Update Patient Operating Procedure": one person's operating procedures (posted OR charges, or the saved
 // clinical operations when they may be recorded without a charge), from which the nurse opens the
-// operation chart of one, or starts a new one for the Patient List's visit.
+// operation chart of one, or starts a new one for the Patient List's visit. The person is looked up in a
+// patient search of the window's own, and the chart opens for the stay of the row (or visit) chosen.
 class frmPatientIndexOR : public QDialog, public patients::PersonIndexBoxes {
     Q_OBJECT
 public:
@@ -24,9 +30,9 @@ public:
     static frmPatientIndexOR& Instance();
     static bool Loaded();
 
-    // Loads the window; with the Patient List's picked row (hospital number and visit) looks that person
-    // up; shows it modally and unloads it. The Patient List's pick is as it was when it closes.
-    static void Open(const std::optional<PickedRow>& picked = std::nullopt);
+    // Loads the window for the Patient List's pick; with a row picked (its hospital number and visit) looks
+    // that person up; shows it modally and unloads it. The Patient List's pick is as it was when it closes.
+    static void Open(const session::StayValues& pick);
 
     QLineEdit* txtID;          // the Patient List's visit, for "New Procedure"
     QTabWidget* tabAdmissions;  // 0 "List of Operating Procedures Done", 1 "User Updates" (off)
@@ -59,11 +65,15 @@ private:
     void ShowList();
     // "New Procedure" stays offered only while the visit is an open one of the person looked up.
     void AdmissionCheck();
-    // With the CF4 check on, whether the row's visit meets its CF4 requirements; the CF4 entry opens when not.
-    bool CF4RequirementsMet(const QString& idNum);
+    // With the CF4 check on, whether the stay meets its CF4 requirements; the CF4 entry opens when not.
+    bool CF4RequirementsMet(const session::StayValues& stay);
+    // The stay of that visit of the person looked up, for the chart.
+    session::StayValues StayOf(const QString& idNum) const;
 
     QString lookedUp_;  // the box's text after the last look-up that found the person
-    QString pickedIdNum_, pickedHospNum_;  // the Patient List's pick when the window loaded
+    QString lookedUpName_;  // that person's name, "last, first middle"
+    session::StayValues pick_;  // the Patient List's pick the window was opened with
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;  // made on the first look-up
 };
 
 }  // namespace operating_room

@@ -1,10 +1,7 @@
 #include "operating_room/record/ChartLookups.h"
 
-#include <stdexcept>
-
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
-#include "session/core/ProgramState.h"
 
 namespace operating_room {
 
@@ -69,14 +66,6 @@ QString PatientHeaderName(const PersonFinder::PersonData& person)
         return text;
     };
     return right(person.LastName) + QStringLiteral(", ") + right(person.FirstName) + QLatin1Char(' ') + right(person.MiddleName);
-}
-
-PersonFinder::clsPatientSearch& LoadedPatientSearch()
-{
-    auto& search = session::App().components.PatientSearch;
-    if (!search)
-        throw std::runtime_error("The patient search component is not available.");
-    return *search;
 }
 
 }  // namespace operating_room

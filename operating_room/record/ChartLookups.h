@@ -4,7 +4,6 @@
 
 namespace PersonFinder {
 struct PersonData;
-class clsPatientSearch;
 }  // namespace PersonFinder
 
 // The operation chart's code boxes: what Enter in each looks up, and where the answer goes.
@@ -36,8 +35,6 @@ int NurseLabelOf(const QString& box);  // -1 for a box that is no nurse box
 QString DoctorLabel(const QString& lastName, const QString& firstName);
 // A patient's name as the headers show it: each part without its trailing blanks, "Last, First Middle".
 QString PatientHeaderName(const PersonFinder::PersonData& person);
-// The program's patient search component; throws when it is not loaded.
-PersonFinder::clsPatientSearch& LoadedPatientSearch();
 
 // Whether Enter in the RVS code box opens the RVS component's list (site GYF or KLU, or the switch
 // UseNonPHICDescription) instead of the PhilHealth catalogue.

@@ -57,10 +57,10 @@ frmChart::~frmChart() = default;
 
 frmChart& frmChart::Instance() { return session::FormInstance<frmChart>::Get(); }
 
-void frmChart::Open()
+void frmChart::Open(const session::StayValues& stay)
 {
     frmChart& form = Instance();
-    if (form.Form_Load())
+    if (form.Form_Load(stay))
         ui::RunModal(form);
     if (session::FormInstance<frmChart>::Loaded()) {
         session::FormInstance<frmChart>::Get().Form_Unload();
@@ -98,8 +98,9 @@ void frmChart::WireEvents()
     connect(dtpTimeStart, &QTimeEdit::timeChanged, this, [this](QTime time) { dtpAnesTime->setTime(time); });
 }
 
-bool frmChart::Form_Load()
+bool frmChart::Form_Load(const session::StayValues& stay)
 {
+    stay_ = stay;
     const bool loaded = modGlobals::Trap([this] {
         LoadHospitalSettings();
         ApplyLayout();
@@ -242,18 +243,16 @@ void frmChart::cmdReset_Click()
         if (ui::MsgBox(ui::Icon::Warning, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Are you sure want to reset saved information for this operation?")) != ui::Button::Yes)
             return;
-        auto& dialogs = session::App().dialogs;
         // The log carries this reset's reason, never one left by an earlier validation.
-        dialogs.ValidationRemarks.clear();
-        frmTransaction_UserValidation::Instance().ShowToCancel();
-        const QString validated = dialogs.ValidatedEmployeeCode;
+        const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
+        const QString validated = signer.EmployeeCode;
         if (validated.isEmpty())
             return;
         if (!modGlobals::HasUserRight(modGlobals::Rights::ResetClinicalOperation, validated)) {
             Inform(QStringLiteral("Sorry, you don't have access to reset clinical operations."));
             return;
         }
-        const OperationReset reset{OperatingRoom().CurrentOperatingNum, txtId->text(), validated, dialogs.ValidationRemarks};
+        const OperationReset reset{OperatingRoom().CurrentOperatingNum, txtId->text(), validated, signer.Remarks};
         if (ResetOperationRecord(session::Db(), reset) == ResetOutcome::NotFound) {
             Inform(QStringLiteral("This operation record has already been reset at another workstation."));
             return;

@@ -2,12 +2,14 @@
 #include <QDialog>
 #include <QVariantMap>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "operating_room/record/ChartLayout.h"
 #include "operating_room/record/OperationRecordChecks.h"
 #include "operating_room/record/OperationRecordFields.h"
 #include "operating_room/record/OperationRecordSave.h"
+#include "session/shared/Stay.h"
 
 class QComboBox;
 class QDateEdit;
@@ -21,20 +23,25 @@ class QRadioButton;
 class QTabWidget;
 class QTimeEdit;
 
+namespace PersonFinder {
+class clsPatientSearch;
+}
+
 namespace operating_room {
 
 // "Operation Procedures Entry": one operation of a visit, its surgical team, anesthesia, times, room,
 // category, RVS code, notes, counts and (at BRLO) its anesthesia record. The operation patient index
-// sets the current patient, CurrentOperatingNum and the procedure properties, then opens it modally.
+// sets CurrentOperatingNum and the procedure properties, then opens it modally for the stay it hands it:
+// the window records the operation for that stay, its patient loaded into a patient search of its own.
 class frmChart : public QDialog {
     Q_OBJECT
 public:
     frmChart();
     ~frmChart() override;
     static frmChart& Instance();
-    // Loads the window (the properties set on Instance() before), shows it modally and unloads it. An
-    // error while loading shows the standard box and unloads it at once.
-    static void Open();
+    // Loads the window for the stay (the properties set on Instance() before), shows it modally and unloads
+    // it. An error while loading shows the standard box and unloads it at once.
+    static void Open(const session::StayValues& stay);
 
     // Set by the caller before the window opens; the unload empties the first three.
     QString RefNum;
@@ -101,8 +108,8 @@ public:
     std::array<QPushButton*, 4> cmdOption{};
     QPushButton* cmdReset;
 
-    // Loading; false when an error unloaded the window.
-    bool Form_Load();
+    // Loading for the stay; false when an error unloaded the window.
+    bool Form_Load(const session::StayValues& stay);
     void InitializeChartEntries();
     void LoadChartPatientHeader();
     void LoadORRooms();
@@ -151,6 +158,9 @@ private:
     void ShowStoredValue(const QString& source, const QString& column, const QVariant& value);
 
     ChartLayout layout_;
+    session::StayValues stay_;  // the visit the operation is recorded for
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;  // made on the first header load
+    QString savedBy_;  // who signed the save under way
     // The saved record's row as loaded (or last saved) here; the save refuses when the stored row differs.
     std::optional<QVariantMap> loadedRow_;
 };

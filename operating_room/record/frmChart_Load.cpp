@@ -94,8 +94,7 @@ void frmChart::LoadSavedOperation()
     const QString operatingNum = OperatingRoom().CurrentOperatingNum;
     if (operatingNum == QLatin1String("0"))
         return;
-    const auto& patient = session::App().patient.CurrentPatient;
-    const db::Recordset row = data::SavedOperation(session::Db(), patient.HospNum, patient.IdNum, operatingNum);
+    const db::Recordset row = data::SavedOperation(session::Db(), stay_.HospNum, stay_.IdNum, operatingNum);
     if (row.IsEmpty())
         return;
     const session::clsParameters& switches = session::Switches();

@@ -18,6 +18,7 @@
 #include "operating_room/frmStaff.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/lists/RVSList.h"
 #include "platform/ui/SendKeys.h"
@@ -142,13 +143,16 @@ void frmChart::cmdAROD_Click()
 
 void frmChart::LoadChartPatientHeader()
 {
-    session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    txtId->setText(current.IdNum);
-    txtPno->setText(current.HospNum);
-    PersonFinder::clsPatientSearch& search = LoadedPatientSearch();
-    if (!current.IdNum.endsWith(QLatin1Char('B'))) {
-        current.PatientType = QStringLiteral("I");
-        if (!search.ValidateAdmission(current.IdNum))
+    txtId->setText(stay_.IdNum);
+    txtPno->setText(stay_.HospNum);
+    if (!search_)
+        search_ = session::NewPatientSearch();
+    PersonFinder::clsPatientSearch& search = *search_;
+    // The patient type is the stay's; the program-wide value keeps being written for those who read it.
+    stay_.PatientType = stay_.IdNum.endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
+    session::App().patient.CurrentPatient.PatientType = stay_.PatientType;
+    if (stay_.PatientType == QLatin1String("I")) {
+        if (!search.ValidateAdmission(stay_.IdNum))
             return;
         search.Admission.Refresh();
         const PersonFinder::AdmissionRecord& admission = search.Admission;
@@ -165,7 +169,6 @@ void frmChart::LoadChartPatientHeader()
         txtDoctor1->setText(admission.AdmittingDoctor.CompleteName);
         return;
     }
-    current.PatientType = QStringLiteral("O");
     PersonFinder::OutPatientVisit& visit = search.PatientClass.clsOutPatient;
     if (!visit.OpenOutPatient(txtId->text(), txtPno->text()))
         return;

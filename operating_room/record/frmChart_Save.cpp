@@ -77,13 +77,12 @@ ChartEntries frmChart::Entries() const
 
 QVariant frmChart::FieldValue(const QString& source, ValueForm form, const QString& format) const
 {
-    const auto& app = session::App();
     if (source == sources::User)
-        return app.dialogs.ValidatedEmployeeCode;
+        return savedBy_;
     if (source == sources::PatientType)
-        return app.patient.CurrentPatient.PatientType;
+        return stay_.PatientType;
     if (source == sources::Station)
-        return app.session.StationCode;
+        return session::App().session.StationCode;
     if (source == sources::RefNum)
         return RefNum;
     if (source == sources::OperatingNum)
@@ -178,16 +177,17 @@ bool frmChart::SaveOperationChart()
     }
     if (!modGlobals::SavedBoxesFit(OperationRecordBoxes(Record())))
         return false;
-    if (!SignedInOrGivenUp(ui::Icon::Information, kNotification,
-                           QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
-                                          "Entered operating procedure details  will not be saved! ")))
+    const session::Signer signer = SignedInOrGivenUp(ui::Icon::Information, kNotification,
+                                                     QStringLiteral("Are you sure you want to save this operating procedure details?\r\n"
+                                                                    "Entered operating procedure details  will not be saved! "));
+    if (!signer)
         return false;
-    const auto& dialogs = session::App().dialogs;
-    if (!modGlobals::HasUserRight(modGlobals::Rights::SaveClinicalOperation, dialogs.ValidatedEmployeeCode)) {
+    if (!modGlobals::HasUserRight(modGlobals::Rights::SaveClinicalOperation, signer.EmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access to save clinical operation."));
         return false;
     }
     SavedRecord saved;
+    savedBy_ = signer.EmployeeCode;
     try {
         saved = SaveOperationRecord(session::Db(), Record());
     } catch (const std::exception& error) {

@@ -128,14 +128,10 @@ void frmScheduleRequestStatus::Revoke()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), QStringLiteral("Are you sure to revoke  this request?")) !=
         ui::Button::Yes)
         return;
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 0;
-    validation.Show();
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (!signer)
         return;
-    const RequestRevocation revocation{cell(requests::IdNum), cell(requests::Code), dialogs.ValidatedEmployeeCode, cell(requests::Number)};
+    const RequestRevocation revocation{cell(requests::IdNum), cell(requests::Code), signer.EmployeeCode, cell(requests::Number)};
     modGlobals::Trap([&] {
         // Confirmed or revoked on another workstation since the list was read: that status is told, and the
         // list shows it.

@@ -34,13 +34,18 @@ void ShowHistory(const chart::data::StayHistory& history, HeaderBoxes& boxes)
     boxes.txtWt = history.weight;
 }
 
-void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
+// What of the stay loaded: the current-patient values take only what was found.
+struct Found {
+    bool stay = false;    // the admission or the visit
+    bool person = false;  // its patient's master record
+};
+
+Found LoadAdmission(PersonFinder::clsPatientSearch& search, const QString& idNum, const QString& hospNum, HeaderBoxes& boxes,
+                    session::StayValues& stay)
 {
-    PersonFinder::clsPatientSearch& search = LoadedPatientSearch();
     if (!search.ValidateAdmission(idNum))
-        return;
+        return {};
     const PersonFinder::AdmissionRecord& admission = search.Admission;
-    session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
     boxes.txtPatient = PatientHeaderName(admission.Patient);
     boxes.txtSex = admission.Patient.Sex;
     boxes.txtStatus = admission.Patient.CivilStatus.Description;
@@ -48,88 +53,122 @@ void LoadAdmission(const QString& idNum, const QString& hospNum, HeaderBoxes& bo
     boxes.txtDiagnosis = admission.History.AdmittingDiagnosis;
     boxes.txtHt = admission.History.Height;
     boxes.txtWt = admission.History.Weight;
-    current.AccountNumber = admission.Account.AccountNumber;
+    stay.AccountNumber = admission.Account.AccountNumber;
     boxes.txtAccount = modGlobals::GetPatientAccountInfo(idNum);
-    current.StationDescription = admission.Room.Station.Description;
+    stay.StationDescription = admission.Room.Station.Description;
     boxes.txtAge = admission.Age;
     boxes.txtRoom = admission.Room.RoomID;
-    current.RoomClassID = admission.Room.RoomClassID;
-    current.RoomRate = QString::number(admission.Room.RoomRate);
+    stay.RoomClassID = admission.Room.RoomClassID;
+    stay.RoomRate = QString::number(admission.Room.RoomRate);
     boxes.txtDateAdmitted = chart::HeaderDateTime(admission.AdmissionDate);
     boxes.txtDateDischarged = chart::HeaderDateTime(admission.DischargeDate);
-    current.DaysAdmitted = DaysSince(admission.AdmissionDate);
-    current.AttendingDoctorCode = admission.AttendingDoctor1.Code;
+    stay.DaysAdmitted = DaysSince(admission.AdmissionDate);
+    stay.AttendingDoctorCode = admission.AttendingDoctor1.Code;
     boxes.txtDoctor = admission.AttendingDoctor1.CompleteName;
-    if (search.PatientMaster.LoadPatient(hospNum)) {
-        current.ChartAddress = search.PatientMaster.Address.CompleteAddress();
-        current.AccountNumber = search.PatientMaster.Account.AccountNumber;
+    const bool person = search.PatientMaster.LoadPatient(hospNum);
+    if (person) {
+        stay.ChartAddress = search.PatientMaster.Address.CompleteAddress();
+        stay.AccountNumber = search.PatientMaster.Account.AccountNumber;
         boxes.txtBloodType = search.PatientMaster.BloodType;
     }
     ShowHistory(chart::data::ReadAdmissionHistory(idNum), boxes);
+    return {true, person};
 }
 
-void LoadVisit(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
+Found LoadVisit(PersonFinder::clsPatientSearch& search, const QString& idNum, const QString& hospNum, HeaderBoxes& boxes,
+                session::StayValues& stay)
 {
-    PersonFinder::OutPatientVisit& visit = LoadedPatientSearch().PatientClass.clsOutPatient;
+    PersonFinder::OutPatientVisit& visit = search.PatientClass.clsOutPatient;
     if (!visit.OpenOutPatient(idNum, hospNum))
-        return;
-    session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    current.RoomClassID = QStringLiteral("A");
-    current.AdmissionDate = chart::CurrentPatientDate(visit.AdmissionDate);
-    current.DischargeDate = chart::CurrentPatientDate(visit.DischargeDate);
-    current.RoomID = QStringLiteral("OPD");
-    current.RoomRate.clear();
+        return {};
+    stay.RoomClassID = QStringLiteral("A");
+    stay.AdmissionDate = chart::CurrentPatientDate(visit.AdmissionDate);
+    stay.DischargeDate = chart::CurrentPatientDate(visit.DischargeDate);
+    stay.RoomID = QStringLiteral("OPD");
+    stay.RoomRate.clear();
     boxes.txtHt.clear();
     boxes.txtWt.clear();
     ShowHistory(chart::data::ReadVisitHistory(idNum), boxes);
-    if (visit.Patient.LoadPatient(hospNum)) {
+    const bool person = visit.Patient.LoadPatient(hospNum);
+    if (person) {
         boxes.txtRoom = QStringLiteral("ER/OPD");
-        current.StationDescription = QStringLiteral("ER/OP Department");
+        stay.StationDescription = QStringLiteral("ER/OP Department");
         boxes.txtPatient = PatientHeaderName(visit.Patient);
         boxes.txtSex = visit.Patient.Sex;
         boxes.txtStatus = visit.Patient.CivilStatus.Description;
         boxes.txtDob = BirthDateText(visit.Patient.BirthDate);
         boxes.txtAge = visit.Patient.Age;
-        current.AttendingDoctorCode = visit.Doctor1.Code;
+        stay.AttendingDoctorCode = visit.Doctor1.Code;
         boxes.txtDoctor = session::Switches().Doc1AttendingDR() ? visit.Doctor1.CompleteName : visit.Doctor2.CompleteName;
-        current.AccountNumber = visit.Account.AccountNumber;
+        stay.AccountNumber = visit.Account.AccountNumber;
         boxes.txtAccount = visit.Account.AccountNumber.trimmed() != hospNum.trimmed() ? visit.Account.Company : QStringLiteral("PERSONAL");
     }
     boxes.txtDateAdmitted = chart::HeaderDateTime(visit.AdmissionDate);
     boxes.txtDateDischarged = chart::HeaderDate(visit.DischargeDate);
-    current.DaysAdmitted = DaysSince(visit.AdmissionDate);
+    stay.DaysAdmitted = DaysSince(visit.AdmissionDate);
+    return {true, person};
+}
+
+// The header load leaves its stay in the current-patient values for the windows opened after it; the value
+// a stay that did not load would have set stays as it was. The window itself reads only its own stay.
+void WriteCurrentPatient(const session::StayValues& stay, bool visit, Found found)
+{
+    session::App().patient.CurrentPatient.DaysAdmitted = stay.DaysAdmitted;
+    session::App().patient.CurrentPatient.Membership = stay.Membership;
+    session::App().patient.CurrentPatient.AdmType = stay.AdmType;
+    session::App().patient.CurrentPatient.Philhealth = stay.Philhealth;
+    if (!found.stay)
+        return;
+    session::App().patient.CurrentPatient.RoomClassID = stay.RoomClassID;
+    session::App().patient.CurrentPatient.RoomRate = stay.RoomRate;
+    if (visit) {
+        session::App().patient.CurrentPatient.AdmissionDate = stay.AdmissionDate;
+        session::App().patient.CurrentPatient.DischargeDate = stay.DischargeDate;
+        session::App().patient.CurrentPatient.RoomID = stay.RoomID;
+    } else {
+        session::App().patient.CurrentPatient.AccountNumber = stay.AccountNumber;
+        session::App().patient.CurrentPatient.StationDescription = stay.StationDescription;
+        session::App().patient.CurrentPatient.AttendingDoctorCode = stay.AttendingDoctorCode;
+    }
+    if (!found.person)
+        return;
+    if (visit) {
+        session::App().patient.CurrentPatient.AccountNumber = stay.AccountNumber;
+        session::App().patient.CurrentPatient.StationDescription = stay.StationDescription;
+        session::App().patient.CurrentPatient.AttendingDoctorCode = stay.AttendingDoctorCode;
+    } else {
+        session::App().patient.CurrentPatient.ChartAddress = stay.ChartAddress;
+    }
 }
 
 }  // namespace
 
-void LoadSchedulerPatientHeader(const QString& idNum, const QString& hospNum, HeaderBoxes& boxes)
+void LoadSchedulerPatientHeader(PersonFinder::clsPatientSearch& search, const QString& idNum, const QString& hospNum,
+                                HeaderBoxes& boxes, session::StayValues& stay)
 {
     // The days admitted count to the server's day as it is now.
     modGlobals::RefreshServerDate();
-    session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    current.DaysAdmitted = 0;
-    current.Philhealth.clear();
-    current.Membership.clear();
-    current.AdmType.clear();
+    stay.DaysAdmitted = 0;
+    stay.Philhealth.clear();
+    stay.Membership.clear();
+    stay.AdmType.clear();
     boxes.lblPhilhealth1 = QStringLiteral(" ");
 
     const bool visit = chart::IsVisitNumber(idNum);
-    if (visit)
-        LoadVisit(idNum, hospNum, boxes);
-    else
-        LoadAdmission(idNum, hospNum, boxes);
+    const Found found = visit ? LoadVisit(search, idNum, hospNum, boxes, stay) : LoadAdmission(search, idNum, hospNum, boxes, stay);
 
     const chart::data::Membership membership = chart::data::ReadMembership(idNum);
     if (membership.found) {
-        current.Membership = membership.membership;
-        current.AdmType = membership.admType;
-        current.Philhealth = membership.membership;
+        stay.Membership = membership.membership;
+        stay.AdmType = membership.admType;
+        stay.Philhealth = membership.membership;
     }
     const bool visitRule = visit && !session::Switches().OutInPHICSameChecking();
     if (visitRule)
         if (const std::optional<QString> flag = chart::data::ReadMasterPhilhealth(hospNum))
-            current.Philhealth = *flag;
-    boxes.lblPhilhealth1 = QLatin1Char(' ') + chart::PhilhealthLabel(visitRule, current.Philhealth);
+            stay.Philhealth = *flag;
+    boxes.lblPhilhealth1 = QLatin1Char(' ') + chart::PhilhealthLabel(visitRule, stay.Philhealth);
+    WriteCurrentPatient(stay, visit, found);
 }
 
 }  // namespace operating_room::scheduler

@@ -20,7 +20,7 @@
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "operating_room/scheduler/SchedulerHeader.h"
 #include "operating_room/scheduler/frmOthers.h"
-#include "patients/list/frmSearch.h"
+#include "patients/list/PatientPick.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
@@ -29,6 +29,8 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/settings/clsParameters.h"
 #include "session/shared/MdiHost.h"
 #include "session/shared/database/ServerClockHelpers.h"
@@ -67,19 +69,22 @@ frmScheduler& frmScheduler::Instance() { return session::FormInstance<frmSchedul
 
 bool frmScheduler::Loaded() { return session::FormInstance<frmScheduler>::Loaded(); }
 
-void frmScheduler::Open(const QString& hospNum, const QString& idNum)
+void frmScheduler::Open(const session::StayValues& stay)
 {
     const bool wasOpen = Loaded();
     frmScheduler& form = Instance();
     // The header and the request always go to the same visit: another visit starts the window afresh.
-    if (wasOpen && form.txtID->text().trimmed().compare(idNum.trimmed(), Qt::CaseInsensitive) != 0) {
+    const bool another = form.txtID->text().trimmed().compare(stay.IdNum.trimmed(), Qt::CaseInsensitive) != 0;
+    if (wasOpen && another) {
         // The clearance box was ticked for the visit shown so far: unticked now, while the window still names
         // that visit, it forgets that visit's marks and never those the new visit was given in its chart.
         form.chkClearance->setChecked(false);
         form.activated_ = false;
     }
-    form.txtPno->setText(hospNum);
-    form.txtID->setText(idNum);
+    if (!wasOpen || another)
+        form.stay_ = stay;
+    form.txtPno->setText(stay.HospNum);
+    form.txtID->setText(stay.IdNum);
     session::ShowMdiChild(&form);
     form.Form_Activate();
 }
@@ -143,8 +148,10 @@ void frmScheduler::LoadSchedulerPatientHeader()
     // A visit opened after another one never shows what was read for the one before.
     ClearHeader();
     modGlobals::Trap([this] {
+        if (!search_)
+            search_ = session::NewPatientSearch();
         scheduler::HeaderBoxes boxes;
-        scheduler::LoadSchedulerPatientHeader(txtID->text(), txtPno->text(), boxes);
+        scheduler::LoadSchedulerPatientHeader(*search_, txtID->text(), txtPno->text(), boxes, stay_);
         const std::pair<QLineEdit*, const QString*> shown[] = {
             {txtPatient, &boxes.txtPatient},       {txtSex, &boxes.txtSex},         {txtStatus, &boxes.txtStatus},
             {txtDob, &boxes.txtDob},               {txtAge, &boxes.txtAge},         {txtRoom, &boxes.txtRoom},
@@ -268,9 +275,12 @@ void frmScheduler::SaveSchedule()
         ui::Notify(ui::Icon::Critical, kNotification, *refusal);
         return;
     }
-    if (!chart::ConfirmRequestingUser(QStringLiteral("Selected charge(s) will not be saved! \r\nAre you sure you want to request schedule?")))
+    const session::Signer signer = SignedInOrGivenUp(
+        ui::Icon::Question, QStringLiteral("Confirmation"),
+        QStringLiteral("Selected charge(s) will not be saved! \r\nAre you sure you want to request schedule?"));
+    if (!signer)
         return;
-    request.validatedEmployee = session::App().dialogs.ValidatedEmployeeCode;
+    request.validatedEmployee = signer.EmployeeCode;
     // The marks accepted for this visit, or none: never those left for another stay.
     request.clearance = ClearanceOf(txtID->text());
     // A failure reaches the trap with every entry kept, so the nurse can send again.
@@ -287,18 +297,11 @@ void frmScheduler::cmdClose_Click()
 void mnuORSchedule_Click()
 {
     modGlobals::Trap([] {
-        const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-        if (current.IdNum.isEmpty() || current.HospNum.isEmpty())
+        // The Patient List's pick, as the row click made it: its numbers are those of the row picked.
+        const session::StayValues stay = patients::PickedStay();
+        if (stay.IdNum.isEmpty() || stay.HospNum.isEmpty())
             return;
-        // The Patient List's picked row; a patient picked elsewhere, with no row, is the current patient.
-        QString hospNum = current.HospNum;
-        QString idNum = current.IdNum;
-        const int row = current.ListRow;
-        if (row > 0 && frmSearch::Loaded()) {
-            hospNum = frmSearch::Instance().TextMatrix(row, 1);
-            idNum = frmSearch::Instance().TextMatrix(row, 2);
-        }
-        frmScheduler::Open(hospNum, idNum);
+        frmScheduler::Open(stay);
     });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <memory>
+
+#include "session/shared/Stay.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -15,22 +18,29 @@ class QPushButton;
 namespace ui {
 class DayView;
 }
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 namespace operating_room {
 
 // "OR Schedule Request Entry": asks the operating room for a schedule for one visit (the procedure, the
 // surgeon and co-surgeons, the anesthesiologist, the day and start, remarks and clearance details) beside a
 // read-only day view of the rooms' bookings. Modeless, one instance; the header always shows the visit the
-// request goes to.
+// request goes to. The window keeps the stay it was opened for and loads its patient into a patient search
+// of its own: another window loading another patient, or the next pick in the Patient List, changes
+// nothing of what it shows or sends.
 class frmScheduler : public QWidget {
     Q_OBJECT
 public:
     frmScheduler();
     static frmScheduler& Instance();
     static bool Loaded();
-    // Shows the window for the visit and hospital number; opened for another visit than the one it shows,
-    // it loads that visit's header and starts a fresh entry.
-    static void Open(const QString& hospNum, const QString& idNum);
+    // Shows the window for the stay (its visit and hospital number); opened for another visit than the one
+    // it shows, it loads that visit's header and starts a fresh entry.
+    static void Open(const session::StayValues& stay);
+    // The stay the window works for, as its header load completed it.
+    const session::StayValues& Stay() const { return stay_; }
 
     // The header (frame3).
     QGroupBox* frame3;
@@ -86,6 +96,8 @@ private:
     void SaveSchedule();
 
     bool activated_ = false;
+    session::StayValues stay_;
+    std::shared_ptr<PersonFinder::clsPatientSearch> search_;  // made on the first header load
 };
 
 // "OR Schedule Request Entry" of the main menu: the window for the Patient List's current patient.

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "operating_room/tagging/ORTagging.h"
+#include "patients/list/PatientPick.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -32,15 +33,10 @@ QLabel* ClickableLabel(const QString& caption, const QString& name, QWidget* par
     return label;
 }
 
-// Whether a user signs in for the write; the validated user is then ValidatedEmployeeCode.
-bool Validated()
+// Who signs in for the write; nobody when the sign-in was given up.
+session::Signer Validated()
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    frmTransaction_UserValidation& validation = frmTransaction_UserValidation::Instance();
-    validation.PostOrCancel = 0;
-    validation.Show();
-    return !dialogs.ValidatedEmployeeCode.isEmpty();
+    return frmTransaction_UserValidation::Ask();
 }
 
 }  // namespace
@@ -95,12 +91,11 @@ void frmORTag::cmdSave_Click()
     }
     if (!modGlobals::SavedBoxesFit(operating_room::ORTagBoxes(txtRemarks->text())))
         return;
-    if (!Validated())
+    const session::Signer signer = Validated();
+    if (!signer)
         return;
     // A failed save keeps the window and its remarks, and the visit's earlier tag.
-    const bool saved = modGlobals::Trap([this] {
-        TagForOperation(session::Db(), {AdmNum, txtRemarks->text(), session::App().dialogs.ValidatedEmployeeCode});
-    });
+    const bool saved = modGlobals::Trap([&] { TagForOperation(session::Db(), {AdmNum, txtRemarks->text(), signer.EmployeeCode}); });
     if (!saved)
         return;
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Patient was successfully tagged for operation."));
@@ -123,7 +118,7 @@ bool frmORTag::eventFilter(QObject* watched, QEvent* event)
 void mnuTagOR_Click()
 {
     modGlobals::Trap([] {
-        const auto& patient = session::App().patient.CurrentPatient;
+        const session::StayValues patient = patients::PickedStay();
         const session::mdiERMenu* menu = session::mdiERMenu::Instance();
         const QAction* command = menu ? menu->Menu(QStringLiteral("mnuTagOR")) : nullptr;
         if (command && command->text() == QLatin1String("Tag for Operation")) {

@@ -19,6 +19,7 @@
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/OperatingRoomLinks.h"
 #include "operating_room/record/frmChart.h"
+#include "patients/list/PatientPick.h"
 #include "receivables/update/ReceivableUpdateLinks.h"
 #include "session/core/FormInstance.h"
 #include "tests/support/Keys.h"
@@ -284,7 +285,7 @@ TEST_F(WiringTest, TheOperationRecordLooksUpRVSCodesInTheCatalogueAndItsSearch)
     operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");
     session::FormInstance<operating_room::frmChart>::Unload();
     operating_room::frmChart& chart = operating_room::frmChart::Instance();
-    ASSERT_TRUE(chart.Form_Load());
+    ASSERT_TRUE(chart.Form_Load(patients::PickedStay()));
     chart.show();
     const auto enter = [&](const QString& typed) {
         chart.txtPhicCode->setText(typed);

@@ -222,43 +222,51 @@ TEST_F(FileAdminTest, ATypedIdAfterAPickSavesNothing)
 // codes; a save the server refuses keeps the window and what was typed.
 TEST_F(FileAdminTest, BuildFileLinksTheResidentToTheDoctor)
 {
-    session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("ERSUP");
+    // File > Build File, a supervisor signing in for it: each link is added by him.
+    AddUser(QStringLiteral("ERSUP"), QStringLiteral("CRUZ"), QStringLiteral("ROSA"), QString(), QStringLiteral("sup-code"));
+    GrantRights(QStringLiteral("ERSUP"), QStringLiteral("|26"));
+    const auto inBuildFile = [this](const std::function<void(frmBuildFile&)>& work) {
+        ScriptValidationAs(QStringLiteral("ERSUP"), QStringLiteral("sup-code"));
+        Ui().OnModal(QStringLiteral("frmBuildFile"), [&](QDialog& window) { work(static_cast<frmBuildFile&>(window)); });
+        Run("mnuBuild");
+    };
     const auto link = [this] {
         const db::Recordset rows = Db().Open(QStringLiteral("SELECT DoctorID, DoctorName, EmployeeName, AddedBy FROM STATION..tbERResidentDoctor "
                                                             "WHERE EmployeeID = 'ERRES01'"));
         return rows.Eof() ? QStringList() : QStringList{rows.Text("DoctorID"), rows.Text("DoctorName"), rows.Text("EmployeeName"), rows.Text("AddedBy")};
     };
     for (const char* doctor : {"D002", "D001"}) {
-        frmBuildFile window;
-        window.show();
-        window.users->txtEmployeeID->setText(QStringLiteral("ERRES01"));
-        window.users->Search();
-        window.users->Pick();
-        window.txtDoctorID->setText(QLatin1String(doctor) + QStringLiteral(" "));
-        window.txtDoctorName->setText(QStringLiteral(" SOMEONE, DR "));
-        Ui().Answer(ui::Button::Ok);
-        window.cmdSave_Click();
-        EXPECT_FALSE(window.isVisible());
+        inBuildFile([&](frmBuildFile& window) {
+            window.users->txtEmployeeID->setText(QStringLiteral("ERRES01"));
+            window.users->Search();
+            window.users->Pick();
+            window.txtDoctorID->setText(QLatin1String(doctor) + QStringLiteral(" "));
+            window.txtDoctorName->setText(QStringLiteral(" SOMEONE, DR "));
+            Ui().Answer(ui::Button::Ok);
+            window.cmdSave_Click();
+            EXPECT_EQ(window.result(), QDialog::Accepted);
+        });
         EXPECT_EQ(Ui().Boxes().last().text, "Added to Build File.");
     }
     EXPECT_EQ(link(), (QStringList{"D001", "SOMEONE, DR", "SANTOS, MIGUEL", "ERSUP"}));
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbERResidentDoctor")), 1);
 
-    frmBuildFile window;
-    window.show();
-    window.users->txtEmployeeID->setText(QStringLiteral("ERNURSE2"));
-    Ui().Answer(ui::Button::Ok);
-    window.cmdSave_Click();
-    EXPECT_EQ(Ui().Boxes().last().text, "Please select the doctor.");
-    window.txtDoctorID->setText(QStringLiteral("D003"));
-    {
-        FailingStatements failing(Db(), QStringLiteral("spERSave"));
+    inBuildFile([&](frmBuildFile& window) {
+        window.users->txtEmployeeID->setText(QStringLiteral("ERNURSE2"));
         Ui().Answer(ui::Button::Ok);
         window.cmdSave_Click();
-    }
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.txtDoctorID->text(), "D003");
-    EXPECT_TRUE(Ui().Boxes().last().text.endsWith(QLatin1String("Please notify your IT department.")));
+        EXPECT_EQ(Ui().Boxes().last().text, "Please select the doctor.");
+        window.txtDoctorID->setText(QStringLiteral("D003"));
+        {
+            FailingStatements failing(Db(), QStringLiteral("spERSave"));
+            Ui().Answer(ui::Button::Ok);
+            window.cmdSave_Click();
+        }
+        EXPECT_NE(window.result(), QDialog::Accepted);
+        EXPECT_EQ(window.txtDoctorID->text(), "D003");
+        EXPECT_TRUE(Ui().Boxes().last().text.endsWith(QLatin1String("Please notify your IT department.")));
+        window.reject();
+    });
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbERResidentDoctor")), 1);
 }
 
@@ -374,12 +382,13 @@ TEST_F(FileAdminTest, RestoreRegistrationOnlyTodayAndWhole)
     };
     const auto events = [this] { return CountRows(QStringLiteral("PATIENT_DATA..tbERRecordUpdate")); };
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = ? WHERE IDNum = '2600001B'"), {FixedNow().addSecs(-600)});
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("100004 ");
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("2600001B");
+    session::StayValues stay;
+    stay.HospNum = QStringLiteral("100004 ");
+    stay.IdNum = QStringLiteral("2600001B");
     const int before = events();
 
     Ui().Answer(ui::Button::Ok);
-    RestoreERRegistrationOf(QStringLiteral("12/13/2026 11:00:00 PM"));
+    RestoreERRegistrationOf(stay, QStringLiteral("12/13/2026 11:00:00 PM"));
     EXPECT_EQ(Ui().Boxes().last().text,
               "Sorry, it is not allowed to restore an ER Registration if discharge date is not equal to the current date.");
     EXPECT_TRUE(discharged("2600001B"));
@@ -388,19 +397,19 @@ TEST_F(FileAdminTest, RestoreRegistrationOnlyTodayAndWhole)
         FailingStatements failing(Db(), QStringLiteral("sp_ER_UpdateProfile"), FailingStatements::Transactions::Pass);
         Ui().Answer(ui::Button::Yes);
         Ui().Answer(ui::Button::Ok);
-        RestoreERRegistrationOf(QStringLiteral("12/14/2026 09:20:00 AM"));
+        RestoreERRegistrationOf(stay, QStringLiteral("12/14/2026 09:20:00 AM"));
         EXPECT_EQ(failing.Failures(), 1);
     }
     EXPECT_TRUE(discharged("2600001B")) << "the first write stayed after the second failed";
     EXPECT_EQ(events(), before);
 
     Ui().Answer(ui::Button::No);
-    RestoreERRegistrationOf(QStringLiteral("12/14/2026 09:20:00 AM"));
+    RestoreERRegistrationOf(stay, QStringLiteral("12/14/2026 09:20:00 AM"));
     EXPECT_TRUE(discharged("2600001B"));
 
     Ui().Answer(ui::Button::Yes);
     Ui().Answer(ui::Button::Ok);
-    RestoreERRegistrationOf(QStringLiteral("12/14/2026 09:20:00 AM"));
+    RestoreERRegistrationOf(stay, QStringLiteral("12/14/2026 09:20:00 AM"));
     EXPECT_EQ(Ui().Boxes().last().text, "ER Registration successfully restored.");
     EXPECT_FALSE(discharged("2600001B"));
     EXPECT_EQ(events(), before + 1);

@@ -194,8 +194,8 @@ TEST_F(ReportCommandTest, EachFormOfRowRunsTheFrameInOrder)
          [this] { SetSwitch(QStringLiteral("ERLogbookTwoPages"), QStringLiteral("1")); }},
         {"no picker: the server's day, the visit, the amounts setting",
          {.refreshesClock = true,
-          .report = Period({v::ServerDay(), v::Patient(&session::CurrentPatientValues::IdNum, true),
-                            v::Patient(&session::CurrentPatientValues::IdNum, false), v::IsShowAmount()})},
+          .report = Period({v::ServerDay(), v::Patient(&session::StayValues::IdNum, true),
+                            v::Patient(&session::StayValues::IdNum, false), v::IsShowAmount()})},
          [](ui::Script&) {}, {"Period.RPT[12/14/2026,2600001B,2600001B ,True] \"Period\" viewer 125"}, {}, {},
          [] {
              session::App().session.ServerNow = QDateTime(QDate(2026, 12, 13), QTime(23, 59));

@@ -87,12 +87,22 @@ protected:
         InsertRow(QStringLiteral("STATION..tbNursing_Settings"), station);
     }
 
+    // The fixture's visit as the operation patient index hands it to the chart it opens.
+    session::StayValues VisitStay() const
+    {
+        session::StayValues stay;
+        stay.HospNum = hospNum;
+        stay.IdNum = idNum;
+        stay.PatientName = QStringLiteral("SANTOS, JUAN REYES");
+        return stay;
+    }
+
     // A fresh chart, loaded as its opening loads it (not shown modally).
     operating_room::frmChart& Load()
     {
         session::FormInstance<operating_room::frmChart>::Unload();
         operating_room::frmChart& chart = operating_room::frmChart::Instance();
-        EXPECT_TRUE(chart.Form_Load());
+        EXPECT_TRUE(chart.Form_Load(VisitStay()));
         return chart;
     }
 

@@ -235,7 +235,8 @@ public:
 TEST_F(PatientIndexTest, TheCF4CheckOpensTheEntryInsteadOfTheChart)
 {
     SetSwitch(QStringLiteral("ORValidateCF4ORTech"), QStringLiteral("1"));
-    session::App().patient.CurrentPatient.PatientName = QStringLiteral("SANTOS, JUAN REYES");
+    // The title names the person whose operation it is, whoever the Patient List has picked.
+    session::App().patient.CurrentPatient.PatientName = QStringLiteral("SANTOS, PEDRO");
     RefusingCF4 refusing;
     session::App().components.CF4Entry = &refusing;
     frmPatientIndexOR& index = LookedUp(hospNum);
@@ -282,6 +283,26 @@ TEST_F(PatientIndexTest, TheMenuCommandChecksTheRightAndClosingKeepsThePick)
     EXPECT_EQ(Ui().ModalsRun(), (QStringList{"frmPatientIndexOR", "frmChart"}));
     EXPECT_EQ(patient.IdNum, otherVisit);
     EXPECT_EQ(patient.HospNum, other);
+}
+
+// The index looks its person up in a patient search of its own and the chart it opens loads the row's stay
+// into one of its own: the person another window loaded into the program's one search stays loaded there,
+// and the chart shows the row's patient.
+TEST_F(PatientIndexTest, TheIndexAndItsChartLoadTheirPatientIntoRecordsOfTheirOwn)
+{
+    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch;
+    ASSERT_TRUE(shared.PatientMaster.LoadPatient(other));
+    frmPatientIndexOR& index = LookedUp(hospNum);
+    EXPECT_EQ(index.txtPatientName->text(), QStringLiteral("SANTOS, JUAN, REYES"));
+    EXPECT_EQ(shared.PatientMaster.HospitalNumber.trimmed(), other);
+    QStringList header;
+    Ui().OnModal(QStringLiteral("frmChart"), [&](QDialog&) {
+        const frmChart& chart = frmChart::Instance();
+        header << chart.txtPatient->text() << chart.txtId->text() << chart.txtPno->text();
+    });
+    DoubleClick(index, 1);
+    EXPECT_EQ(header, (QStringList{"SANTOS, JUAN REYES", idNum, hospNum}));
+    EXPECT_EQ(shared.PatientMaster.HospitalNumber.trimmed(), other);
 }
 
 // A list the server cannot read is told once, and nobody's operations stay on show.

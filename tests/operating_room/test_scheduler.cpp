@@ -43,9 +43,17 @@ protected:
         OperatingRoomTest::TearDown();
     }
 
+    // The stay of a visit as the Patient List's pick hands it to the window.
+    static session::StayValues StayOf(const QString& hosp, const QString& id)
+    {
+        session::StayValues stay;
+        stay.HospNum = hosp;
+        stay.IdNum = id;
+        return stay;
+    }
     frmScheduler& Opened(const QString& hosp, const QString& id)
     {
-        frmScheduler::Open(hosp, id);
+        frmScheduler::Open(StayOf(hosp, id));
         return frmScheduler::Instance();
     }
     frmScheduler& Opened() { return Opened(hospNum, idNum); }
@@ -339,7 +347,7 @@ TEST_F(SchedulerTest, TheChartsBoxAndThisWindowShareOneStaysMarks)
         SCOPED_TRACE(stay.toStdString());
         frmScheduler& form = Filled();
         if (stay != idNum)
-            frmScheduler::Open(hospNum, stay);
+            frmScheduler::Open(StayOf(hospNum, stay));
         const db::Recordset rs = SendOnCallRequest(form);
         ASSERT_FALSE(rs.Eof());
         EXPECT_EQ(rs.Text("IDNum"), stay);
@@ -355,7 +363,7 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
     const QString otherPerson = build::AddPatient(Db(), {.LastName = QStringLiteral("LIM"), .FirstName = QStringLiteral("ROSA")});
     const QString otherVisit = build::AddErVisit(Db(), {.visit = {.HospNum = otherPerson}});
     frmScheduler& form = Filled();
-    frmScheduler::Open(hospNum, idNum);
+    frmScheduler::Open(StayOf(hospNum, idNum));
     EXPECT_EQ(form.txtOperation[1]->text(), QStringLiteral("APPENDECTOMY"));
 
     session::App().patient.CurrentPatient.IdNum = otherVisit;
@@ -447,6 +455,57 @@ TEST_F(SchedulerBesideChartTest, OpenedForTheNextVisitItSendsThatVisitsMarks)
     EXPECT_EQ(rs.Text("IDNum"), other);
     EXPECT_EQ(Marks(rs), QStringLiteral("0020/2 UNITS PRBC/"));
     EXPECT_EQ(Marks(operating_room::ClearanceOf(idNum)), QStringLiteral("0000//"));
+}
+
+// Case of two patients: the chart of an ER visit stays open while the request entry is opened from the menu
+// for an admission picked next, of another doctor and address. The entry loads the admission into a patient
+// search of its own (the person another window loaded into the program's one search stays there) and keeps
+// the admission's doctor and address in its own stay; it still leaves them in the current-patient values,
+// and the open chart goes on with its own visit's doctor and address.
+TEST_F(SchedulerBesideChartTest, TheRequestForTheNextPatientLeavesTheOpenChartItsOwnDoctorAndAddress)
+{
+    const QString doctorA = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D-ER"), .LastName = QStringLiteral("REYES")});
+    const QString doctorB = build::AddDoctor(Db(), {.DoctorID = QStringLiteral("D-IN"), .LastName = QStringLiteral("TAN")});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = ? WHERE IDNum = ?"), {doctorA, idNum});
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET HouseStreet = '12 RIZAL ST' WHERE HospNum = ?"), {hospNum});
+    const QString lim = build::AddPatient(Db(), {.LastName = QStringLiteral("LIM"), .FirstName = QStringLiteral("ROSA"),
+                                                 .more = {{"HouseStreet", "7 MABINI AVE"}}});
+    const QString admission = build::AddAdmission(Db(), {.HospNum = lim, .patient = {{"AttendingDr1", doctorB}}});
+
+    grid_input::DoubleClick(*ShownPatientList().mshflexList, RowOf(idNum));
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    if (chart.Timer1->isActive())
+        chart.Timer1_Timer();
+    ASSERT_EQ(chart.ChartIdNum(), idNum);
+    const session::StayValues chartStay = chart.StayValuesOf();
+    ASSERT_EQ(chartStay.AttendingDoctorCode, doctorA);
+    // The program's one patient search holds the ER patient, as another window loaded him there.
+    PersonFinder::clsPatientSearch& shared = *session::App().components.PatientSearch;
+    ASSERT_TRUE(shared.PatientMaster.LoadPatient(hospNum));
+
+    ShownPatientList().optPatientType[0]->click();
+    grid_input::Press(*ShownPatientList().mshflexList, RowOf(admission));
+    operating_room::mnuORSchedule_Click();
+    frmScheduler& form = frmScheduler::Instance();
+    ASSERT_EQ(form.txtID->text(), admission);
+    EXPECT_EQ(form.txtPatient->text(), QStringLiteral("LIM, ROSA REYES"));
+    EXPECT_EQ(form.Stay().AttendingDoctorCode, doctorB);
+    EXPECT_TRUE(form.Stay().ChartAddress.contains(QLatin1String("7 MABINI AVE"))) << form.Stay().ChartAddress.toStdString();
+    EXPECT_EQ(shared.PatientMaster.HospitalNumber.trimmed(), hospNum);
+    const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
+    EXPECT_EQ(current.AttendingDoctorCode, doctorB);
+    EXPECT_TRUE(current.ChartAddress.contains(QLatin1String("7 MABINI AVE")));
+
+    EXPECT_EQ(chart.StayValuesOf().AttendingDoctorCode, doctorA);
+    EXPECT_EQ(chart.StayValuesOf().ChartAddress, chartStay.ChartAddress);
+    EXPECT_TRUE(chartStay.ChartAddress.contains(QLatin1String("12 RIZAL ST"))) << chartStay.ChartAddress.toStdString();
+
+    // Another patient loaded elsewhere afterwards changes nothing the entry sends: its request is the admission's.
+    ASSERT_TRUE(shared.PatientMaster.LoadPatient(hospNum));
+    const db::Recordset rs = SendOnCallRequest(form);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("IDNum") + u'/' + rs.Text("HospNum"), admission + u'/' + lim);
+    EXPECT_TRUE(rs.Text("Description").startsWith(QLatin1String("Patient Name :LIM, ROSA REYES "))) << rs.Text("Description").toStdString();
 }
 
 // The view takes the server's rooms and the day's settings; with no settings row it keeps its own. Only the

@@ -8,6 +8,7 @@
 #include "operating_room/forms/OperationForms.h"
 #include "operating_room/tagging/frmORTag.h"
 #include "session/core/DamagedText.h"
+#include "patients/list/PatientPick.h"
 #include "session/lookups/PatientLookups.h"
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/patients/PatientListFixture.h"
@@ -240,10 +241,11 @@ TEST_F(TagAndFormsTest, TheConsentNamesThePatientAndVisitItPrintsFor)
     EXPECT_EQ(Reports().Openings().last().values, (QVariantList{other, QStringLiteral("BLOOD TRANSFUSION")}));
 }
 
-// The data sheet prints the Patient List's current visit at the moment of "Save"; with none it asks for one.
-TEST_F(TagAndFormsTest, TheMinorProcedureSheetFollowsThePatientListsCurrentRow)
+// The data sheet prints the visit the form was shown for, whatever row of the Patient List is clicked
+// afterwards; shown for no visit it asks for one.
+TEST_F(TagAndFormsTest, TheMinorProcedureSheetPrintsTheVisitItWasShownFor)
 {
-    operating_room::ShowOPDMinorProcedureForm();
+    operating_room::ShowOPDMinorProcedureForm({});
     operating_room::frmOPDMinorProc& form = operating_room::frmOPDMinorProc::Instance();
     Ui().Answer(ui::Button::Ok);
     form.cmdButton_Click(0);
@@ -255,8 +257,14 @@ TEST_F(TagAndFormsTest, TheMinorProcedureSheetFollowsThePatientListsCurrentRow)
     form.txtCode->setText(QStringLiteral("E003 "));
     form.cmdButton_Click(2);
     EXPECT_EQ(form.txtCode->text(), QStringLiteral("NEBULIZATION"));
+    session::FormInstance<operating_room::frmOPDMinorProc>::Unload();
+
+    const QString cruz = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "JOSE", .MiddleName = "LIM"});
+    const QString other = build::AddErVisit(Db(), {.visit = {.HospNum = cruz}});
     PickVisit();
-    form.cmdButton_Click(0);
+    operating_room::ShowOPDMinorProcedureForm(patients::PickedStay());
+    PickVisit(Qt::LeftButton, other);
+    operating_room::frmOPDMinorProc::Instance().cmdButton_Click(0);
     ASSERT_EQ(Reports().Openings().size(), 1);
     const reports::Opening& opening = Reports().Openings().first();
     EXPECT_EQ(opening.name.section(QLatin1Char('/'), -1), QStringLiteral("MinorProcedureDataSheet.rpt"));

@@ -34,6 +34,7 @@
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/record/frmChart.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientPick.h"
 #include "patients/list/frmSearch.h"
 #include "platform/devices/AgentCharacter.h"
 #include "session/settings/HospitalSettings.h"
@@ -136,7 +137,7 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
-        operating_room::frmChart::Open();
+        operating_room::frmChart::Open(patients::PickedStay());
     });
     Open(QStringLiteral("DischargeOrder"), [this] {
         session::StayValues stay;

@@ -28,6 +28,7 @@
 #include "operating_room/OperatingRoomGlobals.h"
 #include "operating_room/record/frmChart.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientPick.h"
 #include "platform/ui/WindowHelpers.h"
 #include "session/alerts/MainAlerts.h"
 #include "session/alerts/ctrToolBar01.h"
@@ -193,7 +194,7 @@ TEST_F(SmallScreenTest, TheWindowsLargerThanTheScreenHaveEveryControlInReach)
     });
     Open(QStringLiteral("OperationRecord"), [] {
         operating_room::OperatingRoom().CurrentOperatingNum = QStringLiteral("0");  // a new operation
-        operating_room::frmChart::Open();
+        operating_room::frmChart::Open(patients::PickedStay());
     });
     Open(QStringLiteral("UpdateERRecord"), [] { frmUpdateERRecord::ShowFor(patients::PickedStay()); });
     EXPECT_EQ(looked_.size(), 3) << looked_.join(u',').toStdString() << "\n" << said_.join(u'\n').toStdString();

@@ -248,7 +248,7 @@ TEST_F(ChartCommandTest, EscAsksAsCloseDoesAndLeavesTheStaffPickerOnItsSearch)
         Press(*chart.txtRemarks, Qt::Key_Escape, QStringLiteral("\x1b"));
         shownAfterYes = chart.isVisible();
     });
-    frmChart::Open();
+    frmChart::Open(VisitStay());
     EXPECT_TRUE(pickerShownAfterEsc);
     EXPECT_EQ(focusAfterGridEsc, QStringLiteral("Text1"));
     EXPECT_EQ(nurse, QStringLiteral("ORN03"));

@@ -114,7 +114,7 @@ TEST_F(OperatingRoomTest, ANewOperationOpensWithTheServerTimeAndTheCallersProced
     operating_room::frmChart::Instance().ProcedureID = QStringLiteral("O003");
     operating_room::frmChart::Instance().ProcedureName = QStringLiteral("APPENDECTOMY");
     operating_room::frmChart& chart = operating_room::frmChart::Instance();
-    ASSERT_TRUE(chart.Form_Load());
+    ASSERT_TRUE(chart.Form_Load(VisitStay()));
 
     EXPECT_EQ(chart.txtId->text(), idNum);
     EXPECT_EQ(chart.txtPatient->text(), QStringLiteral("SANTOS, JUAN REYES"));
@@ -150,9 +150,10 @@ TEST_F(OperatingRoomTest, ANewOperationOpensWithTheServerTimeAndTheCallersProced
 // standard box: the window does not open half-filled.
 TEST_F(OperatingRoomTest, AVisitThatCannotBeLoadedClosesTheChartWithTheErrorBox)
 {
-    session::App().patient.CurrentPatient.IdNum = QStringLiteral("9999999B");
+    session::StayValues missing = VisitStay();
+    missing.IdNum = QStringLiteral("9999999B");
     Ui().Answer(ui::Button::Ok);
-    operating_room::frmChart::Open();
+    operating_room::frmChart::Open(missing);
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_TRUE(Ui().Boxes()[0].text.contains(QStringLiteral("Please notify your IT department.")));
     EXPECT_FALSE(Ui().ModalsRun().contains(QStringLiteral("frmChart")));

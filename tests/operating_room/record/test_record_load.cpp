@@ -28,7 +28,7 @@ protected:
         chart.ProcedureName = procedureName;
         chart.RefNum = QStringLiteral("REF-1");
         OperatingRoom().CurrentOperatingNum = operatingNum;
-        EXPECT_TRUE(chart.Form_Load());
+        EXPECT_TRUE(chart.Form_Load(VisitStay()));
         return chart;
     }
 };
@@ -229,7 +229,7 @@ TEST_F(RecordLoadTest, AMissingColumnIsNamedOnlyTheTwoOptionalOnesMayBeMissing)
     Ui().Answer(ui::Button::Ok);
     session::FormInstance<frmChart>::Unload();
     OperatingRoom().CurrentOperatingNum = number;
-    EXPECT_FALSE(frmChart::Instance().Form_Load());
+    EXPECT_FALSE(frmChart::Instance().Form_Load(VisitStay()));
     ASSERT_FALSE(BoxTexts().isEmpty());
     EXPECT_TRUE(BoxTexts().last().contains(QStringLiteral("psod"))) << BoxTexts().last().toStdString();
 }
@@ -276,8 +276,16 @@ TEST_F(RecordLoadTest, ASaveThenALoadGivesBackEveryValue)
 
     const operating_room::OperationRecord loaded = Open(OperatingRoom().CurrentOperatingNum).Record();
     ASSERT_EQ(loaded.values.size(), saved.values.size());
-    for (int i = 0; i < saved.values.size(); ++i)
-        EXPECT_EQ(loaded.values[i], saved.values[i]) << "value " << i + 1 << " (" << operating_room::ProcedureValues()[i].source.toStdString() << ")";
+    for (int i = 0; i < saved.values.size(); ++i) {
+        const QString& source = operating_room::ProcedureValues()[i].source;
+        if (source == operating_room::sources::User) {
+            // Who saves is who signs that save: a record loaded and not saved again has nobody yet.
+            EXPECT_EQ(saved.values[i].toString(), QStringLiteral("SUPV"));
+            EXPECT_EQ(loaded.values[i].toString(), QString());
+            continue;
+        }
+        EXPECT_EQ(loaded.values[i], saved.values[i]) << "value " << i + 1 << " (" << source.toStdString() << ")";
+    }
     ASSERT_EQ(loaded.updates.size(), saved.updates.size());
     for (int i = 0; i < saved.updates.size(); ++i) {
         EXPECT_EQ(loaded.updates[i].first, saved.updates[i].first);
