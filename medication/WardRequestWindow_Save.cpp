@@ -128,7 +128,7 @@ bool WardRequestWindow::DoctorAndUserGiven()
     // Only the doctor named for this save goes with it.
     values.RequestingDoctorCode.clear();
     values.RequestingDoctorName.clear();
-    frmRequestingDoctor::Show();
+    frmRequestingDoctor::Show(Chart.header.stay);
     if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
         return false;
     return SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion).Signed();

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <array>
 
+#include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 
 class QGroupBox;
@@ -103,4 +104,7 @@ private:
     bool written_ = false;  // this load's lines are posted: another click writes nothing until the reload
     // The attending doctor's code, which the stock card keeps; the header shows his name.
     QString doctorID_;
+    // Who signed this return, with the reason, and the supervisor who approved it (none where none is asked).
+    session::Signer signer_;
+    session::Approval supervisor_;
 };

@@ -84,9 +84,19 @@ bool frmRequestingDoctor::Show()
     return !requests::Requests().RequestingDoctorCode.isEmpty();
 }
 
+bool frmRequestingDoctor::Show(const session::StayValues& stay)
+{
+    ::frmRequestingDoctorForm::ShowModal([&stay](frmRequestingDoctor& form) { form.Form_Load(stay.AttendingDoctorCode); });
+    return !requests::Requests().RequestingDoctorCode.isEmpty();
+}
+
 void frmRequestingDoctor::Form_Load()
 {
-    const session::ProgramState& app = session::App();
+    Form_Load(session::App().patient.CurrentPatient.AttendingDoctorCode);
+}
+
+void frmRequestingDoctor::Form_Load(const QString& attendingDoctorCode)
+{
     // OK comes first in the tab order, unless the user is to start typing the code.
     if (session::Switches().NoDefaultRequestingDR()) {
         setTabOrder(txtRequestingDoctor[1], cmdOK);
@@ -95,7 +105,7 @@ void frmRequestingDoctor::Form_Load()
     } else {
         setTabOrder(cmdOK, txtRequestingDoctor[1]);
         setTabOrder(txtRequestingDoctor[1], txtRequestingDoctor[0]);
-        txtRequestingDoctor[1]->setText(app.patient.CurrentPatient.AttendingDoctorCode);
+        txtRequestingDoctor[1]->setText(attendingDoctorCode);
         cmdOK->setFocus();
     }
     requests::Requests().RequestingDoctorCode.clear();

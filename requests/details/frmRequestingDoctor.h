@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/shared/Stay.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -8,7 +10,7 @@ class QPushButton;
 // "Enter Requesting Doctor": the doctor who requested what is about to be saved, a catalogue doctor or
 // code "0" with a typed name. OK hands back requests::Requests().RequestingDoctorCode and Name; the
 // window empties both when it opens, so any other close leaves them empty. It proposes the attending
-// doctor of the patient whose chart was loaded last, unless switch NoDefaultRequestingDR is on.
+// doctor of the stay the save is for, unless switch NoDefaultRequestingDR is on.
 class frmRequestingDoctor : public QDialog {
     Q_OBJECT
 public:
@@ -16,6 +18,8 @@ public:
 
     // Loads the window, shows it modally and unloads it; true when OK closed it with a doctor.
     static bool Show();
+    // The same for a window that carries its stay: the stay's attending doctor is proposed.
+    static bool Show(const session::StayValues& stay);
     static frmRequestingDoctor& Instance();
 
     QLabel* lblRequestingDoctor;
@@ -24,6 +28,7 @@ public:
     QPushButton* cmdOK;
 
     void Form_Load();
+    void Form_Load(const QString& attendingDoctorCode);
     // The code check of the two boxes; false keeps the focus where it is.
     bool txtRequestingDoctor_Validate();
     void txtRequestingDoctor_Enter(int index);

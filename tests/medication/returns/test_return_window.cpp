@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "platform/reports/Report.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -248,10 +249,13 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     PickAndReturn(w, "C0001T", "10002", "1");
     session::App().dialogs.ValidationRemarks = QStringLiteral("OLD REASON");
     SignWithReason("PATIENT WENT HOME");
+    AddUser("SUP1", "CRUZ", "ELENA", "", "sup-code");
+    GrantRights("SUP1", "|29");
     Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) {
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
-        dialog.accept();
+        auto& window = static_cast<frmSupervisorAccessCode&>(dialog);
+        window.txtUserID->setText("SUP1");
+        window.txtAccessCode->setText("sup-code");
+        window.cmdOption_Click(0);
     });
     CloseSlip();
     w.cmdPrintSave_Click();
