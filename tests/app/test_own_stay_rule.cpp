@@ -21,6 +21,10 @@ const std::map<QString, const char*> kReaders = {
     {QStringLiteral("session/shared/access/SignInCheck.cpp"), "the sign-in check writes the signer's name where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmTransaction_UserValidation.cpp"), "the access-code window writes its answer where the dialogs' results are kept"},
     {QStringLiteral("session/dialogs/frmSupervisorAccessCode.cpp"), "the supervisor window writes its answer where the dialogs' results are kept"},
+    {QStringLiteral("receivables/frmSearchRecievable.cpp"),
+     "the receivable search's pick writes the current patient whole, for the commands its pick turns on"},
+    {QStringLiteral("receivables/update/PatientListPick.cpp"),
+     "Receivable Update's search takes the Patient List's pick over: the window keeps it and gives it back"},
 };
 
 // Files that still read them and are being moved to their stays; the list only shrinks.
@@ -110,8 +114,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("receivables/frmAdjustmentSlip.cpp"),
     QStringLiteral("receivables/frmBalanceCheck.cpp"),
     QStringLiteral("receivables/frmCashCM_Save.cpp"),
-    QStringLiteral("receivables/frmSearchRecievable.cpp"),
-    QStringLiteral("receivables/update/PatientListPick.cpp"),
     QStringLiteral("registration/dialogs/frmCheckData.cpp"),
     QStringLiteral("registration/dialogs/frmMessage.cpp"),
     QStringLiteral("registration/window/RegistrationCommands.cpp"),
