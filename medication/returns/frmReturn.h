@@ -1,10 +1,14 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 
+namespace PersonRecords {
+class Patient;
+}
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -89,6 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's own patient record: what it loads there is never another window's patient.
+    std::shared_ptr<PersonRecords::Patient> record_;
+    PersonRecords::Patient& OwnRecord();
     itemgrid::Policy GridPolicy();
     void LayOut();
     itemgrid::Entry PickItem();

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTextDocument>
 
+#include "components/personfinder/PersonRecords.h"
 #include "platform/reports/Report.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "tests/medication/returns/ReturnsFixture.h"
@@ -61,6 +62,19 @@ TEST_F(ReturnWindowTest, PickingAnIssuedItemFillsItsRowAndEachQuantityTotalsTheG
     Press(*w.txtEntry, Qt::Key_Return);
     EXPECT_EQ(At(w), std::make_pair(1, int(QtyReturned)));
     EXPECT_EQ(w.Entry->Grid().TextMatrix(1, QtyReturned), "2");
+}
+
+// The window loads its patient into a record of its own: the program's one patient record keeps what
+// another window loaded there, which that window reads and saves.
+TEST_F(ReturnWindowTest, ThePatientIsLoadedIntoTheWindowsOwnRecord)
+{
+    ASSERT_TRUE(session::App().components.PatientRecord);
+    const PersonRecords::Patient& shared = *session::App().components.PatientRecord;
+    const QString before = shared.AdmissionNumber;
+    ASSERT_NE(before, idNum);
+    frmReturn& w = OpenReturns();
+    EXPECT_EQ(w.lblPatInfo[9]->text(), " " + idNum);
+    EXPECT_EQ(shared.AdmissionNumber, before);
 }
 
 TEST_F(ReturnWindowTest, RefusedPicksSayWhyAndLeaveTheRowAsItWas)
