@@ -71,7 +71,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("er_record/record/frmUpdateERRecord_Save.cpp"),
     QStringLiteral("medication/WardRequestWindow_Save.cpp"),
     QStringLiteral("medication/frmPHEntry.cpp"),
-    QStringLiteral("medication/returns/frmPendingReturnedItems.cpp"),
     QStringLiteral("menu_reports/InquiryCommands.cpp"),
     QStringLiteral("menu_reports/ReportCommand.cpp"),
     QStringLiteral("menu_reports/ReportCommand.h"),
