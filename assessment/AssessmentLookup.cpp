@@ -16,8 +16,8 @@ pricing::PricedVisit AssessmentVisit(const AssessmentHeader& header)
 charges::ItemLookupVariant AssessmentLookupVariant(const AssessmentHeader& header)
 {
     charges::ItemLookupVariant v;
-    v.drugVisit = [idNum = header.txtId->text().trimmed()] {
-        return pricing::CurrentPriceSwitches().InventoryRoomClassRate ? idNum : QString();
+    v.drugVisit = [idNum = header.txtId->text().trimmed(), stay = header.Stay()] {
+        return pricing::CurrentPriceSwitches(stay).InventoryRoomClassRate ? idNum : QString();
     };
     return v;
 }

@@ -88,35 +88,34 @@ bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry)
     return true;
 }
 
-bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
+session::Signer ValidateSaver(const QString& notSavedQuestion, ui::Icon icon)
 {
-    return SignedInOrGivenUp(icon, QStringLiteral("Confirmation"), notSavedQuestion).Signed();
+    return SignedInOrGivenUp(icon, QStringLiteral("Confirmation"), notSavedQuestion);
 }
 
-bool SignedForRevocation()
+session::Signer SignedForRevocation()
 {
-    charges::ForgetRevocationSignatures();
-    frmTransaction_UserValidation::Instance().ShowToCancel();
-    return !session::App().dialogs.ValidatedEmployeeCode.isEmpty();
+    return frmTransaction_UserValidation::AskToCancel();
 }
 
-bool ValidateReprinter()
+session::Signer ValidateReprinter()
 {
-    auto& dialogs = session::App().dialogs;
     for (;;) {
+        session::Signer signer;
         if (session::Switches().NoValidationReprinting()) {
             const auto& user = *session::App().session.CurrentUser;
-            dialogs.ValidatedEmployeeName = user.EmployeeName();
-            dialogs.ValidatedEmployeeCode = user.EmployeeCode();
+            signer = {user.EmployeeCode(), user.EmployeeName(), {}};
+            session::App().dialogs.ValidatedEmployeeName = signer.EmployeeName;
+            session::App().dialogs.ValidatedEmployeeCode = signer.EmployeeCode;
         } else {
-            frmTransaction_UserValidation::Instance().Show();
+            signer = frmTransaction_UserValidation::Ask();
         }
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
+        if (signer.Signed())
+            return signer;
         if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        QStringLiteral("Can't reprint this assessment. \r\nAre you sure you want to reprint this assessment?")) !=
             ui::Button::Yes)
-            return false;
+            return {};
     }
 }
 
@@ -174,15 +173,15 @@ int CurrentListRow(const AssessmentControls& c)
     return row >= 0 && row < c.assessmentList->PostedRows() ? row : -1;
 }
 
-AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason)
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const session::Signer& signer,
+                                      const QString& reason)
 {
-    const session::ProgramState& app = session::App();
     AssessmentRevocation revocation;
     revocation.account = account;
     revocation.procedure = procedure;
-    revocation.user = app.dialogs.ValidatedEmployeeCode;
+    revocation.user = signer.EmployeeCode;
     revocation.remarks = reason;
-    revocation.station = app.session.StationCode;
+    revocation.station = session::App().session.StationCode;
     return revocation;
 }
 
@@ -197,19 +196,20 @@ bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& aft
     }
 }
 
-AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry)
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer)
 {
-    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry);
+    return SaveInputOf(header.txtPno->text(), header.txtId->text(), header.txtPatient->text(), entry, signer);
 }
 
-AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry)
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry,
+                                const session::Signer& signer)
 {
     const session::ProgramState& app = session::App();
     AssessmentSaveInput in;
     in.hospNum = hospNum;
     in.idNum = idNum;
     in.name = name;
-    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.user = signer.EmployeeCode;
     in.doctorCode = requests::Requests().RequestingDoctorCode;
     in.doctorName = requests::Requests().RequestingDoctorName;
     in.formats = modGlobals::CurrentSlipFormats();

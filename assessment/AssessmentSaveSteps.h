@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "platform/ui/MsgBox.h"
+#include "session/dialogs/DialogAnswers.h"
+#include "session/shared/Stay.h"
 
 namespace db {
 class Recordset;
@@ -30,14 +32,14 @@ bool EveryDescribedLineCounted(itemgrid::ItemEntryGrid& entry, QString& descript
 // A line with an item but without its price or amount is never dropped silently: it is named and false.
 bool NoIncompleteLine(itemgrid::ItemEntryGrid& entry);
 // The validation window in posting mode until someone signs; each time it closes without a signer the
-// question (Yes shows it again, No gives up).
-bool ValidateSaver(const QString& notSavedQuestion, ui::Icon icon);
-// The user who revokes one line signs with the reason (earlier revocations' signatures forgotten); false
-// when the validation window closed without a signer.
-bool SignedForRevocation();
+// question (Yes shows it again, No gives up). The signer; nobody (not Signed()) when the user gave up.
+session::Signer ValidateSaver(const QString& notSavedQuestion, ui::Icon icon);
+// The user who revokes one line signs with the reason; nobody when the validation window closed without
+// a signer.
+session::Signer SignedForRevocation();
 // The user of a reprint: the logged-in user under NoValidationReprinting, else whoever signs, asked again
-// until someone does or the user gives up.
-bool ValidateReprinter();
+// until someone does or the user gives up (nobody).
+session::Signer ValidateReprinter();
 
 // Runs the save and answers its number, or tells the user why nothing was saved (the opening's refusal,
 // the line that failed, or the error) and answers an empty number.
@@ -52,9 +54,10 @@ bool FillAssessmentList(AssessmentControls& controls, const std::function<db::Re
 
 // The list's current row when it is one of the assessment lines; -1 otherwise.
 int CurrentListRow(const AssessmentControls& controls);
-// A revocation of the account's lines through its procedure by the user who just signed, with the
+// A revocation of the account's lines through its procedure by the user who signed for it, with the
 // reason given, at this station.
-AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const QString& reason);
+AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const session::Signer& signer,
+                                      const QString& reason);
 // Runs the revocation; a refusal (a line revoked, given or paid meanwhile) is told, `after` added to it,
 // and answers false.
 bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after = {});
@@ -62,9 +65,10 @@ bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& aft
 // The save's record from the window's header, the signer, the requesting doctor and the server's time,
 // with every complete line of the grid (columns 1 to 14 are the same in every assessment grid; the
 // caller adds what its own grid holds past them).
-AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry);
+AssessmentSaveInput SaveInputOf(const AssessmentHeader& header, itemgrid::ItemEntryGrid& entry, const session::Signer& signer);
 // The same for an account and name given (a walk-in's 'CASH' and the typed name).
-AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry);
+AssessmentSaveInput SaveInputOf(const QString& hospNum, const QString& idNum, const QString& name, itemgrid::ItemEntryGrid& entry,
+                                const session::Signer& signer);
 
 // The requesting doctor, asked when a line is of "ER" or of the department the hospital names for it;
 // true when none is needed or one was given (a window closed without a doctor stops the save). The window

@@ -159,7 +159,7 @@ AssessmentSlipPrint AssessmentWindow::ReprintedSlip(int row) const
     data::PrintAssessment(session::Db(), number);
     AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
     slip.dateText = modGlobals::checks::UsDateTime(db::dates::Parse(ListText(row, list::Date).trimmed()));
-    slip.userName = session::App().dialogs.ValidatedEmployeeName;
+    slip.userName = SignedBy.EmployeeName;
     slip.postedBy = slip.signedBy = ListText(row, list::User).trimmed();
     slip.copy = QStringLiteral("REPRINTED COPY");
     return slip;
@@ -167,13 +167,12 @@ AssessmentSlipPrint AssessmentWindow::ReprintedSlip(int row) const
 
 AssessmentSlipPrint AssessmentWindow::OriginalSlip(const QString& number, const QDateTime& saved) const
 {
-    const auto& dialogs = session::App().dialogs;
     data::PrintAssessment(session::Db(), number);
     AssessmentSlipPrint slip = SlipOfHeader(*frame3, number);
     slip.dateText = modGlobals::checks::UsDateTime(saved);
-    slip.userName = dialogs.ValidatedEmployeeName;
-    slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
-    slip.signedBy = dialogs.ValidatedEmployeeName;
+    slip.userName = SignedBy.EmployeeName;
+    slip.postedBy = QStringLiteral("(") + SignedBy.EmployeeCode.trimmed() + QStringLiteral(") ") + SignedBy.EmployeeName;
+    slip.signedBy = SignedBy.EmployeeName;
     slip.copy = QStringLiteral("ORIGINAL COPY");
     return slip;
 }

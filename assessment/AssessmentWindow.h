@@ -5,6 +5,7 @@
 #include "assessment/AssessmentLayout.h"
 #include "charges/lookup/ItemLookup.h"
 #include "chart/bar/ChartLinks.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 
 class QWidget;
@@ -38,6 +39,8 @@ public:
     virtual ~AssessmentWindow();
 
     itemgrid::ItemEntryGrid* entry = nullptr;  // mshflexEntry, txtEntry, lblMessage
+    // Who signed the window's last save or reprint: the assessment and its slip go under that name.
+    session::Signer SignedBy;
 
     // The departments the opener lists, which the grid's department column takes.
     void SetDepartments(const chart::DepartmentRows& departments);

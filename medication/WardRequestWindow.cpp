@@ -123,7 +123,7 @@ double WardRequestWindow::PriceOfFoundItem(const QString& code) const
                                       code,
                                       drug.Invent.SellingPriceIn,
                                       drug.Invent.SellingPriceOut};
-    return kind_.price(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), item,
+    return kind_.price(pricing::CurrentPriceSwitches(Chart.header.stay), pricing::DatabasePriceLookups(), item,
                        [this] { return LoadPatientAccount(IdNum()); });
 }
 

@@ -4,6 +4,7 @@
 
 #include "medication/WardRequestKind.h"
 #include "medication/WardRequestSave.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 #include "session/shared/PatientHeader.h"
 
@@ -123,6 +124,7 @@ private:
     QString FinalNoticeRefusal() const;
     void ShowRefusal(const WardRequestRefused& refused);
     bool DoctorAndUserGiven();
+    session::Signer signer_;  // who signed this save: the requests go under that name
     int FirstRepeatedLine() const;
 
     const WardRequestKind& kind_;

@@ -131,7 +131,8 @@ bool WardRequestWindow::DoctorAndUserGiven()
     frmRequestingDoctor::Show(Chart.header.stay.AttendingDoctorCode);
     if (values.RequestingDoctorCode.trimmed().isEmpty() || values.RequestingDoctorName.trimmed().isEmpty())
         return false;
-    return SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion).Signed();
+    signer_ = SignedInOrGivenUp(kind_.notValidatedIcon, QStringLiteral("Confirmation"), kind_.notValidatedQuestion);
+    return signer_.Signed();
 }
 
 void WardRequestWindow::Save()
@@ -150,7 +151,7 @@ void WardRequestWindow::Save()
     in.revenueId = kind_.revenueId;
     in.doctorCode = values.RequestingDoctorCode;
     in.doctorName = values.RequestingDoctorName;
-    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.user = signer_.EmployeeCode;
     in.stationCode = app.session.StationCode;
     in.supervisor = app.dialogs.SupervisorEmployeeCode;
     in.validationRemarks = app.dialogs.ValidationRemarks;

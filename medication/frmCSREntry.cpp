@@ -83,7 +83,7 @@ itemgrid::Entry frmCSREntry::CodeEntered()
             return itemgrid::Entry::Stop;
     }
     DrugCatalog::DrugRecord& drug = FoundItem();
-    const bool byVisit = pricing::PriceDrugByVisit(pricing::CurrentPriceSwitches(), InventorySwitch89);
+    const bool byVisit = pricing::PriceDrugByVisit(pricing::CurrentPriceSwitches(Chart.header.stay), InventorySwitch89);
     if (!drug.SearchDrug(txtEntry->text(), Kind().location, byVisit ? IdNum() : QString())) {
         Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
         return itemgrid::Entry::Stop;

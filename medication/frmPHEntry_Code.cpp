@@ -98,7 +98,7 @@ itemgrid::Entry frmPHEntry::GenericRequest(int row, const QString& code)
 itemgrid::Entry frmPHEntry::ItemRequest(int row, const QString& code)
 {
     DrugCatalog::DrugRecord& drug = FoundItem();
-    const bool byVisit = pricing::PriceDrugByVisit(pricing::CurrentPriceSwitches(), InventorySwitch89);
+    const bool byVisit = pricing::PriceDrugByVisit(pricing::CurrentPriceSwitches(Chart.header.stay), InventorySwitch89);
     if (!drug.SearchDrug(code, Kind().location, byVisit ? IdNumber : QString())) {
         Refuse(ui::Icon::Information, QStringLiteral("Code does not exist."));
         return itemgrid::Entry::Stop;

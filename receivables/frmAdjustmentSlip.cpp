@@ -74,27 +74,26 @@ void frmAdjustmentSlip::LoadAdjustmentRemarks()
 
 void frmAdjustmentSlip::cmdSavePrint_Click()
 {
-    auto& dialogs = session::App().dialogs;
     if (!modGlobals::SavedBoxesFit(AdjustmentRemarksBoxes(txtRemarks->toPlainText())))
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (!signer.Signed())
         return;
     // The remarks and their log row are written together; on a failure the window stays with what was typed.
     if (!modGlobals::Trap([&] {
-            SaveAdjustmentRemarks(session::Db(), {IDNo, txtRemarks->toPlainText(), dialogs.ValidatedEmployeeCode});
+            SaveAdjustmentRemarks(session::Db(), {IDNo, txtRemarks->toPlainText(), signer.EmployeeCode});
         }))
         return;
     // The remarks stand: a print failure is shown and the window closes all the same.
-    modGlobals::Trap([this] { PrintAdjustmentSlip(); });
+    modGlobals::Trap([&] { PrintAdjustmentSlip(signer); });
     accept();
 }
 
-void frmAdjustmentSlip::PrintAdjustmentSlip()
+void frmAdjustmentSlip::PrintAdjustmentSlip(const session::Signer& signer)
 {
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("AdjustmentSlip.RPT")),
                                   {modGlobals::GetInpatientAccount(IDNo), PXName, txtRemarks->toPlainText(),
-                                   session::App().dialogs.ValidatedEmployeeName});
+                                   signer.EmployeeName});
     modGlobals::ShowReportViewer(false, QStringLiteral("Deposit Adjustment Slip"), false, true, 125);
 }
 

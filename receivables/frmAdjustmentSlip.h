@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/dialogs/DialogAnswers.h"
+
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,7 +32,8 @@ public:
     void Form_Load();
     void LoadAdjustmentRemarks();
     void cmdSavePrint_Click();
-    void PrintAdjustmentSlip();
+    // The slip names the user who signed the remarks.
+    void PrintAdjustmentSlip(const session::Signer& signer);
 };
 
 }  // namespace receivables

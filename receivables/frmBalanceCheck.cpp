@@ -106,8 +106,7 @@ void frmBalanceCheck::Command1_Click()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QCoreApplication::applicationName(),
                    QStringLiteral("Are you sure you want to allow registration for this patient?")) != ui::Button::Yes)
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    const QString employee = session::App().dialogs.ValidatedEmployeeCode.trimmed();
+    const QString employee = frmTransaction_UserValidation::Ask().EmployeeCode.trimmed();
     if (employee.isEmpty())
         return;
     // The permission is logged before the flag is set: an approval the server did not keep lets nobody in.

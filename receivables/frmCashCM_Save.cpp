@@ -41,12 +41,13 @@ void frmCashCM::SaveCashCMAdvice()
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Please select item(s) to Process Cash Credit Memo."));
         return;
     }
-    if (!SignedInOrGivenUp(ui::Icon::Information, kNotification,
-                           QStringLiteral("Selected item(s) to be Cash CM will not be saved! \r\nAre you sure you want to save this "
-                                          "item(s) for Cash CM?")))
+    const session::Signer signer =
+        SignedInOrGivenUp(ui::Icon::Information, kNotification,
+                          QStringLiteral("Selected item(s) to be Cash CM will not be saved! \r\nAre you sure you want to save this "
+                                         "item(s) for Cash CM?"));
+    if (!signer.Signed())
         return;
-    const auto& dialogs = session::App().dialogs;
-    in.user = dialogs.ValidatedEmployeeCode;
+    in.user = signer.EmployeeCode;
     QString adviceNumber;
     try {
         adviceNumber = receivables::SaveCashCMAdvice(session::Db(), in);

@@ -20,6 +20,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/lookups/PatientLookups.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "platform/ui/FormConstants.h"
@@ -37,13 +38,6 @@ using ui::kNotification;
 QString StayDateText(const QDateTime& value)
 {
     return value.isValid() ? value.toString(QStringLiteral("M/d/yyyy h:mm:ss AP")) : QString();
-}
-
-PersonFinder::clsPatientSearch& PatientComponent()
-{
-    if (!session::App().components.PatientSearch)
-        throw std::runtime_error("The patient component is not loaded.");
-    return *session::App().components.PatientSearch;
 }
 
 void SetPickMenus(bool on)
@@ -108,9 +102,8 @@ void frmSearchRecievable::Form_Unload()
 void frmSearchRecievable::Command1_Click()
 {
     modGlobals::Trap([this] {
-        session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
-        patient.HospNum.clear();
-        patient.IdNum.clear();
+        session::App().patient.CurrentPatient.HospNum.clear();
+        session::App().patient.CurrentPatient.IdNum.clear();
         lblMessage->setText(QStringLiteral("Loading..."));
         // A failed search leaves no "Loading..." behind.
         struct Done {
@@ -227,14 +220,12 @@ void frmSearchRecievable::MSHFlexList_DblClick()
 
 void frmSearchRecievable::PickRow(int row)
 {
-    session::PatientValues& values = session::App().patient;
-    session::CurrentPatientValues& patient = values.CurrentPatient;
     ReceivablePatientValues& account = Receivables().ReceivablePatient;
     account = {};
     account.HospNum = TextMatrix(row, HospitalNumber);
     account.IdNum = TextMatrix(row, AdmissionNumber);
-    patient.ListRow = qint16(row);
-    values.PatientListPosition = qint16(row);
+    session::App().patient.CurrentPatient.ListRow = qint16(row);
+    session::App().patient.PatientListPosition = qint16(row);
     // A pick that goes no further hands nothing to Receivable Update.
     const auto refuse = [&](const QString& text) {
         ui::Notify(ui::Icon::Information, kNotification, text);
@@ -246,14 +237,19 @@ void frmSearchRecievable::PickRow(int row)
                               " Please contact Accounts Receivable Section."));
         return;
     }
-    PersonFinder::clsPatientSearch& search = PatientComponent();
+    // The search's own patient component: what it loads never replaces another window's patient.
+    if (!patients_)
+        patients_ = session::NewPatientSearch();
+    PersonFinder::clsPatientSearch& search = *patients_;
     const QString hospNum = account.HospNum.trimmed();
+    // Every value of the current patient is the picked account's: none is left from the patient before.
+    session::CurrentPatientValues patient;
+    patient.ListRow = qint16(row);
     if (search.ValidatePatient(hospNum)) {
         const PersonFinder::PersonRecord& person = search.PatientMaster;
         patient.PatientName =
             person.LastName.trimmed() + QStringLiteral(", ") + person.FirstName.trimmed() + QLatin1Char(' ') + person.MiddleName.trimmed();
         patient.AccountNumber = person.Account.AccountNumber;
-        patient.Company = person.Account.Company;
         patient.Address = person.Address.CompleteAddress();
     }
     PersonFinder::AccountValue source;
@@ -263,6 +259,9 @@ void frmSearchRecievable::PickRow(int row)
             return;
         }
         const PersonFinder::AdmissionRecord& admission = search.Admission;
+        patient.PatientType = QStringLiteral("I");
+        patient.RoomClassID = admission.Room.RoomClassID;
+        patient.RoomID = admission.Room.RoomID;
         patient.AdmissionDate = StayDateText(admission.AdmissionDate);
         patient.DischargeDate = StayDateText(admission.DischargeDate);
         source = admission.Account;
@@ -272,15 +271,20 @@ void frmSearchRecievable::PickRow(int row)
             refuse(QStringLiteral("No Records Found."));
             return;
         }
+        patient.PatientType = QStringLiteral("O");
+        patient.RoomClassID = QStringLiteral("A");
+        patient.RoomID = QStringLiteral("OPD");
         patient.AdmissionDate = StayDateText(visit.AdmissionDate);
         patient.DischargeDate = StayDateText(visit.DischargeDate);
         source = visit.Account;
     }
     patient.AccountNumber = source.AccountNumber.trimmed().isEmpty() ? hospNum : source.AccountNumber.trimmed();
     account.Company = patient.AccountNumber.trimmed() == hospNum ? QStringLiteral("PERSONAL") : source.Company;
+    patient.Company = account.Company;
     // The ledger and the request status this pick enables print the picked account.
     patient.HospNum = account.HospNum;
     patient.IdNum = account.IdNum;
+    session::App().patient.CurrentPatient = patient;
     SetPickMenus(true);
     accept();
 }

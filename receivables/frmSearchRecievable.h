@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -9,6 +10,10 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 namespace receivables {
 
@@ -80,6 +85,7 @@ private:
 
     void PickRow(int row);
     ReceivableSearchRows* rows_ = nullptr;  // MSHFlexList's rows
+    std::shared_ptr<PersonFinder::clsPatientSearch> patients_;  // the search's own, made at its first pick
     QPixmap background_;  // Image4, tiled behind the controls
     bool widthsShown_ = false;
 };

@@ -89,7 +89,7 @@ protected:
 private:
     bool CheckAssessmentBeforeSave();
     bool AskAssessmentRequestingDoctor();
-    AssessmentRevocation Revocation(const QString& reason) const;
+    AssessmentRevocation Revocation(const session::Signer& signer, const QString& reason) const;
 
     pricing::AdmissionTypeMarkUp admissionType_;
     bool leaving_ = false;  // Close already asked: the close box does not ask again

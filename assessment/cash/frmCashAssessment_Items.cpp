@@ -37,8 +37,8 @@ charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) con
              .unitPrice = cashcol::UnitPrice, .amount = cashcol::Amount, .location = cashcol::Location, .arCode = cashcol::ARCode,
              .basePrice = cashcol::BasePrice, .fixedRate = cashcol::FixedRate, .oxygenReading = cashcol::OxygenFlag};
     v.kindOf = pricing::CashItemKind;
-    v.price = [visit = AssessmentVisit(*frame3)](const pricing::ChargeItem& item) {
-        return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    v.price = [visit = AssessmentVisit(*frame3), stay = frame3->Stay()](const pricing::ChargeItem& item) {
+        return pricing::CashAssessmentPrice(pricing::CurrentPriceSwitches(stay), pricing::DatabasePriceLookups(), visit, item);
     };
     v.clearedFrom = cashcol::Number;
     return charges::ItemLookup(std::move(v), grid);
@@ -47,7 +47,7 @@ charges::ItemLookup frmCashAssessment::Lookup(itemgrid::ItemEntryGrid& grid) con
 // The admission-type mark-up is the visit's as it stands now; a visit without a row has none.
 void frmCashAssessment::BeforeItemLookup()
 {
-    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
+    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(frame3->Stay()), pricing::DatabasePriceLookups(),
                                                       frame3->txtId->text().trimmed());
 }
 

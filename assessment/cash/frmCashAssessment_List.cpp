@@ -41,9 +41,9 @@ const QString kRevocationProcedure = QStringLiteral("STATION..sp_Nurse_Revoke_As
 }  // namespace
 
 // The revocation by the validated user, with the reason given.
-AssessmentRevocation frmCashAssessment::Revocation(const QString& reason) const
+AssessmentRevocation frmCashAssessment::Revocation(const session::Signer& signer, const QString& reason) const
 {
-    return SignedRevocation(frame3->txtId->text(), kRevocationProcedure, reason);
+    return SignedRevocation(frame3->txtId->text(), kRevocationProcedure, signer, reason);
 }
 
 bool frmCashAssessment::BulkRevocation() const
@@ -149,13 +149,15 @@ void frmCashAssessment::RevokeCurrentLine()
         return;
     const int row = mshflexList->currentIndex().row();
     const RevokedAssessmentLine line{ListText(row, list::Key), ListText(row, list::Description)};
+    session::Signer signer;
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        if (!SignedForRevocation())
+        signer = SignedForRevocation();
+        if (!signer.Signed())
             return;
     }
-    AssessmentRevocation revocation = Revocation(session::App().dialogs.ValidationRemarks);
+    AssessmentRevocation revocation = Revocation(signer, signer.Remarks);
     revocation.lines = {line};
     if (!RevokedOrRefused(revocation)) {
         LoadAssessmentStatus();
@@ -176,23 +178,21 @@ void frmCashAssessment::RevokeCheckedLines()
     if (modGlobals::IsAccountClosed(true, frame3->txtId->text().trimmed()))
         return;
     cmdOption[0]->setEnabled(false);
-    charges::ForgetRevocationSignatures();
-    QString reason;
+    std::optional<session::Signer> signer;
+    std::optional<session::Approval> supervisor;
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        if (!charges::ValidateRevoker(QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?")))
+        signer = charges::ValidateRevoker(QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?"));
+        if (!signer || !charges::SignerMayRevokeCharges(*signer))
             return;
-        if (!charges::SignerMayRevokeCharges())
-            return;
-        reason = session::App().dialogs.ValidationRemarks;
-        if (!charges::SupervisorApprovesRevocation(
-                QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Question))
+        supervisor = charges::SupervisorApprovesRevocation(
+            QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Question);
+        if (!supervisor)
             return;
     }
-    const auto& dialogs = session::App().dialogs;
-    AssessmentRevocation revocation = Revocation(reason);
-    revocation.supervisor = dialogs.SupervisorEmployeeCode;
+    AssessmentRevocation revocation = Revocation(*signer, signer->Remarks);
+    revocation.supervisor = supervisor->EmployeeCode;
     for (int row = 0; row < assessmentList->PostedRows(); ++row)
         if (assessmentList->Mark(row) == charges::PostedChargesModel::kTicked)
             revocation.lines.append({ListText(row, list::Key), ListText(row, list::Description)});
@@ -207,7 +207,8 @@ void frmCashAssessment::ReprintAssessment()
     const int row = CurrentListRow(*this);
     if (row < 0)
         return;
-    if (!ValidateReprinter())
+    SignedBy = ValidateReprinter();
+    if (!SignedBy.Signed())
         return;
     if (!session::SiteSettings().IsPrintChargeSlip)
         return;

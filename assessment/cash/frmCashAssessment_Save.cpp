@@ -66,7 +66,7 @@ bool frmCashAssessment::AskAssessmentRequestingDoctor()
 AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 {
     const auto& site = session::SiteSettings();
-    AssessmentSaveInput in = SaveInputOf(*frame3, *entry);
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
     in.caller = modGlobals::SlipCaller::CashAssessment;
     in.cashVisit = CashVisitCondition{site.isAllowERCashIfPostCharge, site.isAllowERPostChargesIfCashBasis};
     return in;
@@ -75,8 +75,8 @@ AssessmentSaveInput frmCashAssessment::AssessmentInput() const
 bool frmCashAssessment::SaveStepsPass()
 {
     return CheckAssessmentBeforeSave() &&
-           ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
-                         ui::Icon::Question) &&
+           (SignedBy = ValidateSaver(QStringLiteral("Selected charge(s) will not be saved. \r\n\r\nAre you sure you want to save these charges?"),
+                         ui::Icon::Question)).Signed() &&
            AskAssessmentRequestingDoctor();
 }
 

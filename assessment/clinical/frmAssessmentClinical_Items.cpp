@@ -81,7 +81,7 @@ pricing::ClinicalLinePrice frmAssessmentClinical::Price(pricing::ClinicalItem in
     in.roomClassLetter = frame3->Stay().RoomClassID;
     in.packageRate = [](const QString& id, const QString& letter) { return modGlobals::GetPackageRate(id, letter); };
     in.professionalFee = [room](const QString& itemCode) { return modGlobals::GetPFAmountByClass(room, itemCode); };
-    return pricing::ClinicalAssessmentPrice(pricing::CurrentPriceSwitches(), pricing::CurrentClinicalSwitches(),
+    return pricing::ClinicalAssessmentPrice(pricing::CurrentPriceSwitches(frame3->Stay()), pricing::CurrentClinicalSwitches(),
                                             pricing::DatabasePriceLookups(), AssessmentVisit(*frame3), in);
 }
 

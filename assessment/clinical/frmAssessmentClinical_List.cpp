@@ -77,21 +77,20 @@ void frmAssessmentClinical::RevokeAssessment()
         LoadAssessmentStatus();
         return;
     }
-    charges::ForgetRevocationSignatures();
+    std::optional<session::Signer> signer;
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        if (!charges::ValidateRevoker(
-                QStringLiteral("Selected assessment was not revoked! \r\nAre you sure you want to revoke this assessment?")))
+        signer = charges::ValidateRevoker(QStringLiteral("Selected assessment was not revoked! \r\nAre you sure you want to revoke this assessment?"));
+        if (!signer)
             return;
     }
-    const auto& dialogs = session::App().dialogs;
-    if (!modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, dialogs.ValidatedEmployeeCode)) {
+    if (!modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, signer->EmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you don't have access right to revoke assessments."));
         return;
     }
     AssessmentRevocation revocation =
-        SignedRevocation(frame3->txtId->text(), QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), dialogs.ValidationRemarks);
+        SignedRevocation(frame3->txtId->text(), QStringLiteral("STATION..sp_Nurse_Revoke_Assessment"), *signer, signer->Remarks);
     revocation.lines = {line};
     revocation.statusList = [idNum = revocation.account](db::Connection& conn) { return data::ClinicalAssessmentStatus(conn, idNum); };
     revocation.refusalOf = [](const QString& status, const QString&) { return ClinicalRevocationRefusal(status); };
@@ -113,7 +112,8 @@ void frmAssessmentClinical::ReprintAssessment()
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't reprint this asssessment. It is already been REVOKED."));
         return;
     }
-    if (!ValidateReprinter() || !session::SiteSettings().IsPrintChargeSlip)
+    SignedBy = ValidateReprinter();
+    if (!SignedBy.Signed() || !session::SiteSettings().IsPrintChargeSlip)
         return;
     const QString number = ListText(row, list::Number).trimmed();
     QList<std::pair<QString, QString>> remarks;

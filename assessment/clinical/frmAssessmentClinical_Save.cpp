@@ -63,7 +63,7 @@ bool frmAssessmentClinical::AskRequestingDoctor()
 
 AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
 {
-    AssessmentSaveInput in = SaveInputOf(*frame3, *entry);
+    AssessmentSaveInput in = SaveInputOf(*frame3, *entry, SignedBy);
     in.caller = modGlobals::SlipCaller::ClinicalAssessment;
     in.withRemarks = true;
     const itemgrid::ItemGridModel& grid = entry->Grid();
@@ -77,9 +77,9 @@ AssessmentSaveInput frmAssessmentClinical::AssessmentInput() const
 bool frmAssessmentClinical::SaveStepsPass()
 {
     return CheckAssessmentBeforeSave() && AskRequestingDoctor() &&
-           ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure "
+           (SignedBy = ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered charges were not saved! \r\nAre you sure "
                                         "you want to save these charges?"),
-                         ui::Icon::Information);
+                         ui::Icon::Information)).Signed();
 }
 
 void frmAssessmentClinical::Saved(const QString& number, const AssessmentSaveInput& saved)

@@ -34,7 +34,8 @@ pricing::WalkInLinePrice WalkInPrice(const pricing::ChargeItem& item)
     pricing::WalkInItem in;
     in.item = item;
     in.packageRate = [](const QString& packageId, const QString& letter) { return modGlobals::GetPackageRate(packageId, letter); };
-    return pricing::WalkInAssessmentPrice(pricing::CurrentPriceSwitches(), in);
+    // A walk-in is no stay: nothing a chart has loaded prices his lines.
+    return pricing::WalkInAssessmentPrice(pricing::CurrentPriceSwitches(session::StayValues{}), in);
 }
 
 // The priced line: a package without a rate keeps an empty price (and no base), so it stays incomplete.

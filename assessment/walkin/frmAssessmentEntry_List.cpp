@@ -72,10 +72,11 @@ void frmAssessmentEntry::RevokeAssessment()
         return;
     }
     const RevokedAssessmentLine line{ListText(row, list::Key), ListText(row, list::Description)};
-    if (!SignedForRevocation())
+    const session::Signer signer = SignedForRevocation();
+    if (!signer.Signed())
         return;
-    AssessmentRevocation revocation = SignedRevocation(kListWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"),
-                                                       session::App().dialogs.ValidationRemarks);
+    AssessmentRevocation revocation =
+        SignedRevocation(kListWalkInAccount, QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment"), signer, signer.Remarks);
     revocation.lines = {line};
     revocation.refusalOf = [](const QString& status, const QString&) { return WalkInRevocationRefusal(status); };
     if (RevokedOrRefused(revocation)) {

@@ -50,15 +50,15 @@ bool frmAssessmentEntry::CheckAssessmentBeforeSave()
 bool frmAssessmentEntry::SaveStepsPass()
 {
     return CheckAssessmentBeforeSave() &&
-           ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
+           (SignedBy = ValidateSaver(QStringLiteral("You have entered invalid user informtion. Entered items were not saved! \r\nAre you sure you "
                                         "want to save this assessment?"),
-                         ui::Icon::Information) &&
+                         ui::Icon::Information)).Signed() &&
            RequestingDoctorGiven(entry->Grid(), QString());
 }
 
 AssessmentSaveInput frmAssessmentEntry::AssessmentInput() const
 {
-    AssessmentSaveInput in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry);
+    AssessmentSaveInput in = SaveInputOf(kSavedWalkInAccount, kSavedWalkInAccount, txtName->text(), *entry, SignedBy);
     in.caller = modGlobals::SlipCaller::WalkInAssessment;
     return in;
 }

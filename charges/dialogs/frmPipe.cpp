@@ -76,7 +76,7 @@ void frmPipe::Form_Load()
         const QDateTime now = session::App().session.ServerNow;
         rate_ = data::PipeInRate();
         lblRate->setText(modGlobals::checks::PlainNumberText(rate_));
-        const std::optional<data::PipePeriod> period = data::OpenPipePeriod(session::App().patient.ChartPatient.IdNum);
+        const std::optional<data::PipePeriod> period = data::OpenPipePeriod(IdNum);
         if (!period) {
             optOff->setEnabled(false);
             txtStart->setText(modGlobals::checks::UsDateTime(now));

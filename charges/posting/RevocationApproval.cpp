@@ -1,7 +1,6 @@
 #include "charges/posting/RevocationApproval.h"
 
 #include "platform/ui/MsgBox.h"
-#include "session/core/ProgramState.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/HospitalSettings.h"
@@ -9,45 +8,39 @@
 
 namespace charges {
 
-bool SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon, const QString& questionTitle)
+std::optional<session::Approval> SupervisorApprovesRevocation(const QString& notRevokedQuestion, ui::Icon questionIcon,
+                                                             const QString& questionTitle)
 {
-    auto& dialogs = session::App().dialogs;
-    if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges) {
-        dialogs.SupervisorEmployeeCode.clear();
-        return true;
-    }
+    if (!session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges)
+        return session::Approval{};
     for (;;) {
-        frmSupervisorAccessCode::Instance().Show();
-        if (!dialogs.SupervisorEmployeeCode.trimmed().isEmpty())
-            return true;
+        session::Approval approval = frmSupervisorAccessCode::Ask();
+        if (!approval.EmployeeCode.trimmed().isEmpty())
+            return approval;
         if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, questionTitle, notRevokedQuestion) != ui::Button::Yes)
-            return false;
+            return std::nullopt;
     }
 }
 
-bool ValidateRevoker(const QString& notRevokedQuestion)
+std::optional<session::Signer> ValidateRevoker(const QString& notRevokedQuestion, ui::Icon questionIcon, const QString& questionTitle)
 {
-    auto& dialogs = session::App().dialogs;
     for (;;) {
-        frmTransaction_UserValidation::Instance().ShowToCancel();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            return true;
-        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"), notRevokedQuestion) != ui::Button::Yes)
-            return false;
+        session::Signer signer = frmTransaction_UserValidation::AskToCancel();
+        if (signer.Signed())
+            return signer;
+        if (ui::MsgBox(questionIcon, ui::Buttons::YesNo, questionTitle, notRevokedQuestion) != ui::Button::Yes)
+            return std::nullopt;
     }
 }
 
-void ForgetRevocationSignatures()
+QString RevocationRemarks(const session::Signer& signer, const session::Approval& supervisor)
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidatedEmployeeCode.clear();
-    dialogs.SupervisorEmployeeCode.clear();
-    dialogs.ValidationRemarks.clear();
+    return supervisor.Given() ? supervisor.Remarks : signer.Remarks;
 }
 
-bool SignerMayRevokeCharges()
+bool SignerMayRevokeCharges(const session::Signer& signer)
 {
-    if (modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, session::App().dialogs.ValidatedEmployeeCode))
+    if (modGlobals::HasUserRight(modGlobals::Rights::RevokeCharges, signer.EmployeeCode))
         return true;
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Sorry, you don't have access right to revoke charges."));
     return false;

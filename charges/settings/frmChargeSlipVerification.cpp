@@ -103,11 +103,9 @@ void frmChargeSlipVerification::Show()
 
 void frmChargeSlipVerification::mnuChargeSlip_Click()
 {
-    frmTransaction_UserValidation::Instance().Show();
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
     bool allowed = false;
-    if (!modGlobals::Trap([&] {
-            allowed = modGlobals::HasUserRight(modGlobals::Rights::BuildFile, session::App().dialogs.ValidatedEmployeeCode);
-        }))
+    if (!modGlobals::Trap([&] { allowed = modGlobals::HasUserRight(modGlobals::Rights::BuildFile, signer.EmployeeCode); }))
         return;
     if (allowed)
         Show();

@@ -254,8 +254,7 @@ void frmMarkupSettings::cmdExit_Click()
 // by a user who signs in and holds the build-file right.
 void frmMarkupSettings::Open()
 {
-    frmTransaction_UserValidation::Instance().Show();
-    const QString employee = session::App().dialogs.ValidatedEmployeeCode;
+    const QString employee = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (employee.isEmpty())
         return;
     bool allowed = false;

@@ -108,9 +108,9 @@ QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list)
     return frame;
 }
 
-bool SignedOrGivenUp(const QString& question)
+session::Signer SignedOrGivenUp(const QString& question)
 {
-    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"), question).Signed();
+    return SignedInOrGivenUp(ui::Icon::Information, QStringLiteral("Confirmation"), question);
 }
 
 }  // namespace charges

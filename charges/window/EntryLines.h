@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "session/dialogs/DialogAnswers.h"
+
 class QGroupBox;
 class QTreeWidget;
 class QWidget;
@@ -37,7 +39,7 @@ bool VerifiedTrueAndCorrect(const QString& closing);
 QGroupBox* DepartmentCodesFrame(QWidget* window, QTreeWidget*& list);
 
 // The user validation shown until someone signs; each time it closes unsigned the question is asked, and
-// No gives up. True when someone signed.
-bool SignedOrGivenUp(const QString& question);
+// No gives up. The signer, or nobody (not Signed()) when the user gave up.
+session::Signer SignedOrGivenUp(const QString& question);
 
 }  // namespace charges

@@ -6,6 +6,7 @@
 #include "charges/lookup/ItemLookup.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "session/shared/PatientHeader.h"
 #include "session/shared/VisitWindows.h"
 
@@ -105,6 +106,7 @@ public:
 
     // Posting the slip ("&Save"), and the posted list's reprint and single-line revocation.
     QString ApprovalNumber;  // typed at the last save that asked for it
+    session::Signer SlipSigner;  // who signed the slip of this save: it posts and prints under that name
     bool ApprovalEntered = false;  // this save's LOA step asked for it: the posting writes it
     void SaveChargeSlip();
     bool CheckSlipBeforeSave();
@@ -132,9 +134,10 @@ public:
     bool NoLineChecked() const;
     bool CanRevokeLine(const QString& IdNum, const QString& itemCode, const QString& chargeSlip, const QString& dept);
     void RevokeCheckedLines();
-    // The list's line as the revocation reads it, and what a revocation now writes beside it.
+    // The list's line as the revocation reads it, and what a revocation now writes beside it: its signer,
+    // the signer's reason and the supervisor who approved it.
     struct RevocationLine LineToRevoke(int row) const;
-    struct RevocationContext RevocationNow() const;
+    struct RevocationContext RevocationNow(const session::Signer& signer, const session::Approval& supervisor) const;
     bool revoking_ = false;  // the validation windows are open: activation does not refill the list
     // The save's heart-station test of a line: an ER procedure of section "HS".
     bool IsProcedure(const QString& itemCode, int row) const;

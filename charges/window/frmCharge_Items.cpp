@@ -78,8 +78,8 @@ ItemLookup frmCharge::Lookup(itemgrid::ItemEntryGrid& grid)
              .basePrice = col::BasePrice, .fixedRate = col::FixedRate, .unused = col::Unused, .dosageId = col::DosageId,
              .oxygenReading = col::OxygenFlag};
     v.kindOf = pricing::KindOfDepartment;
-    v.price = [visit = Visit()](const pricing::ChargeItem& item) {
-        return pricing::PostChargesPrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    v.price = [visit = Visit(), stay = stay_](const pricing::ChargeItem& item) {
+        return pricing::PostChargesPrice(pricing::CurrentPriceSwitches(stay), pricing::DatabasePriceLookups(), visit, item);
     };
     v.drugVisit = [this] {
         const bool byVisit =
@@ -100,7 +100,7 @@ ItemLookup frmCharge::Lookup(itemgrid::ItemEntryGrid& grid)
 Entry frmCharge::ItemEntered(itemgrid::ItemEntryGrid& grid)
 {
     // The admission-type mark-up is the visit's as it stands now.
-    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(),
+    admissionType_ = pricing::ReadAdmissionTypeMarkUp(pricing::CurrentPriceSwitches(stay_), pricing::DatabasePriceLookups(),
                                                       txtId->text().trimmed());
     using Line = ItemLookup::Line;
     return Lookup(grid).Run({.stock = [this](ItemLookup& lookup, const Line& line) { return StockItem(lookup, line); },

@@ -117,15 +117,16 @@ void frmCharge::ReprintChargeSlip()
     const int row = mshflexList->currentIndex().row();
     if (row < 0 || postedCharges->Text(row, posted::SlipNumber).trimmed().isEmpty())
         return;
-    auto& dialogs = session::App().dialogs;
+    session::Signer signer;
     if (session::Switches().NoValidationReprinting()) {
         const auto& user = *session::App().session.CurrentUser;
-        dialogs.ValidatedEmployeeName = user.EmployeeName();
-        dialogs.ValidatedEmployeeCode = user.EmployeeCode();
+        signer = {user.EmployeeCode(), user.EmployeeName(), {}};
+        session::App().dialogs.ValidatedEmployeeName = signer.EmployeeName;
+        session::App().dialogs.ValidatedEmployeeCode = signer.EmployeeCode;
     } else {
-        frmTransaction_UserValidation::Instance().Show();
+        signer = frmTransaction_UserValidation::Ask();
     }
-    if (dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
+    if (signer.EmployeeCode.trimmed().isEmpty())
         return;
     const QString slipNumber = postedCharges->Text(row, posted::SlipNumber).trimmed();
     data::ReprintChargeSlip(session::Db(), slipNumber);
@@ -134,7 +135,7 @@ void frmCharge::ReprintChargeSlip()
     const QString postedBy = postedCharges->Text(row, posted::PostedBy);
     ChargeSlipPrint slip = SlipOfHeader(slipNumber, paper);
     slip.dateText = modGlobals::checks::UsDateTime(db::dates::Parse(postedCharges->Text(row, posted::SlipDate).trimmed()));
-    slip.userName = dialogs.ValidatedEmployeeName;
+    slip.userName = signer.EmployeeName;
     slip.postedBy = postedBy;
     slip.signedBy = postedBy;
     slip.copy = QStringLiteral("REPRINTED COPY");
@@ -178,26 +179,27 @@ void frmCharge::RevokeCharge()
     }
     if (!AskYes(QStringLiteral("Are you sure you want to revoke ") + line.Description + QStringLiteral("?")))
         return;
-    ForgetRevocationSignatures();
-    auto& dialogs = session::App().dialogs;
+    session::Signer signer;
+    std::optional<session::Approval> supervisor;
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        frmTransaction_UserValidation::Instance().ShowToCancel();
-        if (dialogs.ValidatedEmployeeCode.isEmpty())
+        signer = frmTransaction_UserValidation::AskToCancel();
+        if (signer.EmployeeCode.isEmpty())
             return;
-        if (!SignerMayRevokeCharges())
+        if (!SignerMayRevokeCharges(signer))
             return;
-        if (korby && package && !modGlobals::HasUserRight(modGlobals::Rights::RevokePackages, dialogs.ValidatedEmployeeCode)) {
+        if (korby && package && !modGlobals::HasUserRight(modGlobals::Rights::RevokePackages, signer.EmployeeCode)) {
             ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Sorry, you are not allowed to revoke packages."));
             return;
         }
-        if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?")))
+        supervisor = SupervisorApprovesRevocation(QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?"));
+        if (!supervisor)
             return;
     }
     try {
         modGlobals::RefreshServerDate();
-        RevokeLinesTogether(session::Db(), {line}, RevocationNow());
+        RevokeLinesTogether(session::Db(), {line}, RevocationNow(signer, *supervisor));
     } catch (const LineAlreadyRevoked& refused) {
         ui::Notify(ui::Icon::Critical, kNotification, QString::fromStdString(refused.what()));
         return;

@@ -95,7 +95,7 @@ RevocationLine frmCharge::LineToRevoke(int row) const
     return RevocationLineOf([&](int column) { return postedCharges->Text(row, column); });
 }
 
-RevocationContext frmCharge::RevocationNow() const
+RevocationContext frmCharge::RevocationNow(const session::Signer& signer, const session::Approval& supervisor) const
 {
     const auto& app = session::App();
     const QString patientType = PersonFinder::PatientTypeOf(txtId->text());
@@ -104,9 +104,9 @@ RevocationContext frmCharge::RevocationNow() const
             patientType,
             txtRoom->text(),
             ChargingStationOf(patientType, txtId->text().trimmed()),
-            app.dialogs.ValidatedEmployeeCode,
-            app.dialogs.SupervisorEmployeeCode,
-            app.dialogs.ValidationRemarks,
+            signer.EmployeeCode,
+            supervisor.EmployeeCode,
+            RevocationRemarks(signer, supervisor),
             app.session.ServerNow,
             QDateTime(),
             true};
@@ -122,16 +122,17 @@ void frmCharge::RevokeCheckedLines()
     if (!modGlobals::Trap([&] { closed = modGlobals::IsAccountClosed(true, txtId->text().trimmed()); }) || closed)
         return;
     cmdOption[0]->setEnabled(false);
-    ForgetRevocationSignatures();
+    std::optional<session::Signer> signer;
+    std::optional<session::Approval> supervisor;
     {
         revoking_ = true;
         const auto refillAgain = qScopeGuard([this] { revoking_ = false; });
-        if (!ValidateRevoker())
+        signer = ValidateRevoker();
+        if (!signer || !SignerMayRevokeCharges(*signer))
             return;
-        if (!SignerMayRevokeCharges())
-            return;
-        if (!SupervisorApprovesRevocation(QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"),
-                                          ui::Icon::Question))
+        supervisor = SupervisorApprovesRevocation(
+            QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Question);
+        if (!supervisor)
             return;
     }
 
@@ -142,7 +143,7 @@ void frmCharge::RevokeCheckedLines()
     bool committed = false;
     try {
         modGlobals::RefreshServerDate();
-        RevocationContext context = RevocationNow();
+        RevocationContext context = RevocationNow(*signer, *supervisor);
         context.ZeroLinesRevocable = true;
         RevokeLinesTogether(session::Db(), lines, context);
         committed = true;

@@ -58,12 +58,12 @@ bool frmCharge::CheckSlipBeforeSave()
 // whoever is logged in, must hold the right to post charges.
 bool frmCharge::ValidateSlipSaver()
 {
-    auto& dialogs = session::App().dialogs;
-    dialogs.ValidationRemarks.clear();
-    dialogs.SupervisorEmployeeCode.clear();
-    if (!SignedOrGivenUp(QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?")))
+    session::App().dialogs.ValidationRemarks.clear();
+    session::App().dialogs.SupervisorEmployeeCode.clear();
+    SlipSigner = SignedOrGivenUp(QStringLiteral("Selected charges will not be saved. \r\nAre you sure you want to save these charges?"));
+    if (!SlipSigner.Signed())
         return false;
-    if (!modGlobals::HasUserRight(modGlobals::Rights::PostCharges, dialogs.ValidatedEmployeeCode)) {
+    if (!modGlobals::HasUserRight(modGlobals::Rights::PostCharges, SlipSigner.EmployeeCode)) {
         ui::Notify(ui::Icon::Information, kNotification, modGlobals::FindUserRight(modGlobals::Rights::PostCharges)->refusals.value(0));
         return false;
     }
@@ -98,7 +98,6 @@ bool frmCharge::DosageIdsComplete()
 
 SlipPostingInput frmCharge::SlipInput() const
 {
-    const session::ProgramState& app = session::App();
     const auto& params = session::Switches();
     SlipPostingInput in;
     in.hospNum = txtPno->text();
@@ -106,7 +105,7 @@ SlipPostingInput frmCharge::SlipInput() const
     in.room = txtRoom->text();
     in.station = lblDeptCode->text();
     in.patientType = PersonFinder::PatientTypeOf(txtId->text());
-    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.user = SlipSigner.EmployeeCode;
     in.doctorCode = requests::Requests().RequestingDoctorCode;
     in.doctorName = requests::Requests().RequestingDoctorName;
     in.workstation = db::WorkstationName();
@@ -218,14 +217,13 @@ ChargeSlipPrint frmCharge::SlipOfHeader(const QString& slipNumber, SlipPaper pap
 
 void frmCharge::PrintPostedSlip(const QString& slipNumber, const QDateTime& when)
 {
-    const auto& dialogs = session::App().dialogs;
     const SlipPaper paper = AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"),
                                          QStringLiteral("Confirmation"));
     ChargeSlipPrint slip = SlipOfHeader(slipNumber, paper);
     slip.dateText = SlipDateText(when);
-    slip.userName = dialogs.ValidatedEmployeeName;
-    slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
-    slip.signedBy = dialogs.ValidatedEmployeeName;
+    slip.userName = SlipSigner.EmployeeName;
+    slip.postedBy = QStringLiteral("(") + SlipSigner.EmployeeCode.trimmed() + QStringLiteral(") ") + SlipSigner.EmployeeName;
+    slip.signedBy = SlipSigner.EmployeeName;
     slip.copy = QStringLiteral("ORIGINAL COPY");
     // Blank paper printed without the question names the requesting doctor; so does a slip whose visit
     // has no attending doctor yet, rather than printing "Doctor:" blank under a doctor just confirmed.

@@ -14,6 +14,7 @@
 #include "platform/db/Dates.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -112,7 +113,7 @@ void frmListPosted::PrepareListGrid()
 
 void frmListPosted::LoadPostedList()
 {
-    PersonRecords::Patient& record = *session::App().components.PatientRecord;
+    PersonRecords::Patient& record = OwnRecord();
     if (!record.LoadInfo(IdNum.trimmed())) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient number not found."));
         return;
@@ -191,4 +192,11 @@ bool frmListPosted::eventFilter(QObject* watched, QEvent* event)
         MarkCurrentCell(true);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+PersonRecords::Patient& frmListPosted::OwnRecord()
+{
+    if (!record_)
+        record_ = session::NewPatientRecord();
+    return *record_;
 }

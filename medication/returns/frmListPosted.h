@@ -1,9 +1,13 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "platform/db/Recordset.h"
 
+namespace PersonRecords {
+class Patient;
+}
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -55,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's own patient record: what it loads there is never another window's patient.
+    std::shared_ptr<PersonRecords::Patient> record_;
+    PersonRecords::Patient& OwnRecord();
     void LayOut();
     // The columns' widths in elevenths of the grid's width; run again whenever the grid is shown or resized,
     // since before then the grid has no width of its own.

@@ -32,7 +32,7 @@ void frmListPosted::GetChargeRecords(const QString& idNum, const QString& refere
     const CreditMemoCopy copy = StageCreditMemoCopy(session::App().components.DrugItem->Drug, user, idNum, reference, isCSRMode);
     if (!copy.found)
         return;
-    PersonRecords::Patient& record = *session::App().components.PatientRecord;
+    PersonRecords::Patient& record = OwnRecord();
     if (!record.LoadInfo(idNum))
         return;
     const auto& site = session::App().site;

@@ -172,17 +172,15 @@ void frmPendingReturnedItems::cmdRevoke_Click()
         ui::Notify(ui::Icon::Information, kNotification, kNoLongerPending);
         return;
     }
-    auto& dialogs = session::App().dialogs;
-    // Where no reason is asked for, an earlier window's reason is not this revocation's.
-    dialogs.ValidationRemarks.clear();
-    frmTransaction_UserValidation::Instance().ShowToCancel();
-    if (dialogs.ValidatedEmployeeCode.isEmpty())
+    // Only the signer and reason given for this revocation go with it.
+    const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
+    if (!signer.Signed())
         return;
     bool revoked = false;
     const bool written = modGlobals::Trap([&] {
         revoked = medication::returns::RevokeReturnRequest(
-            session::Db(), {idNum_, Cell(row, pendingcol::RefNo), Cell(row, pendingcol::Code), Cell(row, pendingcol::CreditMemo), dialogs.ValidatedEmployeeCode,
-                            dialogs.ValidationRemarks, session::App().session.StationCode});
+            session::Db(), {idNum_, Cell(row, pendingcol::RefNo), Cell(row, pendingcol::Code), Cell(row, pendingcol::CreditMemo), signer.EmployeeCode,
+                            signer.Remarks, session::App().session.StationCode});
     });
     if (!written)
         return;

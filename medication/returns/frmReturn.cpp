@@ -16,6 +16,7 @@
 #include "medication/returns/frmPendingReturnedItems.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -101,7 +102,7 @@ void frmReturn::Form_Load()
         label->clear();
 
     const QString idNum = PatientID.trimmed();
-    PersonRecords::Patient& record = *session::App().components.PatientRecord;
+    PersonRecords::Patient& record = OwnRecord();
     if (!idNum.isEmpty() && record.LoadInfo(idNum)) {
         const auto show = [this](int index, const QString& value) { lblPatInfo[std::size_t(index)]->setText(QStringLiteral(" ") + value); };
         show(9, record.AdmissionNumber);
@@ -289,4 +290,11 @@ void frmReturn::closeEvent(QCloseEvent* event)
     }
     QDialog::reject();
     event->accept();
+}
+
+PersonRecords::Patient& frmReturn::OwnRecord()
+{
+    if (!record_)
+        record_ = session::NewPatientRecord();
+    return *record_;
 }

@@ -1,9 +1,14 @@
 #pragma once
 #include <QDialog>
 #include <array>
+#include <memory>
 
+#include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemGridPolicy.h"
 
+namespace PersonRecords {
+class Patient;
+}
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -88,6 +93,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's own patient record: what it loads there is never another window's patient.
+    std::shared_ptr<PersonRecords::Patient> record_;
+    PersonRecords::Patient& OwnRecord();
     itemgrid::Policy GridPolicy();
     void LayOut();
     itemgrid::Entry PickItem();
@@ -103,4 +111,7 @@ private:
     bool written_ = false;  // this load's lines are posted: another click writes nothing until the reload
     // The attending doctor's code, which the stock card keeps; the header shows his name.
     QString doctorID_;
+    // Who signed this return, with the reason, and the supervisor who approved it (none where none is asked).
+    session::Signer signer_;
+    session::Approval supervisor_;
 };

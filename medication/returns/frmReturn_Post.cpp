@@ -89,18 +89,19 @@ void frmReturn::cmdPrintSave_Click()
     modGlobals::Trap([&] {
         if (modGlobals::IsAccountClosed(true, PatientID.trimmed()))
             return;
-        auto& dialogs = session::App().dialogs;
-        // No earlier window's signatures or reason stand in for this return's.
-        charges::ForgetRevocationSignatures();
-        if (!charges::ValidateRevoker(QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?")))
+        // Only the signatures and reason given for this return stand behind it.
+        const std::optional<session::Signer> signer = charges::ValidateRevoker(
+            QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?"));
+        if (!signer)
             return;
-        const QString reason = dialogs.ValidationRemarks;
-        if (!charges::SupervisorApprovesRevocation(
-                QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to save/continue this transaction(s)?"),
-                ui::Icon::Question))
+        const std::optional<session::Approval> supervisor = charges::SupervisorApprovesRevocation(
+            QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to save/continue this transaction(s)?"),
+            ui::Icon::Question);
+        if (!supervisor)
             return;
         // What the return records is the reason given for it, not the supervisor window's mark.
-        dialogs.ValidationRemarks = reason;
+        signer_ = *signer;
+        supervisor_ = *supervisor;
         cmdPrintSave->setEnabled(false);
         if (!AskAboutUnreadyLines())
             return;
@@ -113,7 +114,6 @@ void frmReturn::PostReturnedItems()
 {
     if (written_)
         return;
-    const auto& dialogs = session::App().dialogs;
     ReturnPostingInput in;
     in.supplies = isCSRMode;
     in.requestMode = session::Switches().NoDirectReturnSupplies();
@@ -122,9 +122,9 @@ void frmReturn::PostReturnedItems()
     in.doctorID = doctorID_;
     in.room = Header(4);
     in.creditMemoShown = Header(5);
-    in.user = dialogs.ValidatedEmployeeCode;
-    in.supervisor = dialogs.SupervisorEmployeeCode;
-    in.remarks = dialogs.ValidationRemarks;
+    in.user = signer_.EmployeeCode;
+    in.supervisor = supervisor_.EmployeeCode;
+    in.remarks = signer_.Remarks;
     in.stationCode = session::App().session.StationCode;
     for (int row = 1; row < mshflexReturnDrugs->Rows(); ++row) {
         const auto cell = [&](int column) { return mshflexReturnDrugs->TextMatrix(row, column); };
@@ -166,11 +166,10 @@ void frmReturn::PostReturnedItems()
 
 void frmReturn::PrintCreditMemoSlip(const QString& creditMemo)
 {
-    const auto& dialogs = session::App().dialogs;
     const auto& site = session::App().site;
     modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("CMSlip.rpt")),
                                   {Header(2), PatientID.trimmed(), Header(4), Header(0), QStringLiteral("INITIAL"),
-                                   dialogs.ValidatedEmployeeName.trimmed(), dialogs.ValidatedEmployeeCode.trimmed(), creditMemo,
-                                   site.HospitalName, site.HospitalAddress, dialogs.ValidationRemarks.trimmed()});
+                                   signer_.EmployeeName.trimmed(), signer_.EmployeeCode.trimmed(), creditMemo,
+                                   site.HospitalName, site.HospitalAddress, signer_.Remarks.trimmed()});
     modGlobals::ShowReportViewer(false, QStringLiteral("Reprint Credit Memo Slip"), false, true, 125);
 }

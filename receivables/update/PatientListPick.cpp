@@ -4,6 +4,12 @@
 
 namespace receivables {
 
+struct PatientListPick::SearchStart {
+    session::CurrentPatientValues patient;
+    qint16 PatientListPosition = 0;
+    std::optional<Values> left;
+};
+
 PatientListPick::Values PatientListPick::Now()
 {
     const session::PatientValues& values = session::App().patient;
@@ -22,6 +28,18 @@ void PatientListPick::BeforeSearch()
     const Values now = Now();
     if (!kept_ || !left_ || !SamePick(now, *left_))
         kept_ = now;
+    before_ = std::make_shared<const SearchStart>(
+        SearchStart{session::App().patient.CurrentPatient, session::App().patient.PatientListPosition, left_});
+}
+
+void PatientListPick::DeclineSearch()
+{
+    if (!before_)
+        return;
+    session::App().patient.CurrentPatient = before_->patient;
+    session::App().patient.PatientListPosition = before_->PatientListPosition;
+    left_ = before_->left;
+    before_.reset();
 }
 
 void PatientListPick::AfterSearch()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The Patient List's pick, which the receivable search takes over while it picks accounts for late charges
@@ -13,6 +14,9 @@ public:
     void BeforeSearch();
     // After it: notes what the search left as the current patient.
     void AfterSearch();
+    // The search's pick declined by the window (it keeps the account it shows): the current patient is again
+    // what it was before that search.
+    void DeclineSearch();
     // Gives the kept pick back, unless the nurse has picked another patient since the last search.
     void GiveBack();
 
@@ -28,6 +32,9 @@ private:
 
     std::optional<Values> kept_;
     std::optional<Values> left_;
+    // The current patient as the last search found it, and what the search before it had left.
+    struct SearchStart;
+    std::shared_ptr<const SearchStart> before_;
 };
 
 }  // namespace receivables

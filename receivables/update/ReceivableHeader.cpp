@@ -2,7 +2,7 @@
 
 #include "chart/ChartData.h"
 #include "components/personfinder/PersonFinder.h"
-#include "session/core/ProgramState.h"
+#include "session/shared/Stay.h"
 
 namespace receivables {
 
@@ -46,7 +46,7 @@ void FillPerson(session::PatientHeader& h, const PersonFinder::PersonRecord& per
 }
 
 void LoadVisit(PersonFinder::clsPatientSearch& search, const ReceivablePatientValues& account,
-               session::CurrentPatientValues& current, const ReceivableHeaderLoad& load, session::PatientHeader& h)
+               session::StayValues& current, const ReceivableHeaderLoad& load, session::PatientHeader& h)
 {
     PersonFinder::OutPatientVisit& visit = search.PatientClass.clsOutPatient;
     if (!visit.OpenOutPatient(account.IdNum, account.HospNum))
@@ -76,7 +76,7 @@ void LoadVisit(PersonFinder::clsPatientSearch& search, const ReceivablePatientVa
 }
 
 void LoadAdmission(PersonFinder::clsPatientSearch& search, const ReceivablePatientValues& account,
-                   session::CurrentPatientValues& current, const ReceivableHeaderLoad& load, session::PatientHeader& h)
+                   session::StayValues& current, const ReceivableHeaderLoad& load, session::PatientHeader& h)
 {
     if (!search.ValidateAdmission(account.IdNum))
         return;
@@ -106,9 +106,15 @@ void LoadAdmission(PersonFinder::clsPatientSearch& search, const ReceivablePatie
 }  // namespace
 
 session::PatientHeader LoadReceivableHeader(PersonFinder::clsPatientSearch& search, ReceivablePatientValues& account,
-                                            session::CurrentPatientValues& current, const ReceivableHeaderLoad& load)
+                                            session::StayValues& current, const ReceivableHeaderLoad& load)
 {
     current.DaysAdmitted = 0;
+    current.IdNum = account.IdNum;
+    current.HospNum = account.HospNum;
+    current.PatientType = PersonFinder::IsVisitNumber(account.IdNum) ? QStringLiteral("O") : QStringLiteral("I");
+    current.Company = account.Company;
+    // The late charges are priced at the account's own PhilHealth rate, never at that of a chart open elsewhere.
+    current.IsERPhicCharge = load.phicCharge && chart::data::HasErPhicCharge(account.IdNum);
     session::PatientHeader h;
     if (PersonFinder::IsVisitNumber(account.IdNum))
         LoadVisit(search, account, current, load, h);

@@ -8,7 +8,7 @@ namespace PersonFinder {
 class clsPatientSearch;
 }
 namespace session {
-struct CurrentPatientValues;
+struct StayValues;
 }
 
 // The header of Receivable Update: the admission or visit picked for late charges, read through the
@@ -20,13 +20,16 @@ struct ReceivableHeaderLoad {
     bool Doc1AttendingDR = false;
     // The server's day, to which the days admitted are counted.
     QDate today;
+    // Switch ERPxPHICAmountCharge: whether the stay's ER charges go to PhilHealth is looked up for it.
+    bool phicCharge = false;
 };
 
 // The sixteen boxes for the picked account. An admission or visit not found gives empty boxes (txtID
-// empty); a visit whose person is not found gives its two dates only. Sets the CurrentPatient values the
-// entry grid reads (room class, room, station, account, address, days admitted), and the account's
-// membership and admission type when the server has a row for them (else they keep their values).
+// empty); a visit whose person is not found gives its two dates only. Sets the window's stay values the
+// entry grid reads (the numbers, room class, room, station, account, address, days admitted, the PhilHealth
+// charge flag), and the account's membership and admission type when the server has a row for them (else
+// they keep their values).
 session::PatientHeader LoadReceivableHeader(PersonFinder::clsPatientSearch& search, ReceivablePatientValues& account,
-                                            session::CurrentPatientValues& current, const ReceivableHeaderLoad& load);
+                                            session::StayValues& current, const ReceivableHeaderLoad& load);
 
 }  // namespace receivables

@@ -16,6 +16,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/settings/clsParameters.h"
@@ -31,13 +32,6 @@ using frmRecievableForm = session::FormInstance<frmRecievable>;
 namespace col = itemgrid::latecharge;
 
 using ui::kTwipsPerPixel;
-
-PersonFinder::clsPatientSearch& Search()
-{
-    if (!session::App().components.PatientSearch)
-        throw std::runtime_error("The patient component is not loaded.");
-    return *session::App().components.PatientSearch;
-}
 
 }  // namespace
 
@@ -89,6 +83,13 @@ void frmRecievable::Unload()
     frmRecievableForm::Unload();
 }
 
+PersonFinder::clsPatientSearch& frmRecievable::Patients()
+{
+    if (!patients_)
+        patients_ = session::NewPatientSearch();
+    return *patients_;
+}
+
 bool frmRecievable::PatientLoaded() const
 {
     return !txtId->text().trimmed().isEmpty();
@@ -130,8 +131,9 @@ void frmRecievable::LoadReceivablePatient()
         modGlobals::RefreshServerDate();
         ReceivablePatientValues& account = Receivables().ReceivablePatient;
         const session::PatientHeader h =
-            LoadReceivableHeader(Search(), account, Stay,
-                                 {session::Switches().Doc1AttendingDR(), session::App().session.ServerNow.date()});
+            LoadReceivableHeader(Patients(), account, Stay,
+                                 {session::Switches().Doc1AttendingDR(), session::App().session.ServerNow.date(),
+                                  session::Switches().ERPxPHICAmountCharge()});
         const std::pair<QLineEdit*, QString> boxes[] = {
             {txtPatient, h.txtPatient}, {txtId, h.txtID},         {txtPno, h.txtPno},
             {txtDoctor1, h.txtDoctor1}, {txtDoctor2, h.txtDoctor2}, {txtDoctor3, h.txtDoctor3},
@@ -194,19 +196,6 @@ void frmRecievable::lvwDepartments_DblClick()
 void frmRecievable::Form_Unload()
 {
     listPick_.GiveBack();
-    modGlobals::Trap([] {
-        const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-        const QString idNum = current.IdNum.trimmed();
-        if (idNum.isEmpty() || !session::App().components.PatientSearch)
-            return;
-        PersonFinder::clsPatientSearch& search = Search();
-        if (PersonFinder::IsVisitNumber(idNum)) {
-            if (search.PatientClass.clsOutPatient.OpenOutPatient(current.IdNum, current.HospNum))
-                search.PatientClass.clsOutPatient.Refresh();
-        } else if (search.ValidateAdmission(current.IdNum)) {
-            search.Admission.Refresh();
-        }
-    });
     if (UpdateLinks().UnloadSearch)
         modGlobals::Trap(UpdateLinks().UnloadSearch);
 }

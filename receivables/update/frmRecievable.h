@@ -2,11 +2,13 @@
 #include <QDateTime>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "charges/lookup/ItemLookup.h"
 #include "receivables/ReceivablesGlobals.h"
 #include "receivables/update/PatientListPick.h"
 #include "session/core/ProgramState.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/pricing/RateRules.h"
 #include "session/shared/VisitWindows.h"
@@ -18,6 +20,10 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class QTreeWidget;
+
+namespace PersonFinder {
+class clsPatientSearch;
+}
 
 namespace charges {
 class PostedChargesModel;
@@ -66,11 +72,13 @@ public:
     // company, membership and admission type even after a save's reset emptied the program-wide values.
     ReceivablePatientValues ShownAccount;
     bool SlipNumberTaken = false;
+    session::Signer SlipSigner;  // who signed the slip of this save: it posts and prints under that name
     // The account of the header is priced with the VA mark-up: set as its header loads, kept while it shows.
     bool IsVAPatient = false;
     // The stay's values the header load works out for the lines (room class, station, account, days
-    // admitted), the window's own: the Patient List's pick and an open chart keep theirs.
-    session::CurrentPatientValues Stay;
+    // admitted, whether its ER charges go to PhilHealth), the window's own: the Patient List's pick and an
+    // open chart keep theirs.
+    session::StayValues Stay;
 
     // The window's reset: run when it loads and again after each save.
     void Form_Load();
@@ -87,7 +95,7 @@ public:
     // "Close": true when the user agreed to leave.
     bool ConfirmLeave();
     void lvwDepartments_DblClick();
-    // Puts the Patient List's patient back into the patient component, which the header load used.
+    // Gives the Patient List's pick back (see PatientListPick).
     void Form_Unload();
     // The account of the header; closed when that visit changes elsewhere.
     QString ShownVisit() const override;
@@ -131,6 +139,10 @@ private:
     bool NewAccountClearsTheGrid(const ReceivablePatientValues& picked);
 
     PatientListPick listPick_;
+    // The window's own patient component: its header loads the account into it, and nothing another window
+    // loads meanwhile changes what it reads there.
+    std::shared_ptr<PersonFinder::clsPatientSearch> patients_;
+    PersonFinder::clsPatientSearch& Patients();
 
     // The commands.
     bool PatientPicked();  // "Please select patient first." when not

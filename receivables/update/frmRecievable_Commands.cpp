@@ -64,6 +64,7 @@ void frmRecievable::SearchPatient()
     if (!account.HospNum.isEmpty() && !account.IdNum.isEmpty()) {
         if (!NewAccountClearsTheGrid(account)) {
             account = before;
+            listPick_.DeclineSearch();
             return;
         }
         LoadReceivablePatient();

@@ -24,9 +24,9 @@ namespace {
 namespace col = itemgrid::latecharge;
 using itemgrid::Entry;
 
-pricing::LateChargeLinePrice PriceOf(const pricing::PricedVisit& visit, const pricing::ChargeItem& item)
+pricing::LateChargeLinePrice PriceOf(const session::StayValues& stay, const pricing::PricedVisit& visit, const pricing::ChargeItem& item)
 {
-    return pricing::LateChargePrice(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), visit, item);
+    return pricing::LateChargePrice(pricing::CurrentPriceSwitches(stay), pricing::DatabasePriceLookups(), visit, item);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ charges::ItemLookup frmRecievable::Lookup(itemgrid::ItemEntryGrid& grid) const
              .unitPrice = col::UnitPrice, .amount = col::Amount, .location = col::Location, .arCode = col::ARCode,
              .basePrice = col::BasePrice, .dosageId = col::DosageId, .oxygenReading = col::OxygenFlag};
     v.kindOf = pricing::LateChargeKind;
-    v.price = [visit = Visit()](const pricing::ChargeItem& item) { return PriceOf(visit, item).line; };
+    v.price = [stay = Stay, visit = Visit()](const pricing::ChargeItem& item) { return PriceOf(stay, visit, item).line; };
     v.drugVisit = [idNum = txtId->text().trimmed()] {
         return session::Switches().InventoryRoomClassRate() ? idNum : QString();
     };
@@ -77,7 +77,6 @@ Entry frmRecievable::StockItem(charges::ItemLookup& lookup, const charges::ItemL
 
 Entry frmRecievable::ServiceItem(charges::ItemLookup& lookup, const charges::ItemLookup::Line& line)
 {
-    auto& app = session::App();
     const int row = line.row;
     auto& grid = lookup.Grid();
     const std::optional<charges::FoundItem> found =
@@ -89,8 +88,8 @@ Entry frmRecievable::ServiceItem(charges::ItemLookup& lookup, const charges::Ite
     auto& m = lookup.Cells();
     m.SetTextMatrix(row, col::ItemCode, found->code);
     m.SetTextMatrix(row, col::Description, found->name);
-    // The stay as it stands now: the rate look-ups read it.
-    PersonFinder::clsPatientSearch& patients = *app.components.PatientSearch;
+    // The stay as it stands now, in the window's own component.
+    PersonFinder::clsPatientSearch& patients = Patients();
     if (pricing::IsErVisit(txtId->text().trimmed()))
         patients.PatientClass.clsOutPatient.Refresh();
     else
@@ -101,7 +100,7 @@ Entry frmRecievable::ServiceItem(charges::ItemLookup& lookup, const charges::Ite
     item.itemCode = found->code;
     item.record = found->rates;
     item.askMarkUp = [] { return charges::frmMarkUp::Ask(); };
-    const pricing::LateChargeLinePrice price = PriceOf(Visit(), item);
+    const pricing::LateChargeLinePrice price = PriceOf(Stay, Visit(), item);
     Stay.RoomClassID = price.patientRateClass;
     lookup.WriteARCode(row, line.dept);
     lookup.WritePrice(row, price.line);

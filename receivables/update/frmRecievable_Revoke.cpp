@@ -69,22 +69,14 @@ void frmRecievable::RevokeLine()
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QApplication::applicationName(),
                    QStringLiteral("Are you sure you want to revoke this charge?")) != ui::Button::Yes)
         return;
-    // No earlier signer, supervisor or reason stands in for this revocation's.
-    charges::ForgetRevocationSignatures();
-    auto& dialogs = session::App().dialogs;
-    for (;;) {
-        frmTransaction_UserValidation::Instance().ShowToCancel();
-        if (!dialogs.ValidatedEmployeeCode.isEmpty())
-            break;
-        if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
-                       QStringLiteral("Selected item was not be revoked. \r\nAre you sure you want to revoke this charge?")) !=
-            ui::Button::Yes)
-            return;
-    }
-    if (!charges::SignerMayRevokeCharges())
+    // Only the signer, supervisor and reason given for this revocation stand behind it.
+    const std::optional<session::Signer> signer = charges::ValidateRevoker(
+        QStringLiteral("Selected item was not be revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Information, kNotification);
+    if (!signer || !charges::SignerMayRevokeCharges(*signer))
         return;
-    if (!charges::SupervisorApprovesRevocation(QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?"),
-                                               ui::Icon::Information, kNotification))
+    const std::optional<session::Approval> supervisor = charges::SupervisorApprovesRevocation(
+        QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Information, kNotification);
+    if (!supervisor)
         return;
 
     // The stay is the window's own: its number says admission or visit, its header the room.
@@ -96,9 +88,9 @@ void frmRecievable::RevokeLine()
     context.PatientType = visit ? QStringLiteral("O") : QStringLiteral("I");
     context.Room = txtRoom->text();
     context.ChargingStation = visit ? QStringLiteral("OPD/ER") : txtRoom->text();
-    context.ValidatedEmployeeCode = dialogs.ValidatedEmployeeCode;
-    context.SupervisorEmployeeCode = dialogs.SupervisorEmployeeCode;
-    context.ValidationRemarks = dialogs.ValidationRemarks;
+    context.ValidatedEmployeeCode = signer->EmployeeCode;
+    context.SupervisorEmployeeCode = supervisor->EmployeeCode;
+    context.ValidationRemarks = charges::RevocationRemarks(*signer, *supervisor);
     context.ChargeTime = db::dates::Parse(postedCharges->Text(row, SlipDate).trimmed());
     context.WriteStationLog = false;
     try {
@@ -128,8 +120,7 @@ void frmRecievable::ReprintChargeSlip()
     if (session::Switches().NoValidationReprinting()) {
         signerCode = session::App().session.CurrentUser->EmployeeCode();
     } else {
-        frmTransaction_UserValidation::Instance().Show();
-        signerCode = session::App().dialogs.ValidatedEmployeeCode;
+        signerCode = frmTransaction_UserValidation::Ask().EmployeeCode;
     }
     if (signerCode.trimmed().isEmpty())
         return;

@@ -62,8 +62,9 @@ bool frmRecievable::CheckLateChargesBeforeSave()
 // The person who signs the slip, asked again until someone signs or the user gives up.
 bool frmRecievable::ValidateLateChargeSaver()
 {
-    return charges::SignedOrGivenUp(
+    SlipSigner = charges::SignedOrGivenUp(
         QStringLiteral("Selected charge(s) will not be saved. \r\nAre you sure you want to save this Charge(s)?"));
+    return SlipSigner.Signed();
 }
 
 // Every medicine line needs its dosage before anything of the slip is written, where entry asks for one;
@@ -76,7 +77,6 @@ bool frmRecievable::LateDosagesComplete()
 
 charges::SlipPostingInput frmRecievable::LateChargeInput() const
 {
-    const session::ProgramState& app = session::App();
     charges::SlipPostingInput in;
     in.caller = modGlobals::SlipCaller::ReceivableUpdate;
     in.hospNum = txtPno->text();
@@ -84,7 +84,7 @@ charges::SlipPostingInput frmRecievable::LateChargeInput() const
     in.room = txtRoom->text();
     in.station = QStringLiteral("ER");
     in.patientType = pricing::IsErVisit(txtId->text().trimmed()) ? QStringLiteral("O") : QStringLiteral("I");
-    in.user = app.dialogs.ValidatedEmployeeCode;
+    in.user = SlipSigner.EmployeeCode;
     // The window asks for no requesting doctor: the lines carry none.
     in.doctorCode = QStringLiteral(" ");
     in.workstation = db::WorkstationName();
@@ -186,14 +186,13 @@ charges::ChargeSlipPrint frmRecievable::SlipOfHeader(const QString& slipNumber, 
 
 void frmRecievable::PrintLateChargeSlip(const QString& slipNumber, const QDateTime& when)
 {
-    const auto& dialogs = session::App().dialogs;
     const charges::SlipPaper paper =
         charges::AskSlipPaper(QStringLiteral("Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper"), kNotification);
     charges::ChargeSlipPrint slip = SlipOfHeader(slipNumber, paper);
     slip.dateText = charges::SlipDateText(when);
-    slip.userName = dialogs.ValidatedEmployeeName;
-    slip.postedBy = QStringLiteral("(") + dialogs.ValidatedEmployeeCode.trimmed() + QStringLiteral(") ") + dialogs.ValidatedEmployeeName;
-    slip.signedBy = dialogs.ValidatedEmployeeName;
+    slip.userName = SlipSigner.EmployeeName;
+    slip.postedBy = QStringLiteral("(") + SlipSigner.EmployeeCode.trimmed() + QStringLiteral(") ") + SlipSigner.EmployeeName;
+    slip.signedBy = SlipSigner.EmployeeName;
     slip.copy = QStringLiteral("ORIGINAL COPY");
     charges::PrintChargeSlip(slip, paper, QStringLiteral("Print ChargeSlip"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/shared/Stay.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;

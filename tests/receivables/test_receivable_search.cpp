@@ -213,15 +213,15 @@ TEST_F(ReceivableSearchTest, ThePickOfAnAccount)
         const char* message;
         QStringList account;  // HospNum, IdNum, Company
         QStringList current;  // AccountNumber, Company, RoomClassID, RoomID, DischargeDate, PatientName
-                              // (the stay's rate class and room are Receivable Update's own)
+                              // (the picked stay's own rate class and room: the pick is all of one account)
     } cases[] = {
         {"invoiced", false, "A4", false, "invoiced", {"", "", ""}, {}},
         {"own account", false, "A2", false, "", {"H2", "A2", "PERSONAL"},
-         {"H2", "", "", "", "12/10/2026 2:05:00 PM", "REYNOSO, BEN CRUZ"}},
+         {"H2", "", "C", "305", "12/10/2026 2:05:00 PM", "REYNOSO, BEN CRUZ"}},
         {"company's account", false, "A1", false, "", {"H1", "A1", "PACIFIC HEALTH CARE"},
-         {"CO1", "", "", "", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
+         {"CO1", "", "C", "305", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
         {"visit", true, "V1B", false, "", {"H1", "V1B", "PACIFIC HEALTH CARE"},
-         {"CO1", "", "", "", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
+         {"CO1", "", "A", "OPD", "12/10/2026 2:05:00 PM", "REYES, ANA CRUZ"}},
         // The visit moved to another person's record since the search: it no longer opens as H1's.
         {"moved meanwhile", true, "V1B", true, "No Records Found.", {"", "", ""}, {}},
     };

@@ -165,7 +165,8 @@ protected:
         PostChargesTest::SetUp();
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX09"}, {"OtherRevenue", "OXYGEN, PIPE-IN"}, {"OtherSectionID", "OX"},
                                                    {"IsOpenCLose", "1"}, {"RateA", 120}});
-        session::App().patient.ChartPatient.IdNum = idNum;
+        // Another patient's chart was loaded since the window's visit was: the period is the window's visit's.
+        session::App().patient.ChartPatient.IdNum = AddVisit();
     }
     void RunPipe(std::function<void(charges::frmPipe&)> step)
     {

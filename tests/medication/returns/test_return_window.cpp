@@ -6,7 +6,9 @@
 #include <QTableView>
 #include <QTextDocument>
 
+#include "components/personfinder/PersonRecords.h"
 #include "platform/reports/Report.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -60,6 +62,19 @@ TEST_F(ReturnWindowTest, PickingAnIssuedItemFillsItsRowAndEachQuantityTotalsTheG
     Press(*w.txtEntry, Qt::Key_Return);
     EXPECT_EQ(At(w), std::make_pair(1, int(QtyReturned)));
     EXPECT_EQ(w.Entry->Grid().TextMatrix(1, QtyReturned), "2");
+}
+
+// The window loads its patient into a record of its own: the program's one patient record keeps what
+// another window loaded there, which that window reads and saves.
+TEST_F(ReturnWindowTest, ThePatientIsLoadedIntoTheWindowsOwnRecord)
+{
+    ASSERT_TRUE(session::App().components.PatientRecord);
+    const PersonRecords::Patient& shared = *session::App().components.PatientRecord;
+    const QString before = shared.AdmissionNumber;
+    ASSERT_NE(before, idNum);
+    frmReturn& w = OpenReturns();
+    EXPECT_EQ(w.lblPatInfo[9]->text(), " " + idNum);
+    EXPECT_EQ(shared.AdmissionNumber, before);
 }
 
 TEST_F(ReturnWindowTest, RefusedPicksSayWhyAndLeaveTheRowAsItWas)
@@ -248,10 +263,13 @@ TEST_F(ReturnWindowTest, PostingWritesTheReturnPrintsItsSlipAndStartsAfresh)
     PickAndReturn(w, "C0001T", "10002", "1");
     session::App().dialogs.ValidationRemarks = QStringLiteral("OLD REASON");
     SignWithReason("PATIENT WENT HOME");
+    AddUser("SUP1", "CRUZ", "ELENA", "", "sup-code");
+    GrantRights("SUP1", "|29");
     Ui().OnModal(QStringLiteral("frmSupervisorAccessCode"), [](QDialog& dialog) {
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
-        dialog.accept();
+        auto& window = static_cast<frmSupervisorAccessCode&>(dialog);
+        window.txtUserID->setText("SUP1");
+        window.txtAccessCode->setText("sup-code");
+        window.cmdOption_Click(0);
     });
     CloseSlip();
     w.cmdPrintSave_Click();

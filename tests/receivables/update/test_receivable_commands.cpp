@@ -234,6 +234,36 @@ TEST_F(ReceivableAccountTest, ANewAccountTakesNoLineTypedForTheAccountBefore)
     EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|900|900");
 }
 
+// After No to "Entered data will be cleared" the window keeps the account it shows, and so does what the
+// pick turned on (the ledger, the request status): the current patient is that account again, whole,
+// not the one declined.
+TEST_F(ReceivableAccountTest, ADeclinedPickLeavesTheCurrentPatientOnTheAccountShown)
+{
+    const QString listed = build::AddErVisit(Db());
+    ASSERT_GT(grid_input::PickVisit(listed), 0);
+    SearchPicks(visit, true);
+    const session::CurrentPatientValues shown = session::App().patient.CurrentPatient;
+    const auto values = [](const session::CurrentPatientValues& p) {
+        return QStringList{p.HospNum, p.IdNum, p.PatientName, p.PatientType, p.AdmissionDate, p.DischargeDate, p.RoomClassID};
+    };
+    ASSERT_EQ(values(shown), (QStringList{visitHospNum, visit, "SANTOS, JUAN REYES", "O", "12/12/2026 11:40:00 PM",
+                                          "12/13/2026 3:15:00 AM", "A"}));
+    Enter(1, col::Department, "ER");
+    Enter(1, col::ItemCode, "E001");
+
+    Ui().Answer(ui::Button::No);
+    SearchPicks(admission, false);
+    ASSERT_EQ(Form().txtId->text(), visit);
+    EXPECT_EQ(values(session::App().patient.CurrentPatient), values(shown));
+
+    // Closed, the window gives the Patient List's pick back.
+    Ui().Answer(ui::Button::Yes);
+    Form().Command1_Click(2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, listed);
+    session::FormInstance<frmSearch>::Unload();
+}
+
 TEST_F(ReceivableAccountTest, TheVAMarkUpStaysWithTheAccountOnScreen)
 {
     SetSwitch("VAMarkUp", "1");
@@ -273,9 +303,11 @@ TEST_F(ReceivableAccountTest, ThePatientListsPickIsGivenBackWhenTheWindowCloses)
     Enter(1, col::ItemCode, "E001");
     ASSERT_EQ(Form().txtId->text(), admission);
     const session::CurrentPatientValues& current = session::App().patient.CurrentPatient;
-    EXPECT_EQ(current.RoomClassID, "A") << "the admission's room class is the window's own";
-    EXPECT_EQ(current.PatientType, "O");
-    EXPECT_EQ(current.IdNum, admission) << "the ledger and request status print the picked account";
+    // The ledger and request status print the picked account: every value of the current patient is its.
+    EXPECT_EQ(current.IdNum, admission);
+    EXPECT_EQ(current.RoomClassID, "C");
+    EXPECT_EQ(current.PatientType, "I");
+    EXPECT_EQ(current.PatientName, "REYES, LORNA ");
 
     Ui().Answer(ui::Button::Yes);
     Form().Command1_Click(2);

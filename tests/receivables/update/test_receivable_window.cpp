@@ -233,23 +233,22 @@ TEST_F(ReceivableWindowTest, OpenedOverAMaximisedWindowItKeepsItsTitleBar)
     EXPECT_TRUE(listFrame->isMaximized());
 }
 
-// Closing gives the patient component back the Patient List's patient, which the header load replaced.
-TEST_F(ReceivableWindowTest, ClosingReloadsThePatientListsPatient)
+// The header loads the account into the window's own patient component: the program's one component keeps
+// the patient another window loaded there, while the window shows its account and after it closes.
+TEST_F(ReceivableWindowTest, TheHeaderLoadsIntoTheWindowsOwnPatientComponent)
 {
     const QString other = build::AddAdmission(Db(), {.HospNum = admittedHospNum});
-    auto& current = session::App().patient.CurrentPatient;
-    current.IdNum = other;
-    current.HospNum = admittedHospNum;
-    Pick(admission, admittedHospNum);
     auto& search = *session::App().components.PatientSearch;
-    EXPECT_EQ(search.Admission.IdNumber, admission);
+    ASSERT_TRUE(search.ValidateAdmission(other));
+    for (const auto& [idNum, hospNum] : {std::pair{admission, admittedHospNum}, std::pair{visit, visitHospNum}}) {
+        SCOPED_TRACE(idNum.toStdString());
+        Pick(idNum, hospNum);
+        EXPECT_EQ(Form().txtId->text(), idNum);
+        EXPECT_EQ(search.Admission.IdNumber, other);
+        EXPECT_NE(search.PatientClass.clsOutPatient.IdNumber, visit);
+    }
     receivables::frmRecievable::Unload();
     EXPECT_EQ(search.Admission.IdNumber, other);
-
-    Pick(visit, visitHospNum);
-    current.IdNum.clear();
-    receivables::frmRecievable::Unload();
-    EXPECT_EQ(search.PatientClass.clsOutPatient.IdNumber, visit);  // nothing to give back
 }
 
 // F3 anywhere in the window deletes the current line; the lines stay numbered 1, 2, 3, ... so a delete

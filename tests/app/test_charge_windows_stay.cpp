@@ -1,0 +1,183 @@
+// The windows that price and post a visit's charges work for the visit they were opened for: Post Charges
+// and the cash assessment, opened from one patient's chart, stay open while the nurse opens another
+// patient's chart; what they price and post afterwards is still their own visit's. Driven as she works:
+// the Patient List's rows double-clicked, the chart's buttons, the real windows and their message boxes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "app/ProgramWiring.h"
+#include "assessment/AssessmentHeader.h"
+#include "assessment/cash/frmCashAssessment.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/frmFinal.h"
+#include "requests/details/frmRequestingDoctor.h"
+#include "session/core/FormInstance.h"
+#include "session/core/ProgramState.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/settings/HospitalSettings.h"
+#include "tests/chart/ChartFixture.h"
+#include "tests/patients/PatientListFixture.h"
+#include "tests/support/Keys.h"
+
+namespace {
+
+// Two ER patients of a paying class in the Patient List: REYES (visit R1B, a PhilHealth member, so that
+// her ER charges go to PhilHealth at rate "I"; attended by VILLAREAL) and CRUZ (visit C1B, no membership,
+// rate "A"; attended by DE GUZMAN). One ER service, priced 400 at "I" and 500 at "A".
+class ChargeWindowsStayTest : public ChartTest {
+protected:
+    void SetUp() override
+    {
+        ChartTest::SetUp();
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        app::WireProgram();
+        menu_ = std::make_unique<session::mdiERMenu>();
+        QStringList rights;
+        for (int code = 1; code <= 60; ++code)
+            rights << QString::number(code);
+        SetRights(u'|' + rights.join(u'|'));
+        SetSwitch("ERPxPHICAmountCharge", "1");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
+        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsShowAmount", 1}, {"isAllowERCashIfPostCharge", 1}});
+        LoadHospitalSettings();
+        InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1234}});
+        InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "ER"}, {"ItemName", "EMERGENCY ROOM"}, {"ERCharging", 1}});
+        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "E010"}, {"OtherRevenue", "WOUND DRESSING"}, {"OtherSectionID", "ER"},
+                                                   {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"}, {"RateA", 500},
+                                                   {"RateI", 400}});
+        InsertRow("MEDICARE..tbAdmPHICTable", {{"PHICCode", "M"}, {"PHICDescription", "MEMBER"}});
+        build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
+        build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});
+        reyes_ = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
+        cruz_ = build::AddPatient(Db(), {.HospNum = "H200", .LastName = "CRUZ", .FirstName = "JOSE", .MiddleName = "LIM"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes_, .AdmDate = FixedNow().addSecs(-3600), .MedicareType = "M",
+                                           .outPatient = {{"DoctorID1", "D001"}}},
+                                 .PatientClassification = "P"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "C1B", .HospNum = cruz_, .AdmDate = FixedNow().addSecs(-7200),
+                                           .outPatient = {{"DoctorID1", "D003"}}},
+                                 .PatientClassification = "P"});
+    }
+
+    void TearDown() override
+    {
+        charges::frmCharge::Unload();
+        assessment::frmCashAssessment::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
+        session::FormInstance<frmSearch>::Unload();
+        menu_.reset();
+        ChartTest::TearDown();
+    }
+
+    static frmSearch& List() { return ShownPatientList(); }
+    // A double click on the stay's row; a chart that opens runs its header load, as its timer would. A
+    // chart already open on another stay asks first: Yes.
+    void OpenChartOf(const QString& idNum)
+    {
+        const int row = ListRowOf(idNum);
+        ASSERT_GT(row, 0) << idNum.toStdString() << " is not listed";
+        if (chart::frmFinal::Loaded())
+            Ui().Answer(ui::Button::Yes);
+        grid_input::DoubleClick(*List().mshflexList, row);
+        ASSERT_TRUE(chart::frmFinal::Loaded());
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        if (chart.Timer1->isActive())
+            chart.Timer1_Timer();
+        ASSERT_EQ(chart.ChartIdNum(), idNum);
+    }
+    // A button of the chart's bar, clicked: 5 Post Charges, 7 cash assessment.
+    static void ClickBar(int index)
+    {
+        QPushButton& button = *chart::frmFinal::Instance().cmdNextPatient[std::size_t(index)];
+        ASSERT_TRUE(button.isEnabled()) << index;
+        button.click();
+    }
+
+    // The department and the item typed on the grid's line, Enter after each; answers the line's unit price.
+    static QString PricedLine(itemgrid::ItemEntryGrid& grid, int departmentColumn, int itemColumn, int priceColumn)
+    {
+        for (const auto& [column, text] : {std::pair{departmentColumn, QStringLiteral("ER")}, std::pair{itemColumn, QStringLiteral("E010")}}) {
+            grid.SetCurrentCell(1, column);
+            grid.mshflexEntry_EnterCell();
+            grid.txtEntry->setText(text);
+            Press(*grid.txtEntry, Qt::Key_Return);
+        }
+        return grid.Grid().TextMatrix(1, priceColumn);
+    }
+
+    QString reyes_, cruz_;
+
+private:
+    std::unique_ptr<session::mdiERMenu> menu_;
+};
+
+// Each window opened from the first patient's chart prices its line at its own visit's PhilHealth rate
+// after the second patient's chart has loaded: a PhilHealth visit at "I" after a cash visit's chart, and
+// the other way round.
+TEST_F(ChargeWindowsStayTest, PostChargesAndTheCashAssessmentPriceAtTheirOwnVisitsRate)
+{
+    namespace post = itemgrid::postcharges;
+    namespace cash = itemgrid::cashassessment;
+    const struct {
+        const char* name;
+        const char* own;
+        const char* other;
+        const char* price;
+    } cases[] = {{"PhilHealth visit, then a cash visit's chart", "R1B", "C1B", "400"},
+                 {"cash visit, then a PhilHealth visit's chart", "C1B", "R1B", "500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenChartOf(c.own);
+        ClickBar(5);
+        ASSERT_TRUE(charges::frmCharge::Loaded());
+        ClickBar(7);
+        ASSERT_TRUE(assessment::frmCashAssessment::Loaded());
+
+        OpenChartOf(c.other);
+        ASSERT_TRUE(charges::frmCharge::Loaded());
+        ASSERT_TRUE(assessment::frmCashAssessment::Loaded());
+        charges::frmCharge& charges = charges::frmCharge::Instance();
+        assessment::frmCashAssessment& assessment = assessment::frmCashAssessment::Instance();
+        ASSERT_EQ(charges.txtId->text(), c.own);
+        ASSERT_EQ(assessment.frame3->txtId->text(), c.own);
+        EXPECT_EQ(PricedLine(*charges.entry, post::Department, post::ItemCode, post::UnitPrice), c.price);
+        EXPECT_EQ(PricedLine(*assessment.entry, cash::Department, cash::ItemCode, cash::UnitPrice), c.price);
+
+        charges::frmCharge::Unload();
+        assessment::frmCashAssessment::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+}
+
+// Post Charges of the first patient, saved after the second patient's chart has loaded, proposes her own
+// attending doctor with OK first: Enter posts her charges under her doctor, not his.
+TEST_F(ChargeWindowsStayTest, PostChargesProposesItsOwnVisitsAttendingDoctor)
+{
+    OpenChartOf("R1B");
+    ClickBar(5);
+    ASSERT_TRUE(charges::frmCharge::Loaded());
+    OpenChartOf("C1B");
+    charges::frmCharge& charges = charges::frmCharge::Instance();
+    PricedLine(*charges.entry, itemgrid::postcharges::Department, itemgrid::postcharges::ItemCode, itemgrid::postcharges::UnitPrice);
+
+    QString proposed;
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(true);
+    Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [&proposed](QDialog& dialog) {
+        auto& doctor = static_cast<frmRequestingDoctor&>(dialog);
+        proposed = doctor.txtRequestingDoctor[1]->text();
+        doctor.cmdOK->click();
+    });
+    charges.Command1_Click(0);
+
+    EXPECT_EQ(proposed, "D001");
+    db::Recordset posted = Db().Open("SELECT IDNum, DoctorID FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+    ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(posted.Text(0), "R1B");
+    EXPECT_EQ(posted.Text(1), "D001");
+}
+
+}  // namespace
