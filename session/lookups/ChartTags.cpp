@@ -86,8 +86,12 @@ ChartTags LoadPatientTags(QWidget& chart, const QString& idNum, const QString& b
         const QString kind = idNum.trimmed().endsWith(QLatin1Char('B')) ? QStringLiteral("O") : QStringLiteral("I");
         const QString package = GetPatientPackageName(idNum, kind).trimmed();
         caption = caption.trimmed();
-        if (!package.isEmpty())
+        // A blank between the caption and the package, which would otherwise run into the text before it.
+        if (!package.isEmpty()) {
+            if (!caption.isEmpty())
+                caption += QLatin1Char(' ');
             caption += QStringLiteral("Executive Package Type : ") + package;
+        }
         chart.setWindowTitle(caption);
         SetTransplantDialysisLabels(tags.transplantCode, tags.dialysisCode);
     });

@@ -80,8 +80,9 @@ TEST_F(ChartTagsTest, CaptionTagsExecutivePackageVipSeniorCitizenAndAdmissionPac
         {"not VIP: the caption is only trimmed", build::AddAdmission(Db(), {.VIP = 0}), " Clinical Procedures ", "Clinical Procedures"},
         {"senior citizen", build::AddAdmission(Db(), {.HospNum = senior}), "Clinical Procedures",
          "Clinical Procedures ( Patient is Senior Citizen )"},
-        {"the admission package follows without a blank", build::AddAdmission(Db(), {.PackageId = "PKG1"}), "Clinical Procedures",
-         "Clinical ProceduresExecutive Package Type : DENGUE FEVER PACKAGE"},
+        {"the admission package follows after a blank", build::AddAdmission(Db(), {.PackageId = "PKG1"}), "Clinical Procedures",
+         "Clinical Procedures Executive Package Type : DENGUE FEVER PACKAGE"},
+        {"the admission package alone", build::AddAdmission(Db(), {.PackageId = "PKG1"}), "", "Executive Package Type : DENGUE FEVER PACKAGE"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Caption(c.idNum, QString::fromLatin1(c.before)), QString::fromLatin1(c.caption)) << c.what;
