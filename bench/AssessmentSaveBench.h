@@ -246,9 +246,10 @@ private:
     QString lastNumber_;
 };
 
-// The rows a save stored under its number, every column but the line's key and the number, each value
-// with its stored type; and whether the keys run on one by one from one past the highest before the save.
-inline QStringList StoredLines(const QString& path, const QString& number)
+// The rows a save stored under its number for its account (a filled line's number may be the same), every
+// column but the line's key and the number, each value with its stored type; and where the keys of the
+// save's lines do not run on one by one.
+inline QStringList StoredLines(const QString& path, const QString& number, const QString& idNum)
 {
     sqlite3* handle = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
@@ -256,18 +257,21 @@ inline QStringList StoredLines(const QString& path, const QString& number)
     db::RegisterTsqlFunctions(handle, &database);
     QStringList rows;
     const QByteArray bound = number.toUtf8();
+    const QByteArray account = idNum.toUtf8();
     for (const char* tsql :
          {"SELECT quote(HospNum) || quote(IDNum) || quote(PatientName) || quote(RevenueID) || quote(ItemID) || quote(Description) || "
           "quote(Quantity) || quote(UnitPrice) || quote(Amount) || quote(TransDate) || quote(StationID) || quote(UserID) || "
           "quote(DoctorID) || quote(DoctorName) || quote(Remarks) || quote(SpecimenID) || quote(Workstation) || quote(RecordStatus) || "
-          "quote(ORNumber), LineID FROM BILLING..tbCashAssessment WHERE AssessNum = ? ORDER BY LineID",
+          "quote(ORNumber), LineID FROM BILLING..tbCashAssessment WHERE AssessNum = ? AND IDNum = ? ORDER BY LineID",
           "SELECT quote(IDNum) || quote(ItemID) || quote(InitialReading) || quote(LastReading) || quote(Quantity) || quote(Amount) || "
-          "quote(TankNo) || quote(UserID) || quote(StationID), 0 FROM STATION..tbOxygenMonitoring WHERE ChargeSlip = ? ORDER BY rowid"}) {
+          "quote(TankNo) || quote(UserID) || quote(StationID), 0 FROM STATION..tbOxygenMonitoring WHERE ChargeSlip = ? AND IDNum = ? "
+          "ORDER BY rowid"}) {
         const QByteArray sql = db::tsql::Translate(QString::fromLatin1(tsql)).first().sql.toUtf8();
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
             qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle));
         sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, account.constData(), int(account.size()), SQLITE_STATIC);
         qint64 lastKey = -1;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -288,8 +292,8 @@ inline void CheckSameRows(const QString& path, db::Connection& conn, RawSave& ra
     const QString programs = assessment::SaveAssessment(conn, in);
     raw.Save(in);
     const QString floors = raw.LastNumber();
-    const QStringList program = StoredLines(path, programs);
-    const QStringList floor = StoredLines(path, floors);
+    const QStringList program = StoredLines(path, programs, in.idNum);
+    const QStringList floor = StoredLines(path, floors, in.idNum);
     if (program.size() < kLines || program != floor) {
         for (qsizetype i = 0; i < std::max(program.size(), floor.size()); ++i)
             if (program.value(i) != floor.value(i))

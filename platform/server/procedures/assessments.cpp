@@ -65,17 +65,14 @@ void AssessmentEntry(db::ProcContext& ctx)
         " Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,"
         " RecordStatus, Description)"
         " VALUES ((SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " 'ER', ?, '', ") + ItemDescription(QStringLiteral("?"), QStringLiteral("?")) + QStringLiteral(")");
-    db::Params params{TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
-                      TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
-                      ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
-                      db::WorkstationName()};
-    // The description's CASE names the department once and the item in each branch.
-    params << department;
-    for (int i = 0; i < 8; ++i)
-        params << item;
-    params << department << item << item;
-    ctx.conn.Execute(sql, params);
+        " 'ER', ?, '', (SELECT ") + ItemDescription(QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
+        QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line))");
+    // The description's look-ups take the department and the item from a row of their own, so that each
+    // is bound once rather than once for every catalogue.
+    ctx.conn.Execute(sql, {TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
+                           TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
+                           ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
+                           db::WorkstationName(), department, item});
 }
 
 // (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint
