@@ -6,6 +6,8 @@
 // lines of the last 24 hours among 1,000,000, older walk-ins among them, and that list again once 20,000
 // walk-in lines of the same items from the days before have joined them (its growth).
 #include <QApplication>
+#include <QHash>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,10 @@ inline Visit VisitAt(db::Connection& conn, int place)
     return {visits.Text(0), visits.Text(1)};
 }
 
+// A line's item and its name in the catalogue.
+inline QString ItemName(int i) { return QStringLiteral("BENCH ITEM NUMBER %1").arg(i); }
+inline QString ItemCode(int i) { return QStringLiteral("BE%1").arg(i, 3, 10, QLatin1Char('0')); }
+
 inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
 {
     assessment::AssessmentSaveInput in;
@@ -87,8 +93,8 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
         // A walk-in has no oxygen by tank reading.
         const bool oxygen = !walkIn && i % 10 == 9;
         line.department = oxygen ? QStringLiteral("OX") : QStringLiteral("ER");
-        line.itemCode = QStringLiteral("BE%1").arg(i, 3, 10, QLatin1Char('0'));
-        line.description = QStringLiteral("BENCH ITEM NUMBER %1").arg(i);
+        line.itemCode = ItemCode(i);
+        line.description = ItemName(i);
         line.quantity = QStringLiteral("2");
         line.amount = QString::number(150 + 5 * i);
         line.oxygenReading = oxygen;
@@ -102,8 +108,29 @@ inline assessment::AssessmentSaveInput Assessment(const Visit& visit, Kind kind)
     return in;
 }
 
-// The same rows by hand, the slip lines on the handle's own table as the embedded server gives the
-// program's connection its own (ownBuffers: server::OwnPrintBufferStatements).
+
+// The benchmark's items in the catalogue, which the entry procedure looks them up in: the "ER" and "OX"
+// items are the other revenues of those sections.
+inline void FillItems(const QString& path)
+{
+    static constexpr const char* kInsert[] = {
+        "INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherRevenueID, OtherSectionID, OtherRevenue) VALUES (?, ?, ?)"};
+    bench::RawWriter writer(path, kInsert);
+    writer.Exec("BEGIN IMMEDIATE");
+    for (const char* section : {"ER", "OX"})
+        for (int i = 0; i < kLines; ++i)
+            writer.Run(0, {ItemCode(i), QLatin1String(section), ItemName(i)});
+    writer.Exec("COMMIT");
+}
+
+// The same save by hand, doing what any program calling the hospital's entry procedure has done by the
+// time the procedure returns: the number drawn (for a walk-in, past the numbers billing already holds), this
+// workstation's slip lines emptied, and each line numbered one past the table's highest and named from its
+// department's catalogue (else the other revenues, else the stock items) in the one INSERT, with the
+// oxygen lines' tank readings. The slip lines are on the handle's own table as the embedded server gives
+// the program's connection its own (ownBuffers: server::OwnPrintBufferStatements). The values go as the
+// procedure stores them: the name, the doctor's name and the remarks trimmed, the unit price worked out,
+// the date to the second.
 class RawSave {
 public:
     RawSave(const QString& path, Kind kind, const QStringList& ownBuffers)
@@ -114,47 +141,166 @@ public:
     void Save(const assessment::AssessmentSaveInput& in)
     {
         writer_.Exec("BEGIN IMMEDIATE");
-        const QString now = db::ToBound(in.now).toString();
+        const QDateTime now = in.now;
+        const QString when = db::ToBound(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))).toString();
         const QString host = db::WorkstationName();
         QString number;
         if (walkIn_) {
-            writer_.Run(kMoveSlip, {});
-            number = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})) - 1);
+            do {
+                writer_.Run(kMoveSlip, {});
+                number = QStringLiteral("C%1T").arg(qint64(writer_.Single(kReadSlip, {})) - 1);
+            } while (writer_.All(kInBilling, {number, number, number}) > 0);
         } else {
             writer_.Run(kMoveCounter, {});
             number = QStringLiteral("ER%1").arg(qint64(writer_.Single(kReadCounter, {})) - 1);
         }
         writer_.Run(kEmptyPrint, {host});
+        const QString name = in.name.trimmed();
+        const QString doctorName = in.doctorName.trimmed();
         for (const assessment::AssessmentLine& line : in.lines) {
-            writer_.Run(kLine, {in.hospNum, in.idNum, in.name, now, line.itemCode, line.quantity, number, line.amount, in.user,
-                                line.department, in.doctorCode, in.doctorName, line.remarks, line.specimen, line.amount, host,
-                                line.description});
+            const double quantity = line.quantity.trimmed().toDouble();
+            const double amount = line.amount.trimmed().toDouble();
+            const QString item = line.itemCode.trimmed();
+            const QString department = line.department.trimmed();
+            const LineInsert insert = LineStatement(department);
+            QStringList values{in.hospNum.trimmed(), in.idNum.trimmed(), name, when, item, QString::number(quantity), number,
+                               QString::number(amount), in.user.trimmed(), department, in.doctorCode.trimmed(), doctorName,
+                               line.remarks.trimmed(), Stored(line.specimen), QString::number(quantity != 0 ? amount / quantity : amount),
+                               host};
+            if (insert.ownCatalogue)
+                values << item;
+            values << department << item << item;
+            writer_.Run(insert.index, values);
             if (line.oxygenReading)
-                writer_.Run(kOxygen, {in.idNum, number, line.itemCode, line.initialReading, line.lastReading, line.quantity,
-                                      line.amount, line.tankNumber, in.user, QStringLiteral("ER")});
+                writer_.Run(kOxygen, {in.idNum.trimmed(), number, item, line.initialReading.trimmed(), line.lastReading.trimmed(),
+                                      QString::number(quantity), QString::number(amount), line.tankNumber.trimmed(), in.user,
+                                      QStringLiteral("ER")});
         }
         writer_.Exec("COMMIT");
+        lastNumber_ = number;
     }
     void Pragma(const QString& pragma) { writer_.Exec(pragma); }
+    QString LastNumber() const { return lastNumber_; }
 
 private:
-    enum { kMoveCounter, kReadCounter, kEmptyPrint, kLine, kOxygen, kMoveSlip, kReadSlip };
+    // A text argument as the procedure stores it: trimmed, and empty rather than NULL when none was given
+    // (the remarks, trimmed alone, stay NULL when none were given).
+    static QString Stored(const QString& text)
+    {
+        const QString trimmed = text.trimmed();
+        return trimmed.isNull() ? QStringLiteral("") : trimmed;
+    }
+
+    // The line's INSERT for its department: the department's own catalogue first where it has one.
+    struct LineInsert {
+        int index = 0;
+        bool ownCatalogue = false;
+    };
+    LineInsert LineStatement(const QString& department)
+    {
+        if (const auto found = lineStatements_.constFind(department); found != lineStatements_.constEnd())
+            return *found;
+        static const char* const kCatalogues[][2] = {
+            {"LB", "SELECT LabExam FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ?"},
+            {"XR", "SELECT XrayExam FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = ?"},
+            {"US", "SELECT UltraExam FROM BUILD_FILE..tbCoultraExam WHERE UltraExamID = ?"},
+            {"CT", "SELECT CTExam FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?"},
+            {"HS", "SELECT HSExam FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?"},
+            {"NU", "SELECT NucExam FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?"},
+            {"PT", "SELECT PTExam FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?"},
+            {"MD", "SELECT LastName + ', ' + FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?"},
+        };
+        QString own;
+        for (const auto& catalogue : kCatalogues)
+            if (department == QLatin1String(catalogue[0]))
+                own = QStringLiteral("(") + QLatin1String(catalogue[1]) + QStringLiteral("), ");
+        const int index = writer_.Prepare(
+            QStringLiteral("INSERT INTO BILLING..tbCashAssessment (LineID, HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, "
+                           "AssessNum, Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, "
+                           "Workstation, RecordStatus, Description) VALUES ((SELECT ISNULL(MAX(LineID), 0) + 1 FROM "
+                           "BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ER', ?, '', COALESCE(") +
+            own +
+            QStringLiteral("(SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?), "
+                           "(SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), ''))"));
+        const LineInsert insert{index, !own.isEmpty()};
+        lineStatements_.insert(department, insert);
+        return insert;
+    }
+
+    enum { kMoveCounter, kReadCounter, kEmptyPrint, kOxygen, kMoveSlip, kReadSlip, kInBilling };
     static constexpr const char* kStatements[] = {
         "UPDATE PATIENT_DATA..tbERChargeSlip SET AssessNum = AssessNum + 1",
         "SELECT AssessNum FROM PATIENT_DATA..tbERChargeSlip",
         "DELETE FROM PATIENT_DATA..tbERAssessPrint WHERE Workstation = ?",
-        "INSERT INTO BILLING..tbCashAssessment (HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum, Amount, UserID, "
-        "RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation, RecordStatus, Description) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ER', ?, '', ?)",
         "INSERT INTO STATION..tbOxygenMonitoring (IDNum, ChargeSlip, ItemID, InitialReading, LastReading, Quantity, Amount, TankNo, "
         "UserID, StationID, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GETDATE())",
         "UPDATE PATIENT_DATA..tbERChargeSlip SET ChargeSlip = ChargeSlip + 1",
         "SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip",
+        "SELECT RefNum FROM BILLING..tbBillDailyBill WHERE RefNum = ? UNION ALL SELECT RefNum FROM BILLING..tbBillOPDailyOut "
+        "WHERE RefNum = ? UNION ALL SELECT RefNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?",
     };
 
     bench::RawWriter writer_;
     bool walkIn_;
+    QHash<QString, LineInsert> lineStatements_;
+    QString lastNumber_;
 };
+
+// The rows a save stored under its number for its account (a filled line's number may be the same), every
+// column but the line's key and the number, each value with its stored type; and where the keys of the
+// save's lines do not run on one by one.
+inline QStringList StoredLines(const QString& path, const QString& number, const QString& idNum)
+{
+    sqlite3* handle = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    QString database;
+    db::RegisterTsqlFunctions(handle, &database);
+    QStringList rows;
+    const QByteArray bound = number.toUtf8();
+    const QByteArray account = idNum.toUtf8();
+    for (const char* tsql :
+         {"SELECT quote(HospNum) || quote(IDNum) || quote(PatientName) || quote(RevenueID) || quote(ItemID) || quote(Description) || "
+          "quote(Quantity) || quote(UnitPrice) || quote(Amount) || quote(TransDate) || quote(StationID) || quote(UserID) || "
+          "quote(DoctorID) || quote(DoctorName) || quote(Remarks) || quote(SpecimenID) || quote(Workstation) || quote(RecordStatus) || "
+          "quote(ORNumber), LineID FROM BILLING..tbCashAssessment WHERE AssessNum = ? AND IDNum = ? ORDER BY LineID",
+          "SELECT quote(IDNum) || quote(ItemID) || quote(InitialReading) || quote(LastReading) || quote(Quantity) || quote(Amount) || "
+          "quote(TankNo) || quote(UserID) || quote(StationID), 0 FROM STATION..tbOxygenMonitoring WHERE ChargeSlip = ? AND IDNum = ? "
+          "ORDER BY rowid"}) {
+        const QByteArray sql = db::tsql::Translate(QString::fromLatin1(tsql)).first().sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+            qFatal("cannot prepare %s: %s", sql.constData(), sqlite3_errmsg(handle));
+        sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, account.constData(), int(account.size()), SQLITE_STATIC);
+        qint64 lastKey = -1;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            const qint64 key = sqlite3_column_int64(statement, 1);
+            if (key != 0 && lastKey >= 0 && key != lastKey + 1)
+                rows << QStringLiteral("(the key skips from %1 to %2)").arg(lastKey).arg(key);
+            lastKey = key;
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(handle);
+    return rows;
+}
+
+// One save of each side, untimed: both must store the same rows.
+inline void CheckSameRows(const QString& path, db::Connection& conn, RawSave& raw, const assessment::AssessmentSaveInput& in)
+{
+    const QString programs = assessment::SaveAssessment(conn, in);
+    raw.Save(in);
+    const QString floors = raw.LastNumber();
+    const QStringList program = StoredLines(path, programs, in.idNum);
+    const QStringList floor = StoredLines(path, floors, in.idNum);
+    if (program.size() < kLines || program != floor) {
+        for (qsizetype i = 0; i < std::max(program.size(), floor.size()); ++i)
+            if (program.value(i) != floor.value(i))
+                Out() << "program: " << program.value(i) << "\nfloor:   " << floor.value(i) << "\n" << Qt::flush;
+        qFatal("the floor did not store the rows the program stored");
+    }
+}
 
 // The list's query, as the server runs it for a visit (the clinical list adds the remarks).
 inline QString StatusQuery(Kind kind)
@@ -269,6 +415,7 @@ inline int Run(int argc, char** argv, Kind kind)
     bench::CopyOfFilledFile(path, [&](const QString& file) {
         Out() << "Filling " << file << " with 100,000 visits and 1,000,000 assessment lines...\n" << Qt::flush;
         fill::FillHospital(file, kVisits);
+        FillItems(file);
         const QString listed = listedOf(*server::Open(file));
         FillLines(file, listed, kind);
     });
@@ -337,6 +484,7 @@ inline int Run(int argc, char** argv, Kind kind)
                          : kind == Kind::WalkIn ? QStringLiteral("walk-in assessment")
                                                 : QStringLiteral("cash assessment");
     RawSave raw(path, kind, server::OwnPrintBufferStatements(*conn));
+    CheckSameRows(path, *conn, raw, in);
     bench::SyncPasses{
         .what = QStringLiteral("%1 of %2 lines%3, 100,000 visits")
                     .arg(name)

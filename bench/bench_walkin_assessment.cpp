@@ -7,9 +7,11 @@
 // (the last 24 hours bound) prepared and stepped by hand. The save, over five rounds of ten: the
 // assessment through its transaction as the walk-in window runs it (the charge-slip number drawn past the
 // numbers billing holds, this workstation's slip lines emptied, 40 lines through the entry procedure);
-// and the floor: the counter moved and read, the slip lines emptied and the same 40 lines inserted by
+// and the floor: the counter moved and read past the numbers billing holds, the slip lines emptied and the
+// same 40 lines inserted, each numbered and named from the catalogue as the entry procedure does, by
 // prepared statements on a SQLite handle of its own in one transaction, with the program's durability
-// (synchronous=FULL); then both again without the disk's sync. It prints the medians and each ratio
+// (synchronous=FULL); then both again without the disk's sync. One save of each side, untimed, must store
+// the same rows. It prints the medians and each ratio
 // beside its ceiling. Build it in Release.
 #include "bench/AssessmentSaveBench.h"
 

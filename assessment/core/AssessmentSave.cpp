@@ -6,6 +6,7 @@
 #include "assessment/core/AssessmentStatus.h"
 #include "charges/posting/SlipSaveData.h"
 #include "platform/db/Connection.h"
+#include "platform/db/UnstorableText.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/DamagedText.h"
 #include "session/shared/database/SavedBoxes.h"
@@ -34,18 +35,20 @@ void RequireLineNumber(const AssessmentLine& line, const char* what, const QStri
         throw AssessmentLineError(line, QStringLiteral("The %1 \"%2\" is not a number.").arg(QLatin1String(what), cell.trimmed()));
 }
 
-void RequireStorableText(const QString& field, const QString& text)
+// The field is named for the refusal only: a save checks the remarks of each of its lines.
+template <class Field>
+void RequireStorableText(const Field& field, const QString& text)
 {
-    if (const QString refusal = session::DamagedTextRefusal({{field, text}}); !refusal.isEmpty())
-        throw AssessmentRefused(refusal);
+    if (db::IsUnstorableText(text))
+        throw AssessmentRefused(session::DamagedTextRefusal({{field(), text}}));
 }
 
 void CheckLines(const AssessmentSaveInput& in)
 {
-    RequireStorableText(QStringLiteral("the patient's name"), in.name);
+    RequireStorableText([] { return QStringLiteral("the patient's name"); }, in.name);
     for (const AssessmentLine& line : in.lines) {
         if (in.withRemarks)
-            RequireStorableText(QStringLiteral("the remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()),
+            RequireStorableText([&] { return QStringLiteral("the remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()); },
                                 line.remarks);
         RequireLineNumber(line, "quantity", line.quantity);
         RequireLineNumber(line, "amount", line.amount);
@@ -54,8 +57,25 @@ void CheckLines(const AssessmentSaveInput& in)
     }
 }
 
+// The typed texts of the save with their columns, each named for a refusal when named.
+QList<modGlobals::SavedBox> Boxes(const AssessmentSaveInput& in, bool named)
+{
+    const QString table = QStringLiteral("BILLING..tbCashAssessment");
+    QList<modGlobals::SavedBox> boxes{{QStringLiteral("Patient Name"), table, QStringLiteral("PatientName"), in.name}};
+    if (in.withRemarks) {
+        const QString column = QStringLiteral("Remarks");
+        for (const AssessmentLine& line : in.lines)
+            boxes.append({named ? QStringLiteral("Remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()) : QString(),
+                          table, column, line.remarks});
+    }
+    return boxes;
+}
+
+// The boxes are named only when one is refused: a save has a box on each of its lines.
 void CheckAssessmentTextLengths(db::Connection& conn, const AssessmentSaveInput& in)
 {
+    if (modGlobals::SavedBoxesRefusal(conn, Boxes(in, false)).isEmpty())
+        return;
     if (const QString refusal = modGlobals::SavedBoxesRefusal(conn, AssessmentBoxes(in)); !refusal.isEmpty())
         throw AssessmentRefused(refusal);
 }
@@ -97,13 +117,7 @@ QVariantList EntryValues(const AssessmentSaveInput& in, const QString& when, con
 
 QList<modGlobals::SavedBox> AssessmentBoxes(const AssessmentSaveInput& in)
 {
-    const QString table = QStringLiteral("BILLING..tbCashAssessment");
-    QList<modGlobals::SavedBox> boxes{{QStringLiteral("Patient Name"), table, QStringLiteral("PatientName"), in.name}};
-    if (in.withRemarks)
-        for (const AssessmentLine& line : in.lines)
-            boxes.append({QStringLiteral("Remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()), table,
-                          QStringLiteral("Remarks"), line.remarks});
-    return boxes;
+    return Boxes(in, true);
 }
 
 QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number)

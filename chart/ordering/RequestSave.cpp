@@ -59,6 +59,22 @@ bool ChargesDirectly(const DirectCharging& direct, const QString& dept)
            (dept == QLatin1String("CT") && direct.CT) || (dept == QLatin1String("HS") && direct.HS);
 }
 
+// The rows whose request number is one of the numbers given, in their order.
+db::Recordset OwnRequests(db::Recordset rows, const QStringList& requestNums)
+{
+    const QSet<QString> own(requestNums.cbegin(), requestNums.cend());
+    QList<QVariantList> kept;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        if (!own.contains(rows.Text(QStringLiteral("RequestNum")).trimmed()))
+            continue;
+        QVariantList row;
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            row << rows.Value(i);
+        kept << row;
+    }
+    return db::Recordset(rows.Columns(), kept);
+}
+
 }  // namespace
 
 QVariantList RequestArguments(const RequestSaveInput& in, const orders::OrderRow& row, const QDateTime& now)
@@ -160,11 +176,15 @@ RequestSaveResult SaveRequestTransaction(db::Connection& conn, const RequestSave
         conn.Call(QStringLiteral("STATION..sp_Nurse_Update_OtherInfo"),
                   {in.idNum, in.transplantCode.trimmed(), in.dialysisCode.trimmed(), QStringLiteral("I")});
     // The form's lines are read from the staging rows before the commit: the rows are the user's, and
-    // the user's save at another workstation may replace them as soon as this one has committed.
+    // the user's save at another workstation may replace them as soon as this one has committed. The
+    // hospital's procedure pairs a staging row with its request by exam, user and second, so the same
+    // nurse's save of the same exam for the same visit within that second answers too: the form keeps to
+    // the requests this save made.
     if (result.labStaged)
-        result.labFormRows = conn.Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
-                                       {idNum, in.user.trimmed(), result.referenceNum.trimmed()})
-                                 .rows;
+        result.labFormRows = OwnRequests(conn.Call(QStringLiteral("STATION..sp_Nurse__GetLabStatRequest_RequestNumber"),
+                                                   {idNum, in.user.trimmed(), result.referenceNum.trimmed()})
+                                             .rows,
+                                         result.requestNums);
     transaction.Commit();
     return result;
 }

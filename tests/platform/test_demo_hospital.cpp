@@ -160,6 +160,35 @@ TEST_F(DemoHospitalTest, EveryCounterStandsAfterTheNumbersItsRowsUse)
     }
 }
 
+// The demo's assessment lines are named as the entry names a line, and the credit-memo window names the
+// paid ones from their departments' catalogues, the laboratory's and the x-ray's among them.
+TEST_F(DemoHospitalTest, AssessmentLinesAreNamedFromTheirCatalogues)
+{
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM BILLING..tbCashAssessment WHERE ISNULL(Description, '') = '' "
+                                   "AND ISNULL(RecordStatus, '') <> 'R'")),
+              0);
+    const struct {
+        const char* visit;
+        const char* receipt;
+        QStringList named;  // item=description, as listed
+    } receipts[] = {
+        {"2600008B", "OR-558201", {"L001=COMPLETE BLOOD COUNT"}},
+        {"2600008B", "OR-558230", {"L002=PLATELET COUNT", "L003=HEMOGLOBIN", "X001=CHEST PA"}},
+        {"CASH", "OR-558240", {"D001=VILLAREAL, ANTONIO"}},
+    };
+    for (const auto& receipt : receipts) {
+        SCOPED_TRACE(receipt.receipt);
+        QStringList listed;
+        for (db::Recordset rs = Db().Call(QStringLiteral("PATIENT_DATA..sp_Get_Patient_CashCM"),
+                                          {QLatin1String(receipt.visit), QStringLiteral("ER"), QLatin1String(receipt.receipt)})
+                                    .rows;
+             !rs.Eof(); rs.MoveNext())
+            listed << rs.Text(1) + u'=' + rs.Text(3);
+        listed.sort();
+        EXPECT_EQ(listed, receipt.named);
+    }
+}
+
 // The demo's discharged ER visits are stored as the ER record's save stores a discharge: the same discharge
 // on the visit and on its ER register entry, and a disposition letter the record's options know, so the
 // reports that read them (the logbook, the discharge report) tell where each patient went.

@@ -74,10 +74,10 @@ INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantit
 -- The credit-memo advice counter, and a paid cash assessment of 2600008B under a second receipt whose
 -- lines stand in the three states: one not advised yet, one processed by the cashier, one pending.
 INSERT INTO BILLING..tbAssessmentNum (CMAdvisenum) VALUES (57);
-INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Quantity, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
-    ('ER1004', '2600008B', '100052', 'LB', 'L002', 1, 200, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
-    ('ER1004', '2600008B', '100052', 'LB', 'L003', 2, 300, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
-    ('ER1004', '2600008B', '100052', 'XR', 'X001', 1, 495, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE()));
+INSERT INTO BILLING..tbCashAssessment (AssessNum, IDNum, HospNum, RevenueID, ItemID, Description, Quantity, Amount, TransDate, StationID, UserID, RecordStatus, ORNumber, PaidDate) VALUES
+    ('ER1004', '2600008B', '100052', 'LB', 'L002', 'PLATELET COUNT', 1, 200, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
+    ('ER1004', '2600008B', '100052', 'LB', 'L003', 'HEMOGLOBIN', 2, 300, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE())),
+    ('ER1004', '2600008B', '100052', 'XR', 'X001', 'CHEST PA', 1, 495, DATEADD(mi, -118, GETDATE()), 'ER', 'ERNURSE', '', 'OR-558230', DATEADD(mi, -108, GETDATE()));
 INSERT INTO BILLING..tbCashCMAdvise (CMAdviseNum, ORNumber, RevenueID, ItemID, Status) VALUES
     ('ER55', 'OR-558230', 'LB', 'L003', '1'), ('ER56', 'OR-558230', 'XR', 'X001', '2');
 -- The doctors' professional fees of the month's ER visits, half an hour after arrival.

@@ -43,7 +43,16 @@ QVariant DateArg(const db::CallContext& ctx, int index)
                                                                : value.toString().trimmed().isEmpty();
     if (none)
         return QVariant();
-    const QDateTime when = db::dates::FromVariant(value);
+    // The lines of one save carry the same moment as the same text: read once, not once a line.
+    thread_local QString lastText;
+    thread_local QDateTime lastWhen;
+    const bool text = value.typeId() == QMetaType::QString;
+    const bool same = text && !lastText.isNull() && *static_cast<const QString*>(value.constData()) == lastText;
+    const QDateTime when = same ? lastWhen : db::dates::FromVariant(value);
+    if (text && !same) {
+        lastText = *static_cast<const QString*>(value.constData());
+        lastWhen = when;
+    }
     if (!when.isValid())
         throw db::DbError(QStringLiteral("Conversion failed when converting date and/or time from character string."));
     if (when.date() < kFirstServerDay || when.date() > kLastServerDay)

@@ -10,42 +10,44 @@ namespace server {
 
 namespace {
 
+// The name of a line's item as its department's catalogue gives it, else as the other revenues or the stock
+// items do; department and item are the expressions that give them (a column, or "?" once bound).
+QString ItemDescription(const QString& department, const QString& item)
+{
+    return QStringLiteral("COALESCE(CASE %1"
+                          " WHEN 'LB' THEN (SELECT LabExam FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = %2)"
+                          " WHEN 'XR' THEN (SELECT XrayExam FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = %2)"
+                          " WHEN 'US' THEN (SELECT UltraExam FROM BUILD_FILE..tbCoultraExam WHERE UltraExamID = %2)"
+                          " WHEN 'CT' THEN (SELECT CTExam FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = %2)"
+                          " WHEN 'HS' THEN (SELECT HSExam FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = %2)"
+                          " WHEN 'NU' THEN (SELECT NucExam FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = %2)"
+                          " WHEN 'PT' THEN (SELECT PTExam FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = %2)"
+                          " WHEN 'MD' THEN (SELECT LastName + ', ' + FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = %2)"
+                          " END,"
+                          " (SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = %1 AND OtherRevenueID = %2),"
+                          " (SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = %2), '')")
+        .arg(department, item);
+}
+
 // (IdNum, station, receipt): the visit's lines assessed at the station and paid under the receipt, in the
-// order they were assessed. Columns by position as the credit-memo window lists them: 0 picture (blank),
-// 1 item, 2 department, 3 description, 4 quantity, 5 amount, 6 credit-memo state ("0" none yet, else the
-// advice's state), 7 selection mark (blank), 8 advice number.
+// order they were assessed, each named from its department's catalogue as the entry names a line. Columns
+// by position as the credit-memo window lists them: 0 picture (blank), 1 item, 2 department, 3 description,
+// 4 quantity, 5 amount, 6 credit-memo state ("0" none yet, else the advice's state), 7 selection mark
+// (blank), 8 advice number.
 void PatientCashCM(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral(
-            "SELECT '' AS Pic, A.ItemID, A.RevenueID,"
-            " COALESCE(R.OtherRevenue, H.HSExam, D.LastName + ', ' + D.FirstName, M.ItemName, '') AS Description,"
+            "SELECT '' AS Pic, A.ItemID, A.RevenueID, ") +
+            ItemDescription(QStringLiteral("A.RevenueID"), QStringLiteral("A.ItemID")) +
+            QStringLiteral(" AS Description,"
             " A.Quantity, A.Amount, COALESCE(C.Status, '0') AS CMStatus, '' AS Selected, COALESCE(C.CMAdviseNum, '') AS CMAdviseNum"
             " FROM BILLING..tbCashAssessment A"
-            " LEFT JOIN BUILD_FILE..tbCoOtherRevenue R ON R.OtherSectionID = A.RevenueID AND R.OtherRevenueID = A.ItemID"
-            " LEFT JOIN BUILD_FILE..tbCoHSExam H ON A.RevenueID = 'HS' AND H.HSExamID = A.ItemID"
-            " LEFT JOIN BUILD_FILE..tbCoDoctor D ON A.RevenueID = 'MD' AND D.DoctorID = A.ItemID"
-            " LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = A.ItemID"
             " LEFT JOIN BILLING..tbCashCMAdvise C ON C.ORNumber = A.ORNumber AND C.RevenueID = A.RevenueID AND C.ItemID = A.ItemID"
             " WHERE A.IDNum = ? AND A.StationID = ? AND A.ORNumber = ?"
             " ORDER BY A.TransDate"),
         {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2)});
 }
-
-// The name of a line's item as its department's catalogue gives it.
-const char* const kItemDescription =
-    "COALESCE(CASE ?"
-    " WHEN 'LB' THEN (SELECT LabExam FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = ?)"
-    " WHEN 'XR' THEN (SELECT XrayExam FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = ?)"
-    " WHEN 'US' THEN (SELECT UltraExam FROM BUILD_FILE..tbCoultraExam WHERE UltraExamID = ?)"
-    " WHEN 'CT' THEN (SELECT CTExam FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = ?)"
-    " WHEN 'HS' THEN (SELECT HSExam FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = ?)"
-    " WHEN 'NU' THEN (SELECT NucExam FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = ?)"
-    " WHEN 'PT' THEN (SELECT PTExam FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = ?)"
-    " WHEN 'MD' THEN (SELECT LastName + ', ' + FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?)"
-    " END,"
-    " (SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = ? AND OtherRevenueID = ?),"
-    " (SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = ?), '')";
 
 // (HospNum, IdNum, name, date, item, quantity, number, amount, user, department, doctor's code, doctor's
 // name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it.
@@ -63,17 +65,14 @@ void AssessmentEntry(db::ProcContext& ctx)
         " Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,"
         " RecordStatus, Description)"
         " VALUES ((SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " 'ER', ?, '', ") + QLatin1String(kItemDescription) + QStringLiteral(")");
-    db::Params params{TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
-                      TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
-                      ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
-                      db::WorkstationName()};
-    // The description's CASE names the department once and the item in each branch.
-    params << department;
-    for (int i = 0; i < 8; ++i)
-        params << item;
-    params << department << item << item;
-    ctx.conn.Execute(sql, params);
+        " 'ER', ?, '', (SELECT ") + ItemDescription(QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
+        QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line))");
+    // The description's look-ups take the department and the item from a row of their own, so that each
+    // is bound once rather than once for every catalogue.
+    ctx.conn.Execute(sql, {TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
+                           TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
+                           ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
+                           db::WorkstationName(), department, item});
 }
 
 // (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint

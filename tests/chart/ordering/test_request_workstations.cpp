@@ -1,7 +1,10 @@
 // One nurse saving laboratory requests at two workstations at the same moment, each a process of its own
 // on one hospital file: every request gets its own number and each workstation's form lines hold its own
-// exams only, though the staging rows are the nurse's alone and the later save replaces the earlier's.
+// exams only, though the staging rows are the nurse's alone and the later save replaces the earlier's; and
+// the same nurse sending the same exam for the same visit twice within one second, from the chart and from
+// another connection: each save's form keeps to its own requests.
 #include "chart/ordering/RequestSave.h"
+#include "chart/window/frmFinal.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/chart/RequestSaveFixture.h"
@@ -75,6 +78,50 @@ TEST_F(RequestSaveTest, OneNurseAtTwoWorkstationsKeepsEachStationsFormApart)
     // Each form line carries its own workstation's request.
     EXPECT_EQ(saidBySecond[0].mid(5),
               Db().Open(QStringLiteral("SELECT RequestNum FROM LABORATORY..tbLabRequestForm WHERE HostName = 'STATION-B'")).Text(0));
+}
+
+// The staging rows match their requests by exam, user and second, so a save made within the same second as
+// another of the same exam for the same visit by the same user (the test's clock stands still) finds the
+// other's request too: the form must hold the save's own requests only, and the chart's print group must not
+// re-stamp the other's.
+TEST_F(RequestSaveTest, ASecondSaveOfTheSameExamWithinASecondFormsItsOwnRequestsOnly)
+{
+    SetSwitch(QStringLiteral("ShowReprintLab"), "1");
+    auto other = server::Open(HospitalPath(), false);
+    const auto otherSave = [&] {
+        const chart::RequestSaveResult result =
+            chart::SaveRequestTransaction(*other, SaveInput({LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT"))}));
+        QStringList formed;
+        for (db::Recordset rows = result.labFormRows; !rows.Eof(); rows.MoveNext())
+            formed << rows.Text(QStringLiteral("RequestNum"));
+        EXPECT_EQ(formed, result.requestNums);
+        return result.requestNums.value(0);
+    };
+    const QString otherFirst = otherSave();
+
+    chart::frmFinal& chart = OpenVisit();
+    chart.Basket().Add(LabRow(QStringLiteral("L001"), QStringLiteral("COMPLETE BLOOD COUNT")));
+    AnswerSaveDialogs();
+    chart.cmdSave_Click();
+    const QString charts = Db().Open(QStringLiteral("SELECT RequestNum FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? "
+                                                    "AND RequestNum <> ?"),
+                                     {idNum, otherFirst})
+                               .Text(0);
+    ASSERT_FALSE(charts.isEmpty());
+    QStringList formLines;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT RequestNum FROM LABORATORY..tbLabRequestForm")); !rs.Eof(); rs.MoveNext())
+        formLines << rs.Text(0);
+    EXPECT_EQ(formLines, QStringList{charts});
+    const auto printGroup = [this](const QString& requestNum) {
+        return Db().Open(QStringLiteral("SELECT ISNULL(PrintGroup, '') FROM STATION..tbNurseCommunicationFile WHERE RequestNum = ?"),
+                         {requestNum})
+            .Text(0);
+    };
+    EXPECT_FALSE(printGroup(charts).isEmpty());
+    EXPECT_EQ(printGroup(otherFirst), "");
+
+    // And the other way round: the other connection's next save, still within the second, forms its own.
+    otherSave();
 }
 
 }  // namespace
