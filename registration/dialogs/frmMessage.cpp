@@ -58,9 +58,11 @@ frmMessage::frmMessage()
     cmdRevoke->setVisible(!session::Switches().DisableRevokeAdm());
 }
 
-void frmMessage::Ask()
+void frmMessage::Ask(const QString& hospNum, const QString& idNum)
 {
     frmMessage dialog;
+    dialog.hospNum_ = hospNum;
+    dialog.idNum_ = idNum;
     ui::RunModal(dialog);
     // Esc, the window system's close command or any other way out than a button is an Exit.
     registration::Registration().RegistrationAction = dialog.choice_.isEmpty() ? QStringLiteral("C") : dialog.choice_;
@@ -97,8 +99,7 @@ void frmMessage::cmdCancel_Click()
 
 bool frmMessage::RevocationAllowed()
 {
-    const auto& patient = session::App().patient.CurrentPatient;
-    const auto block = registration::RevocationBlocker(session::Db(), patient.HospNum, patient.IdNum);
+    const auto block = registration::RevocationBlocker(session::Db(), hospNum_, idNum_);
     if (!block)
         return true;
     if (block->title.isEmpty())

@@ -13,8 +13,9 @@ class frmMessage : public QDialog {
 public:
     frmMessage();
 
-    // Shows the dialog modally for CurrentPatient's open visit; RegistrationAction then holds the choice.
-    static void Ask();
+    // Shows the dialog modally for that open visit (the registration's own); RegistrationAction then holds
+    // the choice.
+    static void Ask(const QString& hospNum, const QString& idNum);
 
     QLabel* Label2;
     QLabel* Label1;
@@ -30,4 +31,6 @@ private:
     // The first precondition of a revocation that fails, shown to the user; true when all pass.
     bool RevocationAllowed();
     QString choice_;
+    QString hospNum_;
+    QString idNum_;
 };

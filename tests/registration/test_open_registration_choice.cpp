@@ -15,8 +15,6 @@ protected:
     {
         EditRegistrationTest::SetUp();
         AddOpenVisit();
-        App().patient.CurrentPatient.HospNum = hospNum;
-        App().patient.CurrentPatient.IdNum = idNum;
     }
     // Shows the dialog; the clerk presses the buttons in order (empty: closes it without one).
     QString Ask(const QStringList& presses, bool* revokeEnabledAfter = nullptr)
@@ -30,7 +28,7 @@ protected:
             if (revokeEnabledAfter)
                 *revokeEnabledAfter = dialog.findChild<QPushButton*>(QStringLiteral("cmdRevoke"))->isEnabled();
         });
-        frmMessage::Ask();
+        frmMessage::Ask(hospNum, idNum);
         return registration::Registration().RegistrationAction;
     }
 };
