@@ -224,6 +224,9 @@ public:
     bool FromOPD = false;
     QString OPDHospNum;
     QString OPDIdNum;
+    // The clerk's choice over the open registration this window found: "C" Exit, "E" Edit, "R" Revoke;
+    // emptied by every search. Only an edit's save goes without a new ER fee.
+    QString RegistrationAction;
     // True when the Edit/Revoke Registration command opened this window; an Exit or a refusal ends it.
     bool EditRegistrationMode = false;
     // The supervisor's approval of registering this blacklisted patient, given in this window's search and

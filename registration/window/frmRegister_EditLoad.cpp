@@ -60,7 +60,6 @@ QString StoredMaskedDate(const db::Recordset& rs, const QString& column)
 void frmRegister::Check_OPDExist()
 {
     auto& app = session::App();
-    auto& registrationValues = registration::Registration();
     const QString hospNum = PatientHospNum;
     const QString idNum = PatientIdNum;
     if (!hospNum.isEmpty() && !idNum.isEmpty()) {
@@ -86,8 +85,8 @@ void frmRegister::Check_OPDExist()
                     txtBirthPlace->setFocus();
                 return;
             }
-            frmMessage::Ask(hospNum, idNum);
-            const QString action = registrationValues.RegistrationAction;
+            RegistrationAction = frmMessage::Ask(hospNum, idNum);
+            const QString action = RegistrationAction;
             if (action == QLatin1String("C")) {
                 Form_Initialize();
                 const bool close = EditRegistrationMode;
@@ -102,7 +101,7 @@ void frmRegister::Check_OPDExist()
                     return;
                 // Nothing was revoked: the clerk gets the window back holding the open registration as Edit
                 // loads it, so that its numbers, and whatever a save writes, are that one visit's.
-                registrationValues.RegistrationAction = QStringLiteral("E");
+                RegistrationAction = QStringLiteral("E");
                 show();
             }
             LoadRegistration(hospNum, idNum);

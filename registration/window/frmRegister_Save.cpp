@@ -264,7 +264,7 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
             ReferralHospitalCode.clear();
         r.referralHospital = ReferralHospitalCode;
     }
-    r.chargeERFee = switches.AutoRoomCharge() && registration::Registration().RegistrationAction != QLatin1String("E");
+    r.chargeERFee = switches.AutoRoomCharge() && RegistrationAction != QLatin1String("E");
     if (FromOPD)
         r.transferFromOPD = OPDIdNum;
     r.supervisor = BlacklistApproval.EmployeeCode;

@@ -57,7 +57,7 @@ void frmRegister::cmdSearch_Click()
 
     PatientHospNum.clear();
     PatientIdNum.clear();
-    registration::Registration().RegistrationAction.clear();
+    RegistrationAction.clear();
     OPDIdNumToDischarge.clear();
     BlacklistApproval = {};
     EnableEntryArea(true);
@@ -104,9 +104,9 @@ void frmRegister::cmdSearch_Click()
         if (!PassStatusChecks())
             return;
         // A revocation chosen for the open visit has closed this window: nothing is left to fill.
-        if (registration::Registration().RegistrationAction == QLatin1String("R"))
+        if (RegistrationAction == QLatin1String("R"))
             return;
-        if (registration::Registration().RegistrationAction == QLatin1String("C")) {
+        if (RegistrationAction == QLatin1String("C")) {
             PatientHospNum.clear();
             PatientIdNum.clear();
             Form_Initialize();

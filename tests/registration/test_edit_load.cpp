@@ -38,7 +38,7 @@ TEST_F(EditLoadTest, EachDemoVisitKindFillsTheWindowFromItsStoredRows)
 
         frmRegister* window = Handle(hospNum, idNum);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(registration::Registration().RegistrationAction, QStringLiteral("E"));
+        EXPECT_EQ(window->RegistrationAction, QStringLiteral("E"));
         EXPECT_EQ(window->txtHospital[2]->text(), idNum);
         EXPECT_EQ(window->txtHospital[3]->text(),
                   Text(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum}));

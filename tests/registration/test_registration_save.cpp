@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "patients/list/PatientPick.h"
+#include <QPushButton>
 #include "components/personfinder/PersonFinder.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/lookups/frmOPDCommunication.h"
@@ -195,7 +197,7 @@ TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndA
     edit.txtHospital[2]->setText(idNum);
     edit.txtHospital[3]->setText(erNum);
     edit.txtChief->setPlainText("ABDOMINAL PAIN, VOMITING");
-    registration::Registration().RegistrationAction = "E";
+    edit.RegistrationAction = "E";
     ScriptSuccessfulSave();
     edit.cmdSave_Click();
     QStringList after = Snapshot();
@@ -295,6 +297,27 @@ TEST_F(RegistrationSaveTest, WhatOtherWindowsLoadOrApproveMeanwhileIsNotSaved)
     EXPECT_EQ(master(ben), QList<QVariantList>({{"SANTOS", "BEN", "AB-"}}));
     EXPECT_EQ(Rows("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?", {ana}).size(), 1);
     EXPECT_EQ(CountRows("STATION..tbSupervisorTransaction"), 0) << "nobody approved anything for this registration";
+}
+
+// The choice made over one open registration is that window's: after Edit was chosen in the window the
+// Edit/Revoke command opened, the next registration, a new patient typed without a search, pays its ER fee.
+TEST_F(RegistrationSaveTest, AnEditChosenInAnEarlierWindowDoesNotSpareTheNextRegistrationsFee)
+{
+    GrantRights(TestUser(), "|14|39|40");
+    registration::WireRegistrationCommands();
+    const QString ben = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "BEN"});
+    const QString benVisit = build::AddErVisit(Db(), {.visit = {.HospNum = ben}});
+    ASSERT_EQ(patients::PickPatient(1, ben, benVisit, false), patients::PickResult::Picked);
+    Ui().OnModal("frmMessage", [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdEdit")->click(); });
+    registration::mnuEdit_Click();
+    ASSERT_TRUE(frmRegister::Loaded());
+    ASSERT_EQ(frmRegister::Instance().txtHospital[2]->text(), benVisit);
+
+    frmRegister& w = NewPatient();
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+    ASSERT_EQ(Ui().Boxes().last().title, "Saved Successfully") << Ui().Boxes().last().text.toStdString();
+    EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), 1);
 }
 
 TEST_F(RegistrationSaveTest, DependentsThatCouldNotBeLoadedAreKeptAsStored)
