@@ -58,7 +58,9 @@ void WireProgram()
     patients::WirePatientListCommands();
     patients::WireLookupCommands();
     registration::WireRegistrationCommands();
-    patients::Links().RegistrationFromOPD = [](const QString& hospNum) { registration::OpenRegistrationFromOPD(hospNum); };
+    patients::Links().RegistrationFromOPD = [](const QString& hospNum, const QString& opdIdNum) {
+        registration::OpenRegistrationFromOPD(hospNum, opdIdNum);
+    };
     chart::WireChartCommands();
     results::WireResultPages();
     nursing::WireNursingPages();

@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Script.h"
 #include "registration/window/frmRegister.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/ProgramState.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/DischargeOrderSettings.h"
@@ -24,6 +25,7 @@ namespace bench {
 namespace {
 
 const QString kClerk = QStringLiteral("ERNURSE");  // the demo hospital's nurse
+const QString kClerkAccessCode = QStringLiteral("demo2026");
 
 QTextStream& Err()
 {
@@ -51,7 +53,9 @@ RegistrationWindowSave::RegistrationWindowSave(db::Connection& conn, const QStri
     session::ResetProgramState();
     session::ProgramState& app = session::App();
     app.frame.ProgramFolder = folder;
-    auto user = std::make_shared<Quorix_User::clsCurrentuser>(Quorix_User::LoginSettings{});
+    // The shipped settings' access-code key, so that the clerk's code typed at the save is checked as at a workstation.
+    auto user = std::make_shared<Quorix_User::clsCurrentuser>(
+        Quorix_User::LoginSettings::Load(QStringLiteral(ER_SOURCE_DIR "/app/LoginSettings.ini")));
     user->UseConnection(conn);
     app.session.connection = &conn;
     app.session.CurrentUser = user;
@@ -122,8 +126,10 @@ bool RegistrationWindowSave::Save()
     const qsizetype boxesBefore = clerk_->Boxes().size();
     // The clerk types the access code again: the validation is answered with the clerk's code at once.
     clerk_->OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
-        session::App().dialogs.ValidatedEmployeeCode = kClerk;
-        dialog.close();
+        auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
+        validation.txtUserID->setText(kClerk);
+        validation.txtAccessCode->setText(kClerkAccessCode);
+        validation.cmdOK_Click();
     });
     clerk_->Answer(ui::Button::Ok);  // "Saved Successfully"
     frmRegister::Instance().cmdSave_Click();

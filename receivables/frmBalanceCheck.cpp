@@ -76,10 +76,10 @@ void frmBalanceCheck::Unload()
     session::FormInstance<frmBalanceCheck>::Unload();
 }
 
-void frmBalanceCheck::ShowFor(const QString& patientName)
+void frmBalanceCheck::ShowFor(const QString& patientName, const QString& hospNum)
 {
     frmBalanceCheck& window = Instance();
-    if (!window.Form_Load()) {
+    if (!window.Form_Load(hospNum)) {
         Unload();
         return;
     }
@@ -88,9 +88,9 @@ void frmBalanceCheck::ShowFor(const QString& patientName)
     Unload();
 }
 
-bool frmBalanceCheck::Form_Load()
+bool frmBalanceCheck::Form_Load(const QString& hospNum)
 {
-    hospNum_ = session::App().patient.CurrentPatient.HospNum;
+    hospNum_ = hospNum;
     const bool read = modGlobals::Trap([this] {
         const receivables::data::PatientNameAndAddress patient = receivables::data::ReadPatientNameAndAddress(hospNum_);
         patientName_ = patient.name;

@@ -15,9 +15,10 @@ public:
     static frmBalanceCheck& Instance();
     static bool Loaded();
     static void Unload();
-    // Loads the window for CurrentPatient.HospNum, puts the caller's name into lblPatientname, shows it
-    // modally and unloads it. A load that fails shows the error box and shows no window.
-    static void ShowFor(const QString& patientName);
+    // Loads the window for the person of that hospital number (the registration's own), puts the caller's
+    // name into lblPatientname, shows it modally and unloads it. A load that fails shows the error box and
+    // shows no window.
+    static void ShowFor(const QString& patientName, const QString& hospNum);
 
     QLabel* lblPatientname;
     QLabel* Label1;
@@ -26,7 +27,7 @@ public:
     QPushButton* Command3;  // "&Print Balance"
 
     // Reads the patient's name and address; false (after the error box) when the server could not answer.
-    bool Form_Load();
+    bool Form_Load(const QString& hospNum);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

@@ -14,10 +14,6 @@ struct RegistrationValues {
     bool PatientMasterLoaded = false;
     // True only while the vessel button runs the vessel look-up, so that it runs on an empty name too.
     bool ForceVesselSearch = false;
-    // The clerk's choice over an open registration: "C" Exit, "E" Edit, "R" Revoke; emptied by every search.
-    QString RegistrationAction;
-    // True when the Edit/Revoke Registration command opened the window; an Exit or a refusal ends it.
-    bool EditRegistrationMode = false;
     // The answer of "Confirm Registration": true only after "&Continue".
     bool RegistrationConfirmed = false;
 };

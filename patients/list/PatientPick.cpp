@@ -24,13 +24,15 @@ void SetAccount(session::CurrentPatientValues& patient, const StayRecord& stay)
     patient.Company = PersonFinder::GuarantorCompany(hospNum, {stay.AccountNum, stay.Company});
 }
 
-PickResult NotFound()
+PickResult NotFound(bool fromList)
 {
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("No records found."));
     // Nothing may act on a visit that is not loaded.
     ClearPick();
-    EnablePatientMenus(false);
-    DisableMenusOfPick();
+    if (fromList) {
+        EnablePatientMenus(false);
+        DisableMenusOfPick();
+    }
     return PickResult::NotFound;
 }
 
@@ -58,7 +60,8 @@ void ClearPick()
 
 namespace {
 
-PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool inPatients)
+// fromList: the Patient List's row click, which also sets the list's menus; a look-up's pick leaves them.
+PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool inPatients, bool fromList)
 {
     session::PatientValues& values = session::App().patient;
     session::CurrentPatientValues& patient = values.CurrentPatient;
@@ -76,10 +79,11 @@ PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool 
         patient.Address = person->CompleteAddress;
     }
 
-    EnablePatientMenus(!inPatients);
+    if (fromList)
+        EnablePatientMenus(!inPatients);
     const std::optional<StayRecord> stay = inPatients ? FindAdmission(idNum) : FindVisit(idNum, hospNum);
     if (!stay)
-        return NotFound();
+        return NotFound(fromList);
     patient.AdmissionDate = DateText(stay->AdmissionDate);
     patient.DischargeDate = DateText(stay->DischargeDate);
     SetAccount(patient, *stay);
@@ -93,7 +97,8 @@ PickResult LoadPick(int row, const QString& hospNum, const QString& idNum, bool 
         patient.RoomID = QStringLiteral("OPD");
         patient.PatientType = QStringLiteral("O");
     }
-    EnableMenusAfterPick(!inPatients);
+    if (fromList)
+        EnableMenusAfterPick(!inPatients);
     return PickResult::Picked;
 }
 
@@ -107,7 +112,18 @@ session::StayValues PickedStay()
 PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients)
 {
     try {
-        return LoadPick(row, hospNum, idNum, inPatients);
+        return LoadPick(row, hospNum, idNum, inPatients, true);
+    } catch (...) {
+        ClearPick();
+        throw;
+    }
+}
+
+PickResult PickVisit(const QString& hospNum, const QString& idNum)
+{
+    const bool admission = PersonFinder::PatientTypeOf(idNum) == QLatin1String("I");
+    try {
+        return LoadPick(0, hospNum, idNum, admission, false);
     } catch (...) {
         ClearPick();
         throw;

@@ -18,6 +18,11 @@ enum class PickResult {
 // errors reach the caller, with nothing picked.
 PickResult PickPatient(int row, const QString& hospNum, const QString& idNum, bool inPatients);
 
+// A look-up's pick (the ER patient index): makes that visit or admission (by its number's letter) the
+// current patient, every value of it as the row click sets them, with no Patient List row; the list's
+// menus stay as they are. Database errors reach the caller, with nothing picked.
+PickResult PickVisit(const QString& hospNum, const QString& idNum);
+
 // The stay of the current pick, for a window a command opens on it: the pick's values and the Patient
 // List's In/Out mode as they stand now. The window keeps it; a later click in the list changes nothing of it.
 session::StayValues PickedStay();

@@ -28,10 +28,10 @@ void ShowMedicalCertificate(const QString& idNum, const QString& patientName)
         ui::NotAvailableYet(QStringLiteral("Medical Certificate"));
 }
 
-void OpenRegistrationFromOPD(const QString& hospNum)
+void OpenRegistrationFromOPD(const QString& hospNum, const QString& opdIdNum)
 {
     if (Links().RegistrationFromOPD)
-        Links().RegistrationFromOPD(hospNum);
+        Links().RegistrationFromOPD(hospNum, opdIdNum);
     else
         ui::NotAvailableYet(QStringLiteral("ER Registration"));
 }

@@ -12,9 +12,9 @@ struct LinkedWindows {
     std::function<void()> UpdateERRecord;
     // Shows the medical certificate of the visit modally.
     std::function<void(const QString& idNum, const QString& patientName)> MedicalCertificate;
-    // Opens registration (modeless) with the hospital number in its hospital number box and runs its
-    // patient search; FromOPDCommunication and OPDCommunicationIdNum are already set.
-    std::function<void(const QString& hospNum)> RegistrationFromOPD;
+    // Opens registration (modeless) for the patient the outpatient department sent: the hospital number in
+    // its hospital number box, the OPD visit kept for the save's transfer record; runs its patient search.
+    std::function<void(const QString& hospNum, const QString& opdIdNum)> RegistrationFromOPD;
 };
 
 // The program-wide links; empty at first.
@@ -22,6 +22,6 @@ LinkedWindows& Links();
 
 void ShowUpdateERRecord();
 void ShowMedicalCertificate(const QString& idNum, const QString& patientName);
-void OpenRegistrationFromOPD(const QString& hospNum);
+void OpenRegistrationFromOPD(const QString& hospNum, const QString& opdIdNum);
 
 }  // namespace patients

@@ -94,8 +94,7 @@ void frmListERAdmission::Revoke()
         const ui::Button answer = ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                                              QStringLiteral("Are you sure you want to revoke this ER Admission record?"));
         if (answer == ui::Button::Yes) {
-            frmTransaction_UserValidation::Instance().Show();
-            const QString user = session::App().dialogs.ValidatedEmployeeCode;
+            const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
             if (user.isEmpty())
                 return;
             // The revocation is committed, or rolled back, before any message is shown.

@@ -96,17 +96,19 @@ void frmOPDCommunication::cmdAccept_Click()
     if (!cmdAccept->isEnabled() || row < 0)
         return;
     const QString hospNum = modGlobals::CellText(*flxOPDPxList, row, kOPDHospNumColumn);
-    auto& patient = session::App().patient;
-    patient.MasterSearchHospNum = hospNum;
-    patient.CurrentPatient.HospNum = hospNum;
-    patient.OPDCommunicationIdNum = modGlobals::CellText(*flxOPDPxList, row, kOPDIdNumColumn);
+    const QString opdIdNum = modGlobals::CellText(*flxOPDPxList, row, kOPDIdNumColumn);
+    // The referral goes to the registration it opens, with its numbers; the current patient stays the
+    // Patient List's pick whole, since the menu commands act on it (a referred patient is not a visit of
+    // the ER yet).
+    session::App().patient.MasterSearchHospNum = hospNum;
+    session::App().patient.OPDCommunicationIdNum = opdIdNum;
     bool registered = false;
     if (modGlobals::Trap([&] { registered = patients::IsRegisteredInER(hospNum); })) {
         if (registered) {
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), QStringLiteral("Patient is already registered."));
         } else {
-            patient.FromOPDCommunication = true;
-            patients::OpenRegistrationFromOPD(hospNum);
+            session::App().patient.FromOPDCommunication = true;
+            patients::OpenRegistrationFromOPD(hospNum, opdIdNum);
         }
     }
     cmdClose_Click();
@@ -117,8 +119,7 @@ void frmOPDCommunication::cmdRevoke_Click()
     const int row = flxOPDPxList->currentRow();
     if (!cmdRevoke->isEnabled() || row < 0)
         return;
-    frmTransaction_UserValidation::Instance().Show();
-    if (session::App().dialogs.ValidatedEmployeeCode.isEmpty()) {
+    if (!frmTransaction_UserValidation::Ask()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), QStringLiteral("Invalid user information."));
         return;
     }

@@ -1,5 +1,8 @@
 #include "patients/lookups/frmPastConsultation.h"
 
+#include <QScopeGuard>
+#include "platform/ui/Modal.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,9 +54,14 @@ frmPastConsultation& frmPastConsultation::Instance()
     return session::FormInstance<frmPastConsultation>::Get();
 }
 
-int frmPastConsultation::Show()
+std::optional<QString> frmPastConsultation::Pick(const QString& hospNum)
 {
-    return session::FormInstance<frmPastConsultation>::ShowModal([](frmPastConsultation& form) { form.Form_Load(); });
+    frmPastConsultation& form = Instance();
+    const auto unload = qScopeGuard([] { session::FormInstance<frmPastConsultation>::Unload(); });
+    form.hospNum_ = hospNum;
+    form.Form_Load();
+    ui::RunModal(form);
+    return form.picked_;
 }
 
 void frmPastConsultation::Form_Load()
@@ -64,8 +72,9 @@ void frmPastConsultation::Form_Load()
     const int second = int(std::lround(width / 13 + 400));
     modGlobals::SetColumnWidthsInTwips(*mshflexPast, {1, first, second, first + 1200, first + 1200, 3 * first});
     // The list is of the person whose ER record the caller has open.
+    picked_.reset();
     modGlobals::Trap([&] {
-        modGlobals::BindGrid(*mshflexPast, patients::PastConsultations(session::App().patient.CurrentPatient.HospNum), 1);
+        modGlobals::BindGrid(*mshflexPast, patients::PastConsultations(hospNum_), 1);
         mshflexPast->setHorizontalHeaderLabels(kConsultationHeadings);
         if (mshflexPast->rowCount() > 0)
             mshflexPast->setCurrentCell(0, 1);
@@ -76,7 +85,7 @@ void frmPastConsultation::cmdOption_Click(int index)
 {
     const int row = mshflexPast->currentRow();
     if (index == 0 && row >= 0)
-        session::App().patient.CurrentPatient.IdNum = modGlobals::CellText(*mshflexPast, row, 1);
+        picked_ = modGlobals::CellText(*mshflexPast, row, 1);
     if (index == 0)
         accept();
     else

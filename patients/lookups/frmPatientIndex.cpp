@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "patients/list/PatientPick.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/lookups/PatientIndexData.h"
 #include "platform/ui/KeyFilters.h"
@@ -156,12 +157,12 @@ void frmPatientIndex::grdAdmissionList_DblClick()
 {
     if (session::App().site.SiteCode == QLatin1String("ZELT"))
         return;
-    auto& current = session::App().patient.CurrentPatient;
-    current.HospNum.clear();
-    current.IdNum.clear();
-    current.IdNum = CurrentVisit();
-    current.HospNum = txtHospNum->text();
-    patients::ShowUpdateERRecord();
+    // The visit becomes the current patient whole (name, type, dates, account, no list row), so that
+    // the ER record it opens, and every command after it, acts on one person.
+    bool picked = false;
+    modGlobals::Trap([&] { picked = patients::PickVisit(txtHospNum->text(), CurrentVisit()) == patients::PickResult::Picked; });
+    if (picked)
+        patients::ShowUpdateERRecord();
     bool cancel = false;
     txtHospNum_Validate(cancel);
 }

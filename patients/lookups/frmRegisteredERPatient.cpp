@@ -1,5 +1,8 @@
 #include "patients/lookups/frmRegisteredERPatient.h"
 
+#include <QScopeGuard>
+#include "platform/ui/Modal.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,9 +116,21 @@ frmRegisteredERPatient& frmRegisteredERPatient::Instance()
     return session::FormInstance<frmRegisteredERPatient>::Get();
 }
 
+std::optional<frmRegisteredERPatient::Visit> frmRegisteredERPatient::Pick()
+{
+    frmRegisteredERPatient& form = Instance();
+    const auto unload = qScopeGuard([] { session::FormInstance<frmRegisteredERPatient>::Unload(); });
+    form.Form_Load();
+    ui::RunModal(form);
+    return form.picked_;
+}
+
 int frmRegisteredERPatient::Show()
 {
-    return session::FormInstance<frmRegisteredERPatient>::ShowModal([](frmRegisteredERPatient& form) { form.Form_Load(); });
+    const std::optional<Visit> picked = Pick();
+    session::App().patient.CurrentPatient.HospNum = picked ? picked->HospNum : QString();
+    session::App().patient.CurrentPatient.IdNum = picked ? picked->IdNum : QString();
+    return picked ? QDialog::Accepted : QDialog::Rejected;
 }
 
 void frmRegisteredERPatient::Form_Load()
@@ -128,9 +143,7 @@ void frmRegisteredERPatient::Form_Load()
 
 void frmRegisteredERPatient::LoadRegisteredPatients()
 {
-    auto& current = session::App().patient.CurrentPatient;
-    current.HospNum.clear();
-    current.IdNum.clear();
+    picked_.reset();
     lblRecNum->clear();
     mshflexList->setEnabled(true);
     mshflexList->setUpdatesEnabled(false);
@@ -167,9 +180,7 @@ void frmRegisteredERPatient::mshflexList_DblClick()
     const int row = mshflexList->currentRow();
     if (!mshflexList->isEnabled() || row < 0)
         return;
-    auto& current = session::App().patient.CurrentPatient;
-    current.HospNum = modGlobals::CellText(*mshflexList, row, 1);
-    current.IdNum = modGlobals::CellText(*mshflexList, row, 2);
+    picked_ = Visit{modGlobals::CellText(*mshflexList, row, 1), modGlobals::CellText(*mshflexList, row, 2)};
     accept();
 }
 

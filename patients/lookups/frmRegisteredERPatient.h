@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -7,15 +8,24 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
-// "List of Registered ER Patients": a pick list of the ER visits registered now or earlier. A pick leaves
-// the visit in CurrentPatient.HospNum and IdNum; closing the window any other way leaves both empty.
+// "List of Registered ER Patients": a pick list of the ER visits registered now or earlier. The pick goes
+// back to the window that opened the list (Pick); the Patient List's pick, which the menu commands act on,
+// stays as it was.
 class frmRegisteredERPatient : public QDialog {
     Q_OBJECT
 public:
     frmRegisteredERPatient();
 
+    struct Visit {
+        QString HospNum;
+        QString IdNum;
+    };
+
     static frmRegisteredERPatient& Instance();
-    // Loads the list, shows the window modally and unloads it.
+    // Loads the list, shows the window modally and unloads it: the visit picked, none when the window
+    // was closed any other way.
+    static std::optional<Visit> Pick();
+    // Being replaced by Pick: leaves the pick in CurrentPatient.HospNum and IdNum (both empty for none).
     static int Show();
 
     QLineEdit* txtSearch[3];  // last name, hospital number, admission number
@@ -34,4 +44,5 @@ protected:
 
 private:
     void BuildControls();
+    std::optional<Visit> picked_;
 };

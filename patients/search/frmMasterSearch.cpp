@@ -41,11 +41,6 @@ const QString kGuide = QStringLiteral(
     "does not match the current admission, press ESC or Click on the 'Close' botton to continue. If the patient appears "
     "on the list,  highlight the name and press ENTER or double click...");
 
-QString& MasterSearchHospNum()
-{
-    return session::App().patient.MasterSearchHospNum;
-}
-
 }  // namespace
 
 frmMasterSearch::frmMasterSearch()
@@ -66,6 +61,21 @@ int frmMasterSearch::Show()
     const int result = ui::RunModal(*this);
     session::FormInstance<frmMasterSearch>::Unload();
     return result;
+}
+
+QString frmMasterSearch::Pick()
+{
+    Form_Activate();
+    ui::RunModal(*this);
+    const QString chosen = chosen_;
+    session::FormInstance<frmMasterSearch>::Unload();
+    return chosen;
+}
+
+void frmMasterSearch::Choose(const QString& hospNum)
+{
+    chosen_ = hospNum;
+    session::App().patient.MasterSearchHospNum = hospNum;
 }
 
 void frmMasterSearch::WireHandlers()
@@ -96,7 +106,7 @@ void frmMasterSearch::Form_Load()
     tabSearch->setCurrentIndex(0);
     tabSearch_Click(0);
     searchMode_ = QStringLiteral("Name");
-    MasterSearchHospNum().clear();
+    Choose(QString());
     sex_.clear();
     vkCommand1[0]->setEnabled(false);
     vkCommand1[3]->setEnabled(false);
@@ -282,14 +292,14 @@ void frmMasterSearch::grdPatient_DblClick()
         ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), QStringLiteral("Patient is already registered."));
         return;
     }
-    MasterSearchHospNum() = hospNum;
+    Choose(hospNum);
     accept();
 }
 
 void frmMasterSearch::vkCommand2_Click()
 {
     const int row = grdPatient->currentRow();
-    MasterSearchHospNum() = row < 0 ? QString() : modGlobals::CellText(*grdPatient, row, returnColumn_);
+    Choose(row < 0 ? QString() : modGlobals::CellText(*grdPatient, row, returnColumn_));
     accept();
 }
 
@@ -310,7 +320,7 @@ void frmMasterSearch::loadPatientInfo()
     bool hasCard = false;
     modGlobals::Trap([&] { hasCard = CheckCardNumber(hospNum); });
     if (hasCard) {
-        MasterSearchHospNum() = hospNum;
+        Choose(hospNum);
         accept();
         return;
     }

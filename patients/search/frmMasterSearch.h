@@ -12,14 +12,14 @@ class QToolButton;
 class SearchAnimation;
 
 // "Patient Search": before a visit is registered, the clerk looks the person up in the master patient
-// file so that nobody gets a second hospital number. The window's one answer is the program-wide
-// MasterSearchHospNum: the hospital number chosen, or empty for a new patient.
+// file so that nobody gets a second hospital number. The window's one answer is the hospital number
+// chosen, or empty for a new patient: Pick hands it back to the caller (it is also left in the program-wide
+// MasterSearchHospNum, which no window reads).
 //
 // Registration uses it so:
-//   frmMasterSearch& search = frmMasterSearch::Instance();   // loads the window (MasterSearchHospNum emptied)
+//   frmMasterSearch& search = frmMasterSearch::Instance();   // loads the window (nothing chosen yet)
 //   search.SearchText(lastNameTyped);                         // or LastName(...), FirstName(...), ...
-//   search.Show();                                            // searches at once when a last name is given
-//   const QString hospNum = session::App().patient.MasterSearchHospNum;
+//   const QString hospNum = search.Pick();                    // searches at once when a last name is given
 // A person with an open ER registration is refused ("Patient is already registered.") and is never
 // handed back, also when the window is then closed.
 class frmMasterSearch : public QDialog {
@@ -31,6 +31,8 @@ public:
     static frmMasterSearch& Instance();
     // Activates the window (its search), shows it modally and unloads it.
     int Show();
+    // The same, handing back the hospital number chosen (empty for a new patient or none).
+    QString Pick();
 
     // Values a caller may give before Show; each goes into its box at once.
     void LastName(const QString& text);
@@ -97,6 +99,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The answer of this showing, kept with the window and left program-wide as well.
+    void Choose(const QString& hospNum);
+    QString chosen_;
     void BuildControls();
     void WireHandlers();
     void WindowKeyPress(QWidget& control, int& keyAscii);

@@ -1,4 +1,5 @@
 #include "registration/dialogs/frmCheckData.h"
+#include "session/lookups/OwnRecords.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -95,10 +96,15 @@ bool frmCheckData::Show(CheckDataChart& chart)
 void frmCheckData::Form_Load()
 {
     modGlobals::Trap([this] {
-        PersonFinder::AdmissionRecord& admission = session::App().components.PatientSearch->Admission;
-        admission.Refresh();
-        txtEntry[0]->setPlainText(admission.History.AdmittingDiagnosis);
-        txtEntry[1]->setPlainText(admission.History.ChiefComplaint);
+        // The chart's own admission, read for this window: another window may have loaded another
+        // patient into the program's shared patient component since the chart opened.
+        if (!chart_)
+            return;
+        const auto search = session::NewPatientSearch();
+        if (!search->ValidateAdmission(chart_->txtID))
+            return;
+        txtEntry[0]->setPlainText(search->Admission.History.AdmittingDiagnosis);
+        txtEntry[1]->setPlainText(search->Admission.History.ChiefComplaint);
     });
     txtDiet[0]->setText(chart_ ? chart_->txtAdiet : QString());
     txtDiet[1]->clear();

@@ -8,7 +8,6 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
-#include "registration/RegistrationGlobals.h"
 #include "registration/data/EditLoadData.h"
 #include "registration/data/VisitGuards.h"
 #include "session/checks/RequestChecks.h"
@@ -58,12 +57,14 @@ frmMessage::frmMessage()
     cmdRevoke->setVisible(!session::Switches().DisableRevokeAdm());
 }
 
-void frmMessage::Ask()
+QString frmMessage::Ask(const QString& hospNum, const QString& idNum)
 {
     frmMessage dialog;
+    dialog.hospNum_ = hospNum;
+    dialog.idNum_ = idNum;
     ui::RunModal(dialog);
     // Esc, the window system's close command or any other way out than a button is an Exit.
-    registration::Registration().RegistrationAction = dialog.choice_.isEmpty() ? QStringLiteral("C") : dialog.choice_;
+    return dialog.choice_.isEmpty() ? QStringLiteral("C") : dialog.choice_;
 }
 
 void frmMessage::cmdEdit_Click()
@@ -97,8 +98,7 @@ void frmMessage::cmdCancel_Click()
 
 bool frmMessage::RevocationAllowed()
 {
-    const auto& patient = session::App().patient.CurrentPatient;
-    const auto block = registration::RevocationBlocker(session::Db(), patient.HospNum, patient.IdNum);
+    const auto block = registration::RevocationBlocker(session::Db(), hospNum_, idNum_);
     if (!block)
         return true;
     if (block->title.isEmpty())

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "patients/list/frmSearch.h"
+#include "patients/list/PatientPick.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -65,7 +65,9 @@ void ShowModalRegistration()
 void ConnectLookups()
 {
     SetPickListHook([](const CodeLookupDef& definition, const QString& text) {
-        const PickListResult pick = frmSearcher::PickBound(definition.caption, text, definition.query);
+        // The title row shows the registration's own patient: none yet for a new walk-in.
+        const QString hospNum = frmRegister::Loaded() ? frmRegister::Instance().PatientHospNum : QString();
+        const PickListResult pick = frmSearcher::PickBound(definition.caption, text, definition.query, hospNum);
         return pick.Valid ? pick.Code : QString();
     });
     SetPrcExpiredCheck([](const QString& doctorCode) { return modGlobals::IsPRCExpired(doctorCode); });
@@ -102,24 +104,20 @@ void Toolbar1_Register_Click()
 
 void mnuEdit_Click()
 {
-    auto& app = session::App();
-    auto& patient = app.patient.CurrentPatient;
-    if (frmSearch::Loaded()) {
-        const frmSearch& list = frmSearch::Instance();
-        if (list.Row() > 0) {
-            patient.HospNum = list.TextMatrix(list.Row(), 1);
-            patient.IdNum = list.TextMatrix(list.Row(), 2);
-        }
-    }
+    // The registration of the Patient List's pick, which the window then keeps as its own.
+    const session::StayValues picked = patients::PickedStay();
     modGlobals::Trap([&] {
-        if (session::SiteSettings().DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
+        if (session::SiteSettings().DisableERRegistrationIfOPD && !modGlobals::ERMasterExists(picked.IdNum, picked.HospNum)) {
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                        QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
             return;
         }
-        Registration().EditRegistrationMode = true;
-        if (frmRegister* window = OpenRegistration(QString(), false))
+        if (frmRegister* window = OpenRegistration(QString(), false)) {
+            window->EditRegistrationMode = true;
+            window->PatientHospNum = picked.HospNum;
+            window->PatientIdNum = picked.IdNum;
             window->Check_OPDExist();
+        }
     });
 }
 
@@ -146,11 +144,14 @@ frmRegister* OpenRegistration(const QString& regType, bool search)
     return window;
 }
 
-void OpenRegistrationFromOPD(const QString& hospNum)
+void OpenRegistrationFromOPD(const QString& hospNum, const QString& opdIdNum)
 {
     if (!MayRegister())
         return;
     if (frmRegister* window = ShowModeless(FreshWindow({}, true))) {
+        window->FromOPD = true;
+        window->OPDHospNum = hospNum;
+        window->OPDIdNum = opdIdNum;
         window->txtHospital[0]->setText(hospNum);
         window->Search_Patient();
     }

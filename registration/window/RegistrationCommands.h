@@ -27,7 +27,7 @@ void mnuEdit_Click();
 frmRegister* OpenRegistration(const QString& regType, bool search);
 // A patient accepted from the outpatient referral list: the same right, then a fresh window, shown
 // without waiting for it, with the hospital number in its box and the patient's search run at once. The
-// referral (FromOPDCommunication, OPDCommunicationIdNum) stays as the list set it.
-void OpenRegistrationFromOPD(const QString& hospNum);
+// window keeps the referral (the OPD visit) for the transfer record its save writes.
+void OpenRegistrationFromOPD(const QString& hospNum, const QString& opdIdNum);
 
 }  // namespace registration

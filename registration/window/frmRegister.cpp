@@ -1,5 +1,7 @@
 // The registration window's life cycle, its clearing routine, the toolbar, Ignore and activation.
 #include "registration/window/frmRegister.h"
+#include "components/personfinder/PersonFinder.h"
+#include "session/lookups/OwnRecords.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,6 +79,13 @@ void frmRegister::Unload()
     session::FormInstance<frmRegister>::Unload();
 }
 
+PersonFinder::clsPatientSearch& frmRegister::PatientSearch()
+{
+    if (!patientSearch_)
+        patientSearch_ = session::NewPatientSearch();
+    return *patientSearch_;
+}
+
 void frmRegister::UnloadLater()
 {
     session::FormInstance<frmRegister>::UnloadLater();
@@ -143,6 +152,8 @@ void frmRegister::Form_Initialize()
     InitDependentsGrid();
     DependentsLoadFailed = false;
     LoadedVisit.reset();
+    OPDIdNumToDischarge.clear();
+    BlacklistApproval = {};
     tabRegistration->setCurrentIndex(0);
     // 2.
     for (QLineEdit* box : {txtMobile, txtEmail, txtTelNo, txtOccupation, txtHousehold, txtEducAttainment, txtReligion,

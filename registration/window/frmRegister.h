@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "session/shared/database/SavedBoxes.h"
+#include "session/dialogs/DialogAnswers.h"
 #include "registration/data/VisitGuards.h"
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -31,6 +33,7 @@ class QTreeWidget;
 class QWidget;
 
 namespace PersonFinder {
+class clsPatientSearch;
 struct PersonData;
 struct AccountValue;
 class PersonRecord;
@@ -94,7 +97,7 @@ public:
     // Whether no master record has that hospital number (as given, blanks kept); false after an error.
     bool IsHospitalNumberFree(const QString& hospNum);
     // The status checks' questions (frmRegister_StatusChecks.cpp): whether the person in
-    // CurrentPatient.HospNum left their last visit unseen, and whether the ER asked the admitting section
+    // PatientHospNum left their last visit unseen, and whether the ER asked the admitting section
     // to admit the person within the last 12 hours. A database error reaches the caller.
     bool IsAbsconded();
     bool HasRecentAdmissionRequest(const QString& hospNum);
@@ -154,8 +157,9 @@ public:
     void SaveAdditionalERInfo();
     // The visit's ER classification code, worked out by the save before the extras are saved.
     QString ERClassificationCode;
-    // One station-log row per personal field changed since it was loaded (frmRegister_Audit.cpp).
-    void LogChangedMasterFields();
+    // One station-log row per personal field changed since it was loaded, in the name of the user who
+    // signed the save (frmRegister_Audit.cpp).
+    void LogChangedMasterFields(const QString& employeeCode);
     // Keeps the 13 master values as the loader has just shown them, for the audit trail.
     void RememberLoadedMasterValues(const PersonFinder::PersonData& m, const QString& birthMask);
 
@@ -209,6 +213,29 @@ public:
 
     // Moves on to the next field, as Enter does in most boxes.
     void MoveToNextField(QWidget& from);
+
+    // The person and the visit this window registers, as its own search (or the pick list of registered
+    // patients) found them. They are the window's: the Patient List's pick, which the menu commands act on
+    // meanwhile, is neither read nor changed by a registration.
+    QString PatientHospNum;
+    QString PatientIdNum;
+    // The patient the outpatient department sent, when the OPD list's Accept opened this window: his
+    // hospital number and the OPD visit the save records the transfer of.
+    bool FromOPD = false;
+    QString OPDHospNum;
+    QString OPDIdNum;
+    // The clerk's choice over the open registration this window found: "C" Exit, "E" Edit, "R" Revoke;
+    // emptied by every search. Only an edit's save goes without a new ER fee.
+    QString RegistrationAction;
+    // True when the Edit/Revoke Registration command opened this window; an Exit or a refusal ends it.
+    bool EditRegistrationMode = false;
+    // The supervisor's approval of registering this blacklisted patient, given in this window's search and
+    // emptied by the next search: the save records no other.
+    session::Approval BlacklistApproval;
+    // The window's own patient component: every person and visit the window loads goes into it, and the
+    // master record is saved through it, never through the one another window may load meanwhile. Made
+    // at first use; a database error reaches the caller.
+    PersonFinder::clsPatientSearch& PatientSearch();
 
     // Values that live with the window.
     bool SearchOnEnter = true;
@@ -460,6 +487,10 @@ private:
     void SetMasterProperties(PersonFinder::PersonRecord& master) const;
     registration::RegistrationRecord CollectRegistration();
     void FinishSavedRegistration(const registration::RegistrationRecord& record);
+
+    std::shared_ptr<PersonFinder::clsPatientSearch> patientSearch_;
+    // Who signed this save in the access-code window.
+    session::Signer saveSigner_;
 
     QMap<QString, bool> designShown_;
     QMap<QString, QString> designCaptions_;

@@ -33,7 +33,7 @@ void frmRegister::RememberLoadedMasterValues(const PersonFinder::PersonData& m, 
                           m.Address.ZipCode,    m.Address.Barangay,  m.Address.HouseStreet, QString(), QString()};
 }
 
-void frmRegister::LogChangedMasterFields()
+void frmRegister::LogChangedMasterFields(const QString& employeeCode)
 {
     // A new patient was never loaded, so nothing of theirs has changed: the clearing routine left every
     // loaded value empty and only the loaders fill them.
@@ -46,7 +46,6 @@ void frmRegister::LogChangedMasterFields()
                                  mskBirthDate->text(), txtCivil->text(),  txtNationality->text(), txtReligion->text(),
                                  txtTown->text(),      txtBarangay->text(), txtStreet->text(),    dtpEmbarkment->text(),
                                  dtpdisEmbarkment->text()};
-    const auto& app = session::App();
     for (int field = 0; field < current.size(); ++field) {
         const QString loaded = LoadedMasterValues.value(field);
         if (current[field] == loaded)
@@ -58,6 +57,6 @@ void frmRegister::LogChangedMasterFields()
         modGlobals::WriteStationLog(txtHospital[2]->text(),
                                     QStringLiteral("Updated ") + QLatin1String(kFieldWords[field]) + QStringLiteral(" from ") +
                                         loaded + QStringLiteral(" to ") + current[field],
-                                    app.dialogs.ValidatedEmployeeCode, QStringLiteral("ER"));
+                                    employeeCode, QStringLiteral("ER"));
     }
 }

@@ -6,16 +6,21 @@
 #include "platform/ui/MsgBox.h"
 #include "registration/window/frmRegister.h"
 #include "session/core/Errors.h"
-#include "session/core/ProgramState.h"
 
 void frmRegister::cmdRegistered_Click()
 {
     if (!txtHospital[0]->text().trimmed().isEmpty() && !ConfirmNewSearch())
         return;
-    auto& patient = session::App().patient.CurrentPatient;
-    patient.HospNum.clear();
-    patient.IdNum.clear();
-    frmRegisteredERPatient::Show();
+    // A pick here is a new search: nothing found for the patient before it (the clinic visit the save
+    // would discharge among them) stays with the registration picked.
+    PatientHospNum.clear();
+    PatientIdNum.clear();
+    OPDIdNumToDischarge.clear();
+    BlacklistApproval = {};
+    if (const auto picked = frmRegisteredERPatient::Pick()) {
+        PatientHospNum = picked->HospNum;
+        PatientIdNum = picked->IdNum;
+    }
     // The window may be gone after a revocation: nothing of it is touched after the load.
     modGlobals::Trap([this] { Check_OPDExist(); });
 }

@@ -60,9 +60,8 @@ QString StoredMaskedDate(const db::Recordset& rs, const QString& column)
 void frmRegister::Check_OPDExist()
 {
     auto& app = session::App();
-    auto& registrationValues = registration::Registration();
-    const QString hospNum = app.patient.CurrentPatient.HospNum;
-    const QString idNum = app.patient.CurrentPatient.IdNum;
+    const QString hospNum = PatientHospNum;
+    const QString idNum = PatientIdNum;
     if (!hospNum.isEmpty() && !idNum.isEmpty()) {
         db::Recordset entry = data::ErRegisterEntry(hospNum, idNum);
         QString classCode;
@@ -81,17 +80,17 @@ void frmRegister::Check_OPDExist()
             // Read before anything the window shows, so that the save can tell another workstation's
             // change from what the clerk typed.
             LoadedVisit = registration::ReadStoredVisit(session::Db(), hospNum, idNum);
-            if (!app.components.PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(idNum, hospNum)) {
+            if (!PatientSearch().PatientClass.clsOutPatient.OpenOutPatient(idNum, hospNum)) {
                 if (txtBirthPlace->isEnabled())
                     txtBirthPlace->setFocus();
                 return;
             }
-            frmMessage::Ask();
-            const QString action = registrationValues.RegistrationAction;
+            RegistrationAction = frmMessage::Ask(hospNum, idNum);
+            const QString action = RegistrationAction;
             if (action == QLatin1String("C")) {
                 Form_Initialize();
-                const bool close = registrationValues.EditRegistrationMode;
-                registrationValues.EditRegistrationMode = false;
+                const bool close = EditRegistrationMode;
+                EditRegistrationMode = false;
                 if (close)
                     UnloadLater();
                 return;
@@ -102,7 +101,7 @@ void frmRegister::Check_OPDExist()
                     return;
                 // Nothing was revoked: the clerk gets the window back holding the open registration as Edit
                 // loads it, so that its numbers, and whatever a save writes, are that one visit's.
-                registrationValues.RegistrationAction = QStringLiteral("E");
+                RegistrationAction = QStringLiteral("E");
                 show();
             }
             LoadRegistration(hospNum, idNum);
@@ -115,12 +114,10 @@ void frmRegister::Check_OPDExist()
 void frmRegister::RefuseEdit()
 {
     auto& app = session::App();
-    auto& registrationValues = registration::Registration();
-    const auto& patient = app.patient.CurrentPatient;
-    if (registrationValues.EditRegistrationMode) {
+    if (EditRegistrationMode) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), kNotRegisteredHere);
-        registrationValues.EditRegistrationMode = false;
-    } else if (!modGlobals::ERMasterExists(patient.IdNum, patient.HospNum)) {
+        EditRegistrationMode = false;
+    } else if (!modGlobals::ERMasterExists(PatientIdNum, PatientHospNum)) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), kNotRegisteredHere);
         if (app.site.SiteCode == QLatin1String("BRLO"))
             ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
@@ -140,7 +137,7 @@ void frmRegister::LoadRegistration(const QString& hospNum, const QString& idNum)
 {
     auto& app = session::App();
     const auto& parameters = session::Switches();
-    auto& search = *app.components.PatientSearch;
+    auto& search = PatientSearch();
     const PersonFinder::OutPatientVisit& visit = search.PatientClass.clsOutPatient;
     const QString site = app.site.SiteCode;
     const bool seafarerLayout = site == QLatin1String("TOVE") || site == QLatin1String("VQ") || session::SiteSettings().Seafarer;

@@ -141,7 +141,7 @@ bool FlagApplies(const YesNoFlag& flag)
 void frmRegister::LoadPhilHealthNumbers()
 {
     modGlobals::Trap([&] {
-        if (const auto number = PhilHealthNumber(session::App().patient.CurrentPatient.HospNum))
+        if (const auto number = PhilHealthNumber(PatientHospNum))
             txtPHIC->setText(*number);
         if (const auto visit = VisitPhilHealthOf(txtHospital[2]->text().trimmed())) {
             txtCareOffPHIC->setText(visit->careOffNumber);
@@ -158,7 +158,7 @@ void frmRegister::LoadPhilHealthNumbers()
 void frmRegister::LoadEducationalAttainment()
 {
     try {
-        FillBoxes(*this, kEducationalAttainment, session::App().patient.CurrentPatient.HospNum);
+        FillBoxes(*this, kEducationalAttainment, PatientHospNum);
     } catch (const std::exception& error) {
         // The box keeps what it had; the registration goes on without it.
         qWarning("Educational attainment not loaded: %s", error.what());
@@ -273,7 +273,7 @@ void frmRegister::LoadOtherMasterInfo(OtherMasterFill fill)
     for (const auto& [box, column] : kTexts)
         SetBoxText(*this, QLatin1String(box), info.Text(QLatin1String(column)));
     if (fill == OtherMasterFill::Search) {
-        const auto& contact = session::App().components.PatientSearch->PatientMaster.Contact;
+        const auto& contact = PatientSearch().PatientMaster.Contact;
         txtEmergencyName->setText(contact.ContactName);
         txtEmergencyAddress->setText(contact.ContactAddress);
         txtEmergencyTelNo->setText(contact.ContactTelNumber);

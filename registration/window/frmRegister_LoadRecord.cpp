@@ -25,7 +25,7 @@ void frmRegister::LoadPatientRecord()
 {
     auto& app = session::App();
     const auto& parameters = session::Switches();
-    PersonFinder::PersonRecord& master = app.components.PatientSearch->PatientMaster;
+    PersonFinder::PersonRecord& master = PatientSearch().PatientMaster;
 
     // 1 to 3.
     master.Refresh();

@@ -84,9 +84,9 @@ std::optional<PersonFinder::AccountValue> frmRegister::AccountOfThisVisit()
 {
     const QString hospNum = txtHospital[0]->text().trimmed();
     const QString idNum = txtHospital[2]->text().trimmed();
-    const PersonFinder::OutPatientVisit& held = session::App().components.PatientSearch->PatientClass.clsOutPatient;
-    // The component keeps the visit that any window opened last, often another patient's: only this
-    // patient's own visit (the one on screen, once the window has one) may give the account.
+    const PersonFinder::OutPatientVisit& held = PatientSearch().PatientClass.clsOutPatient;
+    // The window's component keeps the last visit it opened, which may be of the patient searched before
+    // this one: only this patient's own visit (the one on screen, once the window has one) gives the account.
     if (!held.IdNumber.isEmpty() && held.HospitalNumber.trimmed() == hospNum &&
         (idNum.isEmpty() || held.IdNumber.trimmed() == idNum))
         return held.Account;

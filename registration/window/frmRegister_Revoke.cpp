@@ -19,9 +19,7 @@
 
 bool frmRegister::RevokeRegistration()
 {
-    auto& app = session::App();
-    frmTransaction_UserValidation::Instance().Show();
-    const QString user = app.dialogs.ValidatedEmployeeCode;
+    const QString user = frmTransaction_UserValidation::Ask().EmployeeCode;
     if (user.isEmpty()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), QStringLiteral("Invalid user information."));
         return false;
@@ -32,13 +30,13 @@ bool frmRegister::RevokeRegistration()
         UnloadLater();
         return true;
     }
-    const auto& patient = app.patient.CurrentPatient;
-    const QString revoked = patient.IdNum;
+    const QString hospNum = PatientHospNum;
+    const QString revoked = PatientIdNum;
     try {
         // What made the choice possible is checked again as the revocation commits: another workstation
         // may have charged, discharged or revoked the visit while the clerk was signing in.
-        registration::RevokeVisit(session::Db(), patient.HospNum, patient.IdNum, [&] {
-            modGlobals::WriteStationLog(patient.IdNum, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
+        registration::RevokeVisit(session::Db(), hospNum, revoked, [&] {
+            modGlobals::WriteStationLog(revoked, QStringLiteral("REVOKED REGISTRATION"), user, QStringLiteral("ER"));
             if (session::Switches().EnableOPDCommunicationBtn())
                 UndoOPDToERTransfer();
         });
@@ -65,7 +63,6 @@ bool frmRegister::RevokeRegistration()
 void frmRegister::UndoOPDToERTransfer()
 {
     // Only a visit registered from an outpatient referral has a referral to put back on the waiting list.
-    const auto& patient = session::App().patient.CurrentPatient;
-    if (registration::data::CameFromOPD(patient.HospNum, patient.IdNum))
-        registration::data::UndoTransferFromOPD(patient.HospNum, patient.IdNum);
+    if (registration::data::CameFromOPD(PatientHospNum, PatientIdNum))
+        registration::data::UndoTransferFromOPD(PatientHospNum, PatientIdNum);
 }

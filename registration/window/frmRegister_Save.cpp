@@ -69,11 +69,9 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 
 bool frmRegister::PassSaveGuards()
 {
-    session::ProgramState& app = session::App();
     const session::clsParameters& switches = session::Switches();
-    const auto& patient = app.patient;
-    if (!patient.FromOPDCommunication && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
-        !modGlobals::ERMasterExists(patient.CurrentPatient.IdNum, patient.CurrentPatient.HospNum)) {
+    if (!FromOPD && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
+        !modGlobals::ERMasterExists(PatientIdNum, PatientHospNum)) {
         Tell(QStringLiteral("Can't edit patient's information. The patient was not registered using the ER module."));
         return false;
     }
@@ -129,8 +127,8 @@ bool frmRegister::PassSaveGuards()
     }
     if (!modGlobals::SavedBoxesFit(HistoryTextBoxes()))
         return false;
-    frmTransaction_UserValidation::Instance().Show();
-    return !app.dialogs.ValidatedEmployeeCode.isEmpty();
+    saveSigner_ = frmTransaction_UserValidation::Ask();
+    return saveSigner_.Signed();
 }
 
 QList<modGlobals::SavedBox> frmRegister::HistoryTextBoxes() const
@@ -213,7 +211,7 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
         r.classification = optClass[0]->isChecked() ? QStringLiteral("W") : optClass[1]->isChecked() ? QStringLiteral("P") : QStringLiteral("C");
     if (session::SiteSettings().DisableERClassificationTag)
         r.classificationFromType = cboType->currentText();
-    r.user = app.dialogs.ValidatedEmployeeCode;
+    r.user = saveSigner_.EmployeeCode;
     for (int i = 0; i < 5; ++i)
         r.doctors.append(txtDoctor[i]->text());
     for (int i = 0; i < 3; ++i)
@@ -266,10 +264,10 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
             ReferralHospitalCode.clear();
         r.referralHospital = ReferralHospitalCode;
     }
-    r.chargeERFee = switches.AutoRoomCharge() && registration::Registration().RegistrationAction != QLatin1String("E");
-    if (app.patient.FromOPDCommunication)
-        r.transferFromOPD = app.patient.OPDCommunicationIdNum;
-    r.supervisor = app.dialogs.SupervisorEmployeeCode;
+    r.chargeERFee = switches.AutoRoomCharge() && RegistrationAction != QLatin1String("E");
+    if (FromOPD)
+        r.transferFromOPD = OPDIdNum;
+    r.supervisor = BlacklistApproval.EmployeeCode;
     if (switches.AutoDischargeOPD())
         r.opdVisitToDischarge = OPDIdNumToDischarge;
     if (!r.idNum.trimmed().isEmpty())
@@ -283,15 +281,14 @@ void frmRegister::cmdSave_Click()
     if (!modGlobals::Trap([&] { passed = PassSaveGuards(); }) || !passed)
         return;
 
-    session::ProgramState& app = session::App();
-    PersonFinder::PersonRecord& master = app.components.PatientSearch->PatientMaster;
+    PersonFinder::PersonRecord& master = PatientSearch().PatientMaster;
     const PersonFinder::PersonData masterBefore = master;
     const QString boxesBefore[] = {txtHospital[0]->text(), txtHospital[2]->text(), txtHospital[3]->text(), txtAccount->text()};
     SetMasterProperties(master);
     registration::RegistrationRecord record = CollectRegistration();
 
     registration::WindowSteps steps;
-    steps.autoDischarge = [&](const QString& opdIdNum) { AutoDischargeOPD(opdIdNum, app.dialogs.ValidatedEmployeeCode); };
+    steps.autoDischarge = [&](const QString& opdIdNum) { AutoDischargeOPD(opdIdNum, saveSigner_.EmployeeCode); };
     steps.numbersAssigned = [this](const registration::RegistrationRecord& r) {
         txtHospital[0]->setText(r.hospNum);
         txtHospital[2]->setText(r.idNum);
@@ -299,7 +296,7 @@ void frmRegister::cmdSave_Click()
         if (r.personalAccount)
             txtAccount->setText(r.hospNum);
     };
-    steps.auditTrail = [this] { LogChangedMasterFields(); };
+    steps.auditTrail = [this] { LogChangedMasterFields(saveSigner_.EmployeeCode); };
     steps.additionalInformation = [&](const QString& hospNum, const QString& idNum) {
         ERClassificationCode = record.erClassificationCode;
         SaveAdditionalInformation(hospNum, idNum);
@@ -353,7 +350,7 @@ void frmRegister::cmdSave_Click()
 void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord& r)
 {
     session::ProgramState& app = session::App();
-    const QString user = app.dialogs.ValidatedEmployeeCode;
+    const QString user = saveSigner_.EmployeeCode;
     modGlobals::WriteStationLog(r.idNum, QStringLiteral("Save Registration Info"), user, QStringLiteral("ER"));
     ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),
                QStringLiteral("Hospital Number : ") + r.hospNum + QString(24, u' ') + QStringLiteral("\nAdmission Number : ") +

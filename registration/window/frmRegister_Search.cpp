@@ -52,43 +52,41 @@ bool frmRegister::ConfirmNewSearch()
 
 void frmRegister::cmdSearch_Click()
 {
-    auto& app = session::App();
-    auto& patient = app.patient;
-    if (!patient.FromOPDCommunication && !txtHospital[0]->text().trimmed().isEmpty() && !ConfirmNewSearch())
+    if (!FromOPD && !txtHospital[0]->text().trimmed().isEmpty() && !ConfirmNewSearch())
         return;
 
-    patient.CurrentPatient.HospNum.clear();
-    patient.CurrentPatient.IdNum.clear();
-    registration::Registration().RegistrationAction.clear();
+    PatientHospNum.clear();
+    PatientIdNum.clear();
+    RegistrationAction.clear();
     OPDIdNumToDischarge.clear();
+    BlacklistApproval = {};
     EnableEntryArea(true);
 
     modGlobals::Trap([&] {
-        auto& search = *app.components.PatientSearch;
+        auto& search = PatientSearch();
         bool found = false;
         bool load = false;
         if (session::SiteSettings().UseMasterSearchPx) {
-            patient.MasterSearchHospNum.clear();
             frmMasterSearch& masterSearch = frmMasterSearch::Instance();
             masterSearch.SearchText(txtName[0]->text());
-            masterSearch.Show();
-            load = !patient.MasterSearchHospNum.trimmed().isEmpty();
+            const QString chosen = masterSearch.Pick();
+            load = !chosen.trimmed().isEmpty();
             if (load)
-                patient.CurrentPatient.HospNum = patient.MasterSearchHospNum;
-        } else if (patient.FromOPDCommunication) {
-            load = !patient.MasterSearchHospNum.trimmed().isEmpty();
+                PatientHospNum = chosen;
+        } else if (FromOPD) {
+            load = !OPDHospNum.trimmed().isEmpty();
             if (load) {
-                patient.CurrentPatient.HospNum = patient.MasterSearchHospNum;
-                patient.CurrentPatient.IdNum = patient.OPDCommunicationIdNum;
+                PatientHospNum = OPDHospNum;
+                PatientIdNum = OPDIdNum;
             }
         } else {
             found = search.ValidatePatient(txtName[0]->text(), txtName[1]->text(), txtName[2]->text());
             // The component empties its record when nobody was chosen, so no earlier person's number
             // is taken for a new patient.
-            patient.CurrentPatient.HospNum = found ? search.PatientMaster.HospitalNumber : QString();
+            PatientHospNum = found ? search.PatientMaster.HospitalNumber : QString();
         }
         if (load) {
-            if (!search.PatientMaster.LoadPatient(patient.CurrentPatient.HospNum)) {
+            if (!search.PatientMaster.LoadPatient(PatientHospNum)) {
                 Inform(QStringLiteral("Invalid patient record."));
                 return;
             }
@@ -106,11 +104,11 @@ void frmRegister::cmdSearch_Click()
         if (!PassStatusChecks())
             return;
         // A revocation chosen for the open visit has closed this window: nothing is left to fill.
-        if (registration::Registration().RegistrationAction == QLatin1String("R"))
+        if (RegistrationAction == QLatin1String("R"))
             return;
-        if (registration::Registration().RegistrationAction == QLatin1String("C")) {
-            patient.CurrentPatient.HospNum.clear();
-            patient.CurrentPatient.IdNum.clear();
+        if (RegistrationAction == QLatin1String("C")) {
+            PatientHospNum.clear();
+            PatientIdNum.clear();
             Form_Initialize();
             return;
         }
@@ -152,8 +150,8 @@ void frmRegister::FillFromMaster(const PersonFinder::PersonData& m)
     for (QRadioButton* option : optType)
         option->setEnabled(parameters.EREnableOPDTypeOldNew());
     txtHospital[0]->setText(m.HospitalNumber);
-    if (!app.patient.FromOPDCommunication)
-        txtHospital[2]->setText(app.patient.CurrentPatient.IdNum);
+    if (!FromOPD)
+        txtHospital[2]->setText(PatientIdNum);
     ShowMasterPersonalData(m);
     optType[IsNewPatient() ? 1 : 0]->setChecked(true);
     LoadMSSInfo();

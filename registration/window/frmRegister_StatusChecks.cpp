@@ -88,7 +88,7 @@ Outcome CheckUnpaidBill(const QString& hospNum, const QString& name)
     bool& allowed = receivables::Receivables().AllowRegistrationWithBalance;
     allowed = false;
     if (parameters.AllowPrintUnpaidBalance()) {
-        frmBalanceCheck::ShowFor(name);
+        frmBalanceCheck::ShowFor(name, hospNum);
     } else {
         allowed = !parameters.DontRegisterWBalance();
         ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
@@ -98,7 +98,7 @@ Outcome CheckUnpaidBill(const QString& hospNum, const QString& name)
     return allowed ? Outcome::Go : Outcome::Stop;
 }
 
-Outcome CheckBlacklist(const QString& hospNum, const QString& name)
+Outcome CheckBlacklist(const QString& hospNum, const QString& name, session::Approval& approval)
 {
     // A blacklist that cannot be read stops the search (its error reaches the search's box): nobody is
     // let through unchecked.
@@ -106,13 +106,13 @@ Outcome CheckBlacklist(const QString& hospNum, const QString& name)
         return Outcome::Go;
     auto& app = session::App();
     if (!session::Switches().NoBlackListByPass()) {
-        app.dialogs.SupervisorEmployeeCode.clear();
+        approval = {};
         if (ui::MsgBox(ui::Icon::Critical, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                        RecordShows(name, QStringLiteral(" is tagged as blacklisted! Do you still want to register the patient?"))) !=
             ui::Button::Yes)
             return Outcome::Stop;
-        frmSupervisorAccessCode::Instance().Show();
-        return app.dialogs.SupervisorEmployeeCode.isEmpty() ? Outcome::Stop : Outcome::Go;
+        approval = frmSupervisorAccessCode::Ask();
+        return approval ? Outcome::Go : Outcome::Stop;
     }
     if (app.site.SiteCode == QLatin1String("KORBY")) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
@@ -128,14 +128,14 @@ Outcome CheckBlacklist(const QString& hospNum, const QString& name)
 
 bool frmRegister::PassStatusChecks()
 {
-    const QString hospNum = session::App().patient.CurrentPatient.HospNum;
-    const PersonFinder::PersonData& master = session::App().components.PatientSearch->PatientMaster;
+    const QString hospNum = PatientHospNum;
+    const PersonFinder::PersonData& master = PatientSearch().PatientMaster;
     const QString name = master.LastName + QStringLiteral(", ") + master.FirstName + QLatin1Char(' ') + master.MiddleName;
 
     const std::function<Outcome()> checks[] = {
         [&] { return CheckUnpaidBill(hospNum, name); },
         [&] { return RunStateCheck(kStillConfined, *this, hospNum, name); },
-        [&] { return CheckBlacklist(hospNum, name); },
+        [&] { return CheckBlacklist(hospNum, name, BlacklistApproval); },
         [&] { return RunStateCheck(kAbsconded, *this, hospNum, name); },
         [&] { return RunStateCheck(kRecentAdmissionRequest, *this, hospNum, name); },
         [&] {
@@ -163,24 +163,23 @@ bool frmRegister::PassStatusChecks()
 void frmRegister::TakeOpenRegistration(const QString& hospNum)
 {
     auto& app = session::App();
-    auto& current = app.patient.CurrentPatient;
     const bool siteFlag = app.site.SiteCode == QLatin1String("BRLO");
     if (const auto visit = registration::data::FirstOpenVisit(hospNum, siteFlag)) {
-        if (current.IdNum.isEmpty())
-            current.IdNum = visit->IdNum;
+        if (PatientIdNum.isEmpty())
+            PatientIdNum = visit->IdNum;
         // An open clinic visit (no ER number) is discharged by the save of the new ER visit.
         if (session::Switches().AutoDischargeOPD() && visit->ERNum.isEmpty()) {
             OPDIdNumToDischarge = visit->IdNum;
-            current.IdNum.clear();
+            PatientIdNum.clear();
         }
     }
-    if (!app.patient.FromOPDCommunication)
+    if (!FromOPD)
         Check_OPDExist();
 }
 
 bool frmRegister::IsAbsconded()
 {
-    return registration::data::IsTaggedAbsconded(session::App().patient.CurrentPatient.HospNum);
+    return registration::data::IsTaggedAbsconded(PatientHospNum);
 }
 
 bool frmRegister::HasRecentAdmissionRequest(const QString& hospNum)

@@ -6,6 +6,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/core/ProgramState.h"
+#include "session/lookups/OwnRecords.h"
 #include "session/lookups/LookupRules.h"
 #include "session/lookups/LookupSql.h"
 #include "session/lookups/PatientLookups.h"
@@ -61,13 +62,11 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum)
 
 namespace {
 
-// The billing date of the admission (patient type "I") or visit, read afresh into the patient component:
-// every window that reads the loaded admission afterwards sees the account's state as the server now has it.
+// The billing date of the admission (patient type "I") or visit as the server has it now, read into a
+// patient component of the check's own: the check loads nobody into the one other windows may have loaded.
 QDateTime RefreshedBillingDate(const QString& patientType, const QString& idNum)
 {
-    const auto& search = session::App().components.PatientSearch;
-    if (!search)
-        throw std::runtime_error("The patient component is not available.");
+    const auto search = session::NewPatientSearch();
     if (patientType == QLatin1String("I")) {
         search->ValidateAdmission(idNum);
         return search->Admission.BillingDate;
@@ -94,6 +93,7 @@ bool AccountClosed(bool warn, const QString& patientType, const QString& idNum)
 
 }  // namespace
 
+// Being replaced by the overload of the window's own stay; goes once nobody calls it.
 bool IsAccountClosed(bool warn)
 {
     const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;

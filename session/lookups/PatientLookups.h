@@ -20,8 +20,8 @@ bool ERMasterExists(const QString& IdNum, const QString& HospNum);
 
 // Visit and account state.
 // Whether billing has closed the account of the current patient's admission or visit; with warn, a
-// closed account is also told to the user. It reads the admission or visit afresh into the patient
-// component (App().components.PatientSearch, which start-up makes), whose loaded admission then shows it.
+// closed account is also told to the user. It reads the admission or visit afresh, into a patient component
+// of its own. Being replaced by the overload below: a window asks of its own stay.
 bool IsAccountClosed(bool warn);
 // The same for the stay of a window opened for it, whatever patient the Patient List has picked since.
 bool IsAccountClosed(bool warn, const QString& idNum);

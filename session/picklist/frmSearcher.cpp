@@ -85,20 +85,23 @@ frmSearcher& frmSearcher::Instance()
     return session::FormInstance<frmSearcher>::Get();
 }
 
-PickListResult frmSearcher::Pick(const QString& caption, const QString& criteria, const QString& query)
+PickListResult frmSearcher::Pick(const QString& caption, const QString& criteria, const QString& query,
+                                 const QString& hospNum)
 {
     frmSearcher& list = Instance();
     list.SearchCaption = caption;
+    list.HospNum = hospNum;
     list.Criteria = criteria;
     list.Query = query;
     return list.Show();
 }
 
-PickListResult frmSearcher::PickBound(const QString& caption, const QString& criteria, const QString& statement)
+PickListResult frmSearcher::PickBound(const QString& caption, const QString& criteria, const QString& statement,
+                                      const QString& hospNum)
 {
     frmSearcher& list = Instance();
     list.QueryBindsSearchText = true;
-    return Pick(caption, criteria, statement);
+    return Pick(caption, criteria, statement, hospNum);
 }
 
 PickListResult frmSearcher::Show()
@@ -116,7 +119,7 @@ void frmSearcher::Form_Load()
 {
     RunPickListQuery(Criteria);
     txtSearchStr->setText(Criteria);
-    lblHospital->setText(session::App().patient.CurrentPatient.HospNum);
+    lblHospital->setText(HospNum);
     setWindowTitle(SearchCaption);
     lblSTitle->setText(SearchCaption);
     lblTitle->setText(SearchCaption);

@@ -46,15 +46,20 @@ public:
     frmSearcher();
 
     static frmSearcher& Instance();
-    static PickListResult Pick(const QString& caption, const QString& criteria, const QString& query);
+    // hospNum: the hospital number of the stay of the window that opens the list, shown in its title row
+    // (none for a window that has no patient yet, such as the registration of a new walk-in).
+    static PickListResult Pick(const QString& caption, const QString& criteria, const QString& query,
+                               const QString& hospNum = {});
     // The same for a statement that binds the search text to its one '?' itself, as a data module's
     // look-up does; nothing in its text is rewritten, so a '?' or "##" inside a literal stays as it is.
-    static PickListResult PickBound(const QString& caption, const QString& criteria, const QString& statement);
+    static PickListResult PickBound(const QString& caption, const QString& criteria, const QString& statement,
+                                    const QString& hospNum = {});
 
     // Set before Show.
     QString Query;
     QString Criteria;
     QString SearchCaption;
+    QString HospNum;  // the opener's patient, for the title row; empty for none
     // Query binds the search text to its one '?' (PickBound) instead of standing "##" for it.
     bool QueryBindsSearchText = false;
 

@@ -160,8 +160,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     actions.append({"Links.MedicalCertificate", [this] { patients::ShowMedicalCertificate(idNum_, QStringLiteral("DEMO")); }});
     actions.append({"Links.RegistrationFromOPD", [this] {
                         session::App().patient.FromOPDCommunication = true;
-                        session::App().patient.MasterSearchHospNum = hospNum_;
-                        patients::OpenRegistrationFromOPD(hospNum_);
+                        patients::OpenRegistrationFromOPD(hospNum_, idNum_);
                     }});
     actions.append({"OpenChart", [] { patients::OpenChart(patients::ChartTab::Orders); }});
     const chart::ChartLinks& links = chart::Links();

@@ -30,16 +30,15 @@ protected:
         hospNum = build::AddPatient(Db(), {.LastName = "MERCADO", .FirstName = "JOCELYN", .MiddleName = "PASCUAL",
                                            .more = {{"HouseStreet", "45 Mabini St."}, {"Barangay", "San Roque"},
                                                     {"Town", "Marikina City"}, {"Province", "Metro Manila"}}});
-        session::App().patient.CurrentPatient.HospNum = hospNum;
         AddUser(QStringLiteral("N0042"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LOPEZ"),
                 QStringLiteral("maria-code"));
     }
 
-    // The window loaded as the registration loads it, with the caller's name in its label.
-    frmBalanceCheck& Load()
+    // The window loaded as the registration loads it (for its own patient), with the caller's name in its label.
+    frmBalanceCheck& Load(const QString& person = {})
     {
         frmBalanceCheck& window = frmBalanceCheck::Instance();
-        EXPECT_TRUE(window.Form_Load());
+        EXPECT_TRUE(window.Form_Load(person.isEmpty() ? hospNum : person));
         window.lblPatientname->setText(QStringLiteral("MERCADO, JOCELYN PASCUAL"));
         return window;
     }
@@ -189,8 +188,7 @@ TEST_F(BalanceCheckTest, PrintBalanceShowsTheBalanceReportAndLeavesTheDialogOpen
 // report then has neither name nor address.
 TEST_F(BalanceCheckTest, AnUnknownPersonKeepsTheCallersNameAndPrintsWithEmptyNameAndAddress)
 {
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("NOSUCH");
-    frmBalanceCheck& window = Load();
+    frmBalanceCheck& window = Load(QStringLiteral("NOSUCH"));
     EXPECT_EQ(window.lblPatientname->text(), "MERCADO, JOCELYN PASCUAL");
     Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog&) {});
     window.Command3->click();

@@ -34,8 +34,8 @@ protected:
     frmRegister* Handle(const QString& hospNum, const QString& idNum, const QString& button = QStringLiteral("cmdEdit"))
     {
         frmRegister& window = Open();
-        App().patient.CurrentPatient.HospNum = hospNum;
-        App().patient.CurrentPatient.IdNum = idNum;
+        window.PatientHospNum = hospNum;
+        window.PatientIdNum = idNum;
         Choose(button);
         window.Check_OPDExist();
         return frmRegister::Loaded() ? &frmRegister::Instance() : nullptr;

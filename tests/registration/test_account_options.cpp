@@ -34,7 +34,6 @@ protected:
             return pick;
         });
     }
-    PersonFinder::clsPatientSearch& PatientSearch() { return *session::App().components.PatientSearch; }
 
     // The window holding a patient on file, as the patient search leaves it.
     frmRegister& OpenWithPatient(const QString& hospNum, const QString& idNum = {})
@@ -109,7 +108,7 @@ TEST_F(AccountOptionsTest, CompanyTakesTheAccountOfThisPatientsVisitOnly)
     const QString cruzHmo = build::AddErVisit(Db(), {.visit = {.HospNum = cruz, .AccountNum = "HMO002"}});
     struct Case {
         const char* what;
-        QString held;        // the visit the component holds
+        QString held;        // the visit the window's component holds (an earlier search's, say)
         QString onScreen;    // the visit in the window's admission number box
         QString account;
         QString company;
@@ -123,8 +122,8 @@ TEST_F(AccountOptionsTest, CompanyTakesTheAccountOfThisPatientsVisitOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(PatientSearch().PatientClass.clsOutPatient.OpenOutPatient(c.held));
         frmRegister& window = OpenWithPatient(reyes, c.onScreen);
+        ASSERT_TRUE(window.PatientSearch().PatientClass.clsOutPatient.OpenOutPatient(c.held));
         window.lblAccount->setText(QStringLiteral("STALE"));
         window.optAccountType[0]->setChecked(true);
         EXPECT_EQ(window.txtAccount->text(), c.account);

@@ -15,7 +15,6 @@ protected:
         RegistrationTest::SetUp();
         session::CreateFamilyComponents();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("CLERK7");
     }
     // The patient found by the search, with the visit number the save has put in place.
     frmRegister& Found(const QString& lastName)
@@ -47,7 +46,7 @@ TEST_F(AuditTest, AnEditOfThreeFieldsWritesOneRowForEach)
     window.optSex[1]->setChecked(true);
     window.txtStreet->setText(QStringLiteral("6 ACACIA ST."));
 
-    window.LogChangedMasterFields();
+    window.LogChangedMasterFields(QStringLiteral("CLERK7"));
 
     EXPECT_EQ(Remarks(), (QStringList{QStringLiteral("Updated LASTNAME from LIM to LIM "),
                                       QStringLiteral("Updated SEX from M to F"),
@@ -59,7 +58,7 @@ TEST_F(AuditTest, ALoadedPatientSavedUnchangedWritesNothingEvenWithoutDates)
     build::AddPatient(Db(), {.LastName = "TAN", .BirthDate = QDate()});
     frmRegister& window = Found(QStringLiteral("TAN"));
     ASSERT_FALSE(window.LoadedMasterValues.value(0).isEmpty());
-    window.LogChangedMasterFields();
+    window.LogChangedMasterFields(QStringLiteral("CLERK7"));
     EXPECT_TRUE(Remarks().isEmpty());
 }
 
@@ -73,7 +72,7 @@ TEST_F(AuditTest, ANewPatientWritesNoRows)
     window.txtStreet->setText(QStringLiteral("1 MAIN ST."));
     window.txtHospital[2]->setText(QStringLiteral("000123B"));
 
-    window.LogChangedMasterFields();
+    window.LogChangedMasterFields(QStringLiteral("CLERK7"));
     EXPECT_TRUE(Remarks().isEmpty());
 }
 
@@ -84,7 +83,7 @@ TEST_F(AuditTest, TheRowsGoWithTheSavesTransaction)
     window.txtReligion->setText(QStringLiteral("INC"));
     {
         db::Transaction save(Db());
-        window.LogChangedMasterFields();
+        window.LogChangedMasterFields(QStringLiteral("CLERK7"));
         EXPECT_EQ(Remarks().size(), 1);
     }  // the save failed: rolled back
     EXPECT_TRUE(Remarks().isEmpty());

@@ -73,6 +73,9 @@ protected:
 
 TEST_F(CheckDataTest, SavesTheDietDiagnosisAndComplaintsAndCopiesThemIntoTheChart)
 {
+    // Another window has since loaded another admission into the program's shared patient component: the
+    // window shows the chart's own.
+    ASSERT_TRUE(session::App().components.PatientSearch->ValidateAdmission(build::AddAdmission(Db())));
     const bool saved = Show([this](frmCheckData& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Please Enter the Missing Information"));
         EXPECT_EQ(window.txtEntry[0]->toPlainText(), QStringLiteral("PNEUMONIA"));

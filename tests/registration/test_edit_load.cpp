@@ -38,7 +38,7 @@ TEST_F(EditLoadTest, EachDemoVisitKindFillsTheWindowFromItsStoredRows)
 
         frmRegister* window = Handle(hospNum, idNum);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(registration::Registration().RegistrationAction, QStringLiteral("E"));
+        EXPECT_EQ(window->RegistrationAction, QStringLiteral("E"));
         EXPECT_EQ(window->txtHospital[2]->text(), idNum);
         EXPECT_EQ(window->txtHospital[3]->text(),
                   Text(QStringLiteral("SELECT ERNum FROM PATIENT_DATA..tbERMaster WHERE IDNum = ?"), {idNum}));
@@ -157,8 +157,8 @@ TEST_F(EditReadsBackTest, DependentsThatCannotBeReadAreMarkedSoTheSaveKeepsThem)
     Db().Execute(QStringLiteral("DROP TABLE PATIENT_DATA..tbMasterDependent"));
     Choose(QStringLiteral("cmdEdit"));
     frmRegister& window = Open();
-    App().patient.CurrentPatient.HospNum = hospNum;
-    App().patient.CurrentPatient.IdNum = idNum;
+    window.PatientHospNum = hospNum;
+    window.PatientIdNum = idNum;
     EXPECT_ANY_THROW(window.Check_OPDExist());
     EXPECT_TRUE(window.DependentsLoadFailed);
     window.Form_Initialize();
@@ -182,8 +182,8 @@ TEST_F(EditLoadTest, AVisitNotRegisteredHereIsRefusedWhileTheHospitalSaysSo)
     SetSite(QStringLiteral("BRLO"));
     SetStationSettings({{"DisableERRegistrationIfOPD", 1}});
     frmRegister& refused = Open();
-    App().patient.CurrentPatient.HospNum = hospNum;
-    App().patient.CurrentPatient.IdNum = idNum;
+    refused.PatientHospNum = hospNum;
+    refused.PatientIdNum = idNum;
     AnswerOk(2);
     refused.Check_OPDExist();
     EXPECT_EQ(Ui().ModalsRun(), QStringList{"frmMessage"});
@@ -195,19 +195,19 @@ TEST_F(EditLoadTest, AVisitNotRegisteredHereIsRefusedWhileTheHospitalSaysSo)
     EXPECT_TRUE(refused.optType[1]->isChecked());
 
     // From the Edit/Revoke command: the one message, and edit mode ends.
-    registration::Registration().EditRegistrationMode = true;
+    refused.EditRegistrationMode = true;
     AnswerOk();
     refused.Check_OPDExist();
     EXPECT_EQ(Ui().Boxes().size(), 3);
-    EXPECT_FALSE(registration::Registration().EditRegistrationMode);
+    EXPECT_FALSE(refused.EditRegistrationMode);
 }
 
 TEST_F(EditLoadTest, NoVisitToHandleChangesNothing)
 {
     frmRegister& window = Open();
     window.txtHospital[3]->setText(QStringLiteral("KEEP"));
-    App().patient.CurrentPatient.HospNum = build::AddPatient(Db());
-    App().patient.CurrentPatient.IdNum.clear();
+    window.PatientHospNum = build::AddPatient(Db());
+    window.PatientIdNum.clear();
     window.Check_OPDExist();
     EXPECT_TRUE(Ui().ModalsRun().isEmpty());
     EXPECT_EQ(window.txtHospital[3]->text(), QStringLiteral("KEEP"));

@@ -31,7 +31,7 @@ protected:
         frmRegister& window = OpenForEntry();
         window.txtHospital[0]->setText(hospNum);
         window.txtHospital[2]->setText(idNum);
-        session::App().patient.CurrentPatient.HospNum = hospNum;
+        window.PatientHospNum = hospNum;
         return window;
     }
 

@@ -15,8 +15,6 @@ protected:
     {
         EditRegistrationTest::SetUp();
         AddOpenVisit();
-        App().patient.CurrentPatient.HospNum = hospNum;
-        App().patient.CurrentPatient.IdNum = idNum;
     }
     // Shows the dialog; the clerk presses the buttons in order (empty: closes it without one).
     QString Ask(const QStringList& presses, bool* revokeEnabledAfter = nullptr)
@@ -30,8 +28,7 @@ protected:
             if (revokeEnabledAfter)
                 *revokeEnabledAfter = dialog.findChild<QPushButton*>(QStringLiteral("cmdRevoke"))->isEnabled();
         });
-        frmMessage::Ask();
-        return registration::Registration().RegistrationAction;
+        return frmMessage::Ask(hospNum, idNum);
     }
 };
 
@@ -43,7 +40,7 @@ TEST_F(ChoiceTest, TheThreeChoicesAndTheTwoRights)
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 
     // Closed without a button after an earlier Edit: an Exit, never an edit without the right.
-    registration::Registration().RegistrationAction = QStringLiteral("E");
+    EXPECT_EQ(Ask({"cmdEdit"}), QStringLiteral("E"));
     EXPECT_EQ(Ask({}), QStringLiteral("C"));
 
     // Without rights 39 and 40 only Exit leads out; a refused right leaves Revoke enabled.

@@ -8,6 +8,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "patients/search/frmMasterSearch.h"
 #include "registration/window/RegistrationCommands.h"
+#include "patients/list/PatientPick.h"
 #include "registration/dialogs/frmPatientRegType.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
@@ -36,7 +37,7 @@ TEST_F(PatientSearchTest, ByNameFillsTheWindowFromTheMasterRecord)
     window.txtName[1]->setText(QStringLiteral("MARIA"));
     window.cmdSearch_Click();
 
-    EXPECT_EQ(App().patient.CurrentPatient.HospNum, cruz);
+    EXPECT_EQ(window.PatientHospNum, cruz);
     EXPECT_EQ(window.txtHospital[0]->text(), cruz);
     EXPECT_EQ(window.txtName[2]->text(), QStringLiteral("LOPEZ"));
     EXPECT_TRUE(window.txtName[0]->isReadOnly());  // names of a patient on file stay as filed
@@ -52,6 +53,29 @@ TEST_F(PatientSearchTest, ByNameFillsTheWindowFromTheMasterRecord)
     EXPECT_EQ(window.LoadedMasterValues.value(0), QStringLiteral("DELA CRUZ"));
 }
 
+// The Patient List keeps its pick, with its menus on, while a registration searches: the person found is the
+// registration's own, and every command of the list still acts on the patient the list shows picked.
+TEST_F(PatientSearchTest, TheSearchLeavesThePatientListsPickWhole)
+{
+    const QString listed = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "BEN", .MiddleName = "LIM"});
+    const QString listedVisit = build::AddErVisit(Db(), {.visit = {.HospNum = listed}});
+    ASSERT_EQ(patients::PickPatient(2, listed, listedVisit, false), patients::PickResult::Picked);
+    const session::CurrentPatientValues picked = App().patient.CurrentPatient;
+
+    frmRegister& window = Open();
+    window.txtName[0]->setText(QStringLiteral("DELA CRUZ"));
+    window.txtName[1]->setText(QStringLiteral("MARIA"));
+    window.cmdSearch_Click();
+    ASSERT_EQ(window.txtHospital[0]->text(), cruz);
+
+    const session::CurrentPatientValues& now = App().patient.CurrentPatient;
+    EXPECT_EQ(now.HospNum, picked.HospNum);
+    EXPECT_EQ(now.IdNum, picked.IdNum);
+    EXPECT_EQ(now.PatientName, QStringLiteral("SANTOS, BEN LIM"));
+    EXPECT_EQ(now.PatientType, picked.PatientType);
+    EXPECT_EQ(now.ListRow, 2);
+}
+
 TEST_F(PatientSearchTest, APersonWithAnEarlierVisitIsAnOldPatient)
 {
     build::AddErVisit(Db(), {.visit = {.HospNum = cruz, .AdmDate = FixedNow().addDays(-30),
@@ -65,12 +89,12 @@ TEST_F(PatientSearchTest, APersonWithAnEarlierVisitIsAnOldPatient)
 TEST_F(PatientSearchTest, NobodyFoundIsANewPatientWithoutAnEarlierPersonsNumber)
 {
     // The component holds a person from an earlier search.
-    ASSERT_TRUE(App().components.PatientSearch->ValidatePatient(cruz));
     frmRegister& window = Open();
+    ASSERT_TRUE(window.PatientSearch().ValidatePatient(cruz));
     window.txtName[0]->setText(QStringLiteral("NOBODY"));
     window.cmdSearch_Click();
 
-    EXPECT_TRUE(App().patient.CurrentPatient.HospNum.isEmpty());
+    EXPECT_TRUE(window.PatientHospNum.isEmpty());
     EXPECT_TRUE(window.txtHospital[0]->text().isEmpty());
     EXPECT_TRUE(window.optType[1]->isChecked());
     EXPECT_TRUE(window.txtHospital[0]->isReadOnly());
@@ -106,9 +130,14 @@ TEST_F(PatientSearchTest, TheMasterSearchWindowFindsThePersonOrLeavesANewPatient
         window.txtName[0]->setText(QStringLiteral("DELA"));
         QString searchedFor;
         Ui().OnModal(QStringLiteral("frmMasterSearch"), [&](QDialog& dialog) {
-            searchedFor = static_cast<frmMasterSearch&>(dialog).txtName[0]->text();
-            if (choose)
-                App().patient.MasterSearchHospNum = cruz;
+            auto& search = static_cast<frmMasterSearch&>(dialog);
+            searchedFor = search.txtName[0]->text();
+            if (choose) {
+                search.txtName[0]->setText(QStringLiteral("DELA CRUZ"));
+                search.Search();
+                search.grdPatient->setCurrentCell(0, 0);
+                search.grdPatient_DblClick();
+            }
         });
         window.cmdSearch_Click();
         EXPECT_EQ(searchedFor, QStringLiteral("DELA"));
@@ -121,12 +150,12 @@ TEST_F(PatientSearchTest, FromTheOutpatientListTheSentPatientAndVisitAreTakenWit
 {
     frmRegister& window = Open();
     window.txtHospital[0]->setText(QStringLiteral("OTHER"));  // another patient on screen: no question
-    App().patient.FromOPDCommunication = true;
-    App().patient.MasterSearchHospNum = cruz;
-    App().patient.OPDCommunicationIdNum = QStringLiteral("777B");
+    window.FromOPD = true;
+    window.OPDHospNum = cruz;
+    window.OPDIdNum = QStringLiteral("777B");
     window.cmdSearch_Click();
-    EXPECT_EQ(App().patient.CurrentPatient.HospNum, cruz);
-    EXPECT_EQ(App().patient.CurrentPatient.IdNum, QStringLiteral("777B"));
+    EXPECT_EQ(window.PatientHospNum, cruz);
+    EXPECT_EQ(window.PatientIdNum, QStringLiteral("777B"));
     EXPECT_EQ(window.txtHospital[0]->text(), cruz);
     EXPECT_TRUE(window.txtHospital[2]->text().isEmpty());  // the OPD visit is not shown as the admission
     EXPECT_TRUE(Ui().Boxes().isEmpty());
@@ -135,8 +164,8 @@ TEST_F(PatientSearchTest, FromTheOutpatientListTheSentPatientAndVisitAreTakenWit
 TEST_F(PatientSearchTest, AMasterRecordThatCannotBeLoadedIsReported)
 {
     frmRegister& window = Open();
-    App().patient.FromOPDCommunication = true;
-    App().patient.MasterSearchHospNum = QStringLiteral("NOSUCH");
+    window.FromOPD = true;
+    window.OPDHospNum = QStringLiteral("NOSUCH");
     AnswerOk();
     window.cmdSearch_Click();
     ASSERT_EQ(Ui().Boxes().size(), 1);
@@ -157,7 +186,7 @@ TEST_F(PatientSearchTest, OverAPatientOnScreenBothQuestionsMustBeAnsweredYes)
         window.txtName[0]->setText(QStringLiteral("DELA CRUZ"));
         window.cmdSearch_Click();
         ASSERT_EQ(window.txtHospital[0]->text(), cruz);
-        App().patient.CurrentPatient.IdNum = QStringLiteral("KEPT");
+        window.PatientIdNum = QStringLiteral("KEPT");
 
         Ui().Answer(c.first);
         if (c.second != ui::Button::Ok)
@@ -165,8 +194,8 @@ TEST_F(PatientSearchTest, OverAPatientOnScreenBothQuestionsMustBeAnsweredYes)
         window.cmdSearch_Click();
         // A search that goes on clears the window and then finds nobody for an empty name.
         EXPECT_EQ(window.txtHospital[0]->text().isEmpty(), c.searched);
-        EXPECT_EQ(App().patient.CurrentPatient.HospNum.isEmpty(), c.searched);
-        EXPECT_EQ(App().patient.CurrentPatient.IdNum.isEmpty(), c.searched);
+        EXPECT_EQ(window.PatientHospNum.isEmpty(), c.searched);
+        EXPECT_EQ(window.PatientIdNum.isEmpty(), c.searched);
     }
 }
 

@@ -14,9 +14,13 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "patients/list/PatientPick.h"
+#include <QPushButton>
 #include "components/personfinder/PersonFinder.h"
 #include "patients/lookups/LinkedWindows.h"
 #include "patients/lookups/frmOPDCommunication.h"
+#include "patients/lookups/frmPatientIndex.h"
+#include "session/dialogs/frmSupervisorAccessCode.h"
 #include "platform/server/EmbeddedServer.h"
 #include "registration/data/RegistrationSave.h"
 #include "registration/dialogs/frmRegConfirm.h"
@@ -221,7 +225,7 @@ TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndA
     edit.txtHospital[2]->setText(idNum);
     edit.txtHospital[3]->setText(erNum);
     edit.txtChief->setPlainText("ABDOMINAL PAIN, VOMITING");
-    registration::Registration().RegistrationAction = "E";
+    edit.RegistrationAction = "E";
     ScriptSuccessfulSave();
     edit.cmdSave_Click();
     QStringList after = Snapshot();
@@ -272,6 +276,78 @@ TEST_F(RegistrationSaveTest, NewRegistrationAfterAnAcceptedReferralTakesTheTyped
     EXPECT_EQ(CountRows("STATION..tbTransferfromOPDtoER"), 0);
 }
 
+// The registration window saves the person it found through a patient component of its own. While it stays
+// open, other windows load other people (the ER patient index for another person here, or a supervisor
+// approves something of another window): the save writes the window's person and nothing else's.
+TEST_F(RegistrationSaveTest, WhatOtherWindowsLoadOrApproveMeanwhileIsNotSaved)
+{
+    GrantRights(TestUser(), "|14");
+    AddUser("SUP1", "GARCIA", "ROSA", "CRUZ", "sup-code");
+    GrantRights("SUP1", "|29");
+    const QString ana = build::AddPatient(Db(), {.LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ", .Sex = "F",
+                                                 .BirthDate = QDate(1990, 5, 20), .more = {{"BloodType", "O+"}}});
+    const QString ben = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "BEN", .MiddleName = "LIM", .Sex = "M",
+                                                 .BirthDate = QDate(1975, 1, 2), .more = {{"BloodType", "AB-"}}});
+    build::AddErVisit(Db(), {.visit = {.HospNum = ben}});
+
+    // Ana's registration, open without waiting as the toolbar opens it, finds her by name.
+    frmRegister* w = registration::OpenRegistration(QString(), false);
+    ASSERT_NE(w, nullptr);
+    w->txtName[0]->setText("REYES");
+    w->txtName[1]->setText("ANA");
+    w->cmdSearch_Click();
+    ASSERT_EQ(w->txtHospital[0]->text(), ana);
+    FillComplete(*w);
+
+    // Meanwhile: Ben's ER patient index loads him into the program's patient component, and a supervisor
+    // approves another window's action.
+    frmPatientIndex index;
+    index.txtHospNum->setText(ben);
+    bool cancel = false;
+    index.txtHospNum_Validate(cancel);
+    ASSERT_FALSE(cancel);
+    ASSERT_EQ(index.txtBloodType->text(), "AB-");
+    Ui().OnModal("frmSupervisorAccessCode", [](QDialog& dialog) {
+        auto& supervisor = static_cast<frmSupervisorAccessCode&>(dialog);
+        supervisor.txtUserID->setText("SUP1");
+        supervisor.txtAccessCode->setText("sup-code");
+        supervisor.cmdOption_Click(0);
+    });
+    ASSERT_TRUE(frmSupervisorAccessCode::Ask());
+
+    ScriptSuccessfulSave();
+    w->cmdSave_Click();
+    ASSERT_EQ(Ui().Boxes().last().title, "Saved Successfully") << Ui().Boxes().last().text.toStdString();
+    const auto master = [this](const QString& hospNum) {
+        return Rows("SELECT LastName, FirstName, BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hospNum});
+    };
+    EXPECT_EQ(master(ana), QList<QVariantList>({{"REYES", "ANA", "O+"}}));
+    EXPECT_EQ(master(ben), QList<QVariantList>({{"SANTOS", "BEN", "AB-"}}));
+    EXPECT_EQ(Rows("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ?", {ana}).size(), 1);
+    EXPECT_EQ(CountRows("STATION..tbSupervisorTransaction"), 0) << "nobody approved anything for this registration";
+}
+
+// The choice made over one open registration is that window's: after Edit was chosen in the window the
+// Edit/Revoke command opened, the next registration, a new patient typed without a search, pays its ER fee.
+TEST_F(RegistrationSaveTest, AnEditChosenInAnEarlierWindowDoesNotSpareTheNextRegistrationsFee)
+{
+    GrantRights(TestUser(), "|14|39|40");
+    registration::WireRegistrationCommands();
+    const QString ben = build::AddPatient(Db(), {.LastName = "SANTOS", .FirstName = "BEN"});
+    const QString benVisit = build::AddErVisit(Db(), {.visit = {.HospNum = ben}});
+    ASSERT_EQ(patients::PickPatient(1, ben, benVisit, false), patients::PickResult::Picked);
+    Ui().OnModal("frmMessage", [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdEdit")->click(); });
+    registration::mnuEdit_Click();
+    ASSERT_TRUE(frmRegister::Loaded());
+    ASSERT_EQ(frmRegister::Instance().txtHospital[2]->text(), benVisit);
+
+    frmRegister& w = NewPatient();
+    ScriptSuccessfulSave();
+    w.cmdSave_Click();
+    ASSERT_EQ(Ui().Boxes().last().title, "Saved Successfully") << Ui().Boxes().last().text.toStdString();
+    EXPECT_EQ(CountRows("BILLING..tbBillOPDailyOut"), 1);
+}
+
 TEST_F(RegistrationSaveTest, DependentsThatCouldNotBeLoadedAreKeptAsStored)
 {
     const QString hospNum = build::AddPatient(Db(), {.LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
@@ -320,9 +396,9 @@ TEST_P(RegistrationFaultTest, RollsBackEveryTableAndCounter)
     SetSwitch("ERShowInformant", "1");
     frmRegister& w = NewPatient();
     w.txtInformantName->setText("REYES, PEDRO");
-    session::App().patient.FromOPDCommunication = c.fromOPD;
-    session::App().patient.OPDCommunicationIdNum = c.fromOPD ? "OPD1B" : "";
-    session::App().dialogs.SupervisorEmployeeCode = c.supervisor ? "SUPER1" : "";
+    w.FromOPD = c.fromOPD;
+    w.OPDIdNum = c.fromOPD ? "OPD1B" : "";
+    w.BlacklistApproval = c.supervisor ? session::Approval{"SUPER1", "Allowed "} : session::Approval{};
     if (c.column)
         Db().Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(c.table, c.column));
     else

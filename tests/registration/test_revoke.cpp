@@ -152,8 +152,10 @@ TEST_F(RevokeTest, ExitFromTheEditCommandClosesTheWindowAndEndsEditMode)
     Choose(QStringLiteral("cmdCancel"));
     registration::mnuEdit_Click();
     EXPECT_FALSE(frmRegister::Loaded());
-    EXPECT_FALSE(registration::Registration().EditRegistrationMode);
     EXPECT_EQ(Status(), QString());
+    // The edit mode ended with that window: the next registration is a plain one.
+    ASSERT_NE(registration::OpenRegistration(QString(), false), nullptr);
+    EXPECT_FALSE(frmRegister::Instance().EditRegistrationMode);
 }
 
 }  // namespace

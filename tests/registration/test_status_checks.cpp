@@ -182,7 +182,7 @@ TEST_F(StatusCheckTest, AnUnpaidBillWithoutTheWindowWarnsAndStopsOnlyWhenTheSwit
             EXPECT_EQ(shown[0].buttons, ui::Buttons::OkOnly);
         }
         EXPECT_EQ(Filled(window), c.filled);
-        EXPECT_EQ(App().patient.CurrentPatient.HospNum, hospNum) << "a refused person's number stays";
+        EXPECT_EQ(window.PatientHospNum, hospNum) << "a refused person's number stays";
     }
 }
 
@@ -229,6 +229,7 @@ TEST_F(StatusCheckTest, ABlacklistedPersonIsRegisteredOnlyOverASupervisorsApprov
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.who);
+        // An approval another window was given is nobody's approval here.
         App().dialogs.SupervisorEmployeeCode = QStringLiteral("EARLIER");
         const int shownBefore = int(Ui().Boxes().size());
         Ui().Answer(c.userId.isEmpty() ? ui::Button::No : ui::Button::Yes);
@@ -250,7 +251,7 @@ TEST_F(StatusCheckTest, ABlacklistedPersonIsRegisteredOnlyOverASupervisorsApprov
         EXPECT_EQ(shown[0].icon, ui::Icon::Critical);
         EXPECT_EQ(BoxTitles(shown.mid(1)), c.further);
         EXPECT_EQ(Filled(window), c.filled);
-        EXPECT_EQ(App().dialogs.SupervisorEmployeeCode, c.filled ? QStringLiteral("SUP1") : QString());
+        EXPECT_EQ(window.BlacklistApproval.EmployeeCode, c.filled ? QStringLiteral("SUP1") : QString());
         EXPECT_TRUE(Ui().PendingModals().isEmpty());
     }
 }
@@ -337,7 +338,7 @@ TEST_F(StatusCheckTest, AnOpenClinicVisitIsLeftForTheSaveToDischargeWhenTheSwitc
     frmRegister& window = SearchPerson();
     EXPECT_TRUE(Filled(window)) << "registered as a new ER visit";
     EXPECT_EQ(window.OPDIdNumToDischarge, clinicVisit);
-    EXPECT_TRUE(App().patient.CurrentPatient.IdNum.isEmpty());
+    EXPECT_TRUE(window.PatientIdNum.isEmpty());
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
@@ -345,13 +346,13 @@ TEST_F(StatusCheckTest, FromTheOutpatientListTheSentVisitStaysAndNoOpenRegistrat
 {
     const QString hospNum = AddPerson();
     build::AddErVisit(Db(), {.visit = {.HospNum = hospNum}});
-    App().patient.FromOPDCommunication = true;
-    App().patient.MasterSearchHospNum = hospNum;
-    App().patient.OPDCommunicationIdNum = QStringLiteral("777B");
     frmRegister& window = Open();
+    window.FromOPD = true;
+    window.OPDHospNum = hospNum;
+    window.OPDIdNum = QStringLiteral("777B");
     window.cmdSearch_Click();
     EXPECT_TRUE(Filled(window));
-    EXPECT_EQ(App().patient.CurrentPatient.IdNum, QStringLiteral("777B"));
+    EXPECT_EQ(window.PatientIdNum, QStringLiteral("777B"));
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 

@@ -1,10 +1,12 @@
 // The trauma diagram's prints through Trauma.rpt, and the two menu commands that open the window.
 #include <QDir>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "bedside/BedsideCommands.h"
 #include "bedside/trauma/DiagramSave.h"
 #include "patients/list/frmSearch.h"
+#include "patients/lookups/frmRegisteredERPatient.h"
 #include "platform/reports/Report.h"
 #include "session/core/FormInstance.h"
 #include "session/shared/MenuCommands.h"
@@ -201,9 +203,11 @@ TEST_F(TraumaPrintTest, TheInquiryCommandNeedsTheSexAndNamesThePatientTheReports
     EXPECT_EQ(sex, QStringLiteral("F"));
 
     Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [&](QDialog& window) {
-        session::App().patient.CurrentPatient.HospNum = HospNumOf(female_);
-        session::App().patient.CurrentPatient.IdNum = female_;
-        window.accept();
+        auto& list = static_cast<frmRegisteredERPatient&>(window);
+        for (int row = 0; row < list.mshflexList->rowCount(); ++row)
+            if (list.mshflexList->item(row, 2) && list.mshflexList->item(row, 2)->text() == female_)
+                list.mshflexList->setCurrentCell(row, 1);
+        list.mshflexList_DblClick();
     });
     Ui().OnModal(QStringLiteral("frmAnatomicalDiagram"), seen);
     session::WiredCommand(QStringLiteral("mnuAnatomical"))();

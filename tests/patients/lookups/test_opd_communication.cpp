@@ -65,14 +65,14 @@ TEST_F(OPDCommunicationTest, ListsTheWaitingReferralsWithTheNumbersWhereTheWindo
 TEST_F(OPDCommunicationTest, AcceptingHandsThePatientToRegistrationAndClosesTheList)
 {
     QStringList opened;
-    patients::Links().RegistrationFromOPD = [&](const QString& hospNum) { opened << hospNum; };
+    patients::Links().RegistrationFromOPD = [&](const QString& hospNum, const QString& opdIdNum) { opened << hospNum + u'|' + opdIdNum; };
     frmOPDCommunication& window = Opened();
     Choose(window, ben);
     window.flxOPDPxList->cellDoubleClicked(window.flxOPDPxList->currentRow(), 2);
-    EXPECT_EQ(opened, QStringList{ben});
+    EXPECT_EQ(opened, QStringList{ben + u'|' + benClinic});
     const auto& patient = session::App().patient;
     EXPECT_EQ(patient.MasterSearchHospNum, ben);
-    EXPECT_EQ(patient.CurrentPatient.HospNum, ben);
+    EXPECT_TRUE(patient.CurrentPatient.HospNum.isEmpty()) << "the referral goes to registration, not into the current patient";
     EXPECT_EQ(patient.OPDCommunicationIdNum, benClinic);
     EXPECT_TRUE(patient.FromOPDCommunication);
     EXPECT_TRUE(Closed());
@@ -81,7 +81,7 @@ TEST_F(OPDCommunicationTest, AcceptingHandsThePatientToRegistrationAndClosesTheL
 TEST_F(OPDCommunicationTest, APatientAlreadyRegisteredIsNotHandedToRegistration)
 {
     QStringList opened;
-    patients::Links().RegistrationFromOPD = [&](const QString& hospNum) { opened << hospNum; };
+    patients::Links().RegistrationFromOPD = [&](const QString& hospNum, const QString&) { opened << hospNum; };
     build::AddErVisit(Db(), {.visit = {.HospNum = ana}});
     frmOPDCommunication& window = Opened();
     Choose(window, ana);
@@ -90,6 +90,7 @@ TEST_F(OPDCommunicationTest, APatientAlreadyRegisteredIsNotHandedToRegistration)
     EXPECT_EQ(BoxTexts(), QStringList{"Patient is already registered."});
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(session::App().patient.FromOPDCommunication);
+    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty()) << "a refused referral leaves no number behind";
     EXPECT_TRUE(Closed());
 }
 

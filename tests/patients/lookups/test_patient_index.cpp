@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "patients/list/PatientPick.h"
 #include "patients/lookups/frmPatientIndex.h"
 #include "session/picklist/frmSearcher.h"
 #include "session/core/ProgramState.h"
@@ -179,6 +180,36 @@ TEST_F(PatientIndexTest, ADoubleClickOpensTheVisitsERRecordAndShowsTheChangesExc
     session::App().site.SiteCode = QStringLiteral("ZELT");
     window.grdAdmissionList_DblClick();
     EXPECT_EQ(opened, 1);
+}
+
+// The Patient List has another patient picked: the visit double-clicked here becomes the current patient
+// whole, never the list's patient with this visit's numbers.
+TEST_F(PatientIndexTest, ADoubleClickMakesTheVisitTheWholeCurrentPatient)
+{
+    const QString ana = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "ANA", .MiddleName = "DIAZ", .Sex = "F"});
+    const QString anaAdmission = build::AddAdmission(Db(), {.HospNum = ana});
+    ASSERT_EQ(patients::PickPatient(4, ana, anaAdmission, true), patients::PickResult::Picked);
+    ASSERT_EQ(session::App().patient.CurrentPatient.PatientType, QStringLiteral("I"));
+
+    session::CurrentPatientValues seen;
+    qint16 listPosition = -1;
+    patients::Links().UpdateERRecord = [&] {
+        seen = session::App().patient.CurrentPatient;
+        listPosition = session::App().patient.PatientListPosition;
+    };
+    frmPatientIndex window;
+    ASSERT_TRUE(Find(window, jose));
+    window.grdAdmissionList->setCurrentCell(1, 2);
+    window.grdAdmissionList_DblClick();
+
+    EXPECT_EQ(seen.HospNum, jose);
+    EXPECT_EQ(seen.IdNum, older);
+    EXPECT_EQ(seen.PatientName, QStringLiteral("REYES, JOSE GARCIA"));
+    EXPECT_EQ(seen.PatientType, QStringLiteral("O"));
+    EXPECT_EQ(seen.RoomID, QStringLiteral("OPD"));
+    EXPECT_EQ(seen.AccountNumber, jose);
+    EXPECT_EQ(seen.ListRow, 0);
+    EXPECT_EQ(listPosition, 0) << "no Patient List row is the visit's";
 }
 
 TEST_F(PatientIndexTest, TheMedicalCertificateNeedsTheSwitchAndARememberedVisit)

@@ -26,7 +26,7 @@ protected:
         lopezOpen = build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .AdmDate = FixedNow().addSecs(-600)}});
         build::AddErVisit(Db(), {.visit = {.HospNum = lopez, .RecordStatus = "R"}});
         build::AddOutPatientVisit(Db(), {.HospNum = lopez});
-        session::App().patient.CurrentPatient.HospNum = QStringLiteral("STALE");
+        session::App().patient.CurrentPatient.HospNum = QStringLiteral("LISTED");
     }
 
     static QStringList Visits(const frmRegisteredERPatient& window) { return Column(*window.mshflexList, 2); }
@@ -39,7 +39,7 @@ TEST_F(RegisteredPatientsTest, ListsCurrentOrPreviousERRegistrationsNarrowedByOn
     frmRegisteredERPatient window;
     window.Form_Load();
     EXPECT_EQ(Visits(window), QStringList({lopezOpen, cruzOpen}));
-    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty()) << "loading empties the current patient";
+    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED")) << "the list's pick is not the window's to empty";
     EXPECT_EQ(window.lblRecNum->text(), "1  out of  2");
 
     window.optView[1]->setChecked(true);
@@ -72,10 +72,29 @@ TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNo
         EXPECT_EQ(window.lblRecNum->text(), "2  out of  2");
         Press(*window.mshflexList, Qt::Key_Return, QStringLiteral("\r"));
     });
+    // The Patient List's pick, which the menu commands act on, is not the list's to change.
+    session::App().patient.CurrentPatient.HospNum = QStringLiteral("LISTED");
+    session::App().patient.CurrentPatient.IdNum = QStringLiteral("LISTEDB");
+    const auto picked = frmRegisteredERPatient::Pick();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->HospNum, cruz);
+    EXPECT_EQ(picked->IdNum, cruzOpen);
+    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED"));
+    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, QStringLiteral("LISTEDB"));
+
+    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(frmRegisteredERPatient::Pick());
+    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED"));
+
+    // The caller that still takes the pick from the current patient's numbers gets them there.
+    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [this](QDialog& dialog) {
+        auto& window = static_cast<frmRegisteredERPatient&>(dialog);
+        window.mshflexList->setCurrentCell(RowOf(*window.mshflexList, 2, cruzOpen), 1);
+        window.mshflexList_DblClick();
+    });
     frmRegisteredERPatient::Show();
     EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, cruz);
     EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, cruzOpen);
-
     Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [](QDialog& dialog) { dialog.reject(); });
     frmRegisteredERPatient::Show();
     EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty());
@@ -101,26 +120,23 @@ TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndTheNamesApostropheA
 // The list is of the person whose ER record the caller has open; "&Cancel" picks nothing.
 TEST_F(RegisteredPatientsTest, PastConsultationsAreThoseOfTheRecordBeingEditedAndCancelPicksNothing)
 {
-    auto& current = session::App().patient.CurrentPatient;
-    current.HospNum = cruz;
-    current.IdNum = cruzOpen;
+    // The current patient is somebody else: the list is of the person the caller names.
+    session::App().patient.CurrentPatient.HospNum = QStringLiteral("OTHER");
     Ui().OnModal(QStringLiteral("frmPastConsultation"), [this](QDialog& dialog) {
         auto& window = static_cast<frmPastConsultation&>(dialog);
         EXPECT_EQ(Column(*window.mshflexPast, 1), QStringList({cruzOpen, cruzPast}));
         window.mshflexPast->setCurrentCell(1, 1);
         window.cmdOption[1]->click();
     });
-    frmPastConsultation::Show();
-    EXPECT_EQ(current.IdNum, cruzOpen) << "Cancel keeps the record being edited";
+    EXPECT_FALSE(frmPastConsultation::Pick(cruz)) << "Cancel keeps the record being edited";
 
     Ui().OnModal(QStringLiteral("frmPastConsultation"), [](QDialog& dialog) {
         auto& window = static_cast<frmPastConsultation&>(dialog);
         window.mshflexPast->setCurrentCell(1, 1);
         window.cmdOption[0]->click();
     });
-    frmPastConsultation::Show();
-    EXPECT_EQ(current.IdNum, cruzPast);
-    EXPECT_EQ(current.HospNum, cruz);
+    EXPECT_EQ(frmPastConsultation::Pick(cruz), std::optional<QString>(cruzPast));
+    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("OTHER"));
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ TEST_F(AccountLookupsTest, ClosedAccountIsToldOnlyWhenAsked)
 
 // The check reads the account afresh into the patient component, so a window reading the loaded visit or
 // admission afterwards sees the billing that closed it meanwhile.
-TEST_F(AccountLookupsTest, ClosedAccountCheckRefreshesTheLoadedAdmission)
+// The check reads the account as the server has it now, into a component of its own: what other windows
+// loaded into the program's patient component stays as they loaded it.
+TEST_F(AccountLookupsTest, ClosedAccountCheckReadsTheAccountAfreshAndLeavesTheLoadedAdmission)
 {
     PersonFinder::clsPatientSearch& search = ConnectPatientComponent();
     const QString visit = build::AddErVisit(Db());
@@ -99,13 +101,14 @@ TEST_F(AccountLookupsTest, ClosedAccountCheckRefreshesTheLoadedAdmission)
     App().patient.CurrentPatient.PatientType = QStringLiteral("O");
     App().patient.CurrentPatient.IdNum = visit;
     EXPECT_TRUE(IsAccountClosed(false));
-    EXPECT_EQ(search.PatientClass.clsOutPatient.BillingDate, billed);
-    EXPECT_FALSE(search.Admission.BillingDate.isValid());  // the admission is not the current patient's
+    EXPECT_FALSE(search.PatientClass.clsOutPatient.BillingDate.isValid());
+    EXPECT_FALSE(search.Admission.BillingDate.isValid());
 
     App().patient.CurrentPatient.PatientType = QStringLiteral("I");
     App().patient.CurrentPatient.IdNum = admission;
     EXPECT_TRUE(IsAccountClosed(false));
-    EXPECT_EQ(search.Admission.BillingDate, billed);
+    EXPECT_FALSE(search.Admission.BillingDate.isValid());
+    EXPECT_TRUE(IsAccountClosed(false, visit)) << "the window's own stay, whatever the current patient";
 
     // A zero billing date counts as none.
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = 0 WHERE IDNum = ?"), {admission});

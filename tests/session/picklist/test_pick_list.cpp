@@ -82,7 +82,8 @@ TEST(PickListQuery, EveryMarkBecomesABoundValue)
 
 TEST_F(PickListTest, ListsTheRowsOfTheCriteriaAndHandsBackThePickedRow)
 {
-    session::App().patient.CurrentPatient.HospNum = QStringLiteral("100234");
+    // The Patient List's pick is another patient: the title row shows the opener's.
+    session::App().patient.CurrentPatient.HospNum = QStringLiteral("999999");
     OnPickList([](frmSearcher& list) {
         EXPECT_EQ(list.windowTitle(), "Hospitals");
         EXPECT_EQ(list.lblSTitle->text(), "Hospitals");
@@ -95,7 +96,7 @@ TEST_F(PickListTest, ListsTheRowsOfTheCriteriaAndHandsBackThePickedRow)
         EXPECT_EQ(list.txtSearchStr->text(), "ST. JUDE'S HOSPITAL");
         Press(*list.grdDispWindow, Qt::Key_Return, QStringLiteral("\r"));
     });
-    const PickListResult pick = frmSearcher::Pick(QStringLiteral("Hospitals"), QStringLiteral("ST."), kHospitals);
+    const PickListResult pick = frmSearcher::Pick(QStringLiteral("Hospitals"), QStringLiteral("ST."), kHospitals, QStringLiteral("100234"));
     EXPECT_TRUE(pick.Valid);
     EXPECT_EQ(pick.Code, "H3");
     EXPECT_EQ(pick.Description, "ST. JUDE'S HOSPITAL");
