@@ -34,20 +34,21 @@ void frmHBPSCaseRate::cmdRevoke_Click()
     modGlobals::Trap([this] {
         if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, kNotification, RevokeQuestion()) != ui::Button::Yes)
             return;
-        auto& dialogs = session::App().dialogs;
+        session::Signer signer;
         for (;;) {
             // A code or reason left by an earlier validation never stands for this one.
-            dialogs.ValidatedEmployeeCode.clear();
-            dialogs.ValidationRemarks.clear();
-            frmTransaction_UserValidation::Instance().ShowToCancel();
-            if (!dialogs.ValidatedEmployeeCode.trimmed().isEmpty())
+            signer = frmTransaction_UserValidation::AskToCancel();
+            if (signer)
                 break;
+            // Left with Esc: the nurse gave the revocation up, she typed nothing wrong.
+            if (signer.Cancelled)
+                return;
             if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
                            QStringLiteral("You have entered invalid user information. \n") + kRevokeQuestion) != ui::Button::Yes)
                 return;
         }
         const session::DischargeOrderSettings& settings = session::DischargeOrder();
-        RevocationRecord record{IdNum(), dialogs.ValidatedEmployeeCode, dialogs.ValidationRemarks, loaded_};
+        RevocationRecord record{IdNum(), signer.EmployeeCode, signer.Remarks, loaded_};
         ChooseRevocationDeletes(record, session::Switches().RetainDataRevokeDischarge(), settings.ERDOrderCaseRate, settings.UseICDNurseDischarge);
         try {
             RevokeDischargeOrder(session::Db(), record);
