@@ -123,6 +123,9 @@ void ShowAssessmentWindow(QWidget& window, bool maximized)
     // Over a maximized window the area maximizes the new one, as it does every other window: making this
     // one normal would make the chart and the Patient List normal too.
     if (maximized) {
+        // Maximized afresh: a frame the area maximized at the window's own size does not fill the area.
+        if (frame->isMaximized())
+            frame->showNormal();
         frame->setGeometry(room);
         frame->showMaximized();
     } else if (!frame->isMaximized() && !room.contains(frame->geometry())) {

@@ -49,7 +49,11 @@ frmCashAssessment::frmCashAssessment() : AssessmentWindow(*this, CashKind())
     cmdCashCM->setObjectName(QStringLiteral("cmdCashCM"));
     buttons->addWidget(cmdCashCM);
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
-    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] { CloseForVisitChange(); });
+    // Agreed: closed, and not asked again while the program's shutdown closes what is left.
+    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] {
+        CloseForVisitChange();
+        leaving_ = true;
+    });
 }
 
 frmCashAssessment::~frmCashAssessment() = default;

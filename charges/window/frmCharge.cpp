@@ -62,7 +62,11 @@ frmCharge::frmCharge()
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(entry->mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { entry->mshflexEntry_EnterCell(); }); });
     ConnectPostedList();
-    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] { CloseForVisitChange(); });
+    // Agreed: closed, and not asked again while the program's shutdown closes what is left.
+    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] {
+        CloseForVisitChange();
+        leaving_ = true;
+    });
 }
 
 frmCharge::~frmCharge() = default;
