@@ -66,7 +66,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("discharge_order/plain/frmHBPS.cpp"),
     QStringLiteral("discharge_order/window/frmHBPSCaseRate.cpp"),
     QStringLiteral("discharge_order/window/frmHBPSCaseRate_Fees.cpp"),
-    QStringLiteral("discharge_order/window/frmHBPSCaseRate_Revoke.cpp"),
     QStringLiteral("discharge_order/window/frmHBPSCaseRate_Save.cpp"),
     QStringLiteral("er_record/ERRecordCommands.cpp"),
     QStringLiteral("er_record/certificate/frmMedCert.cpp"),
