@@ -120,15 +120,15 @@ void ShowAssessmentWindow(QWidget& window, bool maximized)
         return;
     }
     const QRect room(QPoint(0, 0), area->viewport()->size());
-    if (frame->isMaximized()) {
-        frame->showNormal();
-        if (!maximized)
-            frame->resize((kWindowSize + frame->size() - window.size()).boundedTo(room.size()));
-    }
+    // Over a maximized window the area maximizes the new one, as it does every other window: making this
+    // one normal would make the chart and the Patient List normal too.
     if (maximized) {
+        // Maximized afresh: a frame the area maximized at the window's own size does not fill the area.
+        if (frame->isMaximized())
+            frame->showNormal();
         frame->setGeometry(room);
         frame->showMaximized();
-    } else if (!room.contains(frame->geometry())) {
+    } else if (!frame->isMaximized() && !room.contains(frame->geometry())) {
         frame->move(0, 0);
     }
 }

@@ -8,6 +8,7 @@
 #include "assessment/AssessmentHeader.h"
 #include "assessment/AssessmentListColumns.h"
 #include "charges/window/PostedChargesModel.h"
+#include "platform/ui/EscapeKey.h"
 #include "receivables/frmCashCM.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -48,6 +49,11 @@ frmCashAssessment::frmCashAssessment() : AssessmentWindow(*this, CashKind())
     cmdCashCM->setObjectName(QStringLiteral("cmdCashCM"));
     buttons->addWidget(cmdCashCM);
     connect(cmdCashCM, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { cmdCashCM_Click(); }); });
+    // Agreed: closed, and not asked again while the program's shutdown closes what is left.
+    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] {
+        CloseForVisitChange();
+        leaving_ = true;
+    });
 }
 
 frmCashAssessment::~frmCashAssessment() = default;

@@ -47,6 +47,7 @@ frmAssessmentClinical::frmAssessmentClinical() : AssessmentWindow(*this, Clinica
                                             [this](itemgrid::ItemEntryGrid& grid) { return UnitPriceEntered(grid); }};
     Create(itemgrid::ClinicalAssessmentPolicy(itemgrid::CurrentCashAssessmentOptions, work));
     ui::OnEscape(*this, [this] { CloseAsked(); });
+    ui::OnCloseBox(*this, [this] { CloseAsked(); });
 }
 
 frmAssessmentClinical::~frmAssessmentClinical() = default;
@@ -96,6 +97,8 @@ void frmAssessmentClinical::Prepare(const chart::DepartmentRows& departments, co
     lblDeptCode->setText(station);
     SetHeader(header);
     LoadAssessmentStatus();
+    // The nurse opens the window to type lines: the keys go to the entry grid's box from the start.
+    entry->txtEntry->setFocus();
 }
 
 void OpenClinicalAssessment(const chart::DepartmentRows& departments, const QString& station, const session::PatientHeader& header)

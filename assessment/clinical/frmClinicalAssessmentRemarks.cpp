@@ -35,7 +35,6 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
 {
     setObjectName(QStringLiteral("frmClinicalAssessmentRemarks"));
     setWindowTitle(QStringLiteral("Remarks and Lab Specimen"));
-    ui::OnEscape(*this, [this] { reject(); });
     fraSpecimen = new QGroupBox(this);
     lblSpecimen[0] = new QLabel(QStringLiteral("Specimen"), fraSpecimen);
     lblSpecimen[1] = new QLabel(fraSpecimen);
@@ -81,6 +80,9 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks()
         if (cmdOption_Click())
             accept();
     });
+    // Ok is the box's only button, and a nurse who has typed a remark reads Esc and the close box as done:
+    // both keep what was typed, as Ok does.
+    ui::OnEscape(*this, *cmdOption);
 }
 
 frmClinicalAssessmentRemarks& frmClinicalAssessmentRemarks::Instance() { return frmClinicalAssessmentRemarksForm::Get(); }
@@ -115,6 +117,8 @@ void frmClinicalAssessmentRemarks::Form_Load()
     cmdSpecimen->setEnabled(true);
     ResetSpecimenList();
     Picture1->hide();
+    // The remark is what the nurse types here: the keys are in its box from the start.
+    txtRemarks->setFocus();
     fraSpecimen->setVisible(Laboratory());
     fraSpecimen->setEnabled(Laboratory());
     if (!Laboratory())
@@ -185,8 +189,7 @@ bool frmClinicalAssessmentRemarks::cmdOption_Click()
     return true;
 }
 
-// The close box and Esc (both reach reject) run Ok's check: a laboratory line never leaves without
-// its specimen. The remarks typed are not kept without Ok.
+// A close that reaches reject runs Ok's check: a laboratory line never leaves without its specimen.
 void frmClinicalAssessmentRemarks::reject()
 {
     if (accepted_ || SpecimenChosen())

@@ -80,6 +80,8 @@ void OpenChargePosting(const session::PatientHeader& header)
         form.FollowVisit();
         session::ShowMdiChild(&form);
         form.Get_Charges();
+        // The nurse opens the window to type lines: the keys go to the entry grid's box from the start.
+        form.entry->txtEntry->setFocus();
     });
 }
 

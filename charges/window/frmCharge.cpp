@@ -14,6 +14,7 @@
 #include "charges/window/PostedChargesModel.h"
 #include "charges/dialogs/frmListPackage.h"
 #include "components/personfinder/Values.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
 #include "receivables/CdfFund.h"
@@ -61,6 +62,11 @@ frmCharge::frmCharge()
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(entry->mshflexEntry, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { entry->mshflexEntry_EnterCell(); }); });
     ConnectPostedList();
+    // Agreed: closed, and not asked again while the program's shutdown closes what is left.
+    ui::OnExitQuestion(*this, [this] { return ConfirmLeave(); }, [this] {
+        CloseForVisitChange();
+        leaving_ = true;
+    });
 }
 
 frmCharge::~frmCharge() = default;

@@ -21,6 +21,7 @@
 #include "chart/ChartRules.h"
 #include "chart/window/frmFinal.h"
 #include "platform/ui/BackColour.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 #include "session/core/ProgramState.h"
 #include "session/orders/CatalogueListModel.h"
@@ -343,6 +344,7 @@ void frmFinal::ConnectControls()
     connect(tmrPrecautions, &QTimer::timeout, this, &frmFinal::tmrPrecautions_Timer);
     connect(tmrBlinkPrecautions, &QTimer::timeout, this, &frmFinal::tmrBlinkPrecautions_Timer);
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    ui::OnCloseBox(*this, [this] { cmdExit_Click(); });
     for (int i = 0; i < int(cmdNextPatient.size()); ++i)
         connect(cmdNextPatient[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
     connect(tabSSTab1, &QTabWidget::currentChanged, this, [this](int) {

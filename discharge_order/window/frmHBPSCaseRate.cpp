@@ -102,6 +102,7 @@ void frmHBPSCaseRate::Connect()
     connect(Command1[2], &QPushButton::clicked, this, [this] { Command1_Click(2); });
     // Esc closes the order as Close does, asking first: a stray key loses no work.
     ui::OnEscape(*this, [this] { Command1_Click(2); });
+    ui::OnCloseBox(*this, *Command1[2]);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     connect(dtpOrder, &QDateEdit::dateChanged, this, [this] { dtpOrder_Validate(); });
     connect(dtpBill, &QDateTimeEdit::dateTimeChanged, this, [this] { dtpBill_Validate(); });
@@ -145,6 +146,9 @@ void frmHBPSCaseRate::Form_Load()
     session::clsParameters& switches = session::Switches();
     db::Connection& conn = session::Db();
     const bool brlo = AtBrlo();
+    // Whose order this is, in the caption: nothing else in the window names the patient.
+    setWindowTitle(IdNum().isEmpty() ? QStringLiteral("Discharge Order")
+                                     : QStringLiteral("Discharge Order - %1 (%2)").arg(PName(), IdNum()));
 
     // The user this opening validated (the chart validates just before it opens the order).
     const QString& validated = openingUser_;

@@ -39,6 +39,9 @@ void frmHBPSCaseRate::cmdRevoke_Click()
             signer = frmTransaction_UserValidation::AskToCancel();
             if (signer)
                 break;
+            // Left with Esc: the nurse gave the revocation up, she typed nothing wrong.
+            if (signer.Cancelled)
+                return;
             if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
                            QStringLiteral("You have entered invalid user information. \n") + kRevokeQuestion) != ui::Button::Yes)
                 return;

@@ -181,7 +181,9 @@ void frmHBPSCaseRate::Save()
     if (DoctorEntryMode)
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("ICD/RVS succesfully updated."));
     else if (!SendFinalLocked())
-        ShowNotice(QStringLiteral("Discharge order information successfully updated. \n\nPlease click 'Send Final Discharge Order to Billing' when ready."));
+        // The window closes after the save: the message says where the next step's button is.
+        ShowNotice(QStringLiteral("Discharge order information successfully updated. \n\nPlease open the discharge order again and click "
+                                  "'Send Final Discharge Order to Billing' when ready."));
     accept();
 }
 

@@ -8,6 +8,7 @@
 #include "menu_reports/admin/StationUserSearch.h"
 #include "platform/db/Connection.h"
 #include "platform//ui/KeyFilters.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -25,7 +26,18 @@ frmBuildFile::frmBuildFile()
         }
     });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    ui::OnCloseBox(*this, *cmdExit);
+}
+
+// A resident or a doctor chosen and not yet saved is not dropped without a question.
+void frmBuildFile::cmdExit_Click()
+{
+    const bool typed = !users->txtEmployeeID->text().trimmed().isEmpty() || !txtDoctorID->text().trimmed().isEmpty();
+    if (typed && ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                            QStringLiteral("Are you sure you want to leave Build File?")) != ui::Button::Yes)
+        return;
+    done(QDialog::Rejected);
 }
 
 void frmBuildFile::Show(const QString& validatedEmployee)

@@ -22,6 +22,7 @@ public:
 
     void LookUpDoctor();
     void cmdSave_Click();
+    void cmdExit_Click();
 
     QLabel* lblResident = nullptr;
     menu_reports::admin::StationUserSearch* users = nullptr;

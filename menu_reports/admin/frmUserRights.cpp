@@ -12,6 +12,7 @@
 #include "menu_reports/admin/StationUserSearch.h"
 #include "platform/db/Connection.h"
 #include "platform//ui/KeyFilters.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
@@ -35,7 +36,26 @@ frmUserRights::frmUserRights()
     });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this] { chkSelectAll_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    ui::OnCloseBox(*this, *cmdClose);
+}
+
+// Rights ticked or unticked for the picked user and not saved are not dropped without a question.
+void frmUserRights::cmdClose_Click()
+{
+    if (!picked_.isEmpty() && Ticks() != loadedTicks_ &&
+        ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                   QStringLiteral("Are you sure you want to leave User Rights?")) != ui::Button::Yes)
+        return;
+    done(QDialog::Rejected);
+}
+
+QList<bool> frmUserRights::Ticks() const
+{
+    QList<bool> ticks;
+    for (int row = 0; row < lstRights->count(); ++row)
+        ticks << lstRights->item(row)->isSelected();
+    return ticks;
 }
 
 void frmUserRights::Show()
@@ -82,6 +102,7 @@ void frmUserRights::LoadEmployeeRights()
     lstRights->clearSelection();
     for (int row : SelectedEntries(codes, text))
         lstRights->item(row)->setSelected(true);
+    loadedTicks_ = Ticks();
 }
 
 void frmUserRights::chkSelectAll_Click()

@@ -29,6 +29,7 @@ public:
     void LoadEmployeeRights();
     void chkSelectAll_Click();
     void cmdSave_Click();
+    void cmdClose_Click();
 
     QLabel* lblHeading = nullptr;
     QGroupBox* fraSearch = nullptr;
@@ -43,4 +44,6 @@ private:
     void Design();
     // The user picked last; an ID typed after the pick names nobody until the next pick.
     QString picked_;
+    QList<bool> loadedTicks_;  // the picked user's rights as stored: what Close compares with
+    QList<bool> Ticks() const;
 };

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "chart/schedule/ScheduleEntry.h"
@@ -76,6 +77,13 @@ void frmScheduler::Open(const session::StayValues& stay)
     // The header and the request always go to the same visit: another visit starts the window afresh.
     const bool another = form.txtID->text().trimmed().compare(stay.IdNum.trimmed(), Qt::CaseInsensitive) != 0;
     if (wasOpen && another) {
+        // Entries typed for the visit shown are not dropped without a question, as in Post Charges.
+        if (form.HasTypedEntries() &&
+            ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Entered data will be cleared. Do you want to continue?")) != ui::Button::Yes) {
+            session::ShowMdiChild(&form);
+            return;
+        }
         // The clearance box was ticked for the visit shown so far: unticked now, while the window still names
         // that visit, it forgets that visit's marks and never those the new visit was given in its chart.
         form.chkClearance->setChecked(false);
@@ -162,6 +170,16 @@ void frmScheduler::LoadSchedulerPatientHeader()
             box->setText(*text);
         lblPhilhealth[1]->setText(boxes.lblPhilhealth1);
     });
+}
+
+bool frmScheduler::HasTypedEntries() const
+{
+    const auto typed = [](const auto& boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* box) { return !box->text().trimmed().isEmpty(); });
+    };
+    if (typed(txtOperation) || typed(txtSurgeon) || typed(txtAnesthesiologist))
+        return true;
+    return !txtScheduleRemarks->toPlainText().trimmed().isEmpty();
 }
 
 void frmScheduler::ResetScheduleEntry()

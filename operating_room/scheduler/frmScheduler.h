@@ -75,6 +75,8 @@ public:
     void Form_Activate();
     void LoadSchedulerPatientHeader();
     void ResetScheduleEntry();
+    // Something typed into the request: an operation, a doctor, remarks.
+    bool HasTypedEntries() const;
     void LoadORRoomsAndDaySettings();
     void LoadDaySchedule();
     void Schedule1_ItemEvent(int number);

@@ -10,6 +10,7 @@
 #include "charges/window/ChargeData.h"
 #include "charges/window/PostedChargesModel.h"
 #include "components/personfinder/PersonFinder.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "receivables/update/ReceivableHeader.h"
 #include "receivables/update/ReceivableUpdateLinks.h"
@@ -57,6 +58,7 @@ frmRecievable::frmRecievable()
     });
     for (int i = 0; i < int(Command1.size()); ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    ui::OnCloseBox(*this, [this] { Command1_Click(2); });
     connect(lvwDepartments, &QTreeWidget::itemDoubleClicked, this, [this] { lvwDepartments_DblClick(); });
     connect(mshflexList, &QTableView::clicked, this, [this] { modGlobals::Trap([this] { mshflexList_Click(); }); });
     connect(mshflexList, &QTableView::doubleClicked, this, [this] { mshflexList_DblClick(); });

@@ -89,6 +89,10 @@ void frmRegister::Check_OPDExist()
             const QString action = RegistrationAction;
             if (action == QLatin1String("C")) {
                 Form_Initialize();
+                // The clerk goes on typing as before the choice, where the search had opened every box: the
+                // clearing alone would leave only the last name open and take every key typed there.
+                EnableEntryArea(true);
+                txtName[0]->setFocus();
                 const bool close = EditRegistrationMode;
                 EditRegistrationMode = false;
                 if (close)

@@ -10,6 +10,7 @@ struct Signer {
     QString EmployeeCode;  // as typed, trimmed; empty when nobody signed
     QString EmployeeName;  // "last, first middle"
     QString Remarks;       // the cancellation's reason; empty in posting mode
+    bool Cancelled = false;  // nobody signed because the user left the box (Esc), not because a sign-in failed
     bool Signed() const { return !EmployeeCode.isEmpty(); }
     explicit operator bool() const { return Signed(); }
 };

@@ -98,6 +98,7 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     keys_->Watch(*cmdRemarks);
     keys_->Watch(*cmdOK);
     ui::OnEscape(*this, [this] { Form_Escape(); });
+    ui::OnCloseBox(*this, [this] { Form_Escape(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::cmdOK_Click);
     connect(cmdRemarks, &QToolButton::clicked, this, &frmTransaction_UserValidation::cmdRemarks_Click);
 }
@@ -169,6 +170,7 @@ void frmTransaction_UserValidation::Form_Load()
 void frmTransaction_UserValidation::Form_Escape()
 {
     answer_ = {};
+    answer_.Cancelled = true;
     session::App().dialogs.ValidatedEmployeeCode.clear();
     reject();
 }

@@ -414,6 +414,20 @@ void mdiERMenu::Timer1_Timer()
 
 void mdiERMenu::closeEvent(QCloseEvent* event)
 {
+    // A window whose close asks is asked first, while everything it may need is still there: a No keeps the
+    // program running with the window as it was.
+    if (!unloaded_) {
+        QList<QWidget*> windows;
+        for (auto it = opened_.crbegin(); it != opened_.crend(); ++it)
+            if (QWidget* window = it->data(); window && window != this) {
+                auto* frame = qobject_cast<QMdiSubWindow*>(window);
+                windows.append(frame ? frame->widget() : window);
+            }
+        if (!ui::ExitAgreed(windows)) {
+            event->ignore();
+            return;
+        }
+    }
     Form_Unload();
     event->accept();
 }

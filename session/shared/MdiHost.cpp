@@ -1,5 +1,7 @@
 #include "session/shared/MdiHost.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmapCache>
@@ -17,6 +19,51 @@ QPointer<QMdiArea>& Area()
     static QPointer<QMdiArea> area;
     return area;
 }
+
+// A child's frame in the area. Its close box (the X on its title bar, a double click on its icon, its menu's
+// Close, Ctrl+F4) is the window's close box: a window with a close command of its own runs that command,
+// question and all. A close the program asks of the frame closes as before.
+class WindowFrame : public QMdiSubWindow {
+protected:
+    bool event(QEvent* e) override
+    {
+        // The title bar's buttons act on the mouse's release.
+        if (e->type() != QEvent::MouseButtonRelease && e->type() != QEvent::MouseButtonDblClick)
+            return QMdiSubWindow::event(e);
+        const bool was = byUser_;
+        byUser_ = true;
+        const bool taken = QMdiSubWindow::event(e);
+        byUser_ = was;
+        return taken;
+    }
+
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (widget() && ClosedByUser() && ui::CloseBoxPressed(*widget())) {
+            e->ignore();
+            return;
+        }
+        QMdiSubWindow::closeEvent(e);
+    }
+
+private:
+    // The title bar's X and icon, the frame's menu's Close (its action, Ctrl+F4 included), the buttons the
+    // main window's menu bar shows for a maximized frame (a widget outside the frame): the user's. A close()
+    // the program calls comes from none of them.
+    bool ClosedByUser() const
+    {
+        if (byUser_)
+            return true;
+        const QObject* from = sender();
+        if (!from || from == widget())
+            return false;
+        if (qobject_cast<const QAction*>(from))
+            return true;
+        return from->isWidgetType() && !isAncestorOf(static_cast<const QWidget*>(from));
+    }
+
+    bool byUser_ = false;
+};
 
 // A frame lives as long as its window: a window that closes or unloads itself (rather than by its frame's
 // close box) takes its frame along, and the window that was in front when it opened comes back to the
@@ -78,7 +125,9 @@ void ShowMdiChild(QWidget* window)
         bool sized = window->testAttribute(Qt::WA_Resized);
         QSize size = window->size();
         ui::GuardEscape(*window);
-        QMdiSubWindow* frame = area->addSubWindow(window);
+        auto* frame = new WindowFrame;
+        frame->setWidget(window);
+        area->addSubWindow(frame);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         // A window larger than the area scrolls within its frame, so that none of its controls lies past
         // the area's edge.

@@ -2,12 +2,14 @@
 // Patient List it is the one chart brought to the front, and a window opened from it gives it back when
 // it closes.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "app/ProgramWiring.h"
+#include "session/itemgrid/ItemEntryGrid.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
 #include "patients/list/PatientListCommands.h"
@@ -109,6 +111,42 @@ TEST_F(ChartWindowsTest, ClosingPostChargesGivesTheChartBackWholeAndTheChartStil
     Ui().Answer(ui::Button::Yes);
     charges::frmCharge::Instance().Command1[2]->click();
     Settle();
+}
+
+// The program's Exit with Post Charges holding a typed line asks Post Charges' question before it lets
+// anything go: No keeps the program running with the line, Yes ends it. Post Charges opens with the keys in
+// its grid's entry box.
+TEST_F(ChartWindowsTest, ExitAsksPostChargesFirstAndKeepsTheProgramAndTheLineOnNo)
+{
+    patients::OpenChart(patients::ChartTab::Orders);
+    Settle();
+    chart::frmFinal::Instance().cmdNextPatient_Click(5);
+    Settle();
+    ASSERT_TRUE(charges::frmCharge::Loaded());
+    charges::frmCharge* posting = &charges::frmCharge::Instance();
+    EXPECT_EQ(posting->focusWidget(), posting->entry->txtEntry) << "the keys are in the grid from the start";
+    posting->entry->Grid().SetTextMatrix(1, 1, QStringLiteral("TYPED LINE"));
+
+    for (const char* exit : {"mnuExit", "mnuExitNa"}) {
+        SCOPED_TRACE(exit);
+        Ui().Answer(ui::Button::No);
+        Window().Click(QLatin1String(exit));
+        Settle();
+        EXPECT_EQ(Ui().Boxes().last().text, QStringLiteral("Are you sure you want to leave Post Charges?"));
+        EXPECT_TRUE(Window().isVisible());
+        EXPECT_TRUE(session::App().session.CurrentUser) << "the program let its components go";
+        ASSERT_TRUE(charges::frmCharge::Loaded());
+        EXPECT_EQ(&charges::frmCharge::Instance(), posting);
+        EXPECT_TRUE(posting->entry->HasTypedLines());
+    }
+
+    const qsizetype asked = Ui().Boxes().size();
+    Ui().Answer(ui::Button::Yes);
+    Window().Click(QStringLiteral("mnuExit"));
+    Settle();
+    EXPECT_EQ(Ui().Boxes().size(), asked + 1) << "asked once";
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_FALSE(charges::frmCharge::Loaded());
 }
 
 }  // namespace

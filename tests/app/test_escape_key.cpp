@@ -1,15 +1,21 @@
-// Esc in every window built on QDialog. Qt closes a dialog on Esc without a word; here each window's Esc
-// does what its own rules give it, or what its Close (Cancel, Exit) does, question included, or nothing:
-// never a close that skips a question or the answers its Close leaves. Each window is shown as the program
-// shows it (modal through RunModal, the others through the MDI host), Esc is pressed in one of its boxes,
-// and what the user sees then is compared with the window's row below. A window built on QDialog without a
-// row fails the walk over the sources.
+// Esc and the close box in every window built on QDialog. Qt closes a dialog on Esc and on its close box
+// without a word; here each window's Esc does what its own rules give it, or what its Close (Cancel, Exit)
+// does, question included, or nothing, and its close box (the title bar's X, Alt+F4, the area's close of a
+// child) what its Close does: never a close that skips a question or the answers its Close leaves. Each
+// window is shown as the program shows it (modal through RunModal, the others through the MDI host), Esc is
+// pressed in one of its boxes, or its close box as the window system presses it, and what the user sees then
+// is compared with the window's row below. A window built on QDialog without a row fails the walk over the
+// sources. The windows not built on QDialog have their close box walked in test_close_box.cpp.
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +26,7 @@
 #include <memory>
 
 #include "assessment/clinical/frmAssessmentClinical.h"
+#include "assessment/AssessmentGlobals.h"
 #include "assessment/clinical/frmClinicalAssessmentRemarks.h"
 #include "bedside/dialogs/frmHtWt.h"
 #include "bedside/dialogs/frmPostDiet.h"
@@ -71,6 +78,7 @@
 #include "medication/returns/frmReturn.h"
 #include "menu_reports/admin/frmBuildFile.h"
 #include "menu_reports/admin/frmUserLogs.h"
+#include "menu_reports/admin/StationUserSearch.h"
 #include "menu_reports/admin/frmUserRights.h"
 #include "menu_reports/frmCensusbyShift.h"
 #include "menu_reports/frmStockMonitoring.h"
@@ -144,6 +152,13 @@ enum class Esc {
     Elsewhere,   // the window's Esc is another change's to give; only its presence is checked
 };
 
+// What the close box does in the window, with nothing typed.
+enum class CloseBox {
+    AsEsc,   // asks as Esc does where Esc asks the Close's question; closes at once otherwise
+    Closes,  // closes, as its Close does, nothing asked
+    Asks,    // its Close's question (answered No here): the window stays
+};
+
 struct Row {
     const char* name;  // the class
     std::function<QDialog*()> make;
@@ -151,6 +166,7 @@ struct Row {
     const char* question = nullptr;  // Asks: the question Close asks
     const char* box = nullptr;       // the control Esc is pressed in; none: the first box of the window
     bool modeless = false;           // shown through the MDI host, as its opener shows it
+    CloseBox closeBox = CloseBox::AsEsc;
 };
 
 template <class Window, class... Args>
@@ -361,8 +377,9 @@ protected:
         QStringList asked;
     };
 
-    // Shows the window as its opener does, presses Esc in the box and answers No to a question.
-    Seen PressEsc(const Row& row, QDialog& window)
+    // Shows the window as its opener does, presses Esc in the box (or the window's close box) and answers
+    // No to a question.
+    Seen PressEsc(const Row& row, QDialog& window, bool closeBox = false)
     {
         Seen seen;
         const auto press = [&] {
@@ -376,9 +393,12 @@ protected:
             box->setFocus();
             const qsizetype before = Ui().Boxes().size();
             // A box that nothing answers fails the test: only a window that asks gets its No.
-            if (row.esc == Esc::Asks)
+            if (closeBox ? CloseBoxOf(row) == CloseBox::Asks : row.esc == Esc::Asks)
                 Ui().Answer(ui::Button::No);
-            Press(*box, Qt::Key_Escape, QStringLiteral("\x1b"));
+            if (closeBox)
+                PressCloseBox(window);
+            else
+                Press(*box, Qt::Key_Escape, QStringLiteral("\x1b"));
             QApplication::processEvents();
             for (const ui::BoxRecord& asked : Ui().Boxes().mid(before))
                 seen.asked << asked.text;
@@ -394,6 +414,34 @@ protected:
             ui::RunModal(window);
         }
         return seen;
+    }
+
+public:
+    static CloseBox CloseBoxOf(const Row& row)
+    {
+        if (row.closeBox != CloseBox::AsEsc)
+            return row.closeBox;
+        return row.esc == Esc::Asks ? CloseBox::Asks : CloseBox::Closes;
+    }
+
+    // The close box as the nurse presses it: a window in the area by its frame's (the X of the title bar and
+    // the frame menu's Close reach the frame alike), a window of its own by the close event the window system
+    // sends for its title bar's X or Alt+F4.
+    static void PressCloseBox(QWidget& window)
+    {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+            for (QAction* action : frame->systemMenu()->actions())
+                if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
+                    action->trigger();
+                    break;
+                }
+        } else {
+            ASSERT_NE(window.windowHandle(), nullptr);
+            QCloseEvent close;
+            QApplication::sendEvent(window.windowHandle(), &close);
+        }
+        // The window's own close command runs once the close box's event is over.
+        QApplication::processEvents();
     }
 };
 
@@ -450,6 +498,140 @@ TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_F(EscapeKeyTest, TheCloseBoxDoesWhatEachWindowsCloseDoesQuestionIncluded)
+{
+    QStringList faults;
+    for (const Row& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        if (row.esc == Esc::Elsewhere)
+            continue;
+        std::unique_ptr<QDialog> window(row.make());
+        const Seen seen = PressEsc(row, *window, true);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            window.release();
+            delete frame;
+        }
+        QString fault;
+        switch (CloseBoxOf(row)) {
+        case CloseBox::Closes:
+            if (seen.shownAfter || !seen.asked.isEmpty())
+                fault = QStringLiteral("should close as its Close does, asking nothing");
+            break;
+        case CloseBox::Asks:
+            if (!seen.shownAfter || seen.asked != QStringList{QLatin1String(row.question)})
+                fault = QStringLiteral("should ask \"%1\" and stay on No").arg(QLatin1String(row.question));
+            break;
+        case CloseBox::AsEsc:
+            break;
+        }
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 %2: %3, asked [%4]")
+                          .arg(QLatin1String(row.name), fault, seen.shownAfter ? QStringLiteral("still shown") : QStringLiteral("closed"),
+                               seen.asked.join(u'|'));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// A window holding typed work: the close box asks, No keeps the window with what was typed, Yes closes it.
+TEST_F(EscapeKeyTest, TheCloseBoxOfAWindowHoldingTypedWorkAsksAndKeepsItOnNo)
+{
+    struct Typed {
+        const char* name;
+        std::function<QDialog*()> make;
+        std::function<void(QDialog&)> type;  // what the nurse types, once the window shows
+        std::function<bool(QDialog&)> kept;  // what she typed is still there
+        const char* question;
+        bool modeless = false;
+    };
+    const auto remarks = [](QDialog& window) { return window.findChild<QLineEdit*>("txtRemarks"); };
+    const auto notes = [](QDialog& window) { return window.findChild<QPlainTextEdit*>("txtRemarks"); };
+    const std::vector<Typed> rows = {
+        {"frmChart", Make<operating_room::frmChart>(), [&](QDialog& w) { remarks(w)->setText("TYPED"); },
+         [&](QDialog& w) { return remarks(w)->text() == "TYPED"; }, "Are you sure to close this window?"},
+        {"frmHBPSCaseRate", Make<frmHBPSCaseRate>(), [&](QDialog& w) { notes(w)->setPlainText("TYPED"); },
+         [&](QDialog& w) { return notes(w)->toPlainText() == "TYPED"; }, "Are you sure you want to leave this form?"},
+        {"frmAssessmentClinical", Make<assessment::frmAssessmentClinical>(),
+         [](QDialog& w) { static_cast<assessment::frmAssessmentClinical&>(w).entry->txtEntry->setText("TYPED"); },
+         [](QDialog& w) { return static_cast<assessment::frmAssessmentClinical&>(w).entry->txtEntry->text() == "TYPED"; },
+         "Are you sure you want to leave Clinical Assessment?", true},
+        {"frmBuildFile", Make<frmBuildFile>(), [](QDialog& w) { static_cast<frmBuildFile&>(w).txtDoctorID->setText("D001"); },
+         [](QDialog& w) { return static_cast<frmBuildFile&>(w).txtDoctorID->text() == "D001"; }, "Are you sure you want to leave Build File?"},
+        {"frmUserRights",
+         [] {
+             auto* window = new frmUserRights;
+             window->Form_Load();
+             return window;
+         },
+         [this](QDialog& w) {
+             auto& rights = static_cast<frmUserRights&>(w);
+             rights.users->txtEmployeeID->setText(TestUser());
+             rights.PickUser();
+             ASSERT_GT(rights.lstRights->count(), 0);
+             rights.lstRights->item(0)->setSelected(!rights.lstRights->item(0)->isSelected());
+         },
+         [](QDialog& w) { return static_cast<frmUserRights&>(w).cmdSave->isEnabled(); }, "Are you sure you want to leave User Rights?"},
+    };
+    for (const Typed& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<QDialog> window(row.make());
+        const auto run = [&] {
+            window->show();
+            QApplication::processEvents();
+            row.type(*window);
+            const qsizetype before = Ui().Boxes().size();
+            Ui().Answer(ui::Button::No);
+            PressCloseBox(*window);
+            QStringList asked;
+            for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
+                asked << box.text;
+            EXPECT_EQ(asked, QStringList{QLatin1String(row.question)});
+            EXPECT_TRUE(window->isVisible()) << "closed on No";
+            EXPECT_TRUE(row.kept(*window)) << "what was typed is gone";
+            Ui().Answer(ui::Button::Yes);
+            PressCloseBox(*window);
+            EXPECT_FALSE(window->isVisible()) << "stayed on Yes";
+            window->hide();
+        };
+        if (row.modeless) {
+            session::ShowMdiChild(window.get());
+            run();
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+                window.release();
+                delete frame;
+            }
+        } else {
+            Ui().OnModal(QLatin1String(row.name), [&](QDialog&) { run(); });
+            ui::RunModal(*window);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A box that holds typed text and has no Cancel: Esc and the close box keep the text, as Ok does.
+TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheRemarksBoxKeepTheRemarkAsOkDoes)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Esc");
+        Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [&](QDialog& dialog) {
+            auto& box = static_cast<assessment::frmClinicalAssessmentRemarks&>(dialog);
+            box.show();
+            QApplication::processEvents();
+            EXPECT_EQ(box.focusWidget(), box.txtRemarks) << "the keys are in the remark's box from the start";
+            box.txtRemarks->setPlainText("FASTING SINCE 6 AM");
+            if (closeBox)
+                PressCloseBox(box);
+            else
+                Press(*box.txtRemarks, Qt::Key_Escape, QStringLiteral("\x1b"));
+            EXPECT_FALSE(box.isVisible());
+            box.hide();
+        });
+        assessment::frmClinicalAssessmentRemarks::Show(QStringLiteral("X001"), QStringLiteral("XR"));
+        EXPECT_EQ(assessment::Assessments().ClinicalAssessmentRemarks, QStringLiteral("FASTING SINCE 6 AM"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The input box hands back nothing on Esc, as on Cancel.

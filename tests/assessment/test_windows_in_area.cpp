@@ -39,8 +39,13 @@ protected:
     std::unique_ptr<QMdiArea> area;
 };
 
-TEST_F(AssessmentWindowsInArea, TheCashWindowOpensAtItsOwnSizeWithItsTitleBarAndKeepsItUnderTheSlipPreview)
+// The cash window opens as every other window of the area does: over a chart of normal size at its own size
+// with its title bar, kept under the slip's preview; over the maximized chart as a window the area shows
+// through its host does (it made itself normal, and the chart and the Patient List with it).
+TEST_F(AssessmentWindowsInArea, TheCashWindowOpensAsTheAreasOtherWindowsDoAndKeepsItsSizeUnderTheSlipPreview)
 {
+    QMdiSubWindow* chartFrame = area->subWindowList().first();
+    chartFrame->showNormal();
     assessment::frmCashAssessment& cash = CashAssessmentTest::Open();
     QMdiSubWindow* frame = FrameOf(cash);
     ASSERT_TRUE(frame);
@@ -51,13 +56,45 @@ TEST_F(AssessmentWindowsInArea, TheCashWindowOpensAtItsOwnSizeWithItsTitleBarAnd
     PreviewSlip();
     EXPECT_EQ(frame->geometry(), before);
     EXPECT_FALSE(frame->isMaximized());
+    assessment::frmCashAssessment::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Opened again from the chart, maximized in front of it meanwhile: the same.
-    area->subWindowList().first()->showMaximized();
-    area->setActiveSubWindow(area->subWindowList().first());
-    CashAssessmentTest::Open();
-    EXPECT_FALSE(frame->isMaximized());
-    EXPECT_EQ(cash.size(), QSize(1100, 760));
+    // Another window of the area, of the same size, opened over the maximized chart.
+    const auto overMaximizedChart = [&](const std::function<QWidget&()>& open) {
+        chartFrame->showMaximized();
+        area->setActiveSubWindow(chartFrame);
+        QWidget& window = open();
+        QMdiSubWindow* opened = FrameOf(window);
+        const std::pair<bool, bool> seen{opened && opened->isMaximized(), chartFrame->isMaximized()};
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return seen;
+    };
+    const auto other = overMaximizedChart([]() -> QWidget& {
+        auto* window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(1100, 760);
+        session::ShowMdiChild(window);
+        return *window;
+    });
+    const auto cashSeen = overMaximizedChart([this]() -> QWidget& {
+        Ui().Answer(ui::Button::Yes);  // to its question when it is closed below
+        return CashAssessmentTest::Open();
+    });
+    EXPECT_EQ(cashSeen, other) << "(its frame maximized, the chart's)";
+}
+
+// The windows opened to type lines take the keys in their grid's entry box as they open.
+TEST_F(AssessmentWindowsInArea, TheClinicalWindowTakesTheKeysInItsGridAsItOpens)
+{
+    Ui().OnModal(QStringLiteral("frmAssessmentClinical"), [](QDialog& window) {
+        window.show();
+        auto& clinical = static_cast<assessment::frmAssessmentClinical&>(window);
+        EXPECT_EQ(clinical.focusWidget(), clinical.entry->txtEntry);
+        window.hide();
+    });
+    assessment::OpenClinicalAssessment(departments_, QStringLiteral("ER"), HeaderOf(idNum));
 }
 
 TEST_F(AssessmentWindowsInArea, TheWalkInWindowOpensMaximizedAndKeepsTheWholeAreaUnderTheSlipPreview)

@@ -346,8 +346,10 @@ TEST_F(SchedulerTest, TheChartsBoxAndThisWindowShareOneStaysMarks)
     for (const auto& [stay, expected] : {std::pair{other, QStringLiteral("0000//")}, std::pair{idNum, QStringLiteral("1000//NPO SINCE 6AM")}}) {
         SCOPED_TRACE(stay.toStdString());
         frmScheduler& form = Filled();
-        if (stay != idNum)
+        if (stay != idNum) {
+            Ui().Answer(ui::Button::Yes);  // the typed request goes to the other stay
             frmScheduler::Open(StayOf(hospNum, stay));
+        }
         const db::Recordset rs = SendOnCallRequest(form);
         ASSERT_FALSE(rs.Eof());
         EXPECT_EQ(rs.Text("IDNum"), stay);
@@ -356,8 +358,9 @@ TEST_F(SchedulerTest, TheChartsBoxAndThisWindowShareOneStaysMarks)
     }
 }
 
-// Opened again for another visit, the window shows that visit and starts a fresh entry; opened again for the
-// same visit it keeps what was typed. The menu command does nothing without a current patient.
+// Opened again for another visit, the window asks before it drops what was typed: No keeps the visit and
+// the entry, Yes shows that visit and starts a fresh entry; opened again for the same visit it keeps what
+// was typed. The menu command does nothing without a current patient.
 TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
 {
     const QString otherPerson = build::AddPatient(Db(), {.LastName = QStringLiteral("LIM"), .FirstName = QStringLiteral("ROSA")});
@@ -365,9 +368,18 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
     frmScheduler& form = Filled();
     frmScheduler::Open(StayOf(hospNum, idNum));
     EXPECT_EQ(form.txtOperation[1]->text(), QStringLiteral("APPENDECTOMY"));
+    EXPECT_TRUE(BoxTexts().isEmpty());
 
     session::App().patient.CurrentPatient.IdNum = otherVisit;
     session::App().patient.CurrentPatient.HospNum = otherPerson;
+    Ui().Answer(ui::Button::No);
+    operating_room::mnuORSchedule_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{"Entered data will be cleared. Do you want to continue?"});
+    EXPECT_EQ(form.txtID->text(), idNum);
+    EXPECT_EQ(form.txtOperation[1]->text(), QStringLiteral("APPENDECTOMY"));
+    EXPECT_EQ(form.txtSurgeon[0]->text(), surgeon);
+
+    Ui().Answer(ui::Button::Yes);
     operating_room::mnuORSchedule_Click();
     EXPECT_EQ(&frmScheduler::Instance(), &form);
     EXPECT_EQ(form.txtID->text(), otherVisit);
@@ -377,9 +389,10 @@ TEST_F(SchedulerTest, ReopeningForAnotherVisitReloadsTheHeaderAndTheEntry)
 
     session::FormInstance<frmScheduler>::Unload();
     session::App().patient.CurrentPatient.HospNum.clear();
+    const qsizetype asked = BoxTexts().size();
     operating_room::mnuORSchedule_Click();
     EXPECT_FALSE(frmScheduler::Loaded());
-    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_EQ(BoxTexts().size(), asked);
 }
 
 // The window beside the Patient List and the chart, wired as the program wires them.

@@ -254,4 +254,20 @@ TEST(EditLoadRules, StoredCodesChooseTheirOptions)
     EXPECT_FALSE(SeniorByAgeText("years 70"));
 }
 
+// Exit from the open-registration choice clears the window for another patient and leaves its boxes open,
+// as the search had them: the clearing alone left only the last name open, and the Tab and the birth date
+// typed next went into it.
+TEST_F(EditLoadTest, ExitFromTheOpenRegistrationChoiceLeavesTheBoxesOpenForTyping)
+{
+    AddOpenVisit();
+    frmRegister* window = Handle(hospNum, idNum, QStringLiteral("cmdCancel"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->txtName[0]->text().isEmpty());
+    EXPECT_TRUE(window->txtHospital[2]->text().isEmpty());
+    for (QWidget* box : {static_cast<QWidget*>(window->txtName[1]), static_cast<QWidget*>(window->txtName[2]),
+                         static_cast<QWidget*>(window->fraBirth), static_cast<QWidget*>(window->tabRegistration)})
+        EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_EQ(window->focusWidget(), window->txtName[0]);
+}
+
 }  // namespace

@@ -125,8 +125,9 @@ TEST_F(RevocationTest, FailureOrAChangedOrderLeavesEveryRow)
     EXPECT_EQ(Revoked().size(), 1);
 }
 
-// The window's validation: a failed one asks whether to go on (No ends with nothing done); an earlier
-// reason never stands for this one; a refused revocation says why and keeps the window open.
+// The window's validation: a failed one asks whether to go on (No ends with nothing done), while Esc in the
+// access-code box gives the revocation up without calling it invalid; an earlier reason never stands for
+// this one; a refused revocation says why and keeps the window open.
 TEST_F(RevocationTest, ValidationRetryAndRefusal)
 {
     SendOrder();
@@ -134,7 +135,13 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     Ui().Answer(ui::Button::No);
     W().cmdRevoke_Click();
     Ui().Answer(ui::Button::Yes);
-    ScriptValidation(false);
+    ScriptValidation(false);  // Esc
+    W().cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts().last(), W().RevokeQuestion()) << "a cancel is not invalid information";
+    EXPECT_EQ(NoticeStatus(), "F");
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
     Ui().Answer(ui::Button::No);
     W().cmdRevoke_Click();
     EXPECT_EQ(BoxTexts().last(), "You have entered invalid user information. \nAre you sure you want to revoke the discharge order?");

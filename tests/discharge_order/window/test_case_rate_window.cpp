@@ -249,11 +249,13 @@ TEST_F(CaseRateWindowTest, PickersKeepBetweenTheVisitAndToday)
 }
 
 // Save from the window: the validation asked again after a refused user, the order written with the
-// grids' rows, the message, and the window closed.
+// grids' rows, the message (which says how to reach the next step's button), and the window closed.
 TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
 {
     session::DischargeOrder().ERSaveButtonDischargeOrder = true;
     Open();
+    // Nothing else in the window names whose order it is.
+    EXPECT_EQ(W().windowTitle(), QStringLiteral("Discharge Order - SANTOS, JUAN REYES (%1)").arg(idNum));
     Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
     W().SetTag(0, CaseRateTag::First);
     Doctor(*W().flxCaseRate1Dr, 0, "D002", "SANTIAGO, MARIA", "4,500");
@@ -265,7 +267,8 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     ExpectNotices();
     W().Command1_Click(0);
     EXPECT_EQ(Shown(), QStringList({"You have entered invalid user information.\nAre you sure you want to save discharge order information?",
-                                    "Discharge order information successfully updated. \n\nPlease click 'Send Final Discharge Order to Billing' when ready."}));
+                                    "Discharge order information successfully updated. \n\nPlease open the discharge order again and click "
+                                    "'Send Final Discharge Order to Billing' when ready."}));
     EXPECT_EQ(W().result(), int(QDialog::Accepted));
     EXPECT_EQ(NoticeStatus(), "S");
     EXPECT_EQ(Fees(), QStringList{"1|D002|SANTIAGO, MARIA|4500|1|-"});
