@@ -44,7 +44,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("charges/dialogs/frmConfirmLOAandApprovalNo.cpp"),
     QStringLiteral("medication/WardRequestWindow_Save.cpp"),
     QStringLiteral("medication/frmPHEntry.cpp"),
-    QStringLiteral("receivables/frmBalanceCheck.cpp"),
     QStringLiteral("requests/forms/PHCSRequestForm.cpp"),
     QStringLiteral("session/lookups/AccountLookups.cpp"),
     QStringLiteral("session/pricing/DatabasePriceLookups.cpp"),
