@@ -74,6 +74,8 @@ protected:
         ChartTest::TearDown();
     }
 
+    // The list's option clicked, as the nurse clicks it (not only set, as the chart's fixture sets it).
+    static void ListShows(bool inPatients) { stay_walk::ListShows(inPatients); }
     // A double click on the stay's row; the chart that opens runs its header load, as its timer would.
     static void DoubleClickRow(const QString& idNum)
     {

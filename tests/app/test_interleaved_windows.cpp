@@ -5,6 +5,7 @@
 // patient's values. The two patients differ in every value that matters: an ER visit of a PhilHealth
 // member under one doctor, an admission without membership under another, other addresses.
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -57,6 +58,8 @@ protected:
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "E010"}, {"OtherRevenue", "WOUND DRESSING"}, {"OtherSectionID", "ER"},
                                                    {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"}, {"RateA", 500},
                                                    {"RateI", 400}});
+        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "O003"}, {"OtherSectionID", "OR"}, {"OtherRevenue", "APPENDECTOMY"},
+                                                   {"FixRate", "Y"}});
         InsertRow("MEDICARE..tbAdmPHICTable", {{"PHICCode", "M"}, {"PHICDescription", "MEMBER"}});
         InsertRow("BUILD_FILE..tbCoStation", {{"StationID", "2F"}, {"Station", "MEDICAL WARD"}});
         InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "305"}, {"RoomClassID", "SP"}, {"StationID", "2F"}, {"RoomRate", 1800}});
@@ -88,6 +91,8 @@ protected:
         session::FormInstance<chart::frmFinal>::Unload();
     }
 
+    // The list's option clicked, as the nurse clicks it (not only set, as the chart's fixture sets it).
+    static void ListShows(bool inPatients) { stay_walk::ListShows(inPatients); }
     // REYES's chart, opened by a double click on her row in the list's ER patients.
     void OpenReyesChart()
     {
@@ -107,6 +112,7 @@ protected:
         }
         ClickRow("B1");
         session::WiredCommand(command)();
+        EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
     }
 
     // The doctor proposed by the requesting-doctor window the next save opens, OK'd as shown.
@@ -192,6 +198,28 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_EQ(assessment.frame3->txtId->text(), "R1B");
              EXPECT_EQ(PricedLine(*assessment.entry, cash::Department, cash::ItemCode, cash::UnitPrice, "ER", "E010"), "400");
          }},
+        {"the OR schedule request",
+         [this] {
+             ListShows(false);
+             ClickRow("R1B");
+             session::WiredCommand(QStringLiteral("mnuORSchedule"))();
+             ASSERT_TRUE(operating_room::frmScheduler::Loaded());
+         },
+         {"chart"},
+         [this] {
+             operating_room::frmScheduler& request = operating_room::frmScheduler::Instance();
+             ASSERT_EQ(request.txtID->text(), "R1B");
+             request.txtOperation[0]->setText(QStringLiteral("O003"));
+             request.txtSurgeon[0]->setText(QStringLiteral("D001"));
+             request.cboStartTime->setEditText(QStringLiteral("On Call PM"));
+             ScriptValidation(true);
+             Ui().Answer(ui::Button::Ok);
+             request.cmdSaveSchedule_Click(0);
+             db::Recordset sent = Db().Open("SELECT IDNum, HospNum FROM SCHEDULE..tbORScheduleRequest");
+             ASSERT_FALSE(sent.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(sent.Text(0), "R1B");
+             EXPECT_EQ(sent.Text(1), "H100");
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
@@ -204,6 +232,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         CloseWindows();
         Db().Execute("DELETE FROM STATION..tbNurseCommunicationFile");
         Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
+        Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
     }
 }
 
