@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "assessment/cash/frmCashAssessment.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "discharge_order/plain/frmHBPS.h"
 #include "operating_room/scheduler/frmScheduler.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/core/FormInstance.h"
@@ -24,6 +26,7 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/mdiERMenu.h"
+#include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/app/StayWalk.h"
@@ -74,6 +77,8 @@ protected:
                                  .PatientClassification = "P"});
         build::AddAdmission(Db(), {.IdNum = "B1", .HospNum = cruz, .AdmDate = FixedNow().addDays(-2),
                                    .patient = {{"RoomID", "305"}, {"AttendingDr1", "D002"}}});
+        SetSwitch("EnableDischargeOrderOPD", "1");
+        session::DischargeOrder().ERDOrderCaseRate = false;
     }
 
     void TearDown() override
@@ -220,6 +225,24 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(sent.Text(0), "R1B");
              EXPECT_EQ(sent.Text(1), "H100");
          }},
+        {"the chart's discharge order",
+         [this] { OpenReyesChart(); },
+         {"mnuORSchedule"},
+         [this] {
+             QString title;
+             Ui().OnModal(QStringLiteral("frmHBPS"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPS&>(dialog);
+                 title = order.windowTitle();
+                 order.txtMedDiagnosis->setPlainText(QStringLiteral("LACERATION"));
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 order.Command1_Click(1);
+             });
+             ClickBar(6);
+             EXPECT_EQ(BoxTexts().last(), "Discharge order successfully saved") << title.toStdString();
+             EXPECT_EQ(Stored("SELECT HOSPNUM FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'R1B'"), "H100");
+             EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'B1' OR HOSPNUM = 'H200'"), "0");
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
@@ -229,10 +252,13 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         for (const QString& command : row.forCruz)
             ForCruz(command);
         row.saveAndCheck();
+        EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
+        EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
         CloseWindows();
         Db().Execute("DELETE FROM STATION..tbNurseCommunicationFile");
         Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
         Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
     }
 }
 
