@@ -18,11 +18,12 @@
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/app/StayWalk.h"
 #include "tests/chart/ChartFixture.h"
-#include "tests/patients/PatientListFixture.h"
-#include "tests/support/Keys.h"
 
 namespace {
+
+using stay_walk::ClickBar;
 
 // Two ER patients of a paying class in the Patient List: REYES (visit R1B, a PhilHealth member, so that
 // her ER charges go to PhilHealth at rate "I"; attended by VILLAREAL) and CRUZ (visit C1B, no membership,
@@ -72,40 +73,11 @@ protected:
         ChartTest::TearDown();
     }
 
-    static frmSearch& List() { return ShownPatientList(); }
-    // A double click on the stay's row; a chart that opens runs its header load, as its timer would. A
-    // chart already open on another stay asks first: Yes.
-    void OpenChartOf(const QString& idNum)
-    {
-        const int row = ListRowOf(idNum);
-        ASSERT_GT(row, 0) << idNum.toStdString() << " is not listed";
-        if (chart::frmFinal::Loaded())
-            Ui().Answer(ui::Button::Yes);
-        grid_input::DoubleClick(*List().mshflexList, row);
-        ASSERT_TRUE(chart::frmFinal::Loaded());
-        chart::frmFinal& chart = chart::frmFinal::Instance();
-        if (chart.Timer1->isActive())
-            chart.Timer1_Timer();
-        ASSERT_EQ(chart.ChartIdNum(), idNum);
-    }
-    // A button of the chart's bar, clicked: 5 Post Charges, 7 cash assessment.
-    static void ClickBar(int index)
-    {
-        QPushButton& button = *chart::frmFinal::Instance().cmdNextPatient[std::size_t(index)];
-        ASSERT_TRUE(button.isEnabled()) << index;
-        button.click();
-    }
-
-    // The department and the item typed on the grid's line, Enter after each; answers the line's unit price.
+    // A double click on the stay's row, Yes to leaving a chart open on another; its header loaded.
+    void OpenChartOf(const QString& idNum) { stay_walk::OpenChartOf(Ui(), idNum); }
     static QString PricedLine(itemgrid::ItemEntryGrid& grid, int departmentColumn, int itemColumn, int priceColumn)
     {
-        for (const auto& [column, text] : {std::pair{departmentColumn, QStringLiteral("ER")}, std::pair{itemColumn, QStringLiteral("E010")}}) {
-            grid.SetCurrentCell(1, column);
-            grid.mshflexEntry_EnterCell();
-            grid.txtEntry->setText(text);
-            Press(*grid.txtEntry, Qt::Key_Return);
-        }
-        return grid.Grid().TextMatrix(1, priceColumn);
+        return stay_walk::PricedLine(grid, departmentColumn, itemColumn, priceColumn, QStringLiteral("ER"), QStringLiteral("E010"));
     }
 
     QString reyes_, cruz_;

@@ -22,10 +22,14 @@
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/app/StayWalk.h"
 #include "tests/chart/ChartFixture.h"
-#include "tests/patients/PatientListFixture.h"
 
 namespace {
+
+using stay_walk::List;
+using stay_walk::RowOf;
+using stay_walk::RunHeaderLoad;
 
 // Two ER patients in the Patient List, different in every value the chart shows of them: REYES (visit R1B,
 // Dr. GARCIA, Mabini Street, a VIP) and CRUZ (visit C1B, Dr. LIM, Rizal Avenue).
@@ -67,20 +71,6 @@ protected:
         ChartTest::TearDown();
     }
 
-    static frmSearch& List() { return ShownPatientList(); }
-    static int RowOf(const QString& idNum)
-    {
-        const int row = ListRowOf(idNum);
-        EXPECT_GT(row, 0) << idNum.toStdString() << " is not listed";
-        return row;
-    }
-    // The header load runs as the chart's one-shot timer would run it.
-    static void RunHeaderLoad()
-    {
-        chart::frmFinal& chart = chart::frmFinal::Instance();
-        if (chart.Timer1->isActive())
-            chart.Timer1_Timer();
-    }
     // REYES's chart, opened by a double click on her row; then CRUZ picked and his OR schedule request
     // opened from the main menu, which loads him.
     chart::frmFinal& OpenReyesThenScheduleCruz()

@@ -25,10 +25,12 @@
 #include "session/mainwindow/ToolbarCommands.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/shared/MenuCommands.h"
+#include "tests/app/StayWalk.h"
 #include "tests/chart/ChartFixture.h"
-#include "tests/patients/PatientListFixture.h"
 
 namespace {
+
+using namespace stay_walk;
 
 // Two admissions and two ER visits, each of a patient of her own and differing in every value the windows
 // show or write: REYES's admission A1 (attending doctor DA1, then DB1; pneumonia) and CRUZ's B1 (attending
@@ -72,33 +74,16 @@ protected:
         ChartTest::TearDown();
     }
 
-    static frmSearch& List() { return ShownPatientList(); }
-    static int RowOf(const QString& idNum)
-    {
-        const int row = ListRowOf(idNum);
-        EXPECT_GT(row, 0) << idNum.toStdString() << " is not listed";
-        return row;
-    }
-    // The list's "In Patient" (true) or "ER" option, clicked.
-    static void ListShows(bool inPatients) { List().optPatientType[inPatients ? 0 : 1]->click(); }
-    static void ClickRow(const QString& idNum) { grid_input::Press(*List().mshflexList, RowOf(idNum)); }
+    // The list's option clicked, as the nurse clicks it (not only set, as the chart's fixture sets it).
+    static void ListShows(bool inPatients) { stay_walk::ListShows(inPatients); }
     // A double click on the stay's row; the chart that opens runs its header load, as its timer would.
     static void DoubleClickRow(const QString& idNum)
     {
         grid_input::DoubleClick(*List().mshflexList, RowOf(idNum));
         ASSERT_TRUE(chart::frmFinal::Loaded());
-        chart::frmFinal& chart = chart::frmFinal::Instance();
-        if (chart.Timer1->isActive())
-            chart.Timer1_Timer();
+        RunHeaderLoad();
     }
-    static chart::frmFinal& Chart() { return chart::frmFinal::Instance(); }
     QString LastBox() const { return BoxTexts().isEmpty() ? QString() : BoxTexts().last(); }
-    void ClickBar(int index)
-    {
-        QPushButton& button = *Chart().cmdNextPatient[std::size_t(index)];
-        ASSERT_TRUE(button.isEnabled()) << index;
-        button.click();
-    }
 
     // REYES's chart of A1 open, then CRUZ's B1 clicked in the list and its OR schedule request opened
     // from the menu, which loads him wherever it loads a patient.
