@@ -112,6 +112,16 @@ void PostLine(db::Connection& conn, const SlipPostingInput& in, const SlipLine& 
 
 }  // namespace
 
+QList<modGlobals::SavedBox> SlipBoxes(const std::vector<SlipLine>& lines)
+{
+    QList<modGlobals::SavedBox> boxes;
+    for (const SlipLine& line : lines)
+        if (HasOxygenReading(line))
+            boxes.append({QStringLiteral("Tank #"), QStringLiteral("STATION..tbOxygenMonitoring"), QStringLiteral("TankNo"),
+                          line.tankNumber.trimmed()});
+    return boxes;
+}
+
 QString SlipDateText(const QDateTime& when)
 {
     return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/shared/database/ChargeSlipNumbers.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -36,6 +37,9 @@ struct SlipLine {
 // The line of an item entry grid of the charge windows' 19 columns (department 1 ... package 15, mark-up
 // 16, dosage 17), with the stock revenue of its location.
 SlipLine SlipLineOfGridRow(const itemgrid::ItemGridModel& grid, int row);
+
+// The typed text the slip's lines write: the tank number of each line recorded with its oxygen reading.
+QList<modGlobals::SavedBox> SlipBoxes(const std::vector<SlipLine>& lines);
 
 struct SlipPostingInput {
     modGlobals::SlipCaller caller = modGlobals::SlipCaller::PostCharges;  // whose counter and number form

@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,7 +68,7 @@ AgentCharacter::AgentCharacter(const QString& name, const Look& look)
         PlaceWhenIdle();
     });
     // A window that opens or closes changes what the assistant may cover, and a modal one what it may take
-    // clicks over.
+    // clicks over; so does a scroll bar a list shows once it is filled beyond its view.
     qApp->installEventFilter(this);
 }
 
@@ -76,7 +77,8 @@ bool AgentCharacter::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this && watched->isWidgetType()) {
         const auto* widget = static_cast<QWidget*>(watched);
         const Qt::WindowType type = widget->windowType();
-        if ((widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip) || qobject_cast<const QMdiSubWindow*>(widget))
+        if ((widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip) || qobject_cast<const QMdiSubWindow*>(widget) ||
+            qobject_cast<const QScrollBar*>(widget))
             PlaceWhenIdle();
     }
     return QWidget::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextEdit>
@@ -76,13 +77,15 @@ bool AgentIsDrawnPage(const QWidget& widget)
 
 bool AgentIsField(const QWidget& widget)
 {
-    // A framed label is a box the program writes in (a name beside its code), to be read once filled.
+    // A framed label is a box the program writes in (a name beside its code), to be read once filled. A
+    // scroll bar is worked too: on a small screen its arrows are the way to what lies beyond the view.
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return !label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->frameWidth() > 0;
     return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
            qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
            qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
-           qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QMenuBar*>(&widget);
+           qobject_cast<const QTabBar*>(&widget) || qobject_cast<const QMenuBar*>(&widget) ||
+           qobject_cast<const QScrollBar*>(&widget);
 }
 
 // A group box's title, where it is written on the box's frame; empty for one without a title.

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "charges/lookup/ItemLookup.h"
 #include "receivables/ReceivablesGlobals.h"
@@ -29,6 +30,7 @@ namespace charges {
 class PostedChargesModel;
 struct ChargeSlipPrint;
 struct SlipPostingInput;
+struct SlipLine;
 struct SlipPostingResult;
 enum class SlipPaper;
 }
@@ -112,6 +114,8 @@ public:
     bool CheckLateChargesBeforeSave();
     bool ValidateLateChargeSaver();
     bool LateDosagesComplete();
+    // The grid's complete lines, as the slip posts them.
+    std::vector<charges::SlipLine> CompleteLateChargeLines() const;
     charges::SlipPostingInput LateChargeInput() const;
     void FinishLateChargeSave(const charges::SlipPostingResult& result);
     void PrintLateChargeSlip(const QString& slipNumber, const QDateTime& when);

@@ -56,6 +56,9 @@ bool frmRecievable::CheckLateChargesBeforeSave()
     }
     if (!charges::EntryLinesSavable(*entry, false))
         return false;
+    // A tank number the server cannot keep is named before anyone confirms or signs.
+    if (!modGlobals::SavedBoxesFit(charges::SlipBoxes(CompleteLateChargeLines())))
+        return false;
     return charges::VerifiedTrueAndCorrect(QStringLiteral("this charge(s)?"));
 }
 
@@ -96,15 +99,21 @@ charges::SlipPostingInput frmRecievable::LateChargeInput() const
     in.saveUnusedPackageItems = [this, user = in.user](db::Connection& conn, const QString& slipNumber) {
         charges::SaveUnusedPackageItems(conn, entry->Grid(), *mshflexPackageItems, txtId->text(), user, slipNumber);
     };
-    const itemgrid::ItemGridModel& grid = entry->Grid();
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (!entry->CompleteRow(row))
-            continue;
-        charges::SlipLine line = charges::SlipLineOfGridRow(grid, row);
+    for (charges::SlipLine& line : CompleteLateChargeLines()) {
         line.heartStationProcedure = in.isMarkUp && charges::data::IsHeartStationProcedure(line.itemCode);
         in.lines.push_back(line);
     }
     return in;
+}
+
+std::vector<charges::SlipLine> frmRecievable::CompleteLateChargeLines() const
+{
+    std::vector<charges::SlipLine> lines;
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (entry->CompleteRow(row))
+            lines.push_back(charges::SlipLineOfGridRow(grid, row));
+    return lines;
 }
 
 void frmRecievable::SaveLateCharges()

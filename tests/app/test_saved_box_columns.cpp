@@ -5,6 +5,7 @@
 #include "bedside/dialogs/PrecautionsSave.h"
 #include "bedside/inquiry/FluidSave.h"
 #include "bedside/trauma/IncidentSave.h"
+#include "charges/posting/SlipPosting.h"
 #include "chart/ordering/RequestSave.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "discharge_instructions/data/HomeCarePlanSave.h"
@@ -53,6 +54,9 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
     for (const operating_room::UpdateColumn& column : operating_room::UpdateColumns())
         operation.updates.append({column.column, QString()});
     const QStringList tissue(12, QString());
+    charges::SlipLine oxygen;
+    oxygen.department = QStringLiteral("OX");
+    oxygen.oxygenFlag = QStringLiteral("1");
     return {{"ER record", er_record::ERRecordBoxes(record)},
             {"medical certificate", er_record::CertificateBoxes({})},
             {"clearance", er_record::ClearanceBoxes({})},
@@ -80,7 +84,8 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"assessment", assessment::AssessmentBoxes(assessment)},
             {"OR tag", operating_room::ORTagBoxes({})},
             {"hemodialysis notification", requests::data::HemoBoxes({})},
-            {"vital signs", nursing::vitals::VitalSignBoxes({})}};
+            {"vital signs", nursing::vitals::VitalSignBoxes({})},
+            {"charge slip of Receivable Update", charges::SlipBoxes({oxygen})}};
 }
 
 TEST_F(SavedBoxColumnsTest, EveryBoxNamesATextColumnOfTheServer)

@@ -11,14 +11,15 @@
 #include <QPair>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextEdit>
 
 namespace test_support {
 
-// What of a window a nurse reads or works, on the screen, each named: its controls, its captions, a group's
-// title, and every cell and heading of its lists. Only what shows: a part scrolled out of view is not read.
+// What of a window a nurse reads or works, on the screen, each named: its controls (a scroll bar and its
+// arrows among them), its captions, a group's title, and every cell and heading of its lists. Only what shows: a part scrolled out of view is not read.
 inline QList<QPair<QString, QRect>> ReadParts(QWidget& window)
 {
     QList<QPair<QString, QRect>> parts;
@@ -66,7 +67,7 @@ inline QList<QPair<QString, QRect>> ReadParts(QWidget& window)
         } else if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QLineEdit*>(widget) &&
                    !qobject_cast<QComboBox*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget) &&
                    !qobject_cast<QTextEdit*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
-                   !qobject_cast<QTabBar*>(widget)) {
+                   !qobject_cast<QTabBar*>(widget) && !qobject_cast<QScrollBar*>(widget)) {
             continue;
         }
         if (area.isEmpty())

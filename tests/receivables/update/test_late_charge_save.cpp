@@ -1,10 +1,12 @@
 // "&Save" of Receivable Update: what each kind of late-charge line writes, the settled late charges and
 // the printed slip; a fault at any step leaving nothing behind; the checks that stop a save first; and
 // two workstations posting late charges at once.
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 
+#include "charges/dialogs/frmPSIReading.h"
 #include "charges/posting/SlipPosting.h"
 #include "charges/window/PostedChargesModel.h"
 #include "components/drugs/DrugCatalog.h"
@@ -12,6 +14,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/reports/Report.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/core/DamagedText.h"
 #include "tests/charges/ExpectRow.h"
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -290,6 +293,52 @@ TEST_F(LateChargeSaveTest, TheChecksThatStopASaveWriteNothing)
         if (QLatin1String(c.what) == QLatin1String("no counter row"))
             now[5] = before[5];  // the counter row itself was removed by the case
         EXPECT_EQ(now, before);
+        EXPECT_TRUE(form.Command1[0]->isEnabled());
+    }
+    EXPECT_TRUE(Reports().Openings().isEmpty());
+}
+
+// A tank number typed in the reading of an oxygen line that the oxygen monitoring cannot keep (longer than
+// its column, or holding a damaged character) is named with what is wrong before anyone confirms or signs:
+// nothing is written and the line keeps its reading for the correction.
+TEST_F(LateChargeSaveTest, ATankNumberTheServerCannotKeepIsNamedBeforeAnyoneSigns)
+{
+    const int limit = Db().Open("SELECT COL_LENGTH('STATION..tbOxygenMonitoring', 'TankNo')").Int(0);
+    const QString damaged = QStringLiteral("7") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString tank;
+        QString said;
+    } cases[] = {
+        {"one character too many", QString(limit + 1, u'7'),
+         QStringLiteral("Tank #: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the tank #"), damaged}})},
+    };
+    receivables::frmRecievable& form = Form();
+    const QList<int> before = SaveTables();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid().SetUpEntryGrid();
+        Resolved(1, "OX", "OX02", "OXYGEN, TANK (PER 100 PSI)", "40");
+        Ui().Answer(ui::Button::Yes);
+        Ui().OnModal("frmPSIReading", [&c](QDialog& dialog) {
+            auto& reading = static_cast<charges::frmPSIReading&>(dialog);
+            reading.txtTank->setText(c.tank);
+            reading.txtInitial->setText(QStringLiteral("1000"));
+            reading.txtLast->setText(QStringLiteral("750"));
+            reading.lblExit_Click(1);
+        });
+        Enter(1, col::Quantity, "9");
+        ASSERT_EQ(Cell(1, col::TankNumber), c.tank);
+        const qsizetype boxes = Ui().Boxes().size();
+        const qsizetype modals = Ui().ModalsRun().size();
+        Ui().Answer(ui::Button::Ok);
+        Save();
+        ASSERT_EQ(Ui().Boxes().size(), boxes + 1) << "no question before the refusal, none after";
+        EXPECT_EQ(Ui().Boxes().last().text, c.said);
+        EXPECT_EQ(Ui().ModalsRun().size(), modals) << "nobody is asked to sign";
+        EXPECT_EQ(SaveTables(), before);
+        EXPECT_EQ(Cell(1, col::TankNumber), c.tank);
         EXPECT_TRUE(form.Command1[0]->isEnabled());
     }
     EXPECT_TRUE(Reports().Openings().isEmpty());
