@@ -95,6 +95,7 @@
 #include "operating_room/record/frmChart.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "operating_room/scheduler/frmOthers.h"
+#include "operating_room/scheduler/frmScheduler.h"
 #include "operating_room/tagging/frmORTag.h"
 #include "patients/lookups/frmListERAdmission.h"
 #include "patients/lookups/frmPastConsultation.h"
@@ -681,6 +682,35 @@ TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheRemarksBoxKeepTheRemarkAsOkDoes)
         EXPECT_EQ(assessment::Assessments().ClinicalAssessmentRemarks, QStringLiteral("FASTING SINCE 6 AM"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The OR schedule request, a window of the main window's area: remarks typed for the request are work its
+// close box asks about; No keeps the window and the remarks, Yes closes it.
+TEST_F(EscapeKeyTest, TheCloseBoxOfTheORScheduleRequestAsksBeforeTypedRemarksAreLost)
+{
+    const QPointer<operating_room::frmScheduler> window = new operating_room::frmScheduler;
+    session::ShowMdiChild(window.data());
+    QApplication::processEvents();
+    auto* remarks = window->findChild<QPlainTextEdit*>(QStringLiteral("txtScheduleRemarks"));
+    ASSERT_NE(remarks, nullptr);
+    remarks->setFocus();
+    Type(*remarks, QStringLiteral("NEEDS ICU BED"));
+    const QString question = QStringLiteral("Are you sure you want to leave OR Schedule Request Entry?");
+    Ui().Answer(ui::Button::No);
+    PressCloseBox(*window);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.isNull()) << "closed on No";
+    EXPECT_TRUE(window->isVisible()) << "closed on No";
+    EXPECT_EQ(remarks->toPlainText(), QStringLiteral("NEEDS ICU BED"));
+    ASSERT_FALSE(Ui().Boxes().isEmpty());
+    EXPECT_EQ(Ui().Boxes().last().text, question);
+    Ui().Answer(ui::Button::Yes);
+    PressCloseBox(*window);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "stayed on Yes";
+    if (window)
+        delete window->parentWidget();
 }
 
 // The medicine entry windows: a medicine typed in the entry box and not yet entered is lost as an entered
