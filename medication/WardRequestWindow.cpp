@@ -231,7 +231,9 @@ void WardRequestWindow::cmdMedOption_Click(int index)
 
 void WardRequestWindow::CloseWindow()
 {
-    if (!Grid().TextMatrix(1, kDescription).isEmpty() &&
+    // A medicine, dosage or quantity typed in the entry box and not yet entered is lost as an entered line is.
+    const bool typing = !Entry->txtEntry->isHidden() && Entry->txtEntry->text() != Grid().TextMatrix(Entry->Row(), Entry->Col());
+    if ((typing || !Grid().TextMatrix(1, kDescription).isEmpty()) &&
         ui::MsgBox(ui::Icon::Warning, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("You will lose entered requests. Do you want to close the window?")) != ui::Button::Yes)
         return;

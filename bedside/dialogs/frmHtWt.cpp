@@ -10,6 +10,7 @@
 #include "bedside/dialogs/HeightWeightSave.h"
 #include "bedside/SaveSteps.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
@@ -38,6 +39,7 @@ frmHtWt::frmHtWt()
 {
     setObjectName(QStringLiteral("frmHtWt"));
     setWindowTitle(QStringLiteral("Height and Weight Entry"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Height and Weight Entry?"));
     auto* grid = new QGridLayout;
     for (int i : {1, 0}) {
         lblHeight[i] = ui::Named(new QLabel(this), QStringLiteral("lblHeight_%1").arg(i));

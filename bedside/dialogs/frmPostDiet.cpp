@@ -15,6 +15,7 @@
 #include "bedside/SaveSteps.h"
 #include "components/KeyFilter.h"
 #include "components/codes/CodeFinder.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
@@ -33,6 +34,7 @@ frmPostDiet::frmPostDiet()
 {
     setObjectName(QStringLiteral("frmPostDiet"));
     setWindowTitle(QStringLiteral("Post New Diet"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Post New Diet?"));
     txtOldDiet = ui::Named(new QLineEdit(this), QStringLiteral("txtOldDiet"));
     txtOldDiet->setReadOnly(true);
     txtNewDiet = ui::Named(new QLineEdit(this), QStringLiteral("txtNewDiet"));

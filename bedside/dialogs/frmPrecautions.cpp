@@ -9,6 +9,7 @@
 
 #include "bedside/dialogs/PrecautionsSave.h"
 #include "bedside/SaveSteps.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
 #include "session/core/FormInstance.h"
@@ -25,6 +26,7 @@ frmPrecautions::frmPrecautions()
 {
     setObjectName(QStringLiteral("frmPrecautions"));
     setWindowTitle(QStringLiteral("Precautions Entry"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Precautions Entry?"));
     lblPrecautions[0] = ui::Named(new QLabel(QStringLiteral("Please review the precautions that should be taken for the patient."), this),
                                   QStringLiteral("lblPrecautions_0"));
     lblPrecautions[1] = ui::Named(new QLabel(QStringLiteral("Precaution details:"), this), QStringLiteral("lblPrecautions_1"));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "bedside/doctors/frmDoctors.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/FormConstants.h"
@@ -37,6 +38,7 @@ frmDoctors::frmDoctors()
 {
     setObjectName(QStringLiteral("frmDoctors"));
     setWindowTitle(QStringLiteral("Doctors"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Doctors?"));
     // A thin fixed border and no title bar, on white.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAutoFillBackground(true);

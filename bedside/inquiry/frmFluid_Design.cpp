@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "bedside/inquiry/frmFluid.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 
 namespace {
@@ -24,6 +25,16 @@ frmFluid::frmFluid()
 {
     setObjectName(QStringLiteral("frmFluid"));
     setWindowTitle(QStringLiteral("Fluid Intake and Output Entry"));
+    // A shift's value typed and not saved is work; a change of date that reloads the sheet is not.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Fluid Intake and Output Entry?"), [this] {
+        for (int column = 0; column < kColumns; ++column) {
+            const QList<QLineEdit*> boxes = ColumnBoxes(column);
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                if (boxes[i]->text() != loaded_[column].value(i))
+                    return true;
+        }
+        return false;
+    });
     CreateControls();
 }
 

@@ -10,6 +10,7 @@
 
 #include "bedside/SaveSteps.h"
 #include "bedside/trauma/IncidentSave.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Named.h"
@@ -27,6 +28,7 @@ frmIncident::frmIncident()
 {
     setObjectName(QStringLiteral("frmIncident"));
     setWindowTitle(QString());
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Incident Details?"));
     Frame1 = ui::Named(new QGroupBox(QStringLiteral("INCIDENT DETAILS"), this), QStringLiteral("Frame1"));
     auto* form = new QFormLayout(Frame1);
     const auto box = [&](QLineEdit*& edit, const char* name, const char* label) {

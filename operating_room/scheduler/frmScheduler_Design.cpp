@@ -15,6 +15,7 @@
 
 #include "chart/schedule/ScheduleRules.h"
 #include "operating_room/scheduler/frmScheduler.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/controls/DayView.h"
 
@@ -49,6 +50,7 @@ void frmScheduler::Design()
 {
     setObjectName(QStringLiteral("frmScheduler"));
     setWindowTitle(QStringLiteral("OR Schedule Request Entry"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave OR Schedule Request Entry?"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     frame3 = Named(new QGroupBox(this), QStringLiteral("frame3"));

@@ -1,16 +1,55 @@
 #include "platform/ui/EscapeKey.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
+
+#include "platform/ui/MsgBox.h"
 
 namespace ui {
 
 namespace {
+
+// What the window's boxes, ticks and grids hold, control by control, in a fixed order: two readings differ
+// exactly when something in them was changed in between.
+QStringList Contents(QWidget& window)
+{
+    QStringList held;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            held << line->text();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+            held << plain->toPlainText();
+        else if (auto* rich = qobject_cast<QTextEdit*>(control))
+            held << rich->toPlainText();
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            held << combo->currentText();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
+            held << QString::number(int(button->isChecked()));
+        else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
+            const QAbstractItemModel& model = *view->model();
+            held << QStringLiteral("%1x%2").arg(model.rowCount()).arg(model.columnCount());
+            for (int row = 0; row < model.rowCount(); ++row)
+                for (int column = 0; column < model.columnCount(); ++column) {
+                    const QModelIndex cell = model.index(row, column);
+                    held << cell.data().toString() << cell.data(Qt::CheckStateRole).toString();
+                }
+        }
+    }
+    return held;
+}
 
 // Watches the window itself: a key event reaches it only when the control that had the focus did not take
 // it; a close event is spontaneous only when it comes from the window's own close box (title bar, Alt+F4).
@@ -26,6 +65,12 @@ public:
     std::function<void()> closeCommand;
     std::function<bool()> exitQuestion;
     std::function<void()> exitClose;
+    // A window that asks before typed work is dropped: its own test, or what it held when last shown or kept.
+    bool watchesTypedWork = false;
+    std::function<bool()> typedTest;
+    QStringList kept;
+
+    void Keep() { kept = Contents(window_); }
 
     bool RunCloseCommandLater()
     {
@@ -47,6 +92,9 @@ protected:
     {
         if (watched != &window_)
             return false;
+        // Once whatever fills the window as it shows has filled it: what it holds then is nobody's typing.
+        if (event->type() == QEvent::Show && watchesTypedWork && !typedTest)
+            QMetaObject::invokeMethod(this, [this] { Keep(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Close && event->spontaneous() && RunCloseCommandLater()) {
             event->ignore();
             return true;
@@ -116,6 +164,45 @@ bool CloseBoxPressed(QWidget& window)
 {
     EscapeRule* rule = FoundRule(window);
     return rule && rule->RunCloseCommandLater();
+}
+
+void AskBeforeDroppingTypedWork(QWidget& window, const QString& question, std::function<bool()> typed)
+{
+    EscapeRule& rule = RuleOf(window);
+    rule.watchesTypedWork = true;
+    rule.typedTest = std::move(typed);
+    rule.Keep();
+    rule.closeCommand = [target = QPointer<QWidget>(&window), question] {
+        if (!target)
+            return;
+        if (HoldsTypedWork(*target) &&
+            MsgBox(Icon::Question, Buttons::YesNo, QStringLiteral("Confirmation"), question) != Button::Yes)
+            return;
+        // Closed as the close box closed it before: the frame in the main window's area, the window itself
+        // elsewhere (a close the program asks for, which the close box's rule lets through).
+        if (!target)
+            return;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(target->parentWidget()))
+            frame->close();
+        else
+            target->close();
+    };
+}
+
+void KeepTypedWork(QWidget& window)
+{
+    if (EscapeRule* rule = FoundRule(window))
+        rule->Keep();
+}
+
+bool HoldsTypedWork(QWidget& window)
+{
+    EscapeRule* rule = FoundRule(window);
+    if (!rule || !rule->watchesTypedWork)
+        return false;
+    if (rule->typedTest)
+        return rule->typedTest();
+    return Contents(window) != rule->kept;
 }
 
 void OnExitQuestion(QWidget& window, std::function<bool()> ask, std::function<void()> close)

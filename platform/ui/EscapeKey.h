@@ -2,6 +2,8 @@
 #include <QList>
 #include <functional>
 
+class QString;
+
 class QAbstractButton;
 class QWidget;
 
@@ -34,6 +36,16 @@ void OnCloseBox(QWidget& window, QAbstractButton& button);
 // For whoever draws a window's close box (the main window's area draws its children's): the user pressed
 // it. True when the window has a close command, which is then run: the close box leaves the window to it.
 bool CloseBoxPressed(QWidget& window);
+
+// A window whose Close asks nothing but which holds what the nurse types: while typed work would be lost its
+// close box asks the question (in the window's own words, "Are you sure ...?") and closes only on Yes; with
+// nothing typed it closes at once, as before. Typed work is what the window's own test says it is, or, given
+// none, any box, tick or grid cell changed since the window was last shown or kept (KeepTypedWork).
+void AskBeforeDroppingTypedWork(QWidget& window, const QString& question, std::function<bool()> typed = {});
+// What the window's boxes hold now is no longer typed work: a save that leaves the window open calls it.
+void KeepTypedWork(QWidget& window);
+// True when the window holds typed work by its own test, or by the changed-since-shown one.
+bool HoldsTypedWork(QWidget& window);
 
 // A window whose close asks its question whatever closes it (its unload asks): the program's Exit asks it
 // before it lets anything go, and goes on only when the window agrees; a window that agreed is then closed

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/EscapeKey.h"
 #include "registration/window/DesignHelpers.h"
 #include "registration/window/frmRegister.h"
 
@@ -42,6 +43,7 @@ void frmRegister::BuildWindow()
 {
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("EMERGENCY ROOM - Patient Registration"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Unsaved data will be lost. Are you sure you want to leave Patient Registration?"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -94,6 +95,7 @@
 #include "operating_room/record/frmChart.h"
 #include "operating_room/requests/frmScheduleRequestStatus.h"
 #include "operating_room/scheduler/frmOthers.h"
+#include "operating_room/scheduler/frmScheduler.h"
 #include "operating_room/tagging/frmORTag.h"
 #include "patients/lookups/frmListERAdmission.h"
 #include "patients/lookups/frmPastConsultation.h"
@@ -374,6 +376,7 @@ protected:
 
     struct Seen {
         bool shownAfter = false;
+        bool gone = false;  // closed with its frame in the area, which deletes both
         QStringList asked;
     };
 
@@ -395,6 +398,7 @@ protected:
             // A box that nothing answers fails the test: only a window that asks gets its No.
             if (closeBox ? CloseBoxOf(row) == CloseBox::Asks : row.esc == Esc::Asks)
                 Ui().Answer(ui::Button::No);
+            const QPointer<QDialog> alive = &window;
             if (closeBox)
                 PressCloseBox(window);
             else
@@ -402,6 +406,9 @@ protected:
             QApplication::processEvents();
             for (const ui::BoxRecord& asked : Ui().Boxes().mid(before))
                 seen.asked << asked.text;
+            seen.gone = !alive;
+            if (seen.gone)
+                return;
             seen.shownAfter = window.isVisible();
             window.hide();
         };
@@ -470,7 +477,9 @@ TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
         std::unique_ptr<QDialog> window(row.make());
         const Seen seen = PressEsc(row, *window);
         // A window in the MDI area goes with its frame.
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (seen.gone)
+            window.release();
+        else if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
             window.release();
             delete frame;
         }
@@ -509,7 +518,9 @@ TEST_F(EscapeKeyTest, TheCloseBoxDoesWhatEachWindowsCloseDoesQuestionIncluded)
             continue;
         std::unique_ptr<QDialog> window(row.make());
         const Seen seen = PressEsc(row, *window, true);
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        if (seen.gone)
+            window.release();
+        else if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
             window.release();
             delete frame;
         }
@@ -548,7 +559,38 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfAWindowHoldingTypedWorkAsksAndKeepsItOnNo)
     };
     const auto remarks = [](QDialog& window) { return window.findChild<QLineEdit*>("txtRemarks"); };
     const auto notes = [](QDialog& window) { return window.findChild<QPlainTextEdit*>("txtRemarks"); };
+    // A window whose Close asks nothing: the text typed, key by key, into its box (after the clicks that
+    // open the box for typing) is work the close box asks about in the window's words.
+    const auto typedInto = [](const char* name, std::function<QDialog*()> make, const char* box, const QString& text, const char* question,
+                              bool modeless = false, std::function<void(QDialog&)> before = {}) {
+        const auto held = [box](QDialog& w) {
+            if (auto* line = w.findChild<QLineEdit*>(QLatin1String(box)))
+                return line->text();
+            auto* plain = w.findChild<QPlainTextEdit*>(QLatin1String(box));
+            return plain ? plain->toPlainText() : QString();
+        };
+        return Typed{name, std::move(make),
+                     [=](QDialog& w) {
+                         if (before)
+                             before(w);
+                         auto* control = w.findChild<QWidget*>(QLatin1String(box));
+                         ASSERT_NE(control, nullptr) << box;
+                         control->setFocus();
+                         Type(*control, text);
+                         ASSERT_TRUE(held(w).contains(text, Qt::CaseInsensitive)) << "the typing reached " << box;
+                     },
+                     [=](QDialog& w) { return held(w).contains(text, Qt::CaseInsensitive); }, question, modeless};
+    };
     const std::vector<Typed> rows = {
+        typedInto("frmHtWt", Make<frmHtWt>(), "txtHeight_1", "170", "Are you sure you want to leave Height and Weight Entry?"),
+        typedInto("frmPostDiet", Make<frmPostDiet>(), "txtRemarks", "NPO AFTER MIDNIGHT", "Are you sure you want to leave Post New Diet?"),
+        typedInto("frmPrecautions", Make<frmPrecautions>(), "txtPrecautions", "FALL RISK", "Are you sure you want to leave Precautions Entry?",
+                  false, [](QDialog& w) { static_cast<frmPrecautions&>(w).cmdBtn[1]->click(); }),
+        typedInto("frmDoctors", Make<frmDoctors>(), "txtDoctor_0", "D1000", "Are you sure you want to leave Doctors?"),
+        typedInto("frmFluid", Make<frmFluid>(), "txtOral_0", "250", "Are you sure you want to leave Fluid Intake and Output Entry?"),
+        typedInto("frmIncident", Make<frmIncident>(), "txtNOI", "FELL FROM A LADDER", "Are you sure you want to leave Incident Details?"),
+        typedInto("frmRegister", Make<frmRegister>(), "txtName(0)", "REYES",
+                  "Unsaved data will be lost. Are you sure you want to leave Patient Registration?", true),
         {"frmChart", Make<operating_room::frmChart>(), [&](QDialog& w) { remarks(w)->setText("TYPED"); },
          [&](QDialog& w) { return remarks(w)->text() == "TYPED"; }, "Are you sure to close this window?"},
         {"frmHBPSCaseRate", Make<frmHBPSCaseRate>(), [&](QDialog& w) { notes(w)->setPlainText("TYPED"); },
@@ -591,13 +633,21 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfAWindowHoldingTypedWorkAsksAndKeepsItOnNo)
             EXPECT_TRUE(window->isVisible()) << "closed on No";
             EXPECT_TRUE(row.kept(*window)) << "what was typed is gone";
             Ui().Answer(ui::Button::Yes);
+            const QPointer<QDialog> alive = window.get();
             PressCloseBox(*window);
+            QApplication::processEvents();
+            if (!alive) {  // closed with its frame in the area, which deletes both
+                window.release();
+                return;
+            }
             EXPECT_FALSE(window->isVisible()) << "stayed on Yes";
             window->hide();
         };
         if (row.modeless) {
             session::ShowMdiChild(window.get());
             run();
+            if (!window)
+                continue;
             if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
                 window.release();
                 delete frame;
@@ -632,6 +682,87 @@ TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheRemarksBoxKeepTheRemarkAsOkDoes)
         EXPECT_EQ(assessment::Assessments().ClinicalAssessmentRemarks, QStringLiteral("FASTING SINCE 6 AM"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The OR schedule request, a window of the main window's area: remarks typed for the request are work its
+// close box asks about; No keeps the window and the remarks, Yes closes it.
+TEST_F(EscapeKeyTest, TheCloseBoxOfTheORScheduleRequestAsksBeforeTypedRemarksAreLost)
+{
+    const QPointer<operating_room::frmScheduler> window = new operating_room::frmScheduler;
+    session::ShowMdiChild(window.data());
+    QApplication::processEvents();
+    auto* remarks = window->findChild<QPlainTextEdit*>(QStringLiteral("txtScheduleRemarks"));
+    ASSERT_NE(remarks, nullptr);
+    remarks->setFocus();
+    Type(*remarks, QStringLiteral("NEEDS ICU BED"));
+    const QString question = QStringLiteral("Are you sure you want to leave OR Schedule Request Entry?");
+    Ui().Answer(ui::Button::No);
+    PressCloseBox(*window);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.isNull()) << "closed on No";
+    EXPECT_TRUE(window->isVisible()) << "closed on No";
+    EXPECT_EQ(remarks->toPlainText(), QStringLiteral("NEEDS ICU BED"));
+    ASSERT_FALSE(Ui().Boxes().isEmpty());
+    EXPECT_EQ(Ui().Boxes().last().text, question);
+    Ui().Answer(ui::Button::Yes);
+    PressCloseBox(*window);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !window->isVisible()) << "stayed on Yes";
+    if (window)
+        delete window->parentWidget();
+}
+
+// The medicine entry windows: a medicine typed in the entry box and not yet entered is lost as an entered
+// line is, so Esc and the close box ask Close's question; No keeps the window and the typing.
+TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheMedicineEntryAskBeforeATypedMedicineIsLost)
+{
+    const std::vector<std::pair<const char*, std::function<medication::WardRequestWindow*()>>> windows = {
+        {"frmPHEntry", [] { return new frmPHEntry; }},
+        {"frmPHEntrywithDosage", [] { return new frmPHEntrywithDosage; }},
+        {"frmPHEntrywithRouting", [] { return new frmPHEntrywithRouting; }},
+        {"frmCSREntry", [] { return new frmCSREntry; }},
+    };
+    const QString question = QStringLiteral("You will lose entered requests. Do you want to close the window?");
+    for (const auto& [name, make] : windows)
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (closeBox ? " close box" : " Esc"));
+            std::unique_ptr<medication::WardRequestWindow> window(make());
+            window->Form_Load();
+            Ui().OnModal(QLatin1String(name), [&](QDialog&) {
+                window->show();
+                QApplication::processEvents();
+                auto* entry = window->findChild<QLineEdit*>(QStringLiteral("txtEntry"));
+                ASSERT_NE(entry, nullptr);
+                ASSERT_FALSE(entry->isHidden());
+                entry->setFocus();
+                Type(*entry, QStringLiteral("AMOX"));
+                ASSERT_EQ(entry->text(), QStringLiteral("AMOX")) << "the typing reached the entry box";
+                const qsizetype before = Ui().Boxes().size();
+                Ui().Answer(ui::Button::No);
+                if (closeBox)
+                    PressCloseBox(*window);
+                else
+                    Press(*entry, Qt::Key_Escape, QStringLiteral("\x1b"));
+                QApplication::processEvents();
+                QStringList asked;
+                for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
+                    asked << box.text;
+                EXPECT_EQ(asked, QStringList{question});
+                EXPECT_TRUE(window->isVisible()) << "closed on No";
+                EXPECT_TRUE(entry->text().contains(QStringLiteral("AMOX"), Qt::CaseInsensitive)) << "the typed medicine is gone";
+                Ui().Answer(ui::Button::Yes);
+                if (closeBox)
+                    PressCloseBox(*window);
+                else
+                    Press(*entry, Qt::Key_Escape, QStringLiteral("\x1b"));
+                QApplication::processEvents();
+                EXPECT_FALSE(window->isVisible()) << "stayed on Yes";
+                window->hide();
+            });
+            ui::RunModal(*window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
 }
 
 // The input box hands back nothing on Esc, as on Cancel.
