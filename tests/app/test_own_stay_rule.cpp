@@ -46,7 +46,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("medication/frmPHEntry.cpp"),
     QStringLiteral("requests/forms/PHCSRequestForm.cpp"),
     QStringLiteral("session/lookups/AccountLookups.cpp"),
-    QStringLiteral("session/pricing/DatabasePriceLookups.cpp"),
 };
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
