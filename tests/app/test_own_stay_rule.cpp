@@ -45,7 +45,6 @@ const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("medication/WardRequestWindow_Save.cpp"),
     QStringLiteral("medication/frmPHEntry.cpp"),
     QStringLiteral("requests/forms/PHCSRequestForm.cpp"),
-    QStringLiteral("session/lookups/AccountLookups.cpp"),
 };
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
