@@ -41,9 +41,6 @@ const std::map<QString, const char*> kReaders = {
 const QSet<QString> kNotYetOwnStay = {
     QStringLiteral("assessment/walkin/frmAssessmentEntry_List.cpp"),
     QStringLiteral("assessment/walkin/frmAssessmentEntry_Save.cpp"),
-    QStringLiteral("medication/WardRequestWindow_Save.cpp"),
-    QStringLiteral("medication/frmPHEntry.cpp"),
-    QStringLiteral("requests/forms/PHCSRequestForm.cpp"),
 };
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
