@@ -35,12 +35,8 @@ const std::map<QString, const char*> kReaders = {
     {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List itself: writes its pick and opens the chart for its own row"},
     {QStringLiteral("patients/list/PatientListCommands.cpp"), "shows the Patient List, and opens the chart for the visit the list put in the chart's boxes"},
     {QStringLiteral("session/mainwindow/ToolbarCommands.cpp"), "the toolbar's Result Entry asks whether the list has a pick before it opens the ER record for it"},
-};
-
-// Files that still read them and are being moved to their stays; the list only shrinks.
-const QSet<QString> kNotYetOwnStay = {
-    QStringLiteral("assessment/walkin/frmAssessmentEntry_List.cpp"),
-    QStringLiteral("assessment/walkin/frmAssessmentEntry_Save.cpp"),
+    {QStringLiteral("assessment/walkin/frmAssessmentEntry.cpp"),
+     "opens the walk-in assessment, whose slips carry the station description the window opened with"},
 };
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
@@ -106,7 +102,7 @@ TEST(OwnStayRule, OnlyTheListedPlacesReadTheProgramWidePatientValuesAndDialogAns
             if (!Read().match(code).hasMatch() || OnlyWrites(code))
                 continue;
             readers.insert(relative);
-            if (!kReaders.count(relative) && !kNotYetOwnStay.contains(relative))
+            if (!kReaders.count(relative))
                 offenders << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(lines[i].trimmed());
         }
     }
@@ -114,8 +110,6 @@ TEST(OwnStayRule, OnlyTheListedPlacesReadTheProgramWidePatientValuesAndDialogAns
     EXPECT_TRUE(offenders.isEmpty()) << "read where no window is opened nor a stay made:\n" << offenders.join(u'\n').toStdString();
     for (const auto& [file, why] : kReaders)
         EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " is listed (" << why << ") but reads none of them";
-    for (const QString& file : kNotYetOwnStay)
-        EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " reads none of them now: take it off the list";
 }
 
 // The rule's own reading of a line, on lines of the shapes the program writes.
