@@ -30,9 +30,6 @@ void RunEntry(bool vaPatient, const QString& idNum, const QString& hospNum, cons
 
 void OpenPharmacyRequestEntry(bool vaPatient, const QString& idNum, const QString& hospNum, const ChartHeaderValues& chart)
 {
-    // An approval given in another window is not this entry's: only one asked for while it is open counts.
-    session::App().dialogs.SupervisorEmployeeCode.clear();
-    session::App().dialogs.ValidationRemarks.clear();
     const session::clsParameters& switches = session::Switches();
     switch (ChooseEntryWindow(switches.NurseShowDosage(), switches.NurseShowRoute())) {
     case EntryWindow::Dosage:

@@ -38,8 +38,9 @@ struct WardRequestInput {
     QString doctorName;
     QString user;  // the validated user
     QString stationCode;
-    // A supervisor's approval given while this window was opened; each request then carries a bill
-    // adjustment (central supply also needs the approval's remarks).
+    // A supervisor's approval given for this save; each request then carries a bill adjustment (central
+    // supply also needs the approval's remarks). The request windows ask for none: an approval given in
+    // another window is not theirs.
     QString supervisor;
     QString validationRemarks;
     bool adjustmentNeedsRemarks = false;

@@ -153,8 +153,6 @@ void WardRequestWindow::Save()
     in.doctorName = values.RequestingDoctorName;
     in.user = signer_.EmployeeCode;
     in.stationCode = app.session.StationCode;
-    in.supervisor = app.dialogs.SupervisorEmployeeCode;
-    in.validationRemarks = app.dialogs.ValidationRemarks;
     in.adjustmentNeedsRemarks = kind_.adjustmentNeedsRemarks;
     in.typedDosageAsFrequency = kind_.detail == ItemDetail::Dosage;
     in.noRequestingAfterFinalNotice = session::SiteSettings().NoRequestingAfterFinalNotice;
@@ -170,9 +168,6 @@ void WardRequestWindow::Save()
         ui::Notify(kind_.saveErrorIcon, title, kind_.saveErrorPrefix + modGlobals::ErrorDescription(error));
         return;
     }
-    // An approval is spent on the save it was given for.
-    app.dialogs.SupervisorEmployeeCode.clear();
-    app.dialogs.ValidationRemarks.clear();
     if (session::SiteSettings().PrintPHCSRequest)
         PrintRequestForm();
     close();
@@ -186,6 +181,7 @@ void WardRequestWindow::PrintRequestForm()
     form.header.txtID = IdNum();
     form.header.txtPno = HospNum();
     form.account = Chart.account;
+    form.signer = signer_;
     requests::PrintPHCSRequest(form, kind_.printCaption);
 }
 

@@ -51,7 +51,9 @@ void frmPHEntry::Unload()
 void frmPHEntry::Form_Load()
 {
     WardRequestWindow::Form_Load();
-    ZPackagePatient = session::Switches().CheckZPDFirstPackage() && modGlobals::GetLastZPackageTransaction(HospNumber);
+    ZPackageLastTransaction.clear();
+    ZPackagePatient =
+        session::Switches().CheckZPDFirstPackage() && modGlobals::GetLastZPackageTransaction(HospNumber, &ZPackageLastTransaction);
 }
 
 bool frmPHEntry::LoadPatientAccount(const QString& idNum) const
@@ -65,7 +67,7 @@ void frmPHEntry::ShowZPackageNotice()
     ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                QStringLiteral("This patient is under PD First Package Z-Package and receives 3x bags per day from Philhealth.") +
                    QStringLiteral("\r\n") + QStringLiteral("Note: Patient Last Transaction: ") +
-                   session::App().patient.LastZPackageTransaction);
+                   ZPackageLastTransaction);
 }
 
 QString frmPHEntry::Flag18(int row) const

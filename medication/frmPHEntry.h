@@ -24,6 +24,7 @@ public:
 
     // The patient is on a Z-benefit package (read at load while the switch CheckZPDFirstPackage is on).
     bool ZPackagePatient = false;
+    QString ZPackageLastTransaction;  // the patient's last PD transaction, as the same look-up found it
     void Form_Load();
     void ShowZPackageNotice();
 

@@ -128,6 +128,7 @@ void mnuAssess_Click()
         frmAssessmentEntry& form = frmAssessmentEntry::Instance();
         form.SetDepartments(chart::data::ChargingDepartments());
         form.lblDeptCode->setText(session::App().session.StationCode);
+        form.StationDescription = session::App().patient.CurrentPatient.StationDescription;
         form.setWindowTitle(QStringLiteral("CASH ASSESSMENT ENTRY"));
         ShowAssessmentWindow(form, true);
     });

@@ -26,6 +26,10 @@ public:
     QLabel* lblInfo;
     QLineEdit* txtName;
 
+    // The nursing-station description its slips carry, as its opener found it: a walk-in person has no
+    // chart, and a chart loaded while the window stays open is another patient's.
+    QString StationDescription;
+
     // Handlers of its own.
     void txtName_KeyPress(int& keyAscii);
     void mshflexList_Click() override;

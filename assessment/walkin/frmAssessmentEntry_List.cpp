@@ -96,7 +96,7 @@ void frmAssessmentEntry::ReprintAssessment()
     const QString number = ListText(row, list::Number).trimmed();
     data::PrintAssessment(session::Db(), number);
     const auto& app = session::App();
-    PrintWalkInSlip({number, ListText(row, list::Name).trimmed(), app.session.ServerNow, app.patient.CurrentPatient.StationDescription},
+    PrintWalkInSlip({number, ListText(row, list::Name).trimmed(), app.session.ServerNow, StationDescription},
                     QStringLiteral("Reprint Assessment Slip"));
 }
 

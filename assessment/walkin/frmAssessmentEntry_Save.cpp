@@ -69,7 +69,7 @@ void frmAssessmentEntry::Saved(const QString& number, const AssessmentSaveInput&
     entry->txtEntry->setFocus();
     PrintSavedSlip(number, [&] {
         data::PrintAssessment(session::Db(), number);
-        PrintWalkInSlip({number, saved.name, saved.now, session::App().patient.CurrentPatient.StationDescription},
+        PrintWalkInSlip({number, saved.name, saved.now, StationDescription},
                         QStringLiteral("Print Assessment Slip"));
     });
 }

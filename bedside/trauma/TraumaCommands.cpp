@@ -47,19 +47,23 @@ void mnuTrauma_Click()
 // The diagram of a visit picked among the registered ER patients; the pick is forgotten afterwards.
 void mnuAnatomical_Click()
 {
-    session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
-    patient.HospNum.clear();
-    patient.IdNum.clear();
-    modGlobals::Trap([&] {
-        frmRegisteredERPatient::Show();
-        if (patient.HospNum.isEmpty() && patient.IdNum.isEmpty())
+    const auto forgetPick = [] {
+        session::App().patient.CurrentPatient.HospNum.clear();
+        session::App().patient.CurrentPatient.IdNum.clear();
+    };
+    forgetPick();
+    modGlobals::Trap([] {
+        const std::optional<frmRegisteredERPatient::Visit> picked = frmRegisteredERPatient::Pick();
+        if (!picked || (picked->HospNum.isEmpty() && picked->IdNum.isEmpty()))
             return;
-        const QString sex = data::PatientSex(session::Db(), patient.HospNum);
-        const QString name = data::PatientFullName(session::Db(), patient.HospNum);
-        frmAnatomicalDiagram::Open(sex, patient.IdNum, patient.HospNum, kCaption + name);
+        // The look-up's pick is the current patient while its diagram is open; the diagram takes its own.
+        session::App().patient.CurrentPatient.HospNum = picked->HospNum;
+        session::App().patient.CurrentPatient.IdNum = picked->IdNum;
+        const QString sex = data::PatientSex(session::Db(), picked->HospNum);
+        const QString name = data::PatientFullName(session::Db(), picked->HospNum);
+        frmAnatomicalDiagram::Open(sex, picked->IdNum, picked->HospNum, kCaption + name);
     });
-    patient.HospNum.clear();
-    patient.IdNum.clear();
+    forgetPick();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ bool AskApprovalNumber(const QString& IdNum, QString& approvalNumber)
     return false;
 }
 
-LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QString& approvalNumber)
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber)
 {
     if (!IdNum.trimmed().endsWith(u'B') || !session::Switches().ShowApprovalNo())
         return LoaStep::NotAsked;
@@ -31,7 +31,7 @@ LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QStr
         return AskApprovalNumber(IdNum, approvalNumber) ? LoaStep::ApprovalEntered : LoaStep::Stopped;
     if (modGlobals::HasLOAAndApprovalNo(HospNum, IdNum))
         return LoaStep::Confirmed;
-    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum);
+    frmConfirmLOAandApprovalNo::Show(HospNum, IdNum, signer);
     return modGlobals::HasLOAAndApprovalNo(HospNum, IdNum) ? LoaStep::Confirmed : LoaStep::Stopped;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/dialogs/DialogAnswers.h"
+
 // The approval-number step of a save, which may open "Confirm LOA and Approval Numbers" or ask in an input
 // box; the numbers themselves are read and written through charges/posting/ApprovalNumbers.h.
 namespace charges {
@@ -21,6 +23,7 @@ enum class LoaStep {
     ApprovalEntered,  // the save goes on and writes approvalNumber
     Stopped,          // numbers still missing or the question refused: the save stops, with nothing written
 };
-LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, QString& approvalNumber);
+// The numbers completed in the window are logged under the signer of the save.
+LoaStep ERCheckLOAandApproval(const QString& HospNum, const QString& IdNum, const session::Signer& signer, QString& approvalNumber);
 
 }  // namespace charges

@@ -55,11 +55,12 @@ frmConfirmLOAandApprovalNo& frmConfirmLOAandApprovalNo::Instance()
     return ::frmConfirmLOAandApprovalNoForm::Get();
 }
 
-void frmConfirmLOAandApprovalNo::Show(const QString& hospNum, const QString& idNum)
+void frmConfirmLOAandApprovalNo::Show(const QString& hospNum, const QString& idNum, const session::Signer& signer)
 {
     ::frmConfirmLOAandApprovalNoForm::ShowModal([&](frmConfirmLOAandApprovalNo& form) {
         form.strLOAgetHospNum = hospNum;
         form.strLOAgetIdNum = idNum;
+        form.signer = signer;
         form.Form_Load();
     });
 }
@@ -82,7 +83,7 @@ void frmConfirmLOAandApprovalNo::cmdOK_Click()
         return;
     }
     const bool saved = modGlobals::Trap([&] {
-        charges::SaveVisitLoa(strLOAgetHospNum, strLOAgetIdNum, loa, session::App().dialogs.ValidatedEmployeeCode);
+        charges::SaveVisitLoa(strLOAgetHospNum, strLOAgetIdNum, loa, signer.EmployeeCode);
     });
     if (saved)
         accept();

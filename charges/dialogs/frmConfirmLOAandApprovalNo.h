@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/dialogs/DialogAnswers.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,11 +16,13 @@ public:
     frmConfirmLOAandApprovalNo();
 
     static frmConfirmLOAandApprovalNo& Instance();
-    // Loads the window for the visit, shows it modally and unloads it.
-    static void Show(const QString& hospNum, const QString& idNum);
+    // Loads the window for the visit, shows it modally and unloads it; the numbers it writes are logged
+    // under the user who signed for the save that asked for them.
+    static void Show(const QString& hospNum, const QString& idNum, const session::Signer& signer);
 
     QString strLOAgetHospNum;
     QString strLOAgetIdNum;
+    session::Signer signer;
 
     QLineEdit* txtLOANum = nullptr;
     QLineEdit* txtHMOApprovalNum = nullptr;

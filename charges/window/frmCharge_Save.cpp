@@ -84,7 +84,7 @@ bool frmCharge::AskSlipRequestingDoctor()
 
 bool frmCharge::ConfirmSlipApproval()
 {
-    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), ApprovalNumber);
+    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), SlipSigner, ApprovalNumber);
     ApprovalEntered = step == LoaStep::ApprovalEntered;
     return step != LoaStep::Stopped;
 }

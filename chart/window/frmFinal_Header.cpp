@@ -310,8 +310,8 @@ void frmFinal::ApplyRateClass()
     const QString idNum = txtID->text();
     const bool visit = IsVisitNumber(idNum);
     // An admission keeps its room's class; a visit takes the ER's rule. Then HMO, then VA.
-    QString rateClass = visit ? modGlobals::RateClassOfVisit(VisitNumberForRates(idNum), QString())
-                              : modGlobals::RateClassOfVisit(idNum.trimmed(), PatientRecords().Admission.Room.RoomID);
+    QString rateClass = visit ? modGlobals::RateClassOfVisit(stay_, VisitNumberForRates(idNum), QString())
+                              : modGlobals::RateClassOfVisit(stay_, idNum.trimmed(), PatientRecords().Admission.Room.RoomID);
     if (session::Switches().EnableERHMORate() && modGlobals::CheckIfHMO(idNum))
         rateClass = QStringLiteral("H");
     if (session::Switches().EnableVAMarkUp() && modGlobals::IsVAAccount(idNum)) {

@@ -126,7 +126,7 @@ void frmFinal::cmdSave_Click()
         return;
 
     cmdSave->setEnabled(false);
-    const charges::LoaStep step = charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), ApprovalNumber);
+    const charges::LoaStep step = charges::ERCheckLOAandApproval(txtPno->text(), txtID->text(), saveSigner_, ApprovalNumber);
     if (step == charges::LoaStep::Stopped) {
         cmdSave->setEnabled(true);
         return;

@@ -125,14 +125,6 @@ std::optional<frmRegisteredERPatient::Visit> frmRegisteredERPatient::Pick()
     return form.picked_;
 }
 
-int frmRegisteredERPatient::Show()
-{
-    const std::optional<Visit> picked = Pick();
-    session::App().patient.CurrentPatient.HospNum = picked ? picked->HospNum : QString();
-    session::App().patient.CurrentPatient.IdNum = picked ? picked->IdNum : QString();
-    return picked ? QDialog::Accepted : QDialog::Rejected;
-}
-
 void frmRegisteredERPatient::Form_Load()
 {
     modGlobals::ClearGrid(*mshflexList, 1, kRegisteredHeadings);

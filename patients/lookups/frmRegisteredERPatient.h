@@ -25,8 +25,6 @@ public:
     // Loads the list, shows the window modally and unloads it: the visit picked, none when the window
     // was closed any other way.
     static std::optional<Visit> Pick();
-    // Being replaced by Pick: leaves the pick in CurrentPatient.HospNum and IdNum (both empty for none).
-    static int Show();
 
     QLineEdit* txtSearch[3];  // last name, hospital number, admission number
     QPushButton* Command1;    // "&Search"

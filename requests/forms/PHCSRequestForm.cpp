@@ -3,14 +3,12 @@
 #include <QVariantList>
 
 #include "session/core/Errors.h"
-#include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
 
 namespace requests {
 
 QVariantList PHCSRequestValues(const PHCSRequestForm& form)
 {
-    const session::DialogResults& dialogs = session::App().dialogs;
     return {form.reprint ? QStringLiteral("DUPLICATE COPY") : QStringLiteral("ORIGINAL COPY"),
             form.header.txtPatient,
             form.header.txtPno,
@@ -18,10 +16,10 @@ QVariantList PHCSRequestValues(const PHCSRequestForm& form)
             QString(),
             form.account,
             form.header.txtRoom,
-            dialogs.ValidatedEmployeeName,
+            form.signer.EmployeeName,
             form.revenueId,
             form.header.txtID,
-            dialogs.ValidatedEmployeeCode,
+            form.signer.EmployeeCode,
             form.reprint,
             form.reprint ? form.transactionKey : QString()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "session/dialogs/DialogAnswers.h"
 #include "session/shared/PatientHeader.h"
 
 // The pharmacy and central-supply request form (Reports/PHCSRequest.RPT): printed first by the medicine
@@ -17,9 +18,11 @@ struct PHCSRequestForm {
     // the nurse's last transaction of the department for the stay, the one just saved.
     bool reprint = false;
     QString transactionKey;
+    // The nurse who signed for the save or the reprint: the form names her.
+    session::Signer signer = {};
 };
 
-// Opens the form with its thirteen values (the nurse is the validated user) and shows it in the modal
+// Opens the form with its thirteen values (the nurse is the one who signed for it) and shows it in the modal
 // report window under the caption. A failure shows the standard error box and answers false; whatever
 // was saved before stays saved.
 bool PrintPHCSRequest(const PHCSRequestForm& form, const QString& caption);

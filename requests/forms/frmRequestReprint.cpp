@@ -135,15 +135,17 @@ void frmRequestReprint::cmdPrint_Click()
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select request transaction to reprint."));
         return;
     }
-    if (!frmTransaction_UserValidation::Ask())
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (!signer)
         return;
-    PrintPHCSRequest();
+    PrintPHCSRequest(signer);
     modGlobals::Trap([this] { LoadRequestTransactions(); });
 }
 
-void frmRequestReprint::PrintPHCSRequest()
+void frmRequestReprint::PrintPHCSRequest(const session::Signer& signer)
 {
     requests::PHCSRequestForm form;
+    form.signer = signer;
     form.revenueId = RevenueID;
     form.header = ChartHeader;
     form.account = ChartAccount;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+#include "session/dialogs/DialogAnswers.h"
 #include "session/shared/PatientHeader.h"
 
 class QPushButton;
@@ -36,7 +37,7 @@ public:
 private:
     void LoadRequestTransactions();
     void LoadRequestDetails();
-    void PrintPHCSRequest();
+    void PrintPHCSRequest(const session::Signer& signer);
 
     // The transaction whose items the item list shows: the one a reprint prints.
     QString shownTransaction_;

@@ -29,12 +29,12 @@ double ReadRateAtClass(const checks::CheckDef& def, const char* column, const QS
 }
 
 // A price of the visit's class from one of the two rate procedures.
-double RateAtVisitClass(const char* check, const char* column, const QString& IdNum, const QString& roomCode,
-                        const QString& revenueId, const QString& itemCode)
+double RateAtVisitClass(const char* check, const char* column, const session::StayValues& stay, const QString& IdNum,
+                        const QString& roomCode, const QString& revenueId, const QString& itemCode)
 {
     const checks::CheckDef& def = FindCheck(check);
     return checks::Guarded<double>(def, [&] {
-        return ReadRateAtClass(def, column, revenueId, itemCode, RateClassOfVisit(IdNum, roomCode));
+        return ReadRateAtClass(def, column, revenueId, itemCode, RateClassOfVisit(stay, IdNum, roomCode));
     });
 }
 
@@ -71,19 +71,21 @@ QString GetPatientRateClass(const QString& IdNum, const QString& patientType, co
     return GetRoomClassification(roomCode);
 }
 
-QString RateClassOfVisit(const QString& IdNum, const QString& roomCode)
+QString RateClassOfVisit(const session::StayValues& stay, const QString& IdNum, const QString& roomCode)
 {
-    return pricing::VisitRateClass(pricing::CurrentPriceSwitches(), pricing::DatabasePriceLookups(), IdNum, roomCode);
+    return pricing::VisitRateClass(pricing::CurrentPriceSwitches(stay), pricing::DatabasePriceLookups(), IdNum, roomCode);
 }
 
-double GetRateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)
+double GetRateByClass(const session::StayValues& stay, const QString& IdNum, const QString& roomCode, const QString& revenueId,
+                      const QString& itemCode)
 {
-    return RateAtVisitClass("GetRateByClass", "Rate", IdNum, roomCode, revenueId, itemCode);
+    return RateAtVisitClass("GetRateByClass", "Rate", stay, IdNum, roomCode, revenueId, itemCode);
 }
 
-double GetHMORateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode)
+double GetHMORateByClass(const session::StayValues& stay, const QString& IdNum, const QString& roomCode, const QString& revenueId,
+                         const QString& itemCode)
 {
-    return RateAtVisitClass("GetHMORateByClass", "HMORate", IdNum, roomCode, revenueId, itemCode);
+    return RateAtVisitClass("GetHMORateByClass", "HMORate", stay, IdNum, roomCode, revenueId, itemCode);
 }
 
 double GetRateAtClass(const QString& revenueId, const QString& itemCode, const QString& rateClass)

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/Stay.h"
+
 // Rate classes and prices: the letter that picks a catalogue row's price column (RateA to RateI) for a
 // room, a patient or a visit, the prices themselves, doctors' fees, the VA mark-up and the
 // accounts-receivable codes. How each fails and what it answers when nothing is found is its row in
@@ -15,12 +17,15 @@ QString GetRoomClassification(const QString& roomCode);
 QString GetPatientRateClass(const QString& IdNum, const QString& patientType, const QString& roomCode);
 
 // The class the rates by class price a visit at: an admission its room's class; an ER or out-patient visit
-// (a number ending in an upper-case "B") "A" or "I" by the ER's rules (pricing::EmergencyRateRule).
-QString RateClassOfVisit(const QString& IdNum, const QString& roomCode);
+// (a number ending in an upper-case "B") "A" or "I" by the ER's rules (pricing::EmergencyRateRule), with
+// the PhilHealth charge flag of the stay priced.
+QString RateClassOfVisit(const session::StayValues& stay, const QString& IdNum, const QString& roomCode);
 // The item's price, and its HMO price, at the visit's class; 0 when the class is empty (no price is
 // asked for) or the catalogue has no price. A price that cannot be read shows the error box and gives 0.
-double GetRateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode);
-double GetHMORateByClass(const QString& IdNum, const QString& roomCode, const QString& revenueId, const QString& itemCode);
+double GetRateByClass(const session::StayValues& stay, const QString& IdNum, const QString& roomCode, const QString& revenueId,
+                      const QString& itemCode);
+double GetHMORateByClass(const session::StayValues& stay, const QString& IdNum, const QString& roomCode, const QString& revenueId,
+                         const QString& itemCode);
 // The same at a class the caller has worked out (session/pricing); 0 for an empty class.
 double GetRateAtClass(const QString& revenueId, const QString& itemCode, const QString& rateClass);
 double GetHMORateAtClass(const QString& revenueId, const QString& itemCode, const QString& rateClass);

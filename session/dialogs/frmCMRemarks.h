@@ -16,8 +16,6 @@ public:
     static frmCMRemarks& Instance();
     // Loads the list, shows the window modally, then unloads it: the reason picked, empty when none was.
     static QString Pick();
-    // Being replaced by Pick: its callers read the program-wide results afterwards.
-    int Show() { return Pick().isEmpty() ? QDialog::Rejected : QDialog::Accepted; }
 
     QTableWidget* mshFlexCMRemarks;
     QGroupBox* fraMessage;

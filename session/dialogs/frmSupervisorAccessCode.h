@@ -23,8 +23,6 @@ public:
     static frmSupervisorAccessCode& Instance();
     // Loads the window, shows it modally and unloads it: the approval, empty when none was given.
     static session::Approval Ask();
-    // Being replaced by Ask: its callers read the program-wide results afterwards.
-    int Show() { return Ask().Given() ? QDialog::Accepted : QDialog::Rejected; }
 
     QLabel* lblHeading[2];
     QLineEdit* txtUserID;

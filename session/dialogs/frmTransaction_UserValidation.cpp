@@ -108,27 +108,20 @@ frmTransaction_UserValidation& frmTransaction_UserValidation::Instance()
     return session::FormInstance<frmTransaction_UserValidation>::Get();
 }
 
-int frmTransaction_UserValidation::Show()
+void frmTransaction_UserValidation::ShowOnce()
 {
     // Asked for before every save, so it is built once and kept (until the program's state is reset): each
     // showing starts as a fresh load would, and leaves nothing typed behind for the next.
     Form_Load();
-    const int result = ui::RunModal(*this);
+    ui::RunModal(*this);
     Form_Unload();
-    return result;
 }
 
 session::Signer frmTransaction_UserValidation::Ask()
 {
     frmTransaction_UserValidation& form = Instance();
-    form.Show();
+    form.ShowOnce();
     return std::exchange(form.answer_, {});
-}
-
-int frmTransaction_UserValidation::ShowToCancel()
-{
-    PostOrCancel = 1;
-    return Show();
 }
 
 session::Signer frmTransaction_UserValidation::AskToCancel()

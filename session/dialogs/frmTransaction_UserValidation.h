@@ -30,9 +30,6 @@ public:
     static session::Signer Ask();
     // The same in cancellation mode (PostOrCancel 1: the reason asked for as well).
     static session::Signer AskToCancel();
-    // Being replaced by Ask and AskToCancel: their callers read the program-wide results afterwards.
-    int Show();
-    int ShowToCancel();
 
     // 1: cancellation mode (Reason frame and OK button shown); 0: posting mode. Back to 0 after each showing.
     int PostOrCancel = 0;
@@ -52,6 +49,7 @@ public:
     void Form_Escape();
 
 private:
+    void ShowOnce();  // one showing, modal, from a fresh load to its unload
     modGlobals::SignInKeys* keys_;
     session::Signer answer_;  // of the showing under way
 };

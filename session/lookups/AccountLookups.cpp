@@ -93,13 +93,6 @@ bool AccountClosed(bool warn, const QString& patientType, const QString& idNum)
 
 }  // namespace
 
-// Being replaced by the overload of the window's own stay; goes once nobody calls it.
-bool IsAccountClosed(bool warn)
-{
-    const session::CurrentPatientValues& patient = session::App().patient.CurrentPatient;
-    return AccountClosed(warn, patient.PatientType, patient.IdNum);
-}
-
 bool IsAccountClosed(bool warn, const QString& idNum)
 {
     return AccountClosed(warn, PersonFinder::PatientTypeOf(idNum), idNum);

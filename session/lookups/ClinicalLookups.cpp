@@ -100,9 +100,11 @@ QString GetPatientPackageName(const QString& IdNum, const QString& kind)
     });
 }
 
-bool GetLastZPackageTransaction(const QString& HospNum)
+bool GetLastZPackageTransaction(const QString& HospNum, QString* lastTransaction)
 {
     session::App().patient.LastZPackageTransaction.clear();
+    if (lastTransaction)
+        lastTransaction->clear();
     // The transaction is kept only once the whole answer is read: an error leaves neither it nor True.
     return RunLookup<bool>("GetLastZPackageTransaction", [&] {
         db::Recordset rs = session::Db().Call(QStringLiteral("Station..CheckZFirstPackagePx"), {HospNum}).rows;
@@ -111,7 +113,10 @@ bool GetLastZPackageTransaction(const QString& HospNum)
         // A server that answers the date as text has it shown as it came.
         const QString answered = rs.Text(QStringLiteral("LastPDTransaction"));
         const QDateTime when = db::dates::FromVariant(rs.Value(QStringLiteral("LastPDTransaction")));
-        session::App().patient.LastZPackageTransaction = when.isValid() ? db::dates::GeneralDateText(when) : answered;
+        const QString last = when.isValid() ? db::dates::GeneralDateText(when) : answered;
+        session::App().patient.LastZPackageTransaction = last;
+        if (lastTransaction)
+            *lastTransaction = last;
         return true;
     });
 }

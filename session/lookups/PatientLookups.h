@@ -19,11 +19,9 @@ QString GetActiveHospNum(const QString& IdNum);
 bool ERMasterExists(const QString& IdNum, const QString& HospNum);
 
 // Visit and account state.
-// Whether billing has closed the account of the current patient's admission or visit; with warn, a
+// Whether billing has closed the account of the admission or visit (by its number's letter); with warn, a
 // closed account is also told to the user. It reads the admission or visit afresh, into a patient component
-// of its own. Being replaced by the overload below: a window asks of its own stay.
-bool IsAccountClosed(bool warn);
-// The same for the stay of a window opened for it, whatever patient the Patient List has picked since.
+// of its own. A window asks of its own stay, whatever patient the Patient List has picked since.
 bool IsAccountClosed(bool warn, const QString& idNum);
 // Whether the admission is under cash basis for ER charges. Finding the admission reloads the site
 // settings, so that the whole program sees isAllowERPostChargesIfCashBasis as it now stands.
@@ -66,9 +64,10 @@ bool HasPackage(const QString& IdNum);
 // kind "I": the admission's package, any other: the visit's.
 QString GetPatientPackageName(const QString& IdNum, const QString& kind);
 // Whether the patient (by hospital number) is on the PD First Z-package; App().patient.LastZPackageTransaction
-// takes the date of the patient's last PD transaction, written as the workstation writes a date, when so,
-// and is empty otherwise (an error included).
-bool GetLastZPackageTransaction(const QString& HospNum);
+// and *lastTransaction (when given) take the date of the patient's last PD transaction, written as the
+// workstation writes a date, when so, and are empty otherwise (an error included). The window that asked
+// keeps its own copy: the program-wide one is the last patient's looked up.
+bool GetLastZPackageTransaction(const QString& HospNum, QString* lastTransaction = nullptr);
 // The transplant and dialysis codes of a chart's visit, as its tags load found them ("" when the look-up failed).
 struct ChartTags {
     QString transplantCode;

@@ -63,13 +63,6 @@ public:
 
 PriceSwitches CurrentPriceSwitches(const session::StayValues& stay)
 {
-    PriceSwitches switches = CurrentPriceSwitches();
-    switches.IsERPhicCharge = stay.IsERPhicCharge;
-    return switches;
-}
-
-PriceSwitches CurrentPriceSwitches()
-{
     const session::ProgramState& app = session::App();
     const auto& s = session::SiteSettings();
     const auto& p = session::Switches();
@@ -91,7 +84,7 @@ PriceSwitches CurrentPriceSwitches()
     switches.UseBFileFixRate = p.UseBFileFixRate();
     switches.UseNewERMarkUp = p.UseNewERMarkUp();
     switches.ERExcludeCashInRateI = p.ERExcludeCashInRateI();
-    switches.IsERPhicCharge = session::Checks().IsERPhicCharge;
+    switches.IsERPhicCharge = stay.IsERPhicCharge;
     return switches;
 }
 

@@ -37,8 +37,6 @@ struct PriceSwitches {
 
 // The settings and switches as the program holds them now, with the PhilHealth charge flag of the stay priced.
 PriceSwitches CurrentPriceSwitches(const session::StayValues& stay);
-// Being replaced by the one above: the flag of whichever chart loaded last.
-PriceSwitches CurrentPriceSwitches();
 
 // The database questions of the rules. Prices the catalogue does not keep come back as 0 where the
 // hospital's procedures answer 0, and as a missing price where no row is a price of its own.

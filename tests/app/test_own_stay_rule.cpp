@@ -25,7 +25,7 @@ const std::map<QString, const char*> kReaders = {
      "opens the chart for the stay the Patient List set (ChartPatient) in the list's In/Out mode; leaving it gives the list its place back"},
     {QStringLiteral("er_record/ERRecordCommands.cpp"), "opens the ER record and the medical certificate for the list's pick; after a revocation reads the pick's stay again; the closing ER record hands the list's row back as the pick"},
     {QStringLiteral("bedside/BedsideCommands.cpp"), "opens the fluid sheet and the personal information card for the Patient List's current row"},
-    {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row or the registered ER patient looked up"},
+    {QStringLiteral("bedside/trauma/TraumaCommands.cpp"), "opens the anatomical diagram for the Patient List's current row"},
     {QStringLiteral("menu_reports/ReportCommand.cpp"), "runs a menu command's report on the Patient List's current row as the command starts"},
     {QStringLiteral("menu_reports/InquiryCommands.cpp"), "the Inquiry menu's commands act on the Patient List's current row as they start"},
     {QStringLiteral("receivables/frmSearchRecievable.cpp"),
@@ -35,18 +35,8 @@ const std::map<QString, const char*> kReaders = {
     {QStringLiteral("patients/list/frmSearch.cpp"), "the Patient List itself: writes its pick and opens the chart for its own row"},
     {QStringLiteral("patients/list/PatientListCommands.cpp"), "shows the Patient List, and opens the chart for the visit the list put in the chart's boxes"},
     {QStringLiteral("session/mainwindow/ToolbarCommands.cpp"), "the toolbar's Result Entry asks whether the list has a pick before it opens the ER record for it"},
-};
-
-// Files that still read them and are being moved to their stays; the list only shrinks.
-const QSet<QString> kNotYetOwnStay = {
-    QStringLiteral("assessment/walkin/frmAssessmentEntry_List.cpp"),
-    QStringLiteral("assessment/walkin/frmAssessmentEntry_Save.cpp"),
-    QStringLiteral("charges/dialogs/frmConfirmLOAandApprovalNo.cpp"),
-    QStringLiteral("medication/WardRequestWindow_Save.cpp"),
-    QStringLiteral("medication/frmPHEntry.cpp"),
-    QStringLiteral("requests/forms/PHCSRequestForm.cpp"),
-    QStringLiteral("session/lookups/AccountLookups.cpp"),
-    QStringLiteral("session/pricing/DatabasePriceLookups.cpp"),
+    {QStringLiteral("assessment/walkin/frmAssessmentEntry.cpp"),
+     "opens the walk-in assessment, whose slips carry the station description the window opened with"},
 };
 
 // A comment, a string or a character literal, blanked so that neither hides nor fakes a read.
@@ -112,7 +102,7 @@ TEST(OwnStayRule, OnlyTheListedPlacesReadTheProgramWidePatientValuesAndDialogAns
             if (!Read().match(code).hasMatch() || OnlyWrites(code))
                 continue;
             readers.insert(relative);
-            if (!kReaders.count(relative) && !kNotYetOwnStay.contains(relative))
+            if (!kReaders.count(relative))
                 offenders << QStringLiteral("%1:%2: %3").arg(relative).arg(i + 1).arg(lines[i].trimmed());
         }
     }
@@ -120,8 +110,6 @@ TEST(OwnStayRule, OnlyTheListedPlacesReadTheProgramWidePatientValuesAndDialogAns
     EXPECT_TRUE(offenders.isEmpty()) << "read where no window is opened nor a stay made:\n" << offenders.join(u'\n').toStdString();
     for (const auto& [file, why] : kReaders)
         EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " is listed (" << why << ") but reads none of them";
-    for (const QString& file : kNotYetOwnStay)
-        EXPECT_TRUE(readers.contains(file)) << file.toStdString() << " reads none of them now: take it off the list";
 }
 
 // The rule's own reading of a line, on lines of the shapes the program writes.

@@ -209,15 +209,12 @@ TEST_F(DosageRouteSaveTest, AFaultAtAnyStepWritesNothingAndKeepsTheLines)
     const Case cases[] = {
         {"the second line's request", "Nurse_AppendNurseLogBook", 1, false},
         {"a Frequency update", "SET Frequency", 3, false},
-        {"the bill adjustment", "sp_Nurse_Append_tbBillAdjustInfo", 1, false},
         {"the commit", "no statement names this", 0, true},
     };
     frmPHEntrywithDosage& w = OpenVariant<frmPHEntrywithDosage>();
     EnterLines(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("STAT ORDER");
         AnswerSaveDialogs();
         Ok();
         {
@@ -239,11 +236,10 @@ TEST_F(DosageRouteSaveTest, AFaultAtAnyStepWritesNothingAndKeepsTheLines)
     AnswerSaveDialogs();
     w.cmdMedOption_Click(0);
     EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), 3);
-    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbBillAdjustInfo")), 3);
 }
 
-// An approval given in another window before this one opened is not this save's: opening the entry forgets
-// it, so no bill adjustment is written.
+// An approval given in another window, before this one opened or while it is open, is not this save's: the
+// entry asks for none, so no bill adjustment is written.
 TEST_F(DosageRouteSaveTest, AnApprovalHeldFromAnotherWindowWritesNoBillAdjustment)
 {
     SetSwitch("NurseShowDosage", "1");
@@ -253,6 +249,8 @@ TEST_F(DosageRouteSaveTest, AnApprovalHeldFromAnotherWindowWritesNoBillAdjustmen
     Ui().OnModal(QStringLiteral("frmPHEntrywithDosage"), [this](QDialog& dialog) {
         auto& w = static_cast<frmPHEntrywithDosage&>(dialog);
         w.show();
+        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP2");
+        session::App().dialogs.ValidationRemarks = QStringLiteral("FOR THE RETURNS WINDOW");
         EnterLines(w);
         AnswerSaveDialogs();
         w.cmdMedOption_Click(0);

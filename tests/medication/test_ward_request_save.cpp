@@ -1,5 +1,5 @@
 // Sending the grid's lines: the values of each request, one transaction whatever fails, the bill
-// adjustment of a supervisor's approval, the refusals before anything is written, and the request form.
+// adjustment of a supervisor's approval given for the save, the refusals before anything is written, and the request form.
 #include "platform/db/DbError.h"
 #include "session/core/ProgramState.h"
 #include "tests/medication/WardRequestFixture.h"
@@ -123,8 +123,6 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
     };
     item("20003", "SUTURE", "3-0", "21", 10, 150, 175);
     item("10006", "SALBUTAMOL", "NEBULE", "20", 10, 35, 40);
-    session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-    session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         const bool pharmacy = QLatin1String(c.window) == QLatin1String("PH");
@@ -134,11 +132,10 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
             Click(w, line + 1, kCode);
             Enter(w, codes[line]);
         }
-        for (const char* failing : {"Nurse_AppendNurseLogBook", "sp_Nurse_Append_tbBillAdjustInfo"}) {
-            SCOPED_TRACE(failing);
+        {
             AnswerSaveDialogs();
             {
-                FailingStatements fault(Db(), QLatin1String(failing), FailingStatements::Transactions::Pass);
+                FailingStatements fault(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), FailingStatements::Transactions::Pass);
                 fault.PassFirst(1);
                 Ok();
                 w.cmdMedOption_Click(0);
@@ -159,56 +156,60 @@ TEST_F(WardRequestTest, AFaultHalfWayThroughASaveWritesNothingAndKeepsTheLinesFo
         EXPECT_FALSE(w.isVisible());
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseCommunicationFile"));
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseLogBook"));
-        Db().Execute(QStringLiteral("DELETE FROM STATION..tbBillAdjustInfo"));
-        session::App().dialogs.SupervisorEmployeeCode = QStringLiteral("SUP1");
-        session::App().dialogs.ValidationRemarks = QStringLiteral("Allowed ");
     }
 }
 
-// An approval held when the save runs ties each request to its adjustment by the number the server gave
-// it, even with an older open request of the same item; the approval is spent by the save. A server whose
-// request procedure answers no number has it read back: the newest open request of the item.
-TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhileAnApprovalIsHeld)
+// An approval given for the save ties each request to its adjustment by the number the server gave it,
+// even with an older open request of the same item. A server whose request procedure answers no number
+// has it read back: the newest open request of the item. An adjustment that fails leaves no request.
+TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWithAnApprovalGivenForTheSave)
 {
     struct Case {
-        const char* window;
+        const char* revenue;
         const char* code;
         const char* supervisor;
         const char* remarks;
         bool adjusted;
         bool numberAnswered = true;
     };
-    item("20003", "SUTURE", "3-0", "21", 10, 150, 175);
-    // Items of their own for the saves whose number is read back: an item this test requested before
-    // would be warned of as pending when entered.
-    item("10006", "IBUPROFEN", "400 MG TABLET", "20", 50, 4, 5);
-    item("20004", "SYRINGE", "5 ML", "21", 40, 8, 10);
     const Case cases[] = {
         {"PH", "10001", "SUP1", "Allowed ", true}, {"PH", "10002", "SUP1", "", true},  {"PH", "10005", "", "Allowed ", false},
         {"CS", "20001", "SUP1", "Allowed ", true}, {"CS", "20002", "SUP1", "", false}, {"CS", "20003", "", "", false},
         {"PH", "10006", "SUP1", "Allowed ", true, false}, {"CS", "20004", "SUP1", "Allowed ", true, false},
     };
+    auto input = [this](const char* revenue, const char* supervisor, const char* remarks, const QStringList& codes) {
+        const bool pharmacy = QLatin1String(revenue) == QLatin1String("PH");
+        WardRequestInput in;
+        in.hospNum = hospNum;
+        in.idNum = idNum;
+        in.patientType = QStringLiteral("O");
+        in.revenueId = QLatin1String(revenue);
+        in.doctorCode = QStringLiteral("D001");
+        in.doctorName = QStringLiteral("GARCIA, MARIA");
+        in.user = TestUser();
+        in.stationCode = QStringLiteral("ER");
+        in.supervisor = QLatin1String(supervisor);
+        in.validationRemarks = QLatin1String(remarks);
+        in.adjustmentNeedsRemarks = !pharmacy;
+        for (const QString& code : codes)
+            in.lines.push_back({code, QStringLiteral("12"), QStringLiteral("1"), QString(), QString(), code, QStringLiteral("N"),
+                                pharmacy ? QString() : QStringLiteral("0")});
+        return in;
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.window, c.supervisor, c.remarks).arg(c.numberAnswered).toStdString());
-        const bool pharmacy = QLatin1String(c.window) == QLatin1String("PH");
-        WardRequestWindow& w = pharmacy ? static_cast<WardRequestWindow&>(OpenPH()) : OpenCS();
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.revenue, c.supervisor, c.remarks).arg(c.numberAnswered).toStdString());
         const QString code = QLatin1String(c.code);
-        Enter(w, code);
         // Another workstation sends the same item meanwhile: an open request older than this save's.
         Db().Call(QStringLiteral("STATION..Nurse_AppendNurseLogBook"),
-                  {hospNum, idNum, "O", code, "6", "1", "", " ", "12/14/2026 08:00:00 AM", c.window, "D001", " ", "WARDNURSE", "", "OTHER",
+                  {hospNum, idNum, "O", code, "6", "1", "", " ", "12/14/2026 08:00:00 AM", c.revenue, "D001", " ", "WARDNURSE", "", "OTHER",
                    "ER", "N", "", "0", "0", "0", 0, "GARCIA, MARIA"});
-        session::App().dialogs.SupervisorEmployeeCode = QLatin1String(c.supervisor);
-        session::App().dialogs.ValidationRemarks = QLatin1String(c.remarks);
         const int adjustments = CountRows(QStringLiteral("STATION..tbBillAdjustInfo"));
-        AnswerSaveDialogs();
         {
             std::optional<RewrittenAnswers> silent;
             if (!c.numberAnswered)
                 silent.emplace(Db(), QStringLiteral("Nurse_AppendNurseLogBook"), [](db::ProcResult& answer) { answer.rows = {}; });
-            w.cmdMedOption_Click(0);
+            SaveWardRequests(Db(), input(c.revenue, c.supervisor, c.remarks, {code}));
         }
-        ASSERT_FALSE(w.isVisible()) << BoxTexts().join('|').toStdString();
         EXPECT_EQ(CountRows(QStringLiteral("STATION..tbBillAdjustInfo")), adjustments + (c.adjusted ? 1 : 0));
         if (c.adjusted) {
             db::Recordset rs = Db().Open(QStringLiteral("SELECT A.RefNum, A.SupervisorID, A.Remarks, A.Amount, A.Quantity, "
@@ -218,14 +219,22 @@ TEST_F(WardRequestTest, ABillAdjustmentGoesWithTheRequestJustWrittenAndOnlyWhile
             EXPECT_EQ(rs.Text(0), rs.Text(5));
             EXPECT_EQ(rs.Text(1), "SUP1");
             EXPECT_EQ(rs.Text(2), QString(QLatin1String(c.remarks).trimmed() + " Note: By pass Cash Basis Condition For STAT Request.").trimmed());
-            EXPECT_EQ(rs.Number(3), w.Grid().TextMatrix(1, kAmount).toDouble());
+            EXPECT_EQ(rs.Number(3), 12);
             EXPECT_EQ(rs.Number(4), 1);
         }
-        EXPECT_EQ(session::App().dialogs.SupervisorEmployeeCode, "");
-        EXPECT_EQ(session::App().dialogs.ValidationRemarks, "");
-        frmPHEntry::Unload();
-        frmCSREntry::Unload();
     }
+
+    const int requests = CountRows(QStringLiteral("STATION..tbNurseCommunicationFile"));
+    const int adjustments = CountRows(QStringLiteral("STATION..tbBillAdjustInfo"));
+    {
+        FailingStatements fault(Db(), QStringLiteral("sp_Nurse_Append_tbBillAdjustInfo"), FailingStatements::Transactions::Pass);
+        fault.PassFirst(1);
+        EXPECT_THROW(SaveWardRequests(fault, input("PH", "SUP1", "Allowed ", {"10003", "10004"})), db::DbError);
+        EXPECT_EQ(fault.Failures(), 1);
+    }
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbNurseCommunicationFile")), requests);
+    EXPECT_EQ(CountRows(QStringLiteral("STATION..tbBillAdjustInfo")), adjustments);
+    EXPECT_EQ(Db().TransactionLevel(), 0);
 }
 
 struct Refusal {

@@ -52,6 +52,7 @@ TEST_F(WalkInList, ReprintOfAnyLine)
     session::App().patient.CurrentPatient.StationDescription = QStringLiteral("EMERGENCY ROOM");
     session::App().session.ServerNow = FixedNow().addDays(-5);
     Open();
+    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("WARD 3 STATION");  // another chart loaded since
     ASSERT_EQ(List().PostedRows(), 1);
     EXPECT_EQ(ListCell(0, assessment::list::Status), "REVOKED");
     Select(0);

@@ -47,6 +47,9 @@ TEST_F(WalkInSave, CompleteLinesGoUnderCashWithOneNumberAndTheSlipShows)
     InsertRow("PATIENT_DATA..tbERAssessPrint", {{"Workstation", "OTHER-WS"}, {"AssessNum", "C77T"}, {"ItemID", "X"}});
     session::App().patient.CurrentPatient.StationDescription = QStringLiteral("EMERGENCY ROOM");
     session::App().patient.CurrentPatient.IdNum = idNum;  // the last chart's patient: nothing of it goes on the slip
+    assessment::mnuAssess_Click();  // the menu command again: the window takes the station as it opens
+    // A chart loaded while the window stays open is another patient's: its station goes on none of its slips.
+    session::App().patient.CurrentPatient.StationDescription = QStringLiteral("WARD 3 STATION");
     TypeThreeLines();
     AnswerSave(true);
     Save();

@@ -18,18 +18,21 @@ protected:
         ErTest::SetUp();
         idNum_ = build::AddOutPatientVisit(Db(), {.AccountNum = QStringLiteral("HMO001"), .LOANum = QStringLiteral("LOA-1")});
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
-        session::App().dialogs.ValidatedEmployeeCode = TestUser() + QStringLiteral(" ");
+        // Another window's sign-in left its user where the dialogs' results are kept: not the signer of this save.
+        session::App().dialogs.ValidatedEmployeeCode = QStringLiteral("OTHERNURSE");
+        signer_.EmployeeCode = TestUser();
     }
     void Run(std::function<void(frmConfirmLOAandApprovalNo&)> steps)
     {
         Ui().OnModal(QStringLiteral("frmConfirmLOAandApprovalNo"),
                      [steps](QDialog& d) { steps(static_cast<frmConfirmLOAandApprovalNo&>(d)); });
-        frmConfirmLOAandApprovalNo::Show(hospNum_, idNum_);
+        frmConfirmLOAandApprovalNo::Show(hospNum_, idNum_, signer_);
     }
     charges::VisitLoa Stored() { return charges::ReadVisitLoa(hospNum_, idNum_); }
 
     QString idNum_;
     QString hospNum_;
+    session::Signer signer_;
 };
 
 TEST_F(ConfirmLoaTest, OkWithBothNumbersWritesAndLogsThem)
@@ -138,7 +141,7 @@ TEST_F(ConfirmLoaTest, OneStepForBothSavesBySwitchAndVisit)
                 Ui().Answer(ui::Button::Ok);
         }
         QString number;
-        EXPECT_EQ(charges::ERCheckLOAandApproval(hospNum, visit, number), c.step);
+        EXPECT_EQ(charges::ERCheckLOAandApproval(hospNum, visit, signer_, number), c.step);
         EXPECT_EQ(windowShown, QString::fromLatin1(c.window).size() > 0);
         if (c.step == LoaStep::ApprovalEntered) {
             EXPECT_EQ(number, QLatin1String(c.prompt));

@@ -86,19 +86,6 @@ TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNo
     EXPECT_FALSE(frmRegisteredERPatient::Pick());
     EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, QStringLiteral("LISTED"));
 
-    // The caller that still takes the pick from the current patient's numbers gets them there.
-    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [this](QDialog& dialog) {
-        auto& window = static_cast<frmRegisteredERPatient&>(dialog);
-        window.mshflexList->setCurrentCell(RowOf(*window.mshflexList, 2, cruzOpen), 1);
-        window.mshflexList_DblClick();
-    });
-    frmRegisteredERPatient::Show();
-    EXPECT_EQ(session::App().patient.CurrentPatient.HospNum, cruz);
-    EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, cruzOpen);
-    Ui().OnModal(QStringLiteral("frmRegisteredERPatient"), [](QDialog& dialog) { dialog.reject(); });
-    frmRegisteredERPatient::Show();
-    EXPECT_TRUE(session::App().patient.CurrentPatient.HospNum.isEmpty());
-    EXPECT_TRUE(session::App().patient.CurrentPatient.IdNum.isEmpty());
 }
 
 TEST_F(RegisteredPatientsTest, SearchBoxesTakeOneCriterionAndTheNamesApostropheAsStored)

@@ -144,8 +144,7 @@ TEST_F(RequestReprintTest, AnItemListThatCannotBeReadShowsTheErrorBox)
 // The request windows' own print after their save: the nurse's last transaction of the department.
 TEST_F(RequestReprintTest, TheFirstPrintShowsTheTransactionJustSaved)
 {
-    session::App().dialogs.ValidatedEmployeeCode = TestUser();
-    requests::PHCSRequestForm form{QStringLiteral("CS"), header_, QStringLiteral("PERSONAL"), false, {}};
+    requests::PHCSRequestForm form{QStringLiteral("CS"), header_, QStringLiteral("PERSONAL"), false, {}, {.EmployeeCode = TestUser()}};
     CloseReportWindow();
     EXPECT_TRUE(requests::PrintPHCSRequest(form, QStringLiteral("CSSR REQUEST FORM")));
     ASSERT_EQ(Reports().Openings().size(), 1);

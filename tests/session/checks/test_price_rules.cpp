@@ -84,26 +84,28 @@ TEST_F(PriceRuleTest, RateClassOfAVisitByTheERsSettings)
         SCOPED_TRACE(c.what);
         session::SiteSettings().ERRateI = c.rateI;
         SetSwitch(QStringLiteral("ERRateAUrgentCare"), c.urgentCareAtA ? "1" : "0");
-        session::Checks().IsERPhicCharge = c.phicCharge;
-        EXPECT_EQ(RateClassOfVisit(c.IdNum, "201"), c.rateClass);
+        session::StayValues stay;
+        stay.IsERPhicCharge = c.phicCharge;
+        EXPECT_EQ(RateClassOfVisit(stay, c.IdNum, "201"), c.rateClass);
     }
 }
 
 TEST_F(PriceRuleTest, PricesAtTheVisitsClass)
 {
-    session::Checks().IsERPhicCharge = true;
-    EXPECT_EQ(GetRateByClass("2600001B", "", "LB", "L001"), 315);
-    EXPECT_EQ(GetRateByClass("2650001", "201", "LB", "L001"), 385);
-    EXPECT_EQ(GetHMORateByClass("2600001B", "", "LB", "L001"), 400);
-    EXPECT_EQ(GetRateByClass("2650001", "201", "LB", "L999"), 0);
+    session::StayValues stay;
+    stay.IsERPhicCharge = true;
+    EXPECT_EQ(GetRateByClass(stay, "2600001B", "", "LB", "L001"), 315);
+    EXPECT_EQ(GetRateByClass(stay, "2650001", "201", "LB", "L001"), 385);
+    EXPECT_EQ(GetHMORateByClass(stay, "2600001B", "", "LB", "L001"), 400);
+    EXPECT_EQ(GetRateByClass(stay, "2650001", "201", "LB", "L999"), 0);
 }
 
 // A room without a class asks for no price at all: with the catalogue gone, nothing fails.
 TEST_F(PriceRuleTest, NoClassNoPriceAskedFor)
 {
     Db().Execute(QStringLiteral("DROP TABLE BUILD_FILE..tbCoLabExam"));
-    EXPECT_EQ(GetRateByClass("2650001", "ANNEX", "LB", "L001"), 0);
-    EXPECT_EQ(GetHMORateByClass("2650001", "ANNEX", "LB", "L001"), 0);
+    EXPECT_EQ(GetRateByClass({}, "2650001", "ANNEX", "LB", "L001"), 0);
+    EXPECT_EQ(GetHMORateByClass({}, "2650001", "ANNEX", "LB", "L001"), 0);
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 }
 
@@ -112,12 +114,12 @@ TEST_F(PriceRuleTest, APriceThatCannotBeReadShowsTheErrorBox)
 {
     AddLabExam("L002", "PLATELET COUNT", {{"RateA", QVariant()}, {"HMORate", QVariant()}});
     Ui().Answer(ui::Button::Ok);
-    EXPECT_EQ(GetRateByClass("2600001B", "", "LB", "L002"), 0);
+    EXPECT_EQ(GetRateByClass({}, "2600001B", "", "LB", "L002"), 0);
     Ui().Answer(ui::Button::Ok);
-    EXPECT_EQ(GetHMORateByClass("2600001B", "", "LB", "L002"), 0);
+    EXPECT_EQ(GetHMORateByClass({}, "2600001B", "", "LB", "L002"), 0);
     Db().Execute(QStringLiteral("DROP TABLE BUILD_FILE..tbCoLabExam"));
     Ui().Answer(ui::Button::Ok);
-    EXPECT_EQ(GetRateByClass("2600001B", "", "LB", "L001"), 0);
+    EXPECT_EQ(GetRateByClass({}, "2600001B", "", "LB", "L001"), 0);
 
     ASSERT_EQ(Ui().Boxes().size(), 3);
     EXPECT_EQ(Ui().Boxes()[0].text, "Invalid use of Null\n\nPlease notify your IT department.");

@@ -23,13 +23,11 @@ protected:
     session::DialogResults& Results() { return session::App().dialogs; }
 
     // Shows the window in the mode; the handler acts as the user.
-    int ShowValidation(int postOrCancel, std::function<void(Window&)> user)
+    session::Signer ShowValidation(int postOrCancel, std::function<void(Window&)> user)
     {
         Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"),
                      [user](QDialog& window) { user(static_cast<Window&>(window)); });
-        Window& window = Window::Instance();
-        window.PostOrCancel = postOrCancel;
-        return window.Show();
+        return postOrCancel == 1 ? Window::AskToCancel() : Window::Ask();
     }
 
     static void SignIn(Window& window, const QString& userId, const QString& accessCode)
@@ -53,7 +51,7 @@ protected:
 TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
 {
     Results().ValidatedEmployeeName = QStringLiteral("EARLIER, USER");
-    const int result = ShowValidation(0, [](Window& window) {
+    const session::Signer result = ShowValidation(0, [](Window& window) {
         EXPECT_TRUE(window.fraRemarks->isHidden());
         EXPECT_TRUE(window.cmdOK->isHidden());
         EXPECT_TRUE(session::App().dialogs.ValidatedEmployeeName.isEmpty()) << "emptied when the window loads";
@@ -63,7 +61,8 @@ TEST_F(UserValidationTest, PostingModeAcceptsAnERUserWithEnterInThePasswordBox)
         window.txtAccessCode->setText(QStringLiteral("maria-code"));
         Press(*window.txtAccessCode, Qt::Key_Return);
     });
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_TRUE(result.Signed());
+    EXPECT_EQ(result.EmployeeCode, "n0042");
     EXPECT_EQ(Results().ValidatedEmployeeCode, "n0042");
     EXPECT_EQ(Results().ValidatedEmployeeName, "SANTOS, MARIA LOPEZ");
     EXPECT_TRUE(Ui().Boxes().isEmpty());
@@ -148,7 +147,7 @@ TEST_F(UserValidationTest, EachShowingStartsEmptyInPostingModeWhateverTheLastOne
             // Nothing done in it: nobody validated, as with a fresh window.
         });
         Results().ValidatedEmployeeCode = QStringLiteral("EARLIER");
-        EXPECT_EQ(window.Show(), QDialog::Rejected);
+        EXPECT_FALSE(Window::Ask().Signed());
         EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
     }
 }
@@ -167,7 +166,7 @@ TEST_F(UserValidationTest, RefusesAWrongCodeAUserOfAnotherDepartmentAndInjectedT
         SCOPED_TRACE(userId.toStdString());
         Results().ValidatedEmployeeName = QStringLiteral("EARLIER, USER");
         Ui().Answer(ui::Button::Ok);
-        EXPECT_EQ(ShowValidation(0, [&](Window& window) { SignIn(window, userId, code); }), QDialog::Rejected);
+        EXPECT_FALSE(ShowValidation(0, [&](Window& window) { SignIn(window, userId, code); }).Signed());
         EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
         EXPECT_TRUE(Results().ValidatedEmployeeName.isEmpty());
     }
@@ -238,11 +237,10 @@ TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt
             EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
             EXPECT_TRUE(Results().ValidationRemarks.isEmpty());
         } else {
-            EXPECT_EQ(ShowValidation(1, [&](Window& window) {
-                          window.txtRemarks->setPlainText(c.typed);
-                          SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
-                      }),
-                      QDialog::Accepted);
+            EXPECT_TRUE(ShowValidation(1, [&](Window& window) {
+                            window.txtRemarks->setPlainText(c.typed);
+                            SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+                        }).Signed());
             EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
             EXPECT_EQ(Results().ValidationRemarks, c.remarks);
         }
@@ -261,12 +259,11 @@ TEST_F(UserValidationTest, CancellationWithoutRequiredReasonKeepsWhatIsTypedAndN
         const QString typed = c.first;
         SCOPED_TRACE(typed.toStdString());
         Results().ValidationRemarks = QStringLiteral("Allowed ");
-        EXPECT_EQ(ShowValidation(1, [typed](Window& window) {
-                      EXPECT_FALSE(window.fraRemarks->isHidden());
-                      window.txtRemarks->setPlainText(typed);
-                      SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
-                  }),
-                  QDialog::Accepted);
+        EXPECT_TRUE(ShowValidation(1, [typed](Window& window) {
+                        EXPECT_FALSE(window.fraRemarks->isHidden());
+                        window.txtRemarks->setPlainText(typed);
+                        SignIn(window, QStringLiteral("N0042"), QStringLiteral("maria-code"));
+                    }).Signed());
         EXPECT_EQ(Results().ValidatedEmployeeCode, "N0042");
         EXPECT_EQ(Results().ValidationRemarks, c.second);
     }
@@ -344,13 +341,13 @@ TEST_F(UserValidationTest, PickerWithNoRemarksOrAFailingListIsEmptyAndDisabled)
         EXPECT_NE(dialog.result(), QDialog::Accepted);
     };
     Ui().OnModal(QStringLiteral("frmCMRemarks"), expectEmpty);
-    frmCMRemarks::Instance().Show();
+    EXPECT_TRUE(frmCMRemarks::Pick().isEmpty());
     EXPECT_TRUE(Ui().Boxes().isEmpty());
 
     Db().Execute(QStringLiteral("DROP TABLE STATION..tbNurseCMRemarks"));
     Ui().Answer(ui::Button::Ok);
     Ui().OnModal(QStringLiteral("frmCMRemarks"), expectEmpty);
-    frmCMRemarks::Instance().Show();
+    EXPECT_TRUE(frmCMRemarks::Pick().isEmpty());
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_TRUE(Ui().Boxes()[0].text.endsWith(QLatin1String("\n\nPlease notify your IT department.")));
     EXPECT_TRUE(Results().SelectedRemarks.isEmpty());

@@ -62,20 +62,14 @@ TEST_F(AccountLookupsTest, ClosedAccountIsToldOnlyWhenAsked)
     const QString billed =
         build::AddErVisit(Db(), {.visit = {.outPatient = {{"BillingDate", FixedNow().addSecs(-600)}}}});
     const QString admission = build::AddAdmission(Db(), {.patient = {{"BillingDate", FixedNow().addDays(-1)}}});
-    auto closed = [](const QString& type, const QString& idNum, bool warn) {
-        App().patient.CurrentPatient.PatientType = type;
-        App().patient.CurrentPatient.IdNum = idNum;
-        return IsAccountClosed(warn);
-    };
-    EXPECT_FALSE(closed(QStringLiteral("O"), open, true));
-    EXPECT_TRUE(closed(QStringLiteral("O"), billed, false));
+    EXPECT_FALSE(IsAccountClosed(true, open));
+    EXPECT_TRUE(IsAccountClosed(false, billed));
     EXPECT_TRUE(Ui().Boxes().isEmpty());
-    EXPECT_TRUE(closed(QStringLiteral("I"), admission, false));
-    // An admission number looked for among the visits is open: the patient type decides the table.
-    EXPECT_FALSE(closed(QStringLiteral("O"), admission, false));
+    // The number's letter decides the table: an admission is looked for among the admissions.
+    EXPECT_TRUE(IsAccountClosed(false, admission));
 
     Ui().Answer(ui::Button::Ok);
-    EXPECT_TRUE(closed(QStringLiteral("O"), billed, true));
+    EXPECT_TRUE(IsAccountClosed(true, billed));
     ASSERT_EQ(Ui().Boxes().size(), 1);
     EXPECT_EQ(Ui().Boxes()[0].icon, ui::Icon::Warning);
     EXPECT_EQ(Ui().Boxes()[0].title, "Notification");
@@ -98,21 +92,16 @@ TEST_F(AccountLookupsTest, ClosedAccountCheckReadsTheAccountAfreshAndLeavesTheLo
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = ? WHERE IDNum = ?"), {billed, visit});
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?"), {billed, admission});
 
-    App().patient.CurrentPatient.PatientType = QStringLiteral("O");
-    App().patient.CurrentPatient.IdNum = visit;
-    EXPECT_TRUE(IsAccountClosed(false));
+    EXPECT_TRUE(IsAccountClosed(false, visit));
     EXPECT_FALSE(search.PatientClass.clsOutPatient.BillingDate.isValid());
     EXPECT_FALSE(search.Admission.BillingDate.isValid());
 
-    App().patient.CurrentPatient.PatientType = QStringLiteral("I");
-    App().patient.CurrentPatient.IdNum = admission;
-    EXPECT_TRUE(IsAccountClosed(false));
+    EXPECT_TRUE(IsAccountClosed(false, admission));
     EXPECT_FALSE(search.Admission.BillingDate.isValid());
-    EXPECT_TRUE(IsAccountClosed(false, visit)) << "the window's own stay, whatever the current patient";
 
     // A zero billing date counts as none.
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET BillingDate = 0 WHERE IDNum = ?"), {admission});
-    EXPECT_FALSE(IsAccountClosed(false));
+    EXPECT_FALSE(IsAccountClosed(false, admission));
 }
 
 // Finding the admission reloads the settings: the setting that lets charges be posted is then fresh in

@@ -87,9 +87,7 @@ const QList<LookupCase>& Cases()
          [](db::Connection& c) { Visit(c, {.visit = {.outPatient = {{"BillingDate", QDateTime(QDate(2026, 12, 13), QTime(17, 0))}}}}); },
          [](const Keys& k, db::Connection&) {
              ConnectPatientComponent();
-             App().patient.CurrentPatient.PatientType = QStringLiteral("O");
-             App().patient.CurrentPatient.IdNum = k.visit;
-             return Text(IsAccountClosed(false));
+             return Text(IsAccountClosed(false, k.visit));
          },
          "True"},
         {"IsERCashBasis", [](db::Connection& c) { Admission(c, {.OkeyER = 0}); },

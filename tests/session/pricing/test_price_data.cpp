@@ -89,8 +89,8 @@ TEST_F(PriceDataTest, AdmissionTypeAndItsMarkUp)
     auto& app = session::App();
     app.site.SiteCode = QStringLiteral("DUV");
     session::SiteSettings().IsListCost = true;
-    const AdmissionTypeMarkUp markUp = ReadAdmissionTypeMarkUp(CurrentPriceSwitches(), DatabasePriceLookups(), type9);
-    EXPECT_DOUBLE_EQ(QuantityAmount(CurrentPriceSwitches(), markUp, true, 2, 100), 220);
+    const AdmissionTypeMarkUp markUp = ReadAdmissionTypeMarkUp(CurrentPriceSwitches({}), DatabasePriceLookups(), type9);
+    EXPECT_DOUBLE_EQ(QuantityAmount(CurrentPriceSwitches({}), markUp, true, 2, 100), 220);
 }
 
 // A VA patient of foreign nationality with an HMO account, priced by the chart's lists through the
@@ -104,9 +104,9 @@ TEST_F(PriceDataTest, ChartListPriceOverTheSessionsLookUps)
     SetSwitch(QStringLiteral("ERAllowInternationalRate"), "1");
 
     const ExamToPrice exam{{idNum, "", "O", true}, "H", "LB", "L001"};
-    EXPECT_EQ(ChartListExamPrice(CurrentPriceSwitches(), DatabasePriceLookups(), exam).Text(), "1320");
+    EXPECT_EQ(ChartListExamPrice(CurrentPriceSwitches({}), DatabasePriceLookups(), exam).Text(), "1320");
     const ExamToPrice none{{idNum, "", "O", true}, "H", "LB", "L999"};
-    EXPECT_EQ(ChartListExamPrice(CurrentPriceSwitches(), DatabasePriceLookups(), none).Text(), "");
+    EXPECT_EQ(ChartListExamPrice(CurrentPriceSwitches({}), DatabasePriceLookups(), none).Text(), "");
 }
 
 TEST(PlainNumberText, FifteenSignificantDigitsWithoutExponent)
