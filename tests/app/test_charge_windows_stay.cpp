@@ -19,6 +19,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 
 namespace {
@@ -28,29 +29,15 @@ using stay_walk::ClickBar;
 // Two ER patients of a paying class in the Patient List: REYES (visit R1B, a PhilHealth member, so that
 // her ER charges go to PhilHealth at rate "I"; attended by VILLAREAL) and CRUZ (visit C1B, no membership,
 // rate "A"; attended by DE GUZMAN). One ER service, priced 400 at "I" and 500 at "A".
-class ChargeWindowsStayTest : public ChartTest {
+class ChargeWindowsStayTest : public WiredChartTest {
 protected:
     void SetUp() override
     {
-        ChartTest::SetUp();
+        WiredChartTest::SetUp();
         session::SetUpCodeSearch();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        app::WireProgram();
-        menu_ = std::make_unique<session::mdiERMenu>();
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        SetRights(u'|' + rights.join(u'|'));
-        SetSwitch("ERPxPHICAmountCharge", "1");
-        Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
-        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsShowAmount", 1}, {"isAllowERCashIfPostCharge", 1}});
-        LoadHospitalSettings();
-        InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1234}});
-        InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "ER"}, {"ItemName", "EMERGENCY ROOM"}, {"ERCharging", 1}});
-        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "E010"}, {"OtherRevenue", "WOUND DRESSING"}, {"OtherSectionID", "ER"},
-                                                   {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"}, {"RateA", 500},
-                                                   {"RateI", 400}});
-        InsertRow("MEDICARE..tbAdmPHICTable", {{"PHICCode", "M"}, {"PHICDescription", "MEMBER"}});
+        WireProgramWithEveryRight();
+        AddErServicePricedByPhilHealth();
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
         build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});
         reyes_ = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
@@ -70,7 +57,7 @@ protected:
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        ChartTest::TearDown();
+        WiredChartTest::TearDown();
     }
 
     // A double click on the stay's row, Yes to leaving a chart open on another; its header loaded.
@@ -83,7 +70,6 @@ protected:
     QString reyes_, cruz_;
 
 private:
-    std::unique_ptr<session::mdiERMenu> menu_;
 };
 
 // Each window opened from the first patient's chart prices its line at its own visit's PhilHealth rate

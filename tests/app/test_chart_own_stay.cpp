@@ -23,6 +23,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 
 namespace {
@@ -33,17 +34,12 @@ using stay_walk::RunHeaderLoad;
 
 // Two ER patients in the Patient List, different in every value the chart shows of them: REYES (visit R1B,
 // Dr. GARCIA, Mabini Street, a VIP) and CRUZ (visit C1B, Dr. LIM, Rizal Avenue).
-class ChartOwnStayTest : public ChartTest {
+class ChartOwnStayTest : public WiredChartTest {
 protected:
     void SetUp() override
     {
-        ChartTest::SetUp();
-        app::WireProgram();
-        menu_ = std::make_unique<session::mdiERMenu>();
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        SetRights(u'|' + rights.join(u'|'));
+        WiredChartTest::SetUp();
+        WireProgramWithEveryRight();
         LoadHospitalSettings();
         // The doctors' look-up, as start-up sets it up.
         session::SetUpCodeSearch();
@@ -68,7 +64,7 @@ protected:
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        ChartTest::TearDown();
+        WiredChartTest::TearDown();
     }
 
     // REYES's chart, opened by a double click on her row; then CRUZ picked and his OR schedule request
@@ -86,7 +82,6 @@ protected:
     }
 
     QString reyes_, cruz_;
-    std::unique_ptr<session::mdiERMenu> menu_;
 };
 
 // The request save proposes the chart patient's attending doctor, and the requests go out under him.

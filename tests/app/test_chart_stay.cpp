@@ -23,6 +23,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 #include "tests/patients/PatientListFixture.h"
 
@@ -32,17 +33,12 @@ namespace assessed = assessment::list;
 
 // Two ER patients in the Patient List: REYES (visit R1B, a senior citizen's emergency, her own account, a
 // cash visit) and CRUZ (visit C1B, no membership); the program wired and the nurse holding every right.
-class ChartStayTest : public ChartTest {
+class ChartStayTest : public WiredChartTest {
 protected:
     void SetUp() override
     {
-        ChartTest::SetUp();
-        app::WireProgram();
-        menu_ = std::make_unique<session::mdiERMenu>();
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        SetRights(u'|' + rights.join(u'|'));
+        WiredChartTest::SetUp();
+        WireProgramWithEveryRight();
         SetSwitch("EnableDischargeOrderOPD", "1");
         Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
         InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsPrintChargeSlip", 1}, {"IsShowAmount", 1}});
@@ -63,7 +59,7 @@ protected:
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        ChartTest::TearDown();
+        WiredChartTest::TearDown();
     }
 
     static frmSearch& List() { return ShownPatientList(); }
@@ -171,7 +167,6 @@ protected:
     QString reyes_, cruz_;
 
 private:
-    std::unique_ptr<session::mdiERMenu> menu_;
 };
 
 // A double click on another patient's row while a chart is open, answered No: the chart and everything

@@ -26,6 +26,7 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 
 namespace {
@@ -35,17 +36,12 @@ using namespace stay_walk;
 // Two admissions and two ER visits, each of a patient of her own and differing in every value the windows
 // show or write: REYES's admission A1 (attending doctor DA1, then DB1; pneumonia) and CRUZ's B1 (attending
 // DB1; appendicitis); REYES's visit R1B and CRUZ's C1B. The program wired; the nurse holds every right.
-class EndOfStayWindowsTest : public ChartTest {
+class EndOfStayWindowsTest : public WiredChartTest {
 protected:
     void SetUp() override
     {
-        ChartTest::SetUp();
-        app::WireProgram();
-        menu_ = std::make_unique<session::mdiERMenu>();
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        SetRights(u'|' + rights.join(u'|'));
+        WiredChartTest::SetUp();
+        WireProgramWithEveryRight();
         SetSwitch("EnableDischargeOrderOPD", "1");
 
         InsertRow("BUILD_FILE..tbCoStation", {{"StationID", "2F"}, {"Station", "MEDICAL WARD"}});
@@ -71,7 +67,7 @@ protected:
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         menu_.reset();
-        ChartTest::TearDown();
+        WiredChartTest::TearDown();
     }
 
     // The list's option clicked, as the nurse clicks it (not only set, as the chart's fixture sets it).
@@ -105,7 +101,6 @@ protected:
     QString reyes_, cruz_;
 
 private:
-    std::unique_ptr<session::mdiERMenu> menu_;
 };
 
 // A new plain discharge order of REYES's admission starts from her admission's diagnosis and operation,

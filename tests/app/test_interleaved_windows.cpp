@@ -30,6 +30,7 @@
 #include "session/settings/HospitalSettings.h"
 #include "session/shared/MenuCommands.h"
 #include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
 
 namespace {
@@ -39,31 +40,17 @@ using namespace stay_walk;
 // REYES, the first patient: ER visit R1B, a PhilHealth member of a paying class (her ER charges go at rate
 // "I"), attended by VILLAREAL (D001), of 12 MABINI ST. CRUZ, the second: admission B1 without membership,
 // attended by LIM (D002), of 88 RIZAL AVE. One ER service, priced 400 at "I" and 500 at "A".
-class InterleavedWindowsTest : public ChartTest {
+class InterleavedWindowsTest : public WiredChartTest {
 protected:
     void SetUp() override
     {
-        ChartTest::SetUp();
+        WiredChartTest::SetUp();
         session::SetUpCodeSearch();
         session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        app::WireProgram();
-        menu_ = std::make_unique<session::mdiERMenu>();
-        QStringList rights;
-        for (int code = 1; code <= 60; ++code)
-            rights << QString::number(code);
-        SetRights(u'|' + rights.join(u'|'));
-        SetSwitch("ERPxPHICAmountCharge", "1");
-        Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
-        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"IsShowAmount", 1}, {"isAllowERCashIfPostCharge", 1}});
-        LoadHospitalSettings();
-        InsertRow("PATIENT_DATA..tbERChargeSlip", {{"ChargeSlip", 1234}});
-        InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "ER"}, {"ItemName", "EMERGENCY ROOM"}, {"ERCharging", 1}});
-        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "E010"}, {"OtherRevenue", "WOUND DRESSING"}, {"OtherSectionID", "ER"},
-                                                   {"SectionID", "PRC"}, {"Unrestricted", 1}, {"FixRate", "Y"}, {"RateA", 500},
-                                                   {"RateI", 400}});
+        WireProgramWithEveryRight();
+        AddErServicePricedByPhilHealth();
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "O003"}, {"OtherSectionID", "OR"}, {"OtherRevenue", "APPENDECTOMY"},
                                                    {"FixRate", "Y"}});
-        InsertRow("MEDICARE..tbAdmPHICTable", {{"PHICCode", "M"}, {"PHICDescription", "MEMBER"}});
         InsertRow("BUILD_FILE..tbCoStation", {{"StationID", "2F"}, {"Station", "MEDICAL WARD"}});
         InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "305"}, {"RoomClassID", "SP"}, {"StationID", "2F"}, {"RoomRate", 1800}});
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
@@ -85,7 +72,7 @@ protected:
     {
         CloseWindows();
         menu_.reset();
-        ChartTest::TearDown();
+        WiredChartTest::TearDown();
     }
 
     static void CloseWindows()
@@ -137,7 +124,6 @@ protected:
     QString proposed_;
 
 private:
-    std::unique_ptr<session::mdiERMenu> menu_;
 };
 
 // A window of REYES's opened, CRUZ's windows opened after it, then REYES's window saves or prices.
