@@ -365,6 +365,13 @@ DialogClasses FindDialogClasses()
     return {dialogs, leaves};
 }
 
+// What pressing Esc or the close box did: the window still shown, or gone, and the questions asked.
+struct Seen {
+    bool shownAfter = false;
+    bool gone = false;  // closed with its frame in the area, which deletes both
+    QStringList asked;
+};
+
 class EscapeKeyTest : public wiring_test::WiredAreaTest {
 protected:
     void SetUp() override
@@ -373,12 +380,6 @@ protected:
         // The windows the program shows in its area are seen only while the main window is.
         Window().show();
     }
-
-    struct Seen {
-        bool shownAfter = false;
-        bool gone = false;  // closed with its frame in the area, which deletes both
-        QStringList asked;
-    };
 
     // Shows the window as its opener does, presses Esc in the box (or the window's close box) and answers
     // No to a question.
@@ -467,7 +468,30 @@ TEST_F(EscapeKeyTest, EveryDialogWindowHasARowAndEachRowIsADialogWindow)
     EXPECT_TRUE(unknown.isEmpty()) << "rows naming no window built on QDialog: " << unknown.join(u' ').toStdString();
 }
 
-TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
+// What a key or the close box is to do to a window, against what it did: empty when it did that.
+QString FaultOf(Esc expected, const char* question, const Seen& seen)
+{
+    switch (expected) {
+    case Esc::Nothing:
+        if (seen.shownAfter == false || !seen.asked.isEmpty())
+            return QStringLiteral("should do nothing");
+        break;
+    case Esc::Closes:
+        if (seen.shownAfter || !seen.asked.isEmpty())
+            return QStringLiteral("should close as its Close does, asking nothing");
+        break;
+    case Esc::Asks:
+        if (!seen.shownAfter || seen.asked != QStringList{QLatin1String(question)})
+            return QStringLiteral("should ask \"%1\" and stay on No").arg(QLatin1String(question));
+        break;
+    case Esc::Elsewhere:
+        break;
+    }
+    return {};
+}
+
+// Esc or the close box (press) on every window of the table; the faults, a line each.
+QStringList WalkEveryWindow(const std::function<Seen(const Row&, QDialog&)>& press, const std::function<Esc(const Row&)>& expected)
 {
     QStringList faults;
     for (const Row& row : Rows()) {
@@ -475,7 +499,7 @@ TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
         if (row.esc == Esc::Elsewhere)
             continue;
         std::unique_ptr<QDialog> window(row.make());
-        const Seen seen = PressEsc(row, *window);
+        const Seen seen = press(row, *window);
         // A window in the MDI area goes with its frame.
         if (seen.gone)
             window.release();
@@ -483,66 +507,28 @@ TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
             window.release();
             delete frame;
         }
-        QString fault;
-        switch (row.esc) {
-        case Esc::Nothing:
-            if (seen.shownAfter == false || !seen.asked.isEmpty())
-                fault = QStringLiteral("should do nothing");
-            break;
-        case Esc::Closes:
-            if (seen.shownAfter || !seen.asked.isEmpty())
-                fault = QStringLiteral("should close as its Close does, asking nothing");
-            break;
-        case Esc::Asks:
-            if (!seen.shownAfter || seen.asked != QStringList{QLatin1String(row.question)})
-                fault = QStringLiteral("should ask \"%1\" and stay on No").arg(QLatin1String(row.question));
-            break;
-        case Esc::Elsewhere:
-            break;
-        }
+        const QString fault = FaultOf(expected(row), row.question, seen);
         if (!fault.isEmpty())
             faults << QStringLiteral("%1 %2: %3, asked [%4]")
                           .arg(QLatin1String(row.name), fault, seen.shownAfter ? QStringLiteral("still shown") : QStringLiteral("closed"),
                                seen.asked.join(u'|'));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    return faults;
+}
+
+TEST_F(EscapeKeyTest, EscDoesWhatEachWindowGivesItAndNeverClosesOneSilently)
+{
+    const QStringList faults =
+        WalkEveryWindow([this](const Row& row, QDialog& window) { return PressEsc(row, window); }, [](const Row& row) { return row.esc; });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(EscapeKeyTest, TheCloseBoxDoesWhatEachWindowsCloseDoesQuestionIncluded)
 {
-    QStringList faults;
-    for (const Row& row : Rows()) {
-        SCOPED_TRACE(row.name);
-        if (row.esc == Esc::Elsewhere)
-            continue;
-        std::unique_ptr<QDialog> window(row.make());
-        const Seen seen = PressEsc(row, *window, true);
-        if (seen.gone)
-            window.release();
-        else if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
-            window.release();
-            delete frame;
-        }
-        QString fault;
-        switch (CloseBoxOf(row)) {
-        case CloseBox::Closes:
-            if (seen.shownAfter || !seen.asked.isEmpty())
-                fault = QStringLiteral("should close as its Close does, asking nothing");
-            break;
-        case CloseBox::Asks:
-            if (!seen.shownAfter || seen.asked != QStringList{QLatin1String(row.question)})
-                fault = QStringLiteral("should ask \"%1\" and stay on No").arg(QLatin1String(row.question));
-            break;
-        case CloseBox::AsEsc:
-            break;
-        }
-        if (!fault.isEmpty())
-            faults << QStringLiteral("%1 %2: %3, asked [%4]")
-                          .arg(QLatin1String(row.name), fault, seen.shownAfter ? QStringLiteral("still shown") : QStringLiteral("closed"),
-                               seen.asked.join(u'|'));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const QStringList faults = WalkEveryWindow([this](const Row& row, QDialog& window) { return PressEsc(row, window, true); }, [](const Row& row) {
+        return CloseBoxOf(row) == CloseBox::Asks ? Esc::Asks : Esc::Closes;
+    });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
