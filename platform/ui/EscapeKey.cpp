@@ -189,12 +189,6 @@ void AskBeforeDroppingTypedWork(QWidget& window, const QString& question, std::f
     };
 }
 
-void KeepTypedWork(QWidget& window)
-{
-    if (EscapeRule* rule = FoundRule(window))
-        rule->Keep();
-}
-
 bool HoldsTypedWork(QWidget& window)
 {
     EscapeRule* rule = FoundRule(window);

@@ -40,10 +40,8 @@ bool CloseBoxPressed(QWidget& window);
 // A window whose Close asks nothing but which holds what the nurse types: while typed work would be lost its
 // close box asks the question (in the window's own words, "Are you sure ...?") and closes only on Yes; with
 // nothing typed it closes at once, as before. Typed work is what the window's own test says it is, or, given
-// none, any box, tick or grid cell changed since the window was last shown or kept (KeepTypedWork).
+// none, any box, tick or grid cell changed since the window was last shown (each such window closes after its save).
 void AskBeforeDroppingTypedWork(QWidget& window, const QString& question, std::function<bool()> typed = {});
-// What the window's boxes hold now is no longer typed work: a save that leaves the window open calls it.
-void KeepTypedWork(QWidget& window);
 // True when the window holds typed work by its own test, or by the changed-since-shown one.
 bool HoldsTypedWork(QWidget& window);
 
