@@ -210,6 +210,10 @@ private:
     // Runs a look-up on Enter: a found code sends a Tab, and the Enter is dropped either way when asked.
     void EnterLookUp(int& keyAscii, const std::function<bool()>& lookUp, bool tabAlways = false);
     std::optional<er_record::ERRecordValues> AskBeforeSaving();
+    // A code typed over a looked-up one empties the name beside it; the save refuses a code left without
+    // its name, naming the box (frmUpdateERRecord_Entry.cpp).
+    void ConnectCodesToNames();
+    bool CodesLookedUp();
     PersonFinder::clsPatientSearch& Search();
 
     session::StayValues stay_;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QTabWidget>
 
 #include "components/codes/CodeFinder.h"
 #include "components/codes/DiseaseCodes.h"
@@ -14,6 +15,7 @@
 #include "er_record/record/ERRecordData.h"
 #include "er_record/record/RecordRules.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "platform/ui/CodeFollowsName.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
@@ -72,6 +74,7 @@ void frmUpdateERRecord::ConnectControls()
     connect(cmdSearchDiet, &QPushButton::clicked, this, [this] { cmdSearchDiet_Click(); });
     modGlobals::OnKeyPress(*txtReferredTo, [this](int& key) { txtReferredTo_KeyPress(key); });
     connect(cmdSearchReferral, &QPushButton::clicked, this, [this] { cmdSearchReferral_Click(); });
+    ConnectCodesToNames();
 
     for (int i = 0; i < er_record::kCategories; ++i)
         connect(optPatient[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -99,6 +102,57 @@ void frmUpdateERRecord::ConnectControls()
         if (keyAscii == '\'')
             keyAscii = 0;
     });
+}
+
+void frmUpdateERRecord::ConnectCodesToNames()
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        ui::ClearCodeWhenNameEdited(txtService[i], txtService[i + 5]);
+        ui::ClearCodeWhenNameEdited(txtDoctor[i], txtDoctor[i + 5]);
+        ui::ClearCodeWhenNameEdited(txtICDCode[i], txtICDCode[i + 5]);
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        ui::ClearCodeWhenNameEdited(txtChiefID[i], [label = lblChiefID[i]] { label->clear(); });
+    ui::ClearCodeWhenNameEdited(txtDietID, txtDietName);
+}
+
+// Every code that goes out stands beside the name its look-up gave: a code typed over another and never
+// looked up would be stored beside the old name, or unchecked. The first such box is named and given the
+// focus; the nurse looks it up with Enter or erases it.
+bool frmUpdateERRecord::CodesLookedUp()
+{
+    struct Pair {
+        QString box;
+        int tab;
+        QLineEdit* code;
+        std::function<QString()> name;
+    };
+    QList<Pair> pairs;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const QString number = QString::number(i + 1);
+        pairs.append({QStringLiteral("Service ID") + number, 0, txtService[i], [box = txtService[i + 5]] { return box->text(); }});
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        const QString number = QString::number(i + 1);
+        pairs.append({QStringLiteral("Doctor ID") + number, 0, txtDoctor[i], [box = txtDoctor[i + 5]] { return box->text(); }});
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        pairs.append({QStringLiteral("Chief Complaints ") + QString::number(i + 1) + u'.', 1, txtChiefID[i],
+                      [label = lblChiefID[i]] { return label->text(); }});
+    pairs.append({QStringLiteral("Patient Diet"), 1, txtDietID, [this] { return txtDietName->text(); }});
+    for (std::size_t i = 0; i < 5; ++i)
+        pairs.append({QStringLiteral("ICD 10 Diagnosis Code ") + QString::number(i + 1), 1, txtICDCode[i],
+                      [box = txtICDCode[i + 5]] { return box->text(); }});
+    for (const Pair& pair : pairs) {
+        if (pair.code->text().trimmed().isEmpty() || !pair.name().trimmed().isEmpty())
+            continue;
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(pair.box));
+        tabERRecord->setCurrentIndex(pair.tab);
+        pair.code->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool frmUpdateERRecord::mskDcrDate_Validate()

@@ -170,6 +170,8 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
         Refuse(QStringLiteral("Can't save incomplete data. Please select patient."));
         return std::nullopt;
     }
+    if (!CodesLookedUp())
+        return std::nullopt;
     if (Switches().CheckPendingCM() && optPatient[2]->isChecked() &&
         data::HasPendingCreditMemo(session::Db(), stay_.IdNum)) {
         Refuse(QStringLiteral("Patient has still pending Credit Memo"));

@@ -1,0 +1,141 @@
+// A code typed over a looked-up one in the ER record: the name beside it goes at the first key, and a save
+// that finds a code without its name refuses, naming the box, and writes nothing. A code erased, or typed
+// and looked up with Enter, is saved as it stands.
+#include <QApplication>
+#include <QLineEdit>
+
+#include "tests/er_record/ERRecordFixture.h"
+
+namespace {
+
+struct Stored {
+    const char* table;
+    const char* column;
+    const char* value;
+};
+
+}  // namespace
+
+class CodeFollowsNameTest : public ERRecordTest {
+protected:
+    void SetUp() override
+    {
+        ERRecordTest::SetUp();
+        InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT01"}, {"Diet", "REGULAR DIET"}});
+    }
+
+    // A visit whose every code was looked up before: a doctor, a service, an ICD code, a chief complaint
+    // and the admitting diet, each with its name on screen.
+    QString AddCodedVisit()
+    {
+        const QString idNum = AddVisit({{"DoctorID1", "D100"}, {"ServiceID1", "IM"}},
+                                       {},
+                                       {{"DiagnosisID1", "A90"}, {"ChiefComplaintID1", "CC01"}, {"Findings", "RASHES"}});
+        InsertRow("PATIENT_DATA..tbER_Admitting_Communication",
+                  {{"HospNum", hospNum_}, {"OPDIDNum", idNum}, {"RecordStatus", "A"}, {"DietID", "DT02"}, {"DietName", "SOFT DIET"}});
+        return idNum;
+    }
+
+    QString StoredValue(const Stored& stored, const QString& idNum)
+    {
+        return Db().Open(QStringLiteral("SELECT ISNULL(%1, '') FROM %2 WHERE IDNum = ?")
+                             .arg(QLatin1String(stored.column), QLatin1String(stored.table)),
+                         {idNum})
+            .Text(0)
+            .trimmed();
+    }
+};
+
+// The nurse selects the box's text and types over it, as the keyboard does.
+static void TypeOver(QLineEdit& box, const QString& text)
+{
+    box.setFocus();
+    box.selectAll();
+    if (text.isEmpty())
+        Press(box, Qt::Key_Backspace, QStringLiteral("\b"));
+    else
+        Type(box, text);
+}
+
+TEST_F(CodeFollowsNameTest, ACodeTypedOverALookedUpOneIsSavedOnlyWithItsOwnName)
+{
+    const struct {
+        const char* name;
+        QLineEdit* (*box)(frmUpdateERRecord&);
+        const char* typed;
+        bool enter;                // Enter pressed in the box after typing
+        const char* refusedBox;    // nullptr: saved
+        Stored stored;
+    } cases[] = {
+        {"doctor typed over", [](frmUpdateERRecord& w) { return w.txtDoctor[0]; }, "D1OO", false, "Doctor ID1",
+         {"PATIENT_DATA..tbOutPatient", "DoctorID1", "D100"}},
+        {"service typed over", [](frmUpdateERRecord& w) { return w.txtService[0]; }, "SU", false, "Service ID1",
+         {"PATIENT_DATA..tbOutPatient", "ServiceID1", "IM"}},
+        {"ICD typed over", [](frmUpdateERRecord& w) { return w.txtICDCode[0]; }, "B20", false, "ICD 10 Diagnosis Code 1",
+         {"PATIENT_DATA..tbOutPatientHistory", "DiagnosisID1", "A90"}},
+        {"chief complaint typed over", [](frmUpdateERRecord& w) { return w.txtChiefID[0]; }, "CC02", false, "Chief Complaints 1.",
+         {"PATIENT_DATA..tbOutPatientHistory", "ChiefComplaintID1", "CC01"}},
+        {"diet typed over", [](frmUpdateERRecord& w) { return w.txtDietID; }, "DT01", false, "Patient Diet",
+         {"PATIENT_DATA..tbOutPatientHistory", "Findings", "RASHES"}},
+        {"doctor erased", [](frmUpdateERRecord& w) { return w.txtDoctor[0]; }, "", false, nullptr,
+         {"PATIENT_DATA..tbOutPatient", "DoctorID1", ""}},
+        {"service typed over and looked up", [](frmUpdateERRecord& w) { return w.txtService[0]; }, "SU", true, nullptr,
+         {"PATIENT_DATA..tbOutPatient", "ServiceID1", "SU"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString idNum = AddCodedVisit();
+        frmUpdateERRecord& w = Open(idNum);
+        w.ChooseERClass(0);
+        w.txtFindings->setPlainText(QStringLiteral("TYPED FINDINGS"));
+        QLineEdit& box = *c.box(w);
+        TypeOver(box, QLatin1String(c.typed));
+        if (c.enter)
+            Press(box, Qt::Key_Return, QStringLiteral("\r"));
+        const auto before = Ui().Boxes().size();
+        if (!c.refusedBox)
+            ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdSave_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.refusedBox) {
+            EXPECT_EQ(BoxTexts().mid(before),
+                      QStringList{QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.")
+                                      .arg(QLatin1String(c.refusedBox))});
+            EXPECT_EQ(StoredValue(c.stored, idNum), QLatin1String(c.stored.value));
+            // Nothing of the save was written, and the window keeps what was typed.
+            EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "Findings", ""}, idNum), QStringLiteral("RASHES"));
+            EXPECT_EQ(box.text(), QLatin1String(c.typed));
+            w.cmdExit_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            EXPECT_EQ(BoxTexts().mid(before), QStringList{QStringLiteral("ER record successfully updated.")});
+            EXPECT_EQ(StoredValue(c.stored, idNum), QLatin1String(c.stored.value));
+        }
+    }
+}
+
+// The first key typed over a looked-up code empties the name that went with it, so the screen never shows a
+// name beside a code that is not its own; a look-up writing both boxes leaves them paired.
+TEST_F(CodeFollowsNameTest, TheNameGoesAtTheFirstKeyTypedOverItsCode)
+{
+    frmUpdateERRecord& w = Open(AddCodedVisit());
+    ASSERT_EQ(w.txtDoctor[5]->text(), QStringLiteral("GARCIA, MARIA LOPEZ"));
+    ASSERT_FALSE(w.lblChiefID[0]->text().trimmed().isEmpty());
+    ASSERT_EQ(w.txtDietName->text(), QStringLiteral("SOFT DIET"));
+    TypeOver(*w.txtDoctor[0], QStringLiteral("D"));
+    TypeOver(*w.txtService[0], QStringLiteral("S"));
+    TypeOver(*w.txtICDCode[0], QStringLiteral("B"));
+    TypeOver(*w.txtChiefID[0], QStringLiteral("C"));
+    TypeOver(*w.txtDietID, QStringLiteral("D"));
+    EXPECT_TRUE(w.txtDoctor[5]->text().isEmpty());
+    EXPECT_TRUE(w.txtService[5]->text().isEmpty());
+    EXPECT_TRUE(w.txtICDCode[5]->text().isEmpty());
+    EXPECT_TRUE(w.lblChiefID[0]->text().trimmed().isEmpty());
+    EXPECT_TRUE(w.txtDietName->text().isEmpty());
+
+    TypeOver(*w.txtService[0], QStringLiteral("SU"));
+    Press(*w.txtService[0], Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(w.txtService[0]->text(), QStringLiteral("SU"));
+    EXPECT_EQ(w.txtService[5]->text(), QStringLiteral("SURGERY"));
+}
