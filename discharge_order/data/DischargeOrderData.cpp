@@ -68,6 +68,17 @@ std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString
     return SavedCodedRow{rs.Text(0).trimmed(), rs.Text(1).trimmed()};
 }
 
+QStringList SavedOperationsWithoutDiagnosis(db::Connection& conn, const QString& idNum)
+{
+    QStringList codes;
+    for (db::Recordset rs = conn.Open(QStringLiteral("SELECT RVS FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ISNULL(ICD, '') = '' "
+                                                     "AND ISNULL(RVS, '') <> ''"),
+                                      {idNum});
+         !rs.Eof(); rs.MoveNext())
+        codes.append(rs.Text(0).trimmed());
+    return codes;
+}
+
 db::Recordset CurrentPostedProcedures(db::Connection& conn, const QString& idNum)
 {
     return conn.Call(QStringLiteral("STATION..sp_Get_Patient_CurrentPostedProcedure"), {idNum}).rows;

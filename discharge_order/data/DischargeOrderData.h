@@ -48,6 +48,9 @@ struct SavedCodedRow {
     QString RVS;
 };
 std::optional<SavedCodedRow> SavedCodedRowOf(db::Connection& conn, const QString& idNum, const QString& icd, const QString& rvs);
+// The operation codes the order was saved with on rows of their own, without a diagnosis, in the order the
+// server returns them.
+QStringList SavedOperationsWithoutDiagnosis(db::Connection& conn, const QString& idNum);
 // The operations posted to the visit (STATION..sp_Get_Patient_CurrentPostedProcedure): RVS code,
 // description, unit value, operation date, hospital fee, professional fee, case rate.
 db::Recordset CurrentPostedProcedures(db::Connection& conn, const QString& idNum);

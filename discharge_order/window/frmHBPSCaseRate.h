@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QList>
+#include <QSet>
 #include <array>
 #include <optional>
 
@@ -296,6 +297,15 @@ private:
     void ShowDiagnosisEditor(int column, int row);
     void EnterICDCode(const QString& text);
     void EnterRVSCode(const QString& text);
+    // Outside BRLO (frmHBPSCaseRate_RowCodes.cpp): a row's operation gone, its diagnosis's wording, package
+    // and fees shown again; a row's new operation shown, the diagnosis's wording kept in column 0. Either
+    // takes the row's tag off.
+    void DropRowOperation(int row);
+    // The operations saved on rows of their own and not posted, from the target row on.
+    void ShowSavedOperations(int target, QSet<QString>& listed);
+    void ShowRowOperation(int row);
+    // False, after saying so, while the box over a code cell holds a code typed and not entered.
+    bool TypedCodeEntered();
     void PositionICDSearchButtons();
     void EnsureICDRow(int row);
     void ShowCheckMark(int row);

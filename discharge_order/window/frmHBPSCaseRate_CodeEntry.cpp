@@ -175,6 +175,7 @@ void frmHBPSCaseRate::EnterICDCode(const QString& text)
 void frmHBPSCaseRate::EnterRVSCode(const QString& text)
 {
     const int row = std::max(mshflxICD->currentRow(), 0);
+    const QString before = Cell(*mshflxICD, row, 2).trimmed();
     const QString known = data::GetRVSDescription(session::Db(), text);
     if (!known.isEmpty()) {
         SetCell(*mshflxICD, row, 2, text);
@@ -196,4 +197,19 @@ void frmHBPSCaseRate::EnterRVSCode(const QString& text)
         SetCell(*mshflxICD, row, 2, QString());
         SetCell(*mshflxICD, row, 4, QString());
     }
+    // The row's operation is the one just entered, with its own wording, package and fees; the one it had
+    // goes with everything that came with it.
+    const QString after = Cell(*mshflxICD, row, 2).trimmed();
+    if (AtBrlo() || after.compare(before, Qt::CaseInsensitive) == 0)
+        return;
+    if (!before.isEmpty()) {
+        // DropRowOperation empties the code cells: what was just entered is put back after it.
+        const QString description = Cell(*mshflxICD, row, 4);
+        DropRowOperation(row);
+        SetCell(*mshflxICD, row, 2, after);
+        SetCell(*mshflxICD, row, 4, description);
+    }
+    if (!after.isEmpty())
+        ShowRowOperation(row);
+    ComputeCaseRateTotals();
 }

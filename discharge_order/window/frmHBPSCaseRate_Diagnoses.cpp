@@ -318,6 +318,10 @@ void frmHBPSCaseRate::RefreshDiagnosisCaseRate()
         }
         mshflxICD->setCurrentCell(row, 1);
     } else if (column == 2) {
+        // Retyping the operation's code takes the operation's wording, package, fees and tag with it: left
+        // without Enter, the row is its diagnosis again, never the diagnosis under the operation's name.
+        if (!brlo && !Cell(*mshflxICD, row, 2).trimmed().isEmpty())
+            DropRowOperation(row);
         SetCell(*mshflxICD, row, 2, QString());
         SetCell(*mshflxICD, row, 4, QString());
     }

@@ -46,6 +46,9 @@ QString Validated()
 void frmHBPSCaseRate::Command1_Click(int index)
 {
     modGlobals::Trap([&] {
+        // A code typed over a row's code and not entered would leave the row without the code it shows.
+        if ((index == 0 || index == 1) && !TypedCodeEntered())
+            return;
         HideEditors();
         switch (index) {
         case 0: Save(); break;

@@ -97,10 +97,9 @@ frmHBPSCaseRate::SavedCaseRateRead frmHBPSCaseRate::ReadSavedCaseRate(const QStr
     QString shownRVS = rowRVS;
     // The paired operation's package row gives both case types' fees: it is read once.
     std::optional<PackageFigures> pairedFigures;
-    // A diagnosis's stored operation no longer posted to the visit leaves a plain diagnosis, untagged.
+    // A diagnosis's stored operation comes back with it, posted to the visit or typed by the nurse: an order
+    // reopened and saved again keeps what was saved.
     if (rvs.isEmpty() && !saved->RVS.isEmpty()) {
-        if (!RVSInOperationGrid(saved->RVS))
-            return read;
         read.paired = true;
         read.rvs = saved->RVS;
         read.description = data::GetSavedRVSDescription(conn, saved->RVS, IdNum());
@@ -185,6 +184,48 @@ void frmHBPSCaseRate::LoadProcedureCaseRates()
         SetCell(*mshflxICD, target, 6, operationCell(operation, 4));
         SetCell(*mshflxICD, target, 7, operationCell(operation, 5));
         ShowSavedCaseRate(target, read[each].saved);
+    }
+    ShowSavedOperations(target, listed);
+}
+
+void frmHBPSCaseRate::ShowSavedOperations(int target, QSet<QString>& listed)
+{
+    // An operation the nurse typed on a row of its own is no posted operation: it comes back from the saved
+    // order, with its saved wording and its package's figures.
+    db::Connection& conn = session::Db();
+    struct SavedOperation {
+        QString code, description, unit, caseRateName;
+        FeeSplit fees;
+        SavedCaseRateRead saved;
+    };
+    std::vector<SavedOperation> read;
+    for (const QString& code : data::SavedOperationsWithoutDiagnosis(conn, IdNum())) {
+        if (listed.contains(code))
+            continue;
+        listed.insert(code);
+        SavedOperation each;
+        each.code = code;
+        each.description = data::GetSavedRVSDescription(conn, code, IdNum());
+        if (each.description.isEmpty())
+            each.description = data::GetRVSDescription(conn, code);
+        each.unit = data::GetRVSUnit(conn, code);
+        each.caseRateName = data::GetRVSPackageName(conn, code);
+        each.fees = CaseRateFees(data::GetRVSPackageID(conn, code), 1);
+        each.saved = ReadSavedCaseRate(QString(), code, code);
+        read.push_back(std::move(each));
+    }
+    if (read.empty())
+        return;
+    EnsureICDRow(target + int(read.size()));
+    const modGlobals::GridBatch batch(*mshflxICD);
+    for (const SavedOperation& each : read) {
+        SetCell(*mshflxICD, target, 2, each.code);
+        SetCell(*mshflxICD, target, 3, each.description);
+        SetCell(*mshflxICD, target, 4, each.unit);
+        ShowCaseRateName(target, each.caseRateName.isEmpty() ? QStringLiteral("No case rate.") : each.caseRateName);
+        ShowRowFees(target, each.fees);
+        ShowSavedCaseRate(target, each.saved);
+        ++target;
     }
 }
 

@@ -165,7 +165,8 @@ TEST_F(DiagnosesGridTest, RetypingACodeClearsWhatDependsOnIt)
         {"second, another may be", 1, false, "", CaseRateTag::Second, true, {"", "", "", "", "", ""}, CaseRateTag::None, true},
         {"operation row keeps all", 1, true, "", CaseRateTag::First, false, {"", "", "44950", "APPENDECTOMY", "90", "APPENDECTOMY"}, CaseRateTag::First, true},
         {"BRLO", 1, false, "BRLO", CaseRateTag::None, false, {"", "", "", "", "90", "PNEUMONIA"}, CaseRateTag::None, true},
-        {"RVS column", 2, true, "", CaseRateTag::First, false, {"DX", "J18.9", "", "APPENDECTOMY", "", "APPENDECTOMY"}, CaseRateTag::First, true},
+        // The operation goes with its wording, package and tag: the row is its diagnosis again.
+        {"RVS column", 2, true, "", CaseRateTag::First, false, {"DX", "J18.9", "", "DX", "", "PNEUMONIA, MODERATE RISK"}, CaseRateTag::None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,7 +29,7 @@ protected:
     QStringList Fees(int row) const { return {At(row, 6), At(row, 7)}; }
 };
 
-// The stored operation comes back only while it is still posted; the saved tag then colours the row, and a
+// The stored operation comes back, posted or typed; the saved tag then colours the row, and a
 // second case rate takes the package's second-case-rate shares (half-rate packages by their percentages).
 TEST_F(SavedCaseRateTest, SavedDiagnosisByPostedOperationAndCaseType)
 {
@@ -52,7 +52,8 @@ TEST_F(SavedCaseRateTest, SavedDiagnosisByPostedOperationAndCaseType)
         {"plain untagged", "A91", "", false, "", "", "", CaseRateTag::None, {"11,200", "4,800"}, "Attending Doctor:"},
         {"posted operation first", "K35.8", "44950", true, "1", "", "44950", CaseRateTag::First, {"7,000", "3,000"}, "Case Rate 1 Doctor:"},
         {"posted operation second", "K35.8", "44950", true, "2", "", "44950", CaseRateTag::Second, {"7,000", "3,000"}, "Attending Doctor:"},
-        {"operation no longer posted", "J18.9", "44950", false, "1", "", "", CaseRateTag::None, {"10,500", "4,500"}, "Attending Doctor:"},
+        // An operation the nurse typed is no posted one: it comes back as saved.
+        {"operation typed, not posted", "K35.8", "44950", false, "1", "", "44950", CaseRateTag::First, {"7,000", "3,000"}, "Case Rate 1 Doctor:"},
         {"BRLO restores nothing", "J18.9", "44950", true, "1", "BRLO", "", CaseRateTag::None, {"10,500", "4,500"}, "Case Rate 1 Doctor:"},
     };
     Db().Execute("UPDATE MEDICARE..tbMedPackage SET HCIPercentage = 60, PFPercentage = 40 WHERE PackageID = 'MCR-DENG'");
