@@ -50,5 +50,6 @@ private:
     bool StockRefused();
     bool OffTheFormulary(const QString& code) const;
     void WriteDetail(int row, const QString& detail);
+    void ForgetOtherMedicine(int row, const QString& code);
     void ShowHighAlertNotice(const QString& code);
 };

@@ -84,6 +84,7 @@ itemgrid::Entry frmPHEntry::GenericRequest(int row, const QString& code)
     auto& grid = Grid();
     const DrugCatalog::GenericItem& generic = FoundItem().Generic;
     const QString detail = ResolvedDetail(txtEntry->text());
+    ForgetOtherMedicine(row, txtEntry->text());
     grid.SetTextMatrix(row, kCode, txtEntry->text());
     grid.SetTextMatrix(row, kDescription, generic.GenericName + QStringLiteral("(") + generic.ClassificationName + QStringLiteral(")"));
     WriteDetail(row, detail);
@@ -120,7 +121,11 @@ itemgrid::Entry frmPHEntry::ItemRequest(int row, const QString& code)
     const QString detail = ResolvedDetail(txtEntry->text());
     const QString amount = modGlobals::checks::PlainNumberText(PriceOfFoundItem(drug.DrugCode));
     auto& grid = Grid();
+    ForgetOtherMedicine(row, txtEntry->text());
     grid.SetTextMatrix(row, kCode, txtEntry->text());
+    // An item, whatever the line asked for before: its stock and the other lines are checked for it.
+    if (Kind().genericColumn >= 0)
+        grid.SetTextMatrix(row, Kind().genericColumn, QString());
     grid.SetTextMatrix(row, kDescription,
                        session::SiteSettings().AppendDrugDescCharge ? drug.DrugName + u' ' + drug.Description : drug.DrugName);
     WriteDetail(row, detail);
@@ -133,6 +138,16 @@ itemgrid::Entry frmPHEntry::ItemRequest(int row, const QString& code)
         return itemgrid::Entry::Stop;
     ShowHighAlertNotice(grid.TextMatrix(row, kCode));
     return itemgrid::Entry::MoveOn;
+}
+
+// A dosage typed for the medicine a line held is not the dosage of another one typed over it: the nurse
+// types the new medicine's (the save names a line without one). The same medicine entered again keeps it.
+void frmPHEntry::ForgetOtherMedicine(int row, const QString& code)
+{
+    if (Kind().detail != ItemDetail::Dosage)
+        return;
+    if (Grid().TextMatrix(row, kCode).trimmed().compare(code.trimmed(), Qt::CaseInsensitive) != 0)
+        Grid().SetTextMatrix(row, kDosage + 1, QString());
 }
 
 // Only the route is written as the item is resolved; a typed dosage waits for the nurse.
