@@ -221,6 +221,8 @@ private:
     er_record::RecordLayout layout_;
     std::array<QString, 10> precautionIds_;
     QString referralCode_;
+    // The referral hospital's name was edited by hand since it was loaded or picked: its code went with it.
+    bool referralTypedOver_ = false;
     QDateTime loadedDischarge_;
     er_record::LoadedDisposition loadedDisposition_;
     bool loading_ = false;

@@ -114,6 +114,13 @@ void frmUpdateERRecord::ConnectCodesToNames()
     for (std::size_t i = 0; i < 3; ++i)
         ui::ClearCodeWhenNameEdited(txtChiefID[i], [label = lblChiefID[i]] { label->clear(); });
     ui::ClearCodeWhenNameEdited(txtDietID, txtDietName);
+    // Where the hospital comes from its look-up, Backspace still edits the name it put there.
+    ui::ClearCodeWhenNameEdited(txtReferredTo, [this] {
+        if (!Switches().SearchReferred())
+            return;
+        referralCode_.clear();
+        referralTypedOver_ = true;
+    });
 }
 
 // Every code that goes out stands beside the name its look-up gave: a code typed over another and never
@@ -143,6 +150,14 @@ bool frmUpdateERRecord::CodesLookedUp()
     for (std::size_t i = 0; i < 5; ++i)
         pairs.append({QStringLiteral("ICD 10 Diagnosis Code ") + QString::number(i + 1), 1, txtICDCode[i],
                       [box = txtICDCode[i + 5]] { return box->text(); }});
+    if (referralTypedOver_ && Switches().SearchReferred() && !txtReferredTo->text().trimmed().isEmpty()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   QStringLiteral("The hospital in Referred To was not looked up. Please pick it with the button beside Referred To, "
+                                  "or erase it."));
+        tabERRecord->setCurrentIndex(0);
+        txtReferredTo->setFocus();
+        return false;
+    }
     for (const Pair& pair : pairs) {
         if (pair.code->text().trimmed().isEmpty() || !pair.name().trimmed().isEmpty())
             continue;
@@ -344,4 +359,5 @@ void frmUpdateERRecord::cmdSearchReferral_Click()
         return;
     txtReferredTo->setText(searcher.Description);
     referralCode_ = searcher.Code;
+    referralTypedOver_ = false;
 }

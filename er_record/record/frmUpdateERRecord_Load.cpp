@@ -130,6 +130,8 @@ void frmUpdateERRecord::LoadVisit()
 
 void frmUpdateERRecord::LoadSideFields()
 {
+    // The hospital shown next is the one stored, with its code.
+    referralTypedOver_ = false;
     const QString hospNum = stay_.HospNum;
     const QString idNum = stay_.IdNum;
     const QString site = LoadSite();

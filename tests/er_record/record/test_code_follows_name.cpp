@@ -139,3 +139,26 @@ TEST_F(CodeFollowsNameTest, TheNameGoesAtTheFirstKeyTypedOverItsCode)
     EXPECT_EQ(w.txtService[0]->text(), QStringLiteral("SU"));
     EXPECT_EQ(w.txtService[5]->text(), QStringLiteral("SURGERY"));
 }
+
+// Where the referral hospital comes from its look-up, Backspace still edits the name it put there: the
+// hospital's code goes with the first key, and the save asks for the hospital to be picked again.
+TEST_F(CodeFollowsNameTest, AReferralHospitalEditedByHandIsPickedAgainBeforeTheSave)
+{
+    SetSwitch(QStringLiteral("ERSearchReferral"), QStringLiteral("1"));
+    const QString idNum = AddVisit({{"ReferredToID", "H01"}},
+                                   {{"ERClassification", 7}, {"ReasonofReferral", "NO ICU BED"}, {"ReferredTo", "CITY GENERAL"}},
+                                   {{"Findings", "RASHES"}});
+    frmUpdateERRecord& w = Open(idNum);
+    ASSERT_EQ(w.ReferralHospitalCode(), QStringLiteral("H01"));
+    ASSERT_EQ(w.txtReferredTo->text(), QStringLiteral("CITY GENERAL"));
+    w.txtReferredTo->end(false);
+    Press(*w.txtReferredTo, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_TRUE(w.ReferralHospitalCode().isEmpty());
+    w.txtFindings->setPlainText(QStringLiteral("TYPED FINDINGS"));
+    Ui().Answer(ui::Button::Ok);
+    w.cmdSave_Click();
+    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral("The hospital in Referred To was not looked up. Please pick it with the button beside "
+                                                     "Referred To, or erase it.")});
+    EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatient", "ReferredToID", ""}, idNum), QStringLiteral("H01"));
+    EXPECT_EQ(StoredValue({"PATIENT_DATA..tbOutPatientHistory", "Findings", ""}, idNum), QStringLiteral("RASHES"));
+}
