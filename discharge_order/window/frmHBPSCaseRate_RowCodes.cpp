@@ -54,7 +54,7 @@ void frmHBPSCaseRate::ShowRowOperation(int row)
 
 bool frmHBPSCaseRate::TypedCodeEntered()
 {
-    if (!txtDiagEntry->isVisible() && !txtDiagEntry->isVisibleTo(mshflxICD))
+    if (!txtDiagEntry->isVisibleTo(mshflxICD))
         return true;
     const int row = mshflxICD->currentRow();
     const int column = mshflxICD->currentColumn();
