@@ -1,22 +1,19 @@
 #include "platform/ui/CodeFollowsName.h"
 
 #include <QLineEdit>
-#include <QPointer>
+#include <utility>
 
 namespace ui {
 
 void ClearCodeWhenNameEdited(QLineEdit* name, QLineEdit* code)
 {
-    QPointer<QLineEdit> held(code);
-    ClearCodeWhenNameEdited(name, [held] {
-        if (held)
-            held->clear();
-    });
+    ClearCodeWhenNameEdited(name, [code] { code->clear(); });
 }
 
 void ClearCodeWhenNameEdited(QLineEdit* name, std::function<void()> clearCode)
 {
-    QObject::connect(name, &QLineEdit::textEdited, name, [clearCode = std::move(clearCode)] { clearCode(); });
+    // textEdited, not textChanged: only what the user does to the box, never the program's own setText.
+    QObject::connect(name, &QLineEdit::textEdited, name, [clear = std::move(clearCode)](const QString&) { clear(); });
 }
 
 }  // namespace ui

@@ -3,15 +3,13 @@
 
 class QLineEdit;
 
-// A name box beside the code a look-up found for it (a hidden code box, a grid's code column): once the
-// user edits or erases the name, the code no longer belongs to what the box shows, so it is emptied. Only
-// the user's own typing counts (QLineEdit::textEdited): a look-up that sets the name keeps its code. A save
-// that then finds a name without its code looks it up again or refuses, naming the box.
 namespace ui {
 
-// Editing the name empties the code box.
+// A code looked up for a name belongs to that pick: once the user edits or erases the name (a key, a cut, a
+// paste), the code no longer says who or what the name is, and is emptied. Text the program itself sets
+// (a look-up writing both, a load) changes nothing. Either box may be the one typed in: where the code is
+// typed and the name is looked up, the code is `name` here and the name is emptied.
 void ClearCodeWhenNameEdited(QLineEdit* name, QLineEdit* code);
-// Editing the name runs clearCode, for a code kept elsewhere than in a box of its own.
 void ClearCodeWhenNameEdited(QLineEdit* name, std::function<void()> clearCode);
 
 }  // namespace ui
