@@ -7,6 +7,7 @@
 #include "bedside/BedsideData.h"
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
+#include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -177,6 +178,47 @@ void frmDoctors::LookUp(int index, const QString& text)
         lblDoctorName[index]->setText(doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed() + QStringLiteral(" ") +
                                       doctor.MiddleName.trimmed());
     });
+}
+
+bool frmDoctors::CodesLookedUp()
+{
+    for (int slot = 0; slot < kDoctorSlots; ++slot) {
+        const QString code = txtDoctor[slot]->text().trimmed();
+        // A slot as the load filled it, or whose name a look-up gave, is known.
+        if (code.isEmpty() || !lblDoctorName[slot]->text().trimmed().isEmpty() ||
+            (loaded_[slot] && code == loadedCodes_[slot].trimmed()))
+            continue;
+        // A code typed and never looked up: a doctor of the catalogue by that exact code gives its name; any
+        // other text would be stored as a doctor nobody is.
+        bool found = false;
+        if (!modGlobals::Trap([&] {
+                CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
+                const bool searchMode = search.SearchMode;
+                search.SearchMode = false;
+                try {
+                    found = search.SearchListing(code, CodeFinder::kDoctors);
+                } catch (...) {
+                    search.SearchMode = searchMode;
+                    throw;
+                }
+                search.SearchMode = searchMode;
+                if (!found)
+                    return;
+                const CodeFinder::records::Doctor& doctor = search.DoctorRecord;
+                txtDoctor[slot]->setText(doctor.ResultCode);
+                lblDoctorName[slot]->setText(doctor.LastName.trimmed() + QStringLiteral(", ") + doctor.FirstName.trimmed() +
+                                             QStringLiteral(" ") + doctor.MiddleName.trimmed());
+            }))
+            return false;
+        if (!found) {
+            ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                       lblDoctors[slot]->text() + QStringLiteral(": no doctor has the code \"") + code +
+                           QStringLiteral("\". Look the doctor up with the button beside the box, or erase the code."));
+            txtDoctor[slot]->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void frmDoctors::txtDoctor_Enter(int index)

@@ -77,6 +77,9 @@ private:
     QString GetDoctorCellphone(const QString& doctorCode);
     bool StoredProcedureMissing(const QString& database, const QString& procedure);
     void Save();
+    // Every code the nurse changed names a doctor of the catalogue: one typed without its look-up is looked
+    // up now; false, the nurse told which box, when one names nobody.
+    bool CodesLookedUp();
 
     bedside::DoctorsSetup setup_;
     bool loaded_[bedside::kDoctorSlots] = {};

@@ -25,6 +25,8 @@ void frmDoctors::cmdOption_Click(int index)
 
 void frmDoctors::Save()
 {
+    if (!CodesLookedUp())
+        return;
     const session::Signer signer = bedside::UserValidated();
     if (!signer)
         return;

@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
+#include "platform/ui/CodeFollowsName.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -23,12 +24,23 @@ ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& star
     request.procedureName = operation[1]->text();
     request.surgeonCode = surgeons[0]->text();
     request.surgeonName = surgeons[1]->text();
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
         request.coSurgeons[i] = surgeons[2 + 2 * i]->text();
+        request.coSurgeonNames[i] = surgeons[3 + 2 * i]->text();
+    }
     request.anesthesiologistCode = anesthesiologist[0]->text();
     request.anesthesiologistName = anesthesiologist[1]->text();
     request.remarks = remarks;
     return request;
+}
+
+void ClearCodesWhenNamesEdited(const std::array<QLineEdit*, 2>& operation, const std::array<QLineEdit*, 8>& surgeons,
+                               const std::array<QLineEdit*, 2>& anesthesiologist)
+{
+    ui::ClearCodeWhenNameEdited(operation[1], operation[0]);
+    for (std::size_t pair = 0; pair < 4; ++pair)
+        ui::ClearCodeWhenNameEdited(surgeons[2 * pair + 1], surgeons[2 * pair]);
+    ui::ClearCodeWhenNameEdited(anesthesiologist[1], anesthesiologist[0]);
 }
 
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request)

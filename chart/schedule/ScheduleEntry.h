@@ -21,6 +21,12 @@ ScheduleRequest RequestFromEntry(const QDateTimeEdit& day, const QComboBox& star
                                  const std::array<QLineEdit*, 8>& surgeons, const std::array<QLineEdit*, 2>& anesthesiologist,
                                  const QString& remarks);
 
+// Each look-up pair of the entry (procedure, surgeon, co-surgeons, anesthesiologist): a name the nurse
+// edits or erases empties the code looked up for it, so the request never sends the doctor or procedure
+// she typed over.
+void ClearCodesWhenNamesEdited(const std::array<QLineEdit*, 2>& operation, const std::array<QLineEdit*, 8>& surgeons,
+                               const std::array<QLineEdit*, 2>& anesthesiologist);
+
 // ScheduleRequestRefusal under the switch ORScheduleProcedureFreeTyping, the clock read from the server; then
 // a typed box the request could not keep (ScheduleRequestBoxes).
 std::optional<QString> ScheduleRequestRefusalNow(const ScheduleRequest& request);

@@ -41,6 +41,16 @@ std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bo
         return QStringLiteral("Please enter operation procedure.");
     if (request.surgeonCode.isEmpty())
         return QStringLiteral("Please enter surgeon.");
+    // A doctor's name without its code would go out as nobody, or as the doctor first looked up.
+    const auto notLookedUp = [](const QString& box, const QString& name) {
+        return box + QStringLiteral(" \"") + name.trimmed() +
+               QStringLiteral("\" was typed but not looked up. Look the doctor up with the button beside the box, or erase the name.");
+    };
+    for (std::size_t i = 0; i < 3; ++i)
+        if (request.coSurgeons[i].trimmed().isEmpty() && !request.coSurgeonNames[i].trimmed().isEmpty())
+            return notLookedUp(QStringLiteral("Co-Surgeon"), request.coSurgeonNames[i]);
+    if (request.anesthesiologistCode.trimmed().isEmpty() && !request.anesthesiologistName.trimmed().isEmpty())
+        return notLookedUp(QStringLiteral("Anesthesiologist"), request.anesthesiologistName);
     if (IsSpecialStartTime(request.startTime))
         return std::nullopt;
     // A text that names no time cannot be compared with the clock: it is refused as a start already past is.

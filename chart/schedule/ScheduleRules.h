@@ -35,6 +35,7 @@ struct ScheduleRequest {
     QString surgeonCode;
     QString surgeonName;
     QString coSurgeons[3];
+    QString coSurgeonNames[3];
     QString anesthesiologistCode;
     QString anesthesiologistName;
     QString remarks;
@@ -42,9 +43,10 @@ struct ScheduleRequest {
 };
 
 // Why the request cannot go as entered, in the order the nurse is told: the procedure (a name of six
-// characters or more when typed freely, else a looked-up code), the surgeon's code, then a start that is
-// neither special nor a time later than the server's clock now (read only for such a start); nullopt when
-// it may go.
+// characters or more when typed freely, else a looked-up code), the surgeon's code, a co-surgeon or the
+// anesthesiologist named without the code of a look-up (typed, or typed over the doctor looked up), then a
+// start that is neither special nor a time later than the server's clock now (read only for such a start);
+// nullopt when it may go.
 std::optional<QString> ScheduleRequestRefusal(const ScheduleRequest& request, bool procedureTypedFreely,
                                               const std::function<QDateTime()>& serverNow);
 

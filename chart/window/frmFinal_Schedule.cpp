@@ -131,6 +131,7 @@ void frmFinal::BuildScheduleTab(QWidget& page)
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(chkClearance, &QCheckBox::toggled, this, [this](bool checked) { chkClearance_Click(checked); });
 
+    ClearCodesWhenNamesEdited(txtOperation, txtSurgeon, txtAnesthesiologist);
     dtpSchedule->setDateTime(scheduleOffered_);
 }
 

@@ -17,6 +17,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/CodeFollowsName.h"
 #include "session/shared/lists/GridBinding.h"
 
 namespace menu_reports::admin {
@@ -44,6 +45,8 @@ StationUserSearch::StationUserSearch(QWidget& window, bool enterPicks) : QObject
     modGlobals::ClearGrid(*grdUsers, 1, kHeadings);
     modGlobals::SetColumnWidthsInTwips(*grdUsers, {80, 1200, 3000, 1900});
 
+    // The name shown is the picked user's: an ID typed over it is nobody's until the next pick.
+    ui::ClearCodeWhenNameEdited(txtEmployeeID, txtEmployee);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { Search(); });
     modGlobals::OnKeyPress(*txtEmployeeID, [this](int& keyAscii) {
         if (keyAscii == 13) {

@@ -10,7 +10,8 @@ class QWidget;
 
 // The station's user search that the rights, build file and user logs windows share: the ID box (also the
 // search text), its search button, the name box, and the pick grid in its frame, hidden until a search.
-// Enter in the ID box or the button searches; a double-click (or Enter) on a grid row picks that user.
+// Enter in the ID box or the button searches; a double-click (or Enter) on a grid row picks that user. An ID
+// typed over the picked one empties the name box.
 namespace menu_reports::admin {
 
 class StationUserSearch : public QObject {

@@ -8,6 +8,7 @@
 #include "menu_reports/admin/StationUserSearch.h"
 #include "platform/db/Connection.h"
 #include "platform//ui/KeyFilters.h"
+#include "platform/ui/CodeFollowsName.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
@@ -25,6 +26,8 @@ frmBuildFile::frmBuildFile()
             LookUpDoctor();
         }
     });
+    // A doctor code typed over the looked-up one is nobody's until Enter looks it up.
+    ui::ClearCodeWhenNameEdited(txtDoctorID, txtDoctorName);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     ui::OnCloseBox(*this, *cmdExit);
@@ -61,12 +64,13 @@ void frmBuildFile::LookUpDoctor()
 
 void frmBuildFile::cmdSave_Click()
 {
-    // An empty link would be stored otherwise: both codes first.
-    if (users->txtEmployeeID->text().trimmed().isEmpty()) {
+    // An empty link would be stored otherwise: both codes first, each with the name its pick gave (a code
+    // typed over a pick has lost that name, and would be stored under another's).
+    if (users->txtEmployeeID->text().trimmed().isEmpty() || users->txtEmployee->text().trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select the resident."));
         return;
     }
-    if (txtDoctorID->text().trimmed().isEmpty()) {
+    if (txtDoctorID->text().trimmed().isEmpty() || txtDoctorName->text().trimmed().isEmpty()) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select the doctor."));
         return;
     }

@@ -158,8 +158,9 @@ void frmPatientIndexOR::LookUp(bool& cancel)
                         person.MiddleName.trimmed();
         ShowList();
     });
-    if (!ran) {
-        // The list shows nobody's operations rather than the last person's under another's details.
+    if (!ran || !found) {
+        // The list shows nobody's operations rather than the last person's under another's details or
+        // beside a number that finds nobody: a row opened then would take the typed text as the number.
         grdAdmissionList->setRowCount(0);
         grdAdmissionList->setEnabled(false);
     }
@@ -239,7 +240,8 @@ session::StayValues frmPatientIndexOR::StayOf(const QString& idNum) const
 {
     session::StayValues stay;
     stay.IdNum = idNum;
-    stay.HospNum = txtHospNum->text();
+    // The person the list was read for, whatever has been typed over the number since.
+    stay.HospNum = lookedUp_;
     stay.PatientName = lookedUpName_;
     return stay;
 }

@@ -109,6 +109,7 @@ void frmScheduler::ConnectHandlers()
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(Schedule1, &ui::DayView::ItemEvent, this, [this](int number) { Schedule1_ItemEvent(number); });
 
+    chart::ClearCodesWhenNamesEdited(txtOperation, txtSurgeon, txtAnesthesiologist);
     modGlobals::OnKeyPress(*txtOperation[1], [this](int& keyAscii) {
         if (keyAscii == kEnter && !FreeTyping()) {
             keyAscii = 0;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/devices/RfidReader.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "registration/window/frmRegister.h"
 #include "session/settings/RfidSettingsFile.h"
@@ -52,6 +53,19 @@ void frmRegister::commRFID_OnComm(const QString& received)
         return;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
         return;
+    // A new patient being typed is not overwritten by a card held to the reader meanwhile: the clerk is
+    // asked, and No leaves every box as typed. Yes clears the window, as Ignore Entries does, for the card.
+    if (ui::HoldsTypedWork(*this)) {
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("An RFID card was read. Searching its patient will clear the information typed.\n\n"
+                                      "Do you want to proceed?")) != ui::Button::Yes)
+            return;
+        QPointer<frmRegister> self(this);
+        Form_Initialize();
+        modGlobals::Trap([this] { Form_Load(); });
+        if (!self || !txtHospital[0]->text().trimmed().isEmpty())
+            return;
+    }
 
     txtName[0]->setText(*tag);
     // The reader rests while the search runs; a search that found nobody leaves the window to a new

@@ -253,10 +253,13 @@ TEST_F(FileAdminTest, BuildFileLinksTheResidentToTheDoctor)
 
     inBuildFile([&](frmBuildFile& window) {
         window.users->txtEmployeeID->setText(QStringLiteral("ERNURSE2"));
+        window.users->Search();
+        window.users->Pick();
         Ui().Answer(ui::Button::Ok);
         window.cmdSave_Click();
         EXPECT_EQ(Ui().Boxes().last().text, "Please select the doctor.");
         window.txtDoctorID->setText(QStringLiteral("D003"));
+        window.txtDoctorName->setText(QStringLiteral("SOMEONE, DR"));
         {
             FailingStatements failing(Db(), QStringLiteral("spERSave"));
             Ui().Answer(ui::Button::Ok);

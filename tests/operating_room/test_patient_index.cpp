@@ -93,8 +93,8 @@ struct LookUpCase {
     const char* person;  // "fixture" or "other"
 };
 
-// A hospital number or a name with one or two commas finds the person; nobody found keeps what the window
-// showed and holds the focus in the box.
+// A hospital number or a name with one or two commas finds the person; nobody found keeps the person's
+// boxes, lists no operations and holds the focus in the box.
 TEST_F(PatientIndexTest, TheLookUpFindsByNumberOrNameParts)
 {
     const LookUpCase cases[] = {

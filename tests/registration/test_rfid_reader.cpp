@@ -88,6 +88,44 @@ TEST_F(RfidReaderTest, ACardOfAPatientOnFileFillsTheWindowAndTheReaderRests)
     EXPECT_FALSE(window.commRFID->IsOpen());
 }
 
+// A new patient being typed when a card is held to the reader: the clerk is asked first. No keeps every
+// box as typed (the card's tag goes into none of them); Yes clears the window and searches the card.
+TEST_F(RfidReaderTest, ACardReadWhileANewPatientIsTypedAsksFirst)
+{
+    const QString question = QStringLiteral("An RFID card was read. Searching its patient will clear the information typed.\n\n"
+                                            "Do you want to proceed?");
+    ReaderOnPort3();
+    frmRegister& window = Open();
+    reader.ReadUntil("inventory\r\n");
+    // The last name searched (nobody on file), then the first name typed for the new patient.
+    window.txtName[0]->setFocus();
+    Type(*window.txtName[0], QStringLiteral("REYES"));
+    Press(*window.txtName[0], Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(window.optType[1]->isChecked());
+    reader.ReadUntil("inventory\r\n");
+    Type(*window.txtName[1], QStringLiteral("ROSARIO"));
+
+    const auto cardShown = [&](const QByteArray& reply) {
+        const qsizetype boxes = Ui().Boxes().size();
+        const QString lastName = window.txtName[0]->text();
+        reader.Write(reply);
+        return PseudoTerminal::RunUntil([&] { return Ui().Boxes().size() > boxes || window.txtName[0]->text() != lastName; });
+    };
+    Ui().Answer(ui::Button::No);
+    ASSERT_TRUE(cardShown(",,E28011606000020,1,-61\r\n"));
+    ASSERT_FALSE(Ui().Boxes().isEmpty()) << window.txtName[0]->text().toStdString();
+    EXPECT_EQ(Ui().Boxes().last().text, question);
+    EXPECT_EQ(window.txtName[0]->text(), QStringLiteral("REYES"));
+    EXPECT_EQ(window.txtName[1]->text(), QStringLiteral("ROSARIO"));
+
+    Ui().Answer(ui::Button::Yes);
+    ASSERT_TRUE(cardShown(",,E28011606000020,1,-61\r\n"));
+    EXPECT_EQ(Ui().Boxes().last().text, question);
+    ASSERT_TRUE(PseudoTerminal::RunUntil([&] { return window.txtName[0]->text() == QStringLiteral("E2801160"); }));
+    EXPECT_TRUE(window.txtName[1]->text().isEmpty());
+    EXPECT_TRUE(window.optType[1]->isChecked());
+}
+
 TEST_F(RfidReaderTest, ClosingTheWindowStopsTheReader)
 {
     ReaderOnPort3();
