@@ -139,6 +139,21 @@ TEST_F(SlipSave, ALineLeftWithoutItsFeeIsNamedAndKeptForTheNextSlip)
     ScriptFeePick(Ui(), -1);
     Enter(2, col::ItemCode, "D001");
     ASSERT_EQ(Line(2), "MD|D001|VILLAREAL, ANTONIO|1||");
+    // A fault while the complete line is posted: nothing is written, both lines stay as typed, nothing is
+    // named as left out.
+    const QList<int> before = SaveTables();
+    AnswerSave(true, std::nullopt);
+    Ui().Answer(ui::Button::Ok);
+    {
+        FailingStatements failing(Db(), QStringLiteral("Nurse_AppendCharging"), FailingStatements::Transactions::Pass);
+        Save();
+        EXPECT_GE(failing.Failures(), 1);
+    }
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith("Error while saving charges. ")) << qPrintable(Ui().Boxes().last().text);
+    EXPECT_EQ(SaveTables(), before);
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    EXPECT_EQ(Line(2), "MD|D001|VILLAREAL, ANTONIO|1||");
+
     AnswerSave(true);
     Ui().Answer(ui::Button::Ok);
     Save();
