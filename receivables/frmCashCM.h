@@ -45,6 +45,8 @@ public:
 
     void Form_Load();
     void ListCashCMItems();
+    // The list read again, each item ticked before it that still waits for an advice ticked again.
+    void ListCashCMItemsKeepingTicks();
     // Colours and pictures of every row by its state and mark.
     void PaintRows();
     void mshFlexCashCM_Click(int row);

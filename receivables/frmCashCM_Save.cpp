@@ -27,6 +27,25 @@ void frmCashCM::PrintCashCMSlip(const QString& ORNumber, const QString& adviceNu
     modGlobals::ShowReportViewer(false, QStringLiteral("CASH CREDIT MEMO PRINTING"), true, true, 125);
 }
 
+void frmCashCM::ListCashCMItemsKeepingTicks()
+{
+    QStringList ticked;
+    for (int row = 0; row < mshFlexCashCM->rowCount(); ++row)
+        if (Cell(row, Selected).trimmed() == QLatin1String("1"))
+            ticked << Cell(row, ItemCode).trimmed() + QChar(u'\x1f') + Cell(row, RevenueId).trimmed();
+    ListCashCMItems();
+    for (int row = 0; row < mshFlexCashCM->rowCount(); ++row) {
+        if (Cell(row, Status).trimmed() != QLatin1String("0") ||
+            !ticked.contains(Cell(row, ItemCode).trimmed() + QChar(u'\x1f') + Cell(row, RevenueId).trimmed()))
+            continue;
+        QTableWidgetItem* mark = mshFlexCashCM->item(row, Selected);
+        if (!mark)
+            mshFlexCashCM->setItem(row, Selected, mark = new QTableWidgetItem);
+        mark->setText(QStringLiteral("1"));
+    }
+    PaintRows();
+}
+
 void frmCashCM::SaveCashCMAdvice()
 {
     CashCMAdviceInput in;
@@ -51,10 +70,15 @@ void frmCashCM::SaveCashCMAdvice()
     QString adviceNumber;
     try {
         adviceNumber = receivables::SaveCashCMAdvice(session::Db(), in);
+    } catch (const CashCMItemRefused& refused) {
+        // Nothing was written. The refusal names the item; the list shows what the server holds now (the
+        // item advised elsewhere included) and keeps the nurse's other ticks for another try.
+        ui::Notify(ui::Icon::Warning, QStringLiteral("Warning"), QString::fromUtf8(refused.what()));
+        modGlobals::Trap([this] { ListCashCMItemsKeepingTicks(); });
+        return;
     } catch (...) {
-        // Nothing was written; the list shows what the server holds now (an item advised elsewhere included).
         modGlobals::ShowErrorMessage();
-        modGlobals::Trap([this] { ListCashCMItems(); });
+        modGlobals::Trap([this] { ListCashCMItemsKeepingTicks(); });
         return;
     }
     ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("Item(s) Successfully Saved."));

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "charges/window/ChargeData.h"
+#include "charges/window/PostedChargesModel.h"
 #include "charges/window/frmCharge.h"
 #include "platform/ui/MsgBox.h"
 #include "session/checks/RequestChecks.h"
@@ -57,8 +58,10 @@ void OpenChargePosting(const session::PatientHeader& header)
         if (Refused(header.txtID))
             return;
         // Lines typed for one visit must never be posted under another's header.
+        bool sameVisit = false;
         if (frmCharge::Loaded()) {
             frmCharge& open = frmCharge::Instance();
+            sameVisit = open.txtId->text().trimmed() == header.txtID.trimmed();
             if (open.txtId->text().trimmed() != header.txtID.trimmed() && open.HasTypedLines()) {
                 if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                                QStringLiteral("Entered data will be cleared. Do you want to continue?")) != ui::Button::Yes)
@@ -79,7 +82,11 @@ void OpenChargePosting(const session::PatientHeader& header)
         form.SetHeader(header);
         form.FollowVisit();
         session::ShowMdiChild(&form);
-        form.Get_Charges();
+        // Opened again for the visit it shows, the posted list keeps the lines the nurse ticked.
+        if (sameVisit)
+            form.postedCharges->KeepingTicks([&form] { form.Get_Charges(); });
+        else
+            form.Get_Charges();
         // The nurse opens the window to type lines: the keys go to the entry grid's box from the start.
         form.entry->txtEntry->setFocus();
     });

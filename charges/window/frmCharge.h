@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -115,7 +116,10 @@ public:
     bool ConfirmSlipApproval();
     bool DosageIdsComplete();
     SlipPostingInput SlipInput() const;
-    void FinishSlipSave(const SlipPostingResult& result);
+    // The lines a save leaves out: looked up but not complete (a doctor whose fee list was closed without
+    // a pick). The save posts the others, puts these back in the grid and names them.
+    QList<int> LinesLeftOut() const;
+    void FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut);
     void PrintPostedSlip(const QString& slipNumber, const QDateTime& when);
     ChargeSlipPrint SlipOfHeader(const QString& slipNumber, SlipPaper paper) const;
     void ConnectPostedList();

@@ -51,6 +51,15 @@ bool frmCharge::CheckSlipBeforeSave()
     // A slip of one line is not read: it counts as blank.
     if (!EntryLinesSavable(*entry, true))
         return false;
+    // Only incomplete lines: said before anyone is asked to sign or to name a doctor.
+    bool anyComplete = false;
+    for (int row = 1; row < entry->Grid().Rows() && !anyComplete; ++row)
+        anyComplete = entry->CompleteRow(row);
+    if (!anyComplete) {
+        ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
+        entry->mshflexEntry->setFocus();
+        return false;
+    }
     return VerifiedTrueAndCorrect(QStringLiteral("these charges?"));
 }
 
@@ -153,6 +162,14 @@ void frmCharge::SaveChargeSlip()
         Command1[0]->setEnabled(true);
         return;
     }
+    // The cells of the lines left out, to be put back once the reload has emptied the grid.
+    QList<QStringList> leftOut;
+    for (int row : LinesLeftOut()) {
+        QStringList cells;
+        for (int column = 0; column < entry->Grid().Cols(); ++column)
+            cells << entry->Grid().TextMatrix(row, column);
+        leftOut << cells;
+    }
     SlipPostingResult result;
     try {
         result = PostChargeSlip(session::Db(), in);
@@ -169,13 +186,38 @@ void frmCharge::SaveChargeSlip()
         Command1[0]->setEnabled(true);
         return;
     }
-    FinishSlipSave(result);
+    FinishSlipSave(result, leftOut);
 }
 
-void frmCharge::FinishSlipSave(const SlipPostingResult& result)
+QList<int> frmCharge::LinesLeftOut() const
+{
+    QList<int> rows;
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, col::Description).trimmed().isEmpty() && !entry->CompleteRow(row))
+            rows << row;
+    return rows;
+}
+
+void frmCharge::FinishSlipSave(const SlipPostingResult& result, const QList<QStringList>& leftOut)
 {
     session::App().session.ServerNow = result.now;
     Form_Load();
+    QStringList named;
+    if (!leftOut.isEmpty()) {
+        itemgrid::ItemGridModel& grid = entry->Grid();
+        for (qsizetype line = 0; line < leftOut.size(); ++line) {
+            const int row = int(line) + 1;
+            if (row >= grid.Rows())
+                grid.AddItem();
+            for (int column = 1; column < grid.Cols() && column < leftOut[line].size(); ++column)
+                grid.SetTextMatrix(row, column, leftOut[line][column]);
+            named << leftOut[line][col::Department].trimmed() + QStringLiteral(" ") + leftOut[line][col::Description].trimmed();
+        }
+        grid.AddItem();
+        entry->Renumber();
+        ShadePackageRows();
+    }
     SlipNumber = result.slipNumber;
     entry->txtEntry->setFocus();
     Command1[0]->setEnabled(true);
@@ -188,6 +230,10 @@ void frmCharge::FinishSlipSave(const SlipPostingResult& result)
                            QStringLiteral(", but the slip could not be printed. ") + modGlobals::ErrorDescription(error));
         }
     }
+    if (!named.isEmpty())
+        ui::Notify(ui::Icon::Information, kNotification,
+                   QStringLiteral("These lines are incomplete and were not posted under slip ") + result.slipNumber +
+                       QStringLiteral("; they stay in the grid:\n") + named.join(QLatin1Char('\n')));
     modGlobals::Trap([this] {
         Get_Charges();
         session::ShowCurrentChargeSlip();

@@ -18,13 +18,15 @@ QList<PlanTemplate> Templates(db::Recordset rs)
     return templates;
 }
 
-QStringList RowTexts(const db::Recordset& rs)
+// Every column of the row as text, but the one named `leftOut`.
+QStringList RowTexts(const db::Recordset& rs, const QString& leftOut = {})
 {
     QStringList texts;
     if (rs.Eof())
         return texts;
     for (int i = 0; i < rs.FieldCount(); ++i)
-        texts << (rs.IsNull(rs.FieldName(i)) ? QStringLiteral("<null>") : rs.Text(i));
+        if (leftOut.isEmpty() || rs.FieldName(i).compare(leftOut, Qt::CaseInsensitive) != 0)
+            texts << (rs.IsNull(rs.FieldName(i)) ? QStringLiteral("<null>") : rs.Text(i));
     return texts;
 }
 
@@ -32,8 +34,10 @@ QStringList RowTexts(const db::Recordset& rs)
 
 QStringList PlanStamp(db::Connection& conn, const QString& idNum)
 {
-    // Read as the window reads the stored plan, through the server's own procedure.
-    return RowTexts(conn.Call(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {idNum.trimmed()}).rows);
+    // Read as the window reads the stored plan, through the server's own procedure, but only the plan's own
+    // columns: the template's title beside them may be edited at any station without touching the plan.
+    return RowTexts(conn.Call(QStringLiteral("STATION..NurseHomeCarePlan_Retrieve"), {idNum.trimmed()}).rows,
+                    QStringLiteral("Description"));
 }
 
 void SaveHomeCarePlan(db::Connection& conn, const QVariantList& values)

@@ -14,8 +14,8 @@ class Connection;
 // The statements of the home care plan and of the station's plan templates; each value is bound.
 namespace discharge_instructions::data {
 
-// The stored plan of a visit as the server's procedure gives it, every column as text, for the save's guard;
-// empty when none is stored.
+// The stored plan of a visit as the server's procedure gives it, every column of the plan's own as text (not
+// the template's title), for the save's guard; empty when none is stored.
 QStringList PlanStamp(db::Connection& conn, const QString& idNum);
 void SaveHomeCarePlan(db::Connection& conn, const QVariantList& values);
 

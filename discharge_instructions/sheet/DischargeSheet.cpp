@@ -226,6 +226,7 @@ void DischargeSheet::Form_Load(const session::StayValues& chartStay)
     }
     if (allowPrintDraft)
         ShowDraftPrintOptions();
+    TakeShownAsLoaded();
 }
 
 void DischargeSheet::EmptyPatientBoxes()
@@ -421,6 +422,7 @@ void DischargeSheet::mshFlexDcrList_DblClick()
     for (int tab = 1; tab <= EntryTabCount(form_); ++tab)
         tabDcr->setTabEnabled(tab, true);
     tabDcr->setCurrentIndex(1);
+    TakeShownAsLoaded();
 }
 
 // A load that fails shows the error box and leaves the rest of the row and the plan unloaded; the window

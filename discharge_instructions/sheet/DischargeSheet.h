@@ -210,6 +210,12 @@ private:
     session::Signer ValidateUntilUser(const QString& question);
     void SaveSheetAs(const SaveTexts& texts, bool print);
     void Finish(AfterSave after, const std::function<void()>& print);
+    // What each tab shows, to tell whether the nurse typed there since it was loaded or saved.
+    QStringList SheetShown() const;
+    QStringList PlanShown() const;
+    void TakeShownAsLoaded();
+    // A save that closes or reloads the window asks first when the other tab holds unsaved work: true to go on.
+    bool MayDropOtherTab(AfterSave after, bool otherTabTyped, const QString& otherTab) const;
     void PrintSheet(const QString& idNum, const QString& name);
     void PrintPlan(const QString& idNum);
 
@@ -221,6 +227,8 @@ private:
     QDateTime listServerNow_;
     QString hospNum_;  // the hospital number of the visit on the sheet
     QStringList planStamp_;  // the stored plan as loaded, for the plan's save to compare
+    QStringList sheetShown_;  // SheetShown() when the sheet was last loaded or saved
+    QStringList planShown_;   // PlanShown() when the plan was last loaded or saved
 };
 
 }  // namespace discharge_instructions

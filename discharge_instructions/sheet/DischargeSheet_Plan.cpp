@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include "components/KeyFilter.h"
 #include "discharge_instructions/data/HomeCarePlanSave.h"
@@ -52,6 +53,8 @@ void DischargeSheet::lblHomeCare_Click(int index)
     const bool saved = modGlobals::Trap([&] {
         if (!modGlobals::SavedBoxesFit(PlanBoxes(PlanRecord())))
             return;
+        if (!MayDropOtherTab(index == 1 ? form_.planOnPrint : form_.planOnDraft, SheetShown() != sheetShown_, tabDcr->tabText(1)))
+            return;
         const session::Signer signer = ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?"));
         if (!signer)
             return;
@@ -63,6 +66,7 @@ void DischargeSheet::lblHomeCare_Click(int index)
         }
         // A draft may stay open: its next save compares with what this one stored.
         planStamp_ = data::PlanStamp(session::Db(), txtAdmNum->text());
+        planShown_ = PlanShown();
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Home care plan successfully saved."));
         idNum = txtIDnum->text();
     });

@@ -3,6 +3,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "discharge_instructions/sheet/DischargeSheet.h"
@@ -93,6 +94,8 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
         }
         if (!modGlobals::SavedBoxesFit(SheetBoxes(Record(), QString::fromLatin1(form_.checkUpCaption))))
             return;
+        if (!MayDropOtherTab(print ? texts.onPrint : texts.onDraft, PlanShown() != planShown_, tabDcr->tabText(2)))
+            return;
         const session::Signer signer = ValidateUntilUser(QString::fromLatin1(texts.question));
         if (!signer)
             return;
@@ -104,6 +107,7 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
             return;
         }
+        sheetShown_ = SheetShown();
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.saved));
         idNum = record.IdNum.trimmed();
         name = txtName->text();
@@ -122,6 +126,41 @@ void DischargeSheet::TakeAsLoaded(const LoadedSheet& stored)
     LoadedCheckUpInOn = stored.CheckUpInOn;
     LoadedTransNum = stored.TransNum;
     LoadedSheetExists = stored.Exists;
+}
+
+QStringList DischargeSheet::SheetShown() const
+{
+    QStringList shown{txtDCRInstructions->toPlainText(), txtDCRMedications->toPlainText(), txtCheckUp->text(), txtCheckInOn->text(),
+                      txtDiet->text()};
+    if (form_.layout == EntryLayout::GridTabs) {
+        shown << FollowUpText(dtpFollowUp->dateTime());
+        for (const MedicineRow& line : DrugRows())
+            shown << QStringList{line.Drug, line.Dose, line.Frequency, line.Duration, line.TimeA, line.TimeB, line.TimeC, line.Remarks};
+    }
+    return shown;
+}
+
+QStringList DischargeSheet::PlanShown() const
+{
+    const HomeCarePlanRecord plan = PlanRecord();
+    return {plan.ActivityLevel, plan.DietInstruction, plan.Treatment, plan.WhatToObserve, plan.Consideration, plan.DescriptionId,
+            plan.DocName, plan.ReceivedBy, plan.Guardian, plan.DischargeNurse, plan.OrderDate.toString(Qt::ISODate),
+            plan.DocDate.toString(Qt::ISODate), plan.ReceivedDate.toString(Qt::ISODate)};
+}
+
+void DischargeSheet::TakeShownAsLoaded()
+{
+    sheetShown_ = SheetShown();
+    planShown_ = PlanShown();
+}
+
+bool DischargeSheet::MayDropOtherTab(AfterSave after, bool otherTabTyped, const QString& otherTab) const
+{
+    if (after == AfterSave::StayOpen || !otherTabTyped)
+        return true;
+    return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                      QStringLiteral("What you typed on the ") + QString(otherTab).replace(QStringLiteral("&&"), QStringLiteral("&")) +
+                          QStringLiteral(" tab is not saved and will be lost. Do you want to continue?")) == ui::Button::Yes;
 }
 
 // What was saved stands whatever becomes of the print: a print that fails shows the error box and leaves

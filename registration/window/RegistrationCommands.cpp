@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "patients/list/PatientPick.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/WindowHelpers.h"
@@ -36,6 +37,17 @@ bool MayRegister()
 // is a registration without one, whatever referral an earlier opening left.
 frmRegister* FreshWindow(const QString& regType = {}, bool keepReferral = false)
 {
+    // The registration open now goes only once the clerk agrees to drop what it holds unsaved.
+    if (frmRegister::Loaded() && ui::HoldsTypedWork(frmRegister::Instance())) {
+        frmRegister& open = frmRegister::Instance();
+        if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                       QStringLiteral("Unsaved data will be lost. Are you sure you want to leave Patient Registration?")) !=
+            ui::Button::Yes) {
+            open.raise();
+            open.activateWindow();
+            return nullptr;
+        }
+    }
     frmRegister::Unload();
     if (!keepReferral)
         session::App().patient.FromOPDCommunication = false;
@@ -53,6 +65,7 @@ void ShowModalRegistration()
     if (!MayRegister())
         return;
     if (frmRegister* window = FreshWindow()) {
+        window->setModal(true);
         ui::RunModal(*window);
         frmRegister::Unload();
     }

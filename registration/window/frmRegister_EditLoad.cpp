@@ -86,6 +86,19 @@ void frmRegister::Check_OPDExist()
                 return;
             }
             RegistrationAction = frmMessage::Ask(hospNum, idNum);
+            // A Revoke given up at the access code revoked nothing: the clerk gets the window back as it was
+            // before Revoke, the choice asked again, so that Edit still needs its own right. A modal window is
+            // not hidden meanwhile: hiding it would end its run.
+            while (RegistrationAction == QLatin1String("R")) {
+                const bool hidden = !isModal();
+                if (hidden)
+                    hide();
+                if (RevokeRegistration())
+                    return;
+                if (hidden)
+                    show();
+                RegistrationAction = frmMessage::Ask(hospNum, idNum);
+            }
             const QString action = RegistrationAction;
             if (action == QLatin1String("C")) {
                 Form_Initialize();
@@ -98,15 +111,6 @@ void frmRegister::Check_OPDExist()
                 if (close)
                     UnloadLater();
                 return;
-            }
-            if (action == QLatin1String("R")) {
-                hide();
-                if (RevokeRegistration())
-                    return;
-                // Nothing was revoked: the clerk gets the window back holding the open registration as Edit
-                // loads it, so that its numbers, and whatever a save writes, are that one visit's.
-                RegistrationAction = QStringLiteral("E");
-                show();
             }
             LoadRegistration(hospNum, idNum);
         }

@@ -12,6 +12,7 @@
 #include "components/personfinder/PersonFinder.h"
 #include "patients/search/frmMasterSearch.h"
 #include "platform/ui/InputBox.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OptionButtons.h"
 #include "registration/rules/DateRules.h"
@@ -53,6 +54,11 @@ bool frmRegister::ConfirmNewSearch()
 void frmRegister::cmdSearch_Click()
 {
     if (!FromOPD && !txtHospital[0]->text().trimmed().isEmpty() && !ConfirmNewSearch())
+        return;
+    // The referral's patient loaded again over what the clerk typed for him since the first search.
+    if (FromOPD && registration::Registration().PatientMasterLoaded && ui::HoldsTypedWork(*this) &&
+        ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                   QStringLiteral("Unsaved data will be lost. Are you sure to ignore changes?")) != ui::Button::Yes)
         return;
 
     PatientHospNum.clear();

@@ -4,11 +4,13 @@
 // the Patient List's rows double-clicked, the chart's buttons, the real windows and their message boxes.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <memory>
 
 #include "app/ProgramWiring.h"
 #include "assessment/AssessmentHeader.h"
 #include "assessment/cash/frmCashAssessment.h"
+#include "charges/window/PostedChargesModel.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
 #include "requests/details/frmRequestingDoctor.h"
@@ -108,6 +110,44 @@ TEST_F(ChargeWindowsStayTest, PostChargesAndTheCashAssessmentPriceAtTheirOwnVisi
         assessment::frmCashAssessment::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
     }
+}
+
+// The chart's Post Charges pressed again for the visit the window shows reads the posted list again and
+// keeps the lines the nurse ticked there; pressed from another patient's chart it shows that visit's list.
+TEST_F(ChargeWindowsStayTest, PostChargesOpenedAgainFromTheChartKeepsItsTicks)
+{
+    SetSwitch(QStringLiteral("ERMultiCancelChargeAssess"), QStringLiteral("1"));
+    int second = 0;
+    for (const char* item : {"E010", "E011", "E012"})
+        InsertRow("BILLING..tbBillOPDailyOut", {{"IDNum", "R1B"}, {"RefNum", "C77T"}, {"RevenueID", "ER"}, {"ItemID", item},
+                                                {"Quantity", 1}, {"Amount", 400}, {"TransDate", FixedNow().addSecs(-600 + second++)},
+                                                {"UserID", "ERTEST"}});
+    OpenChartOf("R1B");
+    ClickBar(5);
+    ASSERT_TRUE(charges::frmCharge::Loaded());
+    charges::frmCharge& form = charges::frmCharge::Instance();
+    charges::PostedChargesModel& list = *form.postedCharges;
+    ASSERT_EQ(list.PostedRows(), 3);
+    for (int row : {0, 2}) {
+        form.mshflexList->setCurrentIndex(list.index(row, 0));
+        form.ToggleRevokeSelection();
+    }
+    const auto marks = [&list] {
+        QStringList held;
+        for (int row = 0; row < list.PostedRows(); ++row)
+            held << list.Mark(row);
+        return held;
+    };
+    const QStringList ticked = marks();
+    ASSERT_EQ(ticked.count(charges::PostedChargesModel::kTicked), 2);
+
+    ClickBar(5);
+    EXPECT_EQ(marks(), ticked);
+
+    OpenChartOf("C1B");
+    ClickBar(5);
+    EXPECT_EQ(form.txtId->text(), "C1B");
+    EXPECT_EQ(list.PostedRows(), 0);
 }
 
 // Post Charges of the first patient, saved after the second patient's chart has loaded, proposes her own

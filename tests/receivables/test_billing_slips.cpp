@@ -146,6 +146,40 @@ TEST_F(BillingSlipTest, ItemsOfOneSaveShareOneAdviceNumber)
     EXPECT_EQ(Reports().Openings()[1].values, QVariantList({"OR-90", "ER41"}));
 }
 
+// An item advised at another workstation while the nurse ticked it: the refusal names it in words (no
+// system error), and the list read again keeps her other ticks, so that the next save advises those.
+TEST_F(BillingSlipTest, AnItemAdvisedMeanwhileIsNamedAndTheOtherTicksStay)
+{
+    frmCashCM& f = Load();
+    for (const char* item : {"L001", "L002", "X001"})
+        f.mshFlexCashCM_Click(Row(f, QLatin1String(item)));
+    receivables::SaveCashCMAdvice(Db(), {idNum, "OR-90", "SANTOS, JUAN REYES", TestUser(), {{2, "L002", "LB", "PLATELETS", "2", "400"}}});
+    ASSERT_EQ(Counter(), 58);
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    f.lblExit_Click(1);
+    EXPECT_EQ(Ui().PendingAnswers(), 0);
+    const QString refusal = BoxTexts().last();
+    EXPECT_TRUE(refusal.contains("(L002) is no longer waiting for a credit memo: it was advised meanwhile.")) << qPrintable(refusal);
+    EXPECT_FALSE(refusal.contains("IT department")) << qPrintable(refusal);
+    EXPECT_EQ(Counter(), 58);
+    EXPECT_EQ(Cell(f, Row(f, "L002"), frmCashCM::Status), "2");
+    EXPECT_EQ(Cell(f, Row(f, "L002"), frmCashCM::Selected), "");
+    EXPECT_EQ(Cell(f, Row(f, "L001"), frmCashCM::Selected), "1");
+    EXPECT_EQ(Cell(f, Row(f, "X001"), frmCashCM::Selected), "1");
+    EXPECT_EQ(f.mshFlexCashCM->item(Row(f, "L001"), frmCashCM::Description)->foreground().color(), QColor(0, 0x80, 0));
+
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    f.lblExit_Click(1);
+    EXPECT_EQ(BoxTexts().last(), "Item(s) Successfully Saved.");
+    QStringList advised;
+    for (db::Recordset rs = Db().Open("SELECT ItemID FROM BILLING..tbCashCMAdvise WHERE CMAdviseNum = ? ORDER BY ItemID", {"ER58"});
+         !rs.Eof(); rs.MoveNext())
+        advised << rs.Text(0);
+    EXPECT_EQ(advised, QStringList({"L001", "X001"}));
+}
+
 // A fault at any write, a quantity of 0, a missing counter, or an item advised meanwhile elsewhere: no
 // advice is written and the counter stands at 57.
 TEST_F(BillingSlipTest, NothingIsWrittenUnlessEverythingIs)

@@ -1,6 +1,7 @@
 // The patient search of the registration window: each way of finding the person, the fill from the
 // master record, the new-patient path, the confirmation over a patient on screen, the registration type
 // dialog, and the manual hospital number.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -209,6 +210,7 @@ TEST_F(PatientSearchTest, TheRegistrationTypeDialogOpensTheWindowOfThatType)
     EXPECT_EQ(registration::Registration().strRegType, QStringLiteral("M"));
     EXPECT_FALSE(App().patient.FromOPDCommunication);
     EXPECT_TRUE(frmRegister::Instance().SearchOnEnter);  // no search ran
+    QApplication::processEvents();  // the window shown, as the program's event loop shows it: nothing typed
 
     frmPatientRegType again;
     again.cmdRegType_Click(0);

@@ -1,6 +1,7 @@
 // The registration save: a new patient and a known one written into every table, a failure at any step
 // leaving no row and no counter moved, two workstations saving at once, the ER fee's price and slip, the
 // guards that stop before anything is written, and what follows the commit.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -238,6 +239,71 @@ TEST_F(RegistrationSaveTest, AKnownPatientsNewVisitUpdatesTheOneMasterRecordAndA
               "ABDOMINAL PAIN, VOMITING");
 }
 
+// Typed work in an open registration is replaced only after the clerk agrees: another registration opened
+// from the toolbar or the main menu, and a second Search in the window the outpatient referral list opened.
+// No keeps the window and what was typed; Yes goes on as before.
+TEST_F(RegistrationSaveTest, TypedWorkIsReplacedOnlyAfterAQuestion)
+{
+    GrantRights(TestUser(), "|14");
+    registration::WireRegistrationCommands();
+    patients::Links().RegistrationFromOPD = registration::OpenRegistrationFromOPD;
+    const QString referred = build::AddPatient(Db(), {.LastName = "CRUZ", .FirstName = "LUZ"});
+    const QString clinic = build::AddOutPatientVisit(Db(), {.HospNum = referred});
+    InsertRow("STATION..tbOPDToERReferral", {{"HospNum", referred}, {"OPDIDNum", clinic}, {"ReferralDate", FixedNow().addSecs(-600)},
+                                              {"Reason", "FOR ADMISSION"}, {"Status", ""}});
+    const QString leave = "Unsaved data will be lost. Are you sure you want to leave Patient Registration?";
+    const QString ignore = "Unsaved data will be lost. Are you sure to ignore changes?";
+    const struct Case {
+        const char* what;
+        std::function<frmRegister&()> open;
+        std::function<void()> replace;
+        QString question;
+        bool replacedByModal;  // Yes runs a modal registration, which is gone after it
+    } cases[] = {
+        {"another registration from the toolbar", []() -> frmRegister& { return *registration::OpenRegistration(QString(), false); },
+         [] { registration::OpenRegistration(QString(), false); }, leave, false},
+        {"the main menu's registration", []() -> frmRegister& { return *registration::OpenRegistration(QString(), false); },
+         [] { registration::mnuRegister_Click(); }, leave, true},
+        {"a second Search in the referral's window",
+         []() -> frmRegister& {
+             frmOPDCommunication::Open();
+             frmOPDCommunication::Instance().cmdAccept_Click();
+             return frmRegister::Instance();
+         },
+         [] { frmRegister::Instance().cmdSearch_Click(); }, ignore, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmRegister& window = c.open();
+        ASSERT_TRUE(frmRegister::Loaded());
+        QApplication::processEvents();  // shown as the program's event loop shows it: what it holds is nobody's typing
+        window.txtName[1]->setText("LUZVIMINDA");
+        const qsizetype boxes = BoxTexts().size();
+        Ui().Answer(ui::Button::No);
+        c.replace();
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(BoxTexts().mid(boxes), QStringList{c.question});
+        ASSERT_TRUE(frmRegister::Loaded());
+        ASSERT_EQ(&frmRegister::Instance(), &window);
+        EXPECT_EQ(window.txtName[1]->text(), "LUZVIMINDA");
+
+        const qsizetype modals = Ui().ModalsRun().count("frmRegister");
+        if (c.replacedByModal)
+            Ui().OnModal("frmRegister", [](QDialog&) {});
+        Ui().Answer(ui::Button::Yes);
+        c.replace();
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+        if (c.replacedByModal) {
+            EXPECT_EQ(Ui().ModalsRun().count("frmRegister") - modals, 1);
+        } else {
+            ASSERT_TRUE(frmRegister::Loaded());
+            EXPECT_NE(frmRegister::Instance().txtName[1]->text(), "LUZVIMINDA");
+        }
+        frmRegister::Unload();
+    }
+}
+
 // A referral of the outpatient department belongs to the registration its list opened. The toolbar's "New
 // Registration" that follows finds the person whose name the clerk types and records no transfer.
 TEST_F(RegistrationSaveTest, NewRegistrationAfterAnAcceptedReferralTakesTheTypedPersonWithoutATransfer)
@@ -269,6 +335,7 @@ TEST_F(RegistrationSaveTest, NewRegistrationAfterAnAcceptedReferralTakesTheTyped
         ScriptSuccessfulSave();
         w.cmdSave_Click();
     });
+    Ui().Answer(ui::Button::Yes);  // the referral's registration, loaded and unsaved, is let go
     session::WiredCommand("Toolbar1.Register.Register")();
 
     EXPECT_EQ(found, walkIn);

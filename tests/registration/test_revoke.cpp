@@ -89,8 +89,16 @@ TEST_F(RevokeTest, TheOPDReferralIsPutBackOnlyForAPatientTheOPDSent)
 
 TEST_F(RevokeTest, AnInvalidUserLeavesTheRegistrationAndShowsTheWindowAgain)
 {
-    frmRegister* window = Revoke(false);
-    ASSERT_NE(window, nullptr);
+    ScriptValidation(false);
+    AnswerOk();
+    frmRegister& opened = Open();
+    opened.PatientHospNum = hospNum;
+    opened.PatientIdNum = idNum;
+    Choose(QStringLiteral("cmdRevoke"));
+    Choose(QStringLiteral("cmdCancel"));
+    opened.Check_OPDExist();
+    ASSERT_TRUE(frmRegister::Loaded());
+    frmRegister* window = &frmRegister::Instance();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(BoxTexts(), QStringList{"Invalid user information."});
     EXPECT_EQ(Ui().Boxes()[0].title, QStringLiteral("Warning"));
@@ -98,8 +106,58 @@ TEST_F(RevokeTest, AnInvalidUserLeavesTheRegistrationAndShowsTheWindowAgain)
     EXPECT_EQ(RevokedLogRows(), 0);
 }
 
-// A revocation given up at the sign-in revoked nothing: the search gives the window back holding the open
-// registration as Edit loads it, and a save of it updates that visit. No second visit takes its ER number.
+// A Revoke given up at the access code gives the window back as it was before Revoke: the choice is asked
+// again, and Exit there leaves the window open and empty, the visit not loaded for editing, whether the
+// window is the modeless one the toolbar opens or the modal one of the main menu (which hiding would end).
+TEST_F(RevokeTest, ARevokeGivenUpAtTheAccessCodeAsksTheChoiceAgain)
+{
+    AddRegistrationCatalogues();
+    session::SetUpCodeSearch();
+    registration::WireRegistrationCommands();
+    const struct Case {
+        const char* what;
+        bool modal;
+    } cases[] = {{"the modeless window", false}, {"the main menu's modal window", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype choicesBefore = Ui().ModalsRun().count(QStringLiteral("frmMessage"));
+        const qsizetype boxesBefore = BoxTexts().size();
+        bool visible = false;
+        QString visit = QStringLiteral("not searched");
+        const auto search = [&](frmRegister& window) {
+            window.txtName[0]->setText(QStringLiteral("SANTOS"));
+            window.txtName[1]->setText(QStringLiteral("JUAN"));
+            Choose(QStringLiteral("cmdRevoke"));
+            ScriptValidation(false);
+            AnswerOk();
+            Choose(QStringLiteral("cmdCancel"));
+            window.cmdSearch_Click();
+            visible = frmRegister::Loaded() && window.isVisible();
+            visit = window.txtHospital[2]->text();
+        };
+        if (c.modal) {
+            Ui().OnModal(QStringLiteral("frmRegister"), [&](QDialog& dialog) {
+                dialog.show();  // as its run shows it
+                search(static_cast<frmRegister&>(dialog));
+            });
+            registration::mnuRegister_Click();
+        } else {
+            search(Open());
+        }
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_TRUE(Ui().PendingModals().isEmpty());
+        EXPECT_EQ(BoxTexts().mid(boxesBefore), QStringList{"Invalid user information."});
+        EXPECT_EQ(Ui().ModalsRun().count(QStringLiteral("frmMessage")) - choicesBefore, 2);
+        EXPECT_TRUE(visible);
+        EXPECT_EQ(visit, QString());
+        EXPECT_EQ(Status(), QString());
+        frmRegister::Unload();
+    }
+}
+
+// A revocation given up at the sign-in revoked nothing: the choice asked again, Edit gives the window
+// holding the open registration as Edit loads it, and a save of it updates that visit. No second visit
+// takes its ER number.
 TEST_F(RevokeTest, AnInvalidUserGivesTheOpenRegistrationBackAndItsSaveKeepsTheOneERNumber)
 {
     AddRegistrationCatalogues();
@@ -111,6 +169,7 @@ TEST_F(RevokeTest, AnInvalidUserGivesTheOpenRegistrationBackAndItsSaveKeepsTheOn
     Choose(QStringLiteral("cmdRevoke"));
     ScriptValidation(false);
     AnswerOk();
+    Choose(QStringLiteral("cmdEdit"));
     window.cmdSearch_Click();
     ASSERT_EQ(BoxTexts(), QStringList{"Invalid user information."});
     ASSERT_TRUE(frmRegister::Loaded());

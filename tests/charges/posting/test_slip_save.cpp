@@ -13,6 +13,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
 #include "tests/charges/SlipSaveFixture.h"
+#include "tests/charges/DoctorsFeeScript.h"
 #include "tests/charges/OwnSlipPrints.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -126,6 +127,56 @@ TEST_F(SlipSave, EachKindOfLineGoesWhereItBelongs)
     Save();
     EXPECT_EQ(form.SlipNumber, "C1235T");
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PATIENT_DATA..tbERChargePrint WHERE Workstation = ?", {db::WorkstationName()}), 1);
+}
+
+// A doctor's line whose fee list was closed without a pick is not posted: the save posts the other lines,
+// names the one it left out and keeps it in the grid, where a fee picked later posts it on a slip of its own.
+TEST_F(SlipSave, ALineLeftWithoutItsFeeIsNamedAndKeptForTheNextSlip)
+{
+    frmCharge& form = Open();
+    Type({{"ER", "E001", "SUTURING, SIMPLE", "1", "800"}});
+    Enter(2, col::Department, "MD");
+    ScriptFeePick(Ui(), -1);
+    Enter(2, col::ItemCode, "D001");
+    ASSERT_EQ(Line(2), "MD|D001|VILLAREAL, ANTONIO|1||");
+    // A fault while the complete line is posted: nothing is written, both lines stay as typed, nothing is
+    // named as left out.
+    const QList<int> before = SaveTables();
+    AnswerSave(true, std::nullopt);
+    Ui().Answer(ui::Button::Ok);
+    {
+        FailingStatements failing(Db(), QStringLiteral("Nurse_AppendCharging"), FailingStatements::Transactions::Pass);
+        Save();
+        EXPECT_GE(failing.Failures(), 1);
+    }
+    EXPECT_TRUE(Ui().Boxes().last().text.startsWith("Error while saving charges. ")) << qPrintable(Ui().Boxes().last().text);
+    EXPECT_EQ(SaveTables(), before);
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    EXPECT_EQ(Line(2), "MD|D001|VILLAREAL, ANTONIO|1||");
+
+    AnswerSave(true);
+    Ui().Answer(ui::Button::Ok);
+    Save();
+    EXPECT_EQ(Ui().PendingAnswers(), 0);
+    EXPECT_EQ(form.SlipNumber, "C1234T");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ? AND ItemID = ?", {idNum, "E001"}), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ? AND ItemID = ?", {idNum, "D001"}), 0);
+    const QString told = BoxTexts().join(QLatin1Char('\n'));
+    EXPECT_TRUE(told.contains(QStringLiteral("not posted under slip C1234T"))) << qPrintable(told);
+    EXPECT_TRUE(told.contains(QStringLiteral("MD VILLAREAL, ANTONIO"))) << qPrintable(told);
+    ASSERT_EQ(Grid().Grid().Rows(), 3);
+    EXPECT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1||");
+    EXPECT_EQ(Line(2), "|||||");
+
+    ScriptFeePick(Ui(), 0);
+    Enter(1, col::ItemCode, "D001");
+    ASSERT_EQ(Line(1), "MD|D001|VILLAREAL, ANTONIO|1|500|500");
+    AnswerSave(false);
+    Save();
+    EXPECT_EQ(Ui().PendingAnswers(), 0);
+    EXPECT_EQ(form.SlipNumber, "C1235T");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut WHERE IDNum = ? AND ItemID = ? AND RefNum = ?",
+                    {idNum, "D001", "C1235T"}), 1);
 }
 
 // Package lines left out of the client's buffer lines: the server fills the buffer after the lines, the
@@ -297,11 +348,7 @@ TEST_F(SlipSave, TheChecksThatStopASaveWriteNothing)
              SetSwitch("ERShowDosagePostMedicines", "0");
              Type({{"MD", "D001", "VILLAREAL, ANTONIO", "1", "0"}});
          },
-         [this] {
-             AnswerSave(false, std::nullopt);
-             Ui().Answer(ui::Button::Ok);
-         },
-         "Can't save a blank data. Please enter charges first."},
+         ok, "Can't save a blank data. Please enter charges first."},
     };
     frmCharge& form = Open();
     const QList<int> before = SaveTables();

@@ -316,6 +316,24 @@ TEST_F(BulkRevocationTest, TicksSurviveEveryMessageBoxAndARefillAfterAnotherWind
     EXPECT_TRUE(Left(lines[2]));
 }
 
+// The chart's Post Charges opens the window again: for the visit it shows, the list read again keeps the
+// nurse's ticks; for another visit nothing ticked for the first one stays.
+TEST_F(BulkRevocationTest, OpenedAgainForTheSameVisitKeepsTheTicks)
+{
+    OpenList();
+    Click("E001");
+    Click("D001");
+    const QStringList ticked = Marks();
+    ASSERT_EQ(ticked.count(kTicked), 2);
+    Open();
+    EXPECT_EQ(Marks(), ticked);
+
+    const QString other = AddVisit();
+    Open(other);
+    EXPECT_EQ(Form().txtId->text(), other);
+    EXPECT_EQ(Marks().count(kTicked), 0);
+}
+
 // Leaving the validation or the supervisor window and answering No writes nothing and keeps the ticks; a
 // validated user without the right is refused.
 TEST_F(BulkRevocationTest, AbandonedOrRefusedRevocationWritesNothing)

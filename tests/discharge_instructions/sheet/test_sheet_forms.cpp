@@ -73,18 +73,19 @@ TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
         bool closed;
         QStringList reports;
         bool backOnList;
+        bool asksFirst = false;  // the sheet typed on tab 1 would be lost: asked, and answered Yes
     } cases[] = {
         {SheetKind::Grid, Button::SheetPrint, true, {sheetNew}, false},
         {SheetKind::Grid, Button::PlanDraft, false, {}, false},
         {SheetKind::FreeText, Button::SheetPrint, false, {sheet}, true},
         {SheetKind::FreeText, Button::SheetDraft, true, {}, false},
-        {SheetKind::FreeText, Button::PlanPrint, true, {plan}, false},
-        {SheetKind::FreeText, Button::PlanDraft, true, {}, false},
+        {SheetKind::FreeText, Button::PlanPrint, true, {plan}, false, true},
+        {SheetKind::FreeText, Button::PlanDraft, true, {}, false, true},
         {SheetKind::SeparateSave, Button::SheetPrint, false, {sheet}, true},
         {SheetKind::SeparateSave, Button::SheetDraft, true, {}, false},
         {SheetKind::SeparateSave, Button::Medicines, false, {sheet}, true},
-        {SheetKind::SeparateSave, Button::PlanPrint, true, {plan}, false},
-        {SheetKind::SeparateSave, Button::PlanDraft, true, {}, false},
+        {SheetKind::SeparateSave, Button::PlanPrint, true, {plan}, false, true},
+        {SheetKind::SeparateSave, Button::PlanDraft, true, {}, false, true},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -92,6 +93,8 @@ TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
         const int before = int(Reports().Openings().size());
         DischargeSheet& form = OpenOnVisit(c.kind);
         TypeTexts("REST. DON'T SWIM.", "AMOXICILLIN 500 MG TID", "REYES, JOSE", "NEXT WEEK");
+        if (c.asksFirst)
+            Ui().Answer(ui::Button::Yes);
         ScriptValidation(true);
         Ui().Answer(ui::Button::Ok);
         switch (c.button) {
@@ -101,6 +104,7 @@ TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
         case Button::PlanPrint: form.lblHomeCare_Click(1); break;
         case Button::PlanDraft: form.lblHomeCare_Click(2); break;
         }
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
         EXPECT_EQ(closings, c.closed ? 1 : 0);
         QStringList opened;
         for (const reports::Opening& opening : Reports().Openings().mid(before))
@@ -116,6 +120,104 @@ TEST_F(SheetFormsTest, EachSaveFinishesAsItsFormSays)
         }
         Db().Execute("DELETE FROM STATION..tbNurseDischargeInstructions");
     }
+}
+
+// A save that closes or reloads the window asks before it drops what was typed on the other tab: No saves
+// nothing and keeps both tabs as typed; Yes saves and goes on as the form says. A save that leaves the
+// window open, or an untouched other tab, asks nothing.
+TEST_F(SheetFormsTest, ASaveThatLeavesTheWindowAsksBeforeDroppingTheOtherTab)
+{
+    enum class Button { SheetPrint, SheetDraft, Medicines, PlanPrint, PlanDraft };
+    const QString planTab = "What you typed on the Home Care Plan tab is not saved and will be lost. Do you want to continue?";
+    const QString sheetTab = "What you typed on the Discharge Instructions & Medications Sheet Entry tab is not saved and will be lost. "
+                             "Do you want to continue?";
+    const QString instructionsTab = "What you typed on the Discharge Instructions tab is not saved and will be lost. Do you want to continue?";
+    const struct Case {
+        SheetKind kind;
+        Button button;
+        bool otherTyped;
+        QString question;  // empty: none asked
+        bool closes;       // after Yes
+    } cases[] = {
+        {SheetKind::Grid, Button::SheetPrint, true, planTab, true},
+        {SheetKind::Grid, Button::PlanPrint, true, sheetTab, true},
+        {SheetKind::Grid, Button::PlanDraft, true, {}, false},
+        {SheetKind::Grid, Button::SheetPrint, false, {}, true},
+        {SheetKind::FreeText, Button::SheetDraft, true, planTab, true},
+        {SheetKind::FreeText, Button::SheetPrint, true, planTab, false},
+        {SheetKind::FreeText, Button::PlanDraft, true, sheetTab, true},
+        {SheetKind::SeparateSave, Button::Medicines, true, planTab, false},
+        {SheetKind::SeparateSave, Button::PlanPrint, true, instructionsTab, true},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, row %2").arg(Name(c.kind)).arg(row++).toStdString());
+        Db().Execute("DELETE FROM STATION..tbNurseDischargeInstructions");
+        Db().Execute("DELETE FROM STATION..tbNurseHomeCarePlan");
+        DischargeSheet& form = OpenOnVisit(c.kind);
+        const bool planSave = c.button == Button::PlanPrint || c.button == Button::PlanDraft;
+        if (planSave || c.otherTyped)
+            form.txtTreatments->setPlainText("WOUND CARE TWICE A DAY");
+        if (!planSave || c.otherTyped)
+            TypeTexts("REST. DON'T SWIM.", "AMOXICILLIN 500 MG TID", "REYES, JOSE", "NEXT WEEK");
+        const auto press = [&] {
+            switch (c.button) {
+            case Button::SheetPrint: form.lblExit_Click(1); break;
+            case Button::SheetDraft: form.lblExit_Click(2); break;
+            case Button::Medicines: form.cmdSaveMedication_Click(); break;
+            case Button::PlanPrint: form.lblHomeCare_Click(1); break;
+            case Button::PlanDraft: form.lblHomeCare_Click(2); break;
+            }
+        };
+        const char* saved = planSave ? "STATION..tbNurseHomeCarePlan" : "STATION..tbNurseDischargeInstructions";
+        if (!c.question.isEmpty()) {
+            Ui().Answer(ui::Button::No);
+            press();
+            EXPECT_EQ(Ui().PendingAnswers(), 0);
+            ASSERT_FALSE(BoxTexts().isEmpty());
+            EXPECT_EQ(BoxTexts().last(), c.question);
+            EXPECT_EQ(CountRows(QLatin1String(saved)), 0);
+            EXPECT_EQ(closings, 0);
+            EXPECT_EQ(form.txtTreatments->toPlainText(), "WOUND CARE TWICE A DAY");
+            EXPECT_EQ(form.txtDCRInstructions->toPlainText(), "REST. DON'T SWIM.");
+            Ui().Answer(ui::Button::Yes);
+        }
+        const qsizetype boxes = BoxTexts().size();
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        press();
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(CountRows(QLatin1String(saved)), 1);
+        EXPECT_EQ(closings, c.closes ? 1 : 0);
+        EXPECT_EQ(BoxTexts().mid(boxes).contains(c.question), !c.question.isEmpty());
+    }
+}
+
+// The plan's guard against another station's save looks at the plan alone: a template's title edited
+// elsewhere does not stop the plan made from it; the plan saved elsewhere still does.
+TEST_F(SheetFormsTest, ThePlansGuardComparesThePlanNotItsTemplatesTitle)
+{
+    InsertRow("STATION..tbHCPInterpretation", {{"Code", "77"}, {"Description", "DENGUE, HOME CARE"}, {"Status", 1}});
+    InsertRow("STATION..tbNurseHomeCarePlan", {{"IDNum", idNum}, {"treatment", "FLUIDS"}, {"descriptionid", "77"}});
+    DischargeSheet& form = OpenOnVisit(SheetKind::Grid);
+    ASSERT_EQ(form.txtSearch->text(), "DENGUE, HOME CARE");
+    Db().Execute("UPDATE STATION..tbHCPInterpretation SET Description = 'DENGUE FEVER, HOME CARE' WHERE Code = '77'");
+    form.txtTreatments->setPlainText("FLUIDS, PARACETAMOL FOR FEVER");
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    form.lblHomeCare_Click(2);
+    EXPECT_EQ(BoxTexts().last(), "Home care plan successfully saved.");
+    EXPECT_EQ(RowsOn(Db(), "SELECT treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ?", idNum),
+              QStringList{"FLUIDS, PARACETAMOL FOR FEVER"});
+
+    Db().Execute("UPDATE STATION..tbNurseHomeCarePlan SET treatment = 'THEIRS' WHERE IDNum = ?", {idNum});
+    form.txtTreatments->setPlainText("MINE");
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    form.lblHomeCare_Click(2);
+    EXPECT_TRUE(BoxTexts().last().contains("saved at another workstation")) << qPrintable(BoxTexts().last());
+    EXPECT_EQ(RowsOn(Db(), "SELECT treatment FROM STATION..tbNurseHomeCarePlan WHERE IDNum = ?", idNum), QStringList{"THEIRS"});
+    EXPECT_EQ(form.txtTreatments->toPlainText(), "MINE");
 }
 
 // The sheet's texts load as stored: the free texts into their boxes, the plan's doctor from where the form
