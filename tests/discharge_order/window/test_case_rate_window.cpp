@@ -312,6 +312,28 @@ TEST_F(CaseRateWindowTest, AfterASaveTheOpenWindowIsGuardedByTheOrderItSaved)
     EXPECT_EQ(stored(), QStringList{"OTHER STATION|S"});
 }
 
+// The button the save's message asks for, pressed in the same window, sends the order it saved.
+TEST_F(CaseRateWindowTest, AfterASaveSendFinalInTheSameWindowSendsTheSavedOrder)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    W().txtRemarks->setPlainText("SAVED FIRST");
+    ScriptValidation(true);
+    ExpectNotices();
+    W().Command1_Click(0);
+    Shown();
+    ASSERT_EQ(NoticeStatus(), "S");
+    ASSERT_TRUE(W().Command1[1]->isEnabled());
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(true);
+    W().Command1_Click(1);
+    EXPECT_EQ(Shown(), QStringList{"Are you sure you want to send final discharge order to the Billing department?"});
+    EXPECT_EQ(NoticeStatus(), "F");
+    EXPECT_EQ(Rows("SELECT Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{"SAVED FIRST"});
+    EXPECT_EQ(W().result(), int(QDialog::Accepted));
+}
+
 // A database error in the save shows the standard box; the window stays open with what was typed and
 // nothing of the attempt is kept.
 TEST_F(CaseRateWindowTest, FailedSaveKeepsTheWindowAndWritesNothing)
