@@ -180,7 +180,7 @@ TEST_F(ERAdmissionTest, AfterEachReloadRevokeWaitsForAPickAndARequestChangedMean
         Ui().Answer(ui::Button::Ok);
         window.cmdOption_Click(0);
         EXPECT_EQ(BoxTexts().last(), QStringLiteral("Please select a pending request to revoke."));
-        EXPECT_EQ(ProfileEvents(pending), 0);
+        EXPECT_EQ(ProfileEvents(idNum), 0);
     }
 }
 
