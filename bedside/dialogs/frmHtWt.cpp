@@ -33,6 +33,17 @@ double NumberOf(const QString& text)
     return value;
 }
 
+// Under centimetres the height is a number. Under another unit the nurse types it as she measured it
+// (5'7"): a number is still held to the zero rule, any other text she typed is the height as it is.
+double HeightOf(const QString& text, bool centimetres)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    if (ok || centimetres || text.trimmed().isEmpty())
+        return NumberOf(text);
+    return 1;
+}
+
 }  // namespace
 
 frmHtWt::frmHtWt()
@@ -124,7 +135,7 @@ void frmHtWt::Save()
     double height = 0;
     double weight = 0;
     if (!modGlobals::Trap([&] {
-            height = NumberOf(txtHeight[1]->text());
+            height = HeightOf(txtHeight[1]->text(), FiltersKeys());
             weight = NumberOf(txtHeight[0]->text());
         }))
         return;

@@ -114,8 +114,11 @@ void frmAnatomicalDiagram::cmdSavePrintClose_Click()
     {
         ui::Hourglass busy;
         Drawing->FinishTextEntry();
-        if (WriteViews(true, true))
-            Drawing->FrontViewDrawn = Drawing->SideViewDrawn = false;
+        // A failed store keeps the window open with its marks, as Save & Close does: reloading the
+        // stored pictures to print them would wipe what was drawn.
+        if (!WriteViews(true, true))
+            return;
+        Drawing->FrontViewDrawn = Drawing->SideViewDrawn = false;
         // What is printed is what is stored: each view shows its stored picture again.
         if (OneView()) {
             LoadOnePictureFromDBOnly_VQ(*Picture1);

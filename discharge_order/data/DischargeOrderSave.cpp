@@ -89,7 +89,7 @@ QString PendingRequestsText()
                           "Please cancel pending requests first or notify concerned cost centers to process requests for this patient.");
 }
 
-void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record)
+LoadedNotice WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record)
 {
     const NoticeInputs& in = record.Notice;
     const bool send = in.Mode == QLatin1String("F");
@@ -118,7 +118,9 @@ void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& recor
     }
     if (send && record.AddERFee)
         data::AddAdditionalERFee(conn, in.IdNum);
+    const data::Notice written = data::CheckDcrNotice(conn, in.IdNum);
     transaction.Commit();
+    return {written.Exists, written.RecordStatus, written.Noticedate};
 }
 
 void ResetDoctors(db::Connection& conn, const QString& idNum, const QString& user, const QString& station)

@@ -51,8 +51,10 @@ QString PendingRequestsText();
 // Writes the order in one transaction on the connection, in the mode's order (Save: fees, then coded rows;
 // Send Final: coded rows, then fees), the notice after all rows, then for a send the checklist and the
 // additional ER fee. A damaged character in a box or a refused guard throws OrderRefused and a database
-// error reaches the caller; either leaves nothing of the attempt.
-void WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record);
+// error reaches the caller; either leaves nothing of the attempt. Answers the notice as the committed
+// transaction left it, read inside it: a window that stays open after the save guards its next save with
+// that, so a change made elsewhere after the commit is still caught.
+LoadedNotice WriteDischargeOrder(db::Connection& conn, const DischargeOrderRecord& record);
 
 // Reset of the doctors: every saved fee row of the visit, whatever its case type, goes with its station
 // log line "Reset doctors" in one transaction.

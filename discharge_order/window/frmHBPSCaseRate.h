@@ -319,7 +319,8 @@ private:
     // Who signed in for this save; empty when the user gave up.
     QString ValidateUntilUser(const QString& question);
     discharge_order::DischargeOrderRecord Record(const QString& mode, const QString& validatedUser) const;
-    bool Commit(const discharge_order::DischargeOrderRecord& record);
+    // Writes the order; the notice as written when it was, nothing when refused.
+    std::optional<discharge_order::LoadedNotice> Commit(const discharge_order::DischargeOrderRecord& record);
 
     session::StayValues stay_;
     QString openingUser_;

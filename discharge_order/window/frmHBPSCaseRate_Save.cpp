@@ -135,14 +135,13 @@ DischargeOrderRecord frmHBPSCaseRate::Record(const QString& mode, const QString&
     return record;
 }
 
-bool frmHBPSCaseRate::Commit(const DischargeOrderRecord& record)
+std::optional<LoadedNotice> frmHBPSCaseRate::Commit(const DischargeOrderRecord& record)
 {
     try {
-        WriteDischargeOrder(session::Db(), record);
-        return true;
+        return WriteDischargeOrder(session::Db(), record);
     } catch (const OrderRefused& refused) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -179,14 +178,21 @@ void frmHBPSCaseRate::Save()
     }
     DischargeOrderRecord record = Record(QStringLiteral("S"), user);
     record.RefuseWhenPhilHealthComputed = orderLocked;
-    if (!Commit(record))
+    const std::optional<LoadedNotice> written = Commit(record);
+    if (!written)
         return;
-    if (DoctorEntryMode)
+    if (DoctorEntryMode) {
         ui::Notify(ui::Icon::Information, kNotification, QStringLiteral("ICD/RVS succesfully updated."));
-    else if (!SendFinalLocked())
-        // The window closes after the save: the message says where the next step's button is.
-        ShowNotice(QStringLiteral("Discharge order information successfully updated. \n\nPlease open the discharge order again and click "
+    } else if (!SendFinalLocked()) {
+        // The message asks for this window's next button, so the window stays open on the saved order:
+        // its buttons follow the notice now on file, and its next save or send is guarded by the notice
+        // as this save wrote it (not as read again now), so a change made elsewhere since is still refused.
+        Check_Notice();
+        loaded_ = *written;
+        ShowNotice(QStringLiteral("Discharge order information successfully updated. \n\nPlease click "
                                   "'Send Final Discharge Order to Billing' when ready."));
+        return;
+    }
     accept();
 }
 

@@ -182,6 +182,7 @@ bool frmDischargeMenu::txtNewRoom_Validate()
     txtNewRoom->setText(room.RoomID);
     txtNewStation->setText(room.Station.Description);
     newRoomRate_ = room.RoomRate;
+    checkedRoom_ = room.RoomID;
     return true;
 }
 
@@ -195,11 +196,20 @@ void frmDischargeMenu::cmdTransfer_Click(int index)
 
 void frmDischargeMenu::SaveTransfer()
 {
-    const QString room = txtNewRoom->text();
+    QString room = txtNewRoom->text();
     if (room.isEmpty()) {
         ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(), QStringLiteral("Can't Save a Blank New Room"));
         return;
     }
+    // Only a room the check found is moved to, at the rate the check read: a room typed since the last
+    // check (or never checked) is checked now, and one the check refuses is not saved.
+    if (room != checkedRoom_ && !txtNewRoom_Validate()) {
+        ui::MsgBox(ui::Icon::None, ui::Buttons::OkOnly, QApplication::applicationName(),
+                   QStringLiteral("Room ") + room + QStringLiteral(" was not found. Nothing was saved."));
+        txtNewRoom->setFocus();
+        return;
+    }
+    room = checkedRoom_;
     if (ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QApplication::applicationName(),
                    QStringLiteral("Are you sure you want to Transfer this patient  to Room ") + room) != ui::Button::Yes) {
         reject();

@@ -90,6 +90,7 @@ private:
     // The admission, read for the window alone when it loads: the one the discharge is written through.
     std::shared_ptr<PersonFinder::clsPatientSearch> search_;
     double newRoomRate_ = 0;
+    QString checkedRoom_;  // the room the last passed check found; its rate and station are shown
     QDateTime admission_;
 };
 

@@ -284,7 +284,9 @@ void frmLevelCare::cmdDelete_Click()
 
 bool frmLevelCare::Close_Click()
 {
-    if (!EditOpen())
+    // An open edit, or a level picked for a new entry and not yet saved (a save clears the pick), is
+    // work that Close would drop.
+    if (!EditOpen() && LevelCode().isEmpty())
         return true;
     return ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                       QStringLiteral("Unsaved changes will be lost.\n\nWould you like to close this window?")) == ui::Button::Yes;

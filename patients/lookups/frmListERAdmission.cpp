@@ -60,6 +60,9 @@ int frmListERAdmission::Show()
 void frmListERAdmission::LoadList()
 {
     mshflexList->setEnabled(modGlobals::LoadMarkedList(*mshflexList, int(kAdmissionTwips.size()), kAdmissionTwips, &patients::AdmissionRequests));
+    // The reloaded rows are not the rows last clicked: Revoke waits for a row to be picked again.
+    mshflexList->setCurrentCell(-1, -1);
+    cmdOption[0]->setEnabled(false);
 }
 
 void frmListERAdmission::mshflexList_Click()
@@ -80,8 +83,10 @@ void frmListERAdmission::cmdOption_Click(int index)
 void frmListERAdmission::Revoke()
 {
     const int row = mshflexList->currentRow();
-    if (row < 0)
+    if (row < 0 || !cmdOption[0]->isEnabled()) {
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Please select a pending request to revoke."));
         return;
+    }
     const QString hospNum = modGlobals::CellText(*mshflexList, row, kAdmissionHospNumColumn).trimmed();
     const QString idNum = modGlobals::CellText(*mshflexList, row, kIdNumColumn).trimmed();
     std::optional<QString> state;
@@ -102,6 +107,11 @@ void frmListERAdmission::Revoke()
                 ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
                            QStringLiteral("Admission request successfully revoked."));
         }
+    } else {
+        // Taken back or closed since the list was read: say so rather than only reload.
+        ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),
+                   state ? QStringLiteral("This admission request was closed meanwhile. Nothing was revoked.")
+                         : QStringLiteral("This admission request no longer exists. Nothing was revoked."));
     }
     LoadList();
 }

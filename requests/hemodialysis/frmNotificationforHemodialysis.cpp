@@ -117,9 +117,12 @@ bool frmNotificationforHemodialysis::Form_Load()
     return modGlobals::Trap([this] {
         modGlobals::RefreshServerDate();
         const QDateTime now = session::App().session.ServerNow;
+        // An hour from now, which after 23:00 is tomorrow: the date moves with the time, or the proposal
+        // would lie nearly a day in the past.
+        const QDateTime proposed = now.addSecs(3600);
         dtpHemoDate->setMinimumDate(now.date());
-        dtpHemoDate->setDate(now.date());
-        dtpHemoTime->setTime(now.addSecs(3600).time());
+        dtpHemoDate->setDate(proposed.date());
+        dtpHemoTime->setTime(proposed.time());
         LoadHemoPatient(IdNum);
         resize(760, 8670 / 15);
         Get_AccessType();

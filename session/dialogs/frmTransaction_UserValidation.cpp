@@ -162,6 +162,15 @@ void frmTransaction_UserValidation::Form_Load()
 
 void frmTransaction_UserValidation::Form_Escape()
 {
+    // A reason typed for a cancellation is work the user would have to type again: Esc and the close box
+    // ask before dropping it. With no reason typed they leave at once, as the sign-in boxes alone hold
+    // nothing worth a question.
+    if (PostOrCancel != 0 && !txtRemarks->toPlainText().trimmed().isEmpty() &&
+        ui::MsgBox(ui::Icon::Question, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
+                   QStringLiteral("Are you sure you want to leave Access Code Entry? The reason you typed will be lost.")) != ui::Button::Yes) {
+        txtRemarks->setFocus();
+        return;
+    }
     answer_ = {};
     answer_.Cancelled = true;
     session::App().dialogs.ValidatedEmployeeCode.clear();

@@ -14,6 +14,9 @@
 namespace session {
 
 namespace {
+// Each frame's place in the order frames were opened in.
+constexpr char kOpenedOrder[] = "openedOrder";
+
 QPointer<QMdiArea>& Area()
 {
     static QPointer<QMdiArea> area;
@@ -73,6 +76,9 @@ void FollowWindow(QMdiArea& area, QMdiSubWindow& frame, QWidget& window)
 {
     // Queued: the frame closes once the window's destruction is over, never inside it.
     QObject::connect(&window, &QObject::destroyed, &frame, &QMdiSubWindow::close, Qt::QueuedConnection);
+    static quint64 framesOpened = 0;
+    const quint64 order = ++framesOpened;
+    frame.setProperty(kOpenedOrder, order);
     QMdiSubWindow* opener = area.activeSubWindow();
     if (!opener || opener == &frame)
         return;
@@ -81,8 +87,14 @@ void FollowWindow(QMdiArea& area, QMdiSubWindow& frame, QWidget& window)
                      [maximized](Qt::WindowStates, Qt::WindowStates now) { *maximized = now.testFlag(Qt::WindowMaximized); });
     // The opener is the connection's context: an opener closed first is not brought back. (The area drops
     // every connection it has with a frame it lets go, so it cannot be the context.)
-    QObject::connect(&frame, &QObject::destroyed, opener, [opener, maximized, area = QPointer<QMdiArea>(&area)] {
+    const QObject* closing = &frame;
+    QObject::connect(&frame, &QObject::destroyed, opener, [opener, maximized, order, closing, area = QPointer<QMdiArea>(&area)] {
         if (!area || !opener->isVisible())
+            return;
+        // A window opened after this one is in front (the next patient's chart, opened as this one went):
+        // it stays there. The closing frame itself is only compared, never read.
+        const QMdiSubWindow* front = area->activeSubWindow();
+        if (front && front != closing && front != opener && front->property(kOpenedOrder).toULongLong() > order)
             return;
         if (*maximized)
             opener->showMaximized();

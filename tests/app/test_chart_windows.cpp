@@ -16,6 +16,7 @@
 #include "platform/server/EmbeddedServer.h"
 #include "session/core/ProgramState.h"
 #include "tests/app/WiredProgram.h"
+#include "tests/patients/PatientListFixture.h"
 
 namespace {
 
@@ -75,6 +76,33 @@ TEST_F(ChartWindowsTest, TheChartOpenedAgainIsTheOneChartBroughtToTheFront)
     EXPECT_EQ(Front(), chart);
     EXPECT_TRUE(chart->parentWidget()->isMaximized());
     EXPECT_EQ(chart->tabSSTab1->currentIndex(), int(patients::ChartTab::Orders));
+}
+
+// A double click on another patient's row with a chart open, answered Yes to "Do you want to exit?": the
+// old chart goes and the new one is in front of the Patient List, ready for the nurse's next click.
+TEST_F(ChartWindowsTest, YesToLeavingTheChartForAnotherPatientPutsTheNewChartInFront)
+{
+    patients::ShowPatientList();
+    Settle();
+    frmSearch& list = frmSearch::Instance();
+    ASSERT_GE(list.Rows(), 3) << "two visits on the demo shift's Patient List";
+    const QString second = list.TextMatrix(2, 2);
+    grid_input::DoubleClick(*list.mshflexList, 1);
+    Settle();
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    EXPECT_EQ(Front(), &chart::frmFinal::Instance());
+
+    Ui().Answer(ui::Button::Yes);
+    grid_input::DoubleClick(*list.mshflexList, ListRowOf(second));
+    Settle();
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Do you want to exit?"));
+    ASSERT_TRUE(chart::frmFinal::Loaded());
+    chart::frmFinal& chart = chart::frmFinal::Instance();
+    EXPECT_EQ(chart.ChartIdNum(), second);
+    EXPECT_EQ(FramesOf(&chart), 1);
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(Front(), &chart) << "the new chart, not the Patient List, is in front";
+    EXPECT_TRUE(chart.parentWidget()->isMaximized());
 }
 
 TEST_F(ChartWindowsTest, ClosingPostChargesGivesTheChartBackWholeAndTheChartStillOpensOnce)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,10 +51,17 @@ class CloseBoxTest : public wiring_test::DemoVisitWindowsTest {
 protected:
     void LookAt(const QString& command, QWidget& window) override
     {
-        // A modal window is the Esc table's; a window another one's look closed is gone.
-        if (window.isModal() || !window.isVisible())
+        // A window another one's look closed is gone. A modal window is the Esc table's, which has a row
+        // for every dialog class: a modal window of another kind would have its close box pressed by
+        // neither walk.
+        if (!window.isVisible())
             return;
         const QString name = window.objectName();
+        if (window.isModal()) {
+            if (!qobject_cast<QDialog*>(&window))
+                faults_ << command + QStringLiteral(" / ") + name + QStringLiteral(": a modal window that is not a dialog, in no walk");
+            return;
+        }
         looked_ << name;
         const QString expected = kCloseQuestions.value(name);
         const QPointer<QWidget> shown = &window;
@@ -93,6 +101,9 @@ TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
         if (!wiring_test::kFrameControls.contains(control))
             Open(control, [this, control] { Window().Click(control); });
     // The chart, and the windows of its button bar (Post Charges, the assessments, receivables among them).
+    // The station lets the demo visit, which has charges posted, be assessed in cash too, so that the cash
+    // assessment opens from the bar as well.
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 1"));
     Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
     PickDemoVisit();
     patients::OpenChart(patients::ChartTab::Orders);
@@ -101,8 +112,7 @@ TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
     for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
             Open(button->text(), [button] { button->click(); });
-    // The cash assessment opens only for a visit that pays cash, not the demo one.
-    for (const QString name : {"frmFinal", "frmCharge", "frmRecievable"})
+    for (const QString name : {"frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
         EXPECT_TRUE(looked_.contains(name)) << name.toStdString() << " was not opened: " << looked_.join(u',').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }

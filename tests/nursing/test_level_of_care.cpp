@@ -1,8 +1,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
 
 #include "nursing/levelcare/LevelOfCareData.h"
 #include "nursing/levelcare/frmLevelCare.h"
@@ -242,6 +244,58 @@ TEST_F(LevelOfCareTest, DeleteAndCloseAskFirst)
     window.cmdDelete_Click();
     EXPECT_EQ(Ui().Boxes().back().text, "Record successfully deleted.");
     EXPECT_EQ(CountRows(QStringLiteral("STATION..TBNURSELOC")), 0);
+}
+
+// Close drops what the window holds unsaved: a level picked for a new entry as much as an open edit. With
+// either, Close (and the close box, which runs it) asks; No keeps the window and the pick, Yes closes.
+TEST_F(LevelOfCareTest, CloseAsksWhileALevelPickedOrAnEditIsUnsaved)
+{
+    const QString visit = build::AddErVisit(Db());
+    const struct {
+        const char* what;
+        std::function<void(frmLevelCare&)> work;
+        bool asks;
+    } cases[] = {
+        {"nothing picked", [](frmLevelCare&) {}, false},
+        {"a level picked for a new entry", [](frmLevelCare& w) { w.optLevel[2]->click(); }, true},
+        {"an entry open for editing",
+         [this](frmLevelCare& w) {
+             SaveEntry(w, FixedNow().date(), "6AM-2PM", 1);
+             w.grdLOC->setCurrentCell(0, 1);
+             w.cmdEdit_Click();
+         },
+         true},
+        {"a new entry just saved", [this](frmLevelCare& w) { SaveEntry(w, FixedNow().date(), "2PM-10PM", 2); }, false},
+    };
+    const QString question = QStringLiteral("Unsaved changes will be lost.\n\nWould you like to close this window?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute(QStringLiteral("DELETE FROM STATION..TBNURSELOC"));
+        frmLevelCare& window = OpenFor(visit);
+        window.show();
+        c.work(window);
+        const auto picked = [&window] {
+            QString levels;
+            for (QRadioButton* option : window.optLevel)
+                levels += option->isChecked() ? u'1' : u'0';
+            return levels;
+        };
+        const QString pick = picked();
+        const qsizetype before = Ui().Boxes().size();
+        if (c.asks) {
+            Ui().Answer(ui::Button::No);
+            window.Close->click();
+            ASSERT_EQ(Ui().Boxes().size(), before + 1);
+            EXPECT_EQ(Ui().Boxes().back().text, question);
+            EXPECT_TRUE(window.isVisible()) << "closed on No";
+            EXPECT_EQ(picked(), pick);
+            Ui().Answer(ui::Button::Yes);
+        }
+        window.Close->click();
+        EXPECT_EQ(Ui().Boxes().size(), before + (c.asks ? 2 : 0));
+        EXPECT_FALSE(window.isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // (file, IdNum, nurse): one workstation's new entry for today's first shift; says its outcome.

@@ -115,6 +115,41 @@ TEST_F(ChartDialogsTest, HeightAndWeightAreRefusedAtZeroOrWithoutANumberAndSaved
     EXPECT_EQ(chart_.txtWt->text(), QStringLiteral("66"));
 }
 
+// Under a unit other than centimetres the nurse types the height as she measured it, and it is stored as
+// typed; a number is still held to the zero rule and an empty box to the conversion error. Under
+// centimetres a height that is not a number is refused as before.
+TEST_F(ChartDialogsTest, AHeightTypedInFeetAndInchesIsStoredAsTypedUnderAnyUnitButCentimetres)
+{
+    const QString refused;  // nothing stored: the last box says why
+    const struct {
+        const char* unit;
+        const char* height;
+        QString stored;
+        const char* lastBox;
+    } cases[] = {
+        {"ft.", "5'7\"", QStringLiteral("5'7\""), "Height and Weight was succesfully updated."},
+        {"FT/IN", "5 ft 7", QStringLiteral("5 ft 7"), "Height and Weight was succesfully updated."},
+        {"in.", "67", QStringLiteral("67"), "Height and Weight was succesfully updated."},
+        {"ft.", "0", refused, "Height or Weight cannot be zero(0)."},
+        {"ft.", " ", refused, "Please notify your IT department."},
+        {"cm.", "5/7", refused, "Please notify your IT department."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.height);
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Height = '170', Weight = '65' WHERE IDNum = ?"), {visit_});
+        SetSwitch(QStringLiteral("ERHeightUnit"), QLatin1String(c.unit));
+        frmHtWt& w = OpenHtWt(QStringLiteral("170"), QStringLiteral("65"));
+        w.txtHeight[1]->setText(QString::fromUtf8(c.height));
+        if (!c.stored.isEmpty())
+            ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdOption_Click(0);
+        EXPECT_TRUE(BoxTexts().last().endsWith(QLatin1String(c.lastBox))) << BoxTexts().last().toStdString();
+        EXPECT_EQ(HeightWeight(), QStringList({c.stored.isEmpty() ? QStringLiteral("170") : c.stored, QStringLiteral("65")}));
+        frmHtWt::Unload();
+    }
+}
+
 // A stay without its history row (a visit's, an admission's) is given one by the server's procedure with the
 // height and weight, from the stay's hospital number, and its log line is written in the same transaction:
 // a failed log line leaves no row behind.

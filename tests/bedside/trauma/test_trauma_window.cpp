@@ -123,7 +123,7 @@ TEST_F(TraumaTest, SaveAndCloseEndsTheTextAsksTheIncidentFirstAndStoresBothViews
     EXPECT_EQ(again.Picture2->Surface(), side);
 }
 
-TEST_F(TraumaTest, AFaultAtTheSecondViewsStoreLeavesBothRowsAsTheyWereAndTheWindowOpen)
+TEST_F(TraumaTest, AFaultAtTheSecondViewsStoreLeavesBothRowsAsTheyWereAndTheWindowOpenWithItsMarks)
 {
     frmAnatomicalDiagram& w = Open(female_, QStringLiteral("F"));
     Mark(w, *w.Picture1, {10, 10}, {50, 10});
@@ -154,6 +154,15 @@ TEST_F(TraumaTest, AFaultAtTheSecondViewsStoreLeavesBothRowsAsTheyWereAndTheWind
         Ui().Answer(ui::Button::Ok);
         marked.cmdExit->click();
         EXPECT_EQ(failing.Failures(), 2);
+        // Save Print & Close: nothing printed, the marks stay to be saved again.
+        const QImage frontMarks = marked.Picture1->Surface();
+        const QImage sideMarks = marked.Picture2->Surface();
+        Ui().Answer(ui::Button::Ok);
+        marked.cmdSavePrintClose->click();
+        EXPECT_EQ(failing.Failures(), 3);
+        EXPECT_TRUE(marked.isVisible());
+        EXPECT_EQ(marked.Picture1->Surface(), frontMarks);
+        EXPECT_EQ(marked.Picture2->Surface(), sideMarks);
     }
     EXPECT_TRUE(BoxTexts().last().startsWith(FailingStatements::Text()));
     EXPECT_EQ(StoredBytes(female_, kFrontView), front);

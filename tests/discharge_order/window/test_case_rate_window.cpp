@@ -9,6 +9,7 @@
 #include "discharge_order/data/DischargeOrderData.h"
 #include "platform/ui/MsgBox.h"
 #include "session/settings/clsParameters.h"
+#include "platform/server/EmbeddedServer.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
@@ -249,7 +250,7 @@ TEST_F(CaseRateWindowTest, PickersKeepBetweenTheVisitAndToday)
 }
 
 // Save from the window: the validation asked again after a refused user, the order written with the
-// grids' rows, the message (which says how to reach the next step's button), and the window closed.
+// grids' rows, the message (which asks for the next step's button), and the window open with that button.
 TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
 {
     session::DischargeOrder().ERSaveButtonDischargeOrder = true;
@@ -267,9 +268,10 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     ExpectNotices();
     W().Command1_Click(0);
     EXPECT_EQ(Shown(), QStringList({"You have entered invalid user information.\nAre you sure you want to save discharge order information?",
-                                    "Discharge order information successfully updated. \n\nPlease open the discharge order again and click "
+                                    "Discharge order information successfully updated. \n\nPlease click "
                                     "'Send Final Discharge Order to Billing' when ready."}));
-    EXPECT_EQ(W().result(), int(QDialog::Accepted));
+    EXPECT_NE(W().result(), int(QDialog::Accepted));
+    EXPECT_TRUE(W().Command1[1]->isEnabled());
     EXPECT_EQ(NoticeStatus(), "S");
     EXPECT_EQ(Fees(), QStringList{"1|D002|SANTIAGO, MARIA|4500|1|-"});
     EXPECT_EQ(Coded(), QStringList{"1||J18.9|J18.9 DESCRIPTION|"});
@@ -277,6 +279,59 @@ TEST_F(CaseRateWindowTest, SaveWritesTheOrderAndSaysSo)
     // The order's and the operation's times are the opening's, though a new order's pickers for them stay hidden.
     EXPECT_EQ(Rows("SELECT OrderedDate, OperationDate FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
               QStringList{FixedNow().toString("yyyy-MM-dd hh:mm:ss") + "|" + FixedNow().toString("yyyy-MM-dd hh:mm:ss")});
+}
+
+// The window stays open after its save: its next save goes through on the order it saved, and one after
+// another workstation changed the order is refused with nothing written, as at any other time.
+TEST_F(CaseRateWindowTest, AfterASaveTheOpenWindowIsGuardedByTheOrderItSaved)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    const auto save = [this](const QString& remarks, bool saves = true) {
+        W().txtRemarks->setPlainText(remarks);
+        ScriptValidation(true);
+        if (saves)
+            ExpectNotices();
+        W().Command1_Click(0);
+        return Shown();
+    };
+    const auto stored = [this] { return Rows("SELECT Remarks, RECORDSTATUS FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"); };
+    save("FIRST");
+    EXPECT_EQ(stored(), QStringList{"FIRST|S"});
+    ASSERT_NE(W().result(), int(QDialog::Accepted));
+    EXPECT_EQ(save("SECOND").size(), 1) << "saved again, only the message shown";
+    EXPECT_EQ(stored(), QStringList{"SECOND|S"});
+
+    // Another workstation saves the same order a minute later.
+    auto other = server::Open(HospitalPath(), false);
+    other->Execute("UPDATE STATION..tbNurseDischargeNotice SET NoticeDate = ?, Remarks = 'OTHER STATION' WHERE IDNUM = ?",
+                   {FixedNow().addSecs(60), idNum});
+    Ui().Answer(ui::Button::Ok);
+    EXPECT_EQ(save("THIRD", false), QStringList{discharge_order::ChangedElsewhereText()});
+    EXPECT_EQ(stored(), QStringList{"OTHER STATION|S"});
+}
+
+// The button the save's message asks for, pressed in the same window, sends the order it saved.
+TEST_F(CaseRateWindowTest, AfterASaveSendFinalInTheSameWindowSendsTheSavedOrder)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    W().txtRemarks->setPlainText("SAVED FIRST");
+    ScriptValidation(true);
+    ExpectNotices();
+    W().Command1_Click(0);
+    Shown();
+    ASSERT_EQ(NoticeStatus(), "S");
+    ASSERT_TRUE(W().Command1[1]->isEnabled());
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(true);
+    W().Command1_Click(1);
+    EXPECT_EQ(Shown(), QStringList{"Are you sure you want to send final discharge order to the Billing department?"});
+    EXPECT_EQ(NoticeStatus(), "F");
+    EXPECT_EQ(Rows("SELECT Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{"SAVED FIRST"});
+    EXPECT_EQ(W().result(), int(QDialog::Accepted));
 }
 
 // A database error in the save shows the standard box; the window stays open with what was typed and

@@ -255,6 +255,49 @@ TEST_F(StationDischargeTest, TheRoomTransferChecksTheRoomAndCarriesTheServersDat
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+// Save New Room moves the patient only to a room the check found, at the rate it read: a room the check
+// refused, or one typed over a checked room, is checked again at the save and refused if unknown.
+TEST_F(StationDischargeTest, SaveNewRoomMovesOnlyToARoomTheCheckFound)
+{
+    const struct {
+        const char* what;
+        const char* checked;  // the room the check was run on first, or none
+        const char* typed;    // what the box holds at the save
+        QStringList stored;   // room and rate afterwards
+    } cases[] = {
+        {"refused by the check", "9Z", "9Z", {"201", "1800"}},
+        {"unknown room typed over a checked one", "305", "9Z", {"201", "1800"}},
+        {"known room never checked", nullptr, "305", {"305", "4500"}},
+        {"known room typed over another checked one", "201", "305", {"305", "4500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = '201', RoomRate = 1800 WHERE IDNum = ?"), {admission_});
+        chartRoom_.clear();
+        frmDischargeMenu::Unload();
+        frmDischargeMenu& w = Open();
+        if (c.checked) {
+            w.txtNewRoom->setText(QLatin1String(c.checked));
+            w.txtNewRoom_Validate();
+        }
+        w.txtNewRoom->setText(QLatin1String(c.typed));
+        const bool moves = c.stored.first() == QLatin1String(c.typed);
+        if (moves)
+            Ui().Answer(ui::Button::Yes);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdTransfer_Click(0);
+        EXPECT_EQ(Stored().mid(3), c.stored);
+        if (moves) {
+            EXPECT_EQ(BoxTexts().last(), QStringLiteral("Patient Successfully Transfered to ") + QLatin1String(c.typed));
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+        } else {
+            EXPECT_EQ(BoxTexts().last(), QStringLiteral("Room 9Z was not found. Nothing was saved."));
+            EXPECT_NE(w.result(), QDialog::Accepted);
+            EXPECT_TRUE(chartRoom_.isEmpty());
+        }
+    }
+}
+
 TEST_F(StationDischargeTest, NoToTheTransferQuestionClosesTheWindowAndMovesNobody)
 {
     frmDischargeMenu& w = Open();

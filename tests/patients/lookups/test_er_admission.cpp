@@ -145,4 +145,43 @@ TEST_F(ERAdmissionTest, ARequestAdmittedMeanwhileOrAnUnvalidatedUserWritesNothin
     EXPECT_EQ(RequestState(pending), "");
 }
 
+// A reload replaces the rows under the last click: Revoke waits for a new pick. A request that changed
+// since the list was read is never passed over in silence.
+TEST_F(ERAdmissionTest, AfterEachReloadRevokeWaitsForAPickAndARequestChangedMeanwhileIsNamed)
+{
+    const struct {
+        const char* what;
+        const char* change;  // run on the pending request after the click
+        const char* told;
+    } cases[] = {
+        {"admitted meanwhile", "UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'A' WHERE OPDIDNum = ?",
+         "Can't revoke this record. Patient is already been admitted."},
+        {"closed meanwhile", "UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'S' WHERE OPDIDNum = ?",
+         "This admission request was closed meanwhile. Nothing was revoked."},
+        {"removed meanwhile", "DELETE FROM PATIENT_DATA..tbER_Admitting_Communication WHERE OPDIDNum = ?",
+         "This admission request no longer exists. Nothing was revoked."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString idNum = AddDischargedForAdmission(QStringLiteral("DIAZ"), QString());
+        frmListERAdmission window;
+        window.LoadList();
+        Click(window, idNum);
+        ASSERT_TRUE(window.cmdOption[0]->isEnabled());
+        Db().Execute(QLatin1String(c.change), {idNum});
+        Ui().Answer(ui::Button::Ok);
+        window.cmdOption[0]->click();
+        EXPECT_EQ(BoxTexts().last(), QLatin1String(c.told));
+        EXPECT_TRUE(Discharged(idNum));
+        EXPECT_FALSE(window.cmdOption[0]->isEnabled()) << "the reloaded list has no row picked";
+        EXPECT_EQ(window.mshflexList->currentRow(), -1);
+
+        // Even reached without the button, a Revoke with no row picked says so and writes nothing.
+        Ui().Answer(ui::Button::Ok);
+        window.cmdOption_Click(0);
+        EXPECT_EQ(BoxTexts().last(), QStringLiteral("Please select a pending request to revoke."));
+        EXPECT_EQ(ProfileEvents(idNum), 0);
+    }
+}
+
 }  // namespace

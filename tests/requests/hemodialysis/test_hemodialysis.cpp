@@ -87,6 +87,27 @@ TEST_F(HemodialysisTest, LoadShowsThePatientAndTheAccessTypes)
     EXPECT_EQ(window->dtpHemoTime->time(), QTime(10, 30));
 }
 
+// The proposed time is an hour from the server's now; late in the evening that hour is on the next day.
+TEST_F(HemodialysisTest, TheProposedDialysisTimeIsAnHourAheadEvenAcrossMidnight)
+{
+    const struct {
+        QDateTime now;
+        QDateTime proposed;
+    } cases[] = {
+        {QDateTime(QDate(2026, 12, 14), QTime(9, 30)), QDateTime(QDate(2026, 12, 14), QTime(10, 30))},
+        {QDateTime(QDate(2026, 12, 14), QTime(22, 59, 59)), QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59))},
+        {QDateTime(QDate(2026, 12, 14), QTime(23, 0)), QDateTime(QDate(2026, 12, 15), QTime(0, 0))},
+        {QDateTime(QDate(2026, 12, 31), QTime(23, 45)), QDateTime(QDate(2027, 1, 1), QTime(0, 45))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now.toString(Qt::ISODate).toStdString());
+        SetClock(c.now);
+        auto window = Load();
+        EXPECT_EQ(QDateTime(window->dtpHemoDate->date(), window->dtpHemoTime->time()), c.proposed);
+        EXPECT_EQ(window->dtpHemoDate->minimumDate(), c.now.date());
+    }
+}
+
 // Every missing entry in one box, in order; the transaction type first when none is chosen.
 TEST_F(HemodialysisTest, MissingEntriesAreListedInOneBox)
 {

@@ -1,5 +1,8 @@
 // The user validation window and its reason picker.
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -120,9 +123,10 @@ TEST_F(UserValidationTest, EachShowingStartsEmptyInPostingModeWhateverTheLastOne
              SignIn(window, QStringLiteral("N0042"), QStringLiteral("wrong"));
          }},
         {"left with Esc", 1,
-         [](Window& window) {
+         [this](Window& window) {
              window.txtUserID->setText(QStringLiteral("N0042"));
              window.txtRemarks->setPlainText(QStringLiteral("DOUBLE ENTRY"));
+             Ui().Answer(ui::Button::Yes);  // leaving drops the typed reason
              Press(*window.txtUserID, Qt::Key_Escape);
          }},
         {"closed by its handler without an answer", 1,
@@ -181,11 +185,12 @@ TEST_F(UserValidationTest, RefusesAWrongCodeAUserOfAnotherDepartmentAndInjectedT
 TEST_F(UserValidationTest, EscInAnyBoxLeavesNobodyValidatedAndApostrophesAreDropped)
 {
     Results().ValidatedEmployeeCode = QStringLiteral("EARLIER");
-    ShowValidation(1, [](Window& window) {
+    ShowValidation(1, [this](Window& window) {
         Type(*window.txtUserID, QStringLiteral("N0'042"));
         EXPECT_EQ(window.txtUserID->text(), "N0042");
         Type(*window.txtRemarks, QStringLiteral("PATIENT'S"));
         EXPECT_EQ(window.txtRemarks->toPlainText(), "PATIENTS");
+        Ui().Answer(ui::Button::Yes);  // leaving drops the typed reason
         Press(*window.txtRemarks, Qt::Key_Escape);
     });
     EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
@@ -198,7 +203,63 @@ TEST_F(UserValidationTest, EscInAnyBoxLeavesNobodyValidatedAndApostrophesAreDrop
         });
         EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
     }
-    EXPECT_TRUE(Ui().Boxes().isEmpty());
+    ASSERT_EQ(Ui().Boxes().size(), 1) << "only the question about the typed reason";
+    EXPECT_EQ(Ui().Boxes().first().text, "Are you sure you want to leave Access Code Entry? The reason you typed will be lost.");
+}
+
+// A reason typed for a cancellation is work: Esc and the close box ask before it is lost. No keeps the
+// window and the reason, which the cancellation is then signed with; Yes leaves nobody validated. With
+// no reason typed they leave at once, as before.
+TEST_F(UserValidationTest, EscOrTheCloseBoxWithATypedReasonAsksAndNoKeepsTheReason)
+{
+    const QString question = QStringLiteral("Are you sure you want to leave Access Code Entry? The reason you typed will be lost.");
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Esc");
+        const auto leave = [closeBox](Window& window) {
+            if (closeBox) {
+                QCloseEvent close;
+                QApplication::sendEvent(window.windowHandle(), &close);
+                QApplication::processEvents();
+            } else {
+                Press(*window.txtRemarks, Qt::Key_Escape);
+            }
+        };
+        const qsizetype before = Ui().Boxes().size();
+        const session::Signer kept = ShowValidation(1, [&](Window& window) {
+            window.show();
+            window.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
+            Ui().Answer(ui::Button::No);
+            leave(window);
+            EXPECT_TRUE(window.isVisible()) << "closed on No";
+            EXPECT_EQ(window.txtRemarks->toPlainText(), "WRONG PATIENT");
+            window.txtUserID->setText(QStringLiteral("N0042"));
+            window.txtAccessCode->setText(QStringLiteral("maria-code"));
+            window.cmdOK->click();
+        });
+        EXPECT_EQ(kept.EmployeeCode, "N0042");
+        EXPECT_EQ(kept.Remarks, "WRONG PATIENT");
+
+        Ui().Answer(ui::Button::Yes);
+        EXPECT_FALSE(ShowValidation(1, [&](Window& window) {
+                         window.show();
+                         window.txtUserID->setText(QStringLiteral("N0042"));
+                         window.txtRemarks->setPlainText(QStringLiteral("WRONG PATIENT"));
+                         leave(window);
+                         EXPECT_FALSE(window.isVisible()) << "stayed on Yes";
+                     }).Signed());
+
+        EXPECT_FALSE(ShowValidation(1, [&](Window& window) {
+                         window.show();
+                         window.txtRemarks->setPlainText(QStringLiteral(" \n "));
+                         leave(window);
+                         EXPECT_FALSE(window.isVisible());
+                     }).Signed());
+        QStringList asked;
+        for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
+            asked << box.text;
+        EXPECT_EQ(asked, QStringList({question, question})) << "asked for each typed reason, not for a blank one";
+        EXPECT_TRUE(Results().ValidatedEmployeeCode.isEmpty());
+    }
 }
 
 TEST_F(UserValidationTest, CancellationNeedsAReasonOnOneLineWhenTheSiteAsksForIt)
@@ -309,6 +370,7 @@ TEST_F(UserValidationTest, PickerAddsEachPickedReasonOnce)
         pick(1);
         window.cmdRemarks->click();
         EXPECT_EQ(window.txtRemarks->toPlainText(), "   DOUBLE ENTRY");
+        Ui().Answer(ui::Button::Yes);  // leaving drops the typed reason
         Press(*window.txtUserID, Qt::Key_Escape);
     });
 }
