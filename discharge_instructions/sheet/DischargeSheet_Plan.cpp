@@ -50,6 +50,10 @@ void DischargeSheet::lblHomeCare_Click(int index)
     }
     QString idNum;
     const bool saved = modGlobals::Trap([&] {
+        if (Unread.IsUnread(kPlanPart)) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+            return;
+        }
         if (!modGlobals::SavedBoxesFit(PlanBoxes(PlanRecord())))
             return;
         const session::Signer signer = ValidateUntilUser(QStringLiteral("Are you sure you want to save Home Care Plan record?"));

@@ -81,6 +81,11 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
 {
     QString idNum, name;
     const bool saved = modGlobals::Trap([&] {
+        // The sheet's save writes its row and, on the medicines' tab, the whole list of medicines.
+        if (Unread.IsUnread(kSheetPart) || Unread.IsUnread(kMedicationsPart)) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+            return;
+        }
         const bool changed = SheetChanged();
         const bool noInstructions = txtDCRInstructions->toPlainText().trimmed().isEmpty();
         const bool noMedications = txtDCRMedications->toPlainText().trimmed().isEmpty();
