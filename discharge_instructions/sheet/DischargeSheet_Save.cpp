@@ -81,8 +81,9 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
 {
     QString idNum, name;
     const bool saved = modGlobals::Trap([&] {
-        // The sheet's save writes its row and, on the medicines' tab, the whole list of medicines.
-        if (Unread.IsUnread(kSheetPart) || Unread.IsUnread(kMedicationsPart)) {
+        // The sheet's row is guarded by the save itself, which compares what was loaded with what is
+        // stored; the list of medicines, which the medicines' tab writes whole, is not.
+        if (Unread.IsUnread(kMedicationsPart)) {
             ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
             return;
         }
@@ -106,7 +107,9 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
         try {
             TakeAsLoaded(SaveSheet(session::Db(), record));
         } catch (const SheetRefused& refused) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
+            // A stored sheet that could not be read is no other workstation's change: say what it is.
+            const bool unread = Unread.IsUnread(kSheetPart) && refused.Text() == ChangedElsewhereText();
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread ? Unread.Refusal() : refused.Text());
             return;
         }
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QString::fromLatin1(texts.saved));

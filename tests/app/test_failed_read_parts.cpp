@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 
 #include "chart/ChartHooks.h"
 #include "chart/window/ChartCommands.h"
@@ -47,6 +48,7 @@ struct FailedRead {
     int loadBoxes = 1;                     // the failed read's boxes: one for each load that ran it
     Step before = nullptr;  // what the window showed before the failed read
     Step check = nullptr;   // what else holds afterwards
+    bool recovers = false;  // the server answers that read again by the time the nurse saves
 };
 
 void PrintTo(const FailedRead& c, std::ostream* os)
@@ -60,6 +62,7 @@ public:
     using RegistrationTest::SetSwitch;
     using RegistrationTest::Ui;
     using RegistrationTest::InsertRow;
+    using RegistrationTest::ScriptValidation;
 
     void SetUp() override
     {
@@ -111,6 +114,8 @@ public:
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = E.IDNum "
                            "WHERE P.HospNum = ? AND E.DischargeRemarks IS NOT NULL ORDER BY E.IDNum"));
         add(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile WHERE Hospnum = ?"));
+        add(QStringLiteral("SELECT S.Instructions FROM STATION..tbNurseDischargeInstructions S "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = S.IDNum WHERE P.HospNum = ?"));
         add(QStringLiteral("SELECT D.Drug, D.Dose FROM STATION..tbNurseDischargeMedications D "
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = D.IDNum WHERE P.HospNum = ? ORDER BY D.Drug"));
         return picture;
@@ -296,6 +301,17 @@ const FailedRead kFailedReads[] = {
          t.sheet->cmdSaveMedication_Click();
      },
      nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }},
+    // The sheet's own row, read again by the save's guard once the server answers: a stored sheet that
+    // was not read is not written over, and the refusal says why.
+    {"DischargeSheetInstructions", "sp_ER_Get_DischargeInstructions", "Discharge Instructions",
+     [](FailedReadTest& t) { t.OpenSheetFromChart(); },
+     [](FailedReadTest& t) {
+         t.sheet->txtDCRInstructions->setPlainText(QStringLiteral("PLENTY OF FLUIDS."));
+         t.ScriptValidation(true);
+         t.Ui().Answer(ui::Button::Ok);
+         t.sheet->lblExit_Click(2);
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }, nullptr, true},
     // The Patient Profile's save writes every box of it: it refuses while the profile is unread.
     {"PatientProfile", "SELECT * FROM STATION..tbNurseProfile WHERE", "Patient Profile", [](FailedReadTest& t) { t.OpenProfile(); },
      [](FailedReadTest& t) {
@@ -321,13 +337,15 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     QStringList expected = Stored();
     if (c.addedDependent)
         expected << QString::fromLatin1(c.addedDependent);
-    // The server keeps failing that one read, as it did while the window loaded; the save's own
-    // statements reach it.
-    FailingStatements failing(Db(), QString::fromLatin1(c.failingRead));
+    // The server goes on failing that one read, as it did while the window loaded, unless the row has it
+    // recover; the save's own statements reach it.
+    std::optional<FailingStatements> failing(std::in_place, Db(), QString::fromLatin1(c.failingRead));
     for (int i = 0; i < c.loadBoxes; ++i)
         Ui().Answer(ui::Button::Ok);
     c.load(*this);
-    ASSERT_GE(failing.Failures(), 1) << "the read of the part was not made";
+    ASSERT_GE(failing->Failures(), 1) << "the read of the part was not made";
+    if (c.recovers)
+        failing.reset();
     ASSERT_GT(Ui().Boxes().size(), boxesBefore) << "the failed read showed no box";
     EXPECT_TRUE(Ui().Boxes()[boxesBefore].text.contains(FailingStatements::Text())) << Ui().Boxes()[boxesBefore].text.toStdString();
     const int boxesOfTheLoad = int(Ui().Boxes().size());
