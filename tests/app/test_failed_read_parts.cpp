@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/ProfileWiring.h"
 #include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientPick.h"
+#include "registration/window/RegistrationCommands.h"
 #include "patients/list/frmSearch.h"
 #include "patients/lookups/frmPatientIndex.h"
 #include "session/core/FormInstance.h"
@@ -149,6 +152,16 @@ public:
         Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
         w.cmdSave_Click();
     }
+    // Her open visit picked in the Patient List, and Edit chosen for it, as the Edit command opens it.
+    void EditRegistration()
+    {
+        GrantRights(TestUser(), QStringLiteral("|14|39|40"));
+        registration::WireRegistrationCommands();
+        ASSERT_EQ(patients::PickPatient(1, elena, visit, false), patients::PickResult::Picked);
+        Ui().OnModal(QStringLiteral("frmMessage"), [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdEdit")->click(); });
+        registration::mnuEdit_Click();
+        ASSERT_TRUE(frmRegister::Loaded());
+    }
     void AddDependent(const QString& name)
     {
         frmRegister& w = frmRegister::Instance();
@@ -261,6 +274,13 @@ const FailedRead kFailedReads[] = {
          t.RegisterVisit();
      },
      "TORRES, MIA"},
+    // An edit whose load was cut short: the boxes it did not reach are not the stored visit's.
+    {"RegistrationEditLoad", "Select Title, NameSuffix", "Registration", [](FailedReadTest& t) { t.EditRegistration(); },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         frmRegister::Instance().cmdSave_Click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }},
     // The patient index: B's header never over A's visits, and Medical Certificate then has no visit.
     {"PatientIndexVisits", "sp_ER_PatientIndex", nullptr, [](FailedReadTest& t) { t.FindInIndex(t.elena); },
      [](FailedReadTest& t) {
