@@ -3,6 +3,8 @@
 // saying which part it left. A list whose read failed shows nothing, so nothing is done to an earlier row.
 #include <QAction>
 #include <QDialog>
+#include <QImage>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,6 +14,10 @@
 #include <functional>
 #include <optional>
 
+#include "bedside/trauma/DiagramCanvas.h"
+#include "bedside/trauma/DiagramSave.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
 #include "chart/window/ChartCommands.h"
 #include "chart/window/frmFinal.h"
@@ -90,6 +96,8 @@ public:
         index.reset();
         sheet.reset();
         frmUpdateERRecord::Unload();
+        frmAnatomicalDiagram::Unload();
+        frmIncident::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         patients::SetChartOpener({});
@@ -117,6 +125,7 @@ public:
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = E.IDNum "
                            "WHERE P.HospNum = ? AND E.DischargeRemarks IS NOT NULL ORDER BY E.IDNum"));
         add(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile WHERE Hospnum = ?"));
+        add(QStringLiteral("SELECT FileName, FileSize FROM PATIENT_DATA..tbPatientImage WHERE HospNum = ? ORDER BY FileName"));
         add(QStringLiteral("SELECT S.Instructions FROM STATION..tbNurseDischargeInstructions S "
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = S.IDNum WHERE P.HospNum = ?"));
         add(QStringLiteral("SELECT D.Drug, D.Dose FROM STATION..tbNurseDischargeMedications D "
@@ -249,8 +258,47 @@ public:
         profile = nursing::profile::ProfilePageOf(chart);
     }
 
+    // Her visit's trauma diagram with its front view stored, opened from the chart.
+    void StoreFrontView()
+    {
+        QImage marks(800, 600, QImage::Format_RGB32);
+        marks.fill(Qt::red);
+        storedFront = bedside::trauma::EncodeView(marks);
+        InsertRow(QStringLiteral("PATIENT_DATA..tbPatientImage"),
+                  {{"HospNum", elena}, {"IDNum", visit}, {"FileName", bedside::trauma::kFrontView}, {"FileType", "jpg"},
+                   {"FileSize", int(storedFront.size())}, {"PatImage", storedFront}});
+    }
+    void OpenDiagram()
+    {
+        frmAnatomicalDiagram& w = frmAnatomicalDiagram::Instance();
+        w.SetSex = QStringLiteral("F");
+        w.SetIDNum = visit;
+        w.SetHospNum = elena;
+        w.Form_Load();
+    }
+    // A line drawn on the front view with the line tool.
+    static void DrawOnFront()
+    {
+        frmAnatomicalDiagram& w = frmAnatomicalDiagram::Instance();
+        w.btnLine->click();
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), w.Picture1->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.Picture1, &event);
+        };
+        send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {200, 200}, Qt::LeftButton, Qt::NoButton);
+    }
+    QByteArray StoredFront()
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT PatImage FROM PATIENT_DATA..tbPatientImage WHERE IDNum = ? AND FileName = ?"),
+                                           {visit, bedside::trauma::kFrontView});
+        return rs.Eof() ? QByteArray() : rs.Value(0).toByteArray();
+    }
+
     QString elena;
     QString visit;
+    QByteArray storedFront;
     nursing::profile::ProfilePage* profile = nullptr;
     std::unique_ptr<frmPatientIndex> index;
     std::unique_ptr<frmDCRInstructionMedicationSheetNew> sheet;
@@ -332,6 +380,21 @@ const FailedRead kFailedReads[] = {
          t.sheet->lblExit_Click(2);
      },
      nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }, nullptr, true},
+    // The trauma diagram: a view whose stored marks were not read shows the bare outline; drawn on, it is
+    // not stored over them.
+    {"TraumaDiagramFrontView", "SELECT TOP 1 PatImage", "Front and Back", [](FailedReadTest& t) { t.OpenDiagram(); },
+     [](FailedReadTest& t) {
+         FailedReadTest::DrawOnFront();
+         t.Ui().OnModal(QStringLiteral("frmIncident"), [](QDialog& window) { window.reject(); });
+         t.Ui().Answer(ui::Button::Ok);
+         frmAnatomicalDiagram::Instance().cmdSave->click();
+     },
+     nullptr, 2,
+     [](FailedReadTest& t) {
+         t.AddVisit();
+         t.StoreFrontView();
+     },
+     [](FailedReadTest& t) { EXPECT_TRUE(t.StoredFront() == t.storedFront) << "the stored marks were written over"; }},
     // The Patient Profile's save writes every box of it: it refuses while the profile is unread.
     {"PatientProfile", "SELECT * FROM STATION..tbNurseProfile WHERE", "Patient Profile", [](FailedReadTest& t) { t.OpenProfile(); },
      [](FailedReadTest& t) {
