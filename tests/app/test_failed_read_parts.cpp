@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "bedside/doctors/frmDoctors.h"
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/DiagramSave.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
@@ -98,6 +99,7 @@ public:
         frmUpdateERRecord::Unload();
         frmAnatomicalDiagram::Unload();
         frmIncident::Unload();
+        frmDoctors::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
         session::FormInstance<frmSearch>::Unload();
         patients::SetChartOpener({});
@@ -125,6 +127,9 @@ public:
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = E.IDNum "
                            "WHERE P.HospNum = ? AND E.DischargeRemarks IS NOT NULL ORDER BY E.IDNum"));
         add(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile WHERE Hospnum = ?"));
+        // The doctors of the visit the fixture made (the one with ER remarks), not of one a row registers.
+        add(QStringLiteral("SELECT O.DoctorID1 FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+                           "WHERE O.HospNum = ? AND E.DischargeRemarks IS NOT NULL"));
         add(QStringLiteral("SELECT FileName, FileSize FROM PATIENT_DATA..tbPatientImage WHERE HospNum = ? ORDER BY FileName"));
         add(QStringLiteral("SELECT S.Instructions FROM STATION..tbNurseDischargeInstructions S "
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = S.IDNum WHERE P.HospNum = ?"));
@@ -395,6 +400,25 @@ const FailedRead kFailedReads[] = {
          t.StoreFrontView();
      },
      [](FailedReadTest& t) { EXPECT_TRUE(t.StoredFront() == t.storedFront) << "the stored marks were written over"; }},
+    // The patient's doctors: slots a failed read left empty are not stored over the visit's doctors.
+    {"PatientsDoctors", "FROM PATIENT_DATA..tbOutPatient op", "Doctors",
+     [](FailedReadTest& t) {
+         frmDoctors& w = frmDoctors::Instance();
+         w.IdNum = t.visit;
+         w.PName = QStringLiteral("TORRES, ELENA CRUZ");
+         w.Form_Load();
+         w.Form_Activate();
+     },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         frmDoctors::Instance().cmdOption[0]->click();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         t.SetSwitch(QStringLiteral("ERDoc1AttendingDR"), QStringLiteral("1"));
+         t.AddVisit();
+         t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = ? WHERE IDNum = ?"), {QStringLiteral("D001"), t.visit});
+     }},
     // The Patient Profile's save writes every box of it: it refuses while the profile is unread.
     {"PatientProfile", "SELECT * FROM STATION..tbNurseProfile WHERE", "Patient Profile", [](FailedReadTest& t) { t.OpenProfile(); },
      [](FailedReadTest& t) {
