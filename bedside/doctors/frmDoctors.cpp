@@ -66,7 +66,8 @@ void frmDoctors::Form_Load()
 
 void frmDoctors::Form_Activate()
 {
-    modGlobals::Trap([&] {
+    // Slots a failed read left empty are not "no doctor": the save refuses until they are read.
+    unread_.Read(QStringLiteral("Doctors"), [&] {
         if (bedside::IsAdmission(IdNum))
             LoadAdmission();
         else

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bedside/doctors/DoctorSlots.h"
+#include "session/core/UnreadParts.h"
 
 namespace PersonFinder {
 class clsPatientSearch;
@@ -83,6 +84,7 @@ private:
 
     bedside::DoctorsSetup setup_;
     bool loaded_[bedside::kDoctorSlots] = {};
+    session::UnreadParts unread_;  // the stored doctors could not be read at the last activation
     QString loadedCodes_[bedside::kDoctorSlots];
     bool fromDoctorList_ = true;
     bool has3rd4th_ = false;

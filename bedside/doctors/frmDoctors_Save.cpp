@@ -25,6 +25,10 @@ void frmDoctors::cmdOption_Click(int index)
 
 void frmDoctors::Save()
 {
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return;
+    }
     if (!CodesLookedUp())
         return;
     const session::Signer signer = bedside::UserValidated();

@@ -140,15 +140,25 @@ bool LoadStored(DiagramCanvas& canvas, const std::optional<QByteArray>& bytes)
 bool frmAnatomicalDiagram::LoadOnePictureFromDBOnly(DiagramCanvas& canvas, const QString& viewName)
 {
     bool found = false;
-    modGlobals::Trap([&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, viewName)); });
+    unread_.Read(ViewPart(viewName),
+                 [&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, viewName)); });
     return found;
 }
 
 bool frmAnatomicalDiagram::LoadOnePictureFromDBOnly_VQ(DiagramCanvas& canvas)
 {
     bool found = false;
-    modGlobals::Trap([&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, QString())); });
+    unread_.Read(ViewPart(QString()),
+                 [&] { found = LoadStored(canvas, bedside::trauma::data::StoredPicture(session::Db(), SetIDNum, QString())); });
     return found;
+}
+
+QString frmAnatomicalDiagram::ViewPart(const QString& viewName) const
+{
+    const QPushButton* button = viewName == bedside::trauma::kFrontView ? cmdFrontBack
+                                : viewName == bedside::trauma::kSideView ? cmdSide
+                                                                         : nullptr;
+    return button ? QStringLiteral("the ") + button->text().remove(u'&') + QStringLiteral(" view") : QStringLiteral("the diagram");
 }
 
 void frmAnatomicalDiagram::cmdIncident_Click()

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bedside/trauma/DiagramDrawing.h"
+#include "session/core/UnreadParts.h"
 
 class QLabel;
 class QPushButton;
@@ -87,4 +88,8 @@ private:
     void PrintDiagramViews();
     // Whether the view's picture is stored; nothing when the question failed (its error shown).
     std::optional<bool> ViewStored(bool front);
+    // A view whose stored picture could not be read shows its outline, not the stored marks: its store
+    // would write over them, so a save that would store it is refused, naming the view.
+    QString ViewPart(const QString& viewName) const;
+    session::UnreadParts unread_;
 };

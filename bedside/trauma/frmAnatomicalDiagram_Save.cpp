@@ -49,6 +49,12 @@ bool frmAnatomicalDiagram::WriteViews(bool deletes, bool stores)
     changes.side = change(d.SideViewCleared, d.SideViewDrawn, *Picture2);
     if (changes.front.kind == ViewChange::Kind::Keep && changes.side.kind == ViewChange::Kind::Keep)
         return true;
+    const QString frontView = changes.oneView ? QString() : bedside::trauma::kFrontView;
+    if ((changes.front.kind != ViewChange::Kind::Keep && unread_.IsUnread(ViewPart(frontView))) ||
+        (changes.side.kind != ViewChange::Kind::Keep && unread_.IsUnread(ViewPart(bedside::trauma::kSideView)))) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return false;
+    }
     int stored = 0;
     const bool written = modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();

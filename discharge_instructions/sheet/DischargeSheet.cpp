@@ -174,8 +174,13 @@ void DischargeSheet::Form_Initialize()
         ShowDraftPrintOptions();
 }
 
+const QString DischargeSheet::kSheetPart = QStringLiteral("Discharge Instructions");
+const QString DischargeSheet::kPlanPart = QStringLiteral("Home Care Plan");
+const QString DischargeSheet::kMedicationsPart = QStringLiteral("Discharge Medications");
+
 void DischargeSheet::ForgetLoadedSheet()
 {
+    Unread.Clear();
     LoadedInstructions.clear();
     LoadedMedications.clear();
     LoadedCheckUpTo.clear();
@@ -425,13 +430,14 @@ void DischargeSheet::mshFlexDcrList_DblClick()
     TakeShownAsLoaded();
 }
 
-// A load that fails shows the error box and leaves the rest of the row and the plan unloaded; the window
-// goes on, and a save of what did load is refused by the save's guard.
+// Each part of the stored sheet is read on its own: a part whose read fails shows the error box and is
+// marked unread, and the saves that would write it are refused, so that a box or a grid left empty by the
+// failure is never stored over what the visit has.
 void DischargeSheet::LoadDischargeSheet()
 {
-    modGlobals::Trap([this] {
-        db::Connection& conn = session::Db();
-        LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text()));
+    db::Connection& conn = session::Db();
+    Unread.Read(kSheetPart, [&] { LoadSheetRow(data::StoredSheet(conn, form_.readProcedure, txtIDnum->text())); });
+    Unread.Read(kPlanPart, [&] {
         planStamp_ = data::PlanStamp(conn, txtAdmNum->text());
         const db::Recordset plan = data::HomeCarePlan(conn, txtAdmNum->text());
         if (!plan.Eof()) {
@@ -453,9 +459,9 @@ void DischargeSheet::LoadDischargeSheet()
             if (form_.planDoctorFromDocName)
                 txtDoc->setText(plan.Text(QStringLiteral("DocName")));
         }
-        if (form_.layout == EntryLayout::GridTabs)
-            LoadDischargeMedications(txtIDnum->text());
     });
+    if (form_.layout == EntryLayout::GridTabs)
+        Unread.Read(kMedicationsPart, [&] { LoadDischargeMedications(txtIDnum->text()); });
     FillMedicationTabFacts();
 }
 

@@ -13,6 +13,7 @@
 #include "discharge_instructions/data/SheetTypes.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "session/shared/Stay.h"
+#include "session/core/UnreadParts.h"
 
 class QDateEdit;
 class QDateTimeEdit;
@@ -62,6 +63,11 @@ public:
     QString LoadedCheckUpInOn;
     int LoadedTransNum = 0;
     bool LoadedSheetExists = false;
+    // The parts of the visit's sheet whose read failed: a save that would write one of them is refused.
+    session::UnreadParts Unread;
+    static const QString kSheetPart;
+    static const QString kPlanPart;
+    static const QString kMedicationsPart;
 
     // The header strip.
     QLabel* lblCaption;

@@ -82,6 +82,12 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
 {
     QString idNum, name;
     const bool saved = modGlobals::Trap([&] {
+        // The sheet's row is guarded by the save itself, which compares what was loaded with what is
+        // stored; the list of medicines, which the medicines' tab writes whole, is not.
+        if (Unread.IsUnread(kMedicationsPart)) {
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+            return;
+        }
         const bool changed = SheetChanged();
         const bool noInstructions = txtDCRInstructions->toPlainText().trimmed().isEmpty();
         const bool noMedications = txtDCRMedications->toPlainText().trimmed().isEmpty();
@@ -104,7 +110,9 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
         try {
             TakeAsLoaded(SaveSheet(session::Db(), record));
         } catch (const SheetRefused& refused) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), refused.Text());
+            // A stored sheet that could not be read is no other workstation's change: say what it is.
+            const bool unread = Unread.IsUnread(kSheetPart) && refused.Text() == ChangedElsewhereText();
+            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread ? Unread.Refusal() : refused.Text());
             return;
         }
         sheetShown_ = SheetShown();

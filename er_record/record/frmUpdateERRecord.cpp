@@ -250,8 +250,10 @@ void frmUpdateERRecord::LoadERRecord()
 {
     if (stay_.IdNum.isEmpty() || stay_.HospNum.isEmpty())
         return;
+    // Every load starts afresh; a part whose read fails below is marked, and the save refuses while one is.
+    unread_.Clear();
     bool opened = false;
-    Trap([&] {
+    unread_.Read(QStringLiteral("ER Record"), [&] {
         // Opening reads the visit afresh; refreshing the visit the component held before would only read
         // rows that the opening then throws away.
         opened = Search().PatientClass.clsOutPatient.OpenOutPatient(stay_.IdNum, stay_.HospNum);

@@ -9,6 +9,7 @@
 #include "er_record/record/RecordLayout.h"
 #include "er_record/record/SaveChecks.h"
 #include "session/shared/Stay.h"
+#include "session/core/UnreadParts.h"
 
 namespace PersonFinder {
 class clsPatientSearch;
@@ -225,6 +226,9 @@ private:
     bool referralTypedOver_ = false;
     QDateTime loadedDischarge_;
     er_record::LoadedDisposition loadedDisposition_;
+    // The parts of the record whose read failed at the last load: the save, which writes the whole record,
+    // refuses while there is one.
+    session::UnreadParts unread_;
     bool loading_ = false;
     bool dischargeHidden_ = false;
     bool validatingDate_ = false;

@@ -79,7 +79,7 @@ void frmUpdateERRecord::LoadVisit()
     lblHospitalNo->setText(patient.HospNum);
     lblAdmissionNo->setText(patient.IdNum);
     // The save compares this with the stored record, so that another workstation's save since is kept.
-    Trap([&] { loadedDisposition_ = er_record::data::ReadDisposition(session::Db(), patient.HospNum, patient.IdNum); });
+    unread_.Read(QStringLiteral("Disposition"), [&] { loadedDisposition_ = er_record::data::ReadDisposition(session::Db(), patient.HospNum, patient.IdNum); });
     SetPickers(dtpAdmDate, dtpAdmTime, visit.AdmissionDate);
 
     Trap([&] {
@@ -110,7 +110,7 @@ void frmUpdateERRecord::LoadVisit()
                            (visit.OPDStatus == QLatin1String("X") && er_record::DispositionOnERClass(site));
         if (death && Switches().ShowDeathInfo()) {
             SetDeathTab(true);
-            Trap([this] { LoadDeathDetails(lblHospitalNo->text()); });
+            unread_.Read(QStringLiteral("Death Details"), [this] { LoadDeathDetails(lblHospitalNo->text()); });
         }
     }
 
@@ -125,7 +125,7 @@ void frmUpdateERRecord::LoadVisit()
     ShowText(*txtFindings, visit.OPDHistory.Findings);
     ShowText(*txtMedications, visit.OPDHistory.Medications);
     ShowText(*txtChiefComplaints, visit.OPDHistory.ChiefComplaint);
-    Trap([&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), patient.IdNum)); });
+    unread_.Read(QStringLiteral("Brief History"), [&] { ShowText(*txtBriefHistory, data::BriefHistory(Conn(), patient.IdNum)); });
 }
 
 void frmUpdateERRecord::LoadSideFields()
@@ -136,7 +136,7 @@ void frmUpdateERRecord::LoadSideFields()
     const QString idNum = stay_.IdNum;
     const QString site = LoadSite();
 
-    Trap([&] {
+    unread_.Read(QStringLiteral("ER Classification"), [&] {
         const std::optional<data::ERClassRow> row = data::ERClassification(Conn(), hospNum, idNum);
         if (!row)
             return;
@@ -150,17 +150,17 @@ void frmUpdateERRecord::LoadSideFields()
             ChooseStored(row->classification, 0, er_record::kERClasses, [this](int i) { ChooseERClass(i); });
         }
     });
-    Trap([&] {
+    unread_.Read(QStringLiteral("Reason of Referral"), [&] {
         if (const auto referral = data::LoadReferral(Conn(), hospNum, idNum)) {
             ShowText(*txtReasonofReferral, referral->reason);
             ShowText(*txtReferredTo, referral->referredTo);
         }
     });
-    Trap([&] {
+    unread_.Read(QStringLiteral("Remarks"), [&] {
         if (const auto remarks = data::DischargeRemarks(Conn(), hospNum, idNum))
             ShowText(*txtRemarks, *remarks);
     });
-    Trap([&] {
+    unread_.Read(QStringLiteral("Date/Time Transferred"), [&] {
         // The server's time stands when the row is missing or cannot be read; the pickers are set once.
         const QDateTime now = ServerNow();
         std::optional<QDateTime> when;
@@ -168,31 +168,31 @@ void frmUpdateERRecord::LoadSideFields()
         when = data::TransferDateTime(Conn(), hospNum, idNum);
     });
     if (Switches().SearchReferred())
-        Trap([&] {
+        unread_.Read(QStringLiteral("Referred To"), [&] {
             if (const auto code = data::ReferredToID(Conn(), lblAdmissionNo->text()))
                 referralCode_ = *code;
         });
     if (Switches().ShowConditionDischarge())
-        Trap([&] {
+        unread_.Read(QStringLiteral("Condition on Discharge"), [&] {
             const auto condition = data::DischargeCondition(Conn(), hospNum, idNum);
             if (condition && !condition->isEmpty())
                 ChooseStored(*condition, 0, 3, [this](int i) { optCondition[i]->setChecked(true); });
         });
     if (Switches().NewPrecaution())
-        Trap([&] {
+        unread_.Read(QStringLiteral("Precaution"), [&] {
             const auto precaution = data::PrecautionID(Conn(), hospNum, idNum);
             if (precaution && !precaution->isEmpty())
                 ChooseStored(*precaution, 1, 10, [this](int i) { ChoosePrecaution(i); });
         });
-    Trap([&] { LoadPerson(hospNum); });
-    Trap([&] {
+    unread_.Read(QStringLiteral("Patient"), [&] { LoadPerson(hospNum); });
+    unread_.Read(QStringLiteral("Admitting Diet"), [&] {
         if (const auto diet = data::AdmittingDiet(Conn(), lblAdmissionNo->text())) {
             ShowText(*txtDietID, diet->id);
             ShowText(*txtDietName, diet->name);
             ShowText(*txtDietRemarks, diet->remarks);
         }
     });
-    Trap([&] {
+    unread_.Read(QStringLiteral("Chief Complaints"), [&] {
         const auto complaints = data::LoadChiefComplaints(Conn(), lblAdmissionNo->text());
         if (!complaints)
             return;

@@ -244,6 +244,10 @@ std::optional<er_record::ERRecordValues> frmUpdateERRecord::AskBeforeSaving()
 
 void frmUpdateERRecord::SaveERRecord()
 {
+    if (unread_.Any()) {
+        Refuse(unread_.Refusal());
+        return;
+    }
     const std::optional<er_record::ERRecordValues> values = AskBeforeSaving();
     if (!values)
         return;

@@ -8,6 +8,7 @@
 
 #include "nursing/profile/ProfileData.h"
 #include "nursing/profile/ProfileRules.h"
+#include "session/core/UnreadParts.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -145,6 +146,7 @@ private:
     // What was stored of everything the save replaces when the page read what it shows; the save is
     // refused when another workstation has changed it since.
     std::optional<data::StoredProfile> loadedStore_;
+    session::UnreadParts unread_;  // the profile's read failed: its boxes are not what is stored
 };
 
 // The chart's profile page, or nullptr when the chart has none.

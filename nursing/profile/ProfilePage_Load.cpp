@@ -53,7 +53,10 @@ qint16 TickValue(const SlotTicks& ticks, int item)
 
 void ProfilePage::LoadPatientProfile()
 {
-    modGlobals::Trap([this] {
+    // One failed read leaves the rest of the profile unread and its boxes empty: the save refuses until
+    // a load has read the whole of it.
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Patient Profile"), [this] {
         tabPatientProfile->setCurrentIndex(0);
         ClearBoxes();
         loadedStore_.reset();

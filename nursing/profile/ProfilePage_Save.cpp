@@ -46,6 +46,10 @@ session::Signer UserValidated()
 
 void ProfilePage::cmdSaveprofile_Click()
 {
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return;
+    }
     const session::Signer signer = UserValidated();
     if (!signer)
         return;

@@ -111,6 +111,11 @@ void frmPatientIndex::txtHospNum_Validate(bool& cancel)
         return;
     }
     ShowPerson(*person);
+    // The list is this person's or nothing: emptied before it is read, it stays empty when the read fails,
+    // so no earlier person's visit stays under this one's name for a certificate or a record to act on.
+    certificateVisit_.clear();
+    grdAdmissionList->setRowCount(0);
+    grdAdmissionList->setEnabled(false);
     modGlobals::Trap([&] {
         const db::Recordset visits = patients::ERVisits(txtHospNum->text());
         modGlobals::BindGrid(*grdAdmissionList, visits);
@@ -126,6 +131,8 @@ void frmPatientIndex::txtHospNum_Validate(bool& cancel)
 
 void frmPatientIndex::LoadRecordUpdateHistory()
 {
+    grdUpdates->setRowCount(0);
+    grdUpdates->setEnabled(false);
     modGlobals::Trap([&] {
         const db::Recordset history = patients::RecordUpdateHistory(txtHospNum->text());
         grdUpdates->setColumnCount(int(kUpdateTwips.size()));

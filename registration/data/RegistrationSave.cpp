@@ -169,8 +169,9 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
         // The statement's values carry the patient's data: the log names the statement and the visit only.
         Run(steps.log, QStringLiteral("Qry: PATIENT_DATA..sp_ER_UpdateMaster ") + r.idNum);
     });
-    Step(QStringLiteral("Writing the patient's other information"),
-         [&] { data::UpdateOtherMasterInfo(conn, r.hospNum, r.otherMasterInfo); });
+    if (!r.keepStoredOtherMasterInfo)
+        Step(QStringLiteral("Writing the patient's other information"),
+             [&] { data::UpdateOtherMasterInfo(conn, r.hospNum, r.otherMasterInfo); });
     if (r.informant) {
         Step(QStringLiteral("Writing the informant"), [&] {
             const Informant& i = *r.informant;
@@ -183,8 +184,8 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
     });
     if (r.saveAdditionalInformation)
         Step(QStringLiteral("Writing the additional information"), [&] { Run(steps.additionalInformation, r.hospNum, r.idNum); });
-    if (!r.keepStoredDependents)
-        Step(QStringLiteral("Writing the dependents"), [&] { data::ReplaceDependents(conn, r.hospNum, r.dependents); });
+    Step(QStringLiteral("Writing the dependents"),
+         [&] { data::ReplaceDependents(conn, r.hospNum, r.dependents, r.keepStoredDependents); });
     Step(QStringLiteral("Writing the registration's extras"), [&] { Run(steps.extras); });
     Step(QStringLiteral("Writing the renal tag and the referral"), [&] {
         WriteVisitColumns(conn, r.idNum, {{QStringLiteral("isRenal"), Optional(r.renal)},

@@ -54,12 +54,14 @@ struct RegistrationRecord {
     std::optional<QStringList> sepsisFlags;  // six "0"/"1" with the sepsis screening on
 
     QVariantList otherMasterInfo;  // the 15 values after the hospital number
+    bool keepStoredOtherMasterInfo = false;  // it could not be read: leave what is stored as it is
     std::optional<Informant> informant;
     std::optional<QString> approvalNumber;
     bool saveAdditionalInformation = false;
     std::optional<QString> vesselCode;
     QList<QPair<QString, QDate>> dependents;
-    bool keepStoredDependents = false;  // the stored list could not be read: leave it as it is
+    // The stored list could not be read: leave it as it is, and add the dependents given beside it.
+    bool keepStoredDependents = false;
     std::optional<int> renal;
     std::optional<QString> referralHospital;
     bool chargeERFee = false;

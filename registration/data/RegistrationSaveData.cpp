@@ -92,9 +92,11 @@ void SetOutPatientColumn(db::Connection& conn, const QString& idNum, const QStri
     conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET %1 = ? WHERE IDNum = ?").arg(column), {value, idNum});
 }
 
-void ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents)
+void ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents,
+                       bool keepStored)
 {
-    conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?"), {hospNum.trimmed()});
+    if (!keepStored)
+        conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?"), {hospNum.trimmed()});
     for (const auto& [name, birthDate] : dependents)
         conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"),
                   {hospNum, name, birthDate.isValid() ? QVariant(birthDate) : QVariant()});

@@ -150,7 +150,7 @@ void frmRegister::Form_Initialize()
 
     // 1.
     InitDependentsGrid();
-    DependentsLoadFailed = false;
+    Unread.Clear();
     LoadedVisit.reset();
     OPDIdNumToDischarge.clear();
     BlacklistApproval = {};

@@ -11,6 +11,7 @@
 #include "session/shared/database/SavedBoxes.h"
 #include "session/dialogs/DialogAnswers.h"
 #include "registration/data/VisitGuards.h"
+#include "session/core/UnreadParts.h"
 #include <memory>
 
 class QAction;
@@ -125,9 +126,19 @@ public:
     void cmdAddDependents_Click();
     void cmdDeleteDep_Click();
     void LoadDependents();
-    // True after the stored dependents could not be read, so that the save does not write the grid back
-    // over them; a successful load and the clearing routine make it false again.
-    bool DependentsLoadFailed = false;
+    // The parts of the person's record whose read failed when the patient was found or the registration
+    // loaded: the save leaves their stored rows as they are and says so. The clearing routine empties it.
+    session::UnreadParts Unread;
+    static const QString kRegistrationPart;
+    static const QString kDependentsPart;
+    static const QString kOtherMasterInfoPart;
+    static const QString kPhilHealthPinPart;
+    static const QString kPhilHealthVisitPart;
+    static const QString kEducationPart;
+    static const QString kOxygenAndWaistPart;
+    static const QString kAdmittingDiagnosisPart;
+    static const QString kWorkingDiagnosisPart;
+    static const QString kAdditionalERInfoPart;
 
     // Loading the current patient's open registration for editing, or handing it to the revocation
     // (frmRegister_EditLoad.cpp, frmRegister_LoadRecord.cpp, frmRegister_Revoke.cpp).
@@ -151,6 +162,7 @@ public:
     // registration for editing (the default) loads the visit's additional ER information instead.
     enum class OtherMasterFill { Search, Edit };
     void LoadOtherMasterInfo(OtherMasterFill fill = OtherMasterFill::Edit);
+    void FillOtherMasterInfo(OtherMasterFill fill);
     void SaveAdditionalInformation(const QString& hospNum, const QString& idNum);
     void SaveMasterAndVisitExtras();
     void SaveVisitHistoryExtras();

@@ -55,20 +55,20 @@ void frmRegister::LoadDependents()
     dtpBirthDependent->setMaximumDate(latest);
     dtpBirthDependent->setDate(picked);
 
-    // Until the stored list has been read, the empty grid must not be taken for "no dependents".
-    DependentsLoadFailed = true;
-    const QList<QStringList> rows = registration::data::MasterDependents(txtHospital[0]->text());
-    DependentsLoadFailed = false;
-    QTableWidget& grid = *mshflexDependents;
-    if (rows.isEmpty())
-        return;
-    int columns = 3;
-    for (const QStringList& row : rows)
-        columns = std::max(columns, int(row.size()) + 1);
-    grid.setColumnCount(columns);
-    grid.setRowCount(int(rows.size()) + 1);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c)
-            grid.setItem(r + 1, c + 1, new QTableWidgetItem(rows[r][c]));
-    }
+    // Until the stored list has been read, the empty grid is not "no dependents": the part stays unread.
+    Unread.Read(kDependentsPart, [&] {
+        const QList<QStringList> rows = registration::data::MasterDependents(txtHospital[0]->text());
+        QTableWidget& grid = *mshflexDependents;
+        if (rows.isEmpty())
+            return;
+        int columns = 3;
+        for (const QStringList& row : rows)
+            columns = std::max(columns, int(row.size()) + 1);
+        grid.setColumnCount(columns);
+        grid.setRowCount(int(rows.size()) + 1);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < rows[r].size(); ++c)
+                grid.setItem(r + 1, c + 1, new QTableWidgetItem(rows[r][c]));
+        }
+    });
 }

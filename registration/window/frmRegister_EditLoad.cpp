@@ -112,7 +112,9 @@ void frmRegister::Check_OPDExist()
                     UnloadLater();
                 return;
             }
-            LoadRegistration(hospNum, idNum);
+            // A load cut short leaves the rest of the registration unread: the save refuses rather than
+            // write the boxes it did not fill over the stored visit.
+            Unread.Read(kRegistrationPart, [&] { LoadRegistration(hospNum, idNum); });
         }
     }
     if (txtBirthPlace->isEnabled())

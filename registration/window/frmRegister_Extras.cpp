@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -138,31 +139,41 @@ bool FlagApplies(const YesNoFlag& flag)
 
 }  // namespace
 
+// The parts of the record, named as the window captions them, for the save's message.
+const QString frmRegister::kRegistrationPart = QStringLiteral("Registration");
+const QString frmRegister::kDependentsPart = QStringLiteral("Dependents");
+const QString frmRegister::kOtherMasterInfoPart = QStringLiteral("Other Information (mobile, e-mail, employment, PhilHealth, HMO)");
+const QString frmRegister::kPhilHealthPinPart = QStringLiteral("Patient's PIN");
+const QString frmRegister::kPhilHealthVisitPart = QStringLiteral("c/o PHIC No. and Membership");
+const QString frmRegister::kEducationPart = QStringLiteral("Educational Attainment");
+const QString frmRegister::kOxygenAndWaistPart = QStringLiteral("O2 Sat. and Waist");
+const QString frmRegister::kAdmittingDiagnosisPart = QStringLiteral("Admitting Diagnosis");
+const QString frmRegister::kWorkingDiagnosisPart = QStringLiteral("Working Diagnosis");
+const QString frmRegister::kAdditionalERInfoPart = QStringLiteral("Additional ER Information");
+
 void frmRegister::LoadPhilHealthNumbers()
 {
-    modGlobals::Trap([&] {
+    Unread.Read(kPhilHealthPinPart, [&] {
         if (const auto number = PhilHealthNumber(PatientHospNum))
             txtPHIC->setText(*number);
+    });
+    Unread.Read(kPhilHealthVisitPart, [&] {
         if (const auto visit = VisitPhilHealthOf(txtHospital[2]->text().trimmed())) {
             txtCareOffPHIC->setText(visit->careOffNumber);
             txtMembership->setText(visit->membership);
             lblMembership->setText(visit->membershipDescription);
         }
-        const QString pin = txtPHIC->text().trimmed();
-        if (pin.isEmpty())
-            return;
-        optCareOff[txtCareOffPHIC->text().trimmed() == pin ? 0 : 1]->setChecked(true);
     });
+    const QString pin = txtPHIC->text().trimmed();
+    if (pin.isEmpty())
+        return;
+    optCareOff[txtCareOffPHIC->text().trimmed() == pin ? 0 : 1]->setChecked(true);
 }
 
 void frmRegister::LoadEducationalAttainment()
 {
-    try {
-        FillBoxes(*this, kEducationalAttainment, PatientHospNum);
-    } catch (const std::exception& error) {
-        // The box keeps what it had; the registration goes on without it.
-        qWarning("Educational attainment not loaded: %s", error.what());
-    }
+    // Told like every other failed read: the save leaves the stored education as it is.
+    Unread.Read(kEducationPart, [&] { FillBoxes(*this, kEducationalAttainment, PatientHospNum); });
 }
 
 void frmRegister::LoadMSSInfo()
@@ -192,17 +203,17 @@ void frmRegister::LoadMSSInfo()
 
 void frmRegister::LoadOxygenAndWaist()
 {
-    modGlobals::Trap([&] { FillBoxes(*this, kOxygenAndWaist, txtHospital[2]->text().trimmed()); });
+    Unread.Read(kOxygenAndWaistPart, [&] { FillBoxes(*this, kOxygenAndWaist, txtHospital[2]->text().trimmed()); });
 }
 
 void frmRegister::LoadAdmittingDiagnosis()
 {
-    modGlobals::Trap([&] { FillBoxes(*this, kAdmittingDiagnosis, txtHospital[2]->text().trimmed()); });
+    Unread.Read(kAdmittingDiagnosisPart, [&] { FillBoxes(*this, kAdmittingDiagnosis, txtHospital[2]->text().trimmed()); });
 }
 
 void frmRegister::LoadWorkingDiagnosis()
 {
-    modGlobals::Trap([&] { FillBoxes(*this, kWorkingDiagnosis, txtHospital[2]->text().trimmed()); });
+    Unread.Read(kWorkingDiagnosisPart, [&] { FillBoxes(*this, kWorkingDiagnosis, txtHospital[2]->text().trimmed()); });
 }
 
 void frmRegister::LoadPwdCard(const QString& hospNum)
@@ -219,7 +230,7 @@ void frmRegister::LoadPwdCard(const QString& hospNum)
 
 void frmRegister::LoadAdditionalERInfo()
 {
-    modGlobals::Trap([&] {
+    Unread.Read(kAdditionalERInfoPart, [&] {
         const QString visit = txtHospital[2]->text().trimmed();
         for (const YesNoFlag& flag : kYesNoFlags) {
             if (!FlagApplies(flag))
@@ -250,6 +261,11 @@ void frmRegister::LoadAdditionalERInfo()
 }
 
 void frmRegister::LoadOtherMasterInfo(OtherMasterFill fill)
+{
+    Unread.Read(kOtherMasterInfoPart, [&] { FillOtherMasterInfo(fill); });
+}
+
+void frmRegister::FillOtherMasterInfo(OtherMasterFill fill)
 {
     const QString hospNum = txtHospital[0]->text().trimmed();
     const db::Recordset info = OtherMasterInfo(hospNum);
@@ -344,8 +360,16 @@ void frmRegister::SaveMasterAndVisitExtras()
 {
     // All of it in one write, so that each row (the visit's history holds the brought-by and the
     // medications) is written once.
-    QList<ExtraColumn> columns = kMasterAndVisitExtras;
-    QVariantList values = BoxTexts(*this, kMasterAndVisitExtras);
+    // A box whose stored value could not be read is not written over it.
+    const QHash<QString, QString> partOfBox = {{QStringLiteral("txtPHIC"), kPhilHealthPinPart},
+                                               {QStringLiteral("txtMembership"), kPhilHealthVisitPart},
+                                               {QStringLiteral("txtCareOffPHIC"), kPhilHealthVisitPart},
+                                               {QStringLiteral("txtEducAttainment"), kEducationPart}};
+    QList<ExtraColumn> columns;
+    for (const ExtraColumn& column : kMasterAndVisitExtras)
+        if (!Unread.IsUnread(partOfBox.value(column.box)))
+            columns.append(column);
+    QVariantList values = BoxTexts(*this, columns);
     if (session::Switches().EREnableBroughtByInfo()) {
         columns += kBroughtBy;
         values += BoxTexts(*this, kBroughtBy);
@@ -366,19 +390,22 @@ void frmRegister::SaveVisitHistoryExtras()
 {
     const QString hospNum = txtHospital[0]->text();
     const QString idNum = txtHospital[2]->text();
-    WriteBoxes(*this, kOxygenAndWaist, hospNum, idNum);
-    if (ControlShown(QStringLiteral("frAdmDiagnosis")))
+    if (!Unread.IsUnread(kOxygenAndWaistPart))
+        WriteBoxes(*this, kOxygenAndWaist, hospNum, idNum);
+    if (ControlShown(QStringLiteral("frAdmDiagnosis")) && !Unread.IsUnread(kAdmittingDiagnosisPart))
         WriteBoxes(*this, kAdmittingDiagnosis, hospNum, idNum);
-    if (session::Switches().WorkingDiagnosis())
+    if (session::Switches().WorkingDiagnosis() && !Unread.IsUnread(kWorkingDiagnosisPart))
         WriteBoxes(*this, kWorkingDiagnosis, hospNum, idNum);
 }
 
 void frmRegister::SaveAdditionalERInfo()
 {
+    if (Unread.IsUnread(kAdditionalERInfoPart))
+        return;
     const QString idNum = txtHospital[2]->text();
     // The card number is written only from the panel the clerk saw: a hidden panel's empty box would
     // otherwise erase the number on file.
-    if (ControlShown(QStringLiteral("tabRegistration(4)")))
+    if (ControlShown(QStringLiteral("tabRegistration(4)")) && !Unread.IsUnread(kOtherMasterInfoPart))
         WritePwdCardNumber(txtHospital[0]->text(), txtPWDCard->text());
     for (const YesNoFlag& flag : kYesNoFlags) {
         const int chosen = ChosenIndex(this->*flag.pair);

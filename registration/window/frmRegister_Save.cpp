@@ -69,6 +69,10 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 
 bool frmRegister::PassSaveGuards()
 {
+    if (Unread.IsUnread(kRegistrationPart)) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+        return false;
+    }
     const session::clsParameters& switches = session::Switches();
     if (!FromOPD && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
         !modGlobals::ERMasterExists(PatientIdNum, PatientHospNum)) {
@@ -247,9 +251,11 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
     r.saveAdditionalInformation = registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4());
     if (seafarerLayout)
         r.vesselCode = txtVesselCode->text();
-    // A list that could not be read when the registration was loaded is not the person's list: the
-    // stored one is kept rather than replaced by what the grid happens to show.
-    r.keepStoredDependents = DependentsLoadFailed;
+    // A part that could not be read when the patient was loaded is not the person's: what is stored for
+    // it is kept rather than replaced by what the window happens to show. Dependents added to the grid
+    // since are stored beside the kept ones.
+    r.keepStoredOtherMasterInfo = Unread.IsUnread(kOtherMasterInfoPart);
+    r.keepStoredDependents = Unread.IsUnread(kDependentsPart);
     for (int row = 1; row < mshflexDependents->rowCount(); ++row) {
         const QTableWidgetItem* name = mshflexDependents->item(row, 1);
         if (!name || name->text().isEmpty())
@@ -352,9 +358,12 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
     session::ProgramState& app = session::App();
     const QString user = saveSigner_.EmployeeCode;
     modGlobals::WriteStationLog(r.idNum, QStringLiteral("Save Registration Info"), user, QStringLiteral("ER"));
+    QString leftAsStored = Unread.LeftAsStored();
+    if (r.keepStoredDependents && !r.dependents.isEmpty())
+        leftAsStored += QStringLiteral("\nThe dependents added were stored beside those on file.");
     ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),
                QStringLiteral("Hospital Number : ") + r.hospNum + QString(24, u' ') + QStringLiteral("\nAdmission Number : ") +
-                   r.idNum + QStringLiteral("\nER Number : ") + r.erNum);
+                   r.idNum + QStringLiteral("\nER Number : ") + r.erNum + leftAsStored);
 
     // The registration is committed: what fails from here on is told as what it is, and it stays saved.
     const auto afterSave = [](const QString& what, const auto& body) {

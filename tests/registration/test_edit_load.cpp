@@ -110,7 +110,7 @@ TEST_F(EditReadsBackTest, EveryFieldTheSaveWritesComesBack)
     EXPECT_EQ(window->txtTitle->text(), QStringLiteral("MRS."));
     EXPECT_EQ(window->txtSuffix->text(), QStringLiteral("II"));
     EXPECT_EQ(window->mshflexDependents->item(1, 1)->text(), QStringLiteral("BAUTISTA, ANA"));
-    EXPECT_FALSE(window->DependentsLoadFailed);
+    EXPECT_FALSE(window->Unread.Any()) << window->Unread.Parts().join(u',').toStdString();
     // The sepsis screening as stored, not as the loaded vital signs would tick it afresh.
     EXPECT_TRUE(window->chkSBP->isChecked());
     EXPECT_TRUE(window->chkDBP->isChecked());
@@ -159,10 +159,14 @@ TEST_F(EditReadsBackTest, DependentsThatCannotBeReadAreMarkedSoTheSaveKeepsThem)
     frmRegister& window = Open();
     window.PatientHospNum = hospNum;
     window.PatientIdNum = idNum;
-    EXPECT_ANY_THROW(window.Check_OPDExist());
-    EXPECT_TRUE(window.DependentsLoadFailed);
+    // The failed read is told in its own box, and the rest of the registration still loads.
+    Ui().Answer(ui::Button::Ok);
+    window.Check_OPDExist();
+    EXPECT_EQ(BoxTexts().size(), 1);
+    EXPECT_EQ(window.Unread.Parts(), QStringList{frmRegister::kDependentsPart});
+    EXPECT_EQ(window.txtHospital[2]->text(), idNum);
     window.Form_Initialize();
-    EXPECT_FALSE(window.DependentsLoadFailed);
+    EXPECT_FALSE(window.Unread.Any());
 }
 
 TEST_F(EditLoadTest, AVisitNotRegisteredHereIsRefusedWhileTheHospitalSaysSo)

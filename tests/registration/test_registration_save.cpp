@@ -424,7 +424,7 @@ TEST_F(RegistrationSaveTest, DependentsThatCouldNotBeLoadedAreKeptAsStored)
     w.txtHospital[0]->setText(hospNum);
     w.optType[0]->setChecked(true);
     w.mshflexDependents->setRowCount(1);  // the grid shows nothing, because reading the list failed
-    w.DependentsLoadFailed = true;
+    w.Unread.MarkUnread(frmRegister::kDependentsPart);
     ScriptSuccessfulSave();
     w.cmdSave_Click();
     EXPECT_EQ(Rows("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?", {hospNum}),

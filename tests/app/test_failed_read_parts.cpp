@@ -1,0 +1,476 @@
+// A part of a record whose read fails when a window loads it is never saved over what is stored: the
+// failed read shows its box, and the window's save leaves the part's stored rows as they are (or refuses),
+// saying which part it left. A list whose read failed shows nothing, so nothing is done to an earlier row.
+#include <QAction>
+#include <QDialog>
+#include <QImage>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+
+#include "bedside/doctors/frmDoctors.h"
+#include "bedside/trauma/DiagramCanvas.h"
+#include "bedside/trauma/DiagramSave.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "bedside/trauma/frmIncident.h"
+#include "chart/ChartHooks.h"
+#include "chart/window/ChartCommands.h"
+#include "chart/window/frmFinal.h"
+#include "components/codes/CodeFinder.h"
+#include "components/personfinder/PersonFinder.h"
+#include "components/visits/WardTasks.h"
+#include "discharge_instructions/data/SheetSave.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "er_record/record/frmUpdateERRecord.h"
+#include "nursing/profile/ProfilePage.h"
+#include "nursing/profile/ProfileWiring.h"
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/PatientPick.h"
+#include "registration/window/RegistrationCommands.h"
+#include "patients/list/frmSearch.h"
+#include "patients/lookups/frmPatientIndex.h"
+#include "session/core/FormInstance.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "tests/registration/RegistrationFixture.h"
+#include "tests/support/Builders.h"
+#include "tests/support/FailingStatements.h"
+
+namespace failed_read_test {
+
+class FailedReadTest;
+
+// One part of one window: the read that fails while the window loads the record, what the nurse does
+// next, and what the stored record must still hold afterwards.
+struct FailedRead {
+    using Step = std::function<void(FailedReadTest&)>;
+    const char* name;
+    const char* failingRead;  // a fragment of the statement or procedure that reads the part
+    const char* part;         // how the window's message names the part; none where a list is acted on
+    Step load;                // opens the window on the stored record while the read fails
+    Step act;                 // what the nurse does next: types, saves, picks a command
+    const char* addedDependent = nullptr;  // a dependent the nurse added, stored beside the kept ones
+    int loadBoxes = 1;                     // the failed read's boxes: one for each load that ran it
+    Step before = nullptr;  // what the window showed before the failed read
+    Step check = nullptr;   // what else holds afterwards
+    bool recovers = false;  // the server answers that read again by the time the nurse saves
+};
+
+void PrintTo(const FailedRead& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedReadTest : public RegistrationTest, public ::testing::WithParamInterface<FailedRead> {
+public:
+    using RegistrationTest::Db;
+    using RegistrationTest::SetSwitch;
+    using RegistrationTest::Ui;
+    using RegistrationTest::InsertRow;
+    using RegistrationTest::ScriptValidation;
+
+    void SetUp() override
+    {
+        RegistrationTest::SetUp();
+        session::CreateFamilyComponents();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        AddRegistrationCatalogues();
+        elena = build::AddPatient(Db(), {.LastName = "TORRES", .FirstName = "ELENA", .MiddleName = "CRUZ", .Sex = "F",
+                                         .BirthDate = QDate(1985, 4, 2), .Own_PHICMemberNumber = "12-345678901-2",
+                                         .withMaster2 = true, .PHICNum = "12-345678901-2",
+                                         .more = {{"Educational", "COLLEGE"}, {"CivilStatusID", "S"}, {"NationalityID", "FIL"},
+                                                  {"ZipCode", "6000"}, {"BirthPlace", "CEBU"}},
+                                         .more2 = {{"ReligionID", "RC"}}});
+        Db().Call(QStringLiteral("PATIENT_DATA..sp_Update_Other_Master_Info"),
+                  {elena, "0917-000-1111", "ELENA@MAIL.PH", "CLERK", 2, "1", "", "", "", "", "", "", "", "1", "", "4"});
+        InsertRow(QStringLiteral("PATIENT_DATA..tbMasterDependent"),
+                  {{"SeqNum", elena}, {"DependentName", "TORRES, LEA"}, {"BirthDate", QDate(2012, 6, 18)}});
+    }
+
+    void TearDown() override
+    {
+        index.reset();
+        sheet.reset();
+        frmUpdateERRecord::Unload();
+        frmAnatomicalDiagram::Unload();
+        frmIncident::Unload();
+        frmDoctors::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
+        session::FormInstance<frmSearch>::Unload();
+        patients::SetChartOpener({});
+        chart::ClearHooks();
+        RegistrationTest::TearDown();
+    }
+
+    // What is stored of the person and her visits, as one comparable picture.
+    QStringList Stored()
+    {
+        QStringList picture;
+        const auto add = [&](const QString& sql) {
+            for (db::Recordset rs = Db().Open(sql, {elena}); !rs.Eof(); rs.MoveNext()) {
+                QStringList row;
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    row << rs.Text(i);
+                picture << row.join(u'|');
+            }
+        };
+        add(QStringLiteral("SELECT Educational, Own_PHICMemberNumber, CellNum, Email, Position, Household "
+                           "FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"));
+        add(QStringLiteral("SELECT PHICNum, Philhealth FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"));
+        add(QStringLiteral("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? ORDER BY DependentName"));
+        add(QStringLiteral("SELECT E.DischargeRemarks FROM PATIENT_DATA..tbERMaster E "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = E.IDNum "
+                           "WHERE P.HospNum = ? AND E.DischargeRemarks IS NOT NULL ORDER BY E.IDNum"));
+        add(QStringLiteral("SELECT BriefHistory, PEskin FROM STATION..tbNurseProfile WHERE Hospnum = ?"));
+        // The doctors of the visit the fixture made (the one with ER remarks), not of one a row registers.
+        add(QStringLiteral("SELECT O.DoctorID1 FROM PATIENT_DATA..tbOutPatient O JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
+                           "WHERE O.HospNum = ? AND E.DischargeRemarks IS NOT NULL"));
+        add(QStringLiteral("SELECT FileName, FileSize FROM PATIENT_DATA..tbPatientImage WHERE HospNum = ? ORDER BY FileName"));
+        add(QStringLiteral("SELECT S.Instructions FROM STATION..tbNurseDischargeInstructions S "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = S.IDNum WHERE P.HospNum = ?"));
+        add(QStringLiteral("SELECT D.Drug, D.Dose FROM STATION..tbNurseDischargeMedications D "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = D.IDNum WHERE P.HospNum = ? ORDER BY D.Drug"));
+        return picture;
+    }
+
+    // The registration window's patient search, as the clerk runs it: the last and first names, Search.
+    void SearchRegistration()
+    {
+        frmRegister& w = Open();
+        w.txtName[0]->setText(QStringLiteral("TORRES"));
+        w.txtName[1]->setText(QStringLiteral("ELENA"));
+        w.cmdSearch_Click();
+    }
+    // The visit's entries typed after the search, then Save: signed, "Saved Successfully" read, the data
+    // sheet closed.
+    void RegisterVisit()
+    {
+        frmRegister& w = frmRegister::Instance();
+        using Entry = std::pair<QLineEdit*, const char*>;
+        for (const auto& [box, text] :
+             std::initializer_list<Entry>{{w.txtService[0], "IM"},  {w.txtDoctor[0], "D001"}, {w.txtChiefID[0], "CC01"},
+                                          {w.txtWeight, "55"},      {w.txtHeight, "160"},     {w.txtBP[0], "120"},
+                                          {w.txtBP[1], "80"},       {w.txtTemperature, "37"}, {w.txtPulse, "80"},
+                                          {w.txtRespiratory, "18"}, {w.txtAdmissionType[0], "ER"}})
+            box->setText(QString::fromLatin1(text));
+        w.optBrought[0]->setChecked(true);
+        w.optHowADM[0]->setChecked(true);
+        w.optClass[0]->setChecked(true);
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+        w.cmdSave_Click();
+    }
+    // Her open visit picked in the Patient List, and Edit chosen for it, as the Edit command opens it.
+    void EditRegistration()
+    {
+        GrantRights(TestUser(), QStringLiteral("|14|39|40"));
+        registration::WireRegistrationCommands();
+        ASSERT_EQ(patients::PickPatient(1, elena, visit, false), patients::PickResult::Picked);
+        Ui().OnModal(QStringLiteral("frmMessage"), [](QDialog& dialog) { dialog.findChild<QPushButton*>("cmdEdit")->click(); });
+        registration::mnuEdit_Click();
+        ASSERT_TRUE(frmRegister::Loaded());
+    }
+    void AddDependent(const QString& name)
+    {
+        frmRegister& w = frmRegister::Instance();
+        w.txtDependent->setText(name);
+        w.dtpBirthDependent->setDate(QDate(2019, 3, 4));
+        w.cmdAddDependents_Click();
+    }
+
+    // The ER patient index, looked up by hospital number as the nurse leaves the box.
+    void FindInIndex(const QString& hospNum)
+    {
+        if (!index)
+            index = std::make_unique<frmPatientIndex>();
+        index->txtHospNum->setText(hospNum);
+        bool cancel = false;
+        index->txtHospNum_Validate(cancel);
+    }
+
+    // Her ER visit, its ER record's remarks and its discharge sheet with two medicines as stored.
+    void AddVisit()
+    {
+        visit = build::AddErVisit(Db(), {.visit = {.HospNum = elena, .AdmDate = FixedNow().addSecs(-3 * 3600),
+                                                   .outPatient = {{"OPDStatus", "E"}}},
+                                         .erMaster = {{"DischargeRemarks", "REST AT HOME"}}});
+        InsertRow(QStringLiteral("STATION..tbNurseDischargeNotice"),
+                  {{"IDNUM", visit}, {"HOSPNUM", elena}, {"RECORDSTATUS", "F"}, {"NoticeDate", FixedNow().addSecs(-1800)},
+                   {"FinalDiagnosis", "DENGUE FEVER"}});
+        discharge_instructions::SheetRecord record;
+        record.IdNum = visit;
+        record.Instructions = QStringLiteral("REST AT HOME.");
+        record.CheckUpTo = QStringLiteral("GARCIA, MARIA");
+        record.Changed = true;
+        record.ValidatedUser = TestUser();
+        record.WithMedicines = true;
+        record.Medicines = {{"PARACETAMOL 500MG", "1 TAB", "Q4", "3 DAYS", "8AM", "", "", ""},
+                            {"ASCORBIC ACID", "1 TAB", "OD", "30 DAYS", "", "", "9PM", ""}};
+        discharge_instructions::SaveSheet(Db(), record);
+    }
+    session::StayValues Stay() const
+    {
+        session::StayValues stay;
+        stay.HospNum = elena;
+        stay.IdNum = visit;
+        stay.PatientName = QStringLiteral("TORRES, ELENA CRUZ");
+        stay.PatientType = QStringLiteral("O");
+        return stay;
+    }
+    // The ER record opened from the chart: its opening loads the visit, and so does its first activation.
+    void OpenERRecord()
+    {
+        frmUpdateERRecord& w = frmUpdateERRecord::Instance();
+        w.Form_Load(Stay());
+        w.Form_Initialize();
+        w.Form_Activate();
+    }
+    void OpenSheetFromChart()
+    {
+        sheet = std::make_unique<frmDCRInstructionMedicationSheetNew>();
+        sheet->Form_Load(Stay());
+    }
+
+    // The chart of her visit opened from the Patient List, turned to the profile tab, whose choice loads it.
+    void OpenProfile()
+    {
+        auto& components = session::App().components;
+        auto search = std::make_shared<PersonFinder::clsPatientSearch>();
+        QString server;
+        search->InitConnection(&Db(), server);
+        components.PatientSearch = search;
+        components.ConfinementList = std::make_shared<WardTasks::clsConfinement>();
+        components.ConfinementResultList = std::make_shared<WardTasks::clsConfinementResults>();
+        components.CodeSearch = std::make_shared<CodeFinder::clsCodeSearch>();
+        chart::WireChartCommands();
+        nursing::WireProfilePages();
+        Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {TestUser()});
+        GrantRights(TestUser(), QStringLiteral("|11"));
+        frmSearch::Instance().optPatientType[1]->setChecked(true);
+        session::App().patient.ChartPatient = {visit, elena};
+        session::App().patient.ChartTabPending.SetAll(true);
+        patients::OpenChart(patients::ChartTab::Orders);
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        if (chart.Timer1->isActive())
+            chart.Timer1_Timer();
+        chart.tabSSTab1->setCurrentIndex(chart::kTabPatientProfile);
+        profile = nursing::profile::ProfilePageOf(chart);
+    }
+
+    // Her visit's trauma diagram with its front view stored, opened from the chart.
+    void StoreFrontView()
+    {
+        QImage marks(800, 600, QImage::Format_RGB32);
+        marks.fill(Qt::red);
+        storedFront = bedside::trauma::EncodeView(marks);
+        InsertRow(QStringLiteral("PATIENT_DATA..tbPatientImage"),
+                  {{"HospNum", elena}, {"IDNum", visit}, {"FileName", bedside::trauma::kFrontView}, {"FileType", "jpg"},
+                   {"FileSize", int(storedFront.size())}, {"PatImage", storedFront}});
+    }
+    void OpenDiagram()
+    {
+        frmAnatomicalDiagram& w = frmAnatomicalDiagram::Instance();
+        w.SetSex = QStringLiteral("F");
+        w.SetIDNum = visit;
+        w.SetHospNum = elena;
+        w.Form_Load();
+    }
+    // A line drawn on the front view with the line tool.
+    static void DrawOnFront()
+    {
+        frmAnatomicalDiagram& w = frmAnatomicalDiagram::Instance();
+        w.btnLine->click();
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), w.Picture1->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.Picture1, &event);
+        };
+        send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {200, 200}, Qt::LeftButton, Qt::NoButton);
+    }
+    QByteArray StoredFront()
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT PatImage FROM PATIENT_DATA..tbPatientImage WHERE IDNum = ? AND FileName = ?"),
+                                           {visit, bedside::trauma::kFrontView});
+        return rs.Eof() ? QByteArray() : rs.Value(0).toByteArray();
+    }
+
+    QString elena;
+    QString visit;
+    QByteArray storedFront;
+    nursing::profile::ProfilePage* profile = nullptr;
+    std::unique_ptr<frmPatientIndex> index;
+    std::unique_ptr<frmDCRInstructionMedicationSheetNew> sheet;
+};
+
+const FailedRead kFailedReads[] = {
+    // The registration search: each part of the person read on its own, each failure its own box.
+    {"RegistrationOtherMasterInformation", "sp_Get_Other_Master_Info", "Other Information",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }},
+    {"RegistrationEducationalAttainment", "SELECT Educational FROM", "Educational Attainment",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }},
+    {"RegistrationPhilHealthPin", "ISNULL(M.Own_PHICMemberNumber", "Patient's PIN",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }},
+    {"RegistrationDependents", "sp_ER_Get_Master_Dependents", "Dependents",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }},
+    // Dependents added after the failed read are stored, not dropped under "Saved Successfully".
+    {"RegistrationDependentAdded", "sp_ER_Get_Master_Dependents", "stored beside those on file",
+     [](FailedReadTest& t) { t.SearchRegistration(); },
+     [](FailedReadTest& t) {
+         t.AddDependent(QStringLiteral("TORRES, MIA"));
+         t.RegisterVisit();
+     },
+     "TORRES, MIA"},
+    // An edit whose load was cut short: the boxes it did not reach are not the stored visit's.
+    {"RegistrationEditLoad", "Select Title, NameSuffix", "Registration", [](FailedReadTest& t) { t.EditRegistration(); },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         frmRegister::Instance().cmdSave_Click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }},
+    // The patient index: B's header never over A's visits, and Medical Certificate then has no visit.
+    {"PatientIndexVisits", "sp_ER_PatientIndex", nullptr, [](FailedReadTest& t) { t.FindInIndex(t.elena); },
+     [](FailedReadTest& t) {
+         t.SetSwitch(QStringLiteral("ERShowMedicalCert"), QStringLiteral("1"));
+         t.index->grdAdmissionList_RightClick(QPoint(10, 10));
+         t.index->mnuPop->hide();
+         t.index->mnuMedCert->trigger();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         const QString jose = build::AddPatient(t.Db(), {.LastName = "REYES", .FirstName = "JOSE"});
+         build::AddErVisit(t.Db(), {.visit = {.HospNum = jose}});
+         t.FindInIndex(jose);
+         t.index->grdAdmissionList->setCurrentCell(0, 2);
+         t.index->grdAdmissionList_Click();
+     },
+     [](FailedReadTest& t) {
+         EXPECT_EQ(t.index->txtHospNum->text(), t.elena);
+         EXPECT_EQ(t.index->grdAdmissionList->rowCount(), 0) << "another person's visits under this one's name";
+         EXPECT_TRUE(t.index->RememberedVisit().isEmpty());
+     }},
+    // The ER record's save writes the whole record: it refuses while a part of it is unread.
+    {"ERRecordRemarks", "SELECT DischargeRemarks FROM", "Remarks", [](FailedReadTest& t) { t.OpenERRecord(); },
+     [](FailedReadTest& t) {
+         frmUpdateERRecord& w = frmUpdateERRecord::Instance();
+         w.ChooseCategory(0);
+         w.txtFindings->setPlainText(QStringLiteral("TYPED FINDINGS"));
+         t.Ui().Answer(ui::Button::Ok);
+         w.cmdSave_Click();
+     },
+     nullptr, 2, [](FailedReadTest& t) { t.AddVisit(); }},
+    // The discharge sheet's medicines: an empty grid is not saved over the stored medicines.
+    {"DischargeSheetMedicines", "LoadNurseMedications", "Discharge Medications",
+     [](FailedReadTest& t) { t.OpenSheetFromChart(); },
+     [](FailedReadTest& t) {
+         t.sheet->txtDCRInstructions->setPlainText(QStringLiteral("REST AT HOME. PLENTY OF FLUIDS."));
+         t.Ui().Answer(ui::Button::Ok);
+         t.sheet->cmdSaveMedication_Click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }},
+    // The sheet's own row, read again by the save's guard once the server answers: a stored sheet that
+    // was not read is not written over, and the refusal says why.
+    {"DischargeSheetInstructions", "sp_ER_Get_DischargeInstructions", "Discharge Instructions",
+     [](FailedReadTest& t) { t.OpenSheetFromChart(); },
+     [](FailedReadTest& t) {
+         t.sheet->txtDCRInstructions->setPlainText(QStringLiteral("PLENTY OF FLUIDS."));
+         t.ScriptValidation(true);
+         t.Ui().Answer(ui::Button::Ok);
+         t.sheet->lblExit_Click(2);
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddVisit(); }, nullptr, true},
+    // The trauma diagram: a view whose stored marks were not read shows the bare outline; drawn on, it is
+    // not stored over them.
+    {"TraumaDiagramFrontView", "SELECT TOP 1 PatImage", "Front and Back", [](FailedReadTest& t) { t.OpenDiagram(); },
+     [](FailedReadTest& t) {
+         FailedReadTest::DrawOnFront();
+         t.Ui().OnModal(QStringLiteral("frmIncident"), [](QDialog& window) { window.reject(); });
+         t.Ui().Answer(ui::Button::Ok);
+         frmAnatomicalDiagram::Instance().cmdSave->click();
+     },
+     nullptr, 2,
+     [](FailedReadTest& t) {
+         t.AddVisit();
+         t.StoreFrontView();
+     },
+     [](FailedReadTest& t) { EXPECT_TRUE(t.StoredFront() == t.storedFront) << "the stored marks were written over"; }},
+    // The patient's doctors: slots a failed read left empty are not stored over the visit's doctors.
+    {"PatientsDoctors", "FROM PATIENT_DATA..tbOutPatient op", "Doctors",
+     [](FailedReadTest& t) {
+         frmDoctors& w = frmDoctors::Instance();
+         w.IdNum = t.visit;
+         w.PName = QStringLiteral("TORRES, ELENA CRUZ");
+         w.Form_Load();
+         w.Form_Activate();
+     },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         frmDoctors::Instance().cmdOption[0]->click();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         t.SetSwitch(QStringLiteral("ERDoc1AttendingDR"), QStringLiteral("1"));
+         t.AddVisit();
+         t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = ? WHERE IDNum = ?"), {QStringLiteral("D001"), t.visit});
+     }},
+    // The Patient Profile's save writes every box of it: it refuses while the profile is unread.
+    {"PatientProfile", "SELECT * FROM STATION..tbNurseProfile WHERE", "Patient Profile", [](FailedReadTest& t) { t.OpenProfile(); },
+     [](FailedReadTest& t) {
+         t.profile->cmdUpdate->click();
+         t.profile->txtImpression->setPlainText(QStringLiteral("DENGUE FEVER"));
+         t.Ui().Answer(ui::Button::Ok);
+         t.profile->cmdSaveprofile->click();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         t.AddVisit();
+         t.InsertRow(QStringLiteral("STATION..tbNurseProfile"), {{"Hospnum", t.elena}, {"IDNum", t.visit},
+                                                                 {"BriefHistory", "FEVER FOR 3 DAYS"}, {"PEskin", "NO RASH"}});
+     }},
+};
+
+TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
+{
+    const FailedRead& c = GetParam();
+    if (c.before)
+        c.before(*this);
+    const int boxesBefore = int(Ui().Boxes().size());
+    QStringList expected = Stored();
+    if (c.addedDependent)
+        expected << QString::fromLatin1(c.addedDependent);
+    // The server goes on failing that one read, as it did while the window loaded, unless the row has it
+    // recover; the save's own statements reach it.
+    std::optional<FailingStatements> failing(std::in_place, Db(), QString::fromLatin1(c.failingRead));
+    for (int i = 0; i < c.loadBoxes; ++i)
+        Ui().Answer(ui::Button::Ok);
+    c.load(*this);
+    ASSERT_GE(failing->Failures(), 1) << "the read of the part was not made";
+    if (c.recovers)
+        failing.reset();
+    ASSERT_GT(Ui().Boxes().size(), boxesBefore) << "the failed read showed no box";
+    EXPECT_TRUE(Ui().Boxes()[boxesBefore].text.contains(FailingStatements::Text())) << Ui().Boxes()[boxesBefore].text.toStdString();
+    const int boxesOfTheLoad = int(Ui().Boxes().size());
+
+    c.act(*this);
+    EXPECT_EQ(Stored().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    if (c.part) {
+        ASSERT_GT(Ui().Boxes().size(), boxesOfTheLoad) << "the save said nothing";
+        const QString said = Ui().Boxes().last().text;
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.part))) << said.toStdString();
+    } else {
+        EXPECT_EQ(Ui().Boxes().size(), boxesOfTheLoad) << Ui().Boxes().last().text.toStdString();
+    }
+    if (c.check)
+        c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, FailedReadTest, ::testing::ValuesIn(kFailedReads),
+                         [](const ::testing::TestParamInfo<FailedRead>& info) { return std::string(info.param.name); });
+
+}  // namespace failed_read_test
