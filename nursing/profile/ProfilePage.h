@@ -44,6 +44,10 @@ public:
     void ShowAdmissionInfo();
 
     void LoadPatientProfile();
+    // The profile's tab (or the clinical summary's) chosen: the profile is read again unless the nurse has
+    // typed into it since it was read, which stays as typed until she saves it.
+    void TabChosen();
+    bool TypedSinceLoad();
     void cmdProfileRefresh_Click() { LoadPatientProfile(); }
     void cmdUpdate_Click();
     void cmdSaveprofile_Click();

@@ -12,6 +12,7 @@
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 
@@ -70,6 +71,22 @@ void ProfilePage::LoadPatientProfile()
         if (CF4Format())
             VQPhysicalExam_->Load_CheckBoxValue();
     });
+    ui::MarkLoaded(*this);
+}
+
+bool ProfilePage::TypedSinceLoad()
+{
+    return ui::TypedSinceLoad(*this);
+}
+
+void ProfilePage::TabChosen()
+{
+    if (!TypedSinceLoad()) {
+        LoadPatientProfile();
+        return;
+    }
+    if (RefreshClinicalSummary)
+        RefreshClinicalSummary();
 }
 
 void ProfilePage::ClearBoxes()

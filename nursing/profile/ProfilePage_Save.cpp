@@ -11,6 +11,7 @@
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -133,6 +134,7 @@ void ProfilePage::cmdSaveprofile_Click()
         SetViewMode();
         chart_.LoadPatientHeader();
         ShowAdmissionInfo();
+        ui::MarkLoaded(*this);
     });
 }
 
