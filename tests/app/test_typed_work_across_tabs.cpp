@@ -167,7 +167,7 @@ public:
         DoubleClickRow("C1B");
         EXPECT_EQ(LastBox(), "Do you want to exit?");
         ASSERT_EQ(Chart().ChartIdNum(), "R1B");
-        ChooseTab(tab);
+        AnotherTabAndBack(tab);
     }
 
     // The profile's history typed after Edit; saved by the test user.

@@ -232,6 +232,7 @@ TEST_F(FluidTest, PrintAndPrintAllHandTheDayOrAllToTheSheetAndCloseTheWindow)
         const qsizetype printed = Reports().Openings().size();
         Ui().Answer(ui::Button::No);
         w.Command1_Click(button);
+        ASSERT_FALSE(BoxTexts().isEmpty()) << "printed without a question";
         EXPECT_EQ(BoxTexts().last(),
                   "The values typed and not saved will not be printed and will be lost. Are you sure you want to print?");
         EXPECT_EQ(Reports().Openings().size(), printed);
