@@ -3,6 +3,8 @@
 // per row of the table: open the chart from the Patient List, type or pick, go away (another tab, a double
 // click on the chart's own row, a refused change of chart, an arrow key in the list), come back and act.
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <tuple>
 
+#include "bedside/inquiry/frmFluid.h"
 #include "chart/ChartHooks.h"
 #include "chart/window/frmFinal.h"
 #include "components/visits/ResultBrowser.h"
@@ -25,6 +28,7 @@
 #include "results/tab/ResultTabPage.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "session/shared/MenuCommands.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/patients/PatientListFixture.h"
@@ -323,6 +327,42 @@ public:
         EXPECT_EQ(printed.Text(1), "NO ACUTE FINDINGS");
     }
 
+    // The fluid sheet of the visit picked in the Patient List, from the list's Inquiry menu: a shift's value
+    // typed; a change of date and a print answered No keep it, on the day it was typed for; once saved, the
+    // print goes without a question.
+    void FluidSheetWalk()
+    {
+        SetSwitch("ShowFluidIO", "1");
+        grid_input::Press(*ShownPatientList().mshflexList, ListRowOf("R1B"));
+        const QDate today = FixedNow().date();
+        Ui().OnModal(QStringLiteral("frmFluid"), [&](QDialog& dialog) {
+            auto& sheet = static_cast<frmFluid&>(dialog);
+            ASSERT_EQ(sheet.lblID->text(), "R1B");
+            sheet.txtUrine[0]->setText("420");
+            Ui().Answer(ui::Button::No);
+            sheet.dtpDate->setDate(today.addDays(-1));
+            EXPECT_EQ(LastBox(), "The values typed and not saved will be lost. Are you sure you want to change the date?");
+            EXPECT_EQ(sheet.dtpDate->date(), today);
+            Ui().Answer(ui::Button::No);
+            sheet.Command1[1]->click();
+            EXPECT_EQ(LastBox(), "The values typed and not saved will not be printed and will be lost. Are you sure you want to print?");
+            EXPECT_TRUE(Reports().Openings().isEmpty());
+            EXPECT_EQ(sheet.txtUrine[0]->text(), "420");
+            ScriptValidation(true);
+            Ui().Answer(ui::Button::Ok);
+            sheet.cmdSave[0]->click();
+            EXPECT_EQ(LastBox(), "Record updated.");
+            const qsizetype boxes = BoxTexts().size();
+            sheet.Command1[1]->click();
+            EXPECT_EQ(BoxTexts().size(), boxes);
+        });
+        session::WiredCommand(QStringLiteral("mnuFluidIO"))();
+        EXPECT_TRUE(Ui().PendingModals().isEmpty()) << "the fluid sheet did not open";
+        ASSERT_EQ(Reports().Openings().size(), 1);
+        EXPECT_EQ(Reports().Openings()[0].values.value(1).toString(), today.toString("MM/dd/yyyy"));
+        EXPECT_EQ(Stored("SELECT Urine FROM STATION..tbNurseFluid WHERE IDNum = 'R1B' AND Shift = '0'"), "420");
+    }
+
     // Two laboratory results on two slips; the first row clicked, the cursor moved to the second.
     void LabViewWalk(int button)
     {
@@ -401,6 +441,7 @@ const Walk kWalks[] = {
     {"PastNoteShownThenPrintedAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).PrintAfterArrowWalk(); }},
     {"LaboratoryResultPerExamAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).LabViewWalk(0); }},
     {"LaboratoryResultPerSlipAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).LabViewWalk(1); }},
+    {"FluidSheetTypedThenAChangeOfDateAndAPrint", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).FluidSheetWalk(); }},
     {"RadiologyPrintAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).RadiologyWalk(); }},
 };
 
