@@ -143,6 +143,10 @@ void ProfilePage::ShowPhysicalExamPanel(bool siteHistory)
 
 void ProfilePage::ShowAdmissionInfo()
 {
+    // A header read again (F5, another window's save) leaves what the nurse is typing here alone: the
+    // impression and the complaints she typed are saved by this page, not replaced by what is stored.
+    if (TypedSinceLoad())
+        return;
     ui::ChangeAsLoaded(*this, [this] {
         const chart::AdmissionInfo& info = chart_.AdmissionValues();
         txtADMDiagnosis->setText(info.txtAdmDiagnosis);

@@ -129,12 +129,13 @@ void ProfilePage::cmdSaveprofile_Click()
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), kProfileChangedElsewhere);
             return;
         }
+        // What the page holds is stored now: nothing typed is left for the header's values to spare.
+        ui::MarkLoaded(*this);
         cmdSaveprofile->setEnabled(false);
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient Profile Successfully Updated."));
         SetViewMode();
         chart_.LoadPatientHeader();
         ShowAdmissionInfo();
-        ui::MarkLoaded(*this);
     });
 }
 

@@ -165,6 +165,14 @@ public:
         ASSERT_EQ(Chart().ChartIdNum(), "R1B");
         ChooseTab(tab);
     }
+    // F5 reads the chart's header again, as its timer then does.
+    void HeaderReloadedAndBack(int tab)
+    {
+        Chart().Form_KeyDown(Qt::Key_F5);
+        ASSERT_TRUE(Chart().Timer1->isActive());
+        Chart().Timer1_Timer();
+        AnotherTabAndBack(tab);
+    }
     void ChangeOfChartRefusedAndBack(int tab)
     {
         Ui().Answer(ui::Button::No);
@@ -406,6 +414,11 @@ const Walk kWalks[] = {
      [](TypedWorkAcrossTabsTest& t) {
          auto& w = static_cast<TypedWorkWalk&>(t);
          w.ProfileWalk([&w] { w.OwnRowDoubleClickedAndBack(chart::kTabPatientProfile); });
+     }},
+    {"ProfileTypedThenTheChartsHeaderReloaded",
+     [](TypedWorkAcrossTabsTest& t) {
+         auto& w = static_cast<TypedWorkWalk&>(t);
+         w.ProfileWalk([&w] { w.HeaderReloadedAndBack(chart::kTabPatientProfile); });
      }},
     {"ReadingsTypedThenTheChartsOwnRowDoubleClicked",
      [](TypedWorkAcrossTabsTest& t) {
