@@ -48,7 +48,8 @@ public:
     // typed into it since it was read, which stays as typed until she saves it.
     void TabChosen();
     bool TypedSinceLoad();
-    void cmdProfileRefresh_Click() { LoadPatientProfile(); }
+    // Reads the stored profile again; what was typed since it was read goes only when the nurse agrees.
+    void cmdProfileRefresh_Click();
     void cmdUpdate_Click();
     void cmdSaveprofile_Click();
     void cmdPhysicalExam_Click();

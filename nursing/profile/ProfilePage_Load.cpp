@@ -79,6 +79,13 @@ bool ProfilePage::TypedSinceLoad()
     return ui::TypedSinceLoad(*this);
 }
 
+void ProfilePage::cmdProfileRefresh_Click()
+{
+    if (ui::MayDropTypedWork(TypedSinceLoad(), QStringLiteral("The changes typed and not saved will be lost. Are you sure you want to refresh the "
+                                                              "Patient Profile?")))
+        LoadPatientProfile();
+}
+
 void ProfilePage::TabChosen()
 {
     if (!TypedSinceLoad()) {

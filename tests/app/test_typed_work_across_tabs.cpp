@@ -165,6 +165,13 @@ public:
         ASSERT_EQ(Chart().ChartIdNum(), "R1B");
         ChooseTab(tab);
     }
+    // The profile's Refresh, answered No.
+    void ProfileRefreshRefused()
+    {
+        Ui().Answer(ui::Button::No);
+        qobject_cast<ProfilePage*>(Chart().TabPage(chart::kTabPatientProfile))->cmdProfileRefresh->click();
+        EXPECT_EQ(LastBox(), "The changes typed and not saved will be lost. Are you sure you want to refresh the Patient Profile?");
+    }
     // F5 reads the chart's header again, as its timer then does.
     void HeaderReloadedAndBack(int tab)
     {
@@ -419,6 +426,11 @@ const Walk kWalks[] = {
      [](TypedWorkAcrossTabsTest& t) {
          auto& w = static_cast<TypedWorkWalk&>(t);
          w.ProfileWalk([&w] { w.HeaderReloadedAndBack(chart::kTabPatientProfile); });
+     }},
+    {"ProfileTypedThenRefreshAnsweredNo",
+     [](TypedWorkAcrossTabsTest& t) {
+         auto& w = static_cast<TypedWorkWalk&>(t);
+         w.ProfileWalk([&w] { w.ProfileRefreshRefused(); });
      }},
     {"ReadingsTypedThenTheChartsOwnRowDoubleClicked",
      [](TypedWorkAcrossTabsTest& t) {
