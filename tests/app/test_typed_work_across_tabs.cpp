@@ -1,8 +1,9 @@
 // What the nurse types into a chart's tab stays there while she looks elsewhere and comes back, and what a
 // command does falls on the record the tab shows, not on the list row her cursor happens to be on. One walk
 // per row of the table: open the chart from the Patient List, type or pick, go away (another tab, a double
-// click on the chart's own row, a refused change of chart, an arrow key in the list), come back and act.
-#include <QComboBox>
+// click on the chart's own row, a refused change of chart, F5, a refused Refresh, an arrow key in the list),
+// come back and act. The fluid sheet, opened from the Patient List, is walked the same way: a change of date
+// and a print ask before they drop shift values typed and not saved.
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,15 +12,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <functional>
-#include <memory>
 #include <tuple>
 
 #include "bedside/inquiry/frmFluid.h"
 #include "chart/ChartHooks.h"
 #include "chart/window/frmFinal.h"
-#include "components/visits/ResultBrowser.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/vitals/VitalSignsTab.h"
@@ -27,7 +25,6 @@
 #include "results/tab/ResultPanels.h"
 #include "results/tab/ResultTabPage.h"
 #include "session/core/FormInstance.h"
-#include "session/core/ProgramState.h"
 #include "session/shared/MenuCommands.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/app/WiredChartTest.h"
