@@ -168,6 +168,8 @@ private:
     // Per radiology department, the list row whose details and interpretation are shown (its cells 0 to 7),
     // which View prints; empty until a row is clicked after the list's load.
     std::array<QStringList, 3> shownRadiologyRow_;
+    // The heart station's row whose details are shown, which View prints.
+    QStringList shownHeartRow_;
 };
 
 }  // namespace results

@@ -375,6 +375,31 @@ public:
         EXPECT_EQ(Stored("SELECT Urine FROM STATION..tbNurseFluid WHERE IDNum = 'R1B' AND Shift = '0'"), "420");
     }
 
+    // At BRLO two treadmill tests in the heart station's log book; the first row clicked, the cursor moved
+    // to the other, View pressed: the report is the shown exam's.
+    void HeartStationWalk()
+    {
+        Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
+        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"Company", "TEST HOSPITAL"}, {"ClientName", "BRLO"}, {"IsNursePrint", 1}});
+        LoadHospitalSettings();
+        const QString doctor = build::AddDoctor(Db(), {.DoctorID = "R01", .LastName = "LIM", .FirstName = "ANTON", .MiddleName = "SY"});
+        for (const char* request : {"HS-1", "HS-2"})
+            InsertRow("CARDIO..tbHrtLogBook", {{"RequestNum", request}, {"IDNum", "R1B"}, {"Description", QStringLiteral("EXAM ") + request},
+                                               {"TransDate", FixedNow().addSecs(-3600)}, {"ResultDate", FixedNow()}, {"FormType", "E"},
+                                               {"TreadmillType", 2}, {"AttendingID", doctor}, {"CardiologistID", doctor}});
+        results::ResultTabPage& page = PageOn<results::ResultTabPage>(chart::kTabResults);
+        page.tabSSTab2->setCurrentIndex(results::kSubHeartStation);
+        ASSERT_EQ(page.mshflexHeart->rowCount(), 2);
+        const int row = RowWith(*page.mshflexHeart, 1, "HS-1");
+        ClickRow(*page.mshflexHeart, row);
+        ArrowDown(*page.mshflexHeart);
+        ASSERT_NE(page.mshflexHeart->currentRow(), row) << "the arrow key moved nothing";
+        page.cmdExitResultE[2]->click();
+        ASSERT_EQ(Reports().Openings().size(), 1);
+        EXPECT_TRUE(Reports().Openings()[0].values.contains(QVariant("HS-1")));
+        EXPECT_FALSE(Reports().Openings()[0].values.contains(QVariant("HS-2")));
+    }
+
     // Two laboratory results on two slips; the first row clicked, the cursor moved to the second.
     void LabViewWalk(int button)
     {
@@ -464,6 +489,7 @@ const Walk kWalks[] = {
     {"LaboratoryResultPerExamAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).LabViewWalk(0); }},
     {"LaboratoryResultPerSlipAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).LabViewWalk(1); }},
     {"FluidSheetTypedThenAChangeOfDateAndAPrint", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).FluidSheetWalk(); }},
+    {"HeartStationViewAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).HeartStationWalk(); }},
     {"RadiologyPrintAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).RadiologyWalk(); }},
 };
 
