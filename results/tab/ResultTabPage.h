@@ -170,6 +170,8 @@ private:
     std::array<QStringList, 3> shownRadiologyRow_;
     // The heart station's row whose details are shown, which View prints.
     QStringList shownHeartRow_;
+    // The pulmonary row whose reading is shown, which View prints.
+    QStringList shownPulmoRow_;
 };
 
 }  // namespace results

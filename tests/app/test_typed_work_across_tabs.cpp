@@ -400,6 +400,31 @@ public:
         EXPECT_FALSE(Reports().Openings()[0].values.contains(QVariant("HS-2")));
     }
 
+    // At BRLO two pulmonary results; the first row clicked, the cursor moved to the other, View pressed:
+    // the report is the shown result's.
+    void PulmonaryWalk()
+    {
+        Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
+        InsertRow("PATIENT_DATA..tbHospitalInfo", {{"Company", "TEST HOSPITAL"}, {"ClientName", "BRLO"}, {"IsNursePrint", 1}});
+        LoadHospitalSettings();
+        const QString doctor = build::AddDoctor(Db(), {.DoctorID = "R01", .LastName = "LIM", .FirstName = "ANTON", .MiddleName = "SY"});
+        for (const char* request : {"601", "602"})
+            InsertRow("STATION..tbDepartmentResult", {{"RequestNum", request}, {"IDNum", "R1B"}, {"RevenueID", "PA"},
+                                                      {"Description", QStringLiteral("EXAM ") + request}, {"TransDate", FixedNow().addSecs(-3600)},
+                                                      {"ResultDate", FixedNow()}, {"DoctorID", doctor}, {"FormType", "S"},
+                                                      {"Interpretation", QStringLiteral("READING OF ") + request}});
+        results::ResultTabPage& page = PageOn<results::ResultTabPage>(chart::kTabResults);
+        page.tabSSTab2->setCurrentIndex(results::kSubPulmonary);
+        ASSERT_EQ(page.mshflexPulmo->rowCount(), 2);
+        const int row = RowWith(*page.mshflexPulmo, 1, "601");
+        ClickRow(*page.mshflexPulmo, row);
+        ArrowDown(*page.mshflexPulmo);
+        ASSERT_NE(page.mshflexPulmo->currentRow(), row) << "the arrow key moved nothing";
+        page.cmdPulmoView->click();
+        ASSERT_EQ(Reports().Openings().size(), 1);
+        EXPECT_EQ(Reports().Openings()[0].values.value(9).toString(), "601");
+    }
+
     // Two laboratory results on two slips; the first row clicked, the cursor moved to the second.
     void LabViewWalk(int button)
     {
@@ -490,6 +515,7 @@ const Walk kWalks[] = {
     {"LaboratoryResultPerSlipAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).LabViewWalk(1); }},
     {"FluidSheetTypedThenAChangeOfDateAndAPrint", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).FluidSheetWalk(); }},
     {"HeartStationViewAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).HeartStationWalk(); }},
+    {"PulmonaryViewAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).PulmonaryWalk(); }},
     {"RadiologyPrintAtBrloAfterTheArrowKey", [](TypedWorkAcrossTabsTest& t) { static_cast<TypedWorkWalk&>(t).RadiologyWalk(); }},
 };
 
