@@ -57,9 +57,9 @@ void WireNursingPages()
     chart::ChartHooks& hooks = chart::Hooks();
     hooks.Pages[chart::kTabVitalSigns] = [](chart::frmFinal& chart) -> QWidget* { return new VitalSignsTab(chart); };
     hooks.Pages[chart::kTabNursesNotes] = [](chart::frmFinal& chart) -> QWidget* { return new NursesNotesTab(chart); };
-    hooks.Get_VitalSigns = OnPage<VitalSignsTab>(chart::kTabVitalSigns, [](VitalSignsTab& page) { page.Get_VitalSigns(); });
-    hooks.LoadShifts = OnPage<NursesNotesTab>(chart::kTabNursesNotes, [](NursesNotesTab& page) { page.LoadShifts(); });
-    hooks.LoadNotes = OnPage<NursesNotesTab>(chart::kTabNursesNotes, [](NursesNotesTab& page) { page.LoadNotes(); });
+    hooks.Get_VitalSigns = OnPage<VitalSignsTab>(chart::kTabVitalSigns, [](VitalSignsTab& page) { page.TabChosen(); });
+    hooks.LoadShifts = OnPage<NursesNotesTab>(chart::kTabNursesNotes, [](NursesNotesTab& page) { page.TabChosen_Shifts(); });
+    hooks.LoadNotes = OnPage<NursesNotesTab>(chart::kTabNursesNotes, [](NursesNotesTab& page) { page.TabChosen_Notes(); });
     hooks.ClearNotesProblemText =
         OnPage<NursesNotesTab>(chart::kTabNursesNotes, [](NursesNotesTab& page) { page.ClearNotesProblemText(); });
     session::WireCommand(QLatin1String(kLevelOfCareCommand), OpenLevelOfCare);

@@ -10,7 +10,9 @@
 #include "bedside/inquiry/FluidSave.h"
 #include "bedside/SaveSteps.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -66,6 +68,7 @@ void frmFluid::Form_Load()
         const QSignalBlocker quiet(dtpDate);
         dtpDate->setDate(session::App().session.ServerNow.date());
     });
+    shownDay_ = dtpDate->date();
     LoadFluidEntries(DayText());
 }
 
@@ -100,6 +103,16 @@ void frmFluid::LoadFluidEntries(const QString& day)
 
 void frmFluid::dtpDate_Change()
 {
+    if (dtpDate->date() == shownDay_)
+        return;
+    // Another day's rows replace the boxes: shift values typed and not saved go only when the nurse agrees.
+    if (!ui::MayDropTypedWork(ui::HoldsTypedWork(*this),
+                              QStringLiteral("The values typed and not saved will be lost. Are you sure you want to change the date?"))) {
+        const QSignalBlocker quiet(dtpDate);
+        dtpDate->setDate(shownDay_);
+        return;
+    }
+    shownDay_ = dtpDate->date();
     LoadFluidEntries(DayText());
 }
 
@@ -131,6 +144,11 @@ void frmFluid::Command1_Click(int index)
 
 void frmFluid::Print(bool allDays)
 {
+    // The sheet prints what is stored, and the print closes the window: typed, unsaved values would be
+    // neither printed nor kept.
+    if (!ui::MayDropTypedWork(ui::HoldsTypedWork(*this),
+                              QStringLiteral("The values typed and not saved will not be printed and will be lost. Are you sure you want to print?")))
+        return;
     const QVariantList values{lblID->text(), allDays ? QStringLiteral("ALL") : DayText(), lblPatient->text()};
     modGlobals::Trap([&] {
         modGlobals::OpenCrystalReport(QDir(modGlobals::ReportsFolder()).filePath(QStringLiteral("FluidInOut.RPT")), values);

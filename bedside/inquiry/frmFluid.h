@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QDialog>
 
 class QDateEdit;
@@ -54,4 +55,5 @@ private:
     void Print(bool allDays);
 
     QStringList loaded_[kColumns];
+    QDate shownDay_;  // the day whose rows the boxes were loaded with
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/InputBox.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -154,6 +155,36 @@ void NursesNotesTab::LoadNotes()
     SetUpGrid(notes);
     ShowCellsWhole(*mshflexPrevNotes);
     txtNotesEntry->setFocus();
+    ui::MarkLoaded(*tabNotes->widget(0));
+    ui::MarkLoaded(*tabNotes->widget(1));
+}
+
+bool NursesNotesTab::HoldsTypedWork()
+{
+    return !txtPrevNotes->isReadOnly() || ui::TypedSinceLoad(*tabNotes->widget(0)) || ui::TypedSinceLoad(*tabNotes->widget(1));
+}
+
+void NursesNotesTab::TabChosen_Shifts()
+{
+    keptOnReturn_ = HoldsTypedWork();
+    if (!keptOnReturn_)
+        LoadShifts();
+}
+
+void NursesNotesTab::TabChosen_Notes()
+{
+    if (!keptOnReturn_) {
+        LoadNotes();
+        return;
+    }
+    // The note typed, or the past note being edited, stays as it is, with its date, time and shift; the
+    // list shows what is stored now.
+    modGlobals::Trap([this] {
+        const db::Recordset notes = ReadNotes(chart_.ChartIdNum());
+        mshflexPrevNotes->setEnabled(!notes.IsEmpty());
+        SetUpGrid(notes);
+        ShowCellsWhole(*mshflexPrevNotes);
+    });
 }
 
 void NursesNotesTab::EnableNoteEditing(bool enabled)
@@ -255,7 +286,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         if (editor.isEmpty())
             return;
         modGlobals::Trap([&] {
-            if (!IsOwnNote(session::Db(), CurrentCell(kTransNumColumn), editor)) {
+            if (!IsOwnNote(session::Db(), shown_.transNum, editor)) {
                 RefuseNotAuthor(QStringLiteral("edit"));
                 return;
             }
@@ -271,15 +302,15 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
                                     Backquoted(txtPrevNotes->toPlainText())};
             if (!modGlobals::SavedBoxesFit(NoteBoxes(change.notes, {})))
                 return;
-            ShownNote shown = shown_;
-            shown.transNum = CurrentCell(kTransNumColumn);
-            switch (UpdateNote(session::Db(), shown, change, editor_)) {
+            // The note shown and edited, wherever the list's cursor has moved meanwhile.
+            switch (UpdateNote(session::Db(), shown_, change, editor_)) {
             case WriteOutcome::NotAuthor:
                 RefuseNotAuthor(QStringLiteral("edit"));
                 return;
             case WriteOutcome::Done:
                 EnableNoteEditing(false);
                 InformNotes(QStringLiteral("Nurses notes successfully updated."));
+                ShowNote(shown_.transNum, shownAuthor_);
                 break;
             default:
                 EnableNoteEditing(false);
@@ -296,7 +327,7 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
 void NursesNotesTab::RefuseNotAuthor(const QString& action)
 {
     ui::Notify(ui::Icon::Critical, QStringLiteral("Notification"),
-               QStringLiteral("You are not allowed to %1 this notes entered by: ").arg(action) + CurrentCell(kNameColumn).trimmed());
+               QStringLiteral("You are not allowed to %1 this notes entered by: ").arg(action) + shownAuthor_);
     cmdSaveNotes[1]->setEnabled(false);
 }
 
@@ -317,23 +348,28 @@ void NursesNotesTab::mshflexPrevNotes_Click()
     cmdSaveNotes[1]->setEnabled(session::Switches().EREditNotes() && !chart_.ViewOnly());
     if (GridIsEmpty())
         return;
-    modGlobals::Trap([this] {
-        lblInfo[13]->setText(QLatin1Char(' ') + CurrentCell(kNameColumn).trimmed());
-        const QString transNum = CurrentCell(kTransNumColumn).trimmed();
-        db::Recordset note = ReadNote(transNum);
-        if (note.Eof()) {
-            NotesOptions[0]->setEnabled(false);
-            return;
-        }
-        const QDateTime taken = db::dates::Parse(note.Text(0));
-        dtpNotes[2]->setDate(taken.date());
-        dtpNotes[3]->setTime(taken.time());
-        cboShift[1]->setCurrentText(note.Text(1));
-        txtPrevNotes->setPlainText(note.Text(2));
-        lblInfo[10]->setText(QLatin1Char(' ') + note.Text(3));
-        NotesOptions[0]->setEnabled(true);
-        shown_ = {transNum, note.Text(0), note.Text(1), note.Text(2)};
-    });
+    modGlobals::Trap([this] { ShowNote(CurrentCell(kTransNumColumn).trimmed(), CurrentCell(kNameColumn).trimmed()); });
+}
+
+void NursesNotesTab::ShowNote(const QString& transNum, const QString& author)
+{
+    lblInfo[13]->setText(QLatin1Char(' ') + author);
+    shownAuthor_ = author;
+    shown_ = {};
+    db::Recordset note = ReadNote(transNum);
+    if (note.Eof()) {
+        NotesOptions[0]->setEnabled(false);
+        return;
+    }
+    const QDateTime taken = db::dates::Parse(note.Text(0));
+    dtpNotes[2]->setDate(taken.date());
+    dtpNotes[3]->setTime(taken.time());
+    cboShift[1]->setCurrentText(note.Text(1));
+    txtPrevNotes->setPlainText(note.Text(2));
+    lblInfo[10]->setText(QLatin1Char(' ') + note.Text(3));
+    NotesOptions[0]->setEnabled(true);
+    shown_ = {transNum, note.Text(0), note.Text(1), note.Text(2)};
+    ui::MarkLoaded(*tabNotes->widget(1));
 }
 
 void NursesNotesTab::NotesOptions_Click(int index)
@@ -343,12 +379,13 @@ void NursesNotesTab::NotesOptions_Click(int index)
         const QString idNum = chart_.ChartIdNum().trimmed();
         if (index == 0) {
             modGlobals::OpenCrystalReport(modGlobals::ReportsFolder() + QStringLiteral("/NursesNotes.rpt"),
-                                          {idNum, CurrentCell(kTransNumColumn).trimmed().toLongLong(), app.site.HospitalAddress});
+                                          {idNum, shown_.transNum.toLongLong(), app.site.HospitalAddress});
         } else if (index == 1) {
             modGlobals::OpenCrystalReport(modGlobals::ReportsFolder() + QStringLiteral("/NursesNotes_PrintAll.rpt"),
                                           {idNum, app.session.CurrentUser->EmployeeName()});
         } else {
-            const QString transNum = CurrentCell(kTransNumColumn).trimmed();
+            // The note shown beside the list, whichever row the cursor is on.
+            const QString transNum = shown_.transNum;
             if (transNum.isEmpty()) {
                 InformNotes(QStringLiteral("Sorry, no data to delete."));
                 return;
@@ -360,14 +397,16 @@ void NursesNotesTab::NotesOptions_Click(int index)
             if (user.isEmpty())
                 return;
             const WriteOutcome outcome = DeleteNote(session::Db(), transNum, chart_.ChartIdNum(), user, app.session.StationCode,
-                                                    txtPrevNotes->toPlainText());
+                                                    shown_.notes);
             if (outcome == WriteOutcome::NotAuthor) {
                 RefuseNotAuthor(QStringLiteral("delete"));
                 return;
             }
-            LoadNotes();
+            shown_ = {};
+            NotesOptions[0]->setEnabled(false);
             EnableNoteEditing(false);
             txtPrevNotes->clear();
+            LoadNotes();
             return;
         }
         modGlobals::ShowReportViewer(false, QStringLiteral("Nurses Notes"), false, false, 125);

@@ -32,6 +32,12 @@ public:
     void LoadDefaultShifts();
     // Resets the entry page and reloads the list.
     void LoadNotes();
+    // The tab chosen again: the shifts and the notes are loaded as LoadShifts and LoadNotes do, unless a note
+    // is typed or a past note is being edited, which stay as they are while the list alone is read again.
+    void TabChosen_Shifts();
+    void TabChosen_Notes();
+    // A note typed since the entry page was reset, or a past note being edited or changed since shown.
+    bool HoldsTypedWork();
     void EnableNoteEditing(bool enabled);
     bool AskNotesProblem();
     // The chart's exit forgets the problem line of a note not saved.
@@ -72,11 +78,15 @@ private:
     bool GridIsEmpty() const;
     QString CurrentCell(int column) const;
     void RefuseNotAuthor(const QString& action);
+    // Shows the stored note beside the list; Edit, Update, Delete and Print Selection then act on it.
+    void ShowNote(const QString& transNum, const QString& author);
 
     chart::frmFinal& chart_;
     session::RecordListModel* list_ = nullptr;
     bool noteKeyFilters_ = false;
     ShownNote shown_;
+    QString shownAuthor_;  // the shown note's entered-by name, as the list gave it
+    bool keptOnReturn_ = false;
     QString editor_;  // the user validated at Edit, who alone may store the change
 };
 

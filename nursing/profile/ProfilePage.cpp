@@ -22,6 +22,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -142,16 +143,22 @@ void ProfilePage::ShowPhysicalExamPanel(bool siteHistory)
 
 void ProfilePage::ShowAdmissionInfo()
 {
-    const chart::AdmissionInfo& info = chart_.AdmissionValues();
-    txtADMDiagnosis->setText(info.txtAdmDiagnosis);
-    txtChiefComplaints->setText(info.txtChiefComplaints);
-    txtMannerOfAdmission->setText(info.txtMannerOfAdmission);
-    txtImpression->setPlainText(info.txtImpression);
-    txtChief->setText(info.txtChief);
-    for (std::size_t i = 0; i < 3; ++i) {
-        txtChiefID[i]->setText(info.txtChiefID[i]);
-        lblChiefID[i]->setText(info.lblChiefID[i]);
-    }
+    // A header read again (F5, another window's save) leaves what the nurse is typing here alone: the
+    // impression and the complaints she typed are saved by this page, not replaced by what is stored.
+    if (TypedSinceLoad())
+        return;
+    ui::ChangeAsLoaded(*this, [this] {
+        const chart::AdmissionInfo& info = chart_.AdmissionValues();
+        txtADMDiagnosis->setText(info.txtAdmDiagnosis);
+        txtChiefComplaints->setText(info.txtChiefComplaints);
+        txtMannerOfAdmission->setText(info.txtMannerOfAdmission);
+        txtImpression->setPlainText(info.txtImpression);
+        txtChief->setText(info.txtChief);
+        for (std::size_t i = 0; i < 3; ++i) {
+            txtChiefID[i]->setText(info.txtChiefID[i]);
+            lblChiefID[i]->setText(info.lblChiefID[i]);
+        }
+    });
 }
 
 namespace {

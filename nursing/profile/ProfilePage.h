@@ -45,7 +45,12 @@ public:
     void ShowAdmissionInfo();
 
     void LoadPatientProfile();
-    void cmdProfileRefresh_Click() { LoadPatientProfile(); }
+    // The profile's tab (or the clinical summary's) chosen: the profile is read again unless the nurse has
+    // typed into it since it was read, which stays as typed until she saves it.
+    void TabChosen();
+    bool TypedSinceLoad();
+    // Reads the stored profile again; what was typed since it was read goes only when the nurse agrees.
+    void cmdProfileRefresh_Click();
     void cmdUpdate_Click();
     void cmdSaveprofile_Click();
     void cmdPhysicalExam_Click();

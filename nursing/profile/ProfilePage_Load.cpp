@@ -12,6 +12,7 @@
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 
@@ -73,6 +74,29 @@ void ProfilePage::LoadPatientProfile()
         if (CF4Format())
             VQPhysicalExam_->Load_CheckBoxValue();
     });
+    ui::MarkLoaded(*this);
+}
+
+bool ProfilePage::TypedSinceLoad()
+{
+    return ui::TypedSinceLoad(*this);
+}
+
+void ProfilePage::cmdProfileRefresh_Click()
+{
+    if (ui::MayDropTypedWork(TypedSinceLoad(), QStringLiteral("The changes typed and not saved will be lost. Are you sure you want to refresh the "
+                                                              "Patient Profile?")))
+        LoadPatientProfile();
+}
+
+void ProfilePage::TabChosen()
+{
+    if (!TypedSinceLoad()) {
+        LoadPatientProfile();
+        return;
+    }
+    if (RefreshClinicalSummary)
+        RefreshClinicalSummary();
 }
 
 void ProfilePage::ClearBoxes()

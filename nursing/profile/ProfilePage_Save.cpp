@@ -11,6 +11,7 @@
 #include "nursing/profile/VQHistoryControls.h"
 #include "nursing/profile/VQPhysicalExam.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
@@ -132,6 +133,8 @@ void ProfilePage::cmdSaveprofile_Click()
             ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), kProfileChangedElsewhere);
             return;
         }
+        // What the page holds is stored now: nothing typed is left for the header's values to spare.
+        ui::MarkLoaded(*this);
         cmdSaveprofile->setEnabled(false);
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), QStringLiteral("Patient Profile Successfully Updated."));
         SetViewMode();

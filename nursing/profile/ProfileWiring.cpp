@@ -42,7 +42,7 @@ void WireProfilePages()
     };
     hooks.LoadPatientProfile = [](chart::frmFinal& chart) {
         if (ProfilePage* page = ProfilePageOf(chart))
-            page->LoadPatientProfile();
+            page->TabChosen();
     };
     Chain(hooks.HeaderLoaded, [](chart::frmFinal& chart) {
         if (ProfilePage* page = ProfilePageOf(chart))

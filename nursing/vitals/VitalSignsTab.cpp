@@ -12,6 +12,7 @@
 #include "platform/db/Dates.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/SendKeys.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "session/reports/Reports.h"
 #include "session/core/Errors.h"
@@ -233,6 +234,32 @@ void VitalSignsTab::Get_VitalSigns()
         list_->Bind(records, 1);
         ShowCellsWhole(*mshflexProcessed3);
     });
+    MarkEntryLoaded();
+}
+
+void VitalSignsTab::MarkEntryLoaded()
+{
+    ui::MarkLoaded(*fraVitalSigns);
+    ui::MarkLoaded(*fraMonitoringProfile);
+}
+
+bool VitalSignsTab::HoldsTypedWork()
+{
+    return InEditMode() || ui::TypedSinceLoad(*fraVitalSigns) || ui::TypedSinceLoad(*fraMonitoringProfile);
+}
+
+void VitalSignsTab::TabChosen()
+{
+    if (!HoldsTypedWork()) {
+        Get_VitalSigns();
+        return;
+    }
+    // The readings typed, or the edit in progress, stay as they are; the list shows what is stored now.
+    modGlobals::Trap([this] {
+        SetUpGrid();
+        list_->Bind(ReadVitalSigns(chart_.ChartIdNum()), 1);
+        ShowCellsWhole(*mshflexProcessed3);
+    });
 }
 
 void VitalSignsTab::cmdSaveVitalSign_Click()
@@ -343,6 +370,8 @@ void VitalSignsTab::cmdCancelEditVitalSigns_Click()
     cmdEditVitalSigns->show();
     cmdDeleteVitalSign->show();
     EmptyBoxes();
+    // The edit given up leaves nothing typed.
+    MarkEntryLoaded();
 }
 
 void VitalSignsTab::cmdDeleteVitalSign_Click()

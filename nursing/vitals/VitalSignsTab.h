@@ -30,6 +30,11 @@ public:
 
     // Resets the tab to entry mode and reloads the list.
     void Get_VitalSigns();
+    // The tab chosen again after the chart's stay was picked anew: reset and reloaded as Get_VitalSigns,
+    // unless readings are typed or an edit is in progress, which stay; the list is read again either way.
+    void TabChosen();
+    // Readings typed since the tab was reset, or an edit in progress.
+    bool HoldsTypedWork();
 
     // The key filters of the six boxes; keyAscii 0 drops the key.
     void txtBloodPressure_KeyPress(int index, int& keyAscii);
@@ -77,6 +82,7 @@ private:
     QLineEdit* Box(VitalBox box) const;
     VitalTexts Texts() const;
     void EmptyBoxes();
+    void MarkEntryLoaded();
     // One check's outcome shown to the user; false when it stops what was running.
     bool Passes(const BoxCheck& check);
     void BoxKeyPress(VitalBox box, int& keyAscii);

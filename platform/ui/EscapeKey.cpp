@@ -17,39 +17,11 @@
 #include <QWidget>
 
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 
 namespace ui {
 
 namespace {
-
-// What the window's boxes, ticks and grids hold, control by control, in a fixed order: two readings differ
-// exactly when something in them was changed in between.
-QStringList Contents(QWidget& window)
-{
-    QStringList held;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            held << line->text();
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            held << plain->toPlainText();
-        else if (auto* rich = qobject_cast<QTextEdit*>(control))
-            held << rich->toPlainText();
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            held << combo->currentText();
-        else if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
-            held << QString::number(int(button->isChecked()));
-        else if (auto* view = qobject_cast<QAbstractItemView*>(control); view && view->model()) {
-            const QAbstractItemModel& model = *view->model();
-            held << QStringLiteral("%1x%2").arg(model.rowCount()).arg(model.columnCount());
-            for (int row = 0; row < model.rowCount(); ++row)
-                for (int column = 0; column < model.columnCount(); ++column) {
-                    const QModelIndex cell = model.index(row, column);
-                    held << cell.data().toString() << cell.data(Qt::CheckStateRole).toString();
-                }
-        }
-    }
-    return held;
-}
 
 // Watches the window itself: a key event reaches it only when the control that had the focus did not take
 // it; a close event is spontaneous only when it comes from the window's own close box (title bar, Alt+F4).
@@ -70,7 +42,7 @@ public:
     std::function<bool()> typedTest;
     QStringList kept;
 
-    void Keep() { kept = Contents(window_); }
+    void Keep() { kept = HeldContents(window_); }
 
     bool RunCloseCommandLater()
     {
@@ -196,7 +168,7 @@ bool HoldsTypedWork(QWidget& window)
         return false;
     if (rule->typedTest)
         return rule->typedTest();
-    return Contents(window) != rule->kept;
+    return HeldContents(window) != rule->kept;
 }
 
 void OnExitQuestion(QWidget& window, std::function<bool()> ask, std::function<void()> close)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -74,8 +75,10 @@ public:
     QPushButton* cmdTabular = nullptr;
     QPushButton* cmdPrintTab = nullptr;
     std::array<QPushButton*, 2> cmdExitResultL{};
-    // The charge slip of the laboratory row clicked last.
+    // The charge slip and the exam of the laboratory row clicked last: the views show that row's results,
+    // wherever the list's cursor has moved since.
     QString SelectedLabSlip;
+    QString SelectedLabExam;
     // Heart station: captions lblHeart(0..5), the clicked row's values (6..11); (1) "Refresh", (2) "View".
     QTableWidget* mshflexHeart = nullptr;
     QGroupBox* fraHeart = nullptr;
@@ -162,6 +165,13 @@ private:
     bool RunLoader(int subTab);
 
     chart::frmFinal& chart_;
+    // Per radiology department, the list row whose details and interpretation are shown (its cells 0 to 7),
+    // which View prints; empty until a row is clicked after the list's load.
+    std::array<QStringList, 3> shownRadiologyRow_;
+    // The heart station's row whose details are shown, which View prints.
+    QStringList shownHeartRow_;
+    // The pulmonary row whose reading is shown, which View prints.
+    QStringList shownPulmoRow_;
 };
 
 }  // namespace results

@@ -59,6 +59,7 @@ void ResultTabPage::Get_NuclearResults()
 void ResultTabPage::LoadPulmonaryResults()
 {
     ClearReading(lblPulmoInfo, *txtPulmoInterpretation);
+    shownPulmoRow_.clear();
     LoadDepartment(ResultList::Pulmonary, *mshflexPulmo, QStringLiteral("STATION..Nurse_GetPulmo"));
 }
 
@@ -102,6 +103,10 @@ void ResultTabPage::mshflexPulmo_Click()
     if (!mshflexPulmo->isEnabled())
         return;
     ShowReading(*mshflexPulmo, lblPulmoInfo, *txtPulmoInterpretation);
+    shownPulmoRow_.clear();
+    const int row = std::max(0, mshflexPulmo->currentRow());
+    for (int column = 0; column < mshflexPulmo->columnCount(); ++column)
+        shownPulmoRow_ << Cell(*mshflexPulmo, row, column);
     cmdPulmoView->setEnabled(true);
 }
 
@@ -140,12 +145,15 @@ void ResultTabPage::cmdNeuro_Click(int index)
 void ResultTabPage::cmdPulmoView_Click()
 {
     modGlobals::Trap([this] {
+        // The result whose reading is shown, wherever the cursor has moved since; before any is shown, the
+        // current row's.
         const int row = std::max(0, mshflexPulmo->currentRow());
+        const auto cell = [&](int column) { return shownPulmoRow_.isEmpty() ? Cell(*mshflexPulmo, row, column) : shownPulmoRow_.value(column); };
         const session::PatientHeader header = chart_.PatientHeaderValues();
         const session::ProgramState& app = session::App();
         PulmonaryPrintValues values;
-        values.transNo = Cell(*mshflexPulmo, row, 1);
-        values.formType = Cell(*mshflexPulmo, row, 9);
+        values.transNo = cell(1);
+        values.formType = cell(9);
         values.patient = header.txtPatient;
         values.age = header.txtAge;
         values.sex = header.txtSex;

@@ -31,6 +31,7 @@ void ResultTabPage::ClearHeartDetails()
 {
     for (int i = 6; i <= 11; ++i)
         lblHeart[std::size_t(i)]->clear();
+    shownHeartRow_.clear();
 }
 
 void ResultTabPage::Get_HeartResults()
@@ -54,6 +55,8 @@ void ResultTabPage::mshflexHeart_Click()
     const int sourceOf[] = {1, 3, 4, 2, 6, 7};
     for (int i = 0; i < 6; ++i)
         lblHeart[std::size_t(6 + i)]->setText(Cell(*mshflexHeart, row, sourceOf[i]));
+    for (int column = 0; column < mshflexHeart->columnCount(); ++column)
+        shownHeartRow_ << Cell(*mshflexHeart, row, column);
     cmdExitResultE[2]->setEnabled(true);
 }
 
@@ -68,8 +71,11 @@ void ResultTabPage::cmdExitResultE_Click(int index)
         return;
     const bool done = modGlobals::Trap([this] {
         const session::ProgramState& app = session::App();
+        // The exam whose details are shown, wherever the cursor has moved since; before any is shown, the
+        // current row's.
         const int row = std::max(0, mshflexHeart->currentRow());
-        const QString requestNum = Cell(*mshflexHeart, row, kRequestColumn).trimmed();
+        const auto cell = [&](int column) { return shownHeartRow_.isEmpty() ? Cell(*mshflexHeart, row, column) : shownHeartRow_.value(column); };
+        const QString requestNum = cell(kRequestColumn).trimmed();
         if (app.site.SiteCode == QLatin1String("BRLO")) {
             const db::Recordset logBook = data::HeartLogBook(requestNum);
             if (!logBook.Eof()) {
@@ -80,7 +86,7 @@ void ResultTabPage::cmdExitResultE_Click(int index)
             }
             return;
         }
-        const QString letter = Cell(*mshflexHeart, row, kFormColumn);
+        const QString letter = cell(kFormColumn);
         if (letter.isEmpty()) {
             PrintHeartResultByForm(chart_.ChartIdNum(), requestNum);
             return;

@@ -43,6 +43,7 @@ void ResultTabPage::mshflexLab_Click()
 {
     const int row = std::max(0, mshflexLab->currentIndex().row());
     SelectedLabSlip = Cell(*mshflexLab, row, kSlipColumn).trimmed();
+    SelectedLabExam = Cell(*mshflexLab, row, 1);
     for (QPushButton* view : cmdLabView)
         view->setEnabled(true);
 }
@@ -51,8 +52,8 @@ void ResultTabPage::cmdLabView_Click(int index)
 {
     modGlobals::Trap([&] {
         ResultBrowser::Labresultviewer& viewer = LabViewer();
-        const int row = std::max(0, mshflexLab->currentIndex().row());
-        SetViewerFromChart(viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, Cell(*mshflexLab, row, 1),
+        // The request and its slip of one row: the row clicked last.
+        SetViewerFromChart(viewer, index == 1 ? LabView::PerChargeSlip : LabView::PerExam, SelectedLabSlip, SelectedLabExam,
                            chart_.PatientHeaderValues(), session::App().session.CurrentUser->EmployeeCode());
         viewer.Show_Results();
     });

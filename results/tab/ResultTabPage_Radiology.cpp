@@ -61,6 +61,7 @@ void ResultTabPage::LoadRadiology(const RadiologyPanel& panel)
                 lblXrayInfo[std::size_t(label)]->clear();
     }
     InterpretationOf(panel)->clear();
+    shownRadiologyRow_[std::size_t(panel.department)].clear();
     QTableWidget& grid = *GridOf(panel);
     const ListLayout layout = LayoutOf(panel.list);
     LayOutEmpty(grid, layout);
@@ -92,6 +93,8 @@ void ResultTabPage::RadiologyRowClick(const RadiologyPanel& panel)
     QPushButton& view = *ButtonsOf(panel)[2];
     const QTableWidget& grid = *GridOf(panel);
     const int row = std::max(0, grid.currentRow());
+    QStringList& shown = shownRadiologyRow_[std::size_t(panel.department)];
+    shown.clear();
     if (ShowsNoResult(grid)) {
         view.setEnabled(false);
         return;
@@ -104,6 +107,8 @@ void ResultTabPage::RadiologyRowClick(const RadiologyPanel& panel)
         show(kResultDate, cell(4));
         show(kExamName, cell(2));
         show(kDoctor, cell(5) + QStringLiteral(" , ") + cell(6) + QStringLiteral(" ") + cell(7));
+        for (int column = 0; column <= 7; ++column)
+            shown << cell(column);
         if (const std::optional<QString> reading = data::Interpretation(panel.department, cell(1).trimmed()))
             ui::SetTextRTF(box, *reading);
         view.setEnabled(true);
@@ -129,7 +134,10 @@ void ResultTabPage::ViewRadiologyResult(const RadiologyPanel& panel)
 {
     const QTableWidget& grid = *GridOf(panel);
     const int row = std::max(0, grid.currentRow());
-    const auto cell = [&](int column) { return Cell(grid, row, column); };
+    // The row whose details and interpretation are shown, wherever the cursor has moved since; before any
+    // row is shown, the current one.
+    const QStringList& shown = shownRadiologyRow_[std::size_t(panel.department)];
+    const auto cell = [&](int column) { return shown.isEmpty() ? Cell(grid, row, column) : shown.value(column); };
     const session::PatientHeader header = chart_.PatientHeaderValues();
     const session::ProgramState& app = session::App();
     RadiologyPrintValues values;

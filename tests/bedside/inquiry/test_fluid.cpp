@@ -80,7 +80,9 @@ protected:
     QString visit_;
 };
 
-TEST_F(FluidTest, TheSheetOpensOnTheServersDayAndAChangeOfDayReloadsDroppingWhatWasTyped)
+// A change of day with a shift's value typed and not saved asks first: No keeps the day and the typing,
+// Yes shows the other day's rows. With nothing typed the day changes without a question.
+TEST_F(FluidTest, TheSheetOpensOnTheServersDayAndAChangeOfDayAsksBeforeDroppingWhatWasTyped)
 {
     frmFluid& w = Open();
     EXPECT_EQ(w.DayText(), kToday);
@@ -88,7 +90,16 @@ TEST_F(FluidTest, TheSheetOpensOnTheServersDayAndAChangeOfDayReloadsDroppingWhat
     EXPECT_EQ(Column(w, 0), QStringList(7, QString()));
     w.txtOral[2]->setText(QStringLiteral("TYPED"));
 
+    Ui().Answer(ui::Button::No);
     w.dtpDate->setDate(QDate(2026, 12, 13));
+    EXPECT_EQ(BoxTexts(), QStringList{"The values typed and not saved will be lost. Are you sure you want to change the date?"});
+    EXPECT_EQ(w.DayText(), kToday);
+    EXPECT_EQ(w.txtOral[2]->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(Column(w, 1), QStringList({"120", "O'NEIL DRIP", "620", "300", "20", "0", "320"}));
+
+    Ui().Answer(ui::Button::Yes);
+    w.dtpDate->setDate(QDate(2026, 12, 13));
+    EXPECT_EQ(BoxTexts().size(), 2);
     EXPECT_EQ(Column(w, 0), QStringList({"240", "500", "740", "350", "0", "50", "400"}));
     EXPECT_EQ(Column(w, 3), QStringList({"360", "1500", "1860", "1100", "30", "50", "1180"}));
     EXPECT_EQ(Column(w, 1), QStringList(7, QString()));
@@ -96,7 +107,7 @@ TEST_F(FluidTest, TheSheetOpensOnTheServersDayAndAChangeOfDayReloadsDroppingWhat
     w.dtpDate->setDate(QDate(2026, 12, 12));
     for (int column = 0; column < frmFluid::kColumns; ++column)
         EXPECT_EQ(Column(w, column), QStringList(7, QString()));
-    EXPECT_TRUE(BoxTexts().isEmpty());
+    EXPECT_EQ(BoxTexts().size(), 2);
 }
 
 TEST_F(FluidTest, ASavedColumnReplacesItsOneRowAndTheTotalLeavesTheShiftsAlone)
@@ -216,6 +227,17 @@ TEST_F(FluidTest, PrintAndPrintAllHandTheDayOrAllToTheSheetAndCloseTheWindow)
         SCOPED_TRACE(button);
         frmFluid& w = Open();
         w.dtpDate->setDate(QDate(2026, 12, 13));
+        // A value typed and not saved would be neither printed nor kept: No keeps the window as it is.
+        w.txtUrine[0]->setText(QStringLiteral("420"));
+        const qsizetype printed = Reports().Openings().size();
+        Ui().Answer(ui::Button::No);
+        w.Command1_Click(button);
+        ASSERT_FALSE(BoxTexts().isEmpty()) << "printed without a question";
+        EXPECT_EQ(BoxTexts().last(),
+                  "The values typed and not saved will not be printed and will be lost. Are you sure you want to print?");
+        EXPECT_EQ(Reports().Openings().size(), printed);
+        EXPECT_EQ(w.txtUrine[0]->text(), QStringLiteral("420"));
+        Ui().Answer(ui::Button::Yes);
         w.Command1_Click(button);
         const reports::Opening& opening = Reports().Openings().last();
         EXPECT_TRUE(opening.name.endsWith(QStringLiteral("FluidInOut.RPT")));

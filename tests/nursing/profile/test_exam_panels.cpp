@@ -123,7 +123,10 @@ TEST_F(ProfileTest, TheChecklistReadBackClearsWhatWasNotSaved)
     page.cmdUpdate_Click();
     exam.areaBoxes[4].at(8)->click();
     exam.txtOthers[6]->setPlainText(QStringLiteral("UNSAVED"));
+    // Refresh asks before it drops the typing; agreed to, it reads back what is stored.
+    Ui().Answer(ui::Button::Yes);
     page.cmdProfileRefresh_Click();
+    EXPECT_EQ(Ui().Boxes().size(), 1);
     EXPECT_FALSE(exam.areaBoxes[4].at(8)->isChecked());
     EXPECT_TRUE(exam.txtOthers[6]->toPlainText().isEmpty());
     EXPECT_TRUE(exam.areaBoxes[3].at(4)->isChecked());

@@ -355,8 +355,12 @@ TEST_F(ProfileSaveTest, AnotherWorkstationsChangeSinceTheLoadRefusesTheSaveAndKe
         EXPECT_EQ(page.txtBriefHistory->toPlainText(), QStringLiteral("TYPED HERE"));
         EXPECT_FALSE(page.txtBriefHistory->isReadOnly());
         EXPECT_EQ(Db().TransactionLevel(), 0);
-        // Refresh shows the other workstation's change; the save then goes through, and so does the next.
+        // Refresh, agreed to drop the typing, shows the other workstation's change; the save then goes
+        // through, and so does the next.
+        Ui().Answer(ui::Button::Yes);
         page.cmdProfileRefresh_Click();
+        EXPECT_EQ(Ui().Boxes().last().text,
+                  QStringLiteral("The changes typed and not saved will be lost. Are you sure you want to refresh the Patient Profile?"));
         for (int save = 0; save < 2; ++save) {
             page.cmdUpdate_Click();
             page.txtBriefHistory->setPlainText(QStringLiteral("SAVED %1").arg(save));
