@@ -51,6 +51,14 @@ bool frmCharge::CheckSlipBeforeSave()
     // A slip of one line is not read: it counts as blank.
     if (!EntryLinesSavable(*entry, true))
         return false;
+    // A tank number the server cannot keep is named before anyone confirms or signs.
+    std::vector<SlipLine> lines;
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (entry->CompleteRow(row))
+            lines.push_back(SlipLineOfGridRow(grid, row));
+    if (!modGlobals::SavedBoxesFit(SlipBoxes(lines)))
+        return false;
     return VerifiedTrueAndCorrect(QStringLiteral("these charges?"));
 }
 

@@ -1,0 +1,183 @@
+// Every save that writes text the nurse typed refuses, before it writes anything, a text the hospital's
+// server could not keep: one longer than its column, or one holding a damaged character (half of a pasted
+// emoji). The refusal names the box as the window shows it and, for a long text, how many characters it
+// takes; the server's own words ("String or binary data would be truncated.") never reach her. Walked
+// through the real windows, opened from a visit's chart as the nurse opens them.
+#include <QDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <functional>
+
+#include "assessment/cash/frmCashAssessment.h"
+#include "assessment/clinical/frmAssessmentClinical.h"
+#include "charges/dialogs/frmPSIReading.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/frmFinal.h"
+#include "session/core/FormInstance.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/core/DamagedText.h"
+#include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
+
+namespace {
+
+using namespace stay_walk;
+
+// REYES's ER visit R1B in the Patient List; oxygen (OX02) charged by its tank reading.
+class TypedTextSavesTest : public WiredChartTest {
+protected:
+    void SetUp() override
+    {
+        WiredChartTest::SetUp();
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        WireProgramWithEveryRight();
+        AddErServicePricedByPhilHealth();
+        InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "OX"}, {"ItemName", "OXYGEN"}, {"ERCharging", 1}});
+        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX02"}, {"OtherRevenue", "OXYGEN, TANK (PER 100 PSI)"},
+                                                   {"OtherSectionID", "OX"}, {"SectionID", "OXY"}, {"Unrestricted", 1},
+                                                   {"FixRate", "Y"}, {"RateA", 40}, {"RateI", 40}});
+        build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
+        const QString reyes = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600),
+                                           .outPatient = {{"DoctorID1", "D001"}}},
+                                 .PatientClassification = "P"});
+    }
+
+    void TearDown() override
+    {
+        CloseWindows();
+        menu_.reset();
+        WiredChartTest::TearDown();
+    }
+
+    static void CloseWindows()
+    {
+        charges::frmCharge::Unload();
+        assessment::frmCashAssessment::Unload();
+        assessment::frmAssessmentClinical::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+
+    void OpenReyesChart()
+    {
+        ListShows(false);
+        OpenChartOf(Ui(), "R1B");
+    }
+
+    // An oxygen line typed on the grid's first line as the nurse types it: the department and the item, Enter
+    // after each, then the quantity, Yes to a PSI reading, and the reading with the tank number given.
+    void TypeOxygenLine(itemgrid::ItemEntryGrid& grid, int department, int item, int quantity, const QString& tank)
+    {
+        for (const auto& [column, text] : {std::pair{department, QStringLiteral("OX")}, std::pair{item, QStringLiteral("OX02")},
+                                           std::pair{quantity, QStringLiteral("1")}}) {
+            if (column == quantity) {
+                Ui().Answer(ui::Button::Yes);
+                Ui().OnModal(QStringLiteral("frmPSIReading"), [tank](QDialog& dialog) {
+                    auto& reading = static_cast<charges::frmPSIReading&>(dialog);
+                    reading.txtTank->setText(tank);
+                    reading.txtInitial->setText(QStringLiteral("1000"));
+                    reading.txtLast->setText(QStringLiteral("750"));
+                    reading.lblExit_Click(1);
+                });
+            }
+            grid.SetCurrentCell(1, column);
+            grid.mshflexEntry_EnterCell();
+            grid.txtEntry->setText(text);
+            Press(*grid.txtEntry, Qt::Key_Return);
+        }
+    }
+
+    // What the saves write, table by table.
+    QList<int> Written()
+    {
+        QList<int> counts;
+        for (const char* table : {"BILLING..tbBillOPDailyOut", "BILLING..tbCashAssessment", "STATION..tbOxygenMonitoring",
+                                  "INVENTORY..tbInvStockcard"})
+            counts << CountRows(table);
+        return counts;
+    }
+};
+
+// Each row: the window opened for the visit, the typed text given in one of its boxes, the save clicked with
+// the answers the save asks for before its check. Each value is refused with the box's caption, nothing is
+// written, and the box keeps what was typed for the correction.
+TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIsWritten)
+{
+    namespace post = itemgrid::postcharges;
+    namespace cash = itemgrid::cashassessment;
+    namespace clinical = itemgrid::clinicalassessment;
+    const int tankLimit = Db().Open("SELECT COL_LENGTH('STATION..tbOxygenMonitoring', 'TankNo')").Int(0);
+    const QString damaged = QStringLiteral("7") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString text;
+        QString said;
+    } values[] = {
+        {"one character too many", QString(tankLimit + 1, u'7'),
+         QStringLiteral("Tank #: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(tankLimit))},
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the tank #"), damaged}})},
+    };
+    // The window's typed text and save, run while the window is open; answers what its box then holds.
+    using Save = std::function<QString(const QString& text)>;
+    const struct {
+        const char* window;
+        Save typeAndSave;
+    } rows[] = {
+        {"Post Charges: the tank # of an oxygen line",
+         [this](const QString& text) {
+             OpenReyesChart();
+             ClickBar(5);
+             charges::frmCharge& window = charges::frmCharge::Instance();
+             TypeOxygenLine(*window.entry, post::Department, post::ItemCode, post::Quantity, text);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, post::TankNumber);
+         }},
+        {"the cash assessment: the tank # of an oxygen line",
+         [this](const QString& text) {
+             OpenReyesChart();
+             ClickBar(7);
+             assessment::frmCashAssessment& window = assessment::frmCashAssessment::Instance();
+             TypeOxygenLine(*window.entry, cash::Department, cash::ItemCode, cash::Quantity, text);
+             Ui().Answer(ui::Button::Yes);  // the items are true and correct
+             ScriptValidation(true);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, cash::TankNumber);
+         }},
+        {"the clinical assessment: the tank # of an oxygen line",
+         [this](const QString& text) {
+             OpenReyesChart();
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmAssessmentClinical"), [&](QDialog& dialog) {
+                 auto& window = static_cast<assessment::frmAssessmentClinical&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [](QDialog& remarks) { remarks.reject(); });
+                 TypeOxygenLine(*window.entry, clinical::Department, clinical::ItemCode, clinical::Quantity, text);
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 window.Command1_Click(0);
+                 kept = window.entry->Grid().TextMatrix(1, clinical::TankNumber);
+             });
+             ClickBar(10);
+             return kept;
+         }},
+    };
+    const QList<int> before = Written();
+    for (const auto& row : rows)
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(row.window) + ", " + value.what);
+            const QString kept = row.typeAndSave(value.text);
+            ASSERT_FALSE(BoxTexts().isEmpty());
+            EXPECT_EQ(BoxTexts().last().toStdString(), value.said.toStdString()) << BoxTexts().join(u'|').toStdString();
+            EXPECT_EQ(Written(), before);
+            EXPECT_EQ(kept.toStdString(), value.text.toStdString());
+            EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
+            EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
+            CloseWindows();
+        }
+}
+
+}  // namespace
