@@ -181,8 +181,9 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         std::function<void()> openForReyes;
         QStringList forCruz;
         std::function<void()> saveAndCheck;
-        // A modal window: nothing else opens while it shows, so CRUZ's commands run before it opens, and
-        // it saves while it shows (openForReyes does nothing).
+        // A modal window opened from the Patient List: nothing else opens while it shows, so CRUZ's
+        // commands run before it opens, his windows left open, and it saves while it shows (openForReyes
+        // does nothing).
         bool cruzFirst = false;
     } rows[] = {
         {"the chart",
@@ -345,8 +346,8 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(posted.Value(1).toDouble(), 500.0);
          }},
         {"the clinical assessment",
-         [] {},
-         {"chart", "mnuORSchedule"},
+         [this] { OpenReyesChart(); },
+         {"mnuORSchedule"},
          [this] {
              namespace clinical = itemgrid::clinicalassessment;
              SetSwitch("ClinAssessRequireDx", "1");
@@ -362,7 +363,6 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
                  proposed = WatchProposedDoctor();
                  assessment.Command1_Click(0);
              });
-             OpenReyesChart();
              ClickBar(10);
              EXPECT_EQ(shown, (QStringList{"R1B", "H100"}));
              EXPECT_EQ(priced, "400");
@@ -372,8 +372,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
              EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
-         },
-         true},
+         }},
         {"the ER record",
          [] {},
          {"chart", "mnuORSchedule"},
@@ -401,12 +400,9 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
-        if (row.cruzFirst) {
+        if (row.cruzFirst)
             for (const QString& command : row.forCruz)
                 ForCruz(command);
-            // His windows closed: what they left in the program stays.
-            CloseWindows();
-        }
         row.openForReyes();
         if (HasFatalFailure())
             return;
@@ -421,8 +417,6 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         Db().Execute("DELETE FROM BILLING..tbBillOPDailyOut");
         Db().Execute("DELETE FROM SCHEDULE..tbORScheduleRequest");
         Db().Execute("DELETE FROM STATION..tbNurseDischargeNotice");
-        if (HasFatalFailure())
-            return;
     }
 }
 
