@@ -5,7 +5,11 @@
 // patient's values. The two patients differ in every value that matters: an ER visit of a PhilHealth
 // member under one doctor, an admission without membership under another, other addresses.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +35,8 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/MainWindowControls.h"
+#include "session/mainwindow/MenuTree.h"
 #include "session/mainwindow/ToolbarCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/settings/DischargeOrderSettings.h"
@@ -132,7 +138,7 @@ protected:
     // double click on his row; any other name is a command of the menus or the toolbar.
     // A modal window the command opens is closed as it starts, and a question is answered with the choice
     // that changes least; his chart, opened while another chart is open, is let in with Yes.
-    void ForCruz(const QString& command)
+    void ForCruz(const QString& command, bool checked = true)
     {
         SCOPED_TRACE(command.toStdString());
         ListShows(true);
@@ -147,10 +153,72 @@ protected:
         }
         ClickRow("B1");
         Menu().Click(command);
-        EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
+        if (checked) {
+            EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
+        }
     }
 
     session::mdiERMenu& Menu() { return *menu_; }
+
+    // Every command of the main window that opens a patient's window or loads a patient, by the name it is
+    // wired under: the items of the Open and Inquiry menus and of the menu bar itself, the toolbar's buttons
+    // and their items, the alert buttons. Left out: the frame's own (they end the program or open nothing),
+    // and the menus of period reports, which load no patient.
+    static QStringList PatientCommands()
+    {
+        static const QStringList frame = {"mnuExit", "mnuExitNa", "Toolbar1.Exit", "Toolbar1.Exit.Exit", "mnuWindowBar0",
+                                          "Toolbar1.Report", "Toolbar1.Com", "mnuProgramSettings", "mnuMedicalCertificate"};
+        QStringList names;
+        for (const session::MenuEntry& entry : session::MenuTree()) {
+            const QString control = QString::fromLatin1(entry.control);
+            const QString parent = QString::fromLatin1(entry.parent);
+            if (session::KindOfControl(control) == session::ControlKind::MenuItem &&
+                (parent.isEmpty() || parent == QLatin1String("mnuOpen") || parent == QLatin1String("mnuInquiry")))
+                names << control;
+        }
+        for (const session::ButtonDesign& button : session::ToolbarButtons()) {
+            names << QStringLiteral("Toolbar1.") + QLatin1String(button.key);
+            for (const session::ButtonMenuItem& item : button.items)
+                names << QStringLiteral("Toolbar1.%1.%2").arg(QLatin1String(button.key), QLatin1String(item.key));
+        }
+        for (const session::AlertButtonDesign& button : session::AlertButtons())
+            names << QString::fromLatin1(button.name);
+        for (const QString& name : frame)
+            names.removeAll(name);
+        return names;
+    }
+
+    // The windows on show: top-level ones and the main window's frames.
+    QList<QPointer<QWidget>> ShownWindows() const
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != menu_.get())
+                windows << widget;
+        for (QMdiSubWindow* frame : menu_->MdiArea()->subWindowList())
+            windows << frame;
+        return windows;
+    }
+
+    // Each of his commands but those the row leaves out; what a command opens modeless is closed again
+    // (Yes to leaving it), so that the next command starts where the nurse would.
+    void ForCruzEveryCommand(const QStringList& leftOut)
+    {
+        for (const QString& command : PatientCommands()) {
+            if (leftOut.contains(command))
+                continue;
+            const QList<QPointer<QWidget>> before = ShownWindows();
+            ForCruz(command, false);
+            ui::Script leaving([](const QString&) {});
+            for (const QPointer<QWidget>& window : ShownWindows())
+                if (window && !before.contains(window)) {
+                    for (int i = 0; i < 3; ++i)
+                        leaving.Answer(ui::Button::Yes);
+                    window->close();
+                }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 
     // The doctor proposed by the requesting-doctor window the next save opens, OK'd as shown.
     QString* WatchProposedDoctor()
@@ -185,6 +253,7 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         // commands run before it opens, his windows left open, and it saves while it shows (openForReyes
         // does nothing).
         bool cruzFirst = false;
+        QStringList leftOut = {};  // his commands the row does not run
     } rows[] = {
         {"the chart",
          [this] { OpenReyesChart(); },
@@ -259,7 +328,9 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(sent.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(sent.Text(0), "R1B");
              EXPECT_EQ(sent.Text(1), "H100");
-         }},
+         },
+         false,
+         {"mnuORSchedule"}},
         {"the chart's discharge order",
          [this] { OpenReyesChart(); },
          {"mnuORSchedule"},
@@ -311,7 +382,11 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT LastName + '|' + FirstName + '|' + BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = 'H200'"),
                        "CRUZ|JOSE|AB-");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE HospNum = 'H300'"), "1");
-         }},
+         },
+         false,
+         // Each of these opens a registration window of its own in place of the one open.
+         {"mnuRegister", "Toolbar1.Register", "Toolbar1.Register.Register", "Toolbar1.Register.Edit", "Toolbar1.Register.NewPatient",
+          "mnuEdit", "mnuRFID", "mnuUpdatePatient", "mnuERPatientAdmission"}},
         {"Receivable Update",
          [this] {
              ListShows(false);
@@ -398,17 +473,24 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
          },
          true},
     };
+    // CRUZ's commands of the row, then every other command of his, but those that would replace or close
+    // the row's window (a new registration replaces the one open) or that the row's own steps depend on.
+    for (const char* command : {"mnuORSchedule", "mnuClinOperation", "mnuRecvbles", "mnuSOA", "mnuPatientLedger", "Toolbar1.Result"})
+        ASSERT_TRUE(PatientCommands().contains(QLatin1String(command))) << command;
+    const auto forCruz = [this](const QStringList& commands, const QStringList& leftOut) {
+        for (const QString& command : commands)
+            ForCruz(command);
+        ForCruzEveryCommand(leftOut + commands);
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
         if (row.cruzFirst)
-            for (const QString& command : row.forCruz)
-                ForCruz(command);
+            forCruz(row.forCruz, row.leftOut);
         row.openForReyes();
         if (HasFatalFailure())
             return;
         if (!row.cruzFirst)
-            for (const QString& command : row.forCruz)
-                ForCruz(command);
+            forCruz(row.forCruz, row.leftOut);
         row.saveAndCheck();
         EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
         EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
