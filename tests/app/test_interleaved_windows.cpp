@@ -162,7 +162,7 @@ protected:
 
     // Every command of the main window that opens a patient's window or loads a patient, by the name it is
     // wired under: the items of the Open and Inquiry menus and of the menu bar itself, the toolbar's buttons
-    // and their items, the alert buttons. Left out: the frame's own (they end the program or open nothing),
+    // and their items, the alert buttons (his chart's bar buttons are added while his chart is open). Left out: the frame's own (they end the program or open nothing),
     // and the menus of period reports, which load no patient.
     static QStringList PatientCommands()
     {
@@ -202,13 +202,26 @@ protected:
 
     // Each of his commands but those the row leaves out; what a command opens modeless is closed again
     // (Yes to leaving it), so that the next command starts where the nurse would.
+    // His chart's bar buttons are named "bar" and their index; they run while his chart is open.
     void ForCruzEveryCommand(const QStringList& leftOut)
     {
-        for (const QString& command : PatientCommands()) {
+        QStringList commands = PatientCommands();
+        if (chart::frmFinal::Loaded() && Chart().ChartIdNum() == QLatin1String("B1"))
+            for (std::size_t i = 0; i < Chart().cmdNextPatient.size(); ++i)
+                commands.prepend(QStringLiteral("bar%1").arg(i));
+        for (const QString& command : commands) {
             if (leftOut.contains(command))
                 continue;
             const QList<QPointer<QWidget>> before = ShownWindows();
-            ForCruz(command, false);
+            if (command.startsWith(QLatin1String("bar"))) {
+                SCOPED_TRACE(command.toStdString());
+                ui::Script cruz([](const QString&) {});
+                QPushButton* button = chart::frmFinal::Loaded() ? Chart().cmdNextPatient[command.mid(3).toULongLong()] : nullptr;
+                if (button && button->isVisible() && button->isEnabled())
+                    button->click();
+            } else {
+                ForCruz(command, false);
+            }
             ui::Script leaving([](const QString&) {});
             for (const QPointer<QWidget>& window : ShownWindows())
                 if (window && !before.contains(window)) {
