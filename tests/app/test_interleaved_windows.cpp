@@ -22,6 +22,7 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/plain/frmHBPS.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "operating_room/scheduler/frmScheduler.h"
@@ -460,6 +461,25 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
              EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+         }},
+        {"the discharge sheet",
+         [this] { OpenReyesChart(); },
+         {"mnuORSchedule"},
+         [this] {
+             QStringList shown;
+             Ui().OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmDCRInstructionMedicationSheetNew&>(dialog);
+                 shown = {sheet.txtIDnum->text(), sheet.txtName->text()};
+                 sheet.txtDCRInstructions->setPlainText(QStringLiteral("KEEP THE WOUND DRY."));
+                 sheet.txtDCRMedications->setPlainText(QStringLiteral("PARACETAMOL 500 MG"));
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.lblExit_Click(2);
+             });
+             Chart().cmdDischargeMedication->click();
+             EXPECT_EQ(shown, (QStringList{"R1B", "REYES, ANA CRUZ"})) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT Instructions FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'R1B'"), "KEEP THE WOUND DRY.");
+             EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'B1'"), "0");
          }},
         {"the ER record",
          [] {},
