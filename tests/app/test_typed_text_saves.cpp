@@ -2,21 +2,28 @@
 // server could not keep: one longer than its column, or one holding a damaged character (half of a pasted
 // emoji). The refusal names the box as the window shows it and, for a long text, how many characters it
 // takes; the server's own words ("String or binary data would be truncated.") never reach her. Walked
-// through the real windows, opened from a visit's chart as the nurse opens them.
+// through the real windows, opened as the nurse opens them: from a visit's chart, or from her row in the
+// Patient List and a command of the menus or toolbar.
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <functional>
 
 #include "assessment/cash/frmCashAssessment.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/frmRecievable.h"
 #include "session/core/FormInstance.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/ToolbarCommands.h"
 #include "session/core/DamagedText.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
@@ -25,7 +32,8 @@ namespace {
 
 using namespace stay_walk;
 
-// REYES's ER visit R1B in the Patient List; oxygen (OX02) charged by its tank reading.
+// REYES's ER visit R1B in the Patient List, and her earlier visit R0B, discharged with late charges open;
+// oxygen (OX02) charged by its tank reading.
 class TypedTextSavesTest : public WiredChartTest {
 protected:
     void SetUp() override
@@ -44,6 +52,10 @@ protected:
         build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600),
                                            .outPatient = {{"DoctorID1", "D001"}}},
                                  .PatientClassification = "P"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R0B", .HospNum = reyes, .AdmDate = FixedNow().addDays(-5),
+                                           .DcrDate = FixedNow().addDays(-5).addSecs(7200),
+                                           .outPatient = {{"DoctorID1", "D001"}, {"LateCharges", 1}}},
+                                 .PatientClassification = "W"});
     }
 
     void TearDown() override
@@ -55,6 +67,7 @@ protected:
 
     static void CloseWindows()
     {
+        receivables::frmRecievable::Unload();
         charges::frmCharge::Unload();
         assessment::frmCashAssessment::Unload();
         assessment::frmAssessmentClinical::Unload();
@@ -97,6 +110,7 @@ protected:
         for (const char* table : {"BILLING..tbBillOPDailyOut", "BILLING..tbCashAssessment", "STATION..tbOxygenMonitoring",
                                   "INVENTORY..tbInvStockcard"})
             counts << CountRows(table);
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
         return counts;
     }
 };
@@ -109,24 +123,15 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
     namespace post = itemgrid::postcharges;
     namespace cash = itemgrid::cashassessment;
     namespace clinical = itemgrid::clinicalassessment;
-    const int tankLimit = Db().Open("SELECT COL_LENGTH('STATION..tbOxygenMonitoring', 'TankNo')").Int(0);
-    const QString damaged = QStringLiteral("7") + QChar(0xD83D);
-    const struct {
-        const char* what;
-        QString text;
-        QString said;
-    } values[] = {
-        {"one character too many", QString(tankLimit + 1, u'7'),
-         QStringLiteral("Tank #: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(tankLimit))},
-        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the tank #"), damaged}})},
-    };
     // The window's typed text and save, run while the window is open; answers what its box then holds.
     using Save = std::function<QString(const QString& text)>;
+    const QString tank = QStringLiteral("Tank #"), oxygen = QStringLiteral("STATION..tbOxygenMonitoring");
     const struct {
         const char* window;
+        QString caption, table, column;  // the box as the window shows it, where its text is kept
         Save typeAndSave;
     } rows[] = {
-        {"Post Charges: the tank # of an oxygen line",
+        {"Post Charges: the tank # of an oxygen line", tank, oxygen, "TankNo",
          [this](const QString& text) {
              OpenReyesChart();
              ClickBar(5);
@@ -136,7 +141,7 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              window.Command1_Click(0);
              return window.entry->Grid().TextMatrix(1, post::TankNumber);
          }},
-        {"the cash assessment: the tank # of an oxygen line",
+        {"the cash assessment: the tank # of an oxygen line", tank, oxygen, "TankNo",
          [this](const QString& text) {
              OpenReyesChart();
              ClickBar(7);
@@ -148,7 +153,7 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              window.Command1_Click(0);
              return window.entry->Grid().TextMatrix(1, cash::TankNumber);
          }},
-        {"the clinical assessment: the tank # of an oxygen line",
+        {"the clinical assessment: the tank # of an oxygen line", tank, oxygen, "TankNo",
          [this](const QString& text) {
              OpenReyesChart();
              QString kept;
@@ -164,9 +169,61 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              ClickBar(10);
              return kept;
          }},
+        {"Receivable Update: the tank # of an oxygen line", tank, oxygen, "TankNo",
+         [this](const QString& text) {
+             namespace late = itemgrid::latecharge;
+             ListShows(false);
+             ClickRow("R1B");
+             menu_->Click(QStringLiteral("mnuRecvbles"));
+             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
+                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
+                 search.optPatientType[1]->click();
+                 search.txtSearch[2]->setText(QStringLiteral("R0B"));
+                 search.Command1_Click();
+                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
+                 search.MSHFlexList_DblClick();
+             });
+             receivables::frmRecievable& window = receivables::frmRecievable::Instance();
+             window.Command1_Click(3);
+             EXPECT_EQ(window.txtId->text(), "R0B");
+             TypeOxygenLine(*window.entry, late::Department, late::ItemCode, late::Quantity, text);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, late::TankNumber);
+         }},
+        {"the ER record: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory", "Findings",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmUpdateERRecord"), [&](QDialog& dialog) {
+                 auto& record = static_cast<frmUpdateERRecord&>(dialog);
+                 record.ChooseERClass(0);
+                 record.txtFindings->setPlainText(text);
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 record.cmdSave_Click();
+                 kept = record.txtFindings->toPlainText();
+                 record.cmdExit_Click();
+             });
+             ListShows(false);
+             ClickRow("R1B");
+             session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Result"));
+             return kept;
+         }},
     };
+    const QString damaged = QStringLiteral("7") + QChar(0xD83D);
     const QList<int> before = Written();
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
+        const int limit = Db().Open("SELECT COL_LENGTH(?, ?)", {row.table, row.column}).Int(0);
+        ASSERT_GT(limit, 0) << row.window;
+        const struct {
+            const char* what;
+            QString text;
+            QString said;
+        } values[] = {
+            {"one character too many", QString(limit + 1, u'7'),
+             QStringLiteral("%1: at most %2 characters.").arg(row.caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+            {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the ") + row.caption.toLower(), damaged}})},
+        };
         for (const auto& value : values) {
             SCOPED_TRACE(std::string(row.window) + ", " + value.what);
             const QString kept = row.typeAndSave(value.text);
@@ -178,6 +235,7 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
             EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
             CloseWindows();
         }
+    }
 }
 
 }  // namespace
