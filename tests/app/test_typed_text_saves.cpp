@@ -12,6 +12,7 @@
 
 #include "assessment/cash/frmCashAssessment.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
@@ -111,6 +112,7 @@ protected:
                                   "INVENTORY..tbInvStockcard"})
             counts << CountRows(table);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
+        counts << CountRows("STATION..tbNurseDischargeInstructions");
         return counts;
     }
 };
@@ -190,6 +192,22 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              Ui().Answer(ui::Button::Ok);
              window.Command1_Click(0);
              return window.entry->Grid().TextMatrix(1, late::TankNumber);
+         }},
+        {"the discharge sheet from the chart: the instructions", "Discharge Instructions", "STATION..tbNurseDischargeInstructions",
+         "Instructions",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmDCRInstructionMedicationSheetNew&>(dialog);
+                 sheet.txtDCRInstructions->setPlainText(text);
+                 sheet.txtDCRMedications->setPlainText(QStringLiteral("PARACETAMOL 500 MG"));
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.lblExit_Click(2);
+                 kept = sheet.txtDCRInstructions->toPlainText();
+             });
+             OpenReyesChart();
+             Chart().cmdDischargeMedication->click();
+             return kept;
          }},
         {"the ER record: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory", "Findings",
          [this](const QString& text) {
