@@ -14,6 +14,7 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
@@ -34,7 +35,7 @@ namespace {
 using namespace stay_walk;
 
 // REYES's ER visit R1B in the Patient List, and her earlier visit R0B, discharged with late charges open;
-// oxygen (OX02) charged by its tank reading.
+// oxygen (OX02) charged by its tank reading; a dialyzer and an access type for the hemodialysis notice.
 class TypedTextSavesTest : public WiredChartTest {
 protected:
     void SetUp() override
@@ -48,6 +49,8 @@ protected:
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX02"}, {"OtherRevenue", "OXYGEN, TANK (PER 100 PSI)"},
                                                    {"OtherSectionID", "OX"}, {"SectionID", "OXY"}, {"Unrestricted", 1},
                                                    {"FixRate", "Y"}, {"RateA", 40}, {"RateI", 40}});
+        InsertRow("HEMODIALYSIS..tbHemoDialyzer", {{"DialyzerID", "D01"}, {"Description", "FX 60 HIGH FLUX"}, {"Status", 1}});
+        InsertRow("HEMODIALYSIS..tbHemoAccess", {{"AccessID", "2"}, {"Description", "AV FISTULA"}, {"STATUS", 1}});
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
         const QString reyes = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
         build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600),
@@ -113,6 +116,7 @@ protected:
             counts << CountRows(table);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
         counts << CountRows("STATION..tbNurseDischargeInstructions");
+        counts << CountRows("HEMODIALYSIS..tbHemo_Communication");
         return counts;
     }
 };
@@ -207,6 +211,32 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              });
              OpenReyesChart();
              Chart().cmdDischargeMedication->click();
+             return kept;
+         }},
+        {"the hemodialysis notice from the chart: the diagnosis", "Diagnosis", "HEMODIALYSIS..tbHemo_Communication", "Diagnosis",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmNotificationforHemodialysis"), [&](QDialog& dialog) {
+                 auto& notice = static_cast<requests::frmNotificationforHemodialysis&>(dialog);
+                 notice.optTransaction[1]->setChecked(true);
+                 notice.optTreatment[1]->setChecked(true);
+                 notice.optLevel[2]->setChecked(true);
+                 notice.cboDuration->setCurrentText(QStringLiteral("4"));
+                 notice.cboAccessType->setCurrentIndex(0);
+                 notice.txtDiagnosis->setText(text);
+                 notice.cboDialyzate->setCurrentIndex(0);
+                 notice.txtPS->setText(QStringLiteral("10 mg"));
+                 notice.cboBFR->setCurrentText(QStringLiteral("300"));
+                 notice.cboDFR->setCurrentText(QStringLiteral("500"));
+                 notice.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
+                 notice.txtDialyzer[1]->setText(QStringLiteral("D01"));
+                 notice.cboHeparin->setCurrentIndex(1);
+                 Ui().Answer(ui::Button::Ok);
+                 notice.cmdOption_Click(0);
+                 kept = notice.txtDiagnosis->text();
+             });
+             OpenReyesChart();
+             ClickBar(8);
              return kept;
          }},
         {"the ER record: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory", "Findings",
