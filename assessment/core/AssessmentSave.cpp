@@ -57,6 +57,17 @@ void CheckLines(const AssessmentSaveInput& in)
     }
 }
 
+// The tank number of each oxygen line, kept with its reading in the oxygen monitoring.
+QList<modGlobals::SavedBox> TankBoxes(const AssessmentSaveInput& in)
+{
+    QList<modGlobals::SavedBox> boxes;
+    for (const AssessmentLine& line : in.lines)
+        if (line.oxygenReading)
+            boxes.append({QStringLiteral("Tank #"), QStringLiteral("STATION..tbOxygenMonitoring"), QStringLiteral("TankNo"),
+                          line.tankNumber.trimmed()});
+    return boxes;
+}
+
 // The typed texts of the save with their columns, each named for a refusal when named.
 QList<modGlobals::SavedBox> Boxes(const AssessmentSaveInput& in, bool named)
 {
@@ -68,7 +79,14 @@ QList<modGlobals::SavedBox> Boxes(const AssessmentSaveInput& in, bool named)
             boxes.append({named ? QStringLiteral("Remarks of line %1 (%2)").arg(line.row).arg(line.description.trimmed()) : QString(),
                           table, column, line.remarks});
     }
+    boxes.append(TankBoxes(in));
     return boxes;
+}
+
+void CheckTankNumbers(db::Connection& conn, const AssessmentSaveInput& in)
+{
+    if (const QString refusal = modGlobals::SavedBoxesRefusal(conn, TankBoxes(in)); !refusal.isEmpty())
+        throw AssessmentRefused(refusal);
 }
 
 // The boxes are named only when one is refused: a save has a box on each of its lines.
@@ -127,6 +145,8 @@ QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const Assessme
 
 QString SaveAssessment(db::Connection& conn, const AssessmentSaveInput& in)
 {
+    // A tank number the server cannot keep is named as its box, before it is read as a number.
+    CheckTankNumbers(conn, in);
     CheckLines(in);
     CheckAssessmentTextLengths(conn, in);
     db::Transaction transaction(conn);

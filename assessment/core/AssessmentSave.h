@@ -72,8 +72,9 @@ public:
 // The values of one line in the entry procedure's order (12, or 14 with remarks and specimen).
 QVariantList AssessmentEntryValues(const AssessmentSaveInput& in, const AssessmentLine& line, const QString& number);
 
-// The typed texts the lines carry (the name, each line's remarks where the lines have them), with the column
-// of the assessments they are kept in; the save refuses one the server could not keep before it writes.
+// The typed texts the lines carry (the name, each line's remarks where the lines have them, each oxygen line's
+// tank number), with the column they are kept in; the save refuses one the server could not keep before it
+// writes.
 QList<modGlobals::SavedBox> AssessmentBoxes(const AssessmentSaveInput& in);
 
 // Writes the assessment and answers its number. Throws AssessmentRefused (nothing written),

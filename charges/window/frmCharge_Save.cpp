@@ -52,14 +52,19 @@ bool frmCharge::CheckSlipBeforeSave()
     if (!EntryLinesSavable(*entry, true))
         return false;
     // Only incomplete lines: said before anyone is asked to sign or to name a doctor.
-    bool anyComplete = false;
-    for (int row = 1; row < entry->Grid().Rows() && !anyComplete; ++row)
-        anyComplete = entry->CompleteRow(row);
-    if (!anyComplete) {
+    const itemgrid::ItemGridModel& grid = entry->Grid();
+    std::vector<SlipLine> lines;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (entry->CompleteRow(row))
+            lines.push_back(SlipLineOfGridRow(grid, row));
+    if (lines.empty()) {
         ui::Notify(ui::Icon::Warning, kNotification, QStringLiteral("Can't save a blank data. Please enter charges first."));
         entry->mshflexEntry->setFocus();
         return false;
     }
+    // A tank number the server cannot keep is named before anyone confirms or signs.
+    if (!modGlobals::SavedBoxesFit(SlipBoxes(lines)))
+        return false;
     return VerifiedTrueAndCorrect(QStringLiteral("these charges?"));
 }
 

@@ -5,7 +5,11 @@
 // patient's values. The two patients differ in every value that matters: an ER visit of a PhilHealth
 // member under one doctor, an admission without membership under another, other addresses.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,16 +19,26 @@
 #include "app/ProgramWiring.h"
 #include "assessment/AssessmentHeader.h"
 #include "assessment/cash/frmCashAssessment.h"
+#include "assessment/clinical/frmAssessmentClinical.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/plain/frmHBPS.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "operating_room/scheduler/frmScheduler.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/frmRecievable.h"
+#include "registration/window/frmRegister.h"
 #include "requests/details/frmRequestingDoctor.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/MainWindowControls.h"
+#include "session/mainwindow/MenuTree.h"
+#include "session/mainwindow/ToolbarCommands.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/HospitalSettings.h"
@@ -32,14 +46,22 @@
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 #include "tests/chart/ChartFixture.h"
+#include "tests/registration/RegistrationFixture.h"
 
 namespace {
+
+// The registration tests' typing of a complete registration.
+struct RegistrationTyping : RegistrationTest {
+    using RegistrationTest::FillComplete;
+};
 
 using namespace stay_walk;
 
 // REYES, the first patient: ER visit R1B, a PhilHealth member of a paying class (her ER charges go at rate
 // "I"), attended by VILLAREAL (D001), of 12 MABINI ST. CRUZ, the second: admission B1 without membership,
-// attended by LIM (D002), of 88 RIZAL AVE. One ER service, priced 400 at "I" and 500 at "A".
+// attended by LIM (D002), of 88 RIZAL AVE. One ER service, priced 400 at "I" and 500 at "A". Blood types:
+// REYES O+, CRUZ AB-, and DIAZ, a patient without a visit registered anew, B+. REYES's earlier visit R0B, a
+// walk-in's (its charges at rate "A") discharged with late charges open, for Receivable Update.
 class InterleavedWindowsTest : public WiredChartTest {
 protected:
     void SetUp() override
@@ -56,9 +78,16 @@ protected:
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
         build::AddDoctor(Db(), {.DoctorID = "D002", .LastName = "LIM", .FirstName = "PEDRO"});
         const QString reyes = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ",
-                                                       .more = {{"HouseStreet", "12 MABINI ST"}}});
+                                                       .more = {{"HouseStreet", "12 MABINI ST"}, {"BloodType", "O+"}}});
         const QString cruz = build::AddPatient(Db(), {.HospNum = "H200", .LastName = "CRUZ", .FirstName = "JOSE", .MiddleName = "LIM",
-                                                      .more = {{"HouseStreet", "88 RIZAL AVE"}}});
+                                                      .more = {{"HouseStreet", "88 RIZAL AVE"}, {"BloodType", "AB-"}}});
+        build::AddPatient(Db(), {.HospNum = "H300", .LastName = "DIAZ", .FirstName = "LUZ", .MiddleName = "REYES", .Sex = "F",
+                                 .BirthDate = QDate(1990, 5, 20), .more = {{"BloodType", "B+"}}});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R0B", .HospNum = reyes, .AdmDate = FixedNow().addDays(-5),
+                                           .DcrDate = FixedNow().addDays(-5).addSecs(7200), .MedicareType = "M",
+                                           .outPatient = {{"DoctorID1", "D001"}, {"LateCharges", 1}}},
+                                 .PatientClassification = "W"});
+        AddRegistrationCatalogues();
         build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600), .MedicareType = "M",
                                            .outPatient = {{"DoctorID1", "D001"}}},
                                  .PatientClassification = "P"});
@@ -75,8 +104,22 @@ protected:
         WiredChartTest::TearDown();
     }
 
+    // The catalogue rows a complete registration refers to.
+    void AddRegistrationCatalogues()
+    {
+        InsertRow("BUILD_FILE..tbCoCivilStatus", {{"CivilStatusID", "S"}, {"CivilStatus", "SINGLE"}});
+        InsertRow("BUILD_FILE..tbCoNationality", {{"NationalityID", "FIL"}, {"Nationality", "FILIPINO"}});
+        InsertRow("BUILD_FILE..tbCoReligion", {{"ReligionID", "RC"}, {"Religion", "ROMAN CATHOLIC"}});
+        InsertRow("BUILD_FILE..tbCoAddress", {{"ZipCode", "6000"}, {"Town", "CEBU CITY"}, {"Province", "CEBU"}});
+        InsertRow("BUILD_FILE..tbCoService", {{"ServiceID", "IM"}, {"Service", "INTERNAL MEDICINE"}});
+        InsertRow("BUILD_FILE..tbCoChiefComplaint", {{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}});
+    }
+
     static void CloseWindows()
     {
+        if (frmRegister::Loaded())
+            frmRegister::Unload();
+        receivables::frmRecievable::Unload();
         charges::frmCharge::Unload();
         assessment::frmCashAssessment::Unload();
         session::FormInstance<operating_room::frmScheduler>::Unload();
@@ -94,17 +137,101 @@ protected:
 
     // A command run for CRUZ: his row picked among the in-patients, then the command. "chart" is the
     // double click on his row; any other name is a command of the menus or the toolbar.
-    void ForCruz(const QString& command)
+    // A modal window the command opens is closed as it starts, and a question is answered with the choice
+    // that changes least; his chart, opened while another chart is open, is let in with Yes.
+    void ForCruz(const QString& command, bool checked = true)
     {
         SCOPED_TRACE(command.toStdString());
         ListShows(true);
+        ui::Script cruz([](const QString&) {});
         if (command == QLatin1String("chart")) {
-            OpenChartOf(Ui(), "B1");
+            if (chart::frmFinal::Loaded())
+                cruz.Answer(ui::Button::Yes);
+            grid_input::DoubleClick(*List().mshflexList, RowOf("B1"));
+            RunHeaderLoad();
+            EXPECT_TRUE(chart::frmFinal::Loaded() && Chart().ChartIdNum() == "B1") << "his chart opened";
             return;
         }
         ClickRow("B1");
-        session::WiredCommand(command)();
-        EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
+        Menu().Click(command);
+        if (checked) {
+            EXPECT_EQ(session::App().patient.CurrentPatient.IdNum, "B1") << "the command was run for CRUZ";
+        }
+    }
+
+    session::mdiERMenu& Menu() { return *menu_; }
+
+    // Every command of the main window that opens a patient's window or loads a patient, by the name it is
+    // wired under: the items of the Open and Inquiry menus and of the menu bar itself, the toolbar's buttons
+    // and their items, the alert buttons (his chart's bar buttons are added while his chart is open). Left out: the frame's own (they end the program or open nothing),
+    // and the menus of period reports, which load no patient.
+    static QStringList PatientCommands()
+    {
+        static const QStringList frame = {"mnuExit", "mnuExitNa", "Toolbar1.Exit", "Toolbar1.Exit.Exit", "mnuWindowBar0",
+                                          "Toolbar1.Report", "Toolbar1.Com", "mnuProgramSettings", "mnuMedicalCertificate"};
+        QStringList names;
+        for (const session::MenuEntry& entry : session::MenuTree()) {
+            const QString control = QString::fromLatin1(entry.control);
+            const QString parent = QString::fromLatin1(entry.parent);
+            if (session::KindOfControl(control) == session::ControlKind::MenuItem &&
+                (parent.isEmpty() || parent == QLatin1String("mnuOpen") || parent == QLatin1String("mnuInquiry")))
+                names << control;
+        }
+        for (const session::ButtonDesign& button : session::ToolbarButtons()) {
+            names << QStringLiteral("Toolbar1.") + QLatin1String(button.key);
+            for (const session::ButtonMenuItem& item : button.items)
+                names << QStringLiteral("Toolbar1.%1.%2").arg(QLatin1String(button.key), QLatin1String(item.key));
+        }
+        for (const session::AlertButtonDesign& button : session::AlertButtons())
+            names << QString::fromLatin1(button.name);
+        for (const QString& name : frame)
+            names.removeAll(name);
+        return names;
+    }
+
+    // The windows on show: top-level ones and the main window's frames.
+    QList<QPointer<QWidget>> ShownWindows() const
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget != menu_.get())
+                windows << widget;
+        for (QMdiSubWindow* frame : menu_->MdiArea()->subWindowList())
+            windows << frame;
+        return windows;
+    }
+
+    // Each of his commands but those the row leaves out; what a command opens modeless is closed again
+    // (Yes to leaving it), so that the next command starts where the nurse would.
+    // His chart's bar buttons are named "bar" and their index; they run while his chart is open.
+    void ForCruzEveryCommand(const QStringList& leftOut)
+    {
+        QStringList commands = PatientCommands();
+        if (chart::frmFinal::Loaded() && Chart().ChartIdNum() == QLatin1String("B1"))
+            for (std::size_t i = 0; i < Chart().cmdNextPatient.size(); ++i)
+                commands.prepend(QStringLiteral("bar%1").arg(i));
+        for (const QString& command : commands) {
+            if (leftOut.contains(command))
+                continue;
+            const QList<QPointer<QWidget>> before = ShownWindows();
+            if (command.startsWith(QLatin1String("bar"))) {
+                SCOPED_TRACE(command.toStdString());
+                ui::Script cruz([](const QString&) {});
+                QPushButton* button = chart::frmFinal::Loaded() ? Chart().cmdNextPatient[command.mid(3).toULongLong()] : nullptr;
+                if (button && button->isVisible() && button->isEnabled())
+                    button->click();
+            } else {
+                ForCruz(command, false);
+            }
+            ui::Script leaving([](const QString&) {});
+            for (const QPointer<QWidget>& window : ShownWindows())
+                if (window && !before.contains(window)) {
+                    for (int i = 0; i < 3; ++i)
+                        leaving.Answer(ui::Button::Yes);
+                    window->close();
+                }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     // The doctor proposed by the requesting-doctor window the next save opens, OK'd as shown.
@@ -136,6 +263,11 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
         std::function<void()> openForReyes;
         QStringList forCruz;
         std::function<void()> saveAndCheck;
+        // A modal window opened from the Patient List: nothing else opens while it shows, so CRUZ's
+        // commands run before it opens, his windows left open, and it saves while it shows (openForReyes
+        // does nothing).
+        bool cruzFirst = false;
+        QStringList leftOut = {};  // his commands the row does not run
     } rows[] = {
         {"the chart",
          [this] { OpenReyesChart(); },
@@ -210,7 +342,9 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              ASSERT_FALSE(sent.Eof()) << BoxTexts().join(u'|').toStdString();
              EXPECT_EQ(sent.Text(0), "R1B");
              EXPECT_EQ(sent.Text(1), "H100");
-         }},
+         },
+         false,
+         {"mnuORSchedule"}},
         {"the chart's discharge order",
          [this] { OpenReyesChart(); },
          {"mnuORSchedule"},
@@ -229,14 +363,167 @@ TEST_F(InterleavedWindowsTest, AWindowLeftOpenWritesItsOwnPatientsValues)
              EXPECT_EQ(Stored("SELECT HOSPNUM FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'R1B'"), "H100");
              EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeNotice WHERE IDNUM = 'B1' OR HOSPNUM = 'H200'"), "0");
          }},
+        {"the registration of a patient without a visit",
+         [this] {
+             // Opened from the toolbar, without waiting, as the clerk opens it; she finds DIAZ by name.
+             {
+                 ui::Script opening([](const QString&) {});
+                 session::RunToolbarCommand(Menu(), QStringLiteral("Toolbar1.Register"));
+             }
+             ASSERT_TRUE(frmRegister::Loaded());
+             frmRegister& registration = frmRegister::Instance();
+             registration.txtName[0]->setText(QStringLiteral("DIAZ"));
+             registration.txtName[1]->setText(QStringLiteral("LUZ"));
+             registration.cmdSearch_Click();
+             ASSERT_EQ(registration.txtHospital[0]->text(), "H300");
+         },
+         {"chart", "Toolbar1.Result", "mnuORSchedule"},
+         [this] {
+             ASSERT_TRUE(frmRegister::Loaded());
+             frmRegister& registration = frmRegister::Instance();
+             ASSERT_EQ(registration.txtHospital[0]->text(), "H300");
+             RegistrationTyping::FillComplete(registration);
+             registration.txtName[0]->setText(QStringLiteral("DIAZ"));
+             registration.txtName[1]->setText(QStringLiteral("LUZ"));
+             registration.txtName[2]->setText(QStringLiteral("REYES"));
+             ScriptValidation(true);
+             Ui().Answer(ui::Button::Ok);
+             Ui().OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+             registration.cmdSave_Click();
+             ASSERT_EQ(Ui().Boxes().last().title, "Saved Successfully") << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT LastName + '|' + FirstName + '|' + BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = 'H300'"),
+                       "DIAZ|LUZ|B+");
+             EXPECT_EQ(Stored("SELECT LastName + '|' + FirstName + '|' + BloodType FROM PATIENT_DATA..tbMaster WHERE HospNum = 'H200'"),
+                       "CRUZ|JOSE|AB-");
+             EXPECT_EQ(Stored("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatient WHERE HospNum = 'H300'"), "1");
+         },
+         false,
+         // Each of these opens a registration window of its own in place of the one open.
+         {"mnuRegister", "Toolbar1.Register", "Toolbar1.Register.Register", "Toolbar1.Register.Edit", "Toolbar1.Register.NewPatient",
+          "mnuEdit", "mnuRFID", "mnuUpdatePatient", "mnuERPatientAdmission"}},
+        {"Receivable Update",
+         [this] {
+             ListShows(false);
+             ClickRow("R1B");
+             Menu().Click(QStringLiteral("mnuRecvbles"));
+             ASSERT_TRUE(receivables::frmRecievable::Loaded());
+             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
+                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
+                 search.optPatientType[1]->click();
+                 search.txtSearch[2]->setText(QStringLiteral("R0B"));
+                 search.Command1_Click();
+                 ASSERT_EQ(search.TextMatrix(1, receivables::frmSearchRecievable::AdmissionNumber), "R0B");
+                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
+                 search.MSHFlexList_DblClick();
+             });
+             receivables::frmRecievable::Instance().Command1_Click(3);
+             ASSERT_EQ(receivables::frmRecievable::Instance().txtId->text(), "R0B");
+         },
+         {"chart", "mnuORSchedule"},
+         [this] {
+             namespace late = itemgrid::latecharge;
+             receivables::frmRecievable& receivable = receivables::frmRecievable::Instance();
+             ASSERT_EQ(receivable.txtId->text(), "R0B");
+             // A walk-in visit's letter, "A", whatever rate or room the charts opened since stand at.
+             EXPECT_EQ(PricedLine(*receivable.entry, late::Department, late::ItemCode, late::UnitPrice, "ER", "E010"), "500");
+             Ui().Answer(ui::Button::Yes);
+             ScriptValidation(true);
+             receivable.Command1_Click(0);
+             db::Recordset posted = Db().Open("SELECT IDNum, Amount FROM BILLING..tbBillOPDailyOut WHERE ItemID = 'E010'");
+             ASSERT_FALSE(posted.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(posted.Text(0), "R0B");
+             EXPECT_EQ(posted.Value(1).toDouble(), 500.0);
+         }},
+        {"the clinical assessment",
+         [this] { OpenReyesChart(); },
+         {"mnuORSchedule"},
+         [this] {
+             namespace clinical = itemgrid::clinicalassessment;
+             SetSwitch("ClinAssessRequireDx", "1");
+             QStringList shown;
+             QString priced;
+             const QString* proposed = nullptr;
+             Ui().OnModal(QStringLiteral("frmAssessmentClinical"), [&](QDialog& dialog) {
+                 auto& assessment = static_cast<assessment::frmAssessmentClinical&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [](QDialog& remarks) { remarks.reject(); });
+                 shown = {assessment.frame3->txtId->text(), assessment.frame3->txtPno->text()};
+                 priced = PricedLine(*assessment.entry, clinical::Department, clinical::ItemCode, clinical::UnitPrice, "ER", "E010");
+                 ScriptValidation(true);
+                 proposed = WatchProposedDoctor();
+                 assessment.Command1_Click(0);
+             });
+             ClickBar(10);
+             EXPECT_EQ(shown, (QStringList{"R1B", "H100"}));
+             EXPECT_EQ(priced, "400");
+             ASSERT_NE(proposed, nullptr);
+             EXPECT_EQ(*proposed, "D001");
+             db::Recordset saved = Db().Open("SELECT IDNum, HospNum, DoctorID, Amount FROM BILLING..tbCashAssessment WHERE ItemID = 'E010'");
+             ASSERT_FALSE(saved.Eof()) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(saved.Text(0) + u'|' + saved.Text(1) + u'|' + saved.Text(2), "R1B|H100|D001");
+             EXPECT_EQ(saved.Value(3).toDouble(), 400.0);
+         }},
+        {"the discharge sheet",
+         [this] { OpenReyesChart(); },
+         {"mnuORSchedule"},
+         [this] {
+             QStringList shown;
+             Ui().OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmDCRInstructionMedicationSheetNew&>(dialog);
+                 shown = {sheet.txtIDnum->text(), sheet.txtName->text()};
+                 sheet.txtDCRInstructions->setPlainText(QStringLiteral("KEEP THE WOUND DRY."));
+                 sheet.txtDCRMedications->setPlainText(QStringLiteral("PARACETAMOL 500 MG"));
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.lblExit_Click(2);
+             });
+             Chart().cmdDischargeMedication->click();
+             EXPECT_EQ(shown, (QStringList{"R1B", "REYES, ANA CRUZ"})) << BoxTexts().join(u'|').toStdString();
+             EXPECT_EQ(Stored("SELECT Instructions FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'R1B'"), "KEEP THE WOUND DRY.");
+             EXPECT_EQ(Stored("SELECT COUNT(*) FROM STATION..tbNurseDischargeInstructions WHERE IDNum = 'B1'"), "0");
+         }},
+        {"the ER record",
+         [] {},
+         {"chart", "mnuORSchedule"},
+         [this] {
+             QStringList shown;
+             Ui().OnModal(QStringLiteral("frmUpdateERRecord"), [&](QDialog& dialog) {
+                 auto& record = static_cast<frmUpdateERRecord&>(dialog);
+                 shown = {record.windowTitle().section(QStringLiteral(" - "), -1), record.lblPatientName[0]->text(),
+                          record.lblAdmissionNo->text()};
+                 record.ChooseERClass(0);
+                 record.txtFindings->setPlainText(QStringLiteral("LACERATION, LEFT ARM"));
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 record.cmdSave_Click();
+             });
+             ListShows(false);
+             ClickRow("R1B");
+             session::RunToolbarCommand(Menu(), QStringLiteral("Toolbar1.Result"));
+             EXPECT_EQ(shown, (QStringList{"REYES, ANA CRUZ", "REYES", "R1B"}));
+             EXPECT_EQ(Stored("SELECT Findings FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = 'R1B'"), "LACERATION, LEFT ARM");
+             EXPECT_EQ(Stored("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = 'B1' AND Findings IS NOT NULL"),
+                       "0");
+         },
+         true},
+    };
+    // CRUZ's commands of the row, then every other command of his, but those that would replace or close
+    // the row's window (a new registration replaces the one open) or that the row's own steps depend on.
+    for (const char* command : {"mnuORSchedule", "mnuClinOperation", "mnuRecvbles", "mnuSOA", "mnuPatientLedger", "Toolbar1.Result"})
+        ASSERT_TRUE(PatientCommands().contains(QLatin1String(command))) << command;
+    const auto forCruz = [this](const QStringList& commands, const QStringList& leftOut) {
+        for (const QString& command : commands)
+            ForCruz(command);
+        ForCruzEveryCommand(leftOut + commands);
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window);
+        if (row.cruzFirst)
+            forCruz(row.forCruz, row.leftOut);
         row.openForReyes();
         if (HasFatalFailure())
             return;
-        for (const QString& command : row.forCruz)
-            ForCruz(command);
+        if (!row.cruzFirst)
+            forCruz(row.forCruz, row.leftOut);
         row.saveAndCheck();
         EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
         EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";

@@ -47,7 +47,9 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
     admissionProfile.admission = true;
     assessment::AssessmentSaveInput assessment;
     assessment.withRemarks = true;
-    assessment.lines.push_back({});
+    assessment::AssessmentLine oxygenLine;
+    oxygenLine.oxygenReading = true;
+    assessment.lines.push_back(oxygenLine);
     operating_room::OperationRecord operation;
     for (qsizetype i = 0; i < operating_room::ProcedureValues().size(); ++i)
         operation.values << QString();
@@ -85,7 +87,7 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"OR tag", operating_room::ORTagBoxes({})},
             {"hemodialysis notification", requests::data::HemoBoxes({})},
             {"vital signs", nursing::vitals::VitalSignBoxes({})},
-            {"charge slip of Receivable Update", charges::SlipBoxes({oxygen})}};
+            {"charge slip of Post Charges and Receivable Update", charges::SlipBoxes({oxygen})}};
 }
 
 TEST_F(SavedBoxColumnsTest, EveryBoxNamesATextColumnOfTheServer)

@@ -1,0 +1,289 @@
+// Every save that writes text the nurse typed refuses, before it writes anything, a text the hospital's
+// server could not keep: one longer than its column, or one holding a damaged character (half of a pasted
+// emoji). The refusal names the box as the window shows it and, for a long text, how many characters it
+// takes; the server's own words ("String or binary data would be truncated.") never reach her. Walked
+// through the real windows, opened as the nurse opens them: from a visit's chart, or from her row in the
+// Patient List and a command of the menus or toolbar.
+#include <QDialog>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "assessment/cash/frmCashAssessment.h"
+#include "assessment/clinical/frmAssessmentClinical.h"
+#include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "er_record/record/frmUpdateERRecord.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
+#include "charges/dialogs/frmPSIReading.h"
+#include "charges/window/frmCharge.h"
+#include "chart/window/frmFinal.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/frmRecievable.h"
+#include "session/core/FormInstance.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/LateChargePolicy.h"
+#include "session/itemgrid/PostChargesPolicy.h"
+#include "session/mainwindow/FamilyComponents.h"
+#include "session/mainwindow/ToolbarCommands.h"
+#include "session/core/DamagedText.h"
+#include "tests/app/StayWalk.h"
+#include "tests/app/WiredChartTest.h"
+
+namespace {
+
+using namespace stay_walk;
+
+// REYES's ER visit R1B in the Patient List, and her earlier visit R0B, discharged with late charges open;
+// oxygen (OX02) charged by its tank reading; a dialyzer and an access type for the hemodialysis notice.
+class TypedTextSavesTest : public WiredChartTest {
+protected:
+    void SetUp() override
+    {
+        WiredChartTest::SetUp();
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        WireProgramWithEveryRight();
+        AddErServicePricedByPhilHealth();
+        InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "OX"}, {"ItemName", "OXYGEN"}, {"ERCharging", 1}});
+        InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX02"}, {"OtherRevenue", "OXYGEN, TANK (PER 100 PSI)"},
+                                                   {"OtherSectionID", "OX"}, {"SectionID", "OXY"}, {"Unrestricted", 1},
+                                                   {"FixRate", "Y"}, {"RateA", 40}, {"RateI", 40}});
+        InsertRow("HEMODIALYSIS..tbHemoDialyzer", {{"DialyzerID", "D01"}, {"Description", "FX 60 HIGH FLUX"}, {"Status", 1}});
+        InsertRow("HEMODIALYSIS..tbHemoAccess", {{"AccessID", "2"}, {"Description", "AV FISTULA"}, {"STATUS", 1}});
+        build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
+        const QString reyes = build::AddPatient(Db(), {.HospNum = "H100", .LastName = "REYES", .FirstName = "ANA", .MiddleName = "CRUZ"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R1B", .HospNum = reyes, .AdmDate = FixedNow().addSecs(-3600),
+                                           .outPatient = {{"DoctorID1", "D001"}}},
+                                 .PatientClassification = "P"});
+        build::AddErVisit(Db(), {.visit = {.IdNum = "R0B", .HospNum = reyes, .AdmDate = FixedNow().addDays(-5),
+                                           .DcrDate = FixedNow().addDays(-5).addSecs(7200),
+                                           .outPatient = {{"DoctorID1", "D001"}, {"LateCharges", 1}}},
+                                 .PatientClassification = "W"});
+    }
+
+    void TearDown() override
+    {
+        CloseWindows();
+        menu_.reset();
+        WiredChartTest::TearDown();
+    }
+
+    static void CloseWindows()
+    {
+        receivables::frmRecievable::Unload();
+        charges::frmCharge::Unload();
+        assessment::frmCashAssessment::Unload();
+        assessment::frmAssessmentClinical::Unload();
+        session::FormInstance<chart::frmFinal>::Unload();
+    }
+
+    void OpenReyesChart()
+    {
+        ListShows(false);
+        OpenChartOf(Ui(), "R1B");
+    }
+
+    // An oxygen line typed on the grid's first line as the nurse types it: the department and the item, Enter
+    // after each, then the quantity, Yes to a PSI reading, and the reading with the tank number given.
+    void TypeOxygenLine(itemgrid::ItemEntryGrid& grid, int department, int item, int quantity, const QString& tank)
+    {
+        for (const auto& [column, text] : {std::pair{department, QStringLiteral("OX")}, std::pair{item, QStringLiteral("OX02")},
+                                           std::pair{quantity, QStringLiteral("1")}}) {
+            if (column == quantity) {
+                Ui().Answer(ui::Button::Yes);
+                Ui().OnModal(QStringLiteral("frmPSIReading"), [tank](QDialog& dialog) {
+                    auto& reading = static_cast<charges::frmPSIReading&>(dialog);
+                    reading.txtTank->setText(tank);
+                    reading.txtInitial->setText(QStringLiteral("1000"));
+                    reading.txtLast->setText(QStringLiteral("750"));
+                    reading.lblExit_Click(1);
+                });
+            }
+            grid.SetCurrentCell(1, column);
+            grid.mshflexEntry_EnterCell();
+            grid.txtEntry->setText(text);
+            Press(*grid.txtEntry, Qt::Key_Return);
+        }
+    }
+
+    // What the saves write, table by table.
+    QList<int> Written()
+    {
+        QList<int> counts;
+        for (const char* table : {"BILLING..tbBillOPDailyOut", "BILLING..tbCashAssessment", "STATION..tbOxygenMonitoring",
+                                  "INVENTORY..tbInvStockcard"})
+            counts << CountRows(table);
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
+        counts << CountRows("STATION..tbNurseDischargeInstructions");
+        counts << CountRows("HEMODIALYSIS..tbHemo_Communication");
+        return counts;
+    }
+};
+
+// Each row: the window opened for the visit, the typed text given in one of its boxes, the save clicked with
+// the answers the save asks for before its check. Each value is refused with the box's caption, nothing is
+// written, and the box keeps what was typed for the correction.
+TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIsWritten)
+{
+    namespace post = itemgrid::postcharges;
+    namespace cash = itemgrid::cashassessment;
+    namespace clinical = itemgrid::clinicalassessment;
+    // The window's typed text and save, run while the window is open; answers what its box then holds.
+    using Save = std::function<QString(const QString& text)>;
+    const QString tank = QStringLiteral("Tank #"), oxygen = QStringLiteral("STATION..tbOxygenMonitoring");
+    const struct {
+        const char* window;
+        QString caption, table, column;  // the box as the window shows it, where its text is kept
+        Save typeAndSave;
+    } rows[] = {
+        {"Post Charges: the tank # of an oxygen line", tank, oxygen, "TankNo",
+         [this](const QString& text) {
+             OpenReyesChart();
+             ClickBar(5);
+             charges::frmCharge& window = charges::frmCharge::Instance();
+             TypeOxygenLine(*window.entry, post::Department, post::ItemCode, post::Quantity, text);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, post::TankNumber);
+         }},
+        {"the cash assessment: the tank # of an oxygen line", tank, oxygen, "TankNo",
+         [this](const QString& text) {
+             OpenReyesChart();
+             ClickBar(7);
+             assessment::frmCashAssessment& window = assessment::frmCashAssessment::Instance();
+             TypeOxygenLine(*window.entry, cash::Department, cash::ItemCode, cash::Quantity, text);
+             Ui().Answer(ui::Button::Yes);  // the items are true and correct
+             ScriptValidation(true);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, cash::TankNumber);
+         }},
+        {"the clinical assessment: the tank # of an oxygen line", tank, oxygen, "TankNo",
+         [this](const QString& text) {
+             OpenReyesChart();
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmAssessmentClinical"), [&](QDialog& dialog) {
+                 auto& window = static_cast<assessment::frmAssessmentClinical&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmClinicalAssessmentRemarks"), [](QDialog& remarks) { remarks.reject(); });
+                 TypeOxygenLine(*window.entry, clinical::Department, clinical::ItemCode, clinical::Quantity, text);
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 window.Command1_Click(0);
+                 kept = window.entry->Grid().TextMatrix(1, clinical::TankNumber);
+             });
+             ClickBar(10);
+             return kept;
+         }},
+        {"Receivable Update: the tank # of an oxygen line", tank, oxygen, "TankNo",
+         [this](const QString& text) {
+             namespace late = itemgrid::latecharge;
+             ListShows(false);
+             ClickRow("R1B");
+             menu_->Click(QStringLiteral("mnuRecvbles"));
+             Ui().OnModal(QStringLiteral("frmSearchRecievable"), [](QDialog& dialog) {
+                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
+                 search.optPatientType[1]->click();
+                 search.txtSearch[2]->setText(QStringLiteral("R0B"));
+                 search.Command1_Click();
+                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
+                 search.MSHFlexList_DblClick();
+             });
+             receivables::frmRecievable& window = receivables::frmRecievable::Instance();
+             window.Command1_Click(3);
+             EXPECT_EQ(window.txtId->text(), "R0B");
+             TypeOxygenLine(*window.entry, late::Department, late::ItemCode, late::Quantity, text);
+             Ui().Answer(ui::Button::Ok);
+             window.Command1_Click(0);
+             return window.entry->Grid().TextMatrix(1, late::TankNumber);
+         }},
+        {"the discharge sheet from the chart: the instructions", "Discharge Instructions", "STATION..tbNurseDischargeInstructions",
+         "Instructions",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmDCRInstructionMedicationSheetNew&>(dialog);
+                 sheet.txtDCRInstructions->setPlainText(text);
+                 sheet.txtDCRMedications->setPlainText(QStringLiteral("PARACETAMOL 500 MG"));
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.lblExit_Click(2);
+                 kept = sheet.txtDCRInstructions->toPlainText();
+             });
+             OpenReyesChart();
+             Chart().cmdDischargeMedication->click();
+             return kept;
+         }},
+        {"the hemodialysis notice from the chart: the diagnosis", "Diagnosis", "HEMODIALYSIS..tbHemo_Communication", "Diagnosis",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmNotificationforHemodialysis"), [&](QDialog& dialog) {
+                 auto& notice = static_cast<requests::frmNotificationforHemodialysis&>(dialog);
+                 notice.optTransaction[1]->setChecked(true);
+                 notice.optTreatment[1]->setChecked(true);
+                 notice.optLevel[2]->setChecked(true);
+                 notice.cboDuration->setCurrentText(QStringLiteral("4"));
+                 notice.cboAccessType->setCurrentIndex(0);
+                 notice.txtDiagnosis->setText(text);
+                 notice.cboDialyzate->setCurrentIndex(0);
+                 notice.txtPS->setText(QStringLiteral("10 mg"));
+                 notice.cboBFR->setCurrentText(QStringLiteral("300"));
+                 notice.cboDFR->setCurrentText(QStringLiteral("500"));
+                 notice.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
+                 notice.txtDialyzer[1]->setText(QStringLiteral("D01"));
+                 notice.cboHeparin->setCurrentIndex(1);
+                 Ui().Answer(ui::Button::Ok);
+                 notice.cmdOption_Click(0);
+                 kept = notice.txtDiagnosis->text();
+             });
+             OpenReyesChart();
+             ClickBar(8);
+             return kept;
+         }},
+        {"the ER record: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory", "Findings",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmUpdateERRecord"), [&](QDialog& dialog) {
+                 auto& record = static_cast<frmUpdateERRecord&>(dialog);
+                 record.ChooseERClass(0);
+                 record.txtFindings->setPlainText(text);
+                 ScriptValidation(true);
+                 Ui().Answer(ui::Button::Ok);
+                 record.cmdSave_Click();
+                 kept = record.txtFindings->toPlainText();
+                 record.cmdExit_Click();
+             });
+             ListShows(false);
+             ClickRow("R1B");
+             session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Result"));
+             return kept;
+         }},
+    };
+    const QString damaged = QStringLiteral("7") + QChar(0xD83D);
+    const QList<int> before = Written();
+    for (const auto& row : rows) {
+        const int limit = Db().Open("SELECT COL_LENGTH(?, ?)", {row.table, row.column}).Int(0);
+        ASSERT_GT(limit, 0) << row.window;
+        const struct {
+            const char* what;
+            QString text;
+            QString said;
+        } values[] = {
+            {"one character too many", QString(limit + 1, u'7'),
+             QStringLiteral("%1: at most %2 characters.").arg(row.caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+            {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the ") + row.caption.toLower(), damaged}})},
+        };
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(row.window) + ", " + value.what);
+            const QString kept = row.typeAndSave(value.text);
+            ASSERT_FALSE(BoxTexts().isEmpty());
+            EXPECT_EQ(BoxTexts().last().toStdString(), value.said.toStdString()) << BoxTexts().join(u'|').toStdString();
+            EXPECT_EQ(Written(), before);
+            EXPECT_EQ(kept.toStdString(), value.text.toStdString());
+            EXPECT_EQ(Ui().PendingAnswers(), 0) << "an answer scripted for the row was not asked for";
+            EXPECT_EQ(Ui().PendingModals(), QStringList()) << "a window scripted for the row did not open";
+            CloseWindows();
+        }
+    }
+}
+
+}  // namespace
