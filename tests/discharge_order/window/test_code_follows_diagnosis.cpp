@@ -98,7 +98,9 @@ TEST_F(CodeFollowsDiagnosisTest, EachRowIsSavedWithItsOwnOperationOrNone)
         W().Command1_Click(0);
         const QStringList shown = Shown();
         if (c.refused.isEmpty()) {
-            EXPECT_EQ(W().result(), int(QDialog::Accepted)) << shown.join('|').toStdString();
+            // Saved: the window stays open for its Send Final.
+            EXPECT_TRUE(shown.join(u'|').contains(QStringLiteral("successfully updated"))) << shown.join('|').toStdString();
+            EXPECT_EQ(W().result(), -1);
         } else {
             EXPECT_EQ(shown.join(u'|'), c.refused.join(u'|'));
             EXPECT_EQ(W().result(), -1);
