@@ -1,0 +1,154 @@
+// Every save of the program run as the nurse runs it, through its window, on a hospital's server that holds
+// none of the tables and columns the program assumes beyond those the hospital's databases are documented
+// to hold: each either does its work, or says in the one message which table or column the server lacks and
+// writes nothing at all. None passes on the server's raw words for an unknown name.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <functional>
+
+#include "chart/ChartHooks.h"
+#include "chart/window/frmFinal.h"
+#include "nursing/notes/NursesNotesTab.h"
+#include "nursing/vitals/VitalSignsTab.h"
+#include "patients/list/PatientListCommands.h"
+#include "platform/db/Catalogue.h"
+#include "platform/ui/Script.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
+#include "tests/app/DemoVisitWindows.h"
+#include "tests/support/WithoutAssumedNames.h"
+
+namespace window_saves {
+
+QString Lacks(const char* table, const char* column = nullptr)
+{
+    return column ? db::LacksColumnText(QLatin1String(table), QLatin1String(column)) : db::LacksTableText(QLatin1String(table));
+}
+
+class WindowSavesWithoutAssumedNamesTest : public wiring_test::DemoVisitWindowsTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisitWindowsTest::SetUp();
+        build::StripAssumedNames(Db());
+    }
+    void TearDown() override
+    {
+        CloseAll();
+        DemoVisitWindowsTest::TearDown();
+    }
+    void LookAt(const QString&, QWidget&) override {}
+
+    // The rows of every table of the hospital, by table.
+    QMap<QString, int> RowsByTable()
+    {
+        QStringList tables;
+        for (db::Recordset rs = Db().Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+             !rs.Eof(); rs.MoveNext())
+            tables << rs.Text(0);
+        QMap<QString, int> rows;
+        for (const QString& table : std::as_const(tables))
+            rows.insert(table, Db().Open(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).Int(0));
+        return rows;
+    }
+
+    // The demo visit's chart, opened from the Patient List's pick, on the tab.
+    chart::frmFinal& ChartOn(int tab)
+    {
+        PickDemoVisit();
+        patients::OpenChart(patients::ChartTab::Orders);
+        QApplication::processEvents();
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        if (chart.Timer1->isActive())
+            chart.Timer1_Timer();
+        chart.tabSSTab1->setCurrentIndex(tab);
+        return chart;
+    }
+
+    // The open chart's page of the tab.
+    template <class Kind>
+    static Kind& Page(int tab)
+    {
+        return *qobject_cast<Kind*>(chart::frmFinal::Instance().TabPage(tab));
+    }
+
+    // The nurse signs the save when the program asks who she is.
+    static void SignWhenAsked(ui::Script& nurse)
+    {
+        nurse.OnModal(QStringLiteral("frmTransaction_UserValidation"), [](QDialog& dialog) {
+            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+            window.txtUserID->setText(TestUser());
+            window.txtAccessCode->setText(TestAccessCode());
+            window.cmdOK_Click();
+        });
+    }
+};
+
+TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesWhatTheServerLacksWritingNothing)
+{
+    const struct Case {
+        const char* window;
+        std::function<void()> open;  // opens the window on the demo visit (what it says then is not the save's)
+        std::function<void()> save;  // fills it in and saves
+        bool written;                // the save went through
+        QString said;                // the one message naming what the server lacks; empty where none is said
+    } cases[] = {
+        {"nurses' notes", [this] { ChartOn(chart::kTabNursesNotes); },
+         [] {
+             auto& tab = Page<nursing::notes::NursesNotesTab>(chart::kTabNursesNotes);
+             tab.txtNotesEntry->setPlainText(QStringLiteral("PATIENT RESTING"));
+             tab.cmdSaveNotes_Click(0);
+         },
+         // The note is kept; the list it is read back into goes by the visit.
+         true, Lacks("STATION..tbNurseNotes", "IDNum")},
+        {"vital signs", [this] { ChartOn(chart::kTabVitalSigns); },
+         [] {
+             auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
+             tab.cmbProfile->setCurrentIndex(3);
+             const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
+             QLineEdit* boxes[] = {tab.txtBloodPressure[0], tab.txtBloodPressure[1], tab.txtTemperature, tab.txtRespiratoryrate,
+                                   tab.txtPulserate, tab.txtO2Sat};
+             for (int i = 0; i < 6; ++i)
+                 boxes[i]->setText(values[i]);
+             tab.cmdSaveVitalSign_Click();
+         },
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        {
+            ui::Script nurse([](const QString&) {});
+            nurse.Answer(ui::Button::Ok);
+            c.open();
+            QApplication::processEvents();
+        }
+        const QMap<QString, int> before = RowsByTable();
+        QStringList said;
+        {
+            ui::Script nurse([](const QString&) {});
+            SignWhenAsked(nurse);
+            c.save();
+            QApplication::processEvents();
+            for (const ui::BoxRecord& box : nurse.Boxes())
+                said << box.text;
+        }
+        CloseAll();
+        const QMap<QString, int> after = RowsByTable();
+        EXPECT_TRUE(build::RawNameFailures(said).isEmpty()) << said.join(u'\n').toStdString();
+        if (c.said.isEmpty()) {
+            EXPECT_FALSE(std::any_of(said.cbegin(), said.cend(), build::SaysAssumedNameMissing)) << said.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+            EXPECT_TRUE(said[0].startsWith(c.said)) << said[0].toStdString();
+        }
+        if (c.written)
+            EXPECT_NE(before, after) << "nothing was written";
+        else
+            EXPECT_EQ(before, after);
+    }
+}
+
+}  // namespace window_saves
