@@ -3,6 +3,7 @@
 // to hold: each either does its work, or says in the one message which table or column the server lacks and
 // writes nothing at all. None passes on the server's raw words for an unknown name.
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -10,7 +11,11 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "bedside/dialogs/frmPostDiet.h"
+#include "bedside/inquiry/frmFluid.h"
+#include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
+#include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/vitals/VitalSignsTab.h"
@@ -42,17 +47,24 @@ protected:
     }
     void LookAt(const QString&, QWidget&) override {}
 
-    // The rows of every table of the hospital, by table.
-    QMap<QString, int> RowsByTable()
+    // What every table of the hospital holds, by table: its rows and a digest of their values, so that a
+    // changed value shows as well as an added or a removed row.
+    QMap<QString, QString> Contents()
     {
         QStringList tables;
         for (db::Recordset rs = Db().Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
              !rs.Eof(); rs.MoveNext())
             tables << rs.Text(0);
-        QMap<QString, int> rows;
-        for (const QString& table : std::as_const(tables))
-            rows.insert(table, Db().Open(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).Int(0));
-        return rows;
+        QMap<QString, QString> contents;
+        for (const QString& table : std::as_const(tables)) {
+            QCryptographicHash digest(QCryptographicHash::Sha1);
+            int rows = 0;
+            for (db::Recordset rs = Db().Open(QStringLiteral("SELECT * FROM \"%1\"").arg(table)); !rs.Eof(); rs.MoveNext(), ++rows)
+                for (int k = 0; k < rs.FieldCount(); ++k)
+                    digest.addData((rs.Value(k).toString() + QChar(0x1f)).toUtf8());
+            contents.insert(table, QString::number(rows) + u' ' + QString::fromLatin1(digest.result().toHex()));
+        }
+        return contents;
     }
 
     // The demo visit's chart, opened from the Patient List's pick, on the tab.
@@ -92,12 +104,12 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
     const struct Case {
         const char* window;
         std::function<void()> open;  // opens the window on the demo visit (what it says then is not the save's)
-        std::function<void()> save;  // fills it in and saves
+        std::function<void(ui::Script&)> save;  // fills it in and saves, the nurse's answers scripted
         bool written;                // the save went through
         QString said;                // the one message naming what the server lacks; empty where none is said
     } cases[] = {
         {"nurses' notes", [this] { ChartOn(chart::kTabNursesNotes); },
-         [] {
+         [](ui::Script&) {
              auto& tab = Page<nursing::notes::NursesNotesTab>(chart::kTabNursesNotes);
              tab.txtNotesEntry->setPlainText(QStringLiteral("PATIENT RESTING"));
              tab.cmdSaveNotes_Click(0);
@@ -105,7 +117,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // The note is kept; the list it is read back into goes by the visit.
          true, Lacks("STATION..tbNurseNotes", "IDNum")},
         {"vital signs", [this] { ChartOn(chart::kTabVitalSigns); },
-         [] {
+         [](ui::Script&) {
              auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
              tab.cmbProfile->setCurrentIndex(3);
              const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
@@ -114,6 +126,39 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              for (int i = 0; i < 6; ++i)
                  boxes[i]->setText(values[i]);
              tab.cmdSaveVitalSign_Click();
+         },
+         true, {}},
+        {"diet", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
+                 auto& diet = static_cast<frmPostDiet&>(dialog);
+                 diet.txtRemarks->setPlainText(QStringLiteral("LOW SALT"));
+                 diet.Command1_Click(0);
+             });
+             chart::Links().PostDiet();
+         },
+         false, Lacks("STATION..tbNurseDietHistory")},
+        {"incident details", [this] { ChartOn(chart::kTabSendRequests); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmIncident"), [](QDialog& window) {
+                 window.show();
+                 auto& incident = static_cast<frmIncident&>(window);
+                 incident.txtNOI->setText(QStringLiteral("FALL"));
+                 incident.txtPOI->setText(QStringLiteral("HOME"));
+                 incident.cmdSave->click();
+             });
+             frmIncident::Open(idNum_);
+         },
+         true, {}},
+        {"fluid sheet", [this] { ChartOn(chart::kTabSendRequests); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmFluid"), [](QDialog& window) {
+                 auto& fluid = static_cast<frmFluid&>(window);
+                 fluid.txtOral[1]->setText(QStringLiteral("150"));
+                 fluid.cmdSave_Click(1);
+                 window.reject();
+             });
+             frmFluid::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
          },
          true, {}},
     };
@@ -125,18 +170,18 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
             c.open();
             QApplication::processEvents();
         }
-        const QMap<QString, int> before = RowsByTable();
+        const QMap<QString, QString> before = Contents();
         QStringList said;
         {
             ui::Script nurse([](const QString&) {});
             SignWhenAsked(nurse);
-            c.save();
+            c.save(nurse);
             QApplication::processEvents();
             for (const ui::BoxRecord& box : nurse.Boxes())
                 said << box.text;
         }
         CloseAll();
-        const QMap<QString, int> after = RowsByTable();
+        const QMap<QString, QString> after = Contents();
         EXPECT_TRUE(build::RawNameFailures(said).isEmpty()) << said.join(u'\n').toStdString();
         if (c.said.isEmpty()) {
             EXPECT_FALSE(std::any_of(said.cbegin(), said.cend(), build::SaysAssumedNameMissing)) << said.join(u'\n').toStdString();
