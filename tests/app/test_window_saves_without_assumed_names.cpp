@@ -137,7 +137,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              chart::Links().PostDiet();
          },
-         false, Lacks("STATION..tbNurseDietHistory")},
+         true, {}},
         {"incident details", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmIncident"), [](QDialog& window) {

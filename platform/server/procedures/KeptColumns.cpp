@@ -24,6 +24,11 @@ bool KeepsColumn(db::Connection& conn, const QString& table, const QString& colu
     return !Assumed(table, column) || db::ServerHasColumn(conn, table, column);
 }
 
+bool KeepsTable(db::Connection& conn, const QString& table)
+{
+    return !Assumed(table, QString()) || db::ServerHasTable(conn, table);
+}
+
 void InsertKept(db::Connection& conn, const QString& table, const ColumnValues& values)
 {
     QStringList columns, marks;

@@ -17,6 +17,9 @@ using ColumnValues = QList<std::pair<QString, QVariant>>;
 // Whether the file holds the column, or the column is not one the program assumes (and so must be there).
 bool KeepsColumn(db::Connection& conn, const QString& table, const QString& column);
 
+// Whether the file holds the table, or the table is not one of the program's own (and so must be there).
+bool KeepsTable(db::Connection& conn, const QString& table);
+
 // INSERT INTO table (the kept columns) VALUES (their values, bound).
 void InsertKept(db::Connection& conn, const QString& table, const ColumnValues& values);
 
