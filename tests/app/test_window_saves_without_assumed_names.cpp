@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTextEdit>
 #include <functional>
 
@@ -15,6 +16,8 @@
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
+#include "er_record/certificate/frmMedCert.h"
+#include "nursing/levelcare/frmLevelCare.h"
 #include "chart/bar/ChartLinks.h"
 #include "chart/window/frmFinal.h"
 #include "nursing/notes/NursesNotesTab.h"
@@ -39,6 +42,9 @@ protected:
     {
         DemoVisitWindowsTest::SetUp();
         build::StripAssumedNames(Db());
+        // The main window's polls (alerts, notices) are not the saves': they would speak up in the middle of one.
+        for (QTimer* timer : Window().findChildren<QTimer*>())
+            timer->stop();
     }
     void TearDown() override
     {
@@ -161,6 +167,30 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              frmFluid::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
          },
          true, {}},
+        {"level of care", [this] { PickDemoVisit(); },
+         [this](ui::Script&) {
+             Window().Click(QStringLiteral("mnuLevelOfCare"));
+             auto& window = nursing::levelcare::frmLevelCare::Instance();
+             window.cboShift->setCurrentIndex(0);
+             window.optLevel[0]->click();
+             window.cmdSave_Click();
+         },
+         true, {}},
+        {"medical certificate", [this] { PickDemoVisit(); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmMedCert"), [](QDialog& dialog) {
+                 auto& certificate = static_cast<er_record::frmMedCert&>(dialog);
+                 certificate.txtFindings->setPlainText(QStringLiteral("DENGUE FEVER"));
+                 certificate.txtRemarks->setPlainText(QStringLiteral("REST FOR 3 DAYS"));
+                 certificate.cmdMedOption_Click(0);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             nurse.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+             Window().Click(QStringLiteral("mnuMedCertificate"));
+         },
+         // The texts are kept; the certificate they print on names the doctor by his names.
+         true, Lacks("BUILD_FILE..tbCoDoctor", "FirstName")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
