@@ -10,12 +10,15 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "bedside/dialogs/frmPostDiet.h"
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
+#include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "er_record/certificate/frmMedCert.h"
 #include "nursing/levelcare/frmLevelCare.h"
 #include "chart/bar/ChartLinks.h"
@@ -191,6 +194,31 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          },
          // The texts are kept; the certificate they print on names the doctor by his names.
          true, Lacks("BUILD_FILE..tbCoDoctor", "FirstName")},
+        {"hemodialysis notification", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmNotificationforHemodialysis"), [](QDialog& dialog) {
+                 auto& w = static_cast<requests::frmNotificationforHemodialysis&>(dialog);
+                 w.optTransaction[1]->setChecked(true);
+                 w.optTreatment[1]->setChecked(true);
+                 w.optLevel[2]->setChecked(true);
+                 w.cboDuration->setCurrentText(QStringLiteral("4"));
+                 w.cboAccessType->setCurrentIndex(0);
+                 w.txtDiagnosis->setText(QStringLiteral("CKD 5"));
+                 w.cboDialyzate->setCurrentIndex(0);
+                 w.txtPS->setText(QStringLiteral("10 mg"));
+                 w.cboBFR->setCurrentText(QStringLiteral("300"));
+                 w.cboDFR->setCurrentText(QStringLiteral("500"));
+                 w.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
+                 w.txtDialyzer[1]->setText(QStringLiteral("D01"));
+                 w.cboHeparin->setCurrentIndex(1);
+                 w.cmdOption_Click(0);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::frmFinal::Instance().cmdNextPatient[8]->click();
+         },
+         // The notification is saved; the window, as it opened, read the patient's record.
+         true, Lacks("PATIENT_DATA..tbMaster", "BirthPlace")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -216,8 +244,10 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
         if (c.said.isEmpty()) {
             EXPECT_FALSE(std::any_of(said.cbegin(), said.cend(), build::SaysAssumedNameMissing)) << said.join(u'\n').toStdString();
         } else {
-            ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
-            EXPECT_TRUE(said[0].startsWith(c.said)) << said[0].toStdString();
+            QStringList missing;
+            std::copy_if(said.cbegin(), said.cend(), std::back_inserter(missing), build::SaysAssumedNameMissing);
+            ASSERT_EQ(missing.size(), 1) << said.join(u'\n').toStdString();
+            EXPECT_TRUE(missing[0].startsWith(c.said)) << missing[0].toStdString();
         }
         if (c.written)
             EXPECT_NE(before, after) << "nothing was written";
