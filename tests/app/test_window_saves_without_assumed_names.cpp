@@ -18,6 +18,8 @@
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
+#include "components/visits/TissueOrders.h"
+#include "requests/cytology/frmCytology.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "er_record/certificate/frmMedCert.h"
 #include "nursing/levelcare/frmLevelCare.h"
@@ -219,6 +221,22 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          },
          // The notification is saved; the window, as it opened, read the patient's record.
          true, Lacks("PATIENT_DATA..tbMaster", "BirthPlace")},
+        {"cytology request", [this] { ChartOn(chart::kTabSendRequests); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmCytology"), [this](QDialog& dialog) {
+                 auto& window = static_cast<requests::frmCytology&>(dialog);
+                 window.txthospNum->setText(hospNum_);
+                 window.txtRoom->setText(QStringLiteral("ER"));
+                 window.txtdrName->setText(QStringLiteral("DR. GARCIA"));
+                 window.txtSpecimen->setPlainText(QStringLiteral("PLEURAL FLUID"));
+                 window.txtRemarks->setPlainText(QStringLiteral("SECOND TAP"));
+                 window.cmdSave_Click();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             TissueOrders::clsHistopathRequest().showform(idNum_, false, QString());
+         },
+         false, Lacks("LABORATORY..tbLabRequestForm_Cytology")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
