@@ -18,6 +18,7 @@
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmIncident.h"
 #include "chart/ChartHooks.h"
+#include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
 #include "requests/cytology/frmCytology.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
@@ -237,6 +238,16 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              TissueOrders::clsHistopathRequest().showform(idNum_, false, QString());
          },
          false, Lacks("LABORATORY..tbLabRequestForm_Cytology")},
+        {"profile", [this] { ChartOn(chart::kTabPatientProfile); },
+         [](ui::Script& nurse) {
+             nursing::profile::ProfilePage& page = *nursing::profile::ProfilePageOf(chart::frmFinal::Instance());
+             nurse.Answer(ui::Button::Ok);
+             page.cmdUpdate_Click();
+             page.txtBriefHistory->setPlainText(QStringLiteral("FEVER FOR 3 DAYS"));
+             page.cmdSaveprofile->click();
+         },
+         // The profile is saved; the chart, read again after it as on its opening, reads the billing date.
+         true, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
