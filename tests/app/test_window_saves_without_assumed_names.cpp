@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "bedside/dialogs/frmPostDiet.h"
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmIncident.h"
+#include "bedside/trauma/DiagramCanvas.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "chart/ChartHooks.h"
 #include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
@@ -248,6 +251,28 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          },
          // The profile is saved; the chart, read again after it as on its opening, reads the billing date.
          true, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
+        {"trauma diagram", [this] { ChartOn(chart::kTabSendRequests); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmAnatomicalDiagram"), [](QDialog& dialog) {
+                 auto& w = static_cast<frmAnatomicalDiagram&>(dialog);
+                 dialog.show();
+                 // A line drawn on the front view with the line tool.
+                 w.btnLine->click();
+                 const auto send = [&w](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+                     QMouseEvent event(type, QPointF(at), w.Picture1->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+                     QCoreApplication::sendEvent(w.Picture1, &event);
+                 };
+                 send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+                 send(QEvent::MouseMove, {300, 120}, Qt::NoButton, Qt::LeftButton);
+                 send(QEvent::MouseButtonRelease, {300, 120}, Qt::LeftButton, Qt::NoButton);
+                 w.cmdSave->click();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             nurse.OnModal(QStringLiteral("frmIncident"), [](QDialog& window) { window.reject(); });
+             frmAnatomicalDiagram::Open(QStringLiteral("F"), idNum_, hospNum_, QStringLiteral("Trauma Diagram"));
+         },
+         true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
