@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "chart/ChartHooks.h"
+#include "operating_room/record/frmChart.h"
 #include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
 #include "requests/cytology/frmCytology.h"
@@ -120,6 +123,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
         const char* window;
         std::function<void()> open;  // opens the window on the demo visit (what it says then is not the save's)
         std::function<void(ui::Script&)> save;  // fills it in and saves, the nurse's answers scripted
+        const char* modals;          // the windows it ran modally, in order: the save's own, its signing
         bool written;                // the save went through
         QString said;                // the one message naming what the server lacks; empty where none is said
     } cases[] = {
@@ -130,7 +134,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              tab.cmdSaveNotes_Click(0);
          },
          // The note is kept; the list it is read back into goes by the visit.
-         true, Lacks("STATION..tbNurseNotes", "IDNum")},
+         "frmTransaction_UserValidation", true, Lacks("STATION..tbNurseNotes", "IDNum")},
         {"vital signs", [this] { ChartOn(chart::kTabVitalSigns); },
          [](ui::Script&) {
              auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
@@ -142,7 +146,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
                  boxes[i]->setText(values[i]);
              tab.cmdSaveVitalSign_Click();
          },
-         true, {}},
+         "frmTransaction_UserValidation", true, {}},
         {"diet", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
@@ -152,7 +156,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              chart::Links().PostDiet();
          },
-         true, {}},
+         "frmPostDiet,frmTransaction_UserValidation", true, {}},
         {"incident details", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmIncident"), [](QDialog& window) {
@@ -164,7 +168,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              frmIncident::Open(idNum_);
          },
-         true, {}},
+         "frmIncident", true, {}},
         {"fluid sheet", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmFluid"), [](QDialog& window) {
@@ -175,7 +179,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              frmFluid::Open(idNum_, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
          },
-         true, {}},
+         "frmFluid,frmTransaction_UserValidation", true, {}},
         {"level of care", [this] { PickDemoVisit(); },
          [this](ui::Script&) {
              Window().Click(QStringLiteral("mnuLevelOfCare"));
@@ -184,7 +188,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              window.optLevel[0]->click();
              window.cmdSave_Click();
          },
-         true, {}},
+         "frmTransaction_UserValidation", true, {}},
         {"medical certificate", [this] { PickDemoVisit(); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmMedCert"), [](QDialog& dialog) {
@@ -199,7 +203,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              Window().Click(QStringLiteral("mnuMedCertificate"));
          },
          // The texts are kept; the certificate they print on names the doctor by his names.
-         true, Lacks("BUILD_FILE..tbCoDoctor", "FirstName")},
+         "frmMedCert,frmTransaction_UserValidation", true, Lacks("BUILD_FILE..tbCoDoctor", "FirstName")},
         {"hemodialysis notification", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmNotificationforHemodialysis"), [](QDialog& dialog) {
@@ -224,7 +228,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              chart::frmFinal::Instance().cmdNextPatient[8]->click();
          },
          // The notification is saved; the window, as it opened, read the patient's record.
-         true, Lacks("PATIENT_DATA..tbMaster", "BirthPlace")},
+         "frmNotificationforHemodialysis,frmTransaction_UserValidation", true, Lacks("PATIENT_DATA..tbMaster", "BirthPlace")},
         {"cytology request", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmCytology"), [this](QDialog& dialog) {
@@ -240,7 +244,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              TissueOrders::clsHistopathRequest().showform(idNum_, false, QString());
          },
-         false, Lacks("LABORATORY..tbLabRequestForm_Cytology")},
+         "frmCytology", false, Lacks("LABORATORY..tbLabRequestForm_Cytology")},
         {"profile", [this] { ChartOn(chart::kTabPatientProfile); },
          [](ui::Script& nurse) {
              nursing::profile::ProfilePage& page = *nursing::profile::ProfilePageOf(chart::frmFinal::Instance());
@@ -250,7 +254,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              page.cmdSaveprofile->click();
          },
          // The profile is saved; the chart, read again after it as on its opening, reads the billing date.
-         true, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
+         "frmTransaction_UserValidation", true, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
         {"trauma diagram", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAnatomicalDiagram"), [](QDialog& dialog) {
@@ -272,7 +276,37 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              nurse.OnModal(QStringLiteral("frmIncident"), [](QDialog& window) { window.reject(); });
              frmAnatomicalDiagram::Open(QStringLiteral("F"), idNum_, hospNum_, QStringLiteral("Trauma Diagram"));
          },
-         true, {}},
+         "frmAnatomicalDiagram,frmIncident", true, {}},
+        {"operation record", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmChart"), [](QDialog& dialog) {
+                 auto& record = static_cast<operating_room::frmChart&>(dialog);
+                 record.txtOPerformed->setText(QStringLiteral("O003"));
+                 record.txtPhicCode->setText(QStringLiteral("44950"));
+                 record.lblInfo[15]->setText(QStringLiteral("120"));
+                 record.txtSurgeon[0]->setText(QStringLiteral("D001"));
+                 record.txtAnesthesiologist->setText(QStringLiteral("D001"));
+                 record.txtAnesthesia->setText(QStringLiteral("GENERAL ANESTHESIA"));
+                 record.txtCNurse[0]->setText(QStringLiteral("ORN02"));
+                 record.txtSNurse[0]->setText(QStringLiteral("ORN01"));
+                 record.cboORRoom->setEditText(QStringLiteral("OR 1"));
+                 record.cboCategory->setEditText(QStringLiteral("Major"));
+                 record.txtEntry[0]->setPlainText(QStringLiteral("ACUTE APPENDICITIS"));
+                 record.dtpTimeIn->setTime(QTime(8, 0));
+                 record.dtpAnesTime->setTime(QTime(8, 10));
+                 record.dtpCuttingTime->setTime(QTime(8, 30));
+                 record.dtpClosingTime->setTime(QTime(9, 30));
+                 record.dtpAnesDone->setTime(QTime(9, 40));
+                 record.dtpTimeOut->setTime(QTime(10, 0));
+                 record.SaveOperationChart();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             operating_room::frmChart::Open(chart::frmFinal::Instance().StayValuesOf());
+         },
+         // The record's window reads the visit, its billing date among its values, as it opens: it stops
+         // there, before anything is typed.
+         "", false, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -291,6 +325,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
             QApplication::processEvents();
             for (const ui::BoxRecord& box : nurse.Boxes())
                 said << box.text;
+            EXPECT_EQ(nurse.ModalsRun().join(u','), QLatin1String(c.modals));
         }
         CloseAll();
         const QMap<QString, QString> after = Contents();
