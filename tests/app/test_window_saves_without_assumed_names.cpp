@@ -22,6 +22,7 @@
 #include "bedside/trauma/frmIncident.h"
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "assessment/walkin/frmAssessmentEntry.h"
 #include "chart/ChartHooks.h"
 #include "operating_room/record/frmChart.h"
 #include "nursing/profile/ProfilePage.h"
@@ -38,7 +39,11 @@
 #include "platform/db/Catalogue.h"
 #include "platform/ui/Script.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/ItemEntryGrid.h"
+#include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/requests/RequestingDoctorScript.h"
+#include "tests/support/Keys.h"
 #include "tests/support/WithoutAssumedNames.h"
 
 namespace window_saves {
@@ -103,6 +108,15 @@ protected:
     static Kind& Page(int tab)
     {
         return *qobject_cast<Kind*>(chart::frmFinal::Instance().TabPage(tab));
+    }
+
+    // The text typed into the grid's cell, Enter after it, as the nurse types it.
+    static void TypeInto(itemgrid::ItemEntryGrid& grid, int row, int column, const QString& text)
+    {
+        grid.SetCurrentCell(row, column);
+        grid.mshflexEntry_EnterCell();
+        grid.txtEntry->setText(text);
+        Press(*grid.txtEntry, Qt::Key_Return);
     }
 
     // The nurse signs the save when the program asks who she is.
@@ -307,6 +321,19 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // The record's window reads the visit, its billing date among its values, as it opens: it stops
          // there, before anything is typed.
          "", false, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
+        {"walk-in assessment", [this] { Window().Click(QStringLiteral("mnuAssess")); },
+         [](ui::Script& nurse) {
+             assessment::frmAssessmentEntry& form = assessment::frmAssessmentEntry::Instance();
+             form.txtName->setText(QStringLiteral("DELA PAZ, MARIO"));
+             TypeInto(*form.entry, 1, itemgrid::walkin::Department, QStringLiteral("ER"));
+             TypeInto(*form.entry, 1, itemgrid::walkin::ItemCode, QStringLiteral("E003"));
+             TypeInto(*form.entry, 1, itemgrid::walkin::Quantity, QStringLiteral("1"));
+             ScriptRequestingDoctor(nurse, QStringLiteral("VILLAREAL, ANTONIO"));
+             form.Command1_Click(0);
+         },
+         // The service's look-up reads its name, which the catalogue's documented columns do not hold: the
+         // line is never priced, and the save has nothing to send.
+         "", false, Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
