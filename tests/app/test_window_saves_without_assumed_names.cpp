@@ -22,6 +22,7 @@
 #include "bedside/trauma/frmIncident.h"
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/walkin/frmAssessmentEntry.h"
 #include "chart/ChartHooks.h"
 #include "operating_room/record/frmChart.h"
@@ -39,6 +40,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/ui/Script.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
+#include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "tests/app/DemoVisitWindows.h"
@@ -139,7 +141,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
         std::function<void(ui::Script&)> save;  // fills it in and saves, the nurse's answers scripted
         const char* modals;          // the windows it ran modally, in order: the save's own, its signing
         bool written;                // the save went through
-        QString said;                // the one message naming what the server lacks; empty where none is said
+        QStringList said;            // the messages naming what the server lacks, one an action; none where it lacks nothing
     } cases[] = {
         {"nurses' notes", [this] { ChartOn(chart::kTabNursesNotes); },
          [](ui::Script&) {
@@ -148,7 +150,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              tab.cmdSaveNotes_Click(0);
          },
          // The note is kept; the list it is read back into goes by the visit.
-         "frmTransaction_UserValidation", true, Lacks("STATION..tbNurseNotes", "IDNum")},
+         "frmTransaction_UserValidation", true, {Lacks("STATION..tbNurseNotes", "IDNum")}},
         {"vital signs", [this] { ChartOn(chart::kTabVitalSigns); },
          [](ui::Script&) {
              auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
@@ -217,7 +219,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              Window().Click(QStringLiteral("mnuMedCertificate"));
          },
          // The texts are kept; the certificate they print on names the doctor by his names.
-         "frmMedCert,frmTransaction_UserValidation", true, Lacks("BUILD_FILE..tbCoDoctor", "FirstName")},
+         "frmMedCert,frmTransaction_UserValidation", true, {Lacks("BUILD_FILE..tbCoDoctor", "FirstName")}},
         {"hemodialysis notification", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmNotificationforHemodialysis"), [](QDialog& dialog) {
@@ -242,7 +244,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              chart::frmFinal::Instance().cmdNextPatient[8]->click();
          },
          // The notification is saved; the window, as it opened, read the patient's record.
-         "frmNotificationforHemodialysis,frmTransaction_UserValidation", true, Lacks("PATIENT_DATA..tbMaster", "BirthPlace")},
+         "frmNotificationforHemodialysis,frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbMaster", "BirthPlace")}},
         {"cytology request", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmCytology"), [this](QDialog& dialog) {
@@ -258,7 +260,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              TissueOrders::clsHistopathRequest().showform(idNum_, false, QString());
          },
-         "frmCytology", false, Lacks("LABORATORY..tbLabRequestForm_Cytology")},
+         "frmCytology", false, {Lacks("LABORATORY..tbLabRequestForm_Cytology")}},
         {"profile", [this] { ChartOn(chart::kTabPatientProfile); },
          [](ui::Script& nurse) {
              nursing::profile::ProfilePage& page = *nursing::profile::ProfilePageOf(chart::frmFinal::Instance());
@@ -268,7 +270,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              page.cmdSaveprofile->click();
          },
          // The profile is saved; the chart, read again after it as on its opening, reads the billing date.
-         "frmTransaction_UserValidation", true, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
+         "frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
         {"trauma diagram", [this] { ChartOn(chart::kTabSendRequests); },
          [this](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAnatomicalDiagram"), [](QDialog& dialog) {
@@ -320,7 +322,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          },
          // The record's window reads the visit, its billing date among its values, as it opens: it stops
          // there, before anything is typed.
-         "", false, Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")},
+         "", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
         {"walk-in assessment", [this] { Window().Click(QStringLiteral("mnuAssess")); },
          [](ui::Script& nurse) {
              assessment::frmAssessmentEntry& form = assessment::frmAssessmentEntry::Instance();
@@ -333,7 +335,24 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          },
          // The service's look-up reads its name, which the catalogue's documented columns do not hold: the
          // line is never priced, and the save has nothing to send.
-         "", false, Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")},
+         "", false, {Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")}},
+        {"clinical assessment", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmAssessmentClinical"), [](QDialog& dialog) {
+                 auto& form = static_cast<assessment::frmAssessmentClinical&>(dialog);
+                 TypeInto(*form.entry, 1, itemgrid::clinicalassessment::Department, QStringLiteral("ER"));
+                 TypeInto(*form.entry, 1, itemgrid::clinicalassessment::ItemCode, QStringLiteral("E003"));
+                 TypeInto(*form.entry, 1, itemgrid::clinicalassessment::Quantity, QStringLiteral("1"));
+                 form.Command1_Click(0);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::frmFinal::Instance().cmdNextPatient[10]->click();
+         },
+         // The window lists the visit's assessments as it opens, by the patient's name; the service's look-up
+         // reads its name, which the catalogue's documented columns do not hold: nothing to send.
+         "frmAssessmentClinical", false,
+         {Lacks("BILLING..tbCashAssessment", "PatientName"), Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -357,14 +376,11 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
         CloseAll();
         const QMap<QString, QString> after = Contents();
         EXPECT_TRUE(build::RawNameFailures(said).isEmpty()) << said.join(u'\n').toStdString();
-        if (c.said.isEmpty()) {
-            EXPECT_FALSE(std::any_of(said.cbegin(), said.cend(), build::SaysAssumedNameMissing)) << said.join(u'\n').toStdString();
-        } else {
-            QStringList missing;
-            std::copy_if(said.cbegin(), said.cend(), std::back_inserter(missing), build::SaysAssumedNameMissing);
-            ASSERT_EQ(missing.size(), 1) << said.join(u'\n').toStdString();
-            EXPECT_TRUE(missing[0].startsWith(c.said)) << missing[0].toStdString();
-        }
+        QStringList missing;
+        std::copy_if(said.cbegin(), said.cend(), std::back_inserter(missing), build::SaysAssumedNameMissing);
+        ASSERT_EQ(missing.size(), c.said.size()) << said.join(u'\n').toStdString();
+        for (qsizetype k = 0; k < missing.size(); ++k)
+            EXPECT_TRUE(missing[k].startsWith(c.said[k])) << missing[k].toStdString();
         if (c.written)
             EXPECT_NE(before, after) << "nothing was written";
         else
