@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTextEdit>
+#include <QLineEdit>
 #include <algorithm>
 #include <functional>
 #include <iterator>
@@ -25,6 +26,7 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/walkin/frmAssessmentEntry.h"
 #include "chart/ChartHooks.h"
+#include "discharge_instructions/sheet/DischargeSheet.h"
 #include "operating_room/record/frmChart.h"
 #include "nursing/profile/ProfilePage.h"
 #include "components/visits/TissueOrders.h"
@@ -336,6 +338,22 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // The service's look-up reads its name, which the catalogue's documented columns do not hold: the
          // line is never priced, and the save has nothing to send.
          "", false, {Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")}},
+        {"discharge instructions and home care plan", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmDCRInstructionMedicationSheetNew"), [](QDialog& dialog) {
+                 auto& sheet = static_cast<discharge_instructions::DischargeSheet&>(dialog);
+                 sheet.txtDCRInstructions->setPlainText(QStringLiteral("DRINK PLENTY OF FLUIDS."));
+                 sheet.txtCheckUp->setText(QStringLiteral("VILLAREAL, ANTONIO"));
+                 sheet.txtDiet->setText(QStringLiteral("LOW SALT"));
+                 sheet.lblExit_Click(2);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::Links().DischargeInstructions(chart::frmFinal::Instance().StayValuesOf());
+         },
+         // The sheet (its home care plan on a tab of the same window) reads the patient's record as it
+         // opens: it stops there, before anything is typed.
+         "", false, {Lacks("PATIENT_DATA..tbMaster", "BirthPlace")}},
         {"clinical assessment", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAssessmentClinical"), [](QDialog& dialog) {
