@@ -26,6 +26,7 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/walkin/frmAssessmentEntry.h"
 #include "chart/ChartHooks.h"
+#include "er_record/record/frmUpdateERRecord.h"
 #include "discharge_instructions/sheet/DischargeSheet.h"
 #include "operating_room/record/frmChart.h"
 #include "nursing/profile/ProfilePage.h"
@@ -354,6 +355,22 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // The sheet (its home care plan on a tab of the same window) reads the patient's record as it
          // opens: it stops there, before anything is typed.
          "", false, {Lacks("PATIENT_DATA..tbMaster", "BirthPlace")}},
+        {"ER record", [this] { PickDemoVisit(); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmUpdateERRecord"), [](QDialog& dialog) {
+                 auto& w = static_cast<frmUpdateERRecord&>(dialog);
+                 w.ChooseERClass(0);
+                 w.ChooseCategory(0);
+                 w.txtFindings->setPlainText(QStringLiteral("TYPED FINDINGS"));
+                 w.cmdSave_Click();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             Window().Click(QStringLiteral("Toolbar1.Result"));
+         },
+         // The window reads the visit, its billing date among its values, as it opens: the read stops there,
+         // and the save, with no visit loaded, asks for a patient.
+         "frmUpdateERRecord", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
         {"clinical assessment", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAssessmentClinical"), [](QDialog& dialog) {
