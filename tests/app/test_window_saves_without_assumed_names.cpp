@@ -25,6 +25,7 @@
 #include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/walkin/frmAssessmentEntry.h"
+#include "charges/window/frmCharge.h"
 #include "chart/ChartHooks.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "discharge_instructions/sheet/DischargeSheet.h"
@@ -371,6 +372,14 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // The window reads the visit, its billing date among its values, as it opens: the read stops there,
          // and the save, with no visit loaded, asks for a patient.
          "frmUpdateERRecord", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
+        {"Post Charges", [this] { ChartOn(chart::kTabSendRequests); },
+         [](ui::Script&) {
+             chart::frmFinal::Instance().cmdNextPatient[5]->click();
+             // No line can be typed where the window does not open.
+             EXPECT_FALSE(charges::frmCharge::Loaded());
+         },
+         // The window reads the visit, its billing date among its values, as it opens: it stops there.
+         "", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
         {"clinical assessment", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmAssessmentClinical"), [](QDialog& dialog) {
