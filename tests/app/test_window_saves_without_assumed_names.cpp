@@ -1,7 +1,8 @@
-// Every save of the program run as the nurse runs it, through its window, on a hospital's server that holds
-// none of the tables and columns the program assumes beyond those the hospital's databases are documented
-// to hold: each either does its work, or says in the one message which table or column the server lacks and
-// writes nothing at all. None passes on the server's raw words for an unknown name.
+// The saves of the program run as the nurse runs them, through their windows, on a hospital's server that
+// holds none of the tables and columns the program assumes beyond those the hospital's databases are
+// documented to hold: each either does its work, or says in the one message which table or column the server
+// lacks and writes nothing at all. A read that opens the window or follows the save may say so too, once.
+// None passes on the server's raw words for an unknown name.
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
