@@ -2,9 +2,9 @@
 // program assumes beyond those the hospital's databases are documented to hold (assumed_names.txt): each
 // works as it does on a server that holds them, or stops, having written nothing, with the one message that
 // names what the server lacks. None fails with the server's raw words for an unknown table or column. (The
-// embedded server's procedures, which stand in for the hospital's own, keep their rows in columns of the
-// list: most saves stop at one of them. What each save's own guards do without their columns is tested
-// with the save.)
+// embedded server's procedures, which stand in for the hospital's own, write the assumed columns of their
+// rows only where the file holds them; a table of their own that the file lacks stops the save. What each
+// save's own guards do without their columns is tested with the save.)
 #include "bedside/dialogs/HeightWeightSave.h"
 #include "bedside/dialogs/PrecautionsSave.h"
 #include "bedside/doctors/DoctorsSave.h"
@@ -161,7 +161,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              in.rows.push_back(row);
              ASSERT_EQ(chart::SaveRequestTransaction(Db(), in).requestNums.size(), 1u);
          },
-         Lacks("STATION..tbNurseCommunicationFile", "HospNum")},
+         kDone},
         {"the ER record's save",
          [&] {
              er_record::ERRecordValues v;
@@ -248,7 +248,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              in.lines.push_back({"M0002", "14", "1", "TID", "", "AMOXICILLIN", "N", ""});
              ASSERT_EQ(medication::SaveWardRequests(Db(), in).requestNums.size(), 1u);
          },
-         Lacks("STATION..tbNurseCommunicationFile", "HospNum")},
+         kDone},
         {"the registration of a new visit",
          [&] {
              db::Connection* connection = &Db();

@@ -127,10 +127,16 @@ void StripAssumedNames(db::Connection& conn)
     for (const db::AssumedName& name : db::AssumedNames())
         if (name.column.isEmpty())
             wholeTables.insert(name.table);
+    // What the file already lacks (a column a test took out before) stays out.
+    const auto holds = [&conn](const QString& table, const QString& column) {
+        return !conn.Open(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"), {table, column}).Eof();
+    };
     for (const db::AssumedName& name : db::AssumedNames())
-        if (!name.column.isEmpty() && !wholeTables.contains(name.table))
+        if (!name.column.isEmpty() && !wholeTables.contains(name.table) && holds(name.table, name.column))
             DropColumn(conn, name.table, name.column);
     for (const QString& table : std::as_const(wholeTables)) {
+        if (conn.Open(QStringLiteral("SELECT 1 FROM pragma_table_info(?)"), {table}).Eof())
+            continue;
         if (Shadowed(conn, table))
             conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));
         conn.Execute(QStringLiteral("DROP TABLE %1").arg(table));

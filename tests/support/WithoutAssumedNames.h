@@ -14,7 +14,7 @@ namespace build {
 // Takes every table and column of that list out of the hospital behind the connection, as a server without
 // them is: meant for after the test's rows are in and before its windows open (what the rows held in those
 // columns goes with them). The connection's own print buffers follow the file, and its catalogue is asked
-// afresh.
+// afresh. What the hospital already lacks stays out.
 void StripAssumedNames(db::Connection& conn);
 
 // Takes one column out of a table of the hospital behind the connection, with the indexes that name it; the

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/KeptColumns.h"
 
 namespace server {
 
@@ -161,9 +162,13 @@ void AppendDiet(db::ProcContext& ctx)
         ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, HospNum) VALUES (?, ?)"), {idNum, hospNum});
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ?, DietRemarks = ? WHERE IDNum = ?"),
                      {diet, ctx.Text(4), idNum});
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDietHistory (IDNum, HospNum, DietID, PostDate, Remarks, PostedBy, "
-                                    "ExtraMeal, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                     {idNum, hospNum, diet, posted, ctx.Text(4), ctx.Text(5), TextArg(ctx, 6)});
+    // The diet history is a table of the program's own: a hospital's file without it keeps the current diet
+    // alone.
+    const QString history = QStringLiteral("STATION..tbNurseDietHistory");
+    if (KeepsTable(ctx.conn, history))
+        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDietHistory (IDNum, HospNum, DietID, PostDate, Remarks, PostedBy, "
+                                        "ExtraMeal, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
+                         {idNum, hospNum, diet, posted, ctx.Text(4), ctx.Text(5), TextArg(ctx, 6)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/KeptColumns.h"
 
 namespace server {
 
@@ -47,29 +48,51 @@ void AppendNurseLogBook(db::ProcContext& ctx)
     const bool brlo = count >= kExamArgs + 5;
     const int includePrevious = brlo ? IntArg(ctx, kIncludePrevious) : 0;
     const QString fixed18 = TextArg(ctx, kFixed18);
-    ctx.conn.Execute(
-        QStringLiteral("INSERT INTO STATION..tbNurseCommunicationFile (IDNum, HospNum, PatientType, ItemID, Amount, "
-                       "Quantity, ItemText, SectionID, RequestDate, RevenueID, DoctorCode, RequestBy, Remarks, "
-                       "Description, StationID, Stat, Generic, SpecimenID, TransplantCode, DialysisCode, AMPickUp, "
-                       "DoctorName, PortableMachine, Reason, DepartmentInfo, ScheduledDate, toinclude, RecordStatus, "
-                       "HostName) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
-        {TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kPatientType), TextArg(ctx, kItemID),
-         TextArg(ctx, kAmount), NumberArg(ctx, kQuantity), ctx.Text(kItemText).trimmed(), TextArg(ctx, kSection),
-         requestDate, TextArg(ctx, kRevenueID), ctx.Text(kDoctorCode).trimmed(), TextArg(ctx, kUser),
-         ctx.Text(kRemarks).trimmed(), ctx.Text(kDescription).trimmed(), TextArg(ctx, kStation), TextArg(ctx, kStat),
-         fixed18 == QLatin1String("1") ? QStringLiteral("1") : QString(), TextArg(ctx, kSpecimen),
-         TextArg(ctx, kTransplant), TextArg(ctx, kDialysis), IntArg(ctx, kAMPickUp), ctx.Text(kDoctorName).trimmed(),
-         count > kPortable ? IntArg(ctx, kPortable) : 0, count > kReason ? ctx.Text(kReason).trimmed() : QString(),
-         count > kDepartmentInfo ? ctx.Text(kDepartmentInfo).trimmed() : QString(), ScheduledArg(ctx),
-         includePrevious != 0 ? 1 : 0, Host()});
+    // The request row and its logbook entry keep, besides what the documents give them, what the station's
+    // lists show of a request, where the hospital's file has the columns for it.
+    const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
+    InsertKept(ctx.conn, communication,
+               {{"IDNum", TextArg(ctx, kIdNum)},
+                {"HospNum", TextArg(ctx, kHospNum)},
+                {"PatientType", TextArg(ctx, kPatientType)},
+                {"ItemID", TextArg(ctx, kItemID)},
+                {"Amount", TextArg(ctx, kAmount)},
+                {"Quantity", NumberArg(ctx, kQuantity)},
+                {"ItemText", ctx.Text(kItemText).trimmed()},
+                {"SectionID", TextArg(ctx, kSection)},
+                {"RequestDate", requestDate},
+                {"RevenueID", TextArg(ctx, kRevenueID)},
+                {"DoctorCode", ctx.Text(kDoctorCode).trimmed()},
+                {"RequestBy", TextArg(ctx, kUser)},
+                {"Remarks", ctx.Text(kRemarks).trimmed()},
+                {"Description", ctx.Text(kDescription).trimmed()},
+                {"StationID", TextArg(ctx, kStation)},
+                {"Stat", TextArg(ctx, kStat)},
+                {"Generic", fixed18 == QLatin1String("1") ? QStringLiteral("1") : QString()},
+                {"SpecimenID", TextArg(ctx, kSpecimen)},
+                {"TransplantCode", TextArg(ctx, kTransplant)},
+                {"DialysisCode", TextArg(ctx, kDialysis)},
+                {"AMPickUp", IntArg(ctx, kAMPickUp)},
+                {"DoctorName", ctx.Text(kDoctorName).trimmed()},
+                {"PortableMachine", count > kPortable ? IntArg(ctx, kPortable) : 0},
+                {"Reason", count > kReason ? ctx.Text(kReason).trimmed() : QString()},
+                {"DepartmentInfo", count > kDepartmentInfo ? ctx.Text(kDepartmentInfo).trimmed() : QString()},
+                {"ScheduledDate", ScheduledArg(ctx)},
+                {"toinclude", includePrevious != 0 ? 1 : 0},
+                {"RecordStatus", QString()},
+                {"HostName", Host()}});
     const QVariant requestNum = ctx.conn.Open(QStringLiteral("SELECT SCOPE_IDENTITY()")).Value(0);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (RequestNum, IDNum, HospNum, RevenueID, ItemID, "
-                                    "Quantity, Frequency, RequestDate, RequestBy, StationID) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {requestNum, TextArg(ctx, kIdNum), TextArg(ctx, kHospNum), TextArg(ctx, kRevenueID),
-                      TextArg(ctx, kItemID), NumberArg(ctx, kQuantity), ctx.Text(kItemText).trimmed(), requestDate,
-                      TextArg(ctx, kUser), TextArg(ctx, kStation)});
+    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseLogBook"),
+               {{"RequestNum", requestNum},
+                {"IDNum", TextArg(ctx, kIdNum)},
+                {"HospNum", TextArg(ctx, kHospNum)},
+                {"RevenueID", TextArg(ctx, kRevenueID)},
+                {"ItemID", TextArg(ctx, kItemID)},
+                {"Quantity", NumberArg(ctx, kQuantity)},
+                {"Frequency", ctx.Text(kItemText).trimmed()},
+                {"RequestDate", requestDate},
+                {"RequestBy", TextArg(ctx, kUser)},
+                {"StationID", TextArg(ctx, kStation)}});
     ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{requestNum.toLongLong()}});
 }
 
@@ -93,12 +116,20 @@ void SaveStatRequest(db::ProcContext& ctx)
 }
 
 // The laboratory request rows of the visit that the user's staging rows stand for: same exam, same moment
-// of sending, same user, still open.
-const char* const kStagedLabRequests =
-    "FROM STATION..tbNurse_StatRequest S "
-    "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
-    "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
-    "WHERE C.IDNum = ? AND S.UserID = ? ";
+// of sending, same user, still open. A file whose request rows keep neither moment nor sender (the
+// documents give them neither) matches by the exam and the open status alone, as the station's callers find
+// the row they have just made.
+QString StagedLabRequests(db::Connection& conn)
+{
+    const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
+    const bool sent = KeepsColumn(conn, communication, QStringLiteral("RequestDate")) &&
+                      KeepsColumn(conn, communication, QStringLiteral("RequestBy"));
+    return QStringLiteral("FROM STATION..tbNurse_StatRequest S "
+                          "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID %1"
+                          "AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
+                          "WHERE C.IDNum = ? AND S.UserID = ? ")
+        .arg(sent ? QStringLiteral("AND C.RequestDate = S.RequestDate AND C.RequestBy = S.UserID ") : QString());
+}
 
 // (IdNum, user, request number, mode): mode '' the last staged laboratory request's RequestNum; mode 'X'
 // the charge slip (ReferenceNum) the laboratory charging gave that request.
@@ -106,7 +137,7 @@ void GetRequestNumReferenceNum(db::ProcContext& ctx)
 {
     if (TextArg(ctx, 3).isEmpty()) {
         db::Recordset last = ctx.conn.Open(QStringLiteral("SELECT MAX(C.RequestNum) AS RequestNum ") +
-                                               QLatin1String(kStagedLabRequests),
+                                               StagedLabRequests(ctx.conn),
                                            {TextArg(ctx, 0), TextArg(ctx, 1)});
         if (!last.Eof() && !last.Value(0).isNull())
             ctx.result.rows = db::Recordset({QStringLiteral("RequestNum")}, {{last.Text(0)}});
@@ -176,7 +207,7 @@ void GetLabStatRequestRequestNumber(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT S.Stat, S.SectionID, S.ItemID AS ExamID, S.SpecimenID, C.RequestNum ") +
-            QLatin1String(kStagedLabRequests) +
+            StagedLabRequests(ctx.conn) +
             QStringLiteral("AND (ISNULL(C.ReferenceNum, '') = '' OR ? = '' OR C.ReferenceNum = ?) ORDER BY C.RequestNum"),
         {TextArg(ctx, 0), TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 2)});
 }

@@ -1,6 +1,7 @@
 // STATION procedures of the nurses' documentation on the chart: vital signs with the visit's monitoring
 // mark, nurses' notes, and the level-of-care history.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/KeptColumns.h"
 
 namespace server {
 
@@ -10,10 +11,20 @@ namespace {
 // profile code, remarks, remarks 2): adds one vital-sign record; the table numbers it.
 void UpdateVitalSigns(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BP, Temperature, PulseRate, RespRate, "
-                                    "NInitial, O2Sat, Protocol, ProcItemID, Remarks, Remarks2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {TextArg(ctx, 0), DateArg(ctx, 1), ctx.Text(2), ctx.Text(3), ctx.Text(4), ctx.Text(5), TextArg(ctx, 6),
-                      ctx.Text(7), ctx.Text(8), TextArg(ctx, 9), ctx.Text(10), ctx.Text(11)});
+    // The remarks are the program's own columns: kept where the hospital's file has them.
+    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseVitalSigns"),
+               {{"IDNum", TextArg(ctx, 0)},
+                {"TransDate", DateArg(ctx, 1)},
+                {"BP", ctx.Text(2)},
+                {"Temperature", ctx.Text(3)},
+                {"PulseRate", ctx.Text(4)},
+                {"RespRate", ctx.Text(5)},
+                {"NInitial", TextArg(ctx, 6)},
+                {"O2Sat", ctx.Text(7)},
+                {"Protocol", ctx.Text(8)},
+                {"ProcItemID", TextArg(ctx, 9)},
+                {"Remarks", ctx.Text(10)},
+                {"Remarks2", ctx.Text(11)}});
 }
 
 // (IdNum, BP, temperature, pulse rate, respiratory rate, nurse, profile text, profile code, status): the
@@ -45,10 +56,16 @@ void GetNotes(db::ProcContext& ctx)
 // (IdNum, date and time, note, shift, author, station[, problem]): adds one note.
 void SaveNote(db::ProcContext& ctx, bool withFocus)
 {
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseNotes (IDNum, Transdate, Notes, Dayshift, UserID, StationID, Problem, "
-                                    "StampDate) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                     {TextArg(ctx, 0), DateArg(ctx, 1), ctx.Text(2), ctx.Text(3), TextArg(ctx, 4), TextArg(ctx, 5),
-                      withFocus ? QVariant(ctx.Text(6)) : QVariant()});
+    // The note's visit is the program's own column: kept where the hospital's file has it.
+    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseNotes"),
+               {{"IDNum", TextArg(ctx, 0)},
+                {"Transdate", DateArg(ctx, 1)},
+                {"Notes", ctx.Text(2)},
+                {"Dayshift", ctx.Text(3)},
+                {"UserID", TextArg(ctx, 4)},
+                {"StationID", TextArg(ctx, 5)},
+                {"Problem", withFocus ? QVariant(ctx.Text(6)) : QVariant()},
+                {"StampDate", ctx.conn.ServerNow()}});
 }
 
 // (shift, date and time, note, number): changes the note's shift, date and text; its author and problem stay.

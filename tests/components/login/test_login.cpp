@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
 
 #include "app/BackEnd.h"
 #include "components/login/CurrentUser.h"
@@ -138,16 +139,19 @@ TEST_F(LoginTest, LogInWindowConnectsTheUserTheServerAccepts)
 // refuses the sign-in in the one message that names the column it lacks, never in the server's own words.
 TEST_F(LoginTest, LogInWindowOnAServerWithoutTheAccountsOwnColumnsNamesTheOneItLacks)
 {
+    const QString accounts = QStringLiteral("PASSWORD..tbPasswordMain");
     const struct {
-        const char* dropped;
+        const char* server;
+        std::function<void()> strip;
         const char* named;
     } cases[] = {
-        {"Station", "Station"},
-        {"Initial", "Initial"},  // the station went before it: the first the sign-in reads is named
+        {"without the station", [&] { build::DropColumn(Db(), accounts, QStringLiteral("Station")); }, "Station"},
+        // Every table and column the program assumes goes: the initials too, the first the sign-in reads.
+        {"the stripped file", [&] { build::StripAssumedNames(Db()); }, "Initial"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.dropped);
-        build::DropColumn(Db(), QStringLiteral("PASSWORD..tbPasswordMain"), QLatin1String(c.dropped));
+        SCOPED_TRACE(c.server);
+        c.strip();
         clsCurrentuser user(FileSettings());
         user.PasswordDeptCode = QStringLiteral("33");
         const qsizetype before = Ui().Boxes().size();
@@ -157,7 +161,7 @@ TEST_F(LoginTest, LogInWindowOnAServerWithoutTheAccountsOwnColumnsNamesTheOneItL
         EXPECT_FALSE(user.Connected());
         ASSERT_EQ(Ui().Boxes().size(), before + 1);
         const QString said = Ui().Boxes().back().text;
-        EXPECT_EQ(said, db::LacksColumnText(QStringLiteral("PASSWORD..tbPasswordMain"), QLatin1String(c.named)));
+        EXPECT_EQ(said, db::LacksColumnText(accounts, QLatin1String(c.named)));
         EXPECT_TRUE(build::RawNameFailures({said}).isEmpty());
     }
 }
