@@ -119,8 +119,8 @@ public:
                 picture << row.join(u'|');
             }
         };
-        add(QStringLiteral("SELECT Educational, Own_PHICMemberNumber, CellNum, Email, Position, Household "
-                           "FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"));
+        add(QStringLiteral("SELECT Educational, Own_PHICMemberNumber, CellNum, Email, Position, Household, EmbarkedDate, "
+                           "DisEmbarkedDate FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"));
         add(QStringLiteral("SELECT PHICNum, Philhealth FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"));
         add(QStringLiteral("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? ORDER BY DependentName"));
         add(QStringLiteral("SELECT E.DischargeRemarks FROM PATIENT_DATA..tbERMaster E "
@@ -327,6 +327,15 @@ const FailedRead kFailedReads[] = {
          t.RegisterVisit();
      },
      "TORRES, MIA"},
+    // The additional information panel goes out through one procedure with the embarkation dates, which
+    // are read with the other information: while those are unread the panel is not sent at all.
+    {"RegistrationAdditionalInformationPanel", "sp_Get_Other_Master_Info", "Additional Information",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }, nullptr, 1,
+     [](FailedReadTest& t) {
+         t.SetSwitch(QStringLiteral("ERShowTabIndex4"), QStringLiteral("1"));
+         t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET EmbarkedDate = ?, DisEmbarkedDate = ? WHERE HospNum = ?"),
+                        {QDate(2026, 3, 1), QDate(2026, 11, 20), t.elena});
+     }},
     // An edit whose load was cut short: the boxes it did not reach are not the stored visit's.
     {"RegistrationEditLoad", "Select Title, NameSuffix", "Registration", [](FailedReadTest& t) { t.EditRegistration(); },
      [](FailedReadTest& t) {
