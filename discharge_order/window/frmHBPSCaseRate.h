@@ -335,7 +335,8 @@ private:
     static inline const QString kDiagnosesPart = QStringLiteral("Final Diagnoses (codes, operations and case rate tags)");
     static inline const QString kCheckListPart = QStringLiteral("Billing Check List");
     // Runs one part's read; a failure shows the error box and marks the part unread. Reads of one part
-    // made in several steps each mark it, and none unmarks it: the opening starts with every part read.
+    // made in several steps each mark it, and none unmarks it: the opening starts with every part read,
+    // and only a Reset of the doctors, which empties the fees on file, reads their part anew.
     void ReadPart(const QString& part, const std::function<void()>& read);
     // False, after saying so, while a part the save would write could not be read.
     bool PartsWrittenWereRead(bool withCheckList);
