@@ -159,6 +159,7 @@ void frmHBPSCaseRate::Form_Load()
     in.DoctorUser = in.HBPSDoctorAccess && !validated.isEmpty() && data::IsDoctorUser(conn, validated);
     OpeningLayout layout = LayOutOpening(in);
 
+    unread_.Clear();
     StatusPanels[3]->clear();
     StatusPanels[5]->clear();
     for (QWidget* box : std::initializer_list<QWidget*>{dtpOperation, dtpOperTime, txtOperation})
@@ -180,7 +181,7 @@ void frmHBPSCaseRate::Form_Load()
             StartRows(*grid, 1);
         StartOperationRows(1);
         HideEditors();
-        LoadProfessionalFees();
+        ReadPart(kFeesPart, [this] { LoadProfessionalFees(); });
         if (!brlo)
             LoadPostedOperation();
     } else {
@@ -210,10 +211,10 @@ void frmHBPSCaseRate::Form_Load()
             for (int column = 5; column <= 8; ++column)
                 mshflxICD->setColumnHidden(column, true);
         }
-        LoadFinalDiagnoses();
+        ReadPart(kDiagnosesPart, [this] { LoadFinalDiagnoses(); });
         PlaceICDSearchButtons();
         if (!brlo) {
-            LoadProcedureCaseRates();
+            ReadPart(kDiagnosesPart, [this] { LoadProcedureCaseRates(); });
             ShowCaseRate1Caption();
             ComputeCaseRateTotals();
         }
@@ -274,6 +275,20 @@ void frmHBPSCaseRate::Form_Load()
     else
         ShowServerDateTime();
     tmrServerDateTime->start();
+}
+
+void frmHBPSCaseRate::ReadPart(const QString& part, const std::function<void()>& read)
+{
+    if (!modGlobals::Trap(read))
+        unread_.MarkUnread(part);
+}
+
+bool frmHBPSCaseRate::PartsWrittenWereRead(bool withCheckList)
+{
+    if (!unread_.IsUnread(kFeesPart) && !unread_.IsUnread(kDiagnosesPart) && !(withCheckList && unread_.IsUnread(kCheckListPart)))
+        return true;
+    ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    return false;
 }
 
 bool frmHBPSCaseRate::Check_Notice()

@@ -13,6 +13,7 @@
 #include "discharge_order/rules/FeeDoctors.h"
 #include "discharge_order/rules/OrderRows.h"
 #include "discharge_order/window/HeldPickerTime.h"
+#include "session/core/UnreadParts.h"
 #include "session/shared/Stay.h"
 #include "session/shared/lists/RecordListModel.h"
 
@@ -327,6 +328,18 @@ private:
     QString idNum_;
     QString pname_;
     discharge_order::LoadedNotice loaded_;
+    // The parts of the stored order the opening could not read. Save and Send Final write the fees and the
+    // diagnoses whole (and Send Final the check list), so they refuse while a part they write is unread.
+    session::UnreadParts unread_;
+    static inline const QString kFeesPart = QStringLiteral("Professional Fees");
+    static inline const QString kDiagnosesPart = QStringLiteral("Final Diagnoses (codes, operations and case rate tags)");
+    static inline const QString kCheckListPart = QStringLiteral("Billing Check List");
+    // Runs one part's read; a failure shows the error box and marks the part unread. Reads of one part
+    // made in several steps each mark it, and none unmarks it: the opening starts with every part read,
+    // and only a Reset of the doctors, which empties the fees on file, reads their part anew.
+    void ReadPart(const QString& part, const std::function<void()>& read);
+    // False, after saying so, while a part the save would write could not be read.
+    bool PartsWrittenWereRead(bool withCheckList);
     QList<discharge_order::CaseRateTag> tags_;
     // The diagnoses grid opens with nine blank rows, made while the window is built ahead; true until the
     // first filling, which then has nothing to empty.

@@ -70,7 +70,7 @@ void frmHBPSCaseRate::LoadBillingCheckList()
         return;
     fraCheckList->setEnabled(true);
     mshFlexCheckList->setUpdatesEnabled(false);
-    modGlobals::Trap([this] {
+    ReadPart(kCheckListPart, [this] {
         db::Recordset rs = data::BillingCheckList(session::Db(), IdNum());
         for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
             mshFlexCheckList->setRowCount(row + 1);

@@ -161,8 +161,10 @@ void frmHBPSCaseRate::LoadFinalDiagnoses()
             each.description = data::GetCaseRateDescription(conn, icd);
         if (each.description.isEmpty())
             each.description = data::GetICDDescription(conn, icd);
+        // A row whose saved operation and tag could not be read still shows its code; the order is then
+        // not saved over the stored rows.
         if (!brlo)
-            modGlobals::Trap([&] { each.saved = ReadSavedCaseRate(icd, QString(), rs.Text(2)); });
+            ReadPart(kDiagnosesPart, [&] { each.saved = ReadSavedCaseRate(icd, QString(), rs.Text(2)); });
         coded.push_back(std::move(each));
     }
     // Every row is there already: the cells are written as one change to the grid.

@@ -467,6 +467,8 @@ void frmHBPSCaseRate::cmdResetDoctors_Click()
         StartRows(*mshflxPF, 1);
         txtEntry->hide();
         LoadProfessionalFees();
+        // The grids were emptied on file and read again: they now show what is stored.
+        unread_.MarkRead(kFeesPart);
         Inform(QStringLiteral("Successfully reset list of professional fees."));
     });
 }

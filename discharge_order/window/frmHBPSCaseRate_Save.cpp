@@ -49,6 +49,8 @@ void frmHBPSCaseRate::Command1_Click(int index)
         // A code typed over a row's code and not entered would leave the row without the code it shows.
         if ((index == 0 || index == 1) && !TypedCodeEntered())
             return;
+        if ((index == 0 || index == 1) && !PartsWrittenWereRead(index == 1))
+            return;
         HideEditors();
         switch (index) {
         case 0: Save(); break;

@@ -58,6 +58,7 @@ struct RegistrationRecord {
     std::optional<Informant> informant;
     std::optional<QString> approvalNumber;
     bool saveAdditionalInformation = false;
+    bool keptAdditionalInformation = false;  // the panel would have been written, but was held back
     std::optional<QString> vesselCode;
     QList<QPair<QString, QDate>> dependents;
     // The stored list could not be read: leave it as it is, and add the dependents given beside it.

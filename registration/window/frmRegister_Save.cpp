@@ -248,7 +248,11 @@ registration::RegistrationRecord frmRegister::CollectRegistration()
         r.approvalNumber = txtApprovalNo->text();
     const bool seafarerLayout = tove || session::SiteSettings().Seafarer;
     // However many of the site's reasons hold, the additional information is written once.
-    r.saveAdditionalInformation = registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4());
+    // The server's procedure writes the panel together with the embarkation dates, which are read with
+    // the other information: while that is unread, sending the panel would store empty dates over them.
+    const bool sitePanel = registration::SavesSitePanel(site, session::SiteSettings().Seafarer, switches.ERShowTabIndex4());
+    r.keptAdditionalInformation = sitePanel && Unread.IsUnread(kOtherMasterInfoPart);
+    r.saveAdditionalInformation = sitePanel && !r.keptAdditionalInformation;
     if (seafarerLayout)
         r.vesselCode = txtVesselCode->text();
     // A part that could not be read when the patient was loaded is not the person's: what is stored for
@@ -359,6 +363,9 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
     const QString user = saveSigner_.EmployeeCode;
     modGlobals::WriteStationLog(r.idNum, QStringLiteral("Save Registration Info"), user, QStringLiteral("ER"));
     QString leftAsStored = Unread.LeftAsStored();
+    if (r.keptAdditionalInformation)
+        leftAsStored += QStringLiteral("\nThe Additional Information (trauma, vessel and embarkation, bed, special patients) was not "
+                                       "written with it; open the registration again to enter it.");
     if (r.keepStoredDependents && !r.dependents.isEmpty())
         leftAsStored += QStringLiteral("\nThe dependents added were stored beside those on file.");
     ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),

@@ -27,6 +27,7 @@
 #include "components/visits/WardTasks.h"
 #include "discharge_instructions/data/SheetSave.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/ProfileWiring.h"
@@ -35,8 +36,10 @@
 #include "registration/window/RegistrationCommands.h"
 #include "patients/list/frmSearch.h"
 #include "patients/lookups/frmPatientIndex.h"
+#include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/settings/DischargeOrderSettings.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/FailingStatements.h"
@@ -96,6 +99,8 @@ public:
     {
         index.reset();
         sheet.reset();
+        order.reset();
+        session::DischargeOrder() = {};
         frmUpdateERRecord::Unload();
         frmAnatomicalDiagram::Unload();
         frmIncident::Unload();
@@ -119,8 +124,8 @@ public:
                 picture << row.join(u'|');
             }
         };
-        add(QStringLiteral("SELECT Educational, Own_PHICMemberNumber, CellNum, Email, Position, Household "
-                           "FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"));
+        add(QStringLiteral("SELECT Educational, Own_PHICMemberNumber, CellNum, Email, Position, Household, EmbarkedDate, "
+                           "DisEmbarkedDate FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"));
         add(QStringLiteral("SELECT PHICNum, Philhealth FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"));
         add(QStringLiteral("SELECT DependentName FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ? ORDER BY DependentName"));
         add(QStringLiteral("SELECT E.DischargeRemarks FROM PATIENT_DATA..tbERMaster E "
@@ -135,6 +140,12 @@ public:
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = S.IDNum WHERE P.HospNum = ?"));
         add(QStringLiteral("SELECT D.Drug, D.Dose FROM STATION..tbNurseDischargeMedications D "
                            "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = D.IDNum WHERE P.HospNum = ? ORDER BY D.Drug"));
+        add(QStringLiteral("SELECT R.CASETYPE, R.RVS, R.ICD FROM STATION..tbPxICDRVS R "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = R.IDNUM WHERE P.HospNum = ? ORDER BY R.ICD"));
+        add(QStringLiteral("SELECT F.DOCTORID, F.PF, F.CASETYPE FROM STATION..tbNurseProfFees F "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = F.IDNUM WHERE P.HospNum = ? ORDER BY F.DOCTORID"));
+        add(QStringLiteral("SELECT C.ItemID FROM STATION..tbNurse_BillingCheckList C "
+                           "JOIN PATIENT_DATA..tbOutPatient P ON P.IDNum = C.IDNum WHERE P.HospNum = ? ORDER BY C.ItemID"));
         return picture;
     }
 
@@ -237,6 +248,38 @@ public:
         sheet->Form_Load(Stay());
     }
 
+    // Her visit's discharge order saved (not yet sent): pneumonia as the first case rate, paired with the
+    // appendectomy the nurse typed on its row, the attending doctor's fee, and one billing check ticked.
+    void SaveCaseRateOrder()
+    {
+        AddVisit();
+        Db().Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = ? WHERE IDNUM = ?"), {QStringLiteral("S"), visit});
+        session::DischargeOrderSettings& settings = session::DischargeOrder();
+        settings = {};
+        settings.ERDOrderCaseRate = true;
+        settings.UseICDNurseDischarge = true;
+        settings.ERSaveButtonDischargeOrder = true;
+        settings.IsAllowBillingCheckListEntry = true;
+        InsertRow(QStringLiteral("BUILD_FILE..tbicddiagmain"), {{"code", "J18.9"}, {"Description", "PNEUMONIA, UNSPECIFIED"}});
+        InsertRow(QStringLiteral("MEDICARE..tbMedRVS"), {{"node_key", "44950"}, {"description", "APPENDECTOMY"}, {"Unit", "90"}});
+        InsertRow(QStringLiteral("STATION..tbPxICDRVS"), {{"IDNUM", visit}, {"CASETYPE", "1"}, {"RVS", "44950"}, {"ICD", "J18.9"},
+                                                          {"ICDDEScRIPTION", "PNEUMONIA"}, {"RVSDESCRIPTION", "APPENDECTOMY"}});
+        InsertRow(QStringLiteral("STATION..tbNurseProfFees"), {{"IDNUM", visit}, {"DOCTORID", "D001"}, {"DOCTORNAME", "GARCIA, MARIA"},
+                                                               {"PF", 4500}, {"ORDERNUMBER", 1}, {"CASETYPE", "1"}});
+        Db().Execute(QStringLiteral("INSERT INTO STATION..tbNurse_BillingCheckListItem (ItemID, Description, DefaultStatus, Status) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {1, QStringLiteral("PHILHEALTH FORMS COMPLETE"), QStringLiteral("0"), QStringLiteral("1")});
+        InsertRow(QStringLiteral("STATION..tbNurse_BillingCheckList"), {{"IDNum", visit}, {"ItemID", 1}, {"UserID", "NURSE1"}});
+    }
+    // The order opened as the chart opens it: a failure while it loads shows the error box, and the window stays.
+    void OpenCaseRateOrder()
+    {
+        order = std::make_unique<frmHBPSCaseRate>();
+        order->SetStay(Stay(), TestUser());
+        order->SetPName(QStringLiteral("TORRES, ELENA CRUZ"));
+        modGlobals::Trap([&] { order->Form_Load(); });
+    }
+
     // The chart of her visit opened from the Patient List, turned to the profile tab, whose choice loads it.
     void OpenProfile()
     {
@@ -307,6 +350,7 @@ public:
     nursing::profile::ProfilePage* profile = nullptr;
     std::unique_ptr<frmPatientIndex> index;
     std::unique_ptr<frmDCRInstructionMedicationSheetNew> sheet;
+    std::unique_ptr<frmHBPSCaseRate> order;
 };
 
 const FailedRead kFailedReads[] = {
@@ -327,6 +371,15 @@ const FailedRead kFailedReads[] = {
          t.RegisterVisit();
      },
      "TORRES, MIA"},
+    // The additional information panel goes out through one procedure with the embarkation dates, which
+    // are read with the other information: while those are unread the panel is not sent at all.
+    {"RegistrationAdditionalInformationPanel", "sp_Get_Other_Master_Info", "Additional Information",
+     [](FailedReadTest& t) { t.SearchRegistration(); }, [](FailedReadTest& t) { t.RegisterVisit(); }, nullptr, 1,
+     [](FailedReadTest& t) {
+         t.SetSwitch(QStringLiteral("ERShowTabIndex4"), QStringLiteral("1"));
+         t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbMaster SET EmbarkedDate = ?, DisEmbarkedDate = ? WHERE HospNum = ?"),
+                        {QDate(2026, 3, 1), QDate(2026, 11, 20), t.elena});
+     }},
     // An edit whose load was cut short: the boxes it did not reach are not the stored visit's.
     {"RegistrationEditLoad", "Select Title, NameSuffix", "Registration", [](FailedReadTest& t) { t.EditRegistration(); },
      [](FailedReadTest& t) {
@@ -419,6 +472,31 @@ const FailedRead kFailedReads[] = {
          t.AddVisit();
          t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DoctorID1 = ? WHERE IDNum = ?"), {QStringLiteral("D001"), t.visit});
      }},
+    // The discharge order rewrites its diagnoses' rows whole: a row whose saved operation and case rate tag
+    // could not be read is not saved without them.
+    {"CaseRateOrderDiagnoses", "AS RVS FROM STATION..tbPxICDRVS WHERE IDNUM = ? AND ICD", "Final Diagnoses",
+     [](FailedReadTest& t) { t.OpenCaseRateOrder(); },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         t.order->Command1[0]->click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.SaveCaseRateOrder(); }},
+    // Its doctors' fees: a grid that could not be read is not saved as the order's fees.
+    {"CaseRateOrderFees", "SELECT 1 FROM STATION..tbNurseProfFees WHERE", "Professional Fees",
+     [](FailedReadTest& t) { t.OpenCaseRateOrder(); },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         t.order->Command1[0]->click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.SaveCaseRateOrder(); }},
+    // Its billing check list, which Send Final writes whole: an empty list is not sent over the ticks on file.
+    {"CaseRateOrderCheckList", "sp_Nurse_Get_Patient_BillingCheckList", "Billing Check List",
+     [](FailedReadTest& t) { t.OpenCaseRateOrder(); },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         t.order->Command1[1]->click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.SaveCaseRateOrder(); }},
     // The Patient Profile's save writes every box of it: it refuses while the profile is unread.
     {"PatientProfile", "SELECT * FROM STATION..tbNurseProfile WHERE", "Patient Profile", [](FailedReadTest& t) { t.OpenProfile(); },
      [](FailedReadTest& t) {

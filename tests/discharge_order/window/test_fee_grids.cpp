@@ -363,4 +363,31 @@ TEST_F(FeeGridTest, ResetDeletesTheSavedDoctorsOnlyWhenAsked)
     EXPECT_EQ(Rows(fees), QStringList{"D103"});
 }
 
+// Fees that could not be read at the opening are not saved over the stored ones; a Reset empties them on
+// file and reads them again, and the order can then be saved.
+TEST_F(FeeGridTest, FeesThatCouldNotBeReadAreSavedOnlyAfterAReset)
+{
+    SaveFee("D103", "CRUZ, ANA B", 700, 1, "");
+    {
+        FailingStatements failing(Db(), "SELECT 1 FROM STATION..tbNurseProfFees");
+        Ui().Answer(ui::Button::Ok);
+        Open();
+        ASSERT_EQ(failing.Failures(), 1);
+    }
+    Ui().Answer(ui::Button::Ok);
+    W().Command1[0]->click();
+    EXPECT_TRUE(BoxTexts().last().startsWith("Nothing was saved.")) << BoxTexts().last().toStdString();
+    EXPECT_TRUE(BoxTexts().last().contains("Professional Fees")) << BoxTexts().last().toStdString();
+    EXPECT_EQ(Rows("SELECT DOCTORID FROM STATION..tbNurseProfFees WHERE IDNUM = ?"), QStringList{"D103"});
+
+    Ui().Answer(ui::Button::Yes);
+    Ui().Answer(ui::Button::Ok);
+    W().cmdResetDoctors_Click();
+    // Nobody signs: the save got as far as asking who saves.
+    ScriptValidation(false);
+    Ui().Answer(ui::Button::No);
+    W().Command1[0]->click();
+    EXPECT_TRUE(BoxTexts().last().startsWith("You have entered invalid user information.")) << BoxTexts().last().toStdString();
+}
+
 }  // namespace
