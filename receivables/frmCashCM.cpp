@@ -14,6 +14,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/shared/lists/GridBinding.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace receivables {
 
@@ -91,6 +92,13 @@ frmCashCM::frmCashCM()
 {
     setObjectName(QStringLiteral("frmCashCM"));
     setWindowTitle(QString());
+    // Items ticked for an advice and not yet saved are work the close box asks about.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Cash Credit Memo?"), [this] {
+        for (int row = 0; row < mshFlexCashCM->rowCount(); ++row)
+            if (Cell(row, Selected).trimmed() == QLatin1String("1"))
+                return true;
+        return false;
+    });
     for (int i = 0; i < 2; ++i)
         lblPatient[i] = Label(this, {}, QStringLiteral("lblPatient_%1").arg(i));
     mshFlexCashCM = modGlobals::NewListGrid(this, QStringLiteral("mshFlexCashCM"));

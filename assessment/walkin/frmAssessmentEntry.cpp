@@ -21,6 +21,7 @@
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "session/shared/MenuCommands.h"
 #include "session/shared/access/UserRights.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace assessment {
 
@@ -49,6 +50,9 @@ const AssessmentKind& WalkInKind()
 frmAssessmentEntry::frmAssessmentEntry() : AssessmentWindow(*this, WalkInKind())
 {
     setObjectName(QStringLiteral("frmAssessmentEntry"));
+    // Exit drops unsaved lines without a question; the close box asks first.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Cash Assessment Entry?"),
+                                   [this] { return HasTypedLines(); });
     itemgrid::WalkInWork work;
     work.item = [this](itemgrid::ItemEntryGrid& grid) { return ItemEntered(grid); };
     work.quantity = [this](itemgrid::ItemEntryGrid& grid) { return QuantityEntered(grid); };

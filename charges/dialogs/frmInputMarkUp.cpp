@@ -9,6 +9,7 @@
 #include "platform/ui/KeyFilters.h"
 #include "session/checks/ValueConversions.h"
 #include "session/core/FormInstance.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace charges {
 
@@ -16,6 +17,8 @@ frmInputMarkUp::frmInputMarkUp()
 {
     setObjectName(QStringLiteral("frmInputMarkUp"));
     setWindowTitle(QStringLiteral("Mark Up Amount"));
+    // OK is the box's only button: its close box asks before the amount typed is dropped unused.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Mark Up Amount?"));
     txtMarkup = new QLineEdit(QStringLiteral("0.00"), this);
     txtMarkup->setObjectName(QStringLiteral("txtMarkup"));
     txtMarkup->selectAll();

@@ -23,6 +23,7 @@
 #include "session/shared/lists/GridBinding.h"
 #include "session/shared/access/UserRights.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace charges {
 
@@ -49,6 +50,9 @@ frmMarkupSettings::frmMarkupSettings()
 {
     setObjectName(QStringLiteral("frmMarkupSettings"));
     setWindowTitle(QStringLiteral("Mark Up Settings"));
+    // Close locks the editor and leaves; the close box asks first while a mark-up is being added or edited.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Mark Up Settings?"),
+                                   [this] { return txtDesc->isEnabled(); });
     txtCode = new QLineEdit(this);
     txtCode->setObjectName(QStringLiteral("txtCode"));
     txtCode->setReadOnly(true);

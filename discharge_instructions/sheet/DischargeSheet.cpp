@@ -33,6 +33,7 @@
 #include "session/shared/database/ServerClockHelpers.h"
 #include "session/spelling/SpellChecker.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace discharge_instructions {
 
@@ -95,6 +96,9 @@ void DischargeSheet::Connect()
         connect(lblHomeCare[i], &QPushButton::clicked, this, [this, i] { lblHomeCare_Click(i); });
     connect(cmdSaveMedication, &QPushButton::clicked, this, [this] { cmdSaveMedication_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    // The sheet has no title bar, but Alt+F4 still reaches it: it runs Close, question and all, whichever
+    // page is shown.
+    ui::OnCloseBox(*this, [this] { cmdClose_Click(); });
     modGlobals::OnKeyPress(*txtSearch, [this](int& keyAscii) { txtSearch_KeyPress(keyAscii); });
     // The look-up button rides on the current drug cell.
     connect(grdDrugs->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlaceFindButton(); });

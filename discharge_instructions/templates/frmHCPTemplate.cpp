@@ -23,6 +23,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "platform/ui/FormConstants.h"
+#include "platform/ui/EscapeKey.h"
 
 using namespace discharge_instructions;
 using ui::Named;
@@ -39,6 +40,10 @@ frmHCPTemplate::frmHCPTemplate()
 {
     setObjectName(QStringLiteral("frmHCPTemplate"));
     setWindowTitle(QStringLiteral("Home Care Plan - Template Entry"));
+    // The close box asks while a template is being written or edited (Close is then Cancel).
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Home Care Plan - Template Entry?"), [this] {
+        return state_ == discharge_instructions::TemplateState::Writing || state_ == discharge_instructions::TemplateState::Editing;
+    });
     resize(900, 640);
     MSHFlexBuild = Named(new QTableWidget(this), QStringLiteral("MSHFlexBuild"));
     MSHFlexBuild->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "discharge_order/plain/frmHBPS.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void frmHBPS::Design()
 {
     setObjectName(QStringLiteral("frmHBPS"));
     setWindowTitle(QStringLiteral("Discharge Order"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Discharge Order?"));
     resize(760, 640);
     auto* root = new QVBoxLayout(this);
     auto* dates = new QGridLayout;

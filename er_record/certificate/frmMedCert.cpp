@@ -15,6 +15,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace er_record {
 
@@ -41,6 +42,7 @@ frmMedCert::frmMedCert()
 {
     setObjectName(QStringLiteral("frmMedCert"));
     setWindowTitle(QStringLiteral("Medical Certificate"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Medical Certificate?"));
     txtFindings = TextFrame(this, fraFindings, QStringLiteral("Diagnosis/Findings"), "txtFindings");
     txtMedications = TextFrame(this, fraMedications, QStringLiteral("Medications"), "txtMedications");
     txtRemarks = TextFrame(this, fraRemarks, QStringLiteral("Remarks"), "txtRemarks");

@@ -14,6 +14,7 @@
 
 #include "er_record/record/frmUpdateERRecord.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void frmUpdateERRecord::CreateControls()
 {
     setObjectName(QStringLiteral("frmUpdateERRecord"));
     setWindowTitle(QStringLiteral("Update Emergency Room Record ( Result Entry )"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Update Emergency Room Record?"));
     auto* main = new QVBoxLayout(this);
     main->addWidget(CreateHeader());
     tabERRecord = Named(new QTabWidget, QStringLiteral("tabERRecord"));

@@ -16,6 +16,7 @@
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ frmCheckData::frmCheckData()
 {
     setObjectName(QStringLiteral("frmCheckData"));
     setWindowTitle(QStringLiteral("Please Enter the Missing Information"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave without saving the missing information?"));
 
     auto* diagnosis = new QGroupBox(QStringLiteral("Admitting Diagnosis"), this);
     txtEntry[0] = Entry(diagnosis, 0);

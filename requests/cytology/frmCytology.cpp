@@ -22,6 +22,7 @@
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace requests {
 
@@ -67,6 +68,7 @@ void frmCytology::CreateControls()
 {
     setObjectName(QStringLiteral("frmCytology"));
     setWindowTitle(QStringLiteral(" "));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave the Cytology Request?"));
     const auto line = [this](QWidget* parent, const char* name) { return Named(new QLineEdit(parent), QLatin1String(name)); };
     const auto text = [](QWidget* parent, const char* name) {
         auto* box = Named(new QPlainTextEdit(parent), QLatin1String(name));

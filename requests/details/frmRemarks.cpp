@@ -29,6 +29,7 @@
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
 #include "session/checks/CheckValues.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ frmRemarks::frmRemarks()
 {
     setObjectName(QStringLiteral("frmRemarks"));
     setWindowTitle(QStringLiteral("Other Request Details"));
+    // Continue is the only button, and it checks what it hands on: the close box asks before the remarks and
+    // reason typed are dropped, rather than leaving the nurse no way out but a complete entry.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Other Request Details?"));
     CreateControls();
     LayOut();
     ConnectHandlers();

@@ -19,6 +19,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ frmRequestingDoctor::frmRequestingDoctor()
 {
     setObjectName(QStringLiteral("frmRequestingDoctor"));
     setWindowTitle(QStringLiteral("Enter Requesting Doctor"));
+    // OK is the box's only button: its close box asks before the doctor typed is dropped unused.
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Enter Requesting Doctor?"));
 
     lblRequestingDoctor = new QLabel(QStringLiteral("Requesting Doctor :"), this);
     for (int i = 0; i < 2; ++i) {

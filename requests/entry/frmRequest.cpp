@@ -17,6 +17,7 @@
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/EscapeKey.h"
 
 using namespace requests;
 
@@ -208,6 +209,10 @@ void requests::OpenRequestEntry(const QString& department, const QString& captio
 {
     frmRequest& form = frmRequest::Instance();
     form.setWindowTitle(caption);
+    // Exit leaves the lines out of the basket without a question; the close box asks first, in the
+    // department's caption.
+    ui::AskBeforeDroppingTypedWork(form, QStringLiteral("Are you sure you want to leave %1?").arg(caption.trimmed()),
+                                   [&form] { return form.Entry->HasTypedLines(); });
     form.Department = department;
     form.txtDept->setText(department);
     form.VAPatient = visit.VAPatient;

@@ -18,6 +18,7 @@
 
 #include "platform/ui/Named.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
+#include "platform/ui/EscapeKey.h"
 
 namespace requests {
 
@@ -64,6 +65,7 @@ void frmNotificationforHemodialysis::CreateControls()
 {
     setObjectName(QStringLiteral("frmNotificationforHemodialysis"));
     setWindowTitle(QStringLiteral("Notification for Hemodialysis"));
+    ui::AskBeforeDroppingTypedWork(*this, QStringLiteral("Are you sure you want to leave Notification for Hemodialysis?"));
     fraHemodialysis = Named(new QGroupBox(this), QStringLiteral("fraHemodialysis"));
     auto* header = new QGridLayout(fraHemodialysis);
     const char* captions[9] = {"Lastname", "Firstname", "Middlename", "Birth Date", "Age", "Born as/Sex", "Ward No.", "Room No.",

@@ -13,6 +13,7 @@
 #include "receivables/frmAdjustmentSlip.h"
 #include "receivables/frmCashCM.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/CloseBox.h"
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 
@@ -103,6 +104,27 @@ TEST_F(BillingSlipTest, ClicksByStateAndMark)
         EXPECT_EQ(f.mnuReprint->isVisible(), c.popup);
         f.mnuReprint->hide();
     }
+}
+
+// Items ticked for an advice are work: the close box asks, No keeps the window and the ticks, Yes closes it.
+TEST_F(BillingSlipTest, TheCloseBoxAsksBeforeTickedItemsAreDropped)
+{
+    frmCashCM& f = Load();
+    f.show();
+    QApplication::processEvents();
+    const int row = Row(f, "L001");
+    ASSERT_GE(row, 0);
+    f.mshFlexCashCM_Click(row);
+    ASSERT_EQ(Cell(f, row, frmCashCM::Selected), "1");
+    Ui().Answer(ui::Button::No);
+    PressTheCloseBox(f);
+    EXPECT_EQ(BoxTexts(), QStringList{"Are you sure you want to leave Cash Credit Memo?"});
+    EXPECT_TRUE(f.isVisible()) << "closed on No";
+    EXPECT_EQ(Cell(f, row, frmCashCM::Selected), "1") << "the tick is gone";
+    Ui().Answer(ui::Button::Yes);
+    PressTheCloseBox(f);
+    EXPECT_FALSE(f.isVisible()) << "stayed on Yes";
+    EXPECT_EQ(Advised(), 2) << "nothing advised by leaving";
 }
 
 TEST_F(BillingSlipTest, ItemsOfOneSaveShareOneAdviceNumber)

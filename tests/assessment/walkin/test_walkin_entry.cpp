@@ -7,6 +7,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/HospitalSettings.h"
 #include "tests/assessment/WalkInFixture.h"
+#include "tests/support/CloseBox.h"
 
 #include <QCheckBox>
 #include <QTableWidget>
@@ -261,6 +262,26 @@ TEST_F(WalkInEntry, LinesDeletedAndIgnored)
     EXPECT_EQ(Line(1), "|||||");
     EXPECT_EQ(Cell(1, wcol::Number), " 1");
     EXPECT_EQ(Grid().lblMessage->text(), "Type the Department Code.(See Department Codes for the list)");
+}
+
+// Exit drops the lines typed without a question; the close box asks first: No keeps the window and its
+// line, Yes closes it.
+TEST_F(WalkInEntry, TheCloseBoxAsksBeforeUnsavedLinesAreDropped)
+{
+    Item(1, "ER", "E001");
+    Enter(1, wcol::Quantity, "1");
+    ASSERT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    const qsizetype before = BoxTexts().size();
+    Ui().Answer(ui::Button::No);
+    PressTheCloseBox(Form());
+    EXPECT_EQ(BoxTexts().mid(before), QStringList{"Are you sure you want to leave Cash Assessment Entry?"});
+    ASSERT_TRUE(assessment::frmAssessmentEntry::Loaded()) << "closed on No";
+    EXPECT_TRUE(Form().isVisible()) << "closed on No";
+    EXPECT_EQ(Line(1), "ER|E001|SUTURING, SIMPLE|1|800|800");
+    Ui().Answer(ui::Button::Yes);
+    PressTheCloseBox(Form());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(assessment::frmAssessmentEntry::Loaded()) << "stayed on Yes";
 }
 
 }  // namespace walkin_entry_test

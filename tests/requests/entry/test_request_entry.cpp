@@ -5,6 +5,7 @@
 #include "tests/requests/RequestEntryFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "session/settings/HospitalSettings.h"
+#include "tests/support/CloseBox.h"
 
 using namespace requests;
 
@@ -338,6 +339,36 @@ TEST_F(RequestEntryTest, VAPatientPricesAtRateHWithTheMarkUpAndIsForgottenWithTh
     EXPECT_FALSE(frmRequest::Loaded());
     EXPECT_EQ(price(false), "280");
     EXPECT_TRUE(basket.IsEmpty());  // Exit hands nothing over
+}
+
+// Exit leaves the lines out of the chart's basket without a question; the close box asks first, in the
+// department's caption: No keeps the window and its line, Yes closes it with nothing handed over.
+TEST_F(RequestEntryTest, TheCloseBoxAsksBeforeLinesNotAcceptedAreDropped)
+{
+    QStringList asked;
+    bool keptOnNo = false;
+    bool closedOnYes = false;
+    Ui().OnModal(QStringLiteral("frmRequest"), [&](QDialog&) {
+        W().show();
+        QApplication::processEvents();
+        Request(QStringLiteral("L013"));
+        ASSERT_EQ(W().Grid().TextMatrix(1, kReqCode), "L013");
+        const qsizetype before = BoxTexts().size();
+        Ui().Answer(ui::Button::No);
+        PressTheCloseBox(W());
+        asked = BoxTexts().mid(before);
+        keptOnNo = W().isVisible() && W().Grid().TextMatrix(1, kReqCode) == "L013";
+        Ui().Answer(ui::Button::Yes);
+        PressTheCloseBox(W());
+        closedOnYes = !W().isVisible();
+        W().hide();
+    });
+    OpenRequestEntry(QStringLiteral("LB"), QStringLiteral("Laboratory Request Entry"), {idNum, QString(), false},
+                     {&basket, chartProfiles.get(), {}});
+    EXPECT_EQ(asked, QStringList{"Are you sure you want to leave Laboratory Request Entry?"});
+    EXPECT_TRUE(keptOnNo) << "closed on No, or the line is gone";
+    EXPECT_TRUE(closedOnYes) << "stayed on Yes";
+    EXPECT_TRUE(basket.IsEmpty());
 }
 
 TEST_F(RequestEntryTest, AFailingLookUpShowsTheErrorBoxAndKeepsTheLines)
