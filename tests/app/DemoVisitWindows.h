@@ -77,8 +77,16 @@ protected:
     }
 
     // Runs the command on the demo visit, picked first; looks at every window it opens, then closes them.
+    // The Patient List's own commands act on no visit: the list the picks left open is closed first, so
+    // that the command shows it anew and it is looked at as any window a command opens.
     void Open(const QString& name, const std::function<void()>& action)
     {
+        if (name == QLatin1String("mnuPatientList") || name == QLatin1String("Toolbar1.Open")) {
+            if (frmSearch::Loaded() && frmSearch::Instance().isVisible())
+                Close(&frmSearch::Instance());
+            Watch(name, action);
+            return;
+        }
         PickDemoVisit();
         Watch(name, action);
     }

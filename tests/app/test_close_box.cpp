@@ -110,7 +110,7 @@ TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
     for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
             Open(button->text(), [button] { button->click(); });
-    for (const QString name : {"frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
+    for (const QString name : {"frmSearch", "frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
         EXPECT_TRUE(looked_.contains(name)) << name.toStdString() << " was not opened: " << looked_.join(u',').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }
