@@ -252,10 +252,12 @@ void AgentCharacter::Place()
     // Spots over the main window, then over the screen, its corners first, the main window's bottom right
     // the first of all: the first where what is drawn (the figure, and the bubble while it speaks) hides
     // nothing of the window with the keys, nor of the others, and stands clear of that window; else the
-    // one whose figure hides the least of the window with the keys, then of the others, then whose bubble
-    // does, then that covers the least of the box the user types in, of the window with the keys, and of
-    // the lists and pages. The figure stands all the time, the bubble only for a few seconds: where a
-    // window leaves no room for both, the figure is the one kept clear.
+    // one whose figure hides the least of the window with the keys, then whose bubble does, then whose
+    // figure and then bubble hide the least of the others, then that covers the least of the box the user
+    // types in, of the window with the keys, and of the lists and pages. The figure stands all the time, the
+    // bubble only for a few seconds: where a window leaves no room for both, the figure is the one kept
+    // clear. The window the user works in comes before those behind it (the Patient List behind a record
+    // opened from it): what she is reading and typing is not covered to keep a window she is not using clear.
     QList<QRect> areas;
     if (anchor_ && anchor_->isVisible())
         areas << anchor_->frameGeometry();
@@ -294,7 +296,7 @@ void AgentCharacter::Place()
             const QRect figure = figureArea.translated(corner);
             const QRect bubble = bubbleArea.translated(corner);
             const QRect drawn = figure | bubble;
-            Cost cost{controls.work.In(figure), controls.others.In(figure), controls.work.In(bubble), controls.others.In(bubble),
+            Cost cost{controls.work.In(figure), controls.work.In(bubble), controls.others.In(figure), controls.others.In(bubble),
                       AgentOverlap(drawn, typing), AgentOverlap(drawn, focused), 0};
             for (const QRect& list : controls.lists)
                 std::get<6>(cost) += AgentOverlap(figure, list) + AgentOverlap(bubble, list);

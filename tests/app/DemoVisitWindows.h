@@ -7,7 +7,10 @@
 #include <QSet>
 #include <functional>
 
+#include "patients/list/PatientListCommands.h"
+#include "patients/list/frmSearch.h"
 #include "platform/ui/Script.h"
+#include "tests/patients/PatientListFixture.h"
 #include "tests/app/WiredProgram.h"
 
 namespace wiring_test {
@@ -33,12 +36,29 @@ protected:
     // What the test does with each window the command opens, while it shows.
     virtual void LookAt(const QString& name, QWidget& window) = 0;
 
+    // The nurse picks the demo visit in the Patient List: the list shown as its command shows it, its
+    // Out Patient option on, the visit's row clicked. The pick, its menus and the list's row are the
+    // program's own; the list is the window in front afterwards, as it is after a click in it.
     virtual void PickDemoVisit()
     {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
+        patients::ShowPatientList();
+        QApplication::processEvents();
+        frmSearch& list = frmSearch::Instance();
+        if (list.InPatientSelected())
+            list.optPatientType[1]->click();
+        grid_input::PickVisit(idNum_);
+        QApplication::processEvents();
+    }
+
+    // The demo visit's chart, opened as the nurse opens it: a double click on its row in the Patient List.
+    virtual void OpenDemoChart()
+    {
+        PickDemoVisit();
+        const int row = ListRowOf(idNum_);
+        if (row == 0)
+            return;  // the pick has failed the test already
+        grid_input::DoubleClick(*frmSearch::Instance().mshflexList, row);
+        QApplication::processEvents();
     }
 
     // The program's windows on show: its own windows and dialogs (not the assistant, a tool window, nor a
@@ -56,10 +76,25 @@ protected:
         return windows;
     }
 
-    // Runs the command, looking at every window it opens; then closes what it opened.
+    // Runs the command on the demo visit, picked first; looks at every window it opens, then closes them.
+    // The Patient List's own commands act on no visit: the list the picks left open is closed first, so
+    // that the command shows it anew and it is looked at as any window a command opens.
     void Open(const QString& name, const std::function<void()>& action)
     {
+        if (name == QLatin1String("mnuPatientList") || name == QLatin1String("Toolbar1.Open")) {
+            if (frmSearch::Loaded() && frmSearch::Instance().isVisible())
+                Close(&frmSearch::Instance());
+            Watch(name, action);
+            return;
+        }
         PickDemoVisit();
+        Watch(name, action);
+    }
+
+    // Runs the command as things stand, no visit picked for it; looks at every window it opens (a window
+    // already on show is not looked at), then closes them.
+    void Watch(const QString& name, const std::function<void()>& action)
+    {
         const QSet<QWidget*> before = ShownWindows();
         ui::Script user([](const QString&) {});
         user.WatchModals([&](QDialog& dialog) { LookAt(name, dialog); });

@@ -104,15 +104,13 @@ TEST_F(CloseBoxTest, EveryWindowsCloseBoxDoesWhatItsCloseDoes)
     // The station lets the demo visit, which has charges posted, be assessed in cash too, so that the cash
     // assessment opens from the bar as well.
     Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbHospitalInfo SET isAllowERCashIfPostCharge = 1"));
-    Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
-    PickDemoVisit();
-    patients::OpenChart(patients::ChartTab::Orders);
-    QApplication::processEvents();
+    Open(QStringLiteral("Chart"), [this] { OpenDemoChart(); });
+    OpenDemoChart();
     ASSERT_TRUE(chart::frmFinal::Loaded());
     for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
             Open(button->text(), [button] { button->click(); });
-    for (const QString name : {"frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
+    for (const QString name : {"frmSearch", "frmFinal", "frmCharge", "frmRecievable", "frmCashAssessment"})
         EXPECT_TRUE(looked_.contains(name)) << name.toStdString() << " was not opened: " << looked_.join(u',').toStdString();
     EXPECT_TRUE(faults_.isEmpty()) << faults_.join(u'\n').toStdString();
 }

@@ -41,14 +41,6 @@ protected:
         QApplication::processEvents();
     }
 
-    void PickDemoVisit() override
-    {
-        DemoVisitWindowsTest::PickDemoVisit();
-        // What picking a patient in the Patient List enables: the menu's Result Entry, whose letter (S) is
-        // the Save buttons'.
-        Window().SetMenuEnabled(QStringLiteral("mnuResult"), true);
-    }
-
     QSet<QWidget*> Children()
     {
         QSet<QWidget*> windows;
@@ -151,10 +143,8 @@ TEST_F(WindowLettersTest, EveryWindowAnswersItsOwnLettersBeforeTheMainMenu)
         if (!wiring_test::kFrameControls.contains(control))
             Open(control, [this, control] { Window().Click(control); });
     // The chart, and the windows of its button bar (Post Charges among them).
-    PickDemoVisit();
-    Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
-    patients::OpenChart(patients::ChartTab::Orders);
-    QApplication::processEvents();
+    Open(QStringLiteral("Chart"), [this] { OpenDemoChart(); });
+    OpenDemoChart();
     ASSERT_TRUE(chart::frmFinal::Loaded());
     for (QPushButton* button : chart::frmFinal::Instance().cmdNextPatient)
         if (button->isVisible() && button->isEnabled())
@@ -168,11 +158,12 @@ TEST_F(WindowLettersTest, EveryWindowAnswersItsOwnLettersBeforeTheMainMenu)
 // not use, and the window behind answers neither.
 TEST_F(WindowLettersTest, TheMenuAnswersWhatTheWindowInFrontDoesNotUseAndAWindowBehindNothing)
 {
+    // The patient picked first, as the nurse does before she opens windows on him.
+    PickDemoVisit();
     QWidget* behind = MakeWindow(QStringLiteral("Behind"), {QStringLiteral("R&efresh"), QStringLiteral("&Save")});
     session::ShowMdiChild(behind);
     QWidget* front = MakeWindow(QStringLiteral("Front"), {QStringLiteral("&Save")});
     session::ShowMdiChild(front);
-    PickDemoVisit();
     QApplication::processEvents();
     ASSERT_EQ(Window().MdiArea()->activeSubWindow()->widget(), front);
 
@@ -209,11 +200,11 @@ TEST_F(WindowLettersTest, AWindowBehindsLetterGoesToTheMenuBarItemOfThatLetter)
     };
     for (const Case& c : {Case{"R&efresh", Qt::Key_E, "mnuReports"}, Case{"&List", Qt::Key_L, "mnuListDischargeNotice"}}) {
         SCOPED_TRACE(c.caption);
+        PickDemoVisit();
         QWidget* behind = MakeWindow(QStringLiteral("Behind"), {QString::fromLatin1(c.caption)});
         session::ShowMdiChild(behind);
         QWidget* front = MakeWindow(QStringLiteral("Front"), {QStringLiteral("&Save")});
         session::ShowMdiChild(front);
-        PickDemoVisit();
         QApplication::processEvents();
         front->findChild<QPushButton*>()->setFocus();
         auto* button = behind->findChild<QPushButton*>();
@@ -247,6 +238,7 @@ TEST_F(WindowLettersTest, AWindowBehindsLetterGoesToTheMenuBarItemOfThatLetter)
 // menu answers as though the window had none.
 TEST_F(WindowLettersTest, TheWindowInFrontAnswersItsTabsLettersButNotItsDisabledControls)
 {
+    PickDemoVisit();
     auto* front = new QWidget;
     front->setWindowTitle(QStringLiteral("Front"));
     front->setAttribute(Qt::WA_DeleteOnClose);
@@ -259,7 +251,6 @@ TEST_F(WindowLettersTest, TheWindowInFrontAnswersItsTabsLettersButNotItsDisabled
     result->setEnabled(false);
     layout->addWidget(result);
     session::ShowMdiChild(front);
-    PickDemoVisit();
     QApplication::processEvents();
     QAction* resultEntry = Window().Menu(QStringLiteral("mnuResult"));
     ASSERT_EQ(resultEntry->menu(), nullptr);

@@ -34,6 +34,7 @@
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MenuTree.h"
 #include "tests/app/WiredProgram.h"
+#include "tests/patients/PatientListFixture.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
 
 namespace {
@@ -74,38 +75,26 @@ protected:
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
     }
 
-    // The Inquiry menu's commands that read the Patient List's row: the demo visit's row is clicked first, as
-    // a nurse does before the menu pops up.
-    void PickDemoVisitInPatientList()
-    {
-        patients::ShowPatientList();
-        frmSearch& list = frmSearch::Instance();
-        for (int row = 1; row < list.Rows(); ++row)
-            if (list.TextMatrix(row, 2) == idNum_) {
-                list.mshflexList->setCurrentIndex(list.mshflexList->model()->index(row - 1, 1));
-                list.mshflexList_Click();
-                return;
-            }
-        FAIL() << "the demo visit is not in the Patient List";
-    }
-
-    // A visit of the demo shift is the current patient, as after a pick in the Patient List; a command
-    // run before may have let it go.
+    // The demo visit picked as a nurse picks it: the Patient List shown as its command shows it, its
+    // Out Patient option on, the visit's row clicked.
     void PickDemoVisit()
     {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
+        patients::ShowPatientList();
+        QApplication::processEvents();
+        frmSearch& list = frmSearch::Instance();
+        if (list.InPatientSelected())
+            list.optPatientType[1]->click();
+        grid_input::PickVisit(idNum_);
+        QApplication::processEvents();
     }
 
     // Runs the action with a user who answers every box and closes every window at once, and tells what
     // the user saw; whatever the action left open is closed again.
     Outcome Run(const std::function<void()>& action)
     {
-        PickDemoVisit();
         const QSet<QWidget*> beforePick = VisibleWindows();
-        if (pickListRow_)
-            PickDemoVisitInPatientList();
+        if (pickFirst_)
+            PickDemoVisit();
         const QSet<QWidget*> before = VisibleWindows();
         ui::Script user([](const QString&) {});
         action();
@@ -144,7 +133,7 @@ protected:
     }
 
     const QString idNum_ = QStringLiteral("2600002B");
-    bool pickListRow_ = false;
+    bool pickFirst_ = true;  // the Patient List's own commands run with no list shown, so no pick
     QString hospNum_;
     // The texts of the boxes the last run showed.
     QStringList boxes_;
@@ -162,7 +151,8 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
                         session::App().patient.FromOPDCommunication = true;
                         patients::OpenRegistrationFromOPD(hospNum_, idNum_);
                     }});
-    actions.append({"OpenChart", [] { patients::OpenChart(patients::ChartTab::Orders); }});
+    // The chart opens from a double click on the picked row.
+    actions.append({"OpenChart", [this] { grid_input::DoubleClick(*frmSearch::Instance().mshflexList, ListRowOf(idNum_)); }});
     const chart::ChartLinks& links = chart::Links();
     const QString id = idNum_;
     const QString hn = hospNum_;
@@ -197,7 +187,7 @@ TEST_F(WiringTest, EveryCommandOpensItsWindowOrIsListedAsNotBuiltYet)
     QSet<QString> walked;
     for (const auto& [name, action] : actions) {
         walked.insert(name);
-        pickListRow_ = name == QLatin1String("mnuInfo") || name == QLatin1String("mnuFluidIO") || name == QLatin1String("mnuTrauma");
+        pickFirst_ = name != QLatin1String("mnuPatientList") && name != QLatin1String("Toolbar1.Open");
         const Outcome outcome = Run(action);
         const Outcome expected = kNotBuiltYet.contains(name) ? Outcome::NotAvailableYet : Outcome::OpensAWindow;
         if (outcome != expected)

@@ -25,6 +25,23 @@ protected:
     }
     void LookAt(const QString& name, QWidget&) override { opened_ << name; }
 
+    // The stripped server lacks columns the Patient List's own load reads, so the list shows no row to
+    // click: the visit's numbers and name are made the current patient and the chart's stay by hand
+    // instead, and the chart opens on that stay.
+    void PickDemoVisit() override
+    {
+        session::App().patient.CurrentPatient.IdNum = idNum_;
+        session::App().patient.CurrentPatient.HospNum = hospNum_;
+        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
+        session::App().patient.ChartPatient = {idNum_, hospNum_};
+    }
+    void OpenDemoChart() override
+    {
+        PickDemoVisit();
+        patients::OpenChart(patients::ChartTab::Orders);
+        QApplication::processEvents();
+    }
+
     QStringList opened_;
 };
 
@@ -33,13 +50,11 @@ TEST_F(WithoutAssumedNamesTest, EveryCommandOnAVisitWorksOrSaysWhatTheServerLack
     for (const QString& control : wiring_test::Controls())
         if (!wiring_test::kFrameControls.contains(control))
             Open(control, [this, control] { Window().Click(control); });
-    PickDemoVisit();
-    Open(QStringLiteral("Chart"), [] { patients::OpenChart(patients::ChartTab::Orders); });
+    Open(QStringLiteral("Chart"), [this] { OpenDemoChart(); });
     {
         // The chart again, left open for its buttons.
         ui::Script user([](const QString&) {});
-        patients::OpenChart(patients::ChartTab::Orders);
-        QApplication::processEvents();
+        OpenDemoChart();
         for (const ui::BoxRecord& box : user.Boxes())
             said_ << QStringLiteral("Chart: ") + box.text;
     }

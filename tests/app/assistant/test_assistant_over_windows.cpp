@@ -112,9 +112,7 @@ protected:
 
     chart::frmFinal& Chart()
     {
-        PickDemoVisit();
-        patients::OpenChart(patients::ChartTab::Orders);
-        QApplication::processEvents();
+        OpenDemoChart();
         return chart::frmFinal::Instance();
     }
 
@@ -144,8 +142,9 @@ TEST_F(AssistantOverWindowsTest, DrawsOverNothingANurseReadsInTheWindowsSheWorks
         stay.IdNum = idNum_;
         frmHBPSCaseRate::Open(stay, QStringLiteral("DELA CRUZ, MARIA SANTOS"));
     });
-    CloseAll();  // the chart, behind the windows it opened
-    Open(QStringLiteral("InPatientList"), [] {
+    CloseAll();  // the chart, behind the windows it opened, and the Patient List the visit was picked in
+    // The Patient List opened anew and switched to its in-patients: it acts on no visit, so none is picked.
+    Watch(QStringLiteral("InPatientList"), [] {
         patients::ShowPatientList();
         QApplication::processEvents();
         frmSearch::Instance().optPatientType[0]->click();

@@ -338,9 +338,7 @@ TEST_F(SmallScreenTest, TheListStaysWhereItIsAsAlertsComeAndGo)
 // with nothing to scroll sideways to, and so does every window its button bar opens.
 TEST_F(SmallScreenTest, TheChartFitsTheMainWindowAndEveryWindowItsButtonBarOpensHasEveryControlInReach)
 {
-    PickDemoVisit();
-    patients::OpenChart(patients::ChartTab::Orders);
-    QApplication::processEvents();
+    OpenDemoChart();
     ASSERT_TRUE(chart::frmFinal::Loaded());
     chart::frmFinal& chart = chart::frmFinal::Instance();
     // The header is filled as the chart loads, the service last; a long one must not widen the chart.

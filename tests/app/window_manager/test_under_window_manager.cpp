@@ -76,6 +76,9 @@ TEST_F(UnderWindowManagerTest, TheAssistantsBubbleLeavesTheErRecordClear)
         record.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&record, kWindowManagerMs));
         ASSERT_TRUE(FramedOnScreen(record)) << Where(record.frameGeometry());
+        // The record takes the keys from the Patient List the visit was picked in, as the window manager
+        // activates it in its own time; the assistant stands by the window that holds them.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&record, kWindowManagerMs));
         merlin->Show();
         merlin->Play(QStringLiteral("announce"));
         merlin->Speak(QStringLiteral("You have discharge notice."));
