@@ -11,6 +11,7 @@
 #include "patients/list/frmSearch.h"
 #include "platform/ui/Script.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/WithoutAssumedNames.h"
 #include "tests/app/WiredProgram.h"
 
 namespace wiring_test {
@@ -135,6 +136,33 @@ protected:
     const QString idNum_ = QStringLiteral("2600002B");
     QString hospNum_;
     QStringList said_;  // what the commands said, for a window that did not open
+};
+
+// The demo visit's windows on a hospital's server that holds none of the names the program assumes beyond
+// the documented ones. That server lacks columns the Patient List's own load reads, so the list shows no row
+// to click: the visit's numbers and name are made the current patient and the chart's stay by hand instead,
+// as the list's pick would make them, and the chart opens on that stay.
+class StrippedServerVisitWindowsTest : public DemoVisitWindowsTest {
+protected:
+    // The user signed in first: the sign-in itself reads names of the list.
+    void SetUp() override
+    {
+        DemoVisitWindowsTest::SetUp();
+        build::StripAssumedNames(Db());
+    }
+    void PickDemoVisit() override
+    {
+        session::App().patient.CurrentPatient.IdNum = idNum_;
+        session::App().patient.CurrentPatient.HospNum = hospNum_;
+        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
+        session::App().patient.ChartPatient = {idNum_, hospNum_};
+    }
+    void OpenDemoChart() override
+    {
+        PickDemoVisit();
+        patients::OpenChart(patients::ChartTab::Orders);
+        QApplication::processEvents();
+    }
 };
 
 }  // namespace wiring_test

@@ -60,12 +60,11 @@ QString Lacks(const char* table, const char* column = nullptr)
     return column ? db::LacksColumnText(QLatin1String(table), QLatin1String(column)) : db::LacksTableText(QLatin1String(table));
 }
 
-class WindowSavesWithoutAssumedNamesTest : public wiring_test::DemoVisitWindowsTest {
+class WindowSavesWithoutAssumedNamesTest : public wiring_test::StrippedServerVisitWindowsTest {
 protected:
     void SetUp() override
     {
-        DemoVisitWindowsTest::SetUp();
-        build::StripAssumedNames(Db());
+        StrippedServerVisitWindowsTest::SetUp();
         // The main window's polls (alerts, notices) are not the saves': they would speak up in the middle of one.
         for (QTimer* timer : Window().findChildren<QTimer*>())
             timer->stop();
@@ -73,7 +72,7 @@ protected:
     void TearDown() override
     {
         CloseAll();
-        DemoVisitWindowsTest::TearDown();
+        StrippedServerVisitWindowsTest::TearDown();
     }
     void LookAt(const QString&, QWidget&) override {}
 
@@ -100,9 +99,7 @@ protected:
     // The demo visit's chart, opened from the Patient List's pick, on the tab.
     chart::frmFinal& ChartOn(int tab)
     {
-        PickDemoVisit();
-        patients::OpenChart(patients::ChartTab::Orders);
-        QApplication::processEvents();
+        OpenDemoChart();
         chart::frmFinal& chart = chart::frmFinal::Instance();
         if (chart.Timer1->isActive())
             chart.Timer1_Timer();

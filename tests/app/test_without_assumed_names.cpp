@@ -15,32 +15,9 @@
 
 namespace {
 
-class WithoutAssumedNamesTest : public wiring_test::DemoVisitWindowsTest {
+class WithoutAssumedNamesTest : public wiring_test::StrippedServerVisitWindowsTest {
 protected:
-    // The user signed in first: the sign-in itself reads names of the list.
-    void SetUp() override
-    {
-        DemoVisitWindowsTest::SetUp();
-        build::StripAssumedNames(Db());
-    }
     void LookAt(const QString& name, QWidget&) override { opened_ << name; }
-
-    // The stripped server lacks columns the Patient List's own load reads, so the list shows no row to
-    // click: the visit's numbers and name are made the current patient and the chart's stay by hand
-    // instead, and the chart opens on that stay.
-    void PickDemoVisit() override
-    {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
-    }
-    void OpenDemoChart() override
-    {
-        PickDemoVisit();
-        patients::OpenChart(patients::ChartTab::Orders);
-        QApplication::processEvents();
-    }
 
     QStringList opened_;
 };
