@@ -7,13 +7,21 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <functional>
 
 #include "assessment/cash/frmCashAssessment.h"
+#include "bedside/inquiry/frmFluid.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "bedside/trauma/frmIncident.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "chart/ChartHooks.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "nursing/notes/NursesNotesTab.h"
+#include "nursing/profile/ProfilePage.h"
+#include "operating_room/tagging/frmORTag.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
@@ -25,6 +33,7 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/ToolbarCommands.h"
 #include "session/core/DamagedText.h"
 #include "tests/app/StayWalk.h"
@@ -76,12 +85,21 @@ protected:
         assessment::frmCashAssessment::Unload();
         assessment::frmAssessmentClinical::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
+        frmAnatomicalDiagram::Unload();
     }
 
     void OpenReyesChart()
     {
         ListShows(false);
         OpenChartOf(Ui(), "R1B");
+    }
+
+    // The chart's tab, chosen by the nurse, and its page.
+    template <class Page>
+    static Page& PageOn(int tab)
+    {
+        Chart().tabSSTab1->setCurrentIndex(tab);
+        return *qobject_cast<Page*>(Chart().TabPage(tab));
     }
 
     // An oxygen line typed on the grid's first line as the nurse types it: the department and the item, Enter
@@ -117,6 +135,11 @@ protected:
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
         counts << CountRows("STATION..tbNurseDischargeInstructions");
         counts << CountRows("HEMODIALYSIS..tbHemo_Communication");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(NOI, '') <> ''").Int(0);
+        counts << CountRows("STATION..tbNurseFluid");
+        counts << CountRows("PATIENT_DATA..tbERForOR");
+        counts << CountRows("STATION..tbNurseNotes");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
         return counts;
     }
 };
@@ -256,6 +279,82 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              ClickRow("R1B");
              session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Result"));
              return kept;
+         }},
+        {"the incident details from the trauma diagram: the name of the incident", "Name of Incident",
+         "PATIENT_DATA..tbOutPatientHistory", "NOI",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmIncident"), [&](QDialog& dialog) {
+                 auto& details = static_cast<frmIncident&>(dialog);
+                 details.txtNOI->setText(text);
+                 details.txtPOI->setText(QStringLiteral("HOME"));
+                 Ui().Answer(ui::Button::Ok);
+                 details.cmdSave->click();
+                 kept = details.txtNOI->text();
+             });
+             Ui().OnModal(QStringLiteral("frmAnatomicalDiagram"),
+                          [](QDialog& diagram) { static_cast<frmAnatomicalDiagram&>(diagram).cmdIncident->click(); });
+             ListShows(false);
+             ClickRow("R1B");
+             session::WiredCommand(QStringLiteral("mnuTrauma"))();
+             return kept;
+         }},
+        {"the fluid sheet from the Patient List: the others of a shift", "Others", "STATION..tbNurseFluid", "Others",
+         [this](const QString& text) {
+             SetSwitch("ShowFluidIO", "1");
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmFluid"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmFluid&>(dialog);
+                 sheet.txtOral[0]->setText(QStringLiteral("250"));
+                 sheet.txtOthers[0]->setText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.cmdSave[0]->click();
+                 kept = sheet.txtOthers[0]->text();
+             });
+             ListShows(false);
+             ClickRow("R1B");
+             session::WiredCommand(QStringLiteral("mnuFluidIO"))();
+             return kept;
+         }},
+        {"the OR tag from the Patient List's menu: the remarks", "Remarks", "PATIENT_DATA..tbERForOR", "Remarks",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmORTag"), [&](QDialog& dialog) {
+                 auto& tag = static_cast<operating_room::frmORTag&>(dialog);
+                 tag.txtRemarks->setText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 tag.cmdSave_Click();
+                 kept = tag.txtRemarks->text();
+             });
+             // The visit is untagged: the right button on its row names the command "Tag for Operation".
+             ListShows(false);
+             menu_->SetMenuVisible(QStringLiteral("mnuTagOR"), true);  // as start-up shows it with TagforOR
+             grid_input::Press(*List().mshflexList, RowOf("R1B"), Qt::RightButton);
+             List().mshflexList_RightClick();
+             menu_->Submenu(QStringLiteral("mnuInquiry"))->close();
+             session::WiredCommand(QStringLiteral("mnuTagOR"))();
+             return kept;
+         }},
+        {"the nurses' notes on the chart: a new note", "Notes", "STATION..tbNurseNotes", "Notes",
+         [this](const QString& text) {
+             SetSwitch("EREditNotes", "1");
+             OpenReyesChart();
+             auto& notes = PageOn<nursing::notes::NursesNotesTab>(chart::kTabNursesNotes);
+             notes.tabNotes->setCurrentIndex(0);
+             notes.txtNotesEntry->setPlainText(text);
+             Ui().Answer(ui::Button::Ok);
+             notes.cmdSaveNotes[0]->click();
+             return notes.txtNotesEntry->toPlainText();
+         }},
+        {"the patient profile on the chart: the brief history", "Brief History", "PATIENT_DATA..tbOutPatientHistory", "BriefHistory",
+         [this](const QString& text) {
+             OpenReyesChart();
+             auto& profile = PageOn<nursing::profile::ProfilePage>(chart::kTabPatientProfile);
+             profile.cmdUpdate->click();
+             profile.txtBriefHistory->setPlainText(text);
+             Ui().Answer(ui::Button::Ok);
+             profile.cmdSaveprofile->click();
+             return profile.txtBriefHistory->toPlainText();
          }},
     };
     const QString damaged = QStringLiteral("7") + QChar(0xD83D);
