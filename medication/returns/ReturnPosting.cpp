@@ -180,4 +180,11 @@ void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnP
 
 }  // namespace
 
+QList<modGlobals::SavedBox> ReturnReasonBoxes(const QString& reason)
+{
+    const QString caption = QStringLiteral("Reason");
+    return {{caption, QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("Remarks"), reason.trimmed()},
+            {caption, QStringLiteral("STATION..tbBillAdjustInfo"), QStringLiteral("Remarks"), reason.trimmed()}};
+}
+
 }  // namespace medication::returns
