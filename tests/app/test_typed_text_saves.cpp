@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "assessment/cash/frmCashAssessment.h"
+#include "bedside/dialogs/frmPrecautions.h"
 #include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
 #include "bedside/trauma/frmIncident.h"
@@ -139,6 +140,7 @@ protected:
         counts << CountRows("STATION..tbNurseFluid");
         counts << CountRows("PATIENT_DATA..tbERForOR");
         counts << CountRows("STATION..tbNurseNotes");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Precautions, '') <> ''").Int(0);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
         return counts;
     }
@@ -355,6 +357,22 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              Ui().Answer(ui::Button::Ok);
              profile.cmdSaveprofile->click();
              return profile.txtBriefHistory->toPlainText();
+         }},
+        {"the precautions from the chart's bar: the details", "Precaution details", "PATIENT_DATA..tbOutPatientHistory", "Precautions",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmPrecautions"), [&](QDialog& dialog) {
+                 auto& precautions = static_cast<frmPrecautions&>(dialog);
+                 precautions.cmdBtn[1]->click();  // Edit
+                 precautions.txtPrecautions->setPlainText(text);
+                 Ui().Answer(ui::Button::Yes);  // save the changes made
+                 Ui().Answer(ui::Button::Ok);
+                 precautions.cmdBtn[1]->click();
+                 kept = precautions.txtPrecautions->toPlainText();
+             });
+             OpenReyesChart();
+             ClickBar(4);
+             return kept;
          }},
     };
     const QString damaged = QStringLiteral("7") + QChar(0xD83D);
