@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <functional>
 
 #include "assessment/cash/frmCashAssessment.h"
@@ -19,10 +20,12 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "chart/ChartHooks.h"
+#include "er_record/certificate/frmMedCert.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "nursing/notes/NursesNotesTab.h"
 #include "nursing/profile/ProfilePage.h"
 #include "operating_room/tagging/frmORTag.h"
+#include "patients/lookups/frmPatientIndex.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
@@ -372,6 +375,36 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              });
              OpenReyesChart();
              ClickBar(4);
+             return kept;
+         }},
+        {"the medical certificate from the patient index: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory",
+         "Findings",
+         [this](const QString& text) {
+             SetSwitch("ERShowMedicalCert", "1");
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmPatientIndex"), [&](QDialog& dialog) {
+                 auto& index = static_cast<frmPatientIndex&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmMedCert"), [&](QDialog& window) {
+                     auto& certificate = static_cast<er_record::frmMedCert&>(window);
+                     certificate.txtFindings->setPlainText(text);
+                     Ui().Answer(ui::Button::Ok);
+                     certificate.cmdMedOption_Click(0);
+                     kept = certificate.txtFindings->toPlainText();
+                 });
+                 // REYES looked up by her number as the nurse leaves the box; her visit R1B right-clicked.
+                 index.txtHospNum->setText(QStringLiteral("H100"));
+                 bool cancel = false;
+                 index.txtHospNum_Validate(cancel);
+                 QTableWidget& visits = *index.grdAdmissionList;
+                 for (int row = 0; row < visits.rowCount(); ++row)
+                     for (int column = 0; column < visits.columnCount(); ++column)
+                         if (visits.item(row, column) && visits.item(row, column)->text().trimmed() == QLatin1String("R1B"))
+                             visits.setCurrentCell(row, column);
+                 index.grdAdmissionList_RightClick(QPoint(10, 10));
+                 index.mnuPop->hide();
+                 index.mnuMedCert->trigger();
+             });
+             session::WiredCommand(QStringLiteral("mnuUpdatePatient"))();
              return kept;
          }},
     };
