@@ -19,6 +19,7 @@
 #include "bedside/trauma/frmIncident.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_order/plain/frmHBPS.h"
 #include "chart/ChartHooks.h"
 #include "er_record/certificate/frmMedCert.h"
 #include "er_record/record/frmUpdateERRecord.h"
@@ -30,6 +31,7 @@
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/core/FormInstance.h"
@@ -40,6 +42,7 @@
 #include "session/shared/MenuCommands.h"
 #include "session/mainwindow/ToolbarCommands.h"
 #include "session/core/DamagedText.h"
+#include "session/settings/DischargeOrderSettings.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 
@@ -143,6 +146,8 @@ protected:
         counts << CountRows("STATION..tbNurseFluid");
         counts << CountRows("PATIENT_DATA..tbERForOR");
         counts << CountRows("STATION..tbNurseNotes");
+        counts << CountRows("STATION..tbNurseDischargeNotice");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE ISNULL(AdjustmentRemarks, '') <> ''").Int(0);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Precautions, '') <> ''").Int(0);
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
         return counts;
@@ -405,6 +410,42 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
                  index.mnuMedCert->trigger();
              });
              session::WiredCommand(QStringLiteral("mnuUpdatePatient"))();
+             return kept;
+         }},
+        {"the discharge order from the chart's bar: the diagnosis", "Diagnosis", "STATION..tbNurseDischargeNotice", "FinalDiagnosis",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPS"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPS&>(dialog);
+                 order.txtMedDiagnosis->setPlainText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 order.Command1_Click(1);
+                 kept = order.txtMedDiagnosis->toPlainText();
+             });
+             OpenReyesChart();
+             ClickBar(6);
+             return kept;
+         }},
+        {"the adjustment slip from the discharge order: the remarks", "Remarks", "PATIENT_DATA..tbERMaster", "AdjustmentRemarks",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             SetSwitch("ERAdjustmentSlip", "1");
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPS"), [&](QDialog& dialog) {
+                 Ui().OnModal(QStringLiteral("frmAdjustmentSlip"), [&](QDialog& window) {
+                     auto& slip = static_cast<receivables::frmAdjustmentSlip&>(window);
+                     slip.txtRemarks->setPlainText(text);
+                     Ui().Answer(ui::Button::Ok);
+                     slip.cmdSavePrint->click();
+                     kept = slip.txtRemarks->toPlainText();
+                 });
+                 static_cast<frmHBPS&>(dialog).cmdAdjustment->click();
+             });
+             OpenReyesChart();
+             ClickBar(6);
              return kept;
          }},
     };
