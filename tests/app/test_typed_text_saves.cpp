@@ -20,6 +20,7 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/plain/frmHBPS.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
 #include "chart/ChartHooks.h"
 #include "er_record/certificate/frmMedCert.h"
 #include "er_record/record/frmUpdateERRecord.h"
@@ -443,6 +444,24 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
                      kept = slip.txtRemarks->toPlainText();
                  });
                  static_cast<frmHBPS&>(dialog).cmdAdjustment->click();
+             });
+             OpenReyesChart();
+             ClickBar(6);
+             return kept;
+         }},
+        {"the discharge order with case rates from the chart's bar: the remarks", "Remarks", "STATION..tbNurseDischargeNotice",
+         "Remarks",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             session::DischargeOrder().ERDOrderCaseRate = true;
+             session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPSCaseRate"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPSCaseRate&>(dialog);
+                 order.txtRemarks->setPlainText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 order.Command1_Click(0);
+                 kept = order.txtRemarks->toPlainText();
              });
              OpenReyesChart();
              ClickBar(6);
