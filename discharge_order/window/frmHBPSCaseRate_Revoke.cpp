@@ -10,6 +10,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "session/settings/clsParameters.h"
+#include "session/shared/database/SavedBoxes.h"
 #include "platform/ui/FormConstants.h"
 
 using namespace discharge_order;
@@ -46,6 +47,10 @@ void frmHBPSCaseRate::cmdRevoke_Click()
                            QStringLiteral("You have entered invalid user information. \n") + kRevokeQuestion) != ui::Button::Yes)
                 return;
         }
+        // The reason is typed with the signature: one billing's record cannot keep is named, and nothing is revoked.
+        if (!modGlobals::SavedBoxesFit(
+                {{QStringLiteral("Reason"), QStringLiteral("BILLING..tbBillRevokedHBPS"), QStringLiteral("Reason"), signer.Remarks}}))
+            return;
         const session::DischargeOrderSettings& settings = session::DischargeOrder();
         RevocationRecord record{IdNum(), signer.EmployeeCode, signer.Remarks, loaded_};
         ChooseRevocationDeletes(record, session::Switches().RetainDataRevokeDischarge(), settings.ERDOrderCaseRate, settings.UseICDNurseDischarge);
