@@ -182,9 +182,8 @@ void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnP
 
 QList<modGlobals::SavedBox> ReturnReasonBoxes(const QString& reason)
 {
-    const QString caption = QStringLiteral("Reason");
-    return {{caption, QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("Remarks"), reason.trimmed()},
-            {caption, QStringLiteral("STATION..tbBillAdjustInfo"), QStringLiteral("Remarks"), reason.trimmed()}};
+    // The stock card's column is the narrowest that keeps the reason.
+    return {{QStringLiteral("Reason"), QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("Remarks"), reason.trimmed()}};
 }
 
 }  // namespace medication::returns

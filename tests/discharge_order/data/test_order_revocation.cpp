@@ -1,7 +1,6 @@
 // Taking back a discharge order sent final: what goes by the site's switches, the one transaction, the
 // guards against an order billing processed or another workstation changed, and the window's questions.
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -171,24 +170,22 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     EXPECT_EQ(Revoked(), QStringList{TestUser() + "|"});
 }
 
-// The reason typed with the signature goes to billing's record of the revocation: one that record cannot
-// keep (too long, or holding a damaged character) is named with its box, and for a long one its limit;
-// the order stays sent and nothing is revoked.
-TEST_F(RevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
+// The reason typed with the signature goes to billing, which keeps what it will of it: one holding a damaged
+// character (half of a pasted emoji), which no server keeps, is named with its box; the order stays sent
+// and nothing is revoked.
+TEST_F(RevocationTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
 {
     SendOrder();
     const QStringList everything = Everything();
-    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillRevokedHBPS', 'Reason')").Int(0);
-    ASSERT_GT(limit, 0);
     const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
     const struct {
         const char* what;
         QString reason;
         QString said;
     } cases[] = {
-        {"one character too many", QString(limit + 1, u'7'),
-         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
-        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"a damaged character at the end", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"a damaged character first", QChar(0xDC00) + QStringLiteral("WRONG PATIENT"),
+         session::DamagedTextRefusal({{QStringLiteral("the reason"), QChar(0xDC00) + QStringLiteral("WRONG PATIENT")}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
