@@ -17,6 +17,7 @@
 #include "session/checks/RequestChecks.h"
 #include "session/shared/database/ChargeSlipNumbers.h"
 #include "session/shared/TextHelpers.h"
+#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -187,6 +188,12 @@ AssessmentRevocation SignedRevocation(const QString& account, const QString& pro
 
 bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after)
 {
+    // The reason goes to the hospital's revocation procedure, which keeps what it will of it: a damaged
+    // character, which no server keeps, is named before anything is revoked.
+    if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), revocation.remarks}}); !refused.isEmpty()) {
+        ui::Notify(ui::Icon::Information, kNotification, refused);
+        return false;
+    }
     try {
         RevokeAssessmentLines(session::Db(), revocation);
         return true;

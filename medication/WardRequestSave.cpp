@@ -112,4 +112,12 @@ WardRequestResult SaveWardRequests(db::Connection& conn, const WardRequestInput&
     return result;
 }
 
+QList<modGlobals::SavedBox> WardRequestBoxes(const std::vector<WardRequestLine>& lines)
+{
+    QList<modGlobals::SavedBox> boxes;
+    for (const WardRequestLine& line : lines)
+        boxes.append({QStringLiteral("Remarks"), QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("Remarks"), line.remarks});
+    return boxes;
+}
+
 }  // namespace medication

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -72,6 +74,8 @@ bool TakesBillAdjustment(const WardRequestInput& in);
 
 // The Frequency text of a typed dosage: the server reads an apostrophe as the end of a text.
 QString FrequencyText(const QString& typedDosage);
+// The remarks typed on the lines, as the requests keep them.
+QList<modGlobals::SavedBox> WardRequestBoxes(const std::vector<WardRequestLine>& lines);
 
 // Writes the lines after checking again, inside the transaction, that the visit's account is open, that
 // the department has not cleared it and (as the setting asks) that no discharge order was sent: a

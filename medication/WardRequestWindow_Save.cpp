@@ -139,7 +139,8 @@ void WardRequestWindow::Save()
 {
     bool go = false;
     modGlobals::Trap([&] { go = ChecksPass(); });
-    if (!go || !DoctorAndUserGiven())
+    // A remark the server cannot keep is named before a doctor is picked or anyone signs.
+    if (!go || !modGlobals::SavedBoxesFit(WardRequestBoxes(CompleteLines())) || !DoctorAndUserGiven())
         return;
 
     session::ProgramState& app = session::App();

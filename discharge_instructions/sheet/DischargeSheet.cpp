@@ -82,7 +82,12 @@ bool DischargeSheet::FromChart() const
 void DischargeSheet::Connect()
 {
     connect(imgLegend[1], &QToolButton::clicked, this, [this] { reject(); });
-    connect(cmdRefreshList, &QPushButton::clicked, this, [this] { modGlobals::Trap([this] { Form_Load(chartStay_); }); });
+    connect(cmdRefreshList, &QPushButton::clicked, this, [this] {
+        modGlobals::Trap([this] {
+            if (MayDropTypedSheet())
+                Form_Load(chartStay_);
+        });
+    });
     connect(mshFlexDcrList, &QTableWidget::currentCellChanged, this, [this] { mshFlexDcrList_EnterCell(); });
     connect(mshFlexDcrList, &QTableWidget::cellDoubleClicked, this, [this] { modGlobals::Trap([this] { mshFlexDcrList_DblClick(); }); });
     connect(tabDcr, &QTabWidget::tabBarClicked, this, [this](int tab) { modGlobals::Trap([this, tab] { tabDcr_Click(tab); }); });
@@ -402,6 +407,8 @@ void DischargeSheet::mshFlexDcrList_DblClick()
     };
     if (row < 0 || cell(1).trimmed().isEmpty())
         return;
+    if (!MayDropTypedSheet())
+        return;
     if (form_.pickRenewsServerDate) {
         modGlobals::RefreshServerDate();
         listServerNow_ = session::App().session.ServerNow;
@@ -517,12 +524,19 @@ void DischargeSheet::tabDcr_Click(int tab)
 {
     if (tab != 0)
         return;
+    if (!MayDropTypedSheet()) {
+        // The tab bar turns to the list once this returns: the nurse stays on the tab she typed in.
+        if (const int shown = tabDcr->currentIndex(); shown != 0)
+            QMetaObject::invokeMethod(this, [this, shown] { tabDcr->setCurrentIndex(shown); }, Qt::QueuedConnection);
+        return;
+    }
     Form_Initialize();
     if (!FromChart())
         for (int entry = 1; entry <= EntryTabCount(form_); ++entry)
             tabDcr->setTabEnabled(entry, false);
     if (AllowPrintDraft(form_))
         ShowDraftPrintOptions();
+    TakeShownAsLoaded();
 }
 
 void DischargeSheet::SSTab2_Click(int tab)

@@ -220,6 +220,9 @@ private:
     QStringList SheetShown() const;
     QStringList PlanShown() const;
     void TakeShownAsLoaded();
+    // Before the list tab, a pick from the list or a refresh empties the entry tabs: true when nothing typed
+    // there is unsaved, or the nurse agreed to lose it.
+    bool MayDropTypedSheet() const;
     // A save that closes or reloads the window asks first when the other tab holds unsaved work: true to go on.
     bool MayDropOtherTab(AfterSave after, bool otherTabTyped, const QString& otherTab) const;
     void PrintSheet(const QString& idNum, const QString& name);

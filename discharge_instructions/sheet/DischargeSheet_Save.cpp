@@ -10,6 +10,7 @@
 #include "discharge_instructions/data/SheetSave.h"
 #include "discharge_instructions/sheet/UserValidation.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/TypedSinceLoad.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/reports/Reports.h"
@@ -160,6 +161,12 @@ void DischargeSheet::TakeShownAsLoaded()
 {
     sheetShown_ = SheetShown();
     planShown_ = PlanShown();
+}
+
+bool DischargeSheet::MayDropTypedSheet() const
+{
+    return ui::MayDropTypedWork(SheetShown() != sheetShown_ || PlanShown() != planShown_,
+                                QStringLiteral("Unsaved data will be lost. Are you sure you want to leave this patient's sheet?"));
 }
 
 bool DischargeSheet::MayDropOtherTab(AfterSave after, bool otherTabTyped, const QString& otherTab) const

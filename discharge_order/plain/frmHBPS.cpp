@@ -196,12 +196,8 @@ void frmHBPS::Command1_Click(int index)
     }
     if (index != 1)
         return;
-    const session::Signer signer = frmTransaction_UserValidation::Ask();
-    if (!signer)
-        return;
     PlainOrder order;
     order.IdNum = idNum_;
-    order.ValidatedEmployeeCode = signer.EmployeeCode;
     order.PName = pname_;
     order.PatientType = PatientKind;
     order.Ordered = QDateTime(dtpOrder->date(), dtpOrderTime->time());
@@ -214,6 +210,13 @@ void frmHBPS::Command1_Click(int index)
     order.Remarks = txtRemarks->toPlainText();
     order.Loaded = loaded_;
     order.AddERFee = session::Switches().ERFeeOnDCRNotice();
+    // A box the server cannot keep is named before anyone is asked to sign.
+    if (!modGlobals::SavedBoxesFit(NoticeBoxes(PlainNoticeArguments(order, {}))))
+        return;
+    const session::Signer signer = frmTransaction_UserValidation::Ask();
+    if (!signer)
+        return;
+    order.ValidatedEmployeeCode = signer.EmployeeCode;
     try {
         SendPlainOrder(session::Db(), order);
     } catch (const OrderRefused& refused) {

@@ -5,6 +5,7 @@
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "platform/ui/MsgBox.h"
+#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -45,6 +46,12 @@ void frmHBPSCaseRate::cmdRevoke_Click()
             if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, kNotification,
                            QStringLiteral("You have entered invalid user information. \n") + kRevokeQuestion) != ui::Button::Yes)
                 return;
+        }
+        // The reason is typed with the signature and goes to billing, whose record of it is billing's own: a
+        // damaged character, which no server keeps, is named, and nothing is revoked.
+        if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), signer.Remarks}}); !refused.isEmpty()) {
+            ui::Notify(ui::Icon::Information, kNotification, refused);
+            return;
         }
         const session::DischargeOrderSettings& settings = session::DischargeOrder();
         RevocationRecord record{IdNum(), signer.EmployeeCode, signer.Remarks, loaded_};

@@ -13,6 +13,7 @@
 #include "components/login/CurrentUser.h"
 #include "components/classes/PhilHealthCF4.h"
 #include "components/personfinder/Values.h"
+#include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/OrderOpening.h"
@@ -39,6 +40,13 @@ using ui::kNotification;
 QString Validated()
 {
     return frmTransaction_UserValidation::Ask().EmployeeCode;
+}
+
+// The order's typed boxes, as the notice would carry them: a box the server cannot keep is named before
+// anyone is asked to sign.
+bool NoticeBoxesFit(const DischargeOrderRecord& unsignedRecord)
+{
+    return modGlobals::SavedBoxesFit(NoticeBoxes(NoticeArguments(unsignedRecord.Notice, {})));
 }
 
 }  // namespace
@@ -170,6 +178,8 @@ void frmHBPSCaseRate::Save()
                 ui::Notify(ui::Icon::Information, kNotification, row.ICD + QStringLiteral(" is an invalid ICD. Please double-check the code."));
                 return;
             }
+    if (!NoticeBoxesFit(Record(QStringLiteral("S"), {})))
+        return;
     const QString user =
         ValidateUntilUser(QStringLiteral("You have entered invalid user information.\nAre you sure you want to save discharge order information?"));
     if (user.isEmpty())
@@ -296,6 +306,8 @@ void frmHBPSCaseRate::SendFinal()
 {
     bool caseRatePresent = false;
     if (!SendFinalChecksPass(caseRatePresent))
+        return;
+    if (!NoticeBoxesFit(Record(QStringLiteral("F"), {})))
         return;
     OneDayStayOverride = false;
     QString user;

@@ -180,4 +180,10 @@ void PostLine(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnP
 
 }  // namespace
 
+QList<modGlobals::SavedBox> ReturnReasonBoxes(const QString& reason)
+{
+    // The stock card's column is the narrowest that keeps the reason.
+    return {{QStringLiteral("Reason"), QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("Remarks"), reason.trimmed()}};
+}
+
 }  // namespace medication::returns

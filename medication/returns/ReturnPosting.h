@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -90,5 +92,8 @@ QVariantList BillAdjustValues(const ReturnPostingInput& in, const ReturnLine& li
 
 // Throws ReturnRefused, ReturnLineFailed, or the server's error before any line, after rolling back.
 ReturnPostingResult PostReturn(db::Connection& conn, DrugCatalog::DrugRecord& drug, const ReturnPostingInput& in);
+
+// The reason typed with the return's signature, as the stock card keeps it.
+QList<modGlobals::SavedBox> ReturnReasonBoxes(const QString& reason);
 
 }  // namespace medication::returns

@@ -12,6 +12,7 @@
 #include "medication/returns/PendingReturnsData.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
+#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -176,6 +177,11 @@ void frmPendingReturnedItems::cmdRevoke_Click()
     const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
     if (!signer.Signed())
         return;
+    // The reason goes into the log line: a damaged character, which no server keeps, is named before anything is revoked.
+    if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), signer.Remarks}}); !refused.isEmpty()) {
+        ui::Notify(ui::Icon::Information, kNotification, refused);
+        return;
+    }
     bool revoked = false;
     const bool written = modGlobals::Trap([&] {
         revoked = medication::returns::RevokeReturnRequest(

@@ -94,6 +94,10 @@ void frmReturn::cmdPrintSave_Click()
             QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?"));
         if (!signer)
             return;
+        // The reason is typed with the signature: one the return's rows cannot keep is named before the
+        // supervisor is asked, and the nurse signs again with it mended.
+        if (!modGlobals::SavedBoxesFit(ReturnReasonBoxes(signer->Remarks)))
+            return;
         const std::optional<session::Approval> supervisor = charges::SupervisorApprovesRevocation(
             QStringLiteral("Selected transaction(s) will not be saved. \r\nAre you sure you want to save/continue this transaction(s)?"),
             ui::Icon::Question);

@@ -118,6 +118,7 @@ public:
                 *cmdViewSummary = nullptr;
 
 private:
+    data::ProfileSave TypedProfile(const QString& signerCode);
     // ProfilePage_Design.cpp
     void CreateControls();
     QWidget* CreateAdmittingTab();

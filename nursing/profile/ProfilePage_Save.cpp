@@ -1,4 +1,4 @@
-// The profile's save: the user signs in, then allergies, nurse profile, the visit's vitals, the history
+// The profile's save: its typed boxes checked, the user signs in, then allergies, nurse profile, the visit's vitals, the history
 // row and the CF4 checklist are written in one transaction, and only after its commit is success shown.
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,87 +45,97 @@ session::Signer UserValidated()
 
 }  // namespace
 
+// The record the save writes, as the page holds it, signed by that user at the session's server time.
+data::ProfileSave ProfilePage::TypedProfile(const QString& signerCode)
+{
+    const bool examControl = CurrentLayout() == Layout::ExamControl;
+    data::ProfileSave save;
+    save.hospNum = HospNum();
+    save.idNum = IdNum();
+    save.admission = Admission();
+    std::array<bool, 12> allergies{};
+    for (std::size_t i = 0; i < allergies.size(); ++i)
+        allergies[i] = chkAllergy[i]->isChecked();
+    save.allergyCodes = EncodeAllergies(allergies, unknownAllergies_);
+    save.allergyOthers = txtAllergyOthers->text();
+
+    QVector<bool> ph;
+    QVector<bool> fh;
+    QStringList phSlots;
+    QStringList fhSlots;
+    if (examControl) {
+        for (int item = 1; item <= 4; ++item) {
+            ph << (VQPastMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
+            fh << (VQFamilyMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
+        }
+        phSlots = EncodeTickSlots(ph);
+        fhSlots = EncodeTickSlots(fh);
+    } else {
+        ph = Ticks(chkPH);
+        fh = Ticks(chkFH);
+        phSlots = EncodeNumberSlots(ph, 4);
+        fhSlots = EncodeNumberSlots(fh, 4);
+    }
+    const QVector<bool> psh = Ticks(chkPSH);
+    phSlots = SlotsToSave(phSlots, loadedPH_, storedPH_, ph);
+    fhSlots = SlotsToSave(fhSlots, loadedFH_, storedFH_, fh);
+    const QStringList pshSlots = SlotsToSave(EncodeNumberSlots(psh, 3), loadedPSH_, storedPSH_, psh);
+
+    VQPhysicalExam& exam = *VQPhysicalExam_;
+    const auto pick = [&](QPlainTextEdit* box, const QString& entry) { return examControl ? entry : box->toPlainText(); };
+    QStringList& v = save.profileValues;
+    v << save.hospNum << save.idNum << txtBriefHistory->toPlainText() << pick(txtSkin, exam.GetSkin()) << txtHeadNeck->toPlainText()
+      << txtThorax->toPlainText() << pick(txtAbdomen, exam.GetAbdomen()) << pick(txtExtremeties, exam.GetExtremities())
+      << txtLympNodes->toPlainText() << txtGenitalia->toPlainText() << pick(txtRectal, exam.GetRectal())
+      << pick(txtNeurological, exam.GetNeuro());
+    v << phSlots << pshSlots << fhSlots;
+    v << App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) << signerCode
+      << txtFMOthers->toPlainText() << pick(txtOtherPE, exam.GetOther())
+      << (examControl ? VQPastMedicalHistory_->GetPastHistory(5) : txtPastHistory->toPlainText()) << txtPSH->toPlainText();
+    if (examControl) {
+        const VQPersonalSocialHistory& social = *VQPersonalSocialHistory_;
+        v << txtFeeding->toPlainText() << txtCurrentMedications->toPlainText() << txtCourseWard->toPlainText()
+          << txtImpression->toPlainText() << txtGrowthDevHistory->toPlainText() << txtImmunizationStatus->toPlainText()
+          << txtOtherPE->toPlainText() << QString::number(social.GetSmoker()) << QString::number(social.GetAlcohol())
+          << QString::number(social.GetDrug()) << social.GetPackYears() << exam.GetGeneral() << exam.GetChest() << exam.GetHeart()
+          << exam.GetInternal() << exam.GetSpeculum() << exam.GetHEENT();
+        if (!save.admission)
+            save.visitVitals = std::array<QString, 10>{exam.GetBP(), exam.GetHR(), exam.GetRR(), exam.GetTemp(), exam.GetO2(),
+                                                       exam.GetWt(), exam.GetHt(), QString::number(exam.GetPain()),
+                                                       QString::number(exam.GetPainScale()), exam.GetGCS()};
+    }
+    save.admDiagnosis = txtADMDiagnosis->text();
+    save.chiefComplaints = save.admission ? txtChiefComplaints->text() : txtChief->text();
+    for (std::size_t i = 0; i < 3; ++i)
+        save.chiefComplaintIds[i] = txtChiefID[i]->text();
+    save.briefHistory = txtBriefHistory->toPlainText();
+    save.physicalExamination = txtOtherPE->toPlainText();
+    save.courseWard = txtCourseWard->toPlainText();
+    save.immunizationStatus = txtImmunizationStatus->toPlainText();
+    save.growthDevHistory = txtGrowthDevHistory->toPlainText();
+    save.admImpression = txtImpression->toPlainText();
+    if (CF4Format())
+        save.cf4 = exam.CF4Rows();
+    return save;
+}
+
 void ProfilePage::cmdSaveprofile_Click()
 {
     if (unread_.Any()) {
         ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
         return;
     }
+    // A box the server cannot keep is named before anyone is asked to sign.
+    bool fits = false;
+    modGlobals::Trap([&] { fits = modGlobals::SavedBoxesFit(data::ProfileBoxes(TypedProfile(QString()))); });
+    if (!fits)
+        return;
     const session::Signer signer = UserValidated();
     if (!signer)
         return;
     modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();
-        const bool examControl = CurrentLayout() == Layout::ExamControl;
-        data::ProfileSave save;
-        save.hospNum = HospNum();
-        save.idNum = IdNum();
-        save.admission = Admission();
-        std::array<bool, 12> allergies{};
-        for (std::size_t i = 0; i < allergies.size(); ++i)
-            allergies[i] = chkAllergy[i]->isChecked();
-        save.allergyCodes = EncodeAllergies(allergies, unknownAllergies_);
-        save.allergyOthers = txtAllergyOthers->text();
-
-        QVector<bool> ph;
-        QVector<bool> fh;
-        QStringList phSlots;
-        QStringList fhSlots;
-        if (examControl) {
-            for (int item = 1; item <= 4; ++item) {
-                ph << (VQPastMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
-                fh << (VQFamilyMedicalHistory_->GetPastHistory(item) == QLatin1String("1"));
-            }
-            phSlots = EncodeTickSlots(ph);
-            fhSlots = EncodeTickSlots(fh);
-        } else {
-            ph = Ticks(chkPH);
-            fh = Ticks(chkFH);
-            phSlots = EncodeNumberSlots(ph, 4);
-            fhSlots = EncodeNumberSlots(fh, 4);
-        }
-        const QVector<bool> psh = Ticks(chkPSH);
-        phSlots = SlotsToSave(phSlots, loadedPH_, storedPH_, ph);
-        fhSlots = SlotsToSave(fhSlots, loadedFH_, storedFH_, fh);
-        const QStringList pshSlots = SlotsToSave(EncodeNumberSlots(psh, 3), loadedPSH_, storedPSH_, psh);
-
-        VQPhysicalExam& exam = *VQPhysicalExam_;
-        const auto pick = [&](QPlainTextEdit* box, const QString& entry) { return examControl ? entry : box->toPlainText(); };
-        QStringList& v = save.profileValues;
-        v << save.hospNum << save.idNum << txtBriefHistory->toPlainText() << pick(txtSkin, exam.GetSkin()) << txtHeadNeck->toPlainText()
-          << txtThorax->toPlainText() << pick(txtAbdomen, exam.GetAbdomen()) << pick(txtExtremeties, exam.GetExtremities())
-          << txtLympNodes->toPlainText() << txtGenitalia->toPlainText() << pick(txtRectal, exam.GetRectal())
-          << pick(txtNeurological, exam.GetNeuro());
-        v << phSlots << pshSlots << fhSlots;
-        v << App().session.ServerNow.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")) << signer.EmployeeCode
-          << txtFMOthers->toPlainText() << pick(txtOtherPE, exam.GetOther())
-          << (examControl ? VQPastMedicalHistory_->GetPastHistory(5) : txtPastHistory->toPlainText()) << txtPSH->toPlainText();
-        if (examControl) {
-            const VQPersonalSocialHistory& social = *VQPersonalSocialHistory_;
-            v << txtFeeding->toPlainText() << txtCurrentMedications->toPlainText() << txtCourseWard->toPlainText()
-              << txtImpression->toPlainText() << txtGrowthDevHistory->toPlainText() << txtImmunizationStatus->toPlainText()
-              << txtOtherPE->toPlainText() << QString::number(social.GetSmoker()) << QString::number(social.GetAlcohol())
-              << QString::number(social.GetDrug()) << social.GetPackYears() << exam.GetGeneral() << exam.GetChest() << exam.GetHeart()
-              << exam.GetInternal() << exam.GetSpeculum() << exam.GetHEENT();
-            if (!save.admission)
-                save.visitVitals = std::array<QString, 10>{exam.GetBP(), exam.GetHR(), exam.GetRR(), exam.GetTemp(), exam.GetO2(),
-                                                           exam.GetWt(), exam.GetHt(), QString::number(exam.GetPain()),
-                                                           QString::number(exam.GetPainScale()), exam.GetGCS()};
-        }
-        save.admDiagnosis = txtADMDiagnosis->text();
-        save.chiefComplaints = save.admission ? txtChiefComplaints->text() : txtChief->text();
-        for (std::size_t i = 0; i < 3; ++i)
-            save.chiefComplaintIds[i] = txtChiefID[i]->text();
-        save.briefHistory = txtBriefHistory->toPlainText();
-        save.physicalExamination = txtOtherPE->toPlainText();
-        save.courseWard = txtCourseWard->toPlainText();
-        save.immunizationStatus = txtImmunizationStatus->toPlainText();
-        save.growthDevHistory = txtGrowthDevHistory->toPlainText();
-        save.admImpression = txtImpression->toPlainText();
-        if (CF4Format())
-            save.cf4 = exam.CF4Rows();
-        if (!modGlobals::SavedBoxesFit(data::ProfileBoxes(save)))
-            return;
+        const data::ProfileSave save = TypedProfile(signer.EmployeeCode);
 
         try {
             loadedStore_ = data::SaveProfile(*App().session.connection, save, loadedStore_);

@@ -7,17 +7,32 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <functional>
 
 #include "assessment/cash/frmCashAssessment.h"
+#include "bedside/dialogs/frmPrecautions.h"
+#include "bedside/inquiry/frmFluid.h"
+#include "bedside/trauma/frmAnatomicalDiagram.h"
+#include "bedside/trauma/frmIncident.h"
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_order/plain/frmHBPS.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "chart/ChartHooks.h"
+#include "er_record/certificate/frmMedCert.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "nursing/notes/NursesNotesTab.h"
+#include "nursing/profile/ProfilePage.h"
+#include "operating_room/tagging/frmORTag.h"
+#include "patients/lookups/frmPatientIndex.h"
 #include "requests/hemodialysis/frmNotificationforHemodialysis.h"
 #include "charges/dialogs/frmPSIReading.h"
 #include "charges/window/frmCharge.h"
 #include "chart/window/frmFinal.h"
+#include "receivables/frmAdjustmentSlip.h"
 #include "receivables/frmSearchRecievable.h"
 #include "receivables/update/frmRecievable.h"
 #include "session/core/FormInstance.h"
@@ -25,8 +40,10 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/PostChargesPolicy.h"
 #include "session/mainwindow/FamilyComponents.h"
+#include "session/shared/MenuCommands.h"
 #include "session/mainwindow/ToolbarCommands.h"
 #include "session/core/DamagedText.h"
+#include "session/settings/DischargeOrderSettings.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
 
@@ -76,12 +93,21 @@ protected:
         assessment::frmCashAssessment::Unload();
         assessment::frmAssessmentClinical::Unload();
         session::FormInstance<chart::frmFinal>::Unload();
+        frmAnatomicalDiagram::Unload();
     }
 
     void OpenReyesChart()
     {
         ListShows(false);
         OpenChartOf(Ui(), "R1B");
+    }
+
+    // The chart's tab, chosen by the nurse, and its page.
+    template <class Page>
+    static Page& PageOn(int tab)
+    {
+        Chart().tabSSTab1->setCurrentIndex(tab);
+        return *qobject_cast<Page*>(Chart().TabPage(tab));
     }
 
     // An oxygen line typed on the grid's first line as the nurse types it: the department and the item, Enter
@@ -117,6 +143,14 @@ protected:
         counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Findings, '') <> ''").Int(0);
         counts << CountRows("STATION..tbNurseDischargeInstructions");
         counts << CountRows("HEMODIALYSIS..tbHemo_Communication");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(NOI, '') <> ''").Int(0);
+        counts << CountRows("STATION..tbNurseFluid");
+        counts << CountRows("PATIENT_DATA..tbERForOR");
+        counts << CountRows("STATION..tbNurseNotes");
+        counts << CountRows("STATION..tbNurseDischargeNotice");
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbERMaster WHERE ISNULL(AdjustmentRemarks, '') <> ''").Int(0);
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(Precautions, '') <> ''").Int(0);
+        counts << Db().Open("SELECT COUNT(*) FROM PATIENT_DATA..tbOutPatientHistory WHERE ISNULL(BriefHistory, '') <> ''").Int(0);
         return counts;
     }
 };
@@ -255,6 +289,182 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              ListShows(false);
              ClickRow("R1B");
              session::RunToolbarCommand(*menu_, QStringLiteral("Toolbar1.Result"));
+             return kept;
+         }},
+        {"the incident details from the trauma diagram: the name of the incident", "Name of Incident",
+         "PATIENT_DATA..tbOutPatientHistory", "NOI",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmIncident"), [&](QDialog& dialog) {
+                 auto& details = static_cast<frmIncident&>(dialog);
+                 details.txtNOI->setText(text);
+                 details.txtPOI->setText(QStringLiteral("HOME"));
+                 Ui().Answer(ui::Button::Ok);
+                 details.cmdSave->click();
+                 kept = details.txtNOI->text();
+             });
+             Ui().OnModal(QStringLiteral("frmAnatomicalDiagram"),
+                          [](QDialog& diagram) { static_cast<frmAnatomicalDiagram&>(diagram).cmdIncident->click(); });
+             ListShows(false);
+             ClickRow("R1B");
+             session::WiredCommand(QStringLiteral("mnuTrauma"))();
+             return kept;
+         }},
+        {"the fluid sheet from the Patient List: the others of a shift", "Others", "STATION..tbNurseFluid", "Others",
+         [this](const QString& text) {
+             SetSwitch("ShowFluidIO", "1");
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmFluid"), [&](QDialog& dialog) {
+                 auto& sheet = static_cast<frmFluid&>(dialog);
+                 sheet.txtOral[0]->setText(QStringLiteral("250"));
+                 sheet.txtOthers[0]->setText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 sheet.cmdSave[0]->click();
+                 kept = sheet.txtOthers[0]->text();
+             });
+             ListShows(false);
+             ClickRow("R1B");
+             session::WiredCommand(QStringLiteral("mnuFluidIO"))();
+             return kept;
+         }},
+        {"the OR tag from the Patient List's menu: the remarks", "Remarks", "PATIENT_DATA..tbERForOR", "Remarks",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmORTag"), [&](QDialog& dialog) {
+                 auto& tag = static_cast<operating_room::frmORTag&>(dialog);
+                 tag.txtRemarks->setText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 tag.cmdSave_Click();
+                 kept = tag.txtRemarks->text();
+             });
+             // The visit is untagged: the right button on its row names the command "Tag for Operation".
+             ListShows(false);
+             menu_->SetMenuVisible(QStringLiteral("mnuTagOR"), true);  // as start-up shows it with TagforOR
+             grid_input::Press(*List().mshflexList, RowOf("R1B"), Qt::RightButton);
+             List().mshflexList_RightClick();
+             menu_->Submenu(QStringLiteral("mnuInquiry"))->close();
+             session::WiredCommand(QStringLiteral("mnuTagOR"))();
+             return kept;
+         }},
+        {"the nurses' notes on the chart: a new note", "Notes", "STATION..tbNurseNotes", "Notes",
+         [this](const QString& text) {
+             SetSwitch("EREditNotes", "1");
+             OpenReyesChart();
+             auto& notes = PageOn<nursing::notes::NursesNotesTab>(chart::kTabNursesNotes);
+             notes.tabNotes->setCurrentIndex(0);
+             notes.txtNotesEntry->setPlainText(text);
+             Ui().Answer(ui::Button::Ok);
+             notes.cmdSaveNotes[0]->click();
+             return notes.txtNotesEntry->toPlainText();
+         }},
+        {"the patient profile on the chart: the brief history", "Brief History", "PATIENT_DATA..tbOutPatientHistory", "BriefHistory",
+         [this](const QString& text) {
+             OpenReyesChart();
+             auto& profile = PageOn<nursing::profile::ProfilePage>(chart::kTabPatientProfile);
+             profile.cmdUpdate->click();
+             profile.txtBriefHistory->setPlainText(text);
+             Ui().Answer(ui::Button::Ok);
+             profile.cmdSaveprofile->click();
+             return profile.txtBriefHistory->toPlainText();
+         }},
+        {"the precautions from the chart's bar: the details", "Precaution details", "PATIENT_DATA..tbOutPatientHistory", "Precautions",
+         [this](const QString& text) {
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmPrecautions"), [&](QDialog& dialog) {
+                 auto& precautions = static_cast<frmPrecautions&>(dialog);
+                 precautions.cmdBtn[1]->click();  // Edit
+                 precautions.txtPrecautions->setPlainText(text);
+                 Ui().Answer(ui::Button::Yes);  // save the changes made
+                 Ui().Answer(ui::Button::Ok);
+                 precautions.cmdBtn[1]->click();
+                 kept = precautions.txtPrecautions->toPlainText();
+             });
+             OpenReyesChart();
+             ClickBar(4);
+             return kept;
+         }},
+        {"the medical certificate from the patient index: the findings", "Diagnosis/Findings", "PATIENT_DATA..tbOutPatientHistory",
+         "Findings",
+         [this](const QString& text) {
+             SetSwitch("ERShowMedicalCert", "1");
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmPatientIndex"), [&](QDialog& dialog) {
+                 auto& index = static_cast<frmPatientIndex&>(dialog);
+                 Ui().OnModal(QStringLiteral("frmMedCert"), [&](QDialog& window) {
+                     auto& certificate = static_cast<er_record::frmMedCert&>(window);
+                     certificate.txtFindings->setPlainText(text);
+                     Ui().Answer(ui::Button::Ok);
+                     certificate.cmdMedOption_Click(0);
+                     kept = certificate.txtFindings->toPlainText();
+                 });
+                 // REYES looked up by her number as the nurse leaves the box; her visit R1B right-clicked.
+                 index.txtHospNum->setText(QStringLiteral("H100"));
+                 bool cancel = false;
+                 index.txtHospNum_Validate(cancel);
+                 QTableWidget& visits = *index.grdAdmissionList;
+                 for (int row = 0; row < visits.rowCount(); ++row)
+                     for (int column = 0; column < visits.columnCount(); ++column)
+                         if (visits.item(row, column) && visits.item(row, column)->text().trimmed() == QLatin1String("R1B"))
+                             visits.setCurrentCell(row, column);
+                 index.grdAdmissionList_RightClick(QPoint(10, 10));
+                 index.mnuPop->hide();
+                 index.mnuMedCert->trigger();
+             });
+             session::WiredCommand(QStringLiteral("mnuUpdatePatient"))();
+             return kept;
+         }},
+        {"the discharge order from the chart's bar: the diagnosis", "Diagnosis", "STATION..tbNurseDischargeNotice", "FinalDiagnosis",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPS"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPS&>(dialog);
+                 order.txtMedDiagnosis->setPlainText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 order.Command1_Click(1);
+                 kept = order.txtMedDiagnosis->toPlainText();
+             });
+             OpenReyesChart();
+             ClickBar(6);
+             return kept;
+         }},
+        {"the adjustment slip from the discharge order: the remarks", "Remarks", "PATIENT_DATA..tbERMaster", "AdjustmentRemarks",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             SetSwitch("ERAdjustmentSlip", "1");
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPS"), [&](QDialog& dialog) {
+                 Ui().OnModal(QStringLiteral("frmAdjustmentSlip"), [&](QDialog& window) {
+                     auto& slip = static_cast<receivables::frmAdjustmentSlip&>(window);
+                     slip.txtRemarks->setPlainText(text);
+                     Ui().Answer(ui::Button::Ok);
+                     slip.cmdSavePrint->click();
+                     kept = slip.txtRemarks->toPlainText();
+                 });
+                 static_cast<frmHBPS&>(dialog).cmdAdjustment->click();
+             });
+             OpenReyesChart();
+             ClickBar(6);
+             return kept;
+         }},
+        {"the discharge order with case rates from the chart's bar: the remarks", "Remarks", "STATION..tbNurseDischargeNotice",
+         "Remarks",
+         [this](const QString& text) {
+             SetSwitch("EnableDischargeOrderOPD", "1");
+             session::DischargeOrder().ERDOrderCaseRate = true;
+             session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+             QString kept;
+             Ui().OnModal(QStringLiteral("frmHBPSCaseRate"), [&](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPSCaseRate&>(dialog);
+                 order.txtRemarks->setPlainText(text);
+                 Ui().Answer(ui::Button::Ok);
+                 order.Command1_Click(0);
+                 kept = order.txtRemarks->toPlainText();
+             });
+             OpenReyesChart();
+             ClickBar(6);
              return kept;
          }},
     };

@@ -1,6 +1,7 @@
 // Sending the grid's lines: the values of each request, one transaction whatever fails, the bill
 // adjustment of a supervisor's approval given for the save, the refusals before anything is written, and the request form.
 #include "platform/db/DbError.h"
+#include "session/core/DamagedText.h"
 #include "session/core/ProgramState.h"
 #include "tests/medication/WardRequestFixture.h"
 #include "tests/support/FailingStatements.h"
@@ -276,6 +277,12 @@ TEST_F(WardRequestTest, ASaveIsRefusedBeforeAnythingIsWrittenAndTheLinesStay)
                  w.Grid().SetTextMatrix(2, column, w.Grid().TextMatrix(1, column));
          },
          {"Can't request the same medicine. Please check previous requests."}},
+        {"a remark holding a damaged character (half of a pasted emoji)",
+         [](WardRequestTest&, frmPHEntry& w) {
+             Enter(w, "10001");
+             w.Grid().SetTextMatrix(1, kRemarks, QStringLiteral("AFTER MEALS ") + QChar(0xD83D));
+         },
+         {session::DamagedTextRefusal({{QStringLiteral("the remarks"), QStringLiteral("AFTER MEALS ") + QChar(0xD83D)}})}},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);

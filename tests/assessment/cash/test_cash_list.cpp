@@ -8,6 +8,7 @@
 #include "assessment/AssessmentHeader.h"
 #include "assessment/core/AssessmentStatus.h"
 #include "platform/reports/Report.h"
+#include "session/core/DamagedText.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/assessment/CashSaveFixture.h"
@@ -153,6 +154,21 @@ TEST_F(CashList, OneLineRevokedWithTheReasonTyped)
         EXPECT_TRUE(Ui().PendingModals().isEmpty());
     }
     EXPECT_EQ(StatusOfLine(paid), "|");
+}
+
+// A reason holding a damaged character (half of a pasted emoji) is named with its box before anything is
+// revoked, instead of the server's own words; the line stays open.
+TEST_F(CashList, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
+{
+    OpenList();
+    Click(open);
+    const QString damaged = QStringLiteral("WRONG ITEM ") + QChar(0xD83D);
+    SignWithReason(damaged);
+    Ui().Answer(ui::Button::Ok);
+    Form().mshflexList_DblClick();
+    EXPECT_EQ(BoxTexts().last().toStdString(), session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}}).toStdString());
+    EXPECT_EQ(StatusOfLine(open), "|");
+    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment%")), 0);
 }
 
 // A line paid at the cashier after the list was loaded is refused when the revocation reads it again.

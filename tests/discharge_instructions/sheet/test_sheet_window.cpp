@@ -1,6 +1,13 @@
 // The sheet's window: the list and its colours, picking a patient, the chart's opening, and the doctor
 // look-ups.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 
 #include "discharge_instructions/sheet/SheetRules.h"
 #include "platform/ui/MsgBox.h"
@@ -195,6 +202,92 @@ TEST_F(SheetWindowTest, DoctorLookUps)
     W().cmdShowdoctor_Click();
     EXPECT_EQ(W().txtDoc->text(), "GARCIA, MARIA");
     EXPECT_EQ(codes->searched, (QStringList{"1:GAR", "1:NOBODY", "1:GAR"}));
+}
+
+// Going back to the list, picking another patient from it or refreshing it empties the entry tabs: what the
+// nurse typed there and has not saved goes only when she agrees; No leaves her sheet and her tab as they are.
+TEST_F(SheetWindowTest, TheListAsksBeforeItDropsTypedWork)
+{
+    const QString other = build::AddErVisit(Db(), {.visit = {.AdmDate = FixedNow().addSecs(-600), .DcrDate = FixedNow().addSecs(-60)}});
+    const QString typed = QStringLiteral("BED REST FOR THREE DAYS.");
+    const struct {
+        const char* what;
+        int tab;
+        std::function<void(const QString&)> type;
+        std::function<QString()> shown;
+    } boxes[] = {
+        {"the instructions", 1, [this](const QString& text) { W().txtDCRInstructions->setPlainText(text); },
+         [this] { return W().txtDCRInstructions->toPlainText(); }},
+        {"the home care plan's activity level", 2, [this](const QString& text) { W().txtActivityLevel->setPlainText(text); },
+         [this] { return W().txtActivityLevel->toPlainText(); }},
+    };
+    // Each way of leaving, whether No leaves her on the tab she typed in (the tab bar's own turn to the list is
+    // undone) and the visit the sheet shows once she agreed (none named: the list's emptied sheet).
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        bool staysOnTypedTab;
+        QString shownAfterYes;
+    } leavings[] = {
+        {"the list's tab clicked",
+         [this] {
+             QTabBar& bar = *W().tabDcr->tabBar();
+             const QPoint at = bar.tabRect(0).center();
+             QMouseEvent press(QEvent::MouseButtonPress, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QMouseEvent release(QEvent::MouseButtonRelease, at, bar.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(&bar, &press);
+             QCoreApplication::sendEvent(&bar, &release);
+             QCoreApplication::processEvents();
+         },
+         true, QString()},
+        {"another patient picked from the list",
+         [&] {
+             W().tabDcr->setCurrentIndex(0);
+             Pick(other);
+         },
+         false, other},
+        {"the list refreshed",
+         [this] {
+             W().tabDcr->setCurrentIndex(0);
+             W().cmdRefreshList->click();
+         },
+         false, QString()},
+    };
+    const QString question = QStringLiteral("Unsaved data will be lost. Are you sure you want to leave this patient's sheet?");
+    for (const auto& box : boxes) {
+        for (const auto& leaving : leavings) {
+            for (const ui::Button answer : {ui::Button::No, ui::Button::Yes}) {
+                SCOPED_TRACE(std::string(box.what) + ", " + leaving.what + (answer == ui::Button::Yes ? ", Yes" : ", No"));
+                OpenFromToolbar().show();
+                Pick(idNum);
+                W().tabDcr->setCurrentIndex(box.tab);
+                box.type(typed);
+                const int asked = int(BoxTexts().size());
+                Ui().Answer(answer);
+                leaving.leave();
+                ASSERT_EQ(int(BoxTexts().size()), asked + 1);
+                EXPECT_EQ(BoxTexts().last(), question);
+                if (answer == ui::Button::No) {
+                    EXPECT_EQ(box.shown(), typed);
+                    EXPECT_EQ(W().txtIDnum->text(), idNum);
+                    EXPECT_EQ(W().tabDcr->currentIndex(), leaving.staysOnTypedTab ? box.tab : 0);
+                } else {
+                    EXPECT_EQ(box.shown(), "");
+                    if (!leaving.shownAfterYes.isEmpty()) {
+                        EXPECT_EQ(W().txtIDnum->text(), leaving.shownAfterYes);
+                    }
+                }
+            }
+        }
+    }
+    // Nothing typed since the pick: the list comes back without a question.
+    OpenFromToolbar().show();
+    Pick(idNum);
+    const int asked = int(BoxTexts().size());
+    W().tabDcr->setCurrentIndex(0);
+    Pick(other);
+    EXPECT_EQ(int(BoxTexts().size()), asked);
+    EXPECT_EQ(W().txtIDnum->text(), other);
 }
 
 }  // namespace

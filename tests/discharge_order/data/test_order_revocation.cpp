@@ -1,10 +1,14 @@
 // Taking back a discharge order sent final: what goes by the site's switches, the one transaction, the
 // guards against an order billing processed or another workstation changed, and the window's questions.
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "discharge_order/data/DischargeOrderData.h"
 #include "discharge_order/data/DischargeOrderRevocation.h"
 #include "session/checks/RequestChecks.h"
+#include "session/core/DamagedText.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
 
@@ -164,6 +168,47 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     Ui().Answer(ui::Button::Ok);
     W().cmdRevoke_Click();
     EXPECT_EQ(Revoked(), QStringList{TestUser() + "|"});
+}
+
+// The reason typed with the signature goes to billing, which keeps what it will of it: one holding a damaged
+// character (half of a pasted emoji), which no server keeps, is named with its box; the order stays sent
+// and nothing is revoked.
+TEST_F(RevocationTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
+{
+    SendOrder();
+    const QStringList everything = Everything();
+    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString reason;
+        QString said;
+    } cases[] = {
+        {"a damaged character at the end", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"a damaged character first", QChar(0xDC00) + QStringLiteral("WRONG PATIENT"),
+         session::DamagedTextRefusal({{QStringLiteral("the reason"), QChar(0xDC00) + QStringLiteral("WRONG PATIENT")}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        ASSERT_TRUE(W().cmdRevoke->isEnabled());
+        Ui().Answer(ui::Button::Yes);
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
+            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+            window.txtUserID->setText(ErTest::TestUser());
+            window.txtAccessCode->setText(ErTest::TestAccessCode());
+            window.txtRemarks->setPlainText(c.reason);
+            window.cmdOK_Click();
+        });
+        Ui().Answer(ui::Button::Ok);
+        W().setResult(-1);
+        W().cmdRevoke_Click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(W().result(), -1);
+        EXPECT_EQ(NoticeStatus(), "F");
+        EXPECT_EQ(Revoked(), QStringList());
+        EXPECT_EQ(Everything(), everything);
+    }
 }
 
 }  // namespace

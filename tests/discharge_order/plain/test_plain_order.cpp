@@ -238,7 +238,7 @@ TEST_F(PlainOrderTest, ADamagedCharacterIsRefusedNamingItsBox)
         SCOPED_TRACE(c.box);
         Open();
         c.type(*window);
-        ScriptValidation(true);
+        // Refused before anyone is asked to sign: no sign-in is scripted.
         Ui().Answer(ui::Button::Ok);
         window->Command1_Click(1);
         EXPECT_EQ(BoxTexts().last(), QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in %1 cannot be "

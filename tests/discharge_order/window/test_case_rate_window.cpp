@@ -366,7 +366,7 @@ TEST_F(CaseRateWindowTest, ADamagedCharacterInTheRemarksIsRefusedNamingTheBox)
     Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
     const QString damaged = QStringLiteral("FOR FOLLOW-UP ") + QChar(0xD83D);
     W().txtRemarks->setPlainText(damaged);
-    ScriptValidation(true);
+    // Refused before anyone is asked to sign: no sign-in is scripted.
     Ui().Answer(ui::Button::Ok);
     W().setResult(-1);
     W().Command1_Click(0);

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "medication/returns/frmPendingReturnedItems.h"
+#include "session/core/DamagedText.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 
 namespace {
@@ -131,6 +132,21 @@ TEST_F(PendingReturnsTest, OnlyARequestStillPendingIsRevokedAndLogged)
     db::Recordset log = StationLog();
     EXPECT_EQ(log.Text("Remarks"), "REVOKED POST RETURN REQUEST:C0001T:10001:CM000005:WRONG ITEM");
     EXPECT_EQ(log.Text("UserID"), TestUser());
+}
+
+// A reason holding a damaged character (half of a pasted emoji) is named with its box: the request stays
+// pending and nothing is logged, instead of the server's own words.
+TEST_F(PendingReturnsTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
+{
+    frmPendingReturnedItems& w = OpenPending(idNum);
+    w.grdPending->setCurrentCell(RowOf(w, "10001"), 2);
+    const QString damaged = QStringLiteral("WRONG ITEM ") + QChar(0xD83D);
+    ScriptValidationWithReason(damaged);
+    Ui().Answer(ui::Button::Ok);
+    w.cmdRevoke_Click();
+    EXPECT_EQ(BoxTexts().last().toStdString(), session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}}).toStdString());
+    EXPECT_EQ(StatusOf("10001"), "");
+    EXPECT_EQ(LogLines(), 0);
 }
 
 TEST_F(PendingReturnsTest, ARequestPostedAfterTheListWasLoadedStaysPostedAndTheListReloads)

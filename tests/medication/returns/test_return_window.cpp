@@ -1,6 +1,7 @@
 // The returns window: its header, picking issued items, committing quantities, the buttons' states, the
 // edit box's keys, and the posting from the window with its questions, slip and reload.
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -8,6 +9,7 @@
 
 #include "components/personfinder/PersonRecords.h"
 #include "platform/reports/Report.h"
+#include "session/core/DamagedText.h"
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
@@ -476,6 +478,40 @@ TEST_F(ReturnWindowTest, AnAmountThatIsNoNumberIsItsRowsErrorBoxAndWritesNothing
         << BoxTexts().join(" | ").toStdString();
     EXPECT_EQ(Written(), before);
     EXPECT_TRUE(w.cmdPrintSave->isEnabled());
+}
+
+// A reason typed with the signature that the return's stock card cannot keep (too long, or holding a
+// damaged character) is named with its box, and for a long one its limit, before the supervisor is asked:
+// nothing is written, and the lines stay for another try.
+TEST_F(ReturnWindowTest, AReasonTheServerCannotKeepIsNamedBeforeTheSupervisorAndNothingIsWritten)
+{
+    SetHospital("IsAllowSupervisorCodeForCancellationOfCharges", 1);
+    const int limit = Db().Open("SELECT COL_LENGTH('INVENTORY..tbInvStockcard', 'Remarks')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damaged = QStringLiteral("NOT USED ") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString reason;
+        QString said;
+    } cases[] = {
+        {"one character too many", QString(limit + 1, u'7'),
+         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+    };
+    frmReturn& w = OpenReturns();
+    PickAndReturn(w, "C0001T", "10001", "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignWithReason(c.reason);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdPrintSave_Click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Written(), "card 0 log 0 comm 0 adjust 0 staged 0");
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Ui().PendingModals(), QStringList()) << "the supervisor was asked";
+        EXPECT_TRUE(w.cmdPrintSave->isEnabled());
+    }
 }
 
 }  // namespace
