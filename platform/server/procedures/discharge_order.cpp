@@ -3,10 +3,18 @@
 // the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/KeptColumns.h"
 
 namespace server {
 
 namespace {
+
+// The operating-room record's date, read where the hospital's file keeps it; without it the order's rows
+// come back undated, as for an operation not yet on record, rather than failing the whole read.
+QString OperationDateOrNull(db::Connection& conn, const QString& read)
+{
+    return KeepsColumn(conn, QStringLiteral("STATION..tbORMasterFile"), QStringLiteral("OperationDate")) ? read : QStringLiteral("NULL");
+}
 
 // (IdNum, user, notice date, ordered, bill up to, operation date, final diagnosis, procedures, medical fees,
 // remarks, mode, patient name, patient type[, NULL, auto date]): the visit keeps one notice, replaced by
@@ -49,11 +57,13 @@ void CheckDcrNotice(db::ProcContext& ctx)
 // pairs the operation back while it is still posted) and the date of the paired operation.
 void GetICDDiagnosis(db::ProcContext& ctx)
 {
+    const QString operationDate = OperationDateOrNull(ctx.conn, QStringLiteral("(SELECT MIN(O.OperationDate) FROM STATION..tbORMasterFile O "
+                                                                               "WHERE O.IDNUM = P.IDNUM AND O.PHICCODE = P.RVS)"));
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT '' AS Hidden, P.ICD AS ICD, '' AS RVS, ISNULL(P.ICDDEScRIPTION, '') AS Description, '' AS RUV, "
-                       "'' AS CaseRate, '' AS HospFee, '' AS ProfFee, (SELECT MIN(O.OperationDate) FROM STATION..tbORMasterFile O "
-                       "WHERE O.IDNUM = P.IDNUM AND O.PHICCODE = P.RVS) AS OperationDate "
-                       "FROM STATION..tbPxICDRVS P WHERE P.IDNUM = ? AND ISNULL(P.ICD, '') <> '' ORDER BY P.RowID"),
+                       "'' AS CaseRate, '' AS HospFee, '' AS ProfFee, %1 AS OperationDate "
+                       "FROM STATION..tbPxICDRVS P WHERE P.IDNUM = ? AND ISNULL(P.ICD, '') <> '' ORDER BY P.RowID")
+            .arg(operationDate),
         {TextArg(ctx, 0)});
 }
 
@@ -63,12 +73,13 @@ void GetCurrentPostedProcedure(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT O.PHICCODE AS RVSCode, ISNULL(R.description, '') AS Description, ISNULL(R.Unit, '') AS RUVPoints, "
-                       "O.OperationDate AS OperationDate, ISNULL(K.Amount, 0) - ISNULL(K.PF, 0) AS HospitalFee, ISNULL(K.PF, 0) AS ProfessionalFee, "
+                       "%1 AS OperationDate, ISNULL(K.Amount, 0) - ISNULL(K.PF, 0) AS HospitalFee, ISNULL(K.PF, 0) AS ProfessionalFee, "
                        "ISNULL(K.Package, '') AS CaseRate FROM STATION..tbORMasterFile O "
                        "LEFT JOIN MEDICARE..tbMedRVS R ON R.node_key = O.PHICCODE "
                        "LEFT JOIN MEDICARE..tbMedPackage K ON K.PackageID = "
                        "(SELECT MIN(MP.PackageID) FROM MEDICARE..tbMed_Procedures MP WHERE MP.RVSCode = O.PHICCODE) "
-                       "WHERE O.IDNUM = ? AND ISNULL(O.PHICCODE, '') <> '' ORDER BY O.OperatingNum"),
+                       "WHERE O.IDNUM = ? AND ISNULL(O.PHICCODE, '') <> '' ORDER BY O.OperatingNum")
+            .arg(OperationDateOrNull(ctx.conn, QStringLiteral("O.OperationDate"))),
         {TextArg(ctx, 0)});
 }
 
