@@ -496,10 +496,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              chart::frmFinal::Instance().cmdNextPatient[6]->click();
          },
-         // The window reads the visit's order as it opens, and the save reads it again before it writes.
-         "frmHBPS,frmTransaction_UserValidation", false,
-         {Lacks("STATION..tbNurseDischargeNotice", "NoticeDate"),
-          QStringLiteral("Error while saving Discharge Order. \n\n") + Lacks("STATION..tbNurseDischargeNotice", "NoticeDate")}},
+         "frmHBPS,frmTransaction_UserValidation", true, {}},
         {"case-rate discharge order, saved", [this] { OpenChartForDischargeOrder(true); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmHBPSCaseRate"), [&nurse](QDialog& dialog) {
@@ -512,11 +509,8 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              chart::frmFinal::Instance().cmdNextPatient[6]->click();
          },
-         // As it opens the window reads the visit's doctors and its order on file; the save reads the order
-         // again before it writes.
-         "frmHBPSCaseRate,frmTransaction_UserValidation", false,
-         {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5"), Lacks("STATION..tbNurseDischargeNotice", "NoticeDate"),
-          Lacks("STATION..tbNurseDischargeNotice", "NoticeDate")}},
+         // The order is saved; the window, as it opened, read the visit's doctors.
+         "frmHBPSCaseRate,frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5")}},
         {"case-rate discharge order, sent final", [this] { OpenChartForDischargeOrder(true); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmHBPSCaseRate"), [&nurse](QDialog& dialog) {
@@ -531,9 +525,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
              });
              chart::frmFinal::Instance().cmdNextPatient[6]->click();
          },
-         "frmHBPSCaseRate,frmTransaction_UserValidation", false,
-         {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5"), Lacks("STATION..tbNurseDischargeNotice", "NoticeDate"),
-          Lacks("STATION..tbNurseDischargeNotice", "NoticeDate")}},
+         "frmHBPSCaseRate,frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5")}},
         {"registration", [this] { Window().Click(QStringLiteral("Toolbar1.Register")); },
          [](ui::Script& nurse) {
              ASSERT_TRUE(frmRegister::Loaded());

@@ -1,6 +1,8 @@
 // STATION procedures of the discharge order: the notice billing reads, its read-back, the coded diagnoses
 // of the order, the billing checklist, the ER's additional fee and the two time rules of the order; and what
 // the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
+#include <QStringList>
+
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/KeptColumns.h"
@@ -22,14 +24,31 @@ QString OperationDateOrNull(db::Connection& conn, const QString& read)
 void SendDcrNotice(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 0);
-    const db::Params values{TextArg(ctx, 1), DateArg(ctx, 2), DateArg(ctx, 3), DateArg(ctx, 4), DateArg(ctx, 5), ctx.Text(6),
-                            ctx.Text(7),     ctx.Text(8),     ctx.Text(9),     TextArg(ctx, 10), ctx.Text(11), TextArg(ctx, 12),
-                            ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)};
-    const QString columns = QStringLiteral("UserID = ?, NoticeDate = ?, OrderedDate = ?, BillUpTo = ?, OperationDate = ?, FinalDiagnosis = ?, "
-                                           "Procedures = ?, MedicalFees = ?, Remarks = ?, RECORDSTATUS = ?, PatientName = ?, "
-                                           "PatientType = ?, AutoDateTime = ?");
-    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + columns + QStringLiteral(" WHERE IDNUM = ?"),
-                         values + db::Params{idNum}) > 0)
+    const QString notice = QStringLiteral("STATION..tbNurseDischargeNotice");
+    // Who sent it, when and for which patient go where the hospital's file keeps them.
+    const ColumnValues values{{QStringLiteral("UserID"), TextArg(ctx, 1)},
+                              {QStringLiteral("NoticeDate"), DateArg(ctx, 2)},
+                              {QStringLiteral("OrderedDate"), DateArg(ctx, 3)},
+                              {QStringLiteral("BillUpTo"), DateArg(ctx, 4)},
+                              {QStringLiteral("OperationDate"), DateArg(ctx, 5)},
+                              {QStringLiteral("FinalDiagnosis"), ctx.Text(6)},
+                              {QStringLiteral("Procedures"), ctx.Text(7)},
+                              {QStringLiteral("MedicalFees"), ctx.Text(8)},
+                              {QStringLiteral("Remarks"), ctx.Text(9)},
+                              {QStringLiteral("RECORDSTATUS"), TextArg(ctx, 10)},
+                              {QStringLiteral("PatientName"), ctx.Text(11)},
+                              {QStringLiteral("PatientType"), TextArg(ctx, 12)},
+                              {QStringLiteral("AutoDateTime"), ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)}};
+    QStringList assignments;
+    db::Params bound;
+    for (const auto& [column, value] : values)
+        if (KeepsColumn(ctx.conn, notice, column)) {
+            assignments << column + QStringLiteral(" = ?");
+            bound << value;
+        }
+    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + assignments.join(QStringLiteral(", ")) +
+                             QStringLiteral(" WHERE IDNUM = ?"),
+                         bound + db::Params{idNum}) > 0)
         return;
     const QString hospNum =
         ctx.conn
@@ -37,18 +56,18 @@ void SendDcrNotice(db::ProcContext& ctx)
                                  "UNION ALL SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                   {idNum, idNum})
             .Text(0);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (UserID, NoticeDate, OrderedDate, BillUpTo, OperationDate, "
-                                    "FinalDiagnosis, Procedures, MedicalFees, Remarks, RECORDSTATUS, PatientName, PatientType, "
-                                    "AutoDateTime, IDNUM, HOSPNUM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values + db::Params{idNum, hospNum});
+    InsertKept(ctx.conn, notice, values + ColumnValues{{QStringLiteral("IDNUM"), idNum}, {QStringLiteral("HOSPNUM"), hospNum}});
 }
 
 // (IdNum): the visit's notice as the order window reads it back.
 void CheckDcrNotice(db::ProcContext& ctx)
 {
+    // A file that keeps no date of sending answers the notice undated.
+    const bool dated = KeepsColumn(ctx.conn, QStringLiteral("STATION..tbNurseDischargeNotice"), QStringLiteral("NoticeDate"));
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, NoticeDate AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
-                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
+        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, %1 AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
+                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?")
+            .arg(dated ? QStringLiteral("NoticeDate") : QStringLiteral("NULL")),
         {TextArg(ctx, 0)});
 }
 
