@@ -200,7 +200,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              discharge_order::WriteDischargeOrder(Db(), order);
              discharge_order::data::AdmissionBillingDate(Db(), freshVisit_);
          },
-         Lacks("STATION..tbNurseDischargeNotice", "NoticeDate")},
+         kDone},
         {"Post Charges",
          [&] {
              charges::SlipPostingInput in = Slip();

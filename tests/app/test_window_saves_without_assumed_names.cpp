@@ -27,6 +27,15 @@
 #include "assessment/clinical/frmAssessmentClinical.h"
 #include "assessment/walkin/frmAssessmentEntry.h"
 #include "charges/window/frmCharge.h"
+#include "discharge_order/plain/frmHBPS.h"
+#include "discharge_order/window/frmHBPSCaseRate.h"
+#include "medication/PharmacyMenu.h"
+#include "medication/returns/frmReturn.h"
+#include "operating_room/scheduler/frmScheduler.h"
+#include "receivables/frmSearchRecievable.h"
+#include "receivables/update/frmRecievable.h"
+#include "registration/window/frmRegister.h"
+#include "session/settings/DischargeOrderSettings.h"
 #include "chart/ChartHooks.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "discharge_instructions/sheet/DischargeSheet.h"
@@ -46,14 +55,20 @@
 #include "platform/ui/Script.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
+#include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/registration/RegistrationFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
 #include "tests/support/Keys.h"
 #include "tests/support/WithoutAssumedNames.h"
 
 namespace window_saves {
+
+struct Typing : RegistrationTest {
+    using RegistrationTest::FillComplete;
+};
 
 QString Lacks(const char* table, const char* column = nullptr)
 {
@@ -65,6 +80,7 @@ protected:
     void SetUp() override
     {
         StrippedServerVisitWindowsTest::SetUp();
+        dischargeOrder_ = session::DischargeOrder();
         // The main window's polls (alerts, notices) are not the saves': they would speak up in the middle of one.
         for (QTimer* timer : Window().findChildren<QTimer*>())
             timer->stop();
@@ -72,6 +88,7 @@ protected:
     void TearDown() override
     {
         CloseAll();
+        session::DischargeOrder() = dischargeOrder_;
         StrippedServerVisitWindowsTest::TearDown();
     }
     void LookAt(const QString&, QWidget&) override {}
@@ -122,6 +139,21 @@ protected:
         grid.txtEntry->setText(text);
         Press(*grid.txtEntry, Qt::Key_Return);
     }
+
+    // The chart of the demo visit, its discharge order allowed for an out-patient, in the window the setting
+    // names: the one with the case rates' fee grids, or the plain one.
+    void OpenChartForDischargeOrder(bool caseRate)
+    {
+        SetSwitch(QStringLiteral("EnableDischargeOrderOPD"), QStringLiteral("1"));
+        session::DischargeOrder().ERDOrderCaseRate = caseRate;
+        // The final diagnosis typed as text, no professional fee required: a send that the order's own
+        // checks let through to the save.
+        session::DischargeOrder().UseICDNurseDischarge = false;
+        session::DischargeOrder().RequireNurseMedicalFee = false;
+        ChartOn(chart::kTabSendRequests);
+    }
+
+    session::DischargeOrderSettings dischargeOrder_;
 
     // The nurse signs the save when the program asks who she is.
     static void SignWhenAsked(ui::Script& nurse)
@@ -395,6 +427,134 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          // reads its name, which the catalogue's documented columns do not hold: nothing to send.
          "frmAssessmentClinical", false,
          {Lacks("BILLING..tbCashAssessment", "PatientName"), Lacks("BUILD_FILE..tbCoOtherRevenue", "OtherRevenue")}},
+        {"OR schedule request",
+         [this] {
+             PickDemoVisit();
+             Window().Click(QStringLiteral("mnuORSchedule"));
+         },
+         [](ui::Script& nurse) {
+             ASSERT_TRUE(operating_room::frmScheduler::Loaded());
+             nurse.Answer(ui::Button::Ok);
+             operating_room::frmScheduler& request = operating_room::frmScheduler::Instance();
+             request.txtOperation[0]->setText(QStringLiteral("O003"));
+             request.txtSurgeon[0]->setText(QStringLiteral("D001"));
+             request.cboStartTime->setEditText(QStringLiteral("On Call PM"));
+             request.cmdSaveSchedule_Click(0);
+         },
+         // The window reads the visit, its billing date among its values, as it opens, and goes on; the
+         // requests are kept in a table of the embedded server's own, which the save names.
+         "frmTransaction_UserValidation", false, {Lacks("SCHEDULE..tbORScheduleRequest")}},
+        {"registration revocation", [this] { PickDemoVisit(); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmMessage"),
+                           [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdRevoke"))->click(); });
+             nurse.Answer(ui::Button::Yes);
+             nurse.Answer(ui::Button::Ok);
+             Window().Click(QStringLiteral("mnuEdit"));
+         },
+         // The registration window reads the visit, its billing date among its values, as it opens for the
+         // edit: it stops there, before the choice to revoke is offered.
+         "", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
+        {"Receivable Update", [this] { PickDemoVisit(); },
+         [this](ui::Script& nurse) {
+             nurse.Answer(ui::Button::Ok);
+             Window().Click(QStringLiteral("mnuRecvbles"));
+             ASSERT_TRUE(receivables::frmRecievable::Loaded());
+             nurse.OnModal(QStringLiteral("frmSearchRecievable"), [this](QDialog& dialog) {
+                 auto& search = static_cast<receivables::frmSearchRecievable&>(dialog);
+                 search.optPatientType[1]->click();
+                 search.txtSearch[2]->setText(idNum_);
+                 search.Command1_Click();
+                 search.MSHFlexList->setCurrentIndex(search.MSHFlexList->model()->index(0, 1));
+                 search.MSHFlexList_DblClick();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             receivables::frmRecievable::Instance().Command1_Click(3);
+             receivables::frmRecievable& receivable = receivables::frmRecievable::Instance();
+             TypeInto(*receivable.entry, 1, itemgrid::latecharge::Department, QStringLiteral("ER"));
+             TypeInto(*receivable.entry, 1, itemgrid::latecharge::ItemCode, QStringLiteral("E003"));
+             TypeInto(*receivable.entry, 1, itemgrid::latecharge::Quantity, QStringLiteral("1"));
+             nurse.Answer(ui::Button::Yes);
+             receivable.Command1_Click(0);
+         },
+         // The visit picked in the search is read, its billing date among its values: the read stops there,
+         // and the lines and the save, with no visit loaded, ask for a patient.
+         "frmSearchRecievable", false, {Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
+        {"discharge order", [this] { OpenChartForDischargeOrder(false); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmHBPS"), [&nurse](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPS&>(dialog);
+                 order.txtMedDiagnosis->setPlainText(QStringLiteral("DENGUE FEVER"));
+                 nurse.Answer(ui::Button::Ok);
+                 order.Command1_Click(1);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::frmFinal::Instance().cmdNextPatient[6]->click();
+         },
+         "frmHBPS,frmTransaction_UserValidation", true, {}},
+        {"case-rate discharge order, saved", [this] { OpenChartForDischargeOrder(true); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmHBPSCaseRate"), [&nurse](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPSCaseRate&>(dialog);
+                 order.txtMedDiagnosis->setPlainText(QStringLiteral("DENGUE FEVER"));
+                 nurse.Answer(ui::Button::Ok);
+                 order.Command1_Click(0);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::frmFinal::Instance().cmdNextPatient[6]->click();
+         },
+         // The order is saved; the window, as it opened, read the visit's doctors.
+         "frmHBPSCaseRate,frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5")}},
+        {"case-rate discharge order, sent final", [this] { OpenChartForDischargeOrder(true); },
+         [](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmHBPSCaseRate"), [&nurse](QDialog& dialog) {
+                 auto& order = static_cast<frmHBPSCaseRate&>(dialog);
+                 order.txtMedDiagnosis->setPlainText(QStringLiteral("DENGUE FEVER"));
+                 nurse.OnModal(QStringLiteral("frmCustomMessage"), [](QDialog& message) { message.accept(); });
+                 nurse.Answer(ui::Button::Yes);
+                 nurse.Answer(ui::Button::Ok);
+                 order.Command1_Click(1);
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             chart::frmFinal::Instance().cmdNextPatient[6]->click();
+         },
+         "frmHBPSCaseRate,frmTransaction_UserValidation", true, {Lacks("PATIENT_DATA..tbOutPatient", "DoctorID5")}},
+        {"registration", [this] { Window().Click(QStringLiteral("Toolbar1.Register")); },
+         [](ui::Script& nurse) {
+             ASSERT_TRUE(frmRegister::Loaded());
+             frmRegister& registration = frmRegister::Instance();
+             Typing::FillComplete(registration);
+             // The demo hospital's codes for single and for Manila.
+             registration.txtCivil->setText(QStringLiteral("1"));
+             registration.txtTown->setText(QStringLiteral("1000"));
+             registration.txtName[0]->setText(QStringLiteral("DELA PAZ"));
+             registration.txtName[1]->setText(QStringLiteral("MARIO"));
+             registration.txtName[2]->setText(QStringLiteral("REYES"));
+             nurse.Answer(ui::Button::Ok);
+             nurse.OnModal(QStringLiteral("frmReportMedicationsheet"), [](QDialog& sheet) { sheet.close(); });
+             registration.cmdSave_Click();
+         },
+         // The patient's master record is written with the town's name, read from the address codes.
+         "frmTransaction_UserValidation", false,
+         {QStringLiteral("Saving new ER patient. \n\nWriting the patient's master record failed: ") +
+          Lacks("BUILD_FILE..tbCoAddress", "Town")}},
+        {"return of medicines", [this] { PickDemoVisit(); },
+         [this](ui::Script& nurse) {
+             nurse.OnModal(QStringLiteral("frmReturn"), [&nurse](QDialog& dialog) {
+                 nurse.Answer(ui::Button::Yes);
+                 static_cast<frmReturn&>(dialog).cmdPrintSave_Click();
+                 if (dialog.isVisible())
+                     dialog.reject();
+             });
+             medication::MenuLinks().Returns(false, idNum_);
+         },
+         // The window reads the station's name and the visit, its billing date among its values, as it opens:
+         // it stops there, with no issued item to pick, and Post has nothing to return.
+         "frmReturn", false, {Lacks("BUILD_FILE..tbCoStation"), Lacks("PATIENT_DATA..tbOutPatient", "BillingDate")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -413,7 +573,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
             QApplication::processEvents();
             for (const ui::BoxRecord& box : nurse.Boxes())
                 said << box.text;
-            EXPECT_EQ(nurse.ModalsRun().join(u','), QLatin1String(c.modals));
+            EXPECT_EQ(nurse.ModalsRun().join(u',').toStdString(), c.modals);
         }
         CloseAll();
         const QMap<QString, QString> after = Contents();

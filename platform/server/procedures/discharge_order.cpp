@@ -1,12 +1,22 @@
 // STATION procedures of the discharge order: the notice billing reads, its read-back, the coded diagnoses
 // of the order, the billing checklist, the ER's additional fee and the two time rules of the order; and what
 // the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
+#include <QStringList>
+
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/KeptColumns.h"
 
 namespace server {
 
 namespace {
+
+// The operating-room record's date, read where the hospital's file keeps it; without it the order's rows
+// come back undated, as for an operation not yet on record, rather than failing the whole read.
+QString OperationDateOrNull(db::Connection& conn, const QString& read)
+{
+    return KeepsColumn(conn, QStringLiteral("STATION..tbORMasterFile"), QStringLiteral("OperationDate")) ? read : QStringLiteral("NULL");
+}
 
 // (IdNum, user, notice date, ordered, bill up to, operation date, final diagnosis, procedures, medical fees,
 // remarks, mode, patient name, patient type[, NULL, auto date]): the visit keeps one notice, replaced by
@@ -14,14 +24,31 @@ namespace {
 void SendDcrNotice(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 0);
-    const db::Params values{TextArg(ctx, 1), DateArg(ctx, 2), DateArg(ctx, 3), DateArg(ctx, 4), DateArg(ctx, 5), ctx.Text(6),
-                            ctx.Text(7),     ctx.Text(8),     ctx.Text(9),     TextArg(ctx, 10), ctx.Text(11), TextArg(ctx, 12),
-                            ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)};
-    const QString columns = QStringLiteral("UserID = ?, NoticeDate = ?, OrderedDate = ?, BillUpTo = ?, OperationDate = ?, FinalDiagnosis = ?, "
-                                           "Procedures = ?, MedicalFees = ?, Remarks = ?, RECORDSTATUS = ?, PatientName = ?, "
-                                           "PatientType = ?, AutoDateTime = ?");
-    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + columns + QStringLiteral(" WHERE IDNUM = ?"),
-                         values + db::Params{idNum}) > 0)
+    const QString notice = QStringLiteral("STATION..tbNurseDischargeNotice");
+    // Who sent it, when and for which patient go where the hospital's file keeps them.
+    const ColumnValues values{{QStringLiteral("UserID"), TextArg(ctx, 1)},
+                              {QStringLiteral("NoticeDate"), DateArg(ctx, 2)},
+                              {QStringLiteral("OrderedDate"), DateArg(ctx, 3)},
+                              {QStringLiteral("BillUpTo"), DateArg(ctx, 4)},
+                              {QStringLiteral("OperationDate"), DateArg(ctx, 5)},
+                              {QStringLiteral("FinalDiagnosis"), ctx.Text(6)},
+                              {QStringLiteral("Procedures"), ctx.Text(7)},
+                              {QStringLiteral("MedicalFees"), ctx.Text(8)},
+                              {QStringLiteral("Remarks"), ctx.Text(9)},
+                              {QStringLiteral("RECORDSTATUS"), TextArg(ctx, 10)},
+                              {QStringLiteral("PatientName"), ctx.Text(11)},
+                              {QStringLiteral("PatientType"), TextArg(ctx, 12)},
+                              {QStringLiteral("AutoDateTime"), ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)}};
+    QStringList assignments;
+    db::Params bound;
+    for (const auto& [column, value] : values)
+        if (KeepsColumn(ctx.conn, notice, column)) {
+            assignments << column + QStringLiteral(" = ?");
+            bound << value;
+        }
+    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + assignments.join(QStringLiteral(", ")) +
+                             QStringLiteral(" WHERE IDNUM = ?"),
+                         bound + db::Params{idNum}) > 0)
         return;
     const QString hospNum =
         ctx.conn
@@ -29,18 +56,18 @@ void SendDcrNotice(db::ProcContext& ctx)
                                  "UNION ALL SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                   {idNum, idNum})
             .Text(0);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeNotice (UserID, NoticeDate, OrderedDate, BillUpTo, OperationDate, "
-                                    "FinalDiagnosis, Procedures, MedicalFees, Remarks, RECORDSTATUS, PatientName, PatientType, "
-                                    "AutoDateTime, IDNUM, HOSPNUM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values + db::Params{idNum, hospNum});
+    InsertKept(ctx.conn, notice, values + ColumnValues{{QStringLiteral("IDNUM"), idNum}, {QStringLiteral("HOSPNUM"), hospNum}});
 }
 
 // (IdNum): the visit's notice as the order window reads it back.
 void CheckDcrNotice(db::ProcContext& ctx)
 {
+    // A file that keeps no date of sending answers the notice undated.
+    const bool dated = KeepsColumn(ctx.conn, QStringLiteral("STATION..tbNurseDischargeNotice"), QStringLiteral("NoticeDate"));
     ctx.result.rows = ctx.conn.Open(
-        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, NoticeDate AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
-                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"),
+        QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, %1 AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
+                       "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?")
+            .arg(dated ? QStringLiteral("NoticeDate") : QStringLiteral("NULL")),
         {TextArg(ctx, 0)});
 }
 
@@ -49,11 +76,13 @@ void CheckDcrNotice(db::ProcContext& ctx)
 // pairs the operation back while it is still posted) and the date of the paired operation.
 void GetICDDiagnosis(db::ProcContext& ctx)
 {
+    const QString operationDate = OperationDateOrNull(ctx.conn, QStringLiteral("(SELECT MIN(O.OperationDate) FROM STATION..tbORMasterFile O "
+                                                                               "WHERE O.IDNUM = P.IDNUM AND O.PHICCODE = P.RVS)"));
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT '' AS Hidden, P.ICD AS ICD, '' AS RVS, ISNULL(P.ICDDEScRIPTION, '') AS Description, '' AS RUV, "
-                       "'' AS CaseRate, '' AS HospFee, '' AS ProfFee, (SELECT MIN(O.OperationDate) FROM STATION..tbORMasterFile O "
-                       "WHERE O.IDNUM = P.IDNUM AND O.PHICCODE = P.RVS) AS OperationDate "
-                       "FROM STATION..tbPxICDRVS P WHERE P.IDNUM = ? AND ISNULL(P.ICD, '') <> '' ORDER BY P.RowID"),
+                       "'' AS CaseRate, '' AS HospFee, '' AS ProfFee, %1 AS OperationDate "
+                       "FROM STATION..tbPxICDRVS P WHERE P.IDNUM = ? AND ISNULL(P.ICD, '') <> '' ORDER BY P.RowID")
+            .arg(operationDate),
         {TextArg(ctx, 0)});
 }
 
@@ -63,12 +92,13 @@ void GetCurrentPostedProcedure(db::ProcContext& ctx)
 {
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT O.PHICCODE AS RVSCode, ISNULL(R.description, '') AS Description, ISNULL(R.Unit, '') AS RUVPoints, "
-                       "O.OperationDate AS OperationDate, ISNULL(K.Amount, 0) - ISNULL(K.PF, 0) AS HospitalFee, ISNULL(K.PF, 0) AS ProfessionalFee, "
+                       "%1 AS OperationDate, ISNULL(K.Amount, 0) - ISNULL(K.PF, 0) AS HospitalFee, ISNULL(K.PF, 0) AS ProfessionalFee, "
                        "ISNULL(K.Package, '') AS CaseRate FROM STATION..tbORMasterFile O "
                        "LEFT JOIN MEDICARE..tbMedRVS R ON R.node_key = O.PHICCODE "
                        "LEFT JOIN MEDICARE..tbMedPackage K ON K.PackageID = "
                        "(SELECT MIN(MP.PackageID) FROM MEDICARE..tbMed_Procedures MP WHERE MP.RVSCode = O.PHICCODE) "
-                       "WHERE O.IDNUM = ? AND ISNULL(O.PHICCODE, '') <> '' ORDER BY O.OperatingNum"),
+                       "WHERE O.IDNUM = ? AND ISNULL(O.PHICCODE, '') <> '' ORDER BY O.OperatingNum")
+            .arg(OperationDateOrNull(ctx.conn, QStringLiteral("O.OperationDate"))),
         {TextArg(ctx, 0)});
 }
 
