@@ -71,7 +71,8 @@ void frmPipe::Form_Load()
 {
     lblCode->setText(Code);
     lblDescription->setText(Description);
-    modGlobals::Trap([this] {
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Pipe In Period"), [this] {
         modGlobals::RefreshServerDate();
         const QDateTime now = session::App().session.ServerNow;
         rate_ = data::PipeInRate();
@@ -95,6 +96,11 @@ void frmPipe::Form_Load()
 
 void frmPipe::cmdSave_Click()
 {
+    // Unread, the window cannot tell an open period from none, and a save would close the stored one at 0.
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return;
+    }
     const double total = modGlobals::checks::LeadingNumber(txtTotal->text());
     if (optOff->isChecked() && total <= 0) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include "session/core/UnreadParts.h"
+
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -43,6 +45,8 @@ public:
 private:
     double rate_ = 0;
     QDateTime opened_;
+    // The rate and the open period could not be read: ON, OFF and the total are not what is stored.
+    session::UnreadParts unread_;
 };
 
 // The hour boundaries passed between two times, as the hours of a pipe-in period are counted.

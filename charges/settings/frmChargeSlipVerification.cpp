@@ -115,14 +115,19 @@ void frmChargeSlipVerification::mnuChargeSlip_Click()
 
 void frmChargeSlipVerification::Form_Activate()
 {
-    modGlobals::Trap([this] {
-        if (const auto counter = charges::data::ChargeSlipCounter())
-            txtChargeSlip->setText(*counter);
-    });
+    ReadCounter();
     const auto& app = session::App();
     lblStation[0]->setText(app.session.StationCode);
     lblStation[1]->setText(app.session.StationName);
     imgSearch->setEnabled(app.session.CurrentUser && app.session.CurrentUser->Station() == QLatin1String("ALL"));
+}
+
+void frmChargeSlipVerification::ReadCounter()
+{
+    unread_.Read(QStringLiteral("Charge Slip Number"), [this] {
+        if (const auto counter = charges::data::ChargeSlipCounter())
+            txtChargeSlip->setText(*counter);
+    });
 }
 
 void frmChargeSlipVerification::imgSearch_Click()
@@ -133,10 +138,7 @@ void frmChargeSlipVerification::imgSearch_Click()
         return;
     lblStation[0]->setText(search.StationRecord.ResultCode);
     lblStation[1]->setText(search.StationRecord.Station);
-    modGlobals::Trap([this] {
-        if (const auto counter = charges::data::ChargeSlipCounter())
-            txtChargeSlip->setText(*counter);
-    });
+    ReadCounter();
     FindNextFreeChargeSlip();
 }
 
@@ -150,6 +152,10 @@ void frmChargeSlipVerification::lblExit_Click(int index)
 
 bool frmChargeSlipVerification::FindNextFreeChargeSlip()
 {
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return false;
+    }
     qint64 number = 0;
     if (!modGlobals::Trap([&] { number = modGlobals::SetNextFreeChargeSlip(session::Db(), txtChargeSlip->text()); }))
         return false;

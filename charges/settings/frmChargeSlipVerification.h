@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <array>
 
+#include "session/core/UnreadParts.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,4 +41,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void ReadCounter();
+
+    // The counter could not be read: the box is not the stored number, and saving it would reset it.
+    session::UnreadParts unread_;
 };

@@ -65,7 +65,9 @@ void frmUserRights::Show()
 
 void frmUserRights::Form_Load()
 {
-    modGlobals::Trap([this] { LoadRightsCatalogue(); });
+    unread_.Clear();
+    if (!unread_.Read(QStringLiteral("Rights"), [this] { LoadRightsCatalogue(); }))
+        lstRights->clear();
     fraRights->setEnabled(false);
     cmdSave->setEnabled(false);
 }
@@ -84,6 +86,12 @@ void frmUserRights::SearchUsers()
 
 void frmUserRights::PickUser()
 {
+    if (unread_.Any()) {
+        // Save stays off: the list shows none of the rights the user holds.
+        picked_.clear();
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return;
+    }
     picked_ = users->txtEmployeeID->text().trimmed();
     if (!modGlobals::Trap([this] { LoadEmployeeRights(); })) {
         picked_.clear();
@@ -117,6 +125,10 @@ void frmUserRights::cmdSave_Click()
 {
     if (picked_.isEmpty())
         return;
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        return;
+    }
     QStringList codes;
     QList<bool> selected;
     for (int row = 0; row < lstRights->count(); ++row) {

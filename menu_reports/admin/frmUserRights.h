@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "session/core/UnreadParts.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -46,4 +48,7 @@ private:
     QString picked_;
     QList<bool> loadedTicks_;  // the picked user's rights as stored: what Close compares with
     QList<bool> Ticks() const;
+    // The rights catalogue could not be read (or not whole): a save would store a user's rights without
+    // the rights the list lacks.
+    session::UnreadParts unread_;
 };

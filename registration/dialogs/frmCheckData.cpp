@@ -97,7 +97,8 @@ bool frmCheckData::Show(CheckDataChart& chart)
 
 void frmCheckData::Form_Load()
 {
-    modGlobals::Trap([this] {
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Admitting Diagnosis and Chief Complaints"), [this] {
         // The chart's own admission, read for this window: another window may have loaded another
         // patient into the program's shared patient component since the chart opened.
         if (!chart_)
@@ -148,6 +149,11 @@ void frmCheckData::cmdOption_Click(int index)
     // Blanks are a diet name here; only an empty box is refused.
     if (txtDiet[0]->text().isEmpty()) {
         ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"), QStringLiteral("Can't save a blank diet."));
+        return;
+    }
+    // The save writes both boxes whole: while they were not read it would blank what is stored.
+    if (unread_.Any()) {
+        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
         return;
     }
     const QString admittingDiagnosis = txtEntry[0]->toPlainText();

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "session/core/UnreadParts.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,4 +44,6 @@ private:
     void Form_KeyPress(QWidget& control, int& keyAscii);
 
     CheckDataChart* chart_ = nullptr;
+    // The admission's diagnosis and complaints could not be read: the boxes are not what is stored.
+    session::UnreadParts unread_;
 };

@@ -22,6 +22,8 @@
 #include "chart/ChartHooks.h"
 #include "chart/window/ChartCommands.h"
 #include "chart/window/frmFinal.h"
+#include "charges/dialogs/frmPipe.h"
+#include "charges/settings/frmChargeSlipVerification.h"
 #include "components/codes/CodeFinder.h"
 #include "components/personfinder/PersonFinder.h"
 #include "components/visits/WardTasks.h"
@@ -29,10 +31,13 @@
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "er_record/record/frmUpdateERRecord.h"
+#include "menu_reports/admin/StationUserSearch.h"
+#include "menu_reports/admin/frmUserRights.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/ProfileWiring.h"
 #include "patients/list/PatientListCommands.h"
 #include "patients/list/PatientPick.h"
+#include "registration/dialogs/frmCheckData.h"
 #include "registration/window/RegistrationCommands.h"
 #include "patients/list/frmSearch.h"
 #include "patients/lookups/frmPatientIndex.h"
@@ -62,6 +67,8 @@ struct FailedRead {
     Step before = nullptr;  // what the window showed before the failed read
     Step check = nullptr;   // what else holds afterwards
     bool recovers = false;  // the server answers that read again by the time the nurse saves
+    // The window the load opens modally: what follows the load is done while it is open.
+    const char* modal = nullptr;
 };
 
 void PrintTo(const FailedRead& c, std::ostream* os)
@@ -75,6 +82,7 @@ public:
     using RegistrationTest::SetSwitch;
     using RegistrationTest::Ui;
     using RegistrationTest::InsertRow;
+    using RegistrationTest::GrantRights;
     using RegistrationTest::ScriptValidation;
 
     void SetUp() override
@@ -98,6 +106,9 @@ public:
     void TearDown() override
     {
         index.reset();
+        slips.reset();
+        pipe.reset();
+        rights.reset();
         sheet.reset();
         order.reset();
         session::DischargeOrder() = {};
@@ -344,8 +355,47 @@ public:
         return rs.Eof() ? QByteArray() : rs.Value(0).toByteArray();
     }
 
+    // An admission of hers whose admitting diagnosis and chief complaints are on file.
+    void AddAdmissionWithHistory()
+    {
+        admission = build::AddAdmission(Db());
+        Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatientHistory SET AdmDiagnosis = ?, ChiefComplaint = ? WHERE IDNum = ?"),
+                     {QStringLiteral("PNEUMONIA"), QStringLiteral("COUGH"), admission});
+    }
+    QStringList StoredHistory()
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT AdmDiagnosis, ChiefComplaint FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"),
+                                           {admission});
+        return {rs.Text(0), rs.Text(1)};
+    }
+    // Her visit's pipe-in oxygen, turned on three hours ago and still running.
+    void OpenPipeInPeriod()
+    {
+        AddVisit();
+        InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), {{"OtherRevenueID", "OX09"}, {"OtherRevenue", "OXYGEN, PIPE-IN"},
+                                                                   {"OtherSectionID", "OX"}, {"IsOpenCLose", "1"}, {"RateA", 120}});
+        InsertRow(QStringLiteral("STATION..tbopenclosetank"), {{"IDNum", visit}, {"HospNum", elena}, {"ItemID", "OX09"}, {"Status", 1},
+                                                               {"openingtime", FixedNow().addSecs(-3 * 3600)}, {"UserID", "NURSE1"}});
+    }
+    QString StoredPipeIn()
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT Status, closingtime, Amount FROM STATION..tbopenclosetank WHERE IDNum = ?"), {visit});
+        return QStringLiteral("%1|%2|%3").arg(rs.Text(0), rs.Text(1), rs.Text(2));
+    }
+    QString StoredRights(const QString& employeeId)
+    {
+        const db::Recordset rs = Db().Open(QStringLiteral("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {employeeId});
+        return rs.Eof() ? QString() : rs.Text(0);
+    }
+
     QString elena;
     QString visit;
+    QString admission;
+    CheckDataChart checkChart;
+    QString rightsBefore;
+    std::unique_ptr<frmChargeSlipVerification> slips;
+    std::unique_ptr<charges::frmPipe> pipe;
+    std::unique_ptr<frmUserRights> rights;
     QByteArray storedFront;
     nursing::profile::ProfilePage* profile = nullptr;
     std::unique_ptr<frmPatientIndex> index;
@@ -511,6 +561,79 @@ const FailedRead kFailedReads[] = {
          t.InsertRow(QStringLiteral("STATION..tbNurseProfile"), {{"Hospnum", t.elena}, {"IDNum", t.visit},
                                                                  {"BriefHistory", "FEVER FOR 3 DAYS"}, {"PEskin", "NO RASH"}});
      }},
+    // The missing-information check writes the admitting diagnosis and chief complaints whole: boxes left
+    // empty by a failed read do not blank them.
+    {"MissingInformationHistory", "SELECT p.IDNum, p.HospNum, p.AdmDate", "Admitting Diagnosis and Chief Complaints",
+     [](FailedReadTest& t) {
+         t.checkChart = {t.admission, QStringLiteral("SOFT DIET"), QString(), QString(), QString()};
+         frmCheckData::Show(t.checkChart);
+     },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         frmCheckData::Instance().cmdOption[0]->click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.AddAdmissionWithHistory(); },
+     [](FailedReadTest& t) {
+         EXPECT_EQ(t.StoredHistory(), (QStringList{QStringLiteral("PNEUMONIA"), QStringLiteral("COUGH")}));
+         EXPECT_EQ(t.checkChart.txtAdmDiagnosis, QString()) << "the chart took what was not saved";
+     },
+     false, "frmCheckData"},
+    // The charge-slip counter: an empty box is not saved as the next number.
+    {"ChargeSlipCounter", "SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip", "Charge Slip Number",
+     [](FailedReadTest& t) {
+         t.slips = std::make_unique<frmChargeSlipVerification>();
+         t.slips->Form_Activate();
+     },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         t.slips->lblExit[1]->click();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         t.Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERChargeSlip"));
+         t.InsertRow(QStringLiteral("PATIENT_DATA..tbERChargeSlip"), {{"ChargeSlip", 1500}, {"AssessNum", 77}});
+     },
+     [](FailedReadTest& t) {
+         EXPECT_EQ(t.Db().Open(QStringLiteral("SELECT ChargeSlip FROM PATIENT_DATA..tbERChargeSlip")).Text(0), QStringLiteral("1500"));
+     }},
+    // Pipe-in oxygen: with the running period unread, Save does not close it at no amount.
+    {"PipeInPeriod", "FROM station..tbopenclosetank", "Pipe In Period",
+     [](FailedReadTest& t) {
+         t.pipe = std::make_unique<charges::frmPipe>();
+         t.pipe->Code = QStringLiteral("OX09");
+         t.pipe->Description = QStringLiteral("OXYGEN, PIPE-IN");
+         t.pipe->HospNum = t.elena;
+         t.pipe->IdNum = t.visit;
+         t.pipe->Form_Load();
+     },
+     [](FailedReadTest& t) {
+         t.Ui().Answer(ui::Button::Ok);
+         t.pipe->cmdSave_Click();
+     },
+     nullptr, 1, [](FailedReadTest& t) { t.OpenPipeInPeriod(); },
+     [](FailedReadTest& t) { EXPECT_TRUE(t.StoredPipeIn().startsWith(QStringLiteral("1||"))) << t.StoredPipeIn().toStdString(); }},
+    // User Rights: with the rights list unread, a picked user's stored rights are not saved over as none.
+    {"UserRightsCatalogue", "FROM STATION..tbNurseUserSettings", "Rights",
+     [](FailedReadTest& t) {
+         t.rights = std::make_unique<frmUserRights>();
+         t.rights->Form_Load();
+     },
+     [](FailedReadTest& t) {
+         t.rights->users->txtEmployeeID->setText(FailedReadTest::TestUser());
+         t.rights->SearchUsers();
+         t.Ui().Answer(ui::Button::Ok);
+         t.rights->users->Pick();
+         t.rights->cmdSave->click();
+     },
+     nullptr, 1,
+     [](FailedReadTest& t) {
+         t.GrantRights(FailedReadTest::TestUser(), QStringLiteral("|14|39"));
+         t.rightsBefore = t.StoredRights(FailedReadTest::TestUser());
+     },
+     [](FailedReadTest& t) {
+         EXPECT_FALSE(t.rights->cmdSave->isEnabled());
+         EXPECT_EQ(t.StoredRights(FailedReadTest::TestUser()), t.rightsBefore);
+     }},
 };
 
 TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
@@ -527,15 +650,24 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     std::optional<FailingStatements> failing(std::in_place, Db(), QString::fromLatin1(c.failingRead));
     for (int i = 0; i < c.loadBoxes; ++i)
         Ui().Answer(ui::Button::Ok);
-    c.load(*this);
-    ASSERT_GE(failing->Failures(), 1) << "the read of the part was not made";
-    if (c.recovers)
-        failing.reset();
-    ASSERT_GT(Ui().Boxes().size(), boxesBefore) << "the failed read showed no box";
-    EXPECT_TRUE(Ui().Boxes()[boxesBefore].text.contains(FailingStatements::Text())) << Ui().Boxes()[boxesBefore].text.toStdString();
-    const int boxesOfTheLoad = int(Ui().Boxes().size());
-
-    c.act(*this);
+    int boxesOfTheLoad = -1;
+    const auto afterLoad = [&] {
+        ASSERT_GE(failing->Failures(), 1) << "the read of the part was not made";
+        if (c.recovers)
+            failing.reset();
+        ASSERT_GT(Ui().Boxes().size(), boxesBefore) << "the failed read showed no box";
+        EXPECT_TRUE(Ui().Boxes()[boxesBefore].text.contains(FailingStatements::Text())) << Ui().Boxes()[boxesBefore].text.toStdString();
+        boxesOfTheLoad = int(Ui().Boxes().size());
+        c.act(*this);
+    };
+    if (c.modal) {
+        Ui().OnModal(QString::fromLatin1(c.modal), [&](QDialog&) { afterLoad(); });
+        c.load(*this);
+    } else {
+        c.load(*this);
+        afterLoad();
+    }
+    ASSERT_GE(boxesOfTheLoad, 0) << "the window did not load";
     EXPECT_EQ(Stored().join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     if (c.part) {
         ASSERT_GT(Ui().Boxes().size(), boxesOfTheLoad) << "the save said nothing";
