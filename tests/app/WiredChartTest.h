@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ProgramWiring.h"
+#include "session/mainwindow/FamilyComponents.h"
 #include "session/mainwindow/mdiERMenu.h"
 #include "tests/chart/ChartFixture.h"
 
@@ -10,6 +11,15 @@
 // open: every subsystem wired, the main window loaded, and the nurse holding every right.
 class WiredChartTest : public ChartTest {
 protected:
+    // The program wired as it starts, with the code searches and the family's components connected as the
+    // sign-in connects them, and every right given.
+    void WireProgramWithItsLookUpsAndEveryRight()
+    {
+        session::SetUpCodeSearch();
+        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
+        WireProgramWithEveryRight();
+    }
+
     void WireProgramWithEveryRight()
     {
         app::WireProgram();

@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         WiredChartTest::SetUp();
-        session::SetUpCodeSearch();
-        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        WireProgramWithEveryRight();
+        WireProgramWithItsLookUpsAndEveryRight();
         AddErServicePricedByPhilHealth();
         build::AddDoctor(Db(), {.DoctorID = "D001", .LastName = "VILLAREAL", .FirstName = "ANTONIO"});
         build::AddDoctor(Db(), {.DoctorID = "D003", .LastName = "DE GUZMAN", .FirstName = "ROSALINDA"});

@@ -17,6 +17,7 @@
 #include "chart/window/frmFinal.h"
 #include "patients/list/PatientListCommands.h"
 #include "tests/app/DemoVisitWindows.h"
+#include "tests/support/CloseBox.h"
 
 namespace {
 
@@ -29,21 +30,10 @@ const QHash<QString, QString> kCloseQuestions = {
     {"frmRecievable", "Are you sure you want to leave Receivable Entry?"},
 };
 
-// The close box of a window in the area is its frame's; a window of its own gets the close event the
-// window system sends for its title bar's X or Alt+F4.
+// The close box pressed, then the windows it closed deleted as the event loop deletes them.
 void PressCloseBox(QWidget& window)
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
-        for (QAction* action : frame->systemMenu()->actions())
-            if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
-                action->trigger();
-                break;
-            }
-    } else if (window.windowHandle()) {
-        QCloseEvent close;
-        QApplication::sendEvent(window.windowHandle(), &close);
-    }
-    QApplication::processEvents();
+    PressTheCloseBox(window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

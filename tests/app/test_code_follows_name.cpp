@@ -35,9 +35,7 @@ protected:
     void SetUp() override
     {
         WiredChartTest::SetUp();
-        session::SetUpCodeSearch();
-        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        WireProgramWithEveryRight();
+        WireProgramWithItsLookUpsAndEveryRight();
         session::App().session.StationCode = QStringLiteral("ER");
         for (const auto& [code, name] : {std::pair{"O003", "APPENDECTOMY"}, std::pair{"O004", "CHOLECYSTECTOMY"}})
             InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", code}, {"OtherSectionID", "OR"}, {"OtherRevenue", name}, {"FixRate", "Y"}});

@@ -143,6 +143,7 @@
 #include "session/shared/MdiHost.h"
 #include "tests/app/WiredProgram.h"
 #include "tests/support/Keys.h"
+#include "tests/support/CloseBox.h"
 
 namespace {
 
@@ -402,7 +403,7 @@ protected:
                 Ui().Answer(ui::Button::No);
             const QPointer<QDialog> alive = &window;
             if (closeBox)
-                PressCloseBox(window);
+                PressTheCloseBox(window);
             else
                 Press(*box, Qt::Key_Escape, QStringLiteral("\x1b"));
             QApplication::processEvents();
@@ -431,26 +432,6 @@ public:
         if (row.closeBox != CloseBox::AsEsc)
             return row.closeBox;
         return row.esc == Esc::Asks ? CloseBox::Asks : CloseBox::Closes;
-    }
-
-    // The close box as the nurse presses it: a window in the area by its frame's (the X of the title bar and
-    // the frame menu's Close reach the frame alike), a window of its own by the close event the window system
-    // sends for its title bar's X or Alt+F4.
-    static void PressCloseBox(QWidget& window)
-    {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
-            for (QAction* action : frame->systemMenu()->actions())
-                if (action->shortcuts().contains(QKeySequence(QKeySequence::Close))) {
-                    action->trigger();
-                    break;
-                }
-        } else {
-            ASSERT_NE(window.windowHandle(), nullptr);
-            QCloseEvent close;
-            QApplication::sendEvent(window.windowHandle(), &close);
-        }
-        // The window's own close command runs once the close box's event is over.
-        QApplication::processEvents();
     }
 };
 
@@ -630,7 +611,7 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfAWindowHoldingTypedWorkAsksAndKeepsItOnNo)
             row.type(*window);
             const qsizetype before = Ui().Boxes().size();
             Ui().Answer(ui::Button::No);
-            PressCloseBox(*window);
+            PressTheCloseBox(*window);
             QStringList asked;
             for (const ui::BoxRecord& box : Ui().Boxes().mid(before))
                 asked << box.text;
@@ -639,7 +620,7 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfAWindowHoldingTypedWorkAsksAndKeepsItOnNo)
             EXPECT_TRUE(row.kept(*window)) << "what was typed is gone";
             Ui().Answer(ui::Button::Yes);
             const QPointer<QDialog> alive = window.get();
-            PressCloseBox(*window);
+            PressTheCloseBox(*window);
             QApplication::processEvents();
             if (!alive) {  // closed with its frame in the area, which deletes both
                 window.release();
@@ -677,7 +658,7 @@ TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheRemarksBoxKeepTheRemarkAsOkDoes)
             EXPECT_EQ(box.focusWidget(), box.txtRemarks) << "the keys are in the remark's box from the start";
             box.txtRemarks->setPlainText("FASTING SINCE 6 AM");
             if (closeBox)
-                PressCloseBox(box);
+                PressTheCloseBox(box);
             else
                 Press(*box.txtRemarks, Qt::Key_Escape, QStringLiteral("\x1b"));
             EXPECT_FALSE(box.isVisible());
@@ -702,7 +683,7 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfTheORScheduleRequestAsksBeforeTypedRemarksAre
     Type(*remarks, QStringLiteral("NEEDS ICU BED"));
     const QString question = QStringLiteral("Are you sure you want to leave OR Schedule Request Entry?");
     Ui().Answer(ui::Button::No);
-    PressCloseBox(*window);
+    PressTheCloseBox(*window);
     QApplication::processEvents();
     ASSERT_FALSE(window.isNull()) << "closed on No";
     EXPECT_TRUE(window->isVisible()) << "closed on No";
@@ -710,7 +691,7 @@ TEST_F(EscapeKeyTest, TheCloseBoxOfTheORScheduleRequestAsksBeforeTypedRemarksAre
     ASSERT_FALSE(Ui().Boxes().isEmpty());
     EXPECT_EQ(Ui().Boxes().last().text, question);
     Ui().Answer(ui::Button::Yes);
-    PressCloseBox(*window);
+    PressTheCloseBox(*window);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull() || !window->isVisible()) << "stayed on Yes";
@@ -746,7 +727,7 @@ TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheMedicineEntryAskBeforeATypedMedicine
                 const qsizetype before = Ui().Boxes().size();
                 Ui().Answer(ui::Button::No);
                 if (closeBox)
-                    PressCloseBox(*window);
+                    PressTheCloseBox(*window);
                 else
                     Press(*entry, Qt::Key_Escape, QStringLiteral("\x1b"));
                 QApplication::processEvents();
@@ -758,7 +739,7 @@ TEST_F(EscapeKeyTest, EscAndTheCloseBoxOfTheMedicineEntryAskBeforeATypedMedicine
                 EXPECT_TRUE(entry->text().contains(QStringLiteral("AMOX"), Qt::CaseInsensitive)) << "the typed medicine is gone";
                 Ui().Answer(ui::Button::Yes);
                 if (closeBox)
-                    PressCloseBox(*window);
+                    PressTheCloseBox(*window);
                 else
                     Press(*entry, Qt::Key_Escape, QStringLiteral("\x1b"));
                 QApplication::processEvents();

@@ -67,9 +67,7 @@ protected:
     void SetUp() override
     {
         WiredChartTest::SetUp();
-        session::SetUpCodeSearch();
-        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        WireProgramWithEveryRight();
+        WireProgramWithItsLookUpsAndEveryRight();
         AddErServicePricedByPhilHealth();
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "O003"}, {"OtherSectionID", "OR"}, {"OtherRevenue", "APPENDECTOMY"},
                                                    {"FixRate", "Y"}});

@@ -58,9 +58,7 @@ protected:
     void SetUp() override
     {
         WiredChartTest::SetUp();
-        session::SetUpCodeSearch();
-        session::ConnectFamilyComponents([this] { return CurrentUser().ConnectionString(); });
-        WireProgramWithEveryRight();
+        WireProgramWithItsLookUpsAndEveryRight();
         AddErServicePricedByPhilHealth();
         InsertRow("BUILD_FILE..tbCoRevenueCode", {{"RevenueID", "OX"}, {"ItemName", "OXYGEN"}, {"ERCharging", 1}});
         InsertRow("BUILD_FILE..tbCoOtherRevenue", {{"OtherRevenueID", "OX02"}, {"OtherRevenue", "OXYGEN, TANK (PER 100 PSI)"},

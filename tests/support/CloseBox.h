@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 // The close box as the nurse presses it: a window in the main window's area by its frame's (the X of the
 // frame's title bar and its menu's Close reach the frame alike), a window of its own by the spontaneous
@@ -23,6 +24,8 @@ inline void PressTheCloseBox(QWidget& window)
     } else if (QWindow* handle = window.windowHandle()) {
         QCloseEvent close;
         QApplication::sendEvent(handle, &close);
+    } else {
+        ADD_FAILURE() << "the window has no close box: it was never shown";
     }
     QApplication::processEvents();
 }
