@@ -16,6 +16,20 @@
 
 namespace wiring_test {
 
+// An out-patient visit picked as a nurse picks it: the Patient List shown as its command shows it, its
+// Out Patient option on, the visit's row clicked. The pick, its menus and the list's row are the program's
+// own; the list is the window in front afterwards, as it is after a click in it.
+inline void PickOutPatientVisit(const QString& idNum)
+{
+    patients::ShowPatientList();
+    QApplication::processEvents();
+    frmSearch& list = frmSearch::Instance();
+    if (list.InPatientSelected())
+        list.optPatientType[1]->click();
+    grid_input::PickVisit(idNum);
+    QApplication::processEvents();
+}
+
 // The wired program maximized on its screen with one demo ER visit to open windows on, as a nurse who has
 // picked that patient in the Patient List: each command is run, and every window it opens is looked at
 // (the modal ones as they start, the others once it returns) and closed again.
@@ -40,16 +54,7 @@ protected:
     // The nurse picks the demo visit in the Patient List: the list shown as its command shows it, its
     // Out Patient option on, the visit's row clicked. The pick, its menus and the list's row are the
     // program's own; the list is the window in front afterwards, as it is after a click in it.
-    virtual void PickDemoVisit()
-    {
-        patients::ShowPatientList();
-        QApplication::processEvents();
-        frmSearch& list = frmSearch::Instance();
-        if (list.InPatientSelected())
-            list.optPatientType[1]->click();
-        grid_input::PickVisit(idNum_);
-        QApplication::processEvents();
-    }
+    virtual void PickDemoVisit() { PickOutPatientVisit(idNum_); }
 
     // The demo visit's chart, opened as the nurse opens it: a double click on its row in the Patient List.
     virtual void OpenDemoChart()

@@ -46,6 +46,7 @@
 #include "session/settings/DischargeOrderSettings.h"
 #include "tests/app/StayWalk.h"
 #include "tests/app/WiredChartTest.h"
+#include "tests/requests/hemodialysis/HemodialysisNotice.h"
 
 namespace {
 
@@ -250,19 +251,7 @@ TEST_F(TypedTextSavesTest, ATextTheServerCannotKeepIsNamedWithItsBoxAndNothingIs
              QString kept;
              Ui().OnModal(QStringLiteral("frmNotificationforHemodialysis"), [&](QDialog& dialog) {
                  auto& notice = static_cast<requests::frmNotificationforHemodialysis&>(dialog);
-                 notice.optTransaction[1]->setChecked(true);
-                 notice.optTreatment[1]->setChecked(true);
-                 notice.optLevel[2]->setChecked(true);
-                 notice.cboDuration->setCurrentText(QStringLiteral("4"));
-                 notice.cboAccessType->setCurrentIndex(0);
-                 notice.txtDiagnosis->setText(text);
-                 notice.cboDialyzate->setCurrentIndex(0);
-                 notice.txtPS->setText(QStringLiteral("10 mg"));
-                 notice.cboBFR->setCurrentText(QStringLiteral("300"));
-                 notice.cboDFR->setCurrentText(QStringLiteral("500"));
-                 notice.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
-                 notice.txtDialyzer[1]->setText(QStringLiteral("D01"));
-                 notice.cboHeparin->setCurrentIndex(1);
+                 FillHemodialysisNotice(notice, text);
                  Ui().Answer(ui::Button::Ok);
                  notice.cmdOption_Click(0);
                  kept = notice.txtDiagnosis->text();

@@ -63,6 +63,7 @@
 #include "tests/requests/RequestingDoctorScript.h"
 #include "tests/support/Keys.h"
 #include "tests/support/WithoutAssumedNames.h"
+#include "tests/requests/hemodialysis/HemodialysisNotice.h"
 
 namespace window_saves {
 
@@ -258,19 +259,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmNotificationforHemodialysis"), [](QDialog& dialog) {
                  auto& w = static_cast<requests::frmNotificationforHemodialysis&>(dialog);
-                 w.optTransaction[1]->setChecked(true);
-                 w.optTreatment[1]->setChecked(true);
-                 w.optLevel[2]->setChecked(true);
-                 w.cboDuration->setCurrentText(QStringLiteral("4"));
-                 w.cboAccessType->setCurrentIndex(0);
-                 w.txtDiagnosis->setText(QStringLiteral("CKD 5"));
-                 w.cboDialyzate->setCurrentIndex(0);
-                 w.txtPS->setText(QStringLiteral("10 mg"));
-                 w.cboBFR->setCurrentText(QStringLiteral("300"));
-                 w.cboDFR->setCurrentText(QStringLiteral("500"));
-                 w.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
-                 w.txtDialyzer[1]->setText(QStringLiteral("D01"));
-                 w.cboHeparin->setCurrentIndex(1);
+                 FillHemodialysisNotice(w, QStringLiteral("CKD 5"));
                  w.cmdOption_Click(0);
                  if (dialog.isVisible())
                      dialog.reject();

@@ -34,6 +34,7 @@
 #include "session/mainwindow/MainWindowControls.h"
 #include "session/mainwindow/MenuTree.h"
 #include "tests/app/WiredProgram.h"
+#include "tests/app/DemoVisitWindows.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/session/mainwindow/MainWindowFixture.h"
 
@@ -75,18 +76,7 @@ protected:
         hospNum_ = Db().Open(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {idNum_}).Text(0);
     }
 
-    // The demo visit picked as a nurse picks it: the Patient List shown as its command shows it, its
-    // Out Patient option on, the visit's row clicked.
-    void PickDemoVisit()
-    {
-        patients::ShowPatientList();
-        QApplication::processEvents();
-        frmSearch& list = frmSearch::Instance();
-        if (list.InPatientSelected())
-            list.optPatientType[1]->click();
-        grid_input::PickVisit(idNum_);
-        QApplication::processEvents();
-    }
+    void PickDemoVisit() { wiring_test::PickOutPatientVisit(idNum_); }
 
     // Runs the action with a user who answers every box and closes every window at once, and tells what
     // the user saw; whatever the action left open is closed again.

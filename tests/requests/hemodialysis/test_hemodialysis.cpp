@@ -18,6 +18,7 @@
 #include "tests/support/ErTest.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
+#include "tests/requests/hemodialysis/HemodialysisNotice.h"
 
 namespace {
 
@@ -51,19 +52,7 @@ protected:
 
     static void FillAll(requests::frmNotificationforHemodialysis& w)
     {
-        w.optTransaction[1]->setChecked(true);
-        w.optTreatment[1]->setChecked(true);
-        w.optLevel[2]->setChecked(true);
-        w.cboDuration->setCurrentText(QStringLiteral("4"));
-        w.cboAccessType->setCurrentIndex(0);
-        w.txtDiagnosis->setText(QStringLiteral("CKD 5, patient's K+ 6.1"));
-        w.cboDialyzate->setCurrentIndex(0);
-        w.txtPS->setText(QStringLiteral("10 mg"));
-        w.cboBFR->setCurrentText(QStringLiteral("300"));
-        w.cboDFR->setCurrentText(QStringLiteral("500"));
-        w.txtDialyzer[0]->setText(QStringLiteral("FX 60 HIGH FLUX"));
-        w.txtDialyzer[1]->setText(QStringLiteral("D01"));
-        w.cboHeparin->setCurrentIndex(1);
+        FillHemodialysisNotice(w, QStringLiteral("CKD 5, patient's K+ 6.1"));
         w.dtpHemoDate->setDate(QDate(2026, 12, 15));
         w.dtpHemoTime->setTime(QTime(14, 30));
     }
