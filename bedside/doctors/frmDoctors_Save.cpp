@@ -25,10 +25,8 @@ void frmDoctors::cmdOption_Click(int index)
 
 void frmDoctors::Save()
 {
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return;
-    }
     if (!CodesLookedUp())
         return;
     const session::Signer signer = bedside::UserValidated();

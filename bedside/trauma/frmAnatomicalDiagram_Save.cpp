@@ -52,7 +52,7 @@ bool frmAnatomicalDiagram::WriteViews(bool deletes, bool stores)
     const QString frontView = changes.oneView ? QString() : bedside::trauma::kFrontView;
     if ((changes.front.kind != ViewChange::Kind::Keep && unread_.IsUnread(ViewPart(frontView))) ||
         (changes.side.kind != ViewChange::Kind::Keep && unread_.IsUnread(ViewPart(bedside::trauma::kSideView)))) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        unread_.ShowRefusal();
         return false;
     }
     int stored = 0;

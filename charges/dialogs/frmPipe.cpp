@@ -97,10 +97,8 @@ void frmPipe::Form_Load()
 void frmPipe::cmdSave_Click()
 {
     // Unread, the window cannot tell an open period from none, and a save would close the stored one at 0.
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return;
-    }
     const double total = modGlobals::checks::LeadingNumber(txtTotal->text());
     if (optOff->isChecked() && total <= 0) {
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"),

@@ -152,10 +152,8 @@ void frmChargeSlipVerification::lblExit_Click(int index)
 
 bool frmChargeSlipVerification::FindNextFreeChargeSlip()
 {
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return false;
-    }
     qint64 number = 0;
     if (!modGlobals::Trap([&] { number = modGlobals::SetNextFreeChargeSlip(session::Db(), txtChargeSlip->text()); }))
         return false;

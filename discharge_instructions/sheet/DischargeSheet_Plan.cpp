@@ -51,10 +51,8 @@ void DischargeSheet::lblHomeCare_Click(int index)
     }
     QString idNum;
     const bool saved = modGlobals::Trap([&] {
-        if (Unread.IsUnread(kPlanPart)) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+        if (Unread.Refuses({kPlanPart}))
             return;
-        }
         if (!modGlobals::SavedBoxesFit(PlanBoxes(PlanRecord())))
             return;
         if (!MayDropOtherTab(index == 1 ? form_.planOnPrint : form_.planOnDraft, SheetShown() != sheetShown_, tabDcr->tabText(1)))

@@ -85,10 +85,8 @@ void DischargeSheet::SaveSheetAs(const SaveTexts& texts, bool print)
     const bool saved = modGlobals::Trap([&] {
         // The sheet's row is guarded by the save itself, which compares what was loaded with what is
         // stored; the list of medicines, which the medicines' tab writes whole, is not.
-        if (Unread.IsUnread(kMedicationsPart)) {
-            ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+        if (Unread.Refuses({kMedicationsPart}))
             return;
-        }
         const bool changed = SheetChanged();
         const bool noInstructions = txtDCRInstructions->toPlainText().trimmed().isEmpty();
         const bool noMedications = txtDCRMedications->toPlainText().trimmed().isEmpty();

@@ -285,10 +285,10 @@ void frmHBPSCaseRate::ReadPart(const QString& part, const std::function<void()>&
 
 bool frmHBPSCaseRate::PartsWrittenWereRead(bool withCheckList)
 {
-    if (!unread_.IsUnread(kFeesPart) && !unread_.IsUnread(kDiagnosesPart) && !(withCheckList && unread_.IsUnread(kCheckListPart)))
-        return true;
-    ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
-    return false;
+    QStringList written{kFeesPart, kDiagnosesPart};
+    if (withCheckList)
+        written << kCheckListPart;
+    return !unread_.Refuses(written);
 }
 
 bool frmHBPSCaseRate::Check_Notice()

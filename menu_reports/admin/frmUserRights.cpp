@@ -89,7 +89,7 @@ void frmUserRights::PickUser()
     if (unread_.Any()) {
         // Save stays off: the list shows none of the rights the user holds.
         picked_.clear();
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+        unread_.ShowRefusal();
         return;
     }
     picked_ = users->txtEmployeeID->text().trimmed();
@@ -125,10 +125,8 @@ void frmUserRights::cmdSave_Click()
 {
     if (picked_.isEmpty())
         return;
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return;
-    }
     QStringList codes;
     QList<bool> selected;
     for (int row = 0; row < lstRights->count(); ++row) {

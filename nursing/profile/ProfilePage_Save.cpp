@@ -121,10 +121,8 @@ data::ProfileSave ProfilePage::TypedProfile(const QString& signerCode)
 
 void ProfilePage::cmdSaveprofile_Click()
 {
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return;
-    }
     // A box the server cannot keep is named before anyone is asked to sign.
     bool fits = false;
     modGlobals::Trap([&] { fits = modGlobals::SavedBoxesFit(data::ProfileBoxes(TypedProfile(QString()))); });

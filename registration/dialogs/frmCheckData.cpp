@@ -152,10 +152,8 @@ void frmCheckData::cmdOption_Click(int index)
         return;
     }
     // The save writes both boxes whole: while they were not read it would blank what is stored.
-    if (unread_.Any()) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), unread_.Refusal());
+    if (unread_.Refuses())
         return;
-    }
     const QString admittingDiagnosis = txtEntry[0]->toPlainText();
     const QString chiefComplaints = txtEntry[1]->toPlainText();
     const QString idNum = chart_ ? chart_->txtID : QString();

@@ -69,10 +69,8 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 
 bool frmRegister::PassSaveGuards()
 {
-    if (Unread.IsUnread(kRegistrationPart)) {
-        ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Unread.Refusal());
+    if (Unread.Refuses({kRegistrationPart}))
         return false;
-    }
     const session::clsParameters& switches = session::Switches();
     if (!FromOPD && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&
         !modGlobals::ERMasterExists(PatientIdNum, PatientHospNum)) {

@@ -1,5 +1,6 @@
 #include "session/core/UnreadParts.h"
 
+#include "platform/ui/MsgBox.h"
 #include "session/core/Errors.h"
 
 namespace session {
@@ -38,6 +39,29 @@ QString UnreadParts::Refusal() const
     return QStringLiteral("Nothing was saved. Could not be read when the record was opened: ") +
            parts_.join(QStringLiteral(", ")) +
            QStringLiteral(".\n\nSaving now would write over what is stored for it. Close the window and open the record again.");
+}
+
+void UnreadParts::ShowRefusal() const
+{
+    ui::Notify(ui::Icon::Critical, QStringLiteral("Warning"), Refusal());
+}
+
+bool UnreadParts::Refuses() const
+{
+    if (!Any())
+        return false;
+    ShowRefusal();
+    return true;
+}
+
+bool UnreadParts::Refuses(const QStringList& parts) const
+{
+    for (const QString& part : parts)
+        if (IsUnread(part)) {
+            ShowRefusal();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace session

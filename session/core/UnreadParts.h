@@ -27,6 +27,12 @@ public:
     QString LeftAsStored() const;
     // The message of a save that refuses while a part is unread.
     QString Refusal() const;
+    // That message in the standard warning box.
+    void ShowRefusal() const;
+    // A save's guard: while any part is unread (or, given parts, any of those), shows the refusal and answers
+    // true, and the save stops; otherwise answers false.
+    bool Refuses() const;
+    bool Refuses(const QStringList& parts) const;
 
 private:
     QStringList parts_;
