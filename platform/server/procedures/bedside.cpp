@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureMarks.h"
 #include "platform/server/Procedures.h"
-#include "platform/server/procedures/KeptColumns.h"
+#include "platform/db/KeptColumns.h"
 
 namespace server {
 
@@ -165,7 +165,7 @@ void AppendDiet(db::ProcContext& ctx)
     // The diet history is a table of the program's own: a hospital's file without it keeps the current diet
     // alone.
     const QString history = QStringLiteral("STATION..tbNurseDietHistory");
-    if (KeepsTable(ctx.conn, history))
+    if (db::KeepsTable(ctx.conn, history))
         ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDietHistory (IDNum, HospNum, DietID, PostDate, Remarks, PostedBy, "
                                         "ExtraMeal, TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
                          {idNum, hospNum, diet, posted, ctx.Text(4), ctx.Text(5), TextArg(ctx, 6)});

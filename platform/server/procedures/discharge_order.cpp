@@ -5,7 +5,7 @@
 
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
-#include "platform/server/procedures/KeptColumns.h"
+#include "platform/db/KeptColumns.h"
 
 namespace server {
 
@@ -15,7 +15,7 @@ namespace {
 // come back undated, as for an operation not yet on record, rather than failing the whole read.
 QString OperationDateOrNull(db::Connection& conn, const QString& read)
 {
-    return KeepsColumn(conn, QStringLiteral("STATION..tbORMasterFile"), QStringLiteral("OperationDate")) ? read : QStringLiteral("NULL");
+    return db::KeepsColumn(conn, QStringLiteral("STATION..tbORMasterFile"), QStringLiteral("OperationDate")) ? read : QStringLiteral("NULL");
 }
 
 // (IdNum, user, notice date, ordered, bill up to, operation date, final diagnosis, procedures, medical fees,
@@ -26,7 +26,7 @@ void SendDcrNotice(db::ProcContext& ctx)
     const QString idNum = TextArg(ctx, 0);
     const QString notice = QStringLiteral("STATION..tbNurseDischargeNotice");
     // Who sent it, when and for which patient go where the hospital's file keeps them.
-    const ColumnValues values{{QStringLiteral("UserID"), TextArg(ctx, 1)},
+    const db::ColumnValues values{{QStringLiteral("UserID"), TextArg(ctx, 1)},
                               {QStringLiteral("NoticeDate"), DateArg(ctx, 2)},
                               {QStringLiteral("OrderedDate"), DateArg(ctx, 3)},
                               {QStringLiteral("BillUpTo"), DateArg(ctx, 4)},
@@ -42,7 +42,7 @@ void SendDcrNotice(db::ProcContext& ctx)
     QStringList assignments;
     db::Params bound;
     for (const auto& [column, value] : values)
-        if (KeepsColumn(ctx.conn, notice, column)) {
+        if (db::KeepsColumn(ctx.conn, notice, column)) {
             assignments << column + QStringLiteral(" = ?");
             bound << value;
         }
@@ -56,14 +56,14 @@ void SendDcrNotice(db::ProcContext& ctx)
                                  "UNION ALL SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?"),
                   {idNum, idNum})
             .Text(0);
-    InsertKept(ctx.conn, notice, values + ColumnValues{{QStringLiteral("IDNUM"), idNum}, {QStringLiteral("HOSPNUM"), hospNum}});
+    db::InsertKept(ctx.conn, notice, values + db::ColumnValues{{QStringLiteral("IDNUM"), idNum}, {QStringLiteral("HOSPNUM"), hospNum}});
 }
 
 // (IdNum): the visit's notice as the order window reads it back.
 void CheckDcrNotice(db::ProcContext& ctx)
 {
     // A file that keeps no date of sending answers the notice undated.
-    const bool dated = KeepsColumn(ctx.conn, QStringLiteral("STATION..tbNurseDischargeNotice"), QStringLiteral("NoticeDate"));
+    const bool dated = db::KeepsColumn(ctx.conn, QStringLiteral("STATION..tbNurseDischargeNotice"), QStringLiteral("NoticeDate"));
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral("SELECT RECORDSTATUS AS RecordStatus, %1 AS Noticedate, OrderedDate, BillUpTo, OperationDate, "
                        "FinalDiagnosis, Procedures, MedicalFees, Remarks FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?")

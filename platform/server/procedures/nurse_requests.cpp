@@ -6,7 +6,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
-#include "platform/server/procedures/KeptColumns.h"
+#include "platform/db/KeptColumns.h"
 
 namespace server {
 
@@ -51,7 +51,7 @@ void AppendNurseLogBook(db::ProcContext& ctx)
     // The request row and its logbook entry keep, besides what the documents give them, what the station's
     // lists show of a request, where the hospital's file has the columns for it.
     const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
-    InsertKept(ctx.conn, communication,
+    db::InsertKept(ctx.conn, communication,
                {{"IDNum", TextArg(ctx, kIdNum)},
                 {"HospNum", TextArg(ctx, kHospNum)},
                 {"PatientType", TextArg(ctx, kPatientType)},
@@ -82,7 +82,7 @@ void AppendNurseLogBook(db::ProcContext& ctx)
                 {"RecordStatus", QString()},
                 {"HostName", Host()}});
     const QVariant requestNum = ctx.conn.Open(QStringLiteral("SELECT SCOPE_IDENTITY()")).Value(0);
-    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseLogBook"),
+    db::InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseLogBook"),
                {{"RequestNum", requestNum},
                 {"IDNum", TextArg(ctx, kIdNum)},
                 {"HospNum", TextArg(ctx, kHospNum)},
@@ -122,8 +122,8 @@ void SaveStatRequest(db::ProcContext& ctx)
 QString StagedLabRequests(db::Connection& conn)
 {
     const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
-    const bool sent = KeepsColumn(conn, communication, QStringLiteral("RequestDate")) &&
-                      KeepsColumn(conn, communication, QStringLiteral("RequestBy"));
+    const bool sent = db::KeepsColumn(conn, communication, QStringLiteral("RequestDate")) &&
+                      db::KeepsColumn(conn, communication, QStringLiteral("RequestBy"));
     return QStringLiteral("FROM STATION..tbNurse_StatRequest S "
                           "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID %1"
                           "AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "

@@ -1,7 +1,7 @@
 // STATION procedures of the nurses' documentation on the chart: vital signs with the visit's monitoring
 // mark, nurses' notes, and the level-of-care history.
 #include "platform/server/Procedures.h"
-#include "platform/server/procedures/KeptColumns.h"
+#include "platform/db/KeptColumns.h"
 
 namespace server {
 
@@ -12,7 +12,7 @@ namespace {
 void UpdateVitalSigns(db::ProcContext& ctx)
 {
     // The remarks are the program's own columns: kept where the hospital's file has them.
-    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseVitalSigns"),
+    db::InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseVitalSigns"),
                {{"IDNum", TextArg(ctx, 0)},
                 {"TransDate", DateArg(ctx, 1)},
                 {"BP", ctx.Text(2)},
@@ -57,7 +57,7 @@ void GetNotes(db::ProcContext& ctx)
 void SaveNote(db::ProcContext& ctx, bool withFocus)
 {
     // The note's visit is the program's own column: kept where the hospital's file has it.
-    InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseNotes"),
+    db::InsertKept(ctx.conn, QStringLiteral("STATION..tbNurseNotes"),
                {{"IDNum", TextArg(ctx, 0)},
                 {"Transdate", DateArg(ctx, 1)},
                 {"Notes", ctx.Text(2)},

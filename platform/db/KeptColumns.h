@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <utility>
+
+#include "platform/db/Connection.h"
+
+namespace db {
+
+// The hospital's file may lack any table or column the program assumes beyond those the hospital's databases
+// are documented to hold (db::AssumedNames). The embedded procedures and components that stand in for the
+// hospital's own write the documented columns of their rows always, and each assumed one only where the file
+// holds it, so that on such a server the save that called them goes on to its own statements.
+using ColumnValues = QList<std::pair<QString, QVariant>>;
+
+// Whether the file holds the column, or the column is not one the program assumes (and so must be there).
+bool KeepsColumn(Connection& conn, const QString& table, const QString& column);
+
+// Whether the file holds the table, or the table is not one of the program's own (and so must be there).
+bool KeepsTable(Connection& conn, const QString& table);
+
+// The columns among the given ones that the file keeps, in their order.
+QStringList KeptOf(Connection& conn, const QString& table, const QStringList& columns);
+
+// The column, qualified when a qualifier ("A") is given, where the file keeps it; else the expression that
+// stands in for it in a read ("NULL", "''", "0").
+QString KeptOr(Connection& conn, const QString& table, const QString& column, const QString& otherwise,
+               const QString& qualifier = QString());
+
+// INSERT INTO table (the kept columns) VALUES (their values, bound).
+void InsertKept(Connection& conn, const QString& table, const ColumnValues& values);
+
+// UPDATE table SET (each kept column = its value, bound) WHERE the condition, its values bound after them;
+// nothing when the file keeps none of the columns. The condition must name only kept columns.
+void UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where,
+                const Params& whereValues = {});
+
+}  // namespace db
