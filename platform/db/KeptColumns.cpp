@@ -1,18 +1,31 @@
 #include "platform/db/KeptColumns.h"
 
+#include <QHash>
+#include <QSet>
+
 #include "platform/db/Catalogue.h"
 
 namespace db {
 
 namespace {
 
+// The assumed names by table, in lower case; an empty column stands for the whole table. Built once: a
+// stand-in asks for each column of each row it writes.
+const QHash<QString, QSet<QString>>& AssumedByTable()
+{
+    static const QHash<QString, QSet<QString>> byTable = [] {
+        QHash<QString, QSet<QString>> names;
+        for (const AssumedName& name : AssumedNames())
+            names[name.table.toLower()].insert(name.column.toLower());
+        return names;
+    }();
+    return byTable;
+}
+
 bool Assumed(const QString& table, const QString& column)
 {
-    for (const AssumedName& name : AssumedNames())
-        if (name.table.compare(table, Qt::CaseInsensitive) == 0 &&
-            (name.column.isEmpty() || name.column.compare(column, Qt::CaseInsensitive) == 0))
-            return true;
-    return false;
+    const auto found = AssumedByTable().constFind(table.toLower());
+    return found != AssumedByTable().constEnd() && (found->contains(QString()) || found->contains(column.toLower()));
 }
 
 }  // namespace
