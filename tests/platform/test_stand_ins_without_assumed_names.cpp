@@ -44,7 +44,6 @@ const QMap<QString, QString> kOwnTable = {
 
 // Stand-ins that still write or read an assumed column of a documented table unconditionally.
 const QSet<QString> kStillAssumingColumns = {
-    "LABORATORY..Lab_NurseCharging2",
     "PATIENT_DATA..sp_Adm_RoomTransfer",
     "PATIENT_DATA..sp_ER_AssessmentEntry",
     "PATIENT_DATA..sp_ER_PrintAssessment",
@@ -61,12 +60,7 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..Nurse_UpdatePatientHistory",
     "STATION..SavePatientCondition",
     "STATION..sp_Nurse_Revoke_Assessment",
-    "STATION..sp_Nurse_Revoke_Request",
-    "STATION..sp_Nurse_Save_CTCharging",
     "STATION..sp_Nurse_Save_CreditMemo_CommunicationFile",
-    "STATION..sp_Nurse_Save_HSCharging",
-    "STATION..sp_Nurse_Save_USCharging",
-    "STATION..sp_Nurse_Save_XRCharging",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
     "STATION..sp_Nurse_Update_Patient_Doctors",
     "STATION..sp_OpenCloseTank",

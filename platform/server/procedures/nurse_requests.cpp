@@ -12,6 +12,8 @@ namespace server {
 
 namespace {
 
+const QString kCommunication = QStringLiteral("STATION..tbNurseCommunicationFile");
+
 QString Host()
 {
     return db::WorkstationName();
@@ -50,8 +52,7 @@ void AppendNurseLogBook(db::ProcContext& ctx)
     const QString fixed18 = TextArg(ctx, kFixed18);
     // The request row and its logbook entry keep, besides what the documents give them, what the station's
     // lists show of a request, where the hospital's file has the columns for it.
-    const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
-    db::InsertKept(ctx.conn, communication,
+    db::InsertKept(ctx.conn, kCommunication,
                {{"IDNum", TextArg(ctx, kIdNum)},
                 {"HospNum", TextArg(ctx, kHospNum)},
                 {"PatientType", TextArg(ctx, kPatientType)},
@@ -119,11 +120,16 @@ void SaveStatRequest(db::ProcContext& ctx)
 // of sending, same user, still open. A file whose request rows keep neither moment nor sender (the
 // documents give them neither) matches by the exam and the open status alone, as the station's callers find
 // the row they have just made.
+// Whether the file's request rows keep the moment and the sender, which tie them to the staging rows.
+bool KeepsSending(db::Connection& conn)
+{
+    return db::KeepsColumn(conn, kCommunication, QStringLiteral("RequestDate")) &&
+           db::KeepsColumn(conn, kCommunication, QStringLiteral("RequestBy"));
+}
+
 QString StagedLabRequests(db::Connection& conn)
 {
-    const QString communication = QStringLiteral("STATION..tbNurseCommunicationFile");
-    const bool sent = db::KeepsColumn(conn, communication, QStringLiteral("RequestDate")) &&
-                      db::KeepsColumn(conn, communication, QStringLiteral("RequestBy"));
+    const bool sent = KeepsSending(conn);
     return QStringLiteral("FROM STATION..tbNurse_StatRequest S "
                           "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID %1"
                           "AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
@@ -148,6 +154,30 @@ void GetRequestNumReferenceNum(db::ProcContext& ctx)
                                     {TextArg(ctx, 2), TextArg(ctx, 0)});
 }
 
+// The columns of a request (alias C) that its charge reads. A file may lack any of them but the number and
+// the item: the charge line then goes without what the request does not keep.
+QString ChargedRequestColumns(db::Connection& conn)
+{
+    QStringList columns = {QStringLiteral("C.RequestNum"), QStringLiteral("C.ItemID")};
+    for (const char* column : {"Quantity", "Amount", "Description"})
+        columns << db::KeptOr(conn, kCommunication, QLatin1String(column), QStringLiteral("NULL"), QStringLiteral("C")) +
+                       QStringLiteral(" AS ") + QLatin1String(column);
+    return columns.join(QStringLiteral(", "));
+}
+
+// Without the charge slip on the request there is no telling a request charged at an earlier save from one
+// just sent: charging on such a file would bill the visit again at every save, so it charges nothing.
+bool KeepsChargeSlip(db::Connection& conn)
+{
+    return db::KeepsColumn(conn, kCommunication, QStringLiteral("ReferenceNum"));
+}
+
+QString VisitBill(const QString& idNum)
+{
+    return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                                                 : QStringLiteral("BILLING..tbBillDailyBill");
+}
+
 // Charges requests to the visit's bill under one new charge slip, marks each with the slip and, for the
 // departments other than the laboratory, stages the user's charging rows.
 void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString& revenueId, const QString& user)
@@ -156,48 +186,70 @@ void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString&
         return;
     const QString idNum = TextArg(ctx, 0);
     const QString refNum = QStringLiteral("%1%2").arg(revenueId).arg(NextCounter(ctx.conn, QStringLiteral("REQCHARGE")), 8, 10, QLatin1Char('0'));
-    const bool visit = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
-    const QString bill = visit ? QStringLiteral("BILLING..tbBillOPDailyOut") : QStringLiteral("BILLING..tbBillDailyBill");
+    const QString bill = VisitBill(idNum);
+    const QDateTime now = ctx.conn.ServerNow();
     for (; !requests.Eof(); requests.MoveNext()) {
         const QVariant requestNum = requests.Value(QStringLiteral("RequestNum"));
-        const double quantity = requests.Number(QStringLiteral("Quantity"));
         const double amount = requests.Number(QStringLiteral("Amount"));
-        ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
-                                        "Description) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)").arg(bill),
-                         {idNum, refNum, revenueId, requests.Text(QStringLiteral("ItemID")), quantity, amount, user,
-                          requests.Text(QStringLiteral("Description")).trimmed()});
-        ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET ReferenceNum = ? WHERE RequestNum = ?"),
-                         {refNum, requestNum});
+        db::InsertKept(ctx.conn, bill,
+                       {{"IDNum", idNum},
+                        {"RefNum", refNum},
+                        {"RevenueID", revenueId},
+                        {"ItemID", requests.Text(QStringLiteral("ItemID"))},
+                        {"Quantity", requests.Number(QStringLiteral("Quantity"))},
+                        {"Amount", amount},
+                        {"TransDate", now},
+                        {"UserID", user},
+                        {"Description", requests.Text(QStringLiteral("Description")).trimmed()}});
+        db::UpdateKept(ctx.conn, kCommunication, {{"ReferenceNum", refNum}}, QStringLiteral("RequestNum = ?"), {requestNum});
         if (revenueId != QLatin1String("LB"))
-            ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurse_DepartmentCharging (IDNum, RevenueID, ItemID, "
-                                            "RequestNum, RefNum, Amount, UserID, ChargeDate) "
-                                            "VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE())"),
-                             {idNum, revenueId, requests.Text(QStringLiteral("ItemID")), requestNum, refNum, amount, user});
+            db::InsertKept(ctx.conn, QStringLiteral("STATION..tbNurse_DepartmentCharging"),
+                           {{"IDNum", idNum},
+                            {"RevenueID", revenueId},
+                            {"ItemID", requests.Text(QStringLiteral("ItemID"))},
+                            {"RequestNum", requestNum},
+                            {"RefNum", refNum},
+                            {"Amount", amount},
+                            {"UserID", user},
+                            {"ChargeDate", now}});
     }
 }
 
-// (IdNum): charges the visit's staged laboratory requests that carry no charge slip yet.
+// (IdNum): charges the visit's staged laboratory requests that carry no charge slip yet, each once however
+// many staging rows stand for it. The user is the one who staged it (the request's sender where the file
+// keeps the sender); a file without moment and sender finds the staged requests by their exam alone.
 void LabNurseCharging(db::ProcContext& ctx)
 {
-    db::Recordset staged = ctx.conn.Open(
-        QStringLiteral("SELECT C.RequestNum, C.ItemID, C.Quantity, C.Amount, C.RequestBy, C.Description "
-                       "FROM STATION..tbNurse_StatRequest S "
-                       "JOIN STATION..tbNurseCommunicationFile C ON C.ItemID = S.ItemID AND C.RequestDate = S.RequestDate "
-                       "AND C.RequestBy = S.UserID AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
-                       "WHERE C.IDNum = ? AND ISNULL(C.ReferenceNum, '') = '' ORDER BY C.RequestNum"),
+    if (!KeepsChargeSlip(ctx.conn))
+        return;
+    const QString staged = QStringLiteral("FROM STATION..tbNurse_StatRequest S WHERE S.ItemID = C.ItemID%1")
+                               .arg(KeepsSending(ctx.conn) ? QStringLiteral(" AND S.RequestDate = C.RequestDate AND S.UserID = C.RequestBy")
+                                         : QString());
+    db::Recordset requests = ctx.conn.Open(
+        QStringLiteral("SELECT %1, (SELECT MAX(S.UserID) %2) AS RequestBy FROM STATION..tbNurseCommunicationFile C "
+                       "WHERE C.IDNum = ? AND C.RevenueID = 'LB' AND ISNULL(C.RecordStatus, '') = '' "
+                       "AND ISNULL(C.ReferenceNum, '') = '' AND EXISTS (SELECT 1 %2) ORDER BY C.RequestNum")
+            .arg(ChargedRequestColumns(ctx.conn), staged),
         {TextArg(ctx, 0)});
-    const QString user = staged.Eof() ? QString() : staged.Text(QStringLiteral("RequestBy"));
-    ChargeRequests(ctx, staged, QStringLiteral("LB"), user);
+    const QString user = requests.Eof() ? QString() : requests.Text(QStringLiteral("RequestBy"));
+    ChargeRequests(ctx, requests, QStringLiteral("LB"), user);
 }
 
-// (IdNum, user): the department's open requests of the visit that the user sent and nobody charged yet.
+// (IdNum, user): the department's open requests of the visit that the user sent and nobody charged yet; on
+// a file that keeps no sender, those of every sender, as the chart finds the requests it has just sent.
 void SaveDepartmentCharging(db::ProcContext& ctx, const QString& revenueId)
 {
+    if (!KeepsChargeSlip(ctx.conn))
+        return;
+    const bool bySender = db::KeepsColumn(ctx.conn, kCommunication, QStringLiteral("RequestBy"));
+    db::Params params = {TextArg(ctx, 0), revenueId};
+    if (bySender)
+        params << TextArg(ctx, 1);
     db::Recordset open = ctx.conn.Open(
-        QStringLiteral("SELECT RequestNum, ItemID, Quantity, Amount, Description FROM STATION..tbNurseCommunicationFile "
-                       "WHERE IDNum = ? AND RevenueID = ? AND RequestBy = ? AND ISNULL(RecordStatus, '') = '' "
-                       "AND ISNULL(ReferenceNum, '') = '' ORDER BY RequestNum"),
-        {TextArg(ctx, 0), revenueId, TextArg(ctx, 1)});
+        QStringLiteral("SELECT %1 FROM STATION..tbNurseCommunicationFile C WHERE C.IDNum = ? AND C.RevenueID = ? %2"
+                       "AND ISNULL(C.RecordStatus, '') = '' AND ISNULL(C.ReferenceNum, '') = '' ORDER BY C.RequestNum")
+            .arg(ChargedRequestColumns(ctx.conn), bySender ? QStringLiteral("AND C.RequestBy = ? ") : QString()),
+        params);
     ChargeRequests(ctx, open, revenueId, TextArg(ctx, 1));
 }
 
@@ -234,35 +286,48 @@ void SaveRequestForm(db::ProcContext& ctx)
 // visit's bill must not keep it.
 void RevokeNurseRequest(db::ProcContext& ctx)
 {
-    db::Recordset open = ctx.conn.Open(QStringLiteral("SELECT IDNum, RevenueID, ItemID, Quantity, Amount, ReferenceNum, Description "
-                                                      "FROM STATION..tbNurseCommunicationFile "
-                                                      "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
-                                       {TextArg(ctx, 0)});
+    db::Recordset open = ctx.conn.Open(
+        QStringLiteral("SELECT %1, C.IDNum, C.RevenueID, %2 AS ReferenceNum FROM STATION..tbNurseCommunicationFile C "
+                       "WHERE C.RequestNum = ? AND ISNULL(C.RecordStatus, '') = ''")
+            .arg(ChargedRequestColumns(ctx.conn), db::KeptOr(ctx.conn, kCommunication, QStringLiteral("ReferenceNum"),
+                                                             QStringLiteral("NULL"), QStringLiteral("C"))),
+        {TextArg(ctx, 0)});
     if (open.Eof())
         return;
-    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'R', RevokeBy = ?, "
-                                    "RevokeDate = GETDATE(), RevokeReason = ? "
-                                    "WHERE RequestNum = ? AND ISNULL(RecordStatus, '') = ''"),
-                     {TextArg(ctx, 1), ctx.Text(2).trimmed(), TextArg(ctx, 0)});
+    db::UpdateKept(ctx.conn, kCommunication,
+                   {{"RecordStatus", QStringLiteral("R")},
+                    {"RevokeBy", TextArg(ctx, 1)},
+                    {"RevokeDate", ctx.conn.ServerNow()},
+                    {"RevokeReason", ctx.Text(2).trimmed()}},
+                   QStringLiteral("RequestNum = ? AND ISNULL(RecordStatus, '') = ''"), {TextArg(ctx, 0)});
     const QString refNum = open.Text(QStringLiteral("ReferenceNum")).trimmed();
     if (refNum.isEmpty())
         return;
     const QString idNum = open.Text(QStringLiteral("IDNum")).trimmed();
-    const QString bill = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                                : QStringLiteral("BILLING..tbBillDailyBill");
+    const QString bill = VisitBill(idNum);
+    // The charge is found by the visit, the slip, the department and the item: a bill without them has no
+    // line of its own to reverse.
+    if (db::KeptOf(ctx.conn, bill, {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID")}).size() < 3)
+        return;
     // What is still charged of the line (a department may have adjusted it): only that is reversed.
-    db::Recordset charged = ctx.conn.Open(QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Quantity) AS Quantity, SUM(Amount) AS Amount "
-                                                         "FROM %1 WHERE IDNum = ? AND RefNum = ? AND RevenueID = ? AND ItemID = ?")
-                                              .arg(bill),
-                                          {idNum, refNum, open.Text(QStringLiteral("RevenueID")), open.Text(QStringLiteral("ItemID"))});
+    db::Recordset charged = ctx.conn.Open(
+        QStringLiteral("SELECT COUNT(*) AS Lines, SUM(%2) AS Quantity, SUM(%3) AS Amount "
+                       "FROM %1 WHERE IDNum = ? AND RefNum = ? AND RevenueID = ? AND ItemID = ?")
+            .arg(bill, db::KeptOr(ctx.conn, bill, QStringLiteral("Quantity"), QStringLiteral("0")),
+                 db::KeptOr(ctx.conn, bill, QStringLiteral("Amount"), QStringLiteral("0"))),
+        {idNum, refNum, open.Text(QStringLiteral("RevenueID")), open.Text(QStringLiteral("ItemID"))});
     if (charged.Number(QStringLiteral("Lines")) <= 0 || charged.Number(QStringLiteral("Quantity")) <= 0)
         return;
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
-                                    "Description) VALUES (?, ?, ?, ?, ?, ?, GETDATE(), ?, ?)")
-                         .arg(bill),
-                     {idNum, refNum, open.Text(QStringLiteral("RevenueID")), open.Text(QStringLiteral("ItemID")),
-                      -charged.Number(QStringLiteral("Quantity")), -charged.Number(QStringLiteral("Amount")), TextArg(ctx, 1),
-                      open.Text(QStringLiteral("Description")).trimmed()});
+    db::InsertKept(ctx.conn, bill,
+                   {{"IDNum", idNum},
+                    {"RefNum", refNum},
+                    {"RevenueID", open.Text(QStringLiteral("RevenueID"))},
+                    {"ItemID", open.Text(QStringLiteral("ItemID"))},
+                    {"Quantity", -charged.Number(QStringLiteral("Quantity"))},
+                    {"Amount", -charged.Number(QStringLiteral("Amount"))},
+                    {"TransDate", ctx.conn.ServerNow()},
+                    {"UserID", TextArg(ctx, 1)},
+                    {"Description", open.Text(QStringLiteral("Description")).trimmed()}});
 }
 
 const char* const kLabRequestColumns =
