@@ -60,7 +60,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..Nurse_UpdatePatientHistory",
     "STATION..SavePatientCondition",
     "STATION..sp_Nurse_Revoke_Assessment",
-    "STATION..sp_Nurse_Save_CreditMemo_CommunicationFile",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
     "STATION..sp_Nurse_Update_Patient_Doctors",
     "STATION..sp_OpenCloseTank",

@@ -1,6 +1,7 @@
 // The procedures about stock: stock on hand, the national formulary, and the credit-memo lines a user
 // stages for printing a return's slip.
 #include "platform/db/Connection.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/WorkstationColumn.h"
@@ -105,17 +106,29 @@ void SaveCreditMemoCommunication(db::ProcContext& ctx)
     const QString slip = TextArg(ctx, 7);
     const QString creditMemo = TextArg(ctx, 8);
     // Found through the credit memo, a handful of rows; the unary + keeps SQLite off the visit's item index,
-    // which would walk every earlier return of the slip line.
+    // which would walk every earlier return of the slip line. A stock card that keeps no kind of movement
+    // tells the return by its credit memo alone, which only a return's movement carries.
+    const bool kinds = db::KeepsColumn(ctx.conn, QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("TransType"));
     const bool returned = !ctx.conn.Open(QStringLiteral("SELECT 1 FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ? AND +IDNum = ? "
-                                                        "AND +ItemId = ? AND +RefNum = ? AND TransType = 'C'"),
+                                                        "AND +ItemId = ? AND +RefNum = ?%1")
+                                             .arg(kinds ? QStringLiteral(" AND TransType = 'C'") : QString()),
                                          {creditMemo, idNum, item, slip})
                                  .Eof();
-    ctx.conn.Execute(QStringLiteral("INSERT INTO INVENTORY..TBPHARMACOMMUNICATION (IDNum, RevenueID, ItemID, ChargeSlip, CreditMemo, QtyIssued, "
-                                    "QtyReturned, Amount, RequestDate, UserID, StationID, Remarks, RecordStatus, isPosted) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, GETDATE(), ?, ?, ?, ?, ?)"),
-                     {idNum, TextArg(ctx, 2), item, slip, creditMemo, ctx.Number(4), ctx.Number(5), ctx.Number(6), TextArg(ctx, 10),
-                      TextArg(ctx, 11), TextArg(ctx, 12), returned ? QStringLiteral("P") : QStringLiteral(""),
-                      returned ? QVariant(1) : QVariant()});
+    db::InsertKept(ctx.conn, QStringLiteral("INVENTORY..TBPHARMACOMMUNICATION"),
+                   {{"IDNum", idNum},
+                    {"RevenueID", TextArg(ctx, 2)},
+                    {"ItemID", item},
+                    {"ChargeSlip", slip},
+                    {"CreditMemo", creditMemo},
+                    {"QtyIssued", ctx.Number(4)},
+                    {"QtyReturned", ctx.Number(5)},
+                    {"Amount", ctx.Number(6)},
+                    {"RequestDate", ctx.conn.ServerNow()},
+                    {"UserID", TextArg(ctx, 10)},
+                    {"StationID", TextArg(ctx, 11)},
+                    {"Remarks", TextArg(ctx, 12)},
+                    {"RecordStatus", returned ? QStringLiteral("P") : QStringLiteral("")},
+                    {"isPosted", returned ? QVariant(1) : QVariant()}});
 }
 
 // (IdNum): the visit's return requests, open or not, newest first: when, the slip, the item and its name,

@@ -116,10 +116,6 @@ void SaveStatRequest(db::ProcContext& ctx)
                       DateArg(ctx, 6)});
 }
 
-// The laboratory request rows of the visit that the user's staging rows stand for: same exam, same moment
-// of sending, same user, still open. A file whose request rows keep neither moment nor sender (the
-// documents give them neither) matches by the exam and the open status alone, as the station's callers find
-// the row they have just made.
 // Whether the file's request rows keep the moment and the sender, which tie them to the staging rows.
 bool KeepsSending(db::Connection& conn)
 {
@@ -127,6 +123,10 @@ bool KeepsSending(db::Connection& conn)
            db::KeepsColumn(conn, kCommunication, QStringLiteral("RequestBy"));
 }
 
+// The laboratory request rows of the visit that the user's staging rows stand for: same exam, same moment
+// of sending, same user, still open. A file whose request rows keep neither moment nor sender (the
+// documents give them neither) matches by the exam and the open status alone, as the station's callers find
+// the row they have just made.
 QString StagedLabRequests(db::Connection& conn)
 {
     const bool sent = KeepsSending(conn);
