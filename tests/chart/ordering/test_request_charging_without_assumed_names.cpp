@@ -1,13 +1,50 @@
 // The charging of requests at the time they are sent, and their revocation, on a hospital's server whose
 // request rows keep neither the moment nor the sender of a request, nor its quantity or description, and
 // whose bill lines keep only their charge slip: each request is still charged once under its own slip, an
-// earlier save's requests are not charged again, and a revoked request is closed.
+// earlier save's requests are not charged again, two nurses saving at once charge each request once, and a
+// revoked request is closed.
 #include "chart/ordering/RequestSave.h"
 #include "chart/ordering/RequestStatusData.h"
+#include "platform/db/ServerClock.h"
+#include "platform/server/EmbeddedServer.h"
 #include "tests/chart/RequestSaveFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/WithoutAssumedNames.h"
 
 namespace {
+
+// (file, workstation, user, visit, hospital number, "department:code"...): says "ready", waits for a line on
+// its input, then sends the requests in one save with the laboratory and x-ray charging them as they are
+// sent, and says "sent" and the request numbers.
+int SendChargedRequests(const QStringList& args)
+{
+    auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
+    db::SetWorkstationName(args.value(1));
+    chart::RequestSaveInput in;
+    in.user = args.value(2);
+    in.idNum = args.value(3);
+    in.hospNum = args.value(4);
+    in.patientType = QStringLiteral("O");
+    in.doctorCode = QStringLiteral("D001");
+    in.doctorName = QStringLiteral("GARCIA, MARIA");
+    in.stationCode = QStringLiteral("ER");
+    in.direct.LB = in.direct.XR = true;
+    for (const QString& request : args.mid(5)) {
+        const QString dept = request.section(u':', 0, 0);
+        const QString code = request.section(u':', 1);
+        in.rows.push_back(dept == QLatin1String("LB") ? RequestSaveTest::LabRow(code, QStringLiteral("EXAM ") + code)
+                                                     : RequestSaveTest::Row(dept, code, QStringLiteral("EXAM ") + code, "300", "lstListXray"));
+    }
+    if (!SayReadyAndWaitForGo())
+        return 2;
+    try {
+        Say(QStringLiteral("sent ") + chart::SaveRequestTransaction(*conn, in).requestNums.join(QLatin1Char(',')));
+    } catch (const std::exception& error) {
+        Say(QStringLiteral("failed ") + QString::fromUtf8(error.what()).simplified());
+    }
+    return 0;
+}
+const ChildRoutineRegistration kSendChargedRequests("send-charged-requests", SendChargedRequests);
 
 class RequestChargingWithoutAssumedNamesTest : public RequestSaveTest {
 protected:
@@ -69,6 +106,28 @@ TEST_F(RequestChargingWithoutAssumedNamesTest, EachRequestIsChargedOnceUnderItsS
     EXPECT_EQ(Column(first[1], QStringLiteral("RecordStatus")), "R");
     EXPECT_EQ(Column(first[1], QStringLiteral("RevokeReason")), "NOT NEEDED");
     EXPECT_EQ(Column(first[0], QStringLiteral("RecordStatus")), "");
+}
+
+TEST_F(RequestChargingWithoutAssumedNamesTest, TwoNursesSavingAtOnceChargeEachRequestOnce)
+{
+    AddUser(QStringLiteral("ERNURSE2"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("code-2"));
+    build::StripAssumedNames(Db());
+    auto first = StartChild("send-charged-requests", {HospitalPath(), "STATION-A", TestUser(), idNum, hospNum, "LB:L001", "XR:X001"});
+    auto second = StartChild("send-charged-requests", {HospitalPath(), "STATION-B", "ERNURSE2", idNum, hospNum, "LB:L002", "XR:X002"});
+    ASSERT_TRUE(GoTogether({first.get(), second.get()}));
+    for (const QStringList& said : {FinishChild(*first), FinishChild(*second)}) {
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith("sent ")) << said[0].toStdString();
+    }
+    QStringList charged;
+    for (db::Recordset rs = Db().Open(QStringLiteral("SELECT C.ItemID, (SELECT COUNT(*) FROM BILLING..tbBillOPDailyOut B "
+                                                     "WHERE B.RefNum = C.ReferenceNum) FROM STATION..tbNurseCommunicationFile C "
+                                                     "ORDER BY C.ItemID"));
+         !rs.Eof(); rs.MoveNext())
+        charged << QStringLiteral("%1 %2").arg(rs.Text(0)).arg(rs.Number(1));
+    // Each slip of a save's department holds that department's requests of the save.
+    EXPECT_EQ(charged, QStringList({"L001 1", "L002 1", "X001 1", "X002 1"}));
+    EXPECT_EQ(CountRows(QStringLiteral("BILLING..tbBillOPDailyOut")), 4);
 }
 
 }  // namespace
