@@ -65,7 +65,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..sp_Nurse_Save_XRCharging",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
     "STATION..sp_Nurse_Update_Patient_Doctors",
-    "STATION..sp_OpenCloseTank",
     "STATION..sp_Save_ORDiagnosis",
 };
 
@@ -99,6 +98,7 @@ protected:
             {QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment @LineID"), standingCashLine_},
             {QStringLiteral("STATION..sp_Nurse_Revoke_Assessment @IdNum"), kLineVisit},
             {QStringLiteral("STATION..sp_Nurse_Revoke_Assessment @LineID"), standingVisitLine_},
+            {QStringLiteral("STATION..sp_OpenCloseTank @Flag"), QStringLiteral("0")},
             {QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation @Date"), QStringLiteral("2026/12/14")},
             {QStringLiteral("STATION..Nurse_dischargeList @Date"), QStringLiteral("12/14/2026")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @Mode"), QStringLiteral("0")},
