@@ -1,6 +1,8 @@
 // The assessments', the pipe-in periods', the ER fee's and the room transfer's stand-in procedures on a
 // hospital's file whose tables lack some of the columns they write or read: each keeps its rows by what the
 // file holds, and a column the file lacks takes nothing else with it.
+#include <ostream>
+
 #include "platform/db/Catalogue.h"
 #include "platform/server/EmbeddedServer.h"
 #include "tests/support/ErTest.h"
@@ -55,12 +57,16 @@ struct DescriptionCase {
     const char* description;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* os)
+{
+    *os << Name(c.dropped).toStdString() << ", " << c.department << " " << c.item;
+}
+
 class AssessmentDescriptionTest : public LeanTablesTest, public ::testing::WithParamInterface<DescriptionCase> {};
 
 TEST_P(AssessmentDescriptionTest, TheLineIsEnteredAndNamedByTheCataloguesTheFileKeeps)
 {
     const DescriptionCase& c = GetParam();
-    SCOPED_TRACE(Name(c.dropped).toStdString());
     Drop(c.dropped);
     EnterLine(QString::fromLatin1(c.department), QString::fromLatin1(c.item));
     const db::Recordset line = Db().Open(QStringLiteral("SELECT IDNum, Description, Quantity, UnitPrice, ISNULL(RecordStatus, 'x')"
@@ -119,12 +125,16 @@ struct SlipCase {
     double amount;          // of the first; -1 where none is staged
 };
 
+void PrintTo(const SlipCase& c, std::ostream* os)
+{
+    *os << Name(c.dropped).toStdString();
+}
+
 class AssessmentSlipTest : public LeanTablesTest, public ::testing::WithParamInterface<SlipCase> {};
 
 TEST_P(AssessmentSlipTest, TheSlipStagesTheLinesWithWhatBothTablesKeep)
 {
     const SlipCase& c = GetParam();
-    SCOPED_TRACE(Name(c.dropped).toStdString());
     Drop(c.dropped);
     Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), {QStringLiteral("ER1005")});
     Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_PrintAssessment"), {QStringLiteral("ER1005")});
@@ -179,12 +189,16 @@ TEST_F(LeanTablesTest, OnAFileWithoutTheAssumedNamesAPipeInPeriodOpensAndClosesB
     EXPECT_FALSE(closed.Value(2).isNull());
 }
 
+void PrintTo(const Dropped& dropped, std::ostream* os)
+{
+    *os << Name(dropped).toStdString();
+}
+
 class ERFeeTest : public LeanTablesTest, public ::testing::WithParamInterface<Dropped> {};
 
 // The fee is billed once however often the order is sent final, as long as the file tells the visit's lines.
 TEST_P(ERFeeTest, TheFeeIsBilledOnceToTheVisit)
 {
-    SCOPED_TRACE(Name(GetParam()).toStdString());
     Drop(GetParam());
     for (int send = 0; send < 2; ++send)
         Db().Call(QStringLiteral("STATION..AddAdditionalERFee"), {kVisit});
