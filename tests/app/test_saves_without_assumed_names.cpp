@@ -233,7 +233,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              in.lines = {{.row = 1, .department = "ER", .itemCode = "E003", .description = "NEBULIZATION", .quantity = "1", .amount = "250"}};
              assessment::SaveAssessment(Db(), in);
          },
-         Lacks("BILLING..tbCashAssessment", "HospNum")},
+         kDone},
         {"the ward's pharmacy request",
          [&] {
              medication::WardRequestInput in;

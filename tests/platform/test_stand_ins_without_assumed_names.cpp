@@ -44,25 +44,18 @@ const QMap<QString, QString> kOwnTable = {
 
 // Stand-ins that still write or read an assumed column of a documented table unconditionally.
 const QSet<QString> kStillAssumingColumns = {
-    "PATIENT_DATA..sp_Adm_RoomTransfer",
-    "PATIENT_DATA..sp_ER_AssessmentEntry",
-    "PATIENT_DATA..sp_ER_PrintAssessment",
     "PATIENT_DATA..sp_ER_ReprintChargeSlip",
     "PATIENT_DATA..sp_ER_RevokeDischarge",
-    "PATIENT_DATA..sp_ER_Revoke_Assessment",
     "PATIENT_DATA..sp_ER_SaveChargePrint",
     "PATIENT_DATA..sp_ER_UpdateMaster",
     "PATIENT_DATA..sp_ER_UpdateOPDHistory",
     "RADIOLOGY..SPRADIO_ResultPrint",
-    "STATION..AddAdditionalERFee",
     "STATION..Nurse_AppendCharging",
     "STATION..Nurse_UpdateCharging",
     "STATION..Nurse_UpdatePatientHistory",
     "STATION..SavePatientCondition",
-    "STATION..sp_Nurse_Revoke_Assessment",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
     "STATION..sp_Nurse_Update_Patient_Doctors",
-    "STATION..sp_OpenCloseTank",
     "STATION..sp_Save_ORDiagnosis",
 };
 
@@ -76,6 +69,13 @@ protected:
         InsertRow(QStringLiteral("HEMODIALYSIS..tbHemo_Communication"),
                   {{"hospnum", hospNum_}, {"idnum", idNum_}, {"recordstatus", QString()}});
         pendingHemodialysis_ = Db().Open(QStringLiteral("SELECT MAX(HemoID) FROM HEMODIALYSIS..tbHemo_Communication")).Text(0);
+        const auto standingLine = [&](const QString& account) {
+            return Db().Open(QStringLiteral("SELECT MIN(LineID) FROM BILLING..tbCashAssessment WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"
+                                            " AND ORNumber IS NULL"),
+                             {account}).Text(0);
+        };
+        standingCashLine_ = standingLine(QStringLiteral("CASH"));
+        standingVisitLine_ = standingLine(kLineVisit);
     }
 
     // A value for a parameter as the program sends it: the procedure's own where the name alone does not
@@ -85,6 +85,11 @@ protected:
         const QMap<QString, QString> own = {
             {QStringLiteral("HEMODIALYSIS..sp_Revoke_Hemodialysis_Request @HemoID"), pendingHemodialysis_},
             {QStringLiteral("LABORATORY..Lab_RequestForm_GenerateControlNumber @FormKind"), QStringLiteral("0")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment @IdNum"), QStringLiteral("CASH")},
+            {QStringLiteral("PATIENT_DATA..sp_ER_Revoke_Assessment @LineID"), standingCashLine_},
+            {QStringLiteral("STATION..sp_Nurse_Revoke_Assessment @IdNum"), kLineVisit},
+            {QStringLiteral("STATION..sp_Nurse_Revoke_Assessment @LineID"), standingVisitLine_},
+            {QStringLiteral("STATION..sp_OpenCloseTank @Flag"), QStringLiteral("0")},
             {QStringLiteral("PATIENT_DATA..sp_Adm_CensusByStation @Date"), QStringLiteral("2026/12/14")},
             {QStringLiteral("STATION..Nurse_dischargeList @Date"), QStringLiteral("12/14/2026")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @Mode"), QStringLiteral("0")},
@@ -139,6 +144,11 @@ protected:
     const QString idNum_ = QStringLiteral("2600002B");
     QString hospNum_;
     QString pendingHemodialysis_;
+    // A visit with an assessment line to revoke, and the first line of the walk-ins' and of that visit's
+    // accounts neither revoked, given nor paid.
+    const QString kLineVisit = QStringLiteral("2600007B");
+    QString standingCashLine_;
+    QString standingVisitLine_;
 };
 
 TEST_F(StandInsWithoutAssumedNamesTest, EveryWritingStandInWritesWhatTheHospitalIsDocumentedToHold)

@@ -1,6 +1,10 @@
 // The procedures of the assessments: a line entered, the slip's lines of this workstation, the list of a
 // visit's (or the walk-ins') lines with their status, a line revoked, and the lines paid under a receipt
 // with what billing made of their credit-memo advices.
+#include <QStringList>
+#include <tuple>
+
+#include "platform/db/KeptColumns.h"
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -10,23 +14,41 @@ namespace server {
 
 namespace {
 
+// The look-up of a catalogue's name, made of the given columns of the table; NULL where the hospital's file
+// lacks one of them, so that a catalogue without its name column gives no name rather than failing the line.
+QString NameLookup(db::Connection& conn, const QString& table, const QStringList& columns, const QString& name,
+                   const QString& condition)
+{
+    if (db::KeptOf(conn, table, columns).size() != columns.size())
+        return QStringLiteral("NULL");
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3)").arg(name, table, condition);
+}
+
 // The name of a line's item as its department's catalogue gives it, else as the other revenues or the stock
 // items do; department and item are the expressions that give them (a column, or "?" once bound).
-QString ItemDescription(const QString& department, const QString& item)
+QString ItemDescription(db::Connection& conn, const QString& department, const QString& item)
 {
-    return QStringLiteral("COALESCE(CASE %1"
-                          " WHEN 'LB' THEN (SELECT LabExam FROM BUILD_FILE..tbCoLabExam WHERE LabExamID = %2)"
-                          " WHEN 'XR' THEN (SELECT XrayExam FROM BUILD_FILE..tbCoXrayExam WHERE XrayExamID = %2)"
-                          " WHEN 'US' THEN (SELECT UltraExam FROM BUILD_FILE..tbCoultraExam WHERE UltraExamID = %2)"
-                          " WHEN 'CT' THEN (SELECT CTExam FROM BUILD_FILE..tbCoCTExam WHERE CTExamID = %2)"
-                          " WHEN 'HS' THEN (SELECT HSExam FROM BUILD_FILE..tbCoHSExam WHERE HSExamID = %2)"
-                          " WHEN 'NU' THEN (SELECT NucExam FROM BUILD_FILE..tbCoNucExam WHERE NucExamID = %2)"
-                          " WHEN 'PT' THEN (SELECT PTExam FROM BUILD_FILE..tbCoPTExam WHERE PTExamID = %2)"
-                          " WHEN 'MD' THEN (SELECT LastName + ', ' + FirstName FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = %2)"
-                          " END,"
-                          " (SELECT OtherRevenue FROM BUILD_FILE..tbCoOtherRevenue WHERE OtherSectionID = %1 AND OtherRevenueID = %2),"
-                          " (SELECT ItemName FROM INVENTORY..tbInvMaster WHERE ItemID = %2), '')")
-        .arg(department, item);
+    const auto exam = [&](const QString& code, const QString& table, const QString& name, const QString& key) {
+        return QStringLiteral(" WHEN '%1' THEN ").arg(code) + NameLookup(conn, table, {name}, name, key + QStringLiteral(" = ") + item);
+    };
+    return QStringLiteral("COALESCE(CASE ") + department +
+           exam(QStringLiteral("LB"), QStringLiteral("BUILD_FILE..tbCoLabExam"), QStringLiteral("LabExam"), QStringLiteral("LabExamID")) +
+           exam(QStringLiteral("XR"), QStringLiteral("BUILD_FILE..tbCoXrayExam"), QStringLiteral("XrayExam"), QStringLiteral("XrayExamID")) +
+           exam(QStringLiteral("US"), QStringLiteral("BUILD_FILE..tbCoultraExam"), QStringLiteral("UltraExam"), QStringLiteral("UltraExamID")) +
+           exam(QStringLiteral("CT"), QStringLiteral("BUILD_FILE..tbCoCTExam"), QStringLiteral("CTExam"), QStringLiteral("CTExamID")) +
+           exam(QStringLiteral("HS"), QStringLiteral("BUILD_FILE..tbCoHSExam"), QStringLiteral("HSExam"), QStringLiteral("HSExamID")) +
+           exam(QStringLiteral("NU"), QStringLiteral("BUILD_FILE..tbCoNucExam"), QStringLiteral("NucExam"), QStringLiteral("NucExamID")) +
+           exam(QStringLiteral("PT"), QStringLiteral("BUILD_FILE..tbCoPTExam"), QStringLiteral("PTExam"), QStringLiteral("PTExamID")) +
+           QStringLiteral(" WHEN 'MD' THEN ") +
+           NameLookup(conn, QStringLiteral("BUILD_FILE..tbCoDoctor"), {QStringLiteral("LastName"), QStringLiteral("FirstName")},
+                      QStringLiteral("LastName + ', ' + FirstName"), QStringLiteral("DoctorID = ") + item) +
+           QStringLiteral(" END, ") +
+           NameLookup(conn, QStringLiteral("BUILD_FILE..tbCoOtherRevenue"), {QStringLiteral("OtherRevenue")}, QStringLiteral("OtherRevenue"),
+                      QStringLiteral("OtherSectionID = %1 AND OtherRevenueID = %2").arg(department, item)) +
+           QStringLiteral(", ") +
+           NameLookup(conn, QStringLiteral("INVENTORY..tbInvMaster"), {QStringLiteral("ItemName")}, QStringLiteral("ItemName"),
+                      QStringLiteral("ItemID = ") + item) +
+           QStringLiteral(", '')");
 }
 
 // (IdNum, station, receipt): the visit's lines assessed at the station and paid under the receipt, in the
@@ -39,7 +61,7 @@ void PatientCashCM(db::ProcContext& ctx)
     ctx.result.rows = ctx.conn.Open(
         QStringLiteral(
             "SELECT '' AS Pic, A.ItemID, A.RevenueID, ") +
-            ItemDescription(QStringLiteral("A.RevenueID"), QStringLiteral("A.ItemID")) +
+            ItemDescription(ctx.conn, QStringLiteral("A.RevenueID"), QStringLiteral("A.ItemID")) +
             QStringLiteral(" AS Description,"
             " A.Quantity, A.Amount, COALESCE(C.Status, '0') AS CMStatus, '' AS Selected, COALESCE(C.CMAdviseNum, '') AS CMAdviseNum"
             " FROM BILLING..tbCashAssessment A"
@@ -53,39 +75,79 @@ void PatientCashCM(db::ProcContext& ctx)
 // name[, remarks, specimen]): one line of an assessment, stamped with the workstation that entered it.
 // The key is given here rather than left to the store, so a file whose table was widened keeps numbering.
 // One row of values rather than INSERT ... SELECT: a SELECT that reads the table it fills is first copied
-// into a temporary table, which cost more than the row itself.
+// into a temporary table, which cost more than the row itself. A hospital's table may lack some of the
+// line's columns: the line keeps the others.
 void AssessmentEntry(db::ProcContext& ctx)
 {
+    const QString table = QStringLiteral("BILLING..tbCashAssessment");
     const QString department = TextArg(ctx, 9);
     const QString item = TextArg(ctx, 4);
     const double quantity = NumberArg(ctx, 5);
     const double amount = NumberArg(ctx, 7);
-    static const QString sql = QStringLiteral(
-        "INSERT INTO BILLING..tbCashAssessment (LineID, HospNum, IDNum, PatientName, TransDate, ItemID, Quantity, AssessNum,"
-        " Amount, UserID, RevenueID, DoctorID, DoctorName, Remarks, SpecimenID, UnitPrice, StationID, Workstation,"
-        " RecordStatus, Description)"
-        " VALUES ((SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-        " 'ER', ?, '', (SELECT ") + ItemDescription(QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
-        QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line))");
-    // The description's look-ups take the department and the item from a row of their own, so that each
-    // is bound once rather than once for every catalogue.
-    ctx.conn.Execute(sql, {TextArg(ctx, 0), TextArg(ctx, 1), ctx.Text(2).trimmed(), DateArg(ctx, 3), item, quantity,
-                           TextArg(ctx, 6), amount, TextArg(ctx, 8), department, TextArg(ctx, 10), ctx.Text(11).trimmed(),
-                           ctx.Text(12).trimmed(), TextArg(ctx, 13), quantity != 0 ? amount / quantity : amount,
-                           db::WorkstationName(), department, item});
+    const QString bound = QStringLiteral("?");
+    // Each column with the expression that gives it and the values that expression binds. The description's
+    // look-ups take the department and the item from a row of their own, so that each is bound once rather
+    // than once for every catalogue.
+    const QList<std::tuple<QString, QString, db::Params>> line = {
+        {QStringLiteral("LineID"), QStringLiteral("(SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment)"), {}},
+        {QStringLiteral("HospNum"), bound, {TextArg(ctx, 0)}},
+        {QStringLiteral("IDNum"), bound, {TextArg(ctx, 1)}},
+        {QStringLiteral("PatientName"), bound, {ctx.Text(2).trimmed()}},
+        {QStringLiteral("TransDate"), bound, {DateArg(ctx, 3)}},
+        {QStringLiteral("ItemID"), bound, {item}},
+        {QStringLiteral("Quantity"), bound, {quantity}},
+        {QStringLiteral("AssessNum"), bound, {TextArg(ctx, 6)}},
+        {QStringLiteral("Amount"), bound, {amount}},
+        {QStringLiteral("UserID"), bound, {TextArg(ctx, 8)}},
+        {QStringLiteral("RevenueID"), bound, {department}},
+        {QStringLiteral("DoctorID"), bound, {TextArg(ctx, 10)}},
+        {QStringLiteral("DoctorName"), bound, {ctx.Text(11).trimmed()}},
+        {QStringLiteral("Remarks"), bound, {ctx.Text(12).trimmed()}},
+        {QStringLiteral("SpecimenID"), bound, {TextArg(ctx, 13)}},
+        {QStringLiteral("UnitPrice"), bound, {quantity != 0 ? amount / quantity : amount}},
+        {QStringLiteral("StationID"), QStringLiteral("'ER'"), {}},
+        {QStringLiteral("Workstation"), bound, {db::WorkstationName()}},
+        {QStringLiteral("RecordStatus"), QStringLiteral("''"), {}},
+        {QStringLiteral("Description"),
+         QStringLiteral("(SELECT ") + ItemDescription(ctx.conn, QStringLiteral("Line.RevenueID"), QStringLiteral("Line.ItemID")) +
+             QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line)"),
+         {department, item}},
+    };
+    QStringList columns, values;
+    db::Params params;
+    for (const auto& [column, value, binds] : line)
+        if (db::KeepsColumn(ctx.conn, table, column)) {
+            columns << column;
+            values << value;
+            params << binds;
+        }
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
+                     params);
 }
 
 // (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint
-// shows what was assessed).
+// shows what was assessed). A slip column the hospital's table lacks is left out, and one whose source the
+// assessment table lacks is left empty; without the assessment's number there is no line to stage.
 void PrintAssessment(db::ProcContext& ctx)
 {
-    const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERAssessPrint"));
+    const QString slip = QStringLiteral("PATIENT_DATA..tbERAssessPrint");
+    const QString lines = QStringLiteral("BILLING..tbCashAssessment");
+    const WorkstationColumn station(ctx.conn, slip);
     ctx.conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbERAssessPrint") + station.Where(), station.Bound());
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (%1)"
-                                    " SELECT %2 ISNULL(Description, ''), Quantity, Amount"
-                                    " FROM BILLING..tbCashAssessment WHERE AssessNum = ? ORDER BY LineID")
-                         .arg(station.Columns(QStringLiteral("AssessNum, IDNum, RevenueID, ItemID, Description, Quantity, Amount")),
-                              station.Marks(QStringLiteral("AssessNum, IDNum, RevenueID, ItemID,"))),
+    if (!db::KeepsColumn(ctx.conn, lines, QStringLiteral("AssessNum")))
+        return;
+    QStringList columns, reads;
+    for (const QString& column : db::KeptOf(ctx.conn, slip, {QStringLiteral("AssessNum"), QStringLiteral("IDNum"), QStringLiteral("RevenueID"),
+                                                            QStringLiteral("ItemID"), QStringLiteral("Description"),
+                                                            QStringLiteral("Quantity"), QStringLiteral("Amount")})) {
+        columns << column;
+        const QString read = db::KeptOr(ctx.conn, lines, column, QStringLiteral("NULL"));
+        reads << (column == QLatin1String("Description") ? QStringLiteral("ISNULL(%1, '')").arg(read) : read);
+    }
+    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERAssessPrint (%1) SELECT %2 FROM BILLING..tbCashAssessment"
+                                    " WHERE AssessNum = ? ORDER BY LineID")
+                         .arg(station.Columns(columns.join(QStringLiteral(", "))), station.Marks(reads.join(QStringLiteral(", ")))),
                      station.Values({TextArg(ctx, 0)}));
 }
 
@@ -119,11 +181,14 @@ void ClinicalAssessmentStatus(db::ProcContext& ctx)
 }
 
 // (IdNum or 'CASH', key, user, reason): the line revoked, unless it was revoked, given or paid meanwhile.
+// A hospital's table without the receipt column tells no line as paid.
 void RevokeAssessment(db::ProcContext& ctx)
 {
+    const QString receipt = db::KeptOr(ctx.conn, QStringLiteral("BILLING..tbCashAssessment"), QStringLiteral("ORNumber"), QStringLiteral("NULL"));
     ctx.conn.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET RecordStatus = 'R', RevokeBy = ?, RevokeDate = GETDATE(),"
                                     " RevokeReason = ? WHERE LineID = ? AND IDNum = ? AND ISNULL(RecordStatus, '') = ''"
-                                    " AND ISNULL(ORNumber, '') = ''"),
+                                    " AND ISNULL(%1, '') = ''")
+                         .arg(receipt),
                      {TextArg(ctx, 2), ctx.Text(3).trimmed(), IntArg(ctx, 1), TextArg(ctx, 0)});
 }
 

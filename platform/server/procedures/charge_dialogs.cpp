@@ -1,5 +1,8 @@
 // STATION procedures of the charge-line dialogs: the ER packages and their items, the items left out of a
 // package, the mark-up types, and the pipe-in oxygen periods.
+#include <QStringList>
+
+#include "platform/db/KeptColumns.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
@@ -65,20 +68,33 @@ void SaveERMarkupValues(db::ProcContext& ctx)
 
 // (station, HospNum, IdNum, item, starting time, user, stopping time, total amount, flag): flag "0" opens a
 // pipe-in period for the visit from the starting time; any other flag closes the visit's open period at the
-// stopping time (the server's time when none is sent) with its total amount.
+// stopping time (the server's time when none is sent) with its total amount. A hospital's table may lack who
+// opened, closed and charged the period: the period is kept by its visit, state and times.
 void OpenCloseTank(db::ProcContext& ctx)
 {
+    const QString table = QStringLiteral("STATION..tbopenclosetank");
     const QString idNum = TextArg(ctx, 2);
     if (TextArg(ctx, 8) == QLatin1String("0")) {
-        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbopenclosetank (IDNum, HospNum, StationID, ItemID, Status, openingtime,"
-                                        " UserID) VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                         {idNum, TextArg(ctx, 1), TextArg(ctx, 0), TextArg(ctx, 3), DateArg(ctx, 4), TextArg(ctx, 5)});
+        db::InsertKept(ctx.conn, table,
+                       {{QStringLiteral("IDNum"), idNum},
+                        {QStringLiteral("HospNum"), TextArg(ctx, 1)},
+                        {QStringLiteral("StationID"), TextArg(ctx, 0)},
+                        {QStringLiteral("ItemID"), TextArg(ctx, 3)},
+                        {QStringLiteral("Status"), 1},
+                        {QStringLiteral("openingtime"), DateArg(ctx, 4)},
+                        {QStringLiteral("UserID"), TextArg(ctx, 5)}});
         return;
     }
-    const QVariant stopped = DateArg(ctx, 6);
-    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET Status = 0, closingtime = COALESCE(?, GETDATE()), Amount = ?,"
-                                    " ClosedBy = ? WHERE IDNum = ? AND Status = 1"),
-                     {stopped, NumberArg(ctx, 7), TextArg(ctx, 5), idNum});
+    QStringList sets{QStringLiteral("Status = 0"), QStringLiteral("closingtime = COALESCE(?, GETDATE())")};
+    db::Params bound{DateArg(ctx, 6)};
+    const db::ColumnValues charged{{QStringLiteral("Amount"), NumberArg(ctx, 7)}, {QStringLiteral("ClosedBy"), TextArg(ctx, 5)}};
+    for (const auto& [column, value] : charged)
+        if (db::KeepsColumn(ctx.conn, table, column)) {
+            sets << column + QStringLiteral(" = ?");
+            bound << value;
+        }
+    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET %1 WHERE IDNum = ? AND Status = 1").arg(sets.join(QStringLiteral(", "))),
+                     bound + db::Params{idNum});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // of the order, the billing checklist, the ER's additional fee and the two time rules of the order; and what
 // the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
 #include <QStringList>
+#include <tuple>
 
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -122,14 +123,37 @@ void SaveBillingCheckList(db::ProcContext& ctx)
 }
 
 // (IdNum): the ER's additional fee on the visit's bill, once; nothing when the hospital has no such fee.
+// The line's columns other than its slip go where the hospital's table keeps them; a table without the
+// visit or the item cannot tell the fee already billed, and bills it again.
 void AddAdditionalERFee(db::ProcContext& ctx)
 {
+    const QString bill = QStringLiteral("BILLING..tbBillOPDailyOut");
     const QString idNum = TextArg(ctx, 0);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID) "
-                                    "SELECT ?, 'DCR', 'ER', F.ItemID, 1, F.Amount, GETDATE(), 'DCR' FROM STATION..tbERAdditionalFee F "
-                                    "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut B WHERE B.IDNum = ? AND B.RefNum = 'DCR' "
-                                    "AND B.ItemID = F.ItemID)"),
-                     {idNum, idNum});
+    const QList<std::tuple<QString, QString, db::Params>> line = {
+        {QStringLiteral("IDNum"), QStringLiteral("?"), {idNum}},
+        {QStringLiteral("RefNum"), QStringLiteral("'DCR'"), {}},
+        {QStringLiteral("RevenueID"), QStringLiteral("'ER'"), {}},
+        {QStringLiteral("ItemID"), QStringLiteral("F.ItemID"), {}},
+        {QStringLiteral("Quantity"), QStringLiteral("1"), {}},
+        {QStringLiteral("Amount"), QStringLiteral("F.Amount"), {}},
+        {QStringLiteral("TransDate"), QStringLiteral("GETDATE()"), {}},
+        {QStringLiteral("UserID"), QStringLiteral("'DCR'"), {}},
+    };
+    QStringList columns, values;
+    db::Params bound;
+    for (const auto& [column, value, binds] : line)
+        if (db::KeepsColumn(ctx.conn, bill, column)) {
+            columns << column;
+            values << value;
+            bound << binds;
+        }
+    ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (%1) SELECT %2 FROM STATION..tbERAdditionalFee F "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut B WHERE %3 = ? AND B.RefNum = 'DCR' "
+                                    "AND %4 = F.ItemID)")
+                         .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                              db::KeptOr(ctx.conn, bill, QStringLiteral("IDNum"), QStringLiteral("NULL"), QStringLiteral("B")),
+                              db::KeptOr(ctx.conn, bill, QStringLiteral("ItemID"), QStringLiteral("NULL"), QStringLiteral("B"))),
+                     bound + db::Params{idNum});
 }
 
 // (IdNum): a row once the visit or admission began 24 hours ago or more.
@@ -197,8 +221,10 @@ void ListPendingRequest(db::ProcContext& ctx)
 void RoomTransfer(db::ProcContext& ctx)
 {
     DateArg(ctx, 2);  // a transfer time the server cannot read is refused, as the server refuses it
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient SET RoomID = ?, RoomRate = ? WHERE IDNum = ? AND DcrDate IS NULL"),
-                     {TextArg(ctx, 1), NumberArg(ctx, 4), TextArg(ctx, 0)});
+    // A hospital's admission table may keep the room elsewhere: what it lacks of the two is not written here.
+    db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbPatient"),
+                   {{QStringLiteral("RoomID"), TextArg(ctx, 1)}, {QStringLiteral("RoomRate"), NumberArg(ctx, 4)}},
+                   QStringLiteral("IDNum = ? AND DcrDate IS NULL"), {TextArg(ctx, 0)});
 }
 
 }  // namespace
