@@ -96,7 +96,7 @@ PatientListStatement BuildPatientListStatement(db::Connection& conn, const Patie
     const QString table = QLatin1String(source.table);
     const QString alias = QStringLiteral("V");
     QString ninth, eleventh, from = table + QStringLiteral(" V ");
-    if (source.countsDays) {
+    if (&source == &kVisits) {
         ninth = QStringLiteral("0 AS [No. of Days]");
         eleventh = QStringLiteral("(SELECT TOP 1 L.UserID FROM STATION..tbStationLogs L WHERE L.Idnum = V.IDNum "
                                   "AND L.Remarks = 'Save Registration Info' ORDER BY L.Transdate) AS [Registered By]");
