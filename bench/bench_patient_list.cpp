@@ -83,9 +83,9 @@ void MakeSearchFile(const QString& path)
 class RawQuery {
 public:
     explicit RawQuery(const QString& path) : raw_(path) {}
-    int Run(const server::PatientListRequest& request)
+    int Run(db::Connection& conn, const server::PatientListRequest& request)
     {
-        const server::PatientListStatement statement = server::BuildPatientListStatement(request);
+        const server::PatientListStatement statement = server::BuildPatientListStatement(conn, request);
         return raw_.Run(statement.sql, statement.params);
     }
 
@@ -150,7 +150,7 @@ Figures Measure(const QString& name, const QString& path, const QString& lastNam
             rows = db::Recordset();  // the rows before are let go first, as the list lets its rows go
             rows = patients::GetPatientList(criteria);
         }));
-        rawTimes.push_back(Milliseconds([&] { figures.rows = raw.Run(request); }));
+        rawTimes.push_back(Milliseconds([&] { figures.rows = raw.Run(*conn, request); }));
     }
     if (list.Rows() - 1 != figures.rows)
         qFatal("the list shows %d rows, the raw query %d", list.Rows() - 1, figures.rows);

@@ -21,7 +21,9 @@
 #include "bench/SignedInProgram.h"
 #include "patients/list/PatientListCommands.h"
 #include "patients/list/frmSearch.h"
+#include "platform/db/Connection.h"
 #include "platform/db/ProcessSetUp.h"
+#include "platform/server/EmbeddedServer.h"
 #include "platform/server/procedures/patient_list.h"
 #include "session/alerts/AlertTimers.h"
 #include "session/alerts/ctrToolBar01.h"
@@ -69,7 +71,7 @@ void Measure(const QString& what, const QString& programFolder, const QString& h
     const QString path = hospitalFile.isEmpty() ? programFolder + QStringLiteral("/data/hospital.sqlite") : hospitalFile;
     bench::RawSqlite raw(path);
     const server::PatientListStatement statement =
-        server::BuildPatientListStatement(server::PatientListRequest{QStringLiteral("O"), {}, {}, {}, {}, {}});
+        server::BuildPatientListStatement(*server::Open(path), server::PatientListRequest{QStringLiteral("O"), {}, {}, {}, {}, {}});
 
     std::vector<double> shown, listed, polled, floor;
     QStringList polls;

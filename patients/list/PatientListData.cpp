@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/db/Connection.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/ui/KeyFilters.h"
 #include "session/core/ProgramState.h"
 
@@ -30,12 +31,17 @@ QSet<QString> VisitsAllowingSeparateClaim()
     return visits;
 }
 
+// The pick stands in for the hospital's patient component, which gives the person's address whatever its
+// file keeps: a part of the address the file does not keep is left out of it, as an empty one is.
 std::optional<PersonRecord> FindPerson(const QString& hospNum)
 {
-    db::Recordset rs = session::Db().Open(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, Town, Province "
-                       "FROM PATIENT_DATA..tbMaster WHERE HospNum = ?"),
-        {hospNum});
+    db::Connection& conn = session::Db();
+    const QString master = QStringLiteral("PATIENT_DATA..tbMaster");
+    QStringList columns{QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName")};
+    for (const char* part : {"HouseStreet", "Barangay", "Town", "Province"})
+        columns << db::KeptOr(conn, master, QLatin1String(part), QStringLiteral("NULL AS ") + QLatin1String(part));
+    db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT %1 FROM PATIENT_DATA..tbMaster WHERE HospNum = ?").arg(columns.join(QStringLiteral(", "))), {hospNum});
     if (rs.Eof())
         return std::nullopt;
     QStringList address;
@@ -57,13 +63,22 @@ StayRecord ReadStay(const db::Recordset& rs)
 
 }  // namespace
 
+// The admission's room, its class and rate are empty where the hospital's file does not keep them, as the
+// patient component it stands in for gives them.
 std::optional<StayRecord> FindAdmission(const QString& idNum)
 {
-    db::Recordset rs = session::Db().Open(
-        QStringLiteral("SELECT R.RoomClassID, A.RoomID, A.RoomRate, A.AdmDate, A.DcrDate, A.AccountNum, C.Company "
-                       "FROM PATIENT_DATA..tbPatient A "
-                       "LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = A.RoomID "
-                       "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum WHERE A.IDNum = ?"),
+    db::Connection& conn = session::Db();
+    const QString admissions = QStringLiteral("PATIENT_DATA..tbPatient");
+    const bool roomKept = db::KeepsColumn(conn, admissions, QStringLiteral("RoomID"));
+    const bool classKept = roomKept && db::KeepsColumn(conn, QStringLiteral("BUILD_FILE..tbCoRoom"), QStringLiteral("RoomClassID"));
+    db::Recordset rs = conn.Open(
+        QStringLiteral("SELECT %1 AS RoomClassID, %2 AS RoomID, %3 AS RoomRate, A.AdmDate, A.DcrDate, A.AccountNum, C.Company "
+                       "FROM PATIENT_DATA..tbPatient A %4"
+                       "LEFT JOIN BUILD_FILE..tbCoCompany C ON C.AccountNum = A.AccountNum WHERE A.IDNum = ?")
+            .arg(classKept ? QStringLiteral("R.RoomClassID") : QStringLiteral("NULL"),
+                 roomKept ? QStringLiteral("A.RoomID") : QStringLiteral("NULL"),
+                 db::KeptOr(conn, admissions, QStringLiteral("RoomRate"), QStringLiteral("NULL"), QStringLiteral("A")),
+                 classKept ? QStringLiteral("LEFT JOIN BUILD_FILE..tbCoRoom R ON R.RoomID = A.RoomID ") : QString()),
         {idNum});
     return rs.Eof() ? std::nullopt : std::optional<StayRecord>(ReadStay(rs));
 }

@@ -144,9 +144,7 @@ protected:
 };
 
 // The demo visit's windows on a hospital's server that holds none of the names the program assumes beyond
-// the documented ones. That server lacks columns the Patient List's own load reads, so the list shows no row
-// to click: the visit's numbers and name are made the current patient and the chart's stay by hand instead,
-// as the list's pick would make them, and the chart opens on that stay.
+// the documented ones. The visit is picked and its chart opened through the Patient List, as on any server.
 class StrippedServerVisitWindowsTest : public DemoVisitWindowsTest {
 protected:
     // The user signed in first: the sign-in itself reads names of the list.
@@ -154,19 +152,6 @@ protected:
     {
         DemoVisitWindowsTest::SetUp();
         build::StripAssumedNames(Db());
-    }
-    void PickDemoVisit() override
-    {
-        session::App().patient.CurrentPatient.IdNum = idNum_;
-        session::App().patient.CurrentPatient.HospNum = hospNum_;
-        session::App().patient.CurrentPatient.PatientName = QStringLiteral("DELA CRUZ, MARIA SANTOS");
-        session::App().patient.ChartPatient = {idNum_, hospNum_};
-    }
-    void OpenDemoChart() override
-    {
-        PickDemoVisit();
-        patients::OpenChart(patients::ChartTab::Orders);
-        QApplication::processEvents();
     }
 };
 

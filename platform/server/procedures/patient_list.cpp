@@ -3,37 +3,29 @@
 
 #include "platform/db/Dates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
 
 namespace {
 
-// Where admissions and visits differ: the table, and what the ninth and eleventh columns hold.
+// Where admissions and visits differ: the table, and whether revoked rows and the days since admission count.
 struct ListSource {
     bool revocable;  // a revoked row stays out of every list
     bool countsDays;  // the ninth column is the number of days since admission
-    const char* from;
-    const char* ninth;
-    const char* eleventh;
+    const char* table;
 };
 
-const ListSource kVisits = {
-    true,
-    true,
-    "PATIENT_DATA..tbOutPatient V ",
-    "0 AS [No. of Days]",
-    "(SELECT TOP 1 L.UserID FROM STATION..tbStationLogs L WHERE L.Idnum = V.IDNum "
-    "AND L.Remarks = 'Save Registration Info' ORDER BY L.Transdate) AS [Registered By]",
-};
+const ListSource kVisits = {true, true, "PATIENT_DATA..tbOutPatient"};
+const ListSource kAdmissions = {false, false, "PATIENT_DATA..tbPatient"};
 
-const ListSource kAdmissions = {
-    false,
-    false,
-    "PATIENT_DATA..tbPatient V LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = V.AttendingDr1 ",
-    "V.RoomID AS Room",
-    "D.LastName + ', ' + D.FirstName AS [Attending Doctor]",
-};
+// The column of the list's row, or NULL where the hospital's file does not keep it: the list's columns and
+// their order are the same on every server.
+QString KeptOrNull(db::Connection& conn, const QString& table, const QString& column, const QString& alias)
+{
+    return db::KeptOr(conn, table, column, QStringLiteral("NULL"), alias);
+}
 
 // Searches by name compare from the start of the last name; the bound after every name that begins
 // with the text keeps the search on the name index.
@@ -77,7 +69,7 @@ db::Recordset WithDaysSinceAdmission(const db::Recordset& list, const QDate& tod
 
 void Answer(db::ProcContext& ctx, const PatientListRequest& request)
 {
-    const PatientListStatement statement = BuildPatientListStatement(request);
+    const PatientListStatement statement = BuildPatientListStatement(ctx.conn, request);
     ctx.result.rows = ctx.conn.Open(statement.sql, statement.params);
     if (SourceOf(request).countsDays && !ctx.result.rows.IsEmpty())
         ctx.result.rows = WithDaysSinceAdmission(ctx.result.rows, ctx.conn.ServerNow().date());
@@ -98,22 +90,37 @@ void GetPatientListByAdmissionDate(db::ProcContext& ctx)
 
 }  // namespace
 
-PatientListStatement BuildPatientListStatement(const PatientListRequest& request)
+PatientListStatement BuildPatientListStatement(db::Connection& conn, const PatientListRequest& request)
 {
     const ListSource& source = SourceOf(request);
+    const QString table = QLatin1String(source.table);
+    const QString alias = QStringLiteral("V");
+    QString ninth, eleventh, from = table + QStringLiteral(" V ");
+    if (&source == &kVisits) {
+        ninth = QStringLiteral("0 AS [No. of Days]");
+        eleventh = QStringLiteral("(SELECT TOP 1 L.UserID FROM STATION..tbStationLogs L WHERE L.Idnum = V.IDNum "
+                                  "AND L.Remarks = 'Save Registration Info' ORDER BY L.Transdate) AS [Registered By]");
+    } else {
+        const QString doctors = QStringLiteral("BUILD_FILE..tbCoDoctor");
+        ninth = KeptOrNull(conn, table, QStringLiteral("RoomID"), alias) + QStringLiteral(" AS Room");
+        // NULL where either name is not kept, as where the doctor has none.
+        eleventh = KeptOrNull(conn, doctors, QStringLiteral("LastName"), QStringLiteral("D")) + QStringLiteral(" + ', ' + ") +
+                   KeptOrNull(conn, doctors, QStringLiteral("FirstName"), QStringLiteral("D")) + QStringLiteral(" AS [Attending Doctor]");
+        from += QStringLiteral("LEFT JOIN BUILD_FILE..tbCoDoctor D ON D.DoctorID = V.AttendingDr1 ");
+    }
     PatientListStatement statement;
     // Department clearances and nurses' requests are not kept in this server's tables: no visit is
     // cleared or waits on a request. A field with nothing to say is NULL, which costs a reader least.
     statement.sql = QStringLiteral(
                         "SELECT V.HospNum AS [Hospital #], V.IDNum AS [ADM. Num.], "
                         "ISNULL(M.LastName, '') + ', ' + ISNULL(M.FirstName, '') + ' ' + ISNULL(M.MiddleName, '') AS [Patient Name], "
-                        "V.AdmDate AS [Admission Date], V.DcrDate AS [Discharge Date], V.BillingDate AS [Billing Date], "
+                        "V.AdmDate AS [Admission Date], V.DcrDate AS [Discharge Date], %1 AS [Billing Date], "
                         "CASE WHEN X.OkeyER = 0 THEN 1 ELSE 0 END AS CashBasis, "
-                        "CASE WHEN X.OkeyER = 0 THEN 'CASH BASIS PATIENT.' END AS CashBasisText, %1, "
-                        "NULL AS Clearance, %2, NULL AS PendingRequest "
-                        "FROM %3JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
+                        "CASE WHEN X.OkeyER = 0 THEN 'CASH BASIS PATIENT.' END AS CashBasisText, %2, "
+                        "NULL AS Clearance, %3, NULL AS PendingRequest "
+                        "FROM %4JOIN PATIENT_DATA..tbMaster M ON M.HospNum = V.HospNum "
                         "LEFT JOIN PATIENT_DATA..tbPatient2 X ON X.IDNum = V.IDNum ")
-                        .arg(QLatin1String(source.ninth), QLatin1String(source.eleventh), QLatin1String(source.from));
+                        .arg(KeptOrNull(conn, table, QStringLiteral("BillingDate"), alias), ninth, eleventh, from);
     QStringList where;
     if (source.revocable)
         where << QStringLiteral("ISNULL(V.RecordStatus, '') <> 'R'");

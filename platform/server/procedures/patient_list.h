@@ -3,6 +3,10 @@
 #include <QString>
 #include <QVariantList>
 
+namespace db {
+class Connection;
+}
+
 // The ER's Patient List as the embedded hospital server answers it.
 namespace server {
 
@@ -21,12 +25,13 @@ struct PatientListRequest {
 // number, admission number, name, admission, discharge and billing dates, cash basis (1) and its
 // text, days since admission (visits; the procedure counts them into the statement's 0) or room
 // (admissions), clearance ("YES"), who registered the visit or the attending doctor, and pending
-// requests ("Y"); NULL where a field has nothing to say. Without a criterion it lists what is still open; a criterion searches every
-// admission or visit that was not revoked. Newest first.
+// requests ("Y"); NULL where a field has nothing to say, or where the hospital's file does not keep the
+// column it is read from (asked of the connection's catalogue once, not per row). Without a criterion it
+// lists what is still open; a criterion searches every admission or visit that was not revoked. Newest first.
 struct PatientListStatement {
     QString sql;
     QVariantList params;
 };
-PatientListStatement BuildPatientListStatement(const PatientListRequest& request);
+PatientListStatement BuildPatientListStatement(db::Connection& conn, const PatientListRequest& request);
 
 }  // namespace server

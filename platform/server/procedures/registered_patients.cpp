@@ -1,5 +1,6 @@
 // The lists of registered ER patients and of a person's past ER consultations, in the embedded hospital
 // server.
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -10,7 +11,8 @@ namespace {
 // (patient type, '0' current or '1' previous registrations, last name, hospital number, admission number):
 // the ER visits that are open ('0') or discharged ('1'), revoked ones left out, newest first, narrowed by
 // the last name's start, the hospital number and the admission number when given. Only the ER and
-// out-patient type 'O' has such visits; any other type lists none.
+// out-patient type 'O' has such visits; any other type lists none. The billing date is empty where the
+// hospital's file does not keep it.
 void RegisteredPatients(db::ProcContext& ctx)
 {
     const bool previous = TextArg(ctx, 1) == QLatin1String("1");
@@ -19,8 +21,10 @@ void RegisteredPatients(db::ProcContext& ctx)
         QStringLiteral("SELECT O.HospNum AS [Hospital #], O.IDNum AS [Admission #], ") + FullNameColumn(QStringLiteral("M")) +
             QStringLiteral(" AS [Patient Name], ") + DateTimeColumn(QStringLiteral("O.AdmDate")) +
             QStringLiteral(" AS [Admission Date], ISNULL(") + DateTimeColumn(QStringLiteral("O.DcrDate")) +
-            QStringLiteral(", '') AS [Discharged Date], "
-            "ISNULL(CONVERT(VARCHAR(10), O.BillingDate, 101), '') AS [Billing Date] "
+            QStringLiteral(", '') AS [Discharged Date], ISNULL(CONVERT(VARCHAR(10), ") +
+            db::KeptOr(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"), QStringLiteral("NULL"),
+                       QStringLiteral("O")) +
+            QStringLiteral(", 101), '') AS [Billing Date] "
             "FROM PATIENT_DATA..tbOutPatient O "
             "INNER JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum "
             "INNER JOIN PATIENT_DATA..tbMaster M ON M.HospNum = O.HospNum "

@@ -1,9 +1,11 @@
 // The list procedures of the embedded server: which admissions and visits each search lists, and the
 // twelve columns the Patient List reads by position.
 #include <QStringList>
+#include <functional>
 
 #include "platform/db/DbError.h"
 #include "tests/support/ErTest.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -113,6 +115,68 @@ TEST_F(PatientListProcedureTest, AnswersTheTwelveColumnsTheListReadsByPosition)
     EXPECT_EQ(admission.FieldName(10), "Attending Doctor");
     EXPECT_EQ(admission.Text(10), "GARCIA, MARIA");
     EXPECT_EQ(admission.Text(6), "0");  // no cash basis without an OkeyER of 0
+}
+
+// A hospital's file may lack a column the list reads beyond the documented ones: the list still answers its
+// twelve columns in their order, NULL where the column is not kept, and every other column as before.
+TEST_F(PatientListProcedureTest, AColumnTheFileDoesNotKeepReadsNullAndTheRestAsBefore)
+{
+    const QString hospNum = build::AddPatient(Db(), {.LastName = "DELA CRUZ", .FirstName = "JUAN", .MiddleName = "SANTOS"});
+    const QString idNum = build::AddErVisit(
+        Db(), {.visit = {.HospNum = hospNum, .AdmDate = Now().addDays(-2), .outPatient = {{"BillingDate", Now().addSecs(-60)}}}});
+    InsertRow("STATION..tbStationLogs", {{"Idnum", idNum}, {"Transdate", Now().addDays(-2)}, {"Remarks", "Save Registration Info"}, {"UserID", "ERTEST"}});
+    const QString doctor = build::AddDoctor(Db(), {.LastName = "GARCIA", .FirstName = "MARIA"});
+    const QString admission = build::AddAdmission(Db(), {.HospNum = hospNum, .patient = {{"RoomID", "301"}, {"AttendingDr1", doctor}}});
+    const QStringList visitColumns = {"Hospital #", "ADM. Num.", "Patient Name", "Admission Date", "Discharge Date", "Billing Date",
+                                      "CashBasis", "CashBasisText", "No. of Days", "Clearance", "Registered By", "PendingRequest"};
+    QStringList admissionColumns = visitColumns;
+    admissionColumns[8] = "Room";
+    admissionColumns[10] = "Attending Doctor";
+
+    // Each step takes more out of the file, as a server without them is, signed in to afresh.
+    const struct {
+        const char* file;
+        std::function<void()> strip;
+        const char* billingDate;  // the visit's, as text; empty for NULL
+        const char* room;
+        const char* doctor;
+    } steps[] = {
+        {"every column kept", [] {}, "x", "301", "GARCIA, MARIA"},
+        {"without the admission's room", [this] { build::DropColumn(Db(), "PATIENT_DATA..tbPatient", "RoomID"); }, "x", "",
+         "GARCIA, MARIA"},
+        {"without the doctor's first name", [this] { build::DropColumn(Db(), "BUILD_FILE..tbCoDoctor", "FirstName"); }, "x", "", ""},
+        {"without the visit's billing date", [this] { build::DropColumn(Db(), "PATIENT_DATA..tbOutPatient", "BillingDate"); }, "", "", ""},
+        {"without any assumed name", [this] { build::StripAssumedNames(Db()); }, "", "", ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.file);
+        step.strip();
+        Db().CatalogueAnswers().clear();
+
+        db::Recordset visit = List("O");
+        ASSERT_EQ(visit.RecordCount(), 1);
+        EXPECT_EQ(visit.Columns(), visitColumns);
+        EXPECT_EQ(visit.Text(0), hospNum);
+        EXPECT_EQ(visit.Text(1), idNum);
+        EXPECT_EQ(visit.Text(2), "DELA CRUZ, JUAN SANTOS");
+        EXPECT_EQ(visit.Date("Admission Date"), Now().addDays(-2));
+        if (*step.billingDate)
+            EXPECT_EQ(visit.Date("Billing Date"), Now().addSecs(-60));
+        else
+            EXPECT_TRUE(visit.IsNull("Billing Date"));
+        EXPECT_EQ(visit.Int(8), 2);
+        EXPECT_EQ(visit.Text(10), "ERTEST");
+        EXPECT_EQ(IdNums(List("O", "DELA CRUZ")), QStringList({idNum}));
+
+        db::Recordset admitted = List("A");
+        ASSERT_EQ(admitted.RecordCount(), 1);
+        EXPECT_EQ(admitted.Columns(), admissionColumns);
+        EXPECT_EQ(admitted.Text(1), admission);
+        EXPECT_EQ(admitted.IsNull("Room"), !*step.room);
+        EXPECT_EQ(admitted.Text(8), step.room);
+        EXPECT_EQ(admitted.IsNull("Attending Doctor"), !*step.doctor);
+        EXPECT_EQ(admitted.Text(10), step.doctor);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "patients/list/PatientListColumns.h"
 #include "session/mainwindow/MainWindowControls.h"
 #include "tests/patients/PatientListFixture.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -97,6 +98,48 @@ TEST_F(PatientPickTest, AnAdmissionPickTakesItsRoomAndLeavesTheVisitMenusOff)
     EXPECT_FALSE(MenuEnabled("mnuEdit"));
     EXPECT_FALSE(MenuEnabled("mnuResult"));
     EXPECT_FALSE(ResultButtonShown());
+}
+
+// On a hospital's file that keeps none of the names the program assumes, the list shows its rows (a field
+// read from a column the file lacks is empty) and a click picks the visit or the admission, with what the
+// file keeps; nothing is said.
+TEST_F(PatientPickTest, WithoutTheAssumedNamesTheListShowsItsRowsAndAClickPicksWhatTheFileKeeps)
+{
+    InsertRow("BUILD_FILE..tbCoRoom", {{"RoomID", "301"}, {"RoomClassID", "B"}});
+    build::AddAdmission(Db(), {.IdNum = "A1", .HospNum = reyes_, .AccountNum = "CO1",
+                               .patient = {{"RoomID", "301"}, {"RoomRate", 2500}, {"BillingDate", FixedNow()}}});
+    build::StripAssumedNames(Db());
+
+    const struct {
+        int option;  // 0 in-patients, 1 visits
+        int row;
+        const char* idNum;
+        const char* name;
+        const char* type;
+        const char* room;
+        const char* company;
+    } picks[] = {
+        {1, 1, "R1B", "REYES, ANA CRUZ", "O", "OPD", "PERSONAL"},
+        {1, 2, "C1B", "CRUZ, JOSE LIM", "O", "OPD", "PACIFIC HEALTH CARE"},
+        {0, 1, "A1", "REYES, ANA CRUZ", "I", "", "PACIFIC HEALTH CARE"},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.idNum);
+        List().optPatientType[pick.option]->click();
+        ASSERT_EQ(ListRowOf(QLatin1String(pick.idNum)), pick.row);
+        EXPECT_EQ(List().TextMatrix(pick.row, col::BillingDate), "");
+        grid_input::Press(*List().mshflexList, pick.row);
+
+        EXPECT_EQ(Current().IdNum, pick.idNum);
+        EXPECT_EQ(Current().PatientName, pick.name);
+        EXPECT_EQ(Current().PatientType, pick.type);
+        EXPECT_EQ(Current().RoomID, pick.room);
+        EXPECT_EQ(Current().RoomRate, "");
+        EXPECT_EQ(Current().Company, pick.company);
+        EXPECT_EQ(Current().Address, "");  // its street and town are in columns the file does not keep
+        EXPECT_TRUE(MenuEnabled("mnuInfo"));
+    }
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'\n').toStdString();
 }
 
 // Moving with the keys picks each row whole: no value of the row left behind stays with the new numbers.

@@ -10,6 +10,7 @@
 #include "patients/lookups/frmRegisteredERPatient.h"
 #include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -62,6 +63,19 @@ TEST_F(RegisteredPatientsTest, ListsCurrentOrPreviousERRegistrationsNarrowedByOn
     window.Command1->click();
     EXPECT_EQ(Visits(window), QStringList{QString()}) << "one empty row";
     EXPECT_FALSE(window.mshflexList->isEnabled());
+}
+
+// A hospital's file without the visit's billing date (nor any other name the program assumes) lists the
+// same registrations, the billing date empty.
+TEST_F(RegisteredPatientsTest, WithoutTheAssumedNamesListsTheSameRegistrations)
+{
+    build::StripAssumedNames(Db());
+    frmRegisteredERPatient window;
+    window.Form_Load();
+    EXPECT_EQ(Visits(window), QStringList({lopezOpen, cruzOpen}));
+    window.optView[1]->setChecked(true);
+    EXPECT_EQ(Visits(window), QStringList{cruzPast});
+    EXPECT_TRUE(BoxTexts().isEmpty()) << BoxTexts().join(u'\n').toStdString();
 }
 
 TEST_F(RegisteredPatientsTest, APickHandsBackTheVisitAndAnyOtherCloseHandsBackNothing)
