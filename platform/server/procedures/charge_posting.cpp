@@ -42,7 +42,9 @@ struct SlipLinesRead {
 SlipLinesRead SlipLines(db::Connection& conn, const QString& slip)
 {
     static const QString stockcard = QStringLiteral("INVENTORY..tbInvStockcard");
-    const auto stock = [&](const char* column) { return db::KeptOr(conn, stockcard, QLatin1String(column), QStringLiteral("NULL"), QStringLiteral("S")); };
+    const auto stock = [&](const char* column) {
+        return db::KeptOr(conn, stockcard, QLatin1String(column), QStringLiteral("NULL"), QStringLiteral("S"));
+    };
     SlipLinesRead read{QStringLiteral("SELECT S.IDNum, %1 AS RevenueID, S.ItemId AS ItemID, COALESCE(%2, '') AS Description, %3 AS Quantity,"
                                       " %4 AS Amount, COALESCE(S.PackageID, '') AS PackageID, S.SequenceNumber AS Seq"
                                       " FROM INVENTORY..tbInvStockcard S LEFT JOIN INVENTORY..tbInvMaster M ON M.ItemID = S.ItemId"
