@@ -44,14 +44,9 @@ const QMap<QString, QString> kOwnTable = {
 
 // Stand-ins that still write or read an assumed column of a documented table unconditionally.
 const QSet<QString> kStillAssumingColumns = {
-    "PATIENT_DATA..sp_ER_ReprintChargeSlip",
     "PATIENT_DATA..sp_ER_RevokeDischarge",
-    "PATIENT_DATA..sp_ER_SaveChargePrint",
-    "PATIENT_DATA..sp_ER_UpdateMaster",
     "PATIENT_DATA..sp_ER_UpdateOPDHistory",
     "RADIOLOGY..SPRADIO_ResultPrint",
-    "STATION..Nurse_AppendCharging",
-    "STATION..Nurse_UpdateCharging",
     "STATION..Nurse_UpdatePatientHistory",
     "STATION..SavePatientCondition",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",

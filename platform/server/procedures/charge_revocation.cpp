@@ -1,6 +1,7 @@
 // The procedures behind the revocation of posted charges: how much of a posted line is left, and the
 // reversal of a line that is no drug or supply (a negative line on the visit's billing table).
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 
@@ -54,11 +55,19 @@ void VerifyERCharges(db::ProcContext& ctx)
 void NurseUpdateCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, "
-                                    "HospNum, PatientType, StationID, ARCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(BillTableOf(idNum)),
-                     {idNum, TextArg(ctx, 11), TextArg(ctx, 6), TextArg(ctx, 2), -NumberTextArg(ctx, 4), -NumberTextArg(ctx, 3),
-                      DateArg(ctx, 5), TextArg(ctx, 7), TextArg(ctx, 0), TextArg(ctx, 8), TextArg(ctx, 10), TextArg(ctx, 12)});
+    db::InsertKept(ctx.conn, BillTableOf(idNum),
+                   {{QStringLiteral("IDNum"), idNum},
+                    {QStringLiteral("RefNum"), TextArg(ctx, 11)},
+                    {QStringLiteral("RevenueID"), TextArg(ctx, 6)},
+                    {QStringLiteral("ItemID"), TextArg(ctx, 2)},
+                    {QStringLiteral("Quantity"), -NumberTextArg(ctx, 4)},
+                    {QStringLiteral("Amount"), -NumberTextArg(ctx, 3)},
+                    {QStringLiteral("TransDate"), DateArg(ctx, 5)},
+                    {QStringLiteral("UserID"), TextArg(ctx, 7)},
+                    {QStringLiteral("HospNum"), TextArg(ctx, 0)},
+                    {QStringLiteral("PatientType"), TextArg(ctx, 8)},
+                    {QStringLiteral("StationID"), TextArg(ctx, 10)},
+                    {QStringLiteral("ARCode"), TextArg(ctx, 12)}});
 }
 
 }  // namespace

@@ -7,43 +7,52 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
-#include "platform/server/procedures/WorkstationColumn.h"
+#include "platform/server/procedures/ChargePrintLines.h"
 
 namespace server {
 
 namespace {
 
-// The statement that inserts the row of the key, or updates it when there is one: the save writes a new
-// visit and the edit of an open one through the same call, in one statement (the key is the table's
-// primary key). Built once per table by its caller, since a procedure's text never changes. A new row
-// also takes the value of insertOnly (the last value given); an existing one has the update's own
-// assignment instead.
+// Inserts the row of the key, or updates it when there is one: the save writes a new visit and the edit of
+// an open one through the same call, in one statement (the key is the table's primary key). A new row also
+// takes insertOnly's value; an existing one has the update's own assignment instead.
 struct InsertOnly {
     QString column;
     QString update;
+    QVariant value;
 };
 
-QString UpsertStatement(const QString& table, const QString& keyColumn, const QStringList& columns,
-                        const std::optional<InsertOnly>& insertOnly = std::nullopt)
+void Upsert(db::Connection& conn, const QString& table, const std::pair<QString, QVariant>& key, const db::ColumnValues& values,
+            const std::optional<InsertOnly>& insertOnly = std::nullopt)
 {
+    QStringList columns = {key.first};
     QStringList assignments;
-    for (const QString& column : columns)
+    db::Params bound = {key.second};
+    for (const auto& [column, value] : values) {
+        columns.append(column);
         assignments.append(column + QStringLiteral(" = excluded.") + column);
-    QStringList inserted = columns;
-    if (insertOnly) {
-        inserted.append(insertOnly->column);
-        assignments.append(insertOnly->update);
+        bound.append(value);
     }
-    return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4) ON CONFLICT (%2) DO UPDATE SET %5")
-        .arg(table, keyColumn, inserted.join(QStringLiteral(", ")),
-             QStringList(inserted.size() + 1, QStringLiteral("?")).join(QStringLiteral(", ")),
-             assignments.join(QStringLiteral(", ")));
+    if (insertOnly) {
+        columns.append(insertOnly->column);
+        assignments.append(insertOnly->update);
+        bound.append(insertOnly->value);
+    }
+    conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT (%4) DO UPDATE SET %5")
+                     .arg(table, columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                          key.first, assignments.join(QStringLiteral(", "))),
+                 bound);
 }
 
-void Upsert(db::Connection& conn, const QString& statement, const QVariant& key, db::Params values)
+// The values of the columns among them that the file keeps: a hospital's visit rows may lack a column the
+// program assumes, and the registration must still write the others.
+db::ColumnValues KeptValues(db::Connection& conn, const QString& table, const db::ColumnValues& values)
 {
-    values.prepend(key);
-    conn.Execute(statement, values);
+    db::ColumnValues kept;
+    for (const auto& value : values)
+        if (db::KeepsColumn(conn, table, value.first))
+            kept.append(value);
+    return kept;
 }
 
 // The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
@@ -67,48 +76,54 @@ void UpdateMaster(db::ProcContext& ctx)
     const auto number = [&](int index) { return QVariant(IntArg(ctx, index)); };
 
     // A new visit starts open (RecordStatus ''); an open one keeps its discharge state.
-    static const QString outPatient = UpsertStatement(
-        QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("IDNum"),
-        {"HospNum", "AdmDate", "AccountNum", "OPDStatus", "OPDType", "HospPlan", "ServiceID1", "ServiceID2", "ServiceID3",
-         "ServiceID4", "ServiceID5", "DoctorID1", "DoctorID2", "DoctorID3", "DoctorID4", "DoctorID5", "PatientType",
-         "AdmType", "Tesnova", "ISHouseCase", "LOANum", "ReferredBy"},
-        InsertOnly{QStringLiteral("RecordStatus"), QStringLiteral("RecordStatus = ISNULL(RecordStatus, '')")});
-    Upsert(ctx.conn, outPatient, idNum,
-           {hospNum, DateArg(ctx, 3), text(4), text(5), text(6), text(7), text(8), text(9), text(10), text(11), text(12),
-            text(21), text(22), text(23), text(24), text(25), text(31), text(31), number(32), number(33), text(34), text(36),
-            QStringLiteral("")});
+    static const QString outPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
+    Upsert(ctx.conn, outPatient, {QStringLiteral("IDNum"), idNum},
+           KeptValues(ctx.conn, outPatient,
+                      {{QStringLiteral("HospNum"), hospNum},       {QStringLiteral("AdmDate"), DateArg(ctx, 3)},
+                       {QStringLiteral("AccountNum"), text(4)},    {QStringLiteral("OPDStatus"), text(5)},
+                       {QStringLiteral("OPDType"), text(6)},       {QStringLiteral("HospPlan"), text(7)},
+                       {QStringLiteral("ServiceID1"), text(8)},    {QStringLiteral("ServiceID2"), text(9)},
+                       {QStringLiteral("ServiceID3"), text(10)},   {QStringLiteral("ServiceID4"), text(11)},
+                       {QStringLiteral("ServiceID5"), text(12)},   {QStringLiteral("DoctorID1"), text(21)},
+                       {QStringLiteral("DoctorID2"), text(22)},    {QStringLiteral("DoctorID3"), text(23)},
+                       {QStringLiteral("DoctorID4"), text(24)},    {QStringLiteral("DoctorID5"), text(25)},
+                       {QStringLiteral("PatientType"), text(31)},  {QStringLiteral("AdmType"), text(31)},
+                       {QStringLiteral("Tesnova"), number(32)},    {QStringLiteral("ISHouseCase"), number(33)},
+                       {QStringLiteral("LOANum"), text(34)},       {QStringLiteral("ReferredBy"), text(36)}}),
+           InsertOnly{QStringLiteral("RecordStatus"), QStringLiteral("RecordStatus = ISNULL(RecordStatus, '')"), QStringLiteral("")});
 
-    const QStringList historyColumns = {"HospNum", "BloodPressure", "Temperature", "Weight", "ChiefComplaints", "HowAdm",
-                                        "BroughtBy", "ChiefComplaintID1", "ChiefComplaintID2", "ChiefComplaintID3",
-                                        "PulseRate", "RespiratoryRate", "Height"};
-    static const QString history = UpsertStatement(QStringLiteral("PATIENT_DATA..tbOutPatientHistory"),
-                                                   QStringLiteral("IDNum"), historyColumns);
-    static const QString historyWithSepsis = UpsertStatement(
-        QStringLiteral("PATIENT_DATA..tbOutPatientHistory"), QStringLiteral("IDNum"),
-        historyColumns + QStringList{"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"});
-    db::Params historyValues = {hospNum, text(13), text(14), text(15), ctx.Text(16), text(17), text(18), text(26),
-                                text(27), text(28), text(29), text(30), text(35)};
-    const bool sepsis = ctx.args.size() > 38;
-    if (sepsis) {
+    static const QString history = QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
+    db::ColumnValues historyValues = {
+        {QStringLiteral("HospNum"), hospNum},           {QStringLiteral("BloodPressure"), text(13)},
+        {QStringLiteral("Temperature"), text(14)},      {QStringLiteral("Weight"), text(15)},
+        {QStringLiteral("ChiefComplaints"), ctx.Text(16)}, {QStringLiteral("HowAdm"), text(17)},
+        {QStringLiteral("BroughtBy"), text(18)},        {QStringLiteral("ChiefComplaintID1"), text(26)},
+        {QStringLiteral("ChiefComplaintID2"), text(27)}, {QStringLiteral("ChiefComplaintID3"), text(28)},
+        {QStringLiteral("PulseRate"), text(29)},        {QStringLiteral("RespiratoryRate"), text(30)},
+        {QStringLiteral("Height"), text(35)}};
+    if (ctx.args.size() > 38) {
         const auto flag = [&](int index) { return TextArg(ctx, index) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"); };
-        for (int index = 38; index <= 43; ++index)
-            historyValues.append(flag(index));
+        const QStringList sepsisColumns = {"SepsisRR", "SepsisPR", "SepsisTemp", "SepsisSBP", "SepsisDBP", "IsSepticShock"};
+        for (int index = 0; index < sepsisColumns.size(); ++index)
+            historyValues.append({sepsisColumns[index], flag(38 + index)});
     }
-    Upsert(ctx.conn, sepsis ? historyWithSepsis : history, idNum, historyValues);
+    Upsert(ctx.conn, history, {QStringLiteral("IDNum"), idNum}, KeptValues(ctx.conn, history, historyValues));
 
-    static const QString erMaster = UpsertStatement(QStringLiteral("PATIENT_DATA..tbERMaster"), QStringLiteral("IDNum"),
-                                                    {"HospNum", "ERNum", "PatientClassification"});
-    Upsert(ctx.conn, erMaster, idNum, {hospNum, text(2), text(19)});
+    static const QString erMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
+    Upsert(ctx.conn, erMaster, {QStringLiteral("IDNum"), idNum},
+           KeptValues(ctx.conn, erMaster,
+                      {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("ERNum"), text(2)},
+                       {QStringLiteral("PatientClassification"), text(19)}}));
 }
 
 // (IdNum, name, address, relation, contact): the informant of the visit.
 void InsertUpdateInformant(db::ProcContext& ctx)
 {
-    static const QString informant =
-        UpsertStatement(QStringLiteral("PATIENT_DATA..tbInformant"), QStringLiteral("IDNum"),
-                        {"InformantName", "InformantAddress", "InformantRelationship", "InformantTelNumber"});
-    Upsert(ctx.conn, informant, TextArg(ctx, 0),
-           {TextArg(ctx, 1), TextArg(ctx, 2), TextArg(ctx, 3), TextArg(ctx, 4)});
+    Upsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbInformant"), {QStringLiteral("IDNum"), TextArg(ctx, 0)},
+           {{QStringLiteral("InformantName"), TextArg(ctx, 1)},
+            {QStringLiteral("InformantAddress"), TextArg(ctx, 2)},
+            {QStringLiteral("InformantRelationship"), TextArg(ctx, 3)},
+            {QStringLiteral("InformantTelNumber"), TextArg(ctx, 4)}});
 }
 
 // (hospital number, name, birth date): one dependent of the person.
@@ -137,30 +152,37 @@ constexpr qsizetype kBillLineOnlyArgs = 17;
 void AppendCharging(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    const auto insert = [](const char* table) {
-        return QStringLiteral("INSERT INTO %1 (IDNum, RefNum, RevenueID, ItemID, Quantity, Amount, TransDate, UserID, Description, "
-                              "PackageID, DoctorID, MarkUp, HospNum, PatientType, RoomID, StationID, ARCode) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(QLatin1String(table));
-    };
-    static const QString visitLine = insert("BILLING..tbBillOPDailyOut");
-    static const QString admissionLine = insert("BILLING..tbBillDailyBill");
     // The registration's ER fee sends 17 values; Post Charges sends 21, with the package and mark-up.
     const bool slipLine = ctx.args.size() > kBillLineOnlyArgs;
-    ctx.conn.Execute(idNum.endsWith(u'B', Qt::CaseInsensitive) ? visitLine : admissionLine,
-                     {idNum, TextArg(ctx, 15), TextArg(ctx, 6), TextArg(ctx, 2), NumberArg(ctx, 4), NumberArg(ctx, 3),
-                      DateArg(ctx, 5), TextArg(ctx, 8), ctx.Text(9).trimmed(), slipLine ? TextArg(ctx, 18) : QString(),
-                      TextArg(ctx, 14), slipLine ? NumberArg(ctx, 20) : 0.0, TextArg(ctx, 0), TextArg(ctx, 10),
-                      TextArg(ctx, 12), TextArg(ctx, 13), TextArg(ctx, 16)});
+    const QString bill = idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                                                    : QStringLiteral("BILLING..tbBillDailyBill");
+    db::InsertKept(ctx.conn, bill,
+                   {{QStringLiteral("IDNum"), idNum},
+                    {QStringLiteral("RefNum"), TextArg(ctx, 15)},
+                    {QStringLiteral("RevenueID"), TextArg(ctx, 6)},
+                    {QStringLiteral("ItemID"), TextArg(ctx, 2)},
+                    {QStringLiteral("Quantity"), NumberArg(ctx, 4)},
+                    {QStringLiteral("Amount"), NumberArg(ctx, 3)},
+                    {QStringLiteral("TransDate"), DateArg(ctx, 5)},
+                    {QStringLiteral("UserID"), TextArg(ctx, 8)},
+                    {QStringLiteral("Description"), ctx.Text(9).trimmed()},
+                    {QStringLiteral("PackageID"), slipLine ? TextArg(ctx, 18) : QString()},
+                    {QStringLiteral("DoctorID"), TextArg(ctx, 14)},
+                    {QStringLiteral("MarkUp"), slipLine ? NumberArg(ctx, 20) : 0.0},
+                    {QStringLiteral("HospNum"), TextArg(ctx, 0)},
+                    {QStringLiteral("PatientType"), TextArg(ctx, 10)},
+                    {QStringLiteral("RoomID"), TextArg(ctx, 12)},
+                    {QStringLiteral("StationID"), TextArg(ctx, 13)},
+                    {QStringLiteral("ARCode"), TextArg(ctx, 16)}});
     // A charge line of a slip prints with it: the client adds only its stock lines to the buffer.
-    if (slipLine) {
-        const WorkstationColumn station(ctx.conn, QStringLiteral("PATIENT_DATA..tbERChargePrint"));
-        ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbERChargePrint (%1) VALUES (%2)")
-                             .arg(station.Columns(QStringLiteral("ChargeSlip, IDNum, RevenueID, ItemID, Description, Quantity, Amount")),
-                                  station.Marks(QStringLiteral("?, ?, ?, ?, ?, ?, ?"))),
-                         station.Values({TextArg(ctx, 15), idNum, TextArg(ctx, 6), TextArg(ctx, 2), ctx.Text(9).trimmed(),
-                                         NumberArg(ctx, 4), NumberArg(ctx, 3)}));
-    }
+    if (slipLine)
+        AddChargePrintLine(ctx.conn, {{QStringLiteral("ChargeSlip"), TextArg(ctx, 15)},
+                                      {QStringLiteral("IDNum"), idNum},
+                                      {QStringLiteral("RevenueID"), TextArg(ctx, 6)},
+                                      {QStringLiteral("ItemID"), TextArg(ctx, 2)},
+                                      {QStringLiteral("Description"), ctx.Text(9).trimmed()},
+                                      {QStringLiteral("Quantity"), NumberArg(ctx, 4)},
+                                      {QStringLiteral("Amount"), NumberArg(ctx, 3)}});
 }
 
 // (IdNum, reference, item, supervisor, user, remarks, quantity, amount): a transaction a supervisor allowed.
