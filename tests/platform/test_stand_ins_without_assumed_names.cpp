@@ -58,7 +58,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..AddAdditionalERFee",
     "STATION..Nurse_AppendCharging",
     "STATION..Nurse_UpdateCharging",
-    "STATION..Nurse_UpdatePatientHistory",
     "STATION..SavePatientCondition",
     "STATION..sp_Nurse_Revoke_Assessment",
     "STATION..sp_Nurse_Revoke_Request",
