@@ -67,7 +67,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..sp_Nurse_Save_USCharging",
     "STATION..sp_Nurse_Save_XRCharging",
     "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
-    "STATION..sp_Nurse_Update_Patient_Doctors",
     "STATION..sp_OpenCloseTank",
     "STATION..sp_Save_ORDiagnosis",
 };
@@ -95,6 +94,8 @@ protected:
             {QStringLiteral("STATION..Nurse_dischargeList @Date"), QStringLiteral("12/14/2026")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @Mode"), QStringLiteral("0")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @AutoDateTime"), QStringLiteral("0")},
+            // The sixth slot is one the file holds whatever the visit's own doctor columns.
+            {QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors @Dr6"), QStringLiteral("D003")},
         };
         const auto given = own.constFind(procedure + u' ' + param);
         if (given != own.constEnd())
