@@ -66,7 +66,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..sp_Nurse_Save_HSCharging",
     "STATION..sp_Nurse_Save_USCharging",
     "STATION..sp_Nurse_Save_XRCharging",
-    "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
     "STATION..sp_OpenCloseTank",
     "STATION..sp_Save_ORDiagnosis",
 };
