@@ -49,7 +49,6 @@ const QSet<QString> kStillAssumingColumns = {
     "PATIENT_DATA..sp_ER_AssessmentEntry",
     "PATIENT_DATA..sp_ER_PrintAssessment",
     "PATIENT_DATA..sp_ER_ReprintChargeSlip",
-    "PATIENT_DATA..sp_ER_RevokeDischarge",
     "PATIENT_DATA..sp_ER_Revoke_Assessment",
     "PATIENT_DATA..sp_ER_SaveChargePrint",
     "PATIENT_DATA..sp_ER_UpdateMaster",
