@@ -183,7 +183,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              v.noPendingRequests = true;
              er_record::SaveERRecord(Db(), v);
          },
-         Lacks("PATIENT_DATA..tbOutPatient", "OPDStatus")},
+         kDone},
         {"the discharge order's save",
          [&] {
              discharge_order::DischargeOrderRecord order;
