@@ -56,7 +56,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..AddAdditionalERFee",
     "STATION..Nurse_AppendCharging",
     "STATION..Nurse_UpdateCharging",
-    "STATION..SavePatientCondition",
     "STATION..sp_Nurse_Revoke_Assessment",
     "STATION..sp_Nurse_Revoke_Request",
     "STATION..sp_Nurse_Save_CTCharging",
