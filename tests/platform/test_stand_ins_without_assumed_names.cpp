@@ -64,7 +64,6 @@ const QSet<QString> kStillAssumingColumns = {
     "STATION..sp_Nurse_Save_USCharging",
     "STATION..sp_Nurse_Save_XRCharging",
     "STATION..sp_OpenCloseTank",
-    "STATION..sp_Save_ORDiagnosis",
 };
 
 class StandInsWithoutAssumedNamesTest : public ErTest {
