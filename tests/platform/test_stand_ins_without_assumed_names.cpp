@@ -52,7 +52,6 @@ const QSet<QString> kStillAssumingColumns = {
     "PATIENT_DATA..sp_ER_Revoke_Assessment",
     "PATIENT_DATA..sp_ER_SaveChargePrint",
     "PATIENT_DATA..sp_ER_UpdateMaster",
-    "RADIOLOGY..SPRADIO_ResultPrint",
     "STATION..AddAdditionalERFee",
     "STATION..Nurse_AppendCharging",
     "STATION..Nurse_UpdateCharging",
