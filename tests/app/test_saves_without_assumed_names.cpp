@@ -183,7 +183,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              v.noPendingRequests = true;
              er_record::SaveERRecord(Db(), v);
          },
-         Lacks("PATIENT_DATA..tbOutPatient", "OPDStatus")},
+         kDone},
         {"the discharge order's save",
          [&] {
              discharge_order::DischargeOrderRecord order;
@@ -276,7 +276,7 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              doctors.station = QStringLiteral("ER");
              bedside::SaveDoctors(Db(), doctors);
          },
-         Lacks("PATIENT_DATA..tbOutPatient", "DoctorID1")},
+         kDone},
         {"the height and weight",
          [&] { bedside::SaveHeightWeight(Db(), {.idNum = freshVisit_, .height = "170", .weight = "65", .user = TestUser(), .station = "ER"}); },
          kDone},

@@ -42,18 +42,6 @@ const QMap<QString, QString> kOwnTable = {
     {"STATION..sp_Save_Oxygen_Monitoring", "STATION..tbOxygenMonitoring"},
 };
 
-// Stand-ins that still write or read an assumed column of a documented table unconditionally.
-const QSet<QString> kStillAssumingColumns = {
-    "PATIENT_DATA..sp_ER_RevokeDischarge",
-    "PATIENT_DATA..sp_ER_UpdateOPDHistory",
-    "RADIOLOGY..SPRADIO_ResultPrint",
-    "STATION..Nurse_UpdatePatientHistory",
-    "STATION..SavePatientCondition",
-    "STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet",
-    "STATION..sp_Nurse_Update_Patient_Doctors",
-    "STATION..sp_Save_ORDiagnosis",
-};
-
 class StandInsWithoutAssumedNamesTest : public ErTest {
 protected:
     void SetUp() override
@@ -89,6 +77,8 @@ protected:
             {QStringLiteral("STATION..Nurse_dischargeList @Date"), QStringLiteral("12/14/2026")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @Mode"), QStringLiteral("0")},
             {QStringLiteral("STATION..Nurse_SendDcrNotice @AutoDateTime"), QStringLiteral("0")},
+            // The sixth slot is one the file holds whatever the visit's own doctor columns.
+            {QStringLiteral("STATION..sp_Nurse_Update_Patient_Doctors @Dr6"), QStringLiteral("D003")},
         };
         const auto given = own.constFind(procedure + u' ' + param);
         if (given != own.constEnd())
@@ -166,11 +156,9 @@ TEST_F(StandInsWithoutAssumedNamesTest, EveryWritingStandInWritesWhatTheHospital
         ASSERT_EQ(onFullFile[def->name], kDone) << "the walk must call it with values it takes";
         bool written = false;
         const QString stripped = Outcome(*def, &written);
-        if (kOwnTable.contains(def->name))
+        if (kOwnTable.contains(def->name)) {
             EXPECT_EQ(stripped, db::LacksTableText(kOwnTable[def->name]));
-        else if (kStillAssumingColumns.contains(def->name))
-            EXPECT_NE(stripped, kDone) << "mended: take it off the list";
-        else {
+        } else {
             EXPECT_EQ(stripped, kDone);
             // Its rows are written, with what the server keeps of them.
             EXPECT_EQ(written, writeOnFullFile.contains(def->name));

@@ -15,6 +15,7 @@
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -212,6 +213,19 @@ TEST_F(CheckDataTest, AnErVisitsDataGoToItsOwnRowsAndAnUnknownNumberIsRefused)
                  db::DbError);
     EXPECT_EQ(Db().TransactionLevel(), 0);
     EXPECT_EQ(CountRows(QStringLiteral("PATIENT_DATA..tbPatient2")), 2);
+}
+
+// A hospital's server may lack the columns the program assumes beyond the documented ones (an admission's
+// history without HospNum, the stays without BillingDate): the save still writes what the documented columns
+// hold, making the history row the admission lacks. (The window itself stops earlier on such a server, at a
+// look-up table of the program's own, so the save is called as the window calls it.)
+TEST_F(CheckDataTest, OnAServerWithoutTheAssumedNamesTheSaveMakesTheMissingHistoryRow)
+{
+    Db().Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = ?"), {idNum});
+    build::StripAssumedNames(Db());
+    registration::data::UpdatePatientHistory(idNum, QStringLiteral("DT03"), QStringLiteral("APPENDICITIS"),
+                                             QStringLiteral("ABDOMINAL PAIN"));
+    EXPECT_EQ(Stored(), (QStringList{"DT03", "APPENDICITIS", "ABDOMINAL PAIN"}));
 }
 
 // Another workstation is saving the same admission when this one saves: this save waits for it, and the

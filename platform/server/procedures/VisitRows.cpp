@@ -5,9 +5,9 @@ namespace server {
 VisitRow FindVisit(db::Connection& conn, const QString& idNum)
 {
     db::Recordset rs = conn.Open(
-        QStringLiteral("SELECT 0 AS Adm, HospNum, AccountNum, MedicareType, PackageID, AdmDate, BillingDate "
+        QStringLiteral("SELECT 0 AS Adm, HospNum, AccountNum, MedicareType, PackageID, AdmDate "
                        "FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ? "
-                       "UNION ALL SELECT 1, P.HospNum, P.AccountNum, P.MedicareType, P2.PackageId, P.AdmDate, P.BillingDate "
+                       "UNION ALL SELECT 1, P.HospNum, P.AccountNum, P.MedicareType, P2.PackageId, P.AdmDate "
                        "FROM PATIENT_DATA..tbPatient P LEFT JOIN PATIENT_DATA..tbPatient2 P2 ON P2.IDNum = P.IDNum WHERE P.IDNum = ?"),
         {idNum, idNum});
     VisitRow row;
@@ -20,7 +20,6 @@ VisitRow FindVisit(db::Connection& conn, const QString& idNum)
     row.medicareType = rs.Text(QStringLiteral("MedicareType"));
     row.packageId = rs.Text(QStringLiteral("PackageID"));
     row.admDate = rs.Date(QStringLiteral("AdmDate"));
-    row.billingDate = rs.Date(QStringLiteral("BillingDate"));
     return row;
 }
 

@@ -16,7 +16,6 @@ struct VisitRow {
     QString medicareType;
     QString packageId;
     QDateTime admDate;
-    QDateTime billingDate;
 };
 
 VisitRow FindVisit(db::Connection& conn, const QString& idNum);

@@ -1,6 +1,9 @@
 // The admission data a nurse completes from the chart: the diet, the admitting diagnosis and the chief
 // complaints of a visit or an admission.
+#include <QStringList>
+
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/VisitRows.h"
 
@@ -8,13 +11,22 @@ namespace server {
 
 namespace {
 
-// Inserts the row of the visit into the table when an update found none.
-void UpdateOrInsert(db::Connection& conn, const QString& update, const QString& insert, const db::Params& values,
-                    const QString& idNum, const QString& hospNum)
+// Inserts the row of the visit into the table when an update found none. The columns updated are ones the
+// hospital's tables are documented to hold; the row's HospNum is written only where the table keeps it (an
+// admission's history may lack it on the hospital's server).
+void UpdateOrInsert(db::Connection& conn, const QString& table, const db::ColumnValues& values, const QString& idNum,
+                    const QString& hospNum)
 {
-    if (conn.Execute(update, db::Params(values) << idNum) > 0)
+    QStringList sets;
+    db::Params bound;
+    for (const auto& [column, value] : values) {
+        sets << column + QStringLiteral(" = ?");
+        bound << value;
+    }
+    if (conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDNum = ?").arg(table, sets.join(QStringLiteral(", "))),
+                     bound << idNum) > 0)
         return;
-    conn.Execute(insert, db::Params(values) << idNum << hospNum);
+    db::InsertKept(conn, table, values + db::ColumnValues{{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum}});
 }
 
 // (IdNum, diet code, admitting diagnosis, chief complaints): the diet goes to the visit's tbPatient2 row,
@@ -30,17 +42,14 @@ void UpdatePatientHistory(db::ProcContext& ctx)
                           QStringLiteral("EXEC STATION..Nurse_UpdatePatientHistory"));
     const QString dietCode = TextArg(ctx, 1);
     if (!dietCode.isEmpty())
-        UpdateOrInsert(ctx.conn, QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = ? WHERE IDNum = ?"),
-                       QStringLiteral("INSERT INTO PATIENT_DATA..tbPatient2 (DietID, IDNum, HospNum) VALUES (?, ?, ?)"),
-                       {dietCode}, idNum, visit.hospNum);
+        UpdateOrInsert(ctx.conn, QStringLiteral("PATIENT_DATA..tbPatient2"), {{QStringLiteral("DietID"), dietCode}}, idNum,
+                       visit.hospNum);
     // The admissions' table names its column in the singular.
     const QString history =
         visit.admission ? QStringLiteral("PATIENT_DATA..tbPatientHistory") : QStringLiteral("PATIENT_DATA..tbOutPatientHistory");
     const QString complaint = visit.admission ? QStringLiteral("ChiefComplaint") : QStringLiteral("ChiefComplaints");
-    UpdateOrInsert(ctx.conn,
-                   QStringLiteral("UPDATE %1 SET AdmDiagnosis = ?, %2 = ? WHERE IDNum = ?").arg(history, complaint),
-                   QStringLiteral("INSERT INTO %1 (AdmDiagnosis, %2, IDNum, HospNum) VALUES (?, ?, ?, ?)").arg(history, complaint),
-                   {ctx.Arg(2), ctx.Arg(3)}, idNum, visit.hospNum);
+    UpdateOrInsert(ctx.conn, history, {{QStringLiteral("AdmDiagnosis"), ctx.Arg(2)}, {complaint, ctx.Arg(3)}}, idNum,
+                   visit.hospNum);
 }
 
 }  // namespace

@@ -54,8 +54,18 @@ QString LogColumn(int slot)
     return QStringLiteral("DR%1").arg(slot + 1);
 }
 
+// Whether the hospital's file holds the slot: a server may lack a visit's doctor columns, and a slot it
+// cannot hold reads as empty and is neither stored nor logged.
+bool SlotKept(db::Connection& conn, bool visit, int slot)
+{
+    const QString column = SlotColumn(visit, slot);
+    return column.isEmpty() || db::KeepsColumn(conn, StayTable(visit), column);
+}
+
 QString StoredDoctor(db::Connection& conn, bool visit, const QString& idNum, int slot)
 {
+    if (!SlotKept(conn, visit, slot))
+        return QString();
     const QString column = SlotColumn(visit, slot);
     db::Recordset rs = column.isEmpty()
                            ? conn.Open(QStringLiteral("SELECT DoctorID FROM STATION..tbNursePxDoctors WHERE IDNum = ? AND Slot = ?"),
@@ -96,7 +106,7 @@ void UpdatePatientDoctors(db::ProcContext& ctx)
         throw db::DbError(QStringLiteral("There is no admission or visit %1.").arg(idNum));
     for (int slot = 0; slot < kSlots; ++slot) {
         const QVariant arg = ctx.Arg(slot + 1);
-        if (!arg.isValid() || arg.isNull())
+        if (!arg.isValid() || arg.isNull() || !SlotKept(ctx.conn, visit, slot))
             continue;
         const QString code = ctx.Text(slot + 1).trimmed();
         if (code == StoredDoctor(ctx.conn, visit, idNum, slot))

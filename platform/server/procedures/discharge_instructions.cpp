@@ -1,6 +1,7 @@
 // STATION procedures of the discharge instruction sheet: the stored sheet with the patient's facts, its
 // write, the visit's take-home medicines and its home care plan.
 #include "platform/db/Dates.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -57,25 +58,40 @@ void GetNurseDischargeSheet(db::ProcContext& ctx)
 
 // (IdNum, instructions, medicines, user, user again, follow-up doctor, follow-up date text, changed, TransNum
 // [, diet]): a new sheet for TransNum 0, numbered after the last; otherwise the sheet of that number. The
-// nine-value call leaves the diet as it is.
+// nine-value call leaves the diet as it is. A hospital's file may hold no more of a sheet than its visit,
+// instructions and medicines: the rest is written where the file keeps it, and a file without the sheets'
+// numbers keeps one sheet a visit, found by the visit alone.
 void UpdateDischargeSheet(db::ProcContext& ctx)
 {
+    const QString sheet = QStringLiteral("STATION..tbNurseDischargeInstructions");
     const QString idNum = TextArg(ctx, 0);
     const int transNum = IntArg(ctx, 8);
     const bool withDiet = ctx.args.size() > 9;
     const QVariant diet = withDiet ? QVariant(ctx.Text(9).isNull() ? QStringLiteral("") : ctx.Text(9)) : QVariant();
-    const db::Params texts{ctx.Text(1), ctx.Text(2), TextArg(ctx, 5), ctx.Text(6)};
-    if (transNum == 0) {
-        const int next = ctx.conn.Open(QStringLiteral("SELECT ISNULL(MAX(TransNum), 0) + 1 FROM STATION..tbNurseDischargeInstructions")).Int(0);
-        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseDischargeInstructions (Instructions, Medications, CheckUpTo, CheckUpInOn, "
-                                        "IDNum, TransNum, UserID, TransDate, Diet) VALUES (?, ?, ?, ?, ?, ?, ?, GETDATE(), ?)"),
-                         texts + db::Params{idNum, next, TextArg(ctx, 3), withDiet ? diet : QVariant(QStringLiteral(""))});
+    const db::ColumnValues texts{{QStringLiteral("Instructions"), ctx.Text(1)},
+                                 {QStringLiteral("Medications"), ctx.Text(2)},
+                                 {QStringLiteral("CheckUpTo"), TextArg(ctx, 5)},
+                                 {QStringLiteral("CheckUpInOn"), ctx.Text(6)}};
+    const bool numbered = db::KeepsColumn(ctx.conn, sheet, QStringLiteral("TransNum"));
+    const bool update = numbered ? transNum != 0
+                                 : !ctx.conn.Open(QStringLiteral("SELECT 1 FROM %1 WHERE IDNum = ?").arg(sheet), {idNum}).Eof();
+    if (update) {
+        const db::ColumnValues diets = withDiet ? db::ColumnValues{{QStringLiteral("Diet"), diet}} : db::ColumnValues{};
+        db::UpdateKept(ctx.conn, sheet,
+                       texts + db::ColumnValues{{QStringLiteral("UpdatedBy"), TextArg(ctx, 4)}, {QStringLiteral("UpdateDate"), ctx.conn.ServerNow()}} +
+                           diets,
+                       numbered ? QStringLiteral("IDNum = ? AND TransNum = ?") : QStringLiteral("IDNum = ?"),
+                       numbered ? db::Params{idNum, transNum} : db::Params{idNum});
         return;
     }
-    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeInstructions SET Instructions = ?, Medications = ?, CheckUpTo = ?, "
-                                    "CheckUpInOn = ?, UpdatedBy = ?, UpdateDate = GETDATE()") +
-                         (withDiet ? QStringLiteral(", Diet = ?") : QString()) + QStringLiteral(" WHERE IDNum = ? AND TransNum = ?"),
-                     texts + db::Params{TextArg(ctx, 4)} + (withDiet ? db::Params{diet} : db::Params{}) + db::Params{idNum, transNum});
+    const QVariant next =
+        numbered ? QVariant(ctx.conn.Open(QStringLiteral("SELECT ISNULL(MAX(TransNum), 0) + 1 FROM %1").arg(sheet)).Int(0)) : QVariant();
+    db::InsertKept(ctx.conn, sheet,
+                   texts + db::ColumnValues{{QStringLiteral("IDNum"), idNum},
+                                            {QStringLiteral("TransNum"), next},
+                                            {QStringLiteral("UserID"), TextArg(ctx, 3)},
+                                            {QStringLiteral("TransDate"), ctx.conn.ServerNow()},
+                                            {QStringLiteral("Diet"), withDiet ? diet : QVariant(QStringLiteral(""))}});
 }
 
 // (IdNum): the visit's take-home medicines in the grid's order: drug, dose, frequency code, duration, the

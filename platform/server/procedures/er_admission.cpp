@@ -1,5 +1,6 @@
 // ER patients for admission: the list of admission requests, taking back a visit's discharge, and the
 // events recorded on a visit's profile, in the embedded hospital server.
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/ListColumns.h"
 
@@ -34,9 +35,10 @@ void RevokeDischarge(db::ProcContext& ctx)
 {
     const QString hospNum = TextArg(ctx, 0);
     const QString idNum = TextArg(ctx, 1);
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL, OPDStatus = NULL "
-                                    "WHERE IDNum = ? AND HospNum = ?"),
-                     {idNum, hospNum});
+    // The visit's status is the program's own column: cleared where the hospital's file has it.
+    db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"),
+                   {{QStringLiteral("DcrDate"), QVariant()}, {QStringLiteral("OPDStatus"), QVariant()}},
+                   QStringLiteral("IDNum = ? AND HospNum = ?"), {idNum, hospNum});
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DcrDate = NULL WHERE IDNum = ? AND HospNum = ?"),
                      {idNum, hospNum});
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbER_Admitting_Communication SET RecordStatus = 'R' "

@@ -1,36 +1,41 @@
 // The ER record's disposition and the request to admit a patient for admission, in the embedded hospital
 // server.
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
 
 namespace {
 
+// Columns numbered from 1 to 5, each with the value at its place in the arguments.
+db::ColumnValues Numbered(const db::ProcContext& ctx, const QString& column, int first)
+{
+    db::ColumnValues values;
+    for (int n = 1; n <= 5; ++n)
+        values.append({column + QString::number(n), ctx.Text(first + n - 1)});
+    return values;
+}
+
 // The 27 values of the ER record save: the disposition into the visit (tbOutPatient), its history
 // (tbOutPatientHistory) and its ER register entry (tbERMaster), as the ER record's loader reads them back.
-// Value 23, the discharge, is "Null" for none.
+// Value 23, the discharge, is "Null" for none. The visit's status, services and doctors and the history's
+// diagnoses are the program's own columns: written where the hospital's file has them.
 void UpdateOPDHistory(db::ProcContext& ctx)
 {
     const QString hospNum = TextArg(ctx, 0);
     const QString idNum = TextArg(ctx, 1);
     const bool noDischarge = TextArg(ctx, 22).compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0 || TextArg(ctx, 22).isEmpty();
     const QVariant discharge = noDischarge ? QVariant(QMetaType::fromType<QDateTime>()) : DateArg(ctx, 22);
-    db::Params visit{ctx.Text(2)};
-    for (int i = 3; i <= 12; ++i)
-        visit.append(ctx.Text(i));
-    visit << DateArg(ctx, 21) << discharge << idNum << hospNum;
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = ?, ServiceID1 = ?, ServiceID2 = ?, "
-                                    "ServiceID3 = ?, ServiceID4 = ?, ServiceID5 = ?, DoctorID1 = ?, DoctorID2 = ?, DoctorID3 = ?, "
-                                    "DoctorID4 = ?, DoctorID5 = ?, AdmDate = ?, DcrDate = ? WHERE IDNum = ? AND HospNum = ?"),
-                     visit);
-    db::Params history;
-    for (int i = 13; i <= 20; ++i)
-        history.append(ctx.Text(i));
-    history << idNum;
-    ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET DiagnosisID1 = ?, DiagnosisID2 = ?, "
-                                    "DiagnosisID3 = ?, DiagnosisID4 = ?, DiagnosisID5 = ?, Findings = ?, Medications = ?, "
-                                    "ChiefComplaints = ? WHERE IDNum = ?"),
-                     history);
+    db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatient"),
+                   db::ColumnValues{{QStringLiteral("OPDStatus"), ctx.Text(2)}} + Numbered(ctx, QStringLiteral("ServiceID"), 3) +
+                       Numbered(ctx, QStringLiteral("DoctorID"), 8) +
+                       db::ColumnValues{{QStringLiteral("AdmDate"), DateArg(ctx, 21)}, {QStringLiteral("DcrDate"), discharge}},
+                   QStringLiteral("IDNum = ? AND HospNum = ?"), {idNum, hospNum});
+    db::UpdateKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbOutPatientHistory"),
+                   Numbered(ctx, QStringLiteral("DiagnosisID"), 13) + db::ColumnValues{{QStringLiteral("Findings"), ctx.Text(18)},
+                                                                                      {QStringLiteral("Medications"), ctx.Text(19)},
+                                                                                      {QStringLiteral("ChiefComplaints"), ctx.Text(20)}},
+                   QStringLiteral("IDNum = ?"), {idNum});
     const QString classification = TextArg(ctx, 23);
     ctx.conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET DcrDate = ?, ERClassification = ?, ReasonofReferral = ?, "
                                     "ReferredTo = ? WHERE IDNum = ? AND HospNum = ?"),

@@ -1,5 +1,6 @@
 // The procedures behind the chart's patient profile and clinical summary: the patient's allergy row, the
 // visit's nurse profile, the CF4 condition rows, the previous admissions and the posted medicines.
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -62,12 +63,19 @@ void SaveProfile(db::ProcContext& ctx)
                      values << keep);
 }
 
-// (IdNum, category, area, finding, index, checked, text, remarks): one condition row of the visit.
+// (IdNum, category, area, finding, index, checked, text, remarks): one condition row of the visit. The
+// area, finding and text are the program's own columns: written where the hospital's file has them.
 void SavePatientCondition(db::ProcContext& ctx)
 {
-    ctx.conn.Execute(QStringLiteral("INSERT INTO PATIENT_DATA..tbPatientConditions (IDNum, AreaCat, AreaName, Condition, "
-                                    "ConditionIdx, IsChecked, ConditionText, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {TextArg(ctx, 0), ctx.Text(1), ctx.Text(2), ctx.Text(3), ctx.Text(4), IntArg(ctx, 5), ctx.Text(6), ctx.Text(7)});
+    db::InsertKept(ctx.conn, QStringLiteral("PATIENT_DATA..tbPatientConditions"),
+                   {{QStringLiteral("IDNum"), TextArg(ctx, 0)},
+                    {QStringLiteral("AreaCat"), ctx.Text(1)},
+                    {QStringLiteral("AreaName"), ctx.Text(2)},
+                    {QStringLiteral("Condition"), ctx.Text(3)},
+                    {QStringLiteral("ConditionIdx"), ctx.Text(4)},
+                    {QStringLiteral("IsChecked"), IntArg(ctx, 5)},
+                    {QStringLiteral("ConditionText"), ctx.Text(6)},
+                    {QStringLiteral("Remarks"), ctx.Text(7)}});
 }
 
 // (HospNum): the patient's admissions, newest first, with the family, past and social history texts of

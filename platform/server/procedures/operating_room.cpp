@@ -1,6 +1,7 @@
 #include "platform/server/procedures/operating_room.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/KeptColumns.h"
 #include "platform/server/Procedures.h"
 
 namespace server {
@@ -44,26 +45,21 @@ QStringList SaveParams()
 }
 
 // (the 47 values): operating number 0 adds a record under a new number; any other number rewrites the
-// values of that record, leaving the columns written after the call as they are. Returns nothing.
+// values of that record, leaving the columns written after the call as they are. Returns nothing. Beyond
+// the record's visit, user and codes, its columns are the program's own: written where the hospital's file
+// has them.
 void SaveORDiagnosis(db::ProcContext& ctx)
 {
-    QStringList columns;
-    QVariantList values;
-    for (int i = 0; i < int(std::size(kSavedColumns)); ++i) {
-        if (i == kOperatingNum)
-            continue;
-        columns << QLatin1String(kSavedColumns[i]);
-        values << ctx.Text(i);
-    }
+    const QString record = QStringLiteral("STATION..tbORMasterFile");
+    db::ColumnValues values;
+    for (int i = 0; i < int(std::size(kSavedColumns)); ++i)
+        if (i != kOperatingNum)
+            values.append({QLatin1String(kSavedColumns[i]), ctx.Text(i)});
     const int operatingNum = IntArg(ctx, kOperatingNum);
-    if (operatingNum == 0) {
-        ctx.conn.Execute(QStringLiteral("INSERT INTO STATION..tbORMasterFile (%1) VALUES (%2)")
-                             .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         values);
-        return;
-    }
-    ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbORMasterFile SET %1 = ? WHERE OperatingNum = ?").arg(columns.join(QStringLiteral(" = ?, "))),
-                     values + QVariantList{operatingNum});
+    if (operatingNum == 0)
+        db::InsertKept(ctx.conn, record, values);
+    else
+        db::UpdateKept(ctx.conn, record, values, QStringLiteral("OperatingNum = ?"), {operatingNum});
 }
 
 // A doctor's and an employee's name as the operation chart shows them beside their codes; NULL for a code

@@ -2,6 +2,7 @@
 // store what the report prints: RADIOLOGY result records by request, the departments' results of a visit.
 #include <iterator>
 
+#include "platform/db/KeptColumns.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
 #include "platform/server/procedures/WorkstationColumn.h"
@@ -80,23 +81,31 @@ constexpr int kPrintArguments = int(std::size(kPrintColumns));
 // apostrophes and all; a missing or Null one is empty text.
 void ResultPrint(db::ProcContext& ctx)
 {
-    const WorkstationColumn station(ctx.conn, QStringLiteral("RADIOLOGY..tbRadioResult"), QStringLiteral("WorkStation"));
-    ctx.conn.Execute(QStringLiteral("DELETE FROM RADIOLOGY..tbRadioResult WHERE UserID = ? AND AdmNum = ?") + station.And(),
+    const QString table = QStringLiteral("RADIOLOGY..tbRadioResult");
+    const WorkstationColumn station(ctx.conn, table, QStringLiteral("WorkStation"));
+    ctx.conn.Execute(QStringLiteral("DELETE FROM %1 WHERE UserID = ? AND AdmNum = ?").arg(table) + station.And(),
                      station.Bound({TextArg(ctx, 17), TextArg(ctx, 7)}));
-    QStringList names{QStringLiteral("PrintedAt")};
-    QStringList marks{QStringLiteral("GETDATE()")};
+    // Beyond the admission and the user, the lines' columns are the program's own: written where the
+    // hospital's file has them.
+    QStringList names, marks;
     if (station.Kept()) {
-        names.prepend(QStringLiteral("WorkStation"));
-        marks.prepend(QStringLiteral("HOST_NAME()"));
+        names << QStringLiteral("WorkStation");
+        marks << QStringLiteral("HOST_NAME()");
+    }
+    if (db::KeepsColumn(ctx.conn, table, QStringLiteral("PrintedAt"))) {
+        names << QStringLiteral("PrintedAt");
+        marks << QStringLiteral("GETDATE()");
     }
     db::Params values;
     for (int i = 0; i < kPrintArguments; ++i) {
+        if (!db::KeepsColumn(ctx.conn, table, QLatin1String(kPrintColumns[i])))
+            continue;
         names.append(QLatin1String(kPrintColumns[i]));
         marks.append(QStringLiteral("?"));
         const QString text = ctx.Text(i);
         values.append(text.isNull() ? QStringLiteral("") : text);
     }
-    ctx.conn.Execute(QStringLiteral("INSERT INTO RADIOLOGY..tbRadioResult (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')), values);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
 }
 
 // (IdNum): a department's results of the visit, in the order they were done.

@@ -7,6 +7,7 @@
 #include "tests/bedside/DoctorsFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -69,6 +70,23 @@ TEST_F(DoctorsTest, SlotsTheLoadLeftUnfilledKeepTheirStoredDoctors)
     const db::Recordset rs = Db().Open(QStringLiteral("SELECT DoctorID1, DoctorID2, DoctorID3 FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {visit_});
     EXPECT_EQ(QStringList({rs.Text(0), rs.Text(1), rs.Text(2)}), QStringList({"D100", "D102", "D101"}));
     EXPECT_EQ(LogRemarks(), QStringList{",,D101,,,,,,,,,,,,,,,,,,,,,,,, - DOCTORS"});
+}
+
+// A hospital's visit rows may keep no doctor columns: a slot the server cannot hold is neither stored nor
+// dated as changed, while the slots it holds are saved and dated.
+TEST_F(DoctorsTest, WithoutTheVisitsDoctorColumnsOnlyTheSlotsTheServerHoldsAreSavedAndDated)
+{
+    build::StripAssumedNames(Db());
+    QStringList codes(bedside::kDoctorSlots);
+    codes[1] = QStringLiteral("D101");  // the visit's second doctor, a column the server lacks
+    codes[5] = QStringLiteral("D102");  // kept in the doctors' list
+    bedside::SaveDoctors(Db(), {visit_, false, 27, codes, QList<bool>(bedside::kDoctorSlots, false), QStringList(bedside::kDoctorSlots),
+                                true, false, TestUser(), "ER"});
+    EXPECT_EQ(Db().Open(QStringLiteral("SELECT DoctorID FROM STATION..tbNursePxDoctors WHERE IDNum = ? AND Slot = 5"), {visit_}).Text(0),
+              QStringLiteral("D102"));
+    const db::Recordset dates = Db().Open(QStringLiteral("SELECT DR2, DR16 FROM STATION..TBUPDATEDRLOGS WHERE IDNUM = ?"), {visit_});
+    EXPECT_TRUE(dates.IsNull(QStringLiteral("DR2")));
+    EXPECT_EQ(dates.Date(QStringLiteral("DR16")), FixedNow());
 }
 
 TEST_F(DoctorsTest, TheCoreSendsOnlyTheCodesTheServerTakes)

@@ -5,6 +5,7 @@
 #include "tests/discharge_instructions/SheetFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ TEST_F(SheetSaveTest, SavesTheSheetWithItsMedicinesThenRewritesThem)
     SaveSheet(Db(), blank);
     EXPECT_TRUE(Medicines().isEmpty());
     EXPECT_EQ(Sheets().size(), 1);
+}
+
+// A hospital's file may hold no more of a sheet than its visit, instructions and medicines: the visit then
+// keeps one sheet, which the first save makes and the next rewrites, whatever number the window sends.
+TEST_F(SheetSaveTest, WithoutTheSheetsNumbersAVisitKeepsOneSheet)
+{
+    build::StripAssumedNames(Db());
+    const auto save = [this](const char* instructions, const char* medications, int transNum) {
+        Db().Call(QStringLiteral("STATION..sp_Nurse_Update_DischargeInstructions_MedicationsSheet"),
+                  {idNum, instructions, medications, TestUser(), TestUser(), "GARCIA, MARIA", "12/21/2026", 1, transNum});
+    };
+    const QString sql = QStringLiteral("SELECT Instructions, Medications FROM STATION..tbNurseDischargeInstructions WHERE IDNum = ?");
+    save("REST AT HOME.", "ZINC", 0);
+    EXPECT_EQ(Rows(sql), QStringList{"REST AT HOME.|ZINC"});
+    for (const int transNum : {0, 1}) {
+        save("NO HEAVY LIFTING.", "PARACETAMOL", transNum);
+        EXPECT_EQ(Rows(sql), QStringList{"NO HEAVY LIFTING.|PARACETAMOL"}) << transNum;
+    }
 }
 
 // Each refusal leaves the stored sheet and medicines as they were and says why.

@@ -125,6 +125,28 @@ TEST_F(SaveCoreTest, WithoutTheColumnsOfItsOwnChecksTheSaveGoesOn)
               "O'BRIEN SIGN NEGATIVE");
 }
 
+// A hospital whose visit rows keep no status, services or doctors and whose histories keep no diagnoses: the
+// save writes the disposition's documented columns and goes on.
+TEST_F(SaveCoreTest, WithoutTheAssumedNamesTheDocumentedDispositionIsSaved)
+{
+    const QString idNum = AddVisit();
+    ERRecordValues v = Consultation(Db(), hospNum_, idNum, FixedNow());
+    v.classification = QStringLiteral("7");
+    v.referredTo = QStringLiteral("CITY GENERAL");
+    build::StripAssumedNames(Db());
+    EXPECT_NO_THROW(er_record::SaveERRecord(Db(), v));
+    db::Recordset rs = Db().Open(QStringLiteral("SELECT O.DcrDate AS VisitDcr, H.Findings, H.Medications, H.ChiefComplaints, E.ERClassification, "
+                                                "E.ReferredTo, E.DcrDate AS ERDcr FROM PATIENT_DATA..tbOutPatient O "
+                                                "JOIN PATIENT_DATA..tbOutPatientHistory H ON H.IDNum = O.IDNum "
+                                                "JOIN PATIENT_DATA..tbERMaster E ON E.IDNum = O.IDNum WHERE O.IDNum = ?"),
+                                 {idNum});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Date(QStringLiteral("VisitDcr")), FixedNow());
+    EXPECT_EQ((QStringList{rs.Text(1), rs.Text(2), rs.Text(3), rs.Text(4), rs.Text(5)}),
+              (QStringList{"O'BRIEN SIGN NEGATIVE", "PARACETAMOL 500 MG", "FEVER X 3 DAYS", "7", "CITY GENERAL"}));
+    EXPECT_EQ(rs.Date(QStringLiteral("ERDcr")), FixedNow());
+}
+
 TEST_F(SaveCoreTest, AdmittingCommunicationAndRevocationByCategorySwitchAndDate)
 {
     const QDateTime yesterday = FixedNow().addDays(-1);

@@ -9,6 +9,7 @@
 #include "tests/operating_room/SaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -151,6 +152,34 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
     EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("NONE GIVEN"));
     EXPECT_EQ(row.Text(QStringLiteral("SurgeonID2")), surgeon);
     EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
+}
+
+// A hospital's record table may hold no more than the record's visit, user, codes and number: a first save
+// adds the record and a second rewrites it, with what the table keeps. (The chart itself needs the doctors'
+// names, which such a server may lack too, so the save is called as the chart calls it.)
+TEST_F(RecordSaveTest, WithoutTheAssumedNamesAFirstSaveAddsTheRecordAndASecondRewritesIt)
+{
+    build::StripAssumedNames(Db());
+    const auto save = [this](const QString& operatingNum, const char* user, const char* phicCode) {
+        QVariantList values(47, QString());
+        values[1] = QStringLiteral("2600002B");
+        values[3] = QLatin1String(user);
+        values[29] = QStringLiteral("REF-1");
+        values[30] = operatingNum;
+        values[35] = QLatin1String(phicCode);
+        Db().Call(QStringLiteral("STATION..sp_Save_ORDiagnosis"), values);
+    };
+    const QString sql = QStringLiteral("SELECT IDNUM, USERID, REFNUM, PHICCODE FROM STATION..tbORMasterFile");
+    const auto rows = [&] {
+        QStringList all;
+        for (db::Recordset rs = Db().Open(sql); !rs.Eof(); rs.MoveNext())
+            all << QStringList{rs.Text(0), rs.Text(1), rs.Text(2), rs.Text(3)}.join(u'|');
+        return all;
+    };
+    save(QStringLiteral("0"), "SUPV", "47562");
+    EXPECT_EQ(rows(), QStringList{"2600002B|SUPV|REF-1|47562"});
+    save(Db().Open(QStringLiteral("SELECT MAX(OperatingNum) FROM STATION..tbORMasterFile")).Text(0), "NURSE2", "44970");
+    EXPECT_EQ(rows(), QStringList{"2600002B|NURSE2|REF-1|44970"});
 }
 
 // A failure at the call or at the read-back (after the procedure wrote the row) leaves no record, the number

@@ -5,6 +5,7 @@
 #include "patients/lookups/frmListERAdmission.h"
 #include "session/core/ProgramState.h"
 #include "tests/patients/PatientsFixture.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -99,6 +100,19 @@ TEST_F(ERAdmissionTest, ARevokeCommitsBothStatementsBeforeItsMessage)
     EXPECT_EQ(Text(QStringLiteral("SELECT TransDate FROM PATIENT_DATA..tbERRecordUpdate WHERE IDNum = ?"), {pending}),
               "2026-12-14 09:30:00") << "the server's time";
     EXPECT_EQ(Column(*window.mshflexList, 3).size(), 1) << "the list is loaded again";
+}
+
+// A hospital's server may lack the visits' status column: the revoke still takes back the discharge and the
+// request. (The list itself needs the doctors' names, which such a server may lack too, so the revoke is
+// called as the window calls it.)
+TEST_F(ERAdmissionTest, WithoutTheAssumedNamesARevokeTakesBackTheDischargeAndTheRequest)
+{
+    const QString hospNum = Text(QStringLiteral("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?"), {pending});
+    build::StripAssumedNames(Db());
+    Db().Call(QStringLiteral("PATIENT_DATA..sp_ER_RevokeDischarge"), {hospNum, pending, TestUser()});
+    EXPECT_FALSE(Discharged(pending));
+    EXPECT_EQ(RequestState(pending), "R");
+    EXPECT_TRUE(Discharged(admitted)) << "another visit's discharge stays";
 }
 
 TEST_F(ERAdmissionTest, AFailureInTheSecondStatementRollsBackTheFirstAndSaysSo)
