@@ -165,6 +165,8 @@ protected:
     void OpenDemoChart() override
     {
         PickDemoVisit();
+        // As the list's double click: each tab that loads on its first visit of an opening loads then.
+        session::App().patient.ChartTabPending.SetAll(true);
         patients::OpenChart(patients::ChartTab::Orders);
         QApplication::processEvents();
     }
