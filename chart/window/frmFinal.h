@@ -15,6 +15,7 @@
 #include "session/orders/OrderBasket.h"
 #include "session/shared/PatientHeader.h"
 #include "session/shared/VisitWindows.h"
+#include "session/core/UnreadParts.h"
 
 class QCheckBox;
 class QComboBox;
@@ -86,6 +87,9 @@ public:
 
     // What pages and other windows read: the header's boxes with the stay's values the header load found.
     session::PatientHeader PatientHeaderValues() const;
+    // Whether the header's boxes hold no stay: its last load failed, or found no stay, and said so. A page
+    // that would read a value of the stay from them takes what is sure without it instead, and says no more.
+    bool HeaderUnread() const { return headerUnread_.Any(); }
     const session::StayValues& StayValuesOf() const { return stay_; }
     // The chart's own patient records: the header loads its stay's patient, admission or visit there, and
     // the chart's checks and statement read them, whatever another window loads meanwhile. Made at first
@@ -254,6 +258,7 @@ private:
     orders::CatalogueListModel* others_ = nullptr;
     AdmissionInfo admission_;
     session::StayValues stay_;
+    session::UnreadParts headerUnread_;
     std::shared_ptr<PersonFinder::clsPatientSearch> records_;
     std::array<QWidget*, kChartTabCount> pages_{};
     bool inPatientMode_ = false;

@@ -112,7 +112,12 @@ void frmFinal::LoadPatientHeader()
         session::Checks().IsERPhicCharge = stay_.IsERPhicCharge;
     }
 
+    // Marked before the read, so that a read cut short leaves the header unread for the pages.
+    const QString header = QStringLiteral("Patient Header");
+    headerUnread_.MarkUnread(header);
     const bool found = IsVisitNumber(txtID->text()) ? LoadVisitHeader() : LoadAdmissionHeader();
+    if (found)
+        headerUnread_.MarkRead(header);
     // The stay's record was read just now: the order rules below need not read it again.
     const QScopedValueRollback<bool> readNow(stayReadByThisLoad_, found);
     if (!found) {

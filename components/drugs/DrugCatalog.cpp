@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dates.h"
+#include "platform/db/KeptColumns.h"
 
 namespace DrugCatalog {
 
@@ -168,17 +169,38 @@ void DrugRecord::AppendStockCard(const QVariantList& positional)
     QDateTime when = db::dates::FromVariant(at(4));
     if (!when.isValid())
         when = conn.ServerNow();
-    conn.Execute(QStringLiteral("INSERT INTO INVENTORY..tbInvStockcard (HospNum, IDNum, ItemId, TransDate, RefNum, Quantity, "
-                                "QuantityIssued, Amount, UserID, DosageID, DoctorID, LocationID, RoomID, RevenueID, DepartmentID, "
-                                "TransType, PatientType, CreditMemoNum, ValidatedBy) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {text(1), text(2), text(3), when, text(5), db::Recordset::ToNumber(at(6)), db::Recordset::ToNumber(at(7)),
-                  db::Recordset::ToNumber(at(8)), text(9), text(10), text(11), text(12), text(14), text(16), text(17), text(19),
-                  text(22), text(25), text(28)});
+    // The item, the visit, the slip and a return's credit memo are what the hospital's stock card is known to
+    // keep; the rest of the movement goes only where its file keeps those columns.
+    db::InsertKept(conn, QStringLiteral("INVENTORY..tbInvStockcard"),
+                   {{QStringLiteral("HospNum"), text(1)},
+                    {QStringLiteral("IDNum"), text(2)},
+                    {QStringLiteral("ItemId"), text(3)},
+                    {QStringLiteral("TransDate"), when},
+                    {QStringLiteral("RefNum"), text(5)},
+                    {QStringLiteral("Quantity"), db::Recordset::ToNumber(at(6))},
+                    {QStringLiteral("QuantityIssued"), db::Recordset::ToNumber(at(7))},
+                    {QStringLiteral("Amount"), db::Recordset::ToNumber(at(8))},
+                    {QStringLiteral("UserID"), text(9)},
+                    {QStringLiteral("DosageID"), text(10)},
+                    {QStringLiteral("DoctorID"), text(11)},
+                    {QStringLiteral("LocationID"), text(12)},
+                    {QStringLiteral("RoomID"), text(14)},
+                    {QStringLiteral("RevenueID"), text(16)},
+                    {QStringLiteral("DepartmentID"), text(17)},
+                    {QStringLiteral("TransType"), text(19)},
+                    {QStringLiteral("PatientType"), text(22)},
+                    {QStringLiteral("CreditMemoNum"), text(25)},
+                    {QStringLiteral("ValidatedBy"), text(28)}});
     if (text(19).toString() == QLatin1String("C"))
-        conn.Execute(QStringLiteral("INSERT INTO STATION..tbNurseLogBook (IDNum, HospNum, RevenueID, ItemID, Quantity, RequestDate, RequestBy, "
-                                    "ReferenceNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {text(2), text(1), text(16), text(3), db::Recordset::ToNumber(at(6)), when, text(9), text(5)});
+        db::InsertKept(conn, QStringLiteral("STATION..tbNurseLogBook"),
+                       {{QStringLiteral("IDNum"), text(2)},
+                        {QStringLiteral("HospNum"), text(1)},
+                        {QStringLiteral("RevenueID"), text(16)},
+                        {QStringLiteral("ItemID"), text(3)},
+                        {QStringLiteral("Quantity"), db::Recordset::ToNumber(at(6))},
+                        {QStringLiteral("RequestDate"), when},
+                        {QStringLiteral("RequestBy"), text(9)},
+                        {QStringLiteral("ReferenceNum"), text(5)}});
 }
 
 }  // namespace DrugCatalog

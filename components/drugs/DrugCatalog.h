@@ -102,6 +102,8 @@ public:
     //  "C" a return)   22 patient type   25 credit memo   28 the validating user.
     // The other positions carry the callers' constants and are not kept. A return also writes its row of the
     // nurses' log book (revenue, item, the charge slip as its reference), which the station then stamps.
+    // Beyond the visit, item, slip and credit memo (and the log book's visit, revenue, item and reference),
+    // each value goes only where the hospital's file keeps its column.
     void AppendStockCard(const QVariantList& positional);
 
 private:

@@ -136,6 +136,17 @@ QString VitalSignsTab::HeaderDateAdmitted() const
     return chart_.PatientHeaderValues().txtDateAdmitted;
 }
 
+QDate VitalSignsTab::EarliestDay(const QDate& withoutHeader) const
+{
+    // The chart has said already that its header could not be read: its empty date is no admission date.
+    if (chart_.HeaderUnread())
+        return withoutHeader;
+    const QDateTime admitted = db::dates::Parse(HeaderDateAdmitted());
+    if (!admitted.isValid())
+        throw std::runtime_error("Type mismatch: the admission date \"" + HeaderDateAdmitted().toStdString() + "\" is no date.");
+    return admitted.date();
+}
+
 bool VitalSignsTab::Passes(const BoxCheck& check)
 {
     switch (check.kind) {
@@ -223,10 +234,7 @@ void VitalSignsTab::Get_VitalSigns()
 
         modGlobals::RefreshServerDate();
         const QDateTime now = VitalsApp().session.ServerNow;
-        const QDateTime admitted = db::dates::Parse(HeaderDateAdmitted());
-        if (!admitted.isValid())
-            throw std::runtime_error("Type mismatch: the admission date \"" + HeaderDateAdmitted().toStdString() + "\" is no date.");
-        ctrlVSDateAndTime1->dtpVSDate_Value(admitted.date(), now.date(), now.date());
+        ctrlVSDateAndTime1->dtpVSDate_Value(EarliestDay(now.date()), now.date(), now.date());
         ctrlVSDateAndTime1->dtpVSTime_Value(now.time());
 
         SetUpGrid();
@@ -352,9 +360,11 @@ void VitalSignsTab::cmdEditVitalSigns_Click()
     modGlobals::Trap([&] {
         modGlobals::RefreshServerDate();
         const QDateTime taken = db::dates::Parse(listed_.taken);
-        const QDateTime admitted = db::dates::Parse(HeaderDateAdmitted());
-        // The picker keeps its bounds: a reading taken outside them shows the nearest allowed day.
-        ctrlVSDateAndTime1->dtpVSDate_Value(admitted.date(), VitalsApp().session.ServerNow.date(), taken.date());
+        const QDate today = VitalsApp().session.ServerNow.date();
+        // The picker keeps its bounds: a reading taken outside them shows the nearest allowed day. Without
+        // the header's admission date the reading's own day stays allowed, so that the edit keeps it.
+        const QDate earliest = EarliestDay(taken.isValid() ? qMin(taken.date(), today) : today);
+        ctrlVSDateAndTime1->dtpVSDate_Value(earliest, today, taken.date());
         ctrlVSDateAndTime1->dtpVSTime_Value(taken.time());
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -92,6 +93,9 @@ private:
     void RefuseNotAuthor(const QString& encoder);
     QString Cell(int row, int column) const;
     QString HeaderDateAdmitted() const;
+    // The earliest day a reading may be dated: the stay's admission day, from the chart's header; the given
+    // day while the header holds no stay. A header date that is no date throws.
+    QDate EarliestDay(const QDate& withoutHeader) const;
 
     chart::frmFinal& chart_;
     ListedVitalSign listed_;

@@ -229,6 +229,15 @@ LooseKind KindOf(const QString& code, const Run& run)
     return sqlWord.match(run.text).hasMatch() ? LooseKind::Statement : LooseKind::Word;
 }
 
+// Whether the run is the table given to one of the kept-columns helpers (db::InsertKept(conn, "DB..table", ...)).
+bool KeptColumnsTable(const QString& code, const Run& run)
+{
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(InsertKept|UpdateKept|KeptOf|KeptOr|KeepsColumn)\\s*\\(\\s*\\w+\\s*,\\s*(QStringLiteral\\(|QLatin1String\\(|QString\\()?\\s*(u8|u|L)?$"));
+    const qsizetype from = std::max<qsizetype>(0, run.begin - 60);
+    return call.match(code.mid(from, run.begin - from)).hasMatch();
+}
+
 void ReadCode(Use& use, const Reader& reader, const QString& code, const QString& file)
 {
     static const QRegularExpression wholeRow(QStringLiteral("\\bSELECT\\s+(?:TOP\\s+\\S+\\s+)?\\*|\\.\\*"),
@@ -252,7 +261,9 @@ void ReadCode(Use& use, const Reader& reader, const QString& code, const QString
         aliases.insert(named.byAlias);
         if (wholeRow.match(run.text).hasMatch())
             wholeRowTables.unite(named.tables);
-        if (pieces.match(run.text).hasMatch())
+        // A table handed to the kept-columns helpers is written by a statement they build from the words
+        // the file gives them: a statement built in pieces.
+        if (pieces.match(run.text).hasMatch() || KeptColumnsTable(code, run))
             pieceTables.unite(named.tables);
         NoteStatement(use, named, place);
         if (!named.tables.isEmpty())

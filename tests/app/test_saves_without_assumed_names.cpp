@@ -207,7 +207,8 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              in.appendStockCard = [this](const QVariantList& values) { Drug().AppendStockCard(values); };
              postedSlip = charges::PostChargeSlip(Db(), in).slipNumber;
          },
-         Lacks("INVENTORY..tbInvStockcard", "HospNum")},
+         // The stock card takes the line; the slip's print buffer names its revenue.
+         Lacks("PATIENT_DATA..tbERChargePrint", "RevenueID")},
         {"the return of part of the slip",
          [&] {
              medication::returns::ReturnPostingInput in;

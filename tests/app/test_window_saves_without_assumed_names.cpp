@@ -53,6 +53,7 @@
 #include "patients/list/PatientListCommands.h"
 #include "platform/db/Catalogue.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/itemgrid/CashAssessmentPolicy.h"
 #include "session/itemgrid/LateChargePolicy.h"
@@ -197,7 +198,8 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
                  boxes[i]->setText(values[i]);
              tab.cmdSaveVitalSign_Click();
          },
-         "frmTransaction_UserValidation", true, {}},
+         // The reading is kept; the list it is read back into reads its remarks.
+         "frmTransaction_UserValidation", true, {Lacks("STATION..tbNurseVitalSigns", "Remarks")}},
         {"diet", [this] { ChartOn(chart::kTabSendRequests); },
          [](ui::Script& nurse) {
              nurse.OnModal(QStringLiteral("frmPostDiet"), [](QDialog& dialog) {
@@ -576,6 +578,63 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
             EXPECT_NE(before, after) << "nothing was written";
         else
             EXPECT_EQ(before, after);
+    }
+}
+
+}  // namespace window_saves
+
+namespace window_saves {
+
+// The chart's header read stops on the stripped file, and says so once. The vital signs tab, chosen then and
+// read again after its save, has no admission date to bound its day by: it says only what its own list's read
+// lacks, and saves a reading dated today, the one day sure to fall within the stay.
+TEST_F(WindowSavesWithoutAssumedNamesTest, TheVitalSignsAfterTheChartsFailedReadSayOnlyWhatTheirOwnReadLacks)
+{
+    const auto boxesOf = [](const std::function<void(ui::Script&)>& action) {
+        ui::Script nurse([](const QString&) {});
+        action(nurse);
+        QApplication::processEvents();
+        QStringList said;
+        for (const ui::BoxRecord& box : nurse.Boxes())
+            said << box.text;
+        return said;
+    };
+    const QStringList opening = boxesOf([this](ui::Script& nurse) {
+        nurse.Answer(ui::Button::Ok);
+        ChartOn(chart::kTabSendRequests);
+    });
+    const QString header = Lacks("PATIENT_DATA..tbOutPatient", "BillingDate");
+    EXPECT_EQ(std::count_if(opening.cbegin(), opening.cend(), [&header](const QString& text) { return text.startsWith(header); }), 1)
+        << opening.join(u'\n').toStdString();
+
+    auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
+    const QDate today = session::App().session.ServerNow.date();
+    const auto listReadOnly = [](const QStringList& said) {
+        EXPECT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+        EXPECT_TRUE(said.value(0).startsWith(Lacks("STATION..tbNurseVitalSigns", "Remarks"))) << said.value(0).toStdString();
+    };
+    {
+        SCOPED_TRACE("the tab chosen");
+        listReadOnly(boxesOf([](ui::Script&) { chart::frmFinal::Instance().tabSSTab1->setCurrentIndex(chart::kTabVitalSigns); }));
+        const QDateEdit* day = tab.ctrlVSDateAndTime1->dtpVSDate;
+        EXPECT_EQ(std::make_pair(day->minimumDate(), day->maximumDate()), std::make_pair(today, today));
+    }
+    {
+        SCOPED_TRACE("the reading saved");
+        listReadOnly(boxesOf([&tab](ui::Script& nurse) {
+            SignWhenAsked(nurse);
+            const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
+            QLineEdit* boxes[] = {tab.txtBloodPressure[0], tab.txtBloodPressure[1], tab.txtTemperature, tab.txtRespiratoryrate,
+                                  tab.txtPulserate, tab.txtO2Sat};
+            for (int i = 0; i < 6; ++i)
+                boxes[i]->setText(values[i]);
+            tab.cmdSaveVitalSign_Click();
+        }));
+        const db::Recordset saved = Db().Open(QStringLiteral("SELECT TransDate FROM STATION..tbNurseVitalSigns WHERE IDNum = ? AND BP = ?"),
+                                              {idNum_, QStringLiteral("120/80")});
+        ASSERT_FALSE(saved.Eof());
+        EXPECT_EQ(saved.Date(QStringLiteral("TransDate")).date(), today);
+        EXPECT_TRUE(tab.txtBloodPressure[0]->text().isEmpty());
     }
 }
 

@@ -1,10 +1,13 @@
 #include <QApplication>
+#include <QDateEdit>
 #include <QTemporaryDir>
 
+#include "platform/db/Catalogue.h"
 #include "platform/reports/Report.h"
 #include "platform/ui/controls/ctrlVSDateAndTime.h"
 #include "tests/nursing/NursingFixture.h"
 #include "tests/support/Keys.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -294,6 +297,46 @@ TEST_F(VitalSignsTest, EditSaveChangesTheRecordAndLogsIt)
     ASSERT_EQ(LogRemarks().size(), 1);
     EXPECT_TRUE(LogRemarks()[0].startsWith(QStringLiteral("UPDATE VITAL SIGNS: ") + number + QLatin1Char(';'))) << LogRemarks()[0].toStdString();
     EXPECT_TRUE(LogRemarks()[0].contains(QStringLiteral(";120/80;38.1;80;20;98;;"))) << LogRemarks()[0].toStdString();
+}
+
+// A stay whose header could not be read (the hospital's file lacks a column the header reads) has said so
+// once. The tab says nothing more of it: a new reading is dated today, the one day sure to fall within the
+// stay, and an edited reading keeps the day it was taken.
+TEST_F(VitalSignsTest, AfterTheHeadersFailedReadEachReadingKeepsASureDayAndNoMoreIsSaid)
+{
+    SetVitalSignSettings(true, false);
+    build::DropColumn(Db(), QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
+    const QString lacks = db::LacksColumnText(QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
+    Ui().Answer(ui::Button::Ok);
+    Ui().Answer(ui::Button::Ok);
+    chart::frmFinal& chart = OpenStay(false);
+    // The chart says so as it opens, once for each of its reads that stops on it.
+    const qsizetype opening = Ui().Boxes().size();
+    ASSERT_GE(opening, 1);
+    for (const ui::BoxRecord& box : Ui().Boxes())
+        EXPECT_TRUE(box.text.startsWith(lacks)) << box.text.toStdString();
+
+    const QDateTime taken = FixedNow().addDays(-2);
+    InsertRow(QStringLiteral("STATION..tbNurseVitalSigns"),
+              {{"IDNum", stay_}, {"TransDate", taken}, {"BP", "120/80"}, {"Temperature", "37.0"}, {"PulseRate", "80"},
+               {"RespRate", "20"}, {"O2Sat", "98"}, {"NInitial", TestUser()}, {"Protocol", "Every Hour"}, {"ProcItemID", "2"}});
+    VitalSignsTab& tab = Vitals(chart);
+    const QDateEdit& day = *tab.ctrlVSDateAndTime1->dtpVSDate;
+    EXPECT_EQ(std::make_pair(day.minimumDate(), day.maximumDate()), std::make_pair(FixedNow().date(), FixedNow().date()));
+
+    Pick(*tab.mshflexProcessed3, 0);
+    tab.cmdEditVitalSigns_Click();
+    ASSERT_TRUE(tab.InEditMode());
+    EXPECT_EQ(tab.ctrlVSDateAndTime1->Get_dtpVSDate(), taken.date());
+    tab.txtTemperature->setText(QStringLiteral("38.1"));
+    ScriptValidation(true);
+    tab.cmdSaveVitalSign_Click();
+    EXPECT_FALSE(tab.InEditMode());
+    db::Recordset rs = Records();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Text("Temperature"), "38.1");
+    EXPECT_EQ(rs.Date("TransDate").date(), taken.date());
+    EXPECT_EQ(Ui().Boxes().size(), opening);
 }
 
 struct OwnerCase {

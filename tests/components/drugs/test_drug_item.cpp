@@ -3,9 +3,11 @@
 
 #include "components/drugs/DrugCatalog.h"
 #include "components/drugs/DrugLists.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "tests/components/FamilyComponentsFixture.h"
+#include "tests/support/WithoutAssumedNames.h"
 
 namespace {
 
@@ -158,6 +160,35 @@ TEST_F(DrugItemTest, TheStockCardKeepsChargesRevocationsAndReturnsOfAVisit)
     db::Recordset supplies = drug.ListPostedCSR(visit, 2);
     ASSERT_EQ(supplies.RecordCount(), 1);
     EXPECT_EQ(supplies.Text(QStringLiteral("Code")), "CS001");
+}
+
+// A hospital's stock card and log book may keep only the columns they are documented to hold: a charge and a
+// return still post, with the item, the visit, the slip and the credit memo where the hospital reads them.
+TEST_F(DrugItemTest, AMovementPostsOnAStockCardOfOnlyTheDocumentedColumns)
+{
+    auto& drug = Drug();
+    const QString visit = QStringLiteral("2600005B");
+    build::StripAssumedNames(Db());
+    ASSERT_FALSE(db::ServerHasColumn(Db(), QStringLiteral("INVENTORY..tbInvStockcard"), QStringLiteral("HospNum")));
+
+    QVariantList ret = Charge(visit, "MED001", "C1001T", 4, 60, "20", "C");
+    ret.resize(28);
+    ret[24] = "CM000007";
+    ret[27] = "ERTEST";
+    for (const QVariantList& movement : {Charge(visit, "MED001", "C1001T", 10, 150, "20"), ret})
+        ASSERT_NO_THROW(drug.AppendStockCard(movement));
+
+    db::Recordset card = Db().Open("SELECT IDNum, ItemId, RefNum, ISNULL(CreditMemoNum, '') FROM INVENTORY..tbInvStockcard "
+                                   "ORDER BY SequenceNumber");
+    QStringList rows;
+    for (; !card.Eof(); card.MoveNext())
+        rows << QStringList{card.Text(0), card.Text(1), card.Text(2), card.Text(3)}.join(u'|');
+    EXPECT_EQ(rows, QStringList({"2600005B|MED001|C1001T|", "2600005B|MED001|C1001T|CM000007"}));
+
+    // Only the return is the nurses' to stamp: its row of the log book, by the charge slip.
+    db::Recordset book = Db().Open("SELECT IDNum, RevenueID, ItemID, ReferenceNum FROM STATION..tbNurseLogBook");
+    ASSERT_EQ(book.RecordCount(), 1);
+    EXPECT_EQ(QStringList({book.Text(0), book.Text(1), book.Text(2), book.Text(3)}), QStringList({visit, "PH", "MED001", "C1001T"}));
 }
 
 TEST_F(DrugItemTest, TheCreditMemoAdvancesInsideTheCallersTransaction)
