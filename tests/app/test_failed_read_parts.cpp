@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/ProgramWiring.h"
+#include "bedside/dialogs/frmHtWt.h"
 #include "bedside/dialogs/frmPostDiet.h"
 #include "bedside/dialogs/frmPrecautions.h"
 #include "bedside/doctors/frmDoctors.h"
@@ -324,7 +325,7 @@ public:
             codes << QString::number(code);
         OpenChart(u'|' + codes.join(u'|'), inPatients);
     }
-    // A button of the chart's bar, clicked: 3 Change Diet, 4 Precautions, 6 the discharge order.
+    // A button of the chart's bar, clicked: 0 Height and Weight, 3 Change Diet, 4 Precautions, 6 the discharge order.
     static void ClickBar(int index)
     {
         QPushButton& button = *chart::frmFinal::Instance().cmdNextPatient[std::size_t(index)];
@@ -746,6 +747,29 @@ const FailedRead kFailedReads[] = {
      .modal = "frmPrecautions",
      .watched = "SELECT Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
      .refuses = true},
+    {.name = "HeightAndWeight",
+     .failingRead = "SELECT Height, Weight FROM",
+     .part = "Height and Weight",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickBar(0); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = frmHtWt::Instance();
+             w.txtHeight[1]->setText(QStringLiteral("171"));
+             w.txtHeight[0]->setText(QStringLiteral("66"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdOption_Click(0);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Height = ?, Weight = ? WHERE IDNum = ?"),
+                            {QStringLiteral("170"), QStringLiteral("65"), t.visit});
+             t.OpenChartWithItsBar();
+         },
+     .recovers = true,
+     .modal = "frmHtWt",
+     .watched = "SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+     .refuses = true},
     {.name = "PostNewDiet",
      .failingRead = "Select DietID,DietRemarks from",
      .part = "Old Diet",
@@ -929,6 +953,37 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     }
     if (c.check)
         c.check(*this);
+}
+
+// The chart's header whose read failed shows no height and weight: Height and Weight Entry shows and keeps
+// what is stored, and its save is not refused as another workstation's change.
+TEST_F(FailedReadTest, HeightAndWeightAfterAChartHeaderThatCouldNotBeReadAreWhatIsStored)
+{
+    AddVisit();
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Height = ?, Weight = ? WHERE IDNum = ?"),
+                 {QStringLiteral("170"), QStringLiteral("65"), visit});
+    {
+        FailingStatements failing(Db(), QStringLiteral("SELECT AdmDiagnosis,AdmImpression,Height,Weight"));
+        Ui().Answer(ui::Button::Ok);
+        OpenChartWithItsBar();
+        ASSERT_GE(failing.Failures(), 1);
+    }
+    EXPECT_EQ(chart::frmFinal::Instance().txtHt->text(), QString());
+    Ui().OnModal(QStringLiteral("frmHtWt"), [this](QDialog&) {
+        auto& w = frmHtWt::Instance();
+        EXPECT_EQ(w.txtHeight[1]->text(), QStringLiteral("170"));
+        EXPECT_EQ(w.txtHeight[0]->text(), QStringLiteral("65"));
+        w.txtHeight[1]->setText(QStringLiteral("171"));
+        w.txtHeight[0]->setText(QStringLiteral("66"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdOption_Click(0);
+    });
+    ClickBar(0);
+    EXPECT_EQ(Watched("SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), QStringList{"171|66"});
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
+    for (const QString& text : BoxTexts())
+        EXPECT_FALSE(text.contains(QStringLiteral("another workstation"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, FailedReadTest, ::testing::ValuesIn(kFailedReads),
