@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bedside/BedsideData.h"
 #include "bedside/dialogs/HeightWeightSave.h"
 #include "bedside/SaveSteps.h"
 #include "platform/db/DbError.h"
@@ -115,10 +116,19 @@ bool frmHtWt::FiltersKeys() const
 
 void frmHtWt::Form_Load()
 {
-    txtHeight[1]->setText(Chart.txtHt->text());
-    txtHeight[0]->setText(Chart.txtWt->text());
     oldHeight_ = Chart.txtHt->text();
     oldWeight_ = Chart.txtWt->text();
+    // The chart's header may show none (its read failed) or an older pair: the window shows, and its save
+    // compares with, what is stored as it opens.
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Height and Weight"), [&] {
+        const bedside::data::HeightWeight stored =
+            bedside::data::StoredHeightWeight(session::Db(), Chart.txtID->text()).value_or(bedside::data::HeightWeight{});
+        oldHeight_ = stored.height;
+        oldWeight_ = stored.weight;
+    });
+    txtHeight[1]->setText(oldHeight_);
+    txtHeight[0]->setText(oldWeight_);
     lblHeight[1]->setText(QStringLiteral("Height") + QString(20, u' ') + session::Switches().ERHeightUnit());
 }
 
@@ -132,6 +142,8 @@ void frmHtWt::cmdOption_Click(int index)
 
 void frmHtWt::Save()
 {
+    if (unread_.Refuses())
+        return;
     double height = 0;
     double weight = 0;
     if (!modGlobals::Trap([&] {

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "bedside/dialogs/ChartBoxes.h"
+#include "session/core/UnreadParts.h"
 
 class QLabel;
 class QLineEdit;
@@ -35,4 +36,6 @@ private:
 
     QString oldHeight_;
     QString oldWeight_;
+    // The stored height and weight could not be read as the window opened: the save refuses.
+    session::UnreadParts unread_;
 };

@@ -108,7 +108,8 @@ void frmPostDiet::Form_Load()
     txtOldDiet->setText(Chart.txtAdiet->text());
     loadedCode_.clear();
     loadedRemarks_.clear();
-    modGlobals::Trap([&] { LoadCurrentDiet(); });
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Old Diet"), [&] { LoadCurrentDiet(); });
     txtNewDiet->clear();
 }
 
@@ -155,6 +156,8 @@ void frmPostDiet::Command1_Click(int index)
 
 void frmPostDiet::Save()
 {
+    if (unread_.Refuses())
+        return;
     // Without a diet to post, Save offers the catalogue; the nurse saves again after picking.
     if (txtDietCode->text().isEmpty()) {
         cmdSearchDiet_Click();

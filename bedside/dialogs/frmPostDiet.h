@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "bedside/dialogs/ChartBoxes.h"
+#include "session/core/UnreadParts.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -43,4 +44,6 @@ private:
 
     QString loadedCode_;
     QString loadedRemarks_;
+    // The current diet's read failed: the save refuses rather than compare what it did not read.
+    session::UnreadParts unread_;
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "bedside/BedsideData.h"
 #include "bedside/dialogs/PrecautionsSave.h"
 #include "bedside/SaveSteps.h"
 #include "platform/ui/EscapeKey.h"
@@ -73,7 +74,11 @@ void frmPrecautions::Open(const bedside::ChartBoxes& chart)
 
 void frmPrecautions::Form_Load()
 {
-    loaded_ = modGlobals::GetPatientPrecautions(Chart.txtID->text());
+    loaded_.clear();
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Precaution details"), [&] {
+        loaded_ = bedside::data::StoredPrecautions(session::Db(), Chart.txtID->text()).value_or(QString());
+    });
     txtPrecautions->setPlainText(loaded_);
 }
 
@@ -94,6 +99,8 @@ void frmPrecautions::cmdBtn_Click(int index)
 
 void frmPrecautions::Save()
 {
+    if (unread_.Refuses())
+        return;
     if (ui::MsgBox(ui::Icon::Information, ui::Buttons::YesNo, QStringLiteral("Confirmation"),
                    QStringLiteral("You are about to save the changes made. Do you want to continue?")) != ui::Button::Yes)
         return;

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "bedside/dialogs/ChartBoxes.h"
+#include "session/core/UnreadParts.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,4 +32,6 @@ private:
     void Save();
 
     QString loaded_;
+    // The precautions' read failed: the save refuses rather than compare what it did not read.
+    session::UnreadParts unread_;
 };

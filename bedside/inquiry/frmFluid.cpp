@@ -84,7 +84,8 @@ void frmFluid::ClearFluidEntries()
 void frmFluid::LoadFluidEntries(const QString& day)
 {
     ClearFluidEntries();
-    modGlobals::Trap([&] {
+    unread_.Clear();
+    unread_.Read(QStringLiteral("Fluid Intake and Output"), [&] {
         const QStringList columns = bedside::data::FluidColumnNames();
         for (db::Recordset rs = bedside::data::FluidRows(session::Db(), lblID->text(), day); !rs.Eof(); rs.MoveNext()) {
             bool number = false;
@@ -118,6 +119,8 @@ void frmFluid::dtpDate_Change()
 
 void frmFluid::cmdSave_Click(int index)
 {
+    if (unread_.Refuses())
+        return;
     bedside::FluidValues values{lblID->text(), DayText(), index, {}, loaded_[index], {}};
     for (QLineEdit* box : ColumnBoxes(index))
         values.texts << box->text();

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QDialog>
 
+#include "session/core/UnreadParts.h"
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -56,4 +58,6 @@ private:
 
     QStringList loaded_[kColumns];
     QDate shownDay_;  // the day whose rows the boxes were loaded with
+    // The day's rows could not be read: a save refuses rather than compare boxes that are not what is stored.
+    session::UnreadParts unread_;
 };

@@ -138,7 +138,8 @@ void frmHBPS::FillFromAdmissionHistory()
 bool frmHBPS::Check_Notice()
 {
     data::Notice notice;
-    if (!modGlobals::Trap([&] { notice = data::CheckDcrNotice(session::Db(), idNum_); }) || !notice.Exists) {
+    unread_.Clear();
+    if (!unread_.Read(QStringLiteral("Discharge Order"), [&] { notice = data::CheckDcrNotice(session::Db(), idNum_); }) || !notice.Exists) {
         loaded_ = {};
         return false;
     }
@@ -195,6 +196,8 @@ void frmHBPS::Command1_Click(int index)
         return;
     }
     if (index != 1)
+        return;
+    if (unread_.Refuses())
         return;
     PlainOrder order;
     order.IdNum = idNum_;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "discharge_order/data/DischargeOrderSave.h"
+#include "session/core/UnreadParts.h"
 #include "session/shared/Stay.h"
 
 namespace PersonFinder {
@@ -76,4 +77,6 @@ private:
     QString idNum_;
     QString pname_;
     discharge_order::LoadedNotice loaded_;
+    // The order on file could not be read: sending refuses rather than compare an order it did not read.
+    session::UnreadParts unread_;
 };

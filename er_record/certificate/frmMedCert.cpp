@@ -75,13 +75,14 @@ void frmMedCert::Form_Load()
 {
     setWindowTitle(QStringLiteral("Medical Certificate - ") + PName + QStringLiteral(" (") + IdNum + u')');
     loaded_ = {};
+    unread_.Clear();
     LoadMedCertRemarks();
     LoadMedCertFindings();
 }
 
 void frmMedCert::LoadMedCertRemarks()
 {
-    modGlobals::Trap([this] {
+    unread_.Read(QStringLiteral("Remarks"), [this] {
         if (const std::optional<QString> remarks = data::CertificateRemarks(session::Db(), IdNum)) {
             loaded_.remarks = *remarks;
             txtRemarks->setPlainText(*remarks);
@@ -91,7 +92,7 @@ void frmMedCert::LoadMedCertRemarks()
 
 void frmMedCert::LoadMedCertFindings()
 {
-    modGlobals::Trap([this] {
+    unread_.Read(QStringLiteral("Diagnosis/Findings and Medications"), [this] {
         if (const std::optional<data::CertificateFindings> history = data::LoadCertificateFindings(session::Db(), IdNum)) {
             loaded_.findings = history->findings;
             loaded_.medications = history->medications;
@@ -111,6 +112,8 @@ void frmMedCert::cmdMedOption_Click(int index)
 
 void frmMedCert::SaveAndPrint()
 {
+    if (unread_.Refuses())
+        return;
     const CertificateTexts typed{txtFindings->toPlainText(), txtMedications->toPlainText(), txtRemarks->toPlainText()};
     if (!modGlobals::SavedBoxesFit(CertificateBoxes(typed)))
         return;

@@ -2,6 +2,7 @@
 #include <QDialog>
 
 #include "er_record/certificate/MedicalCertificateSave.h"
+#include "session/core/UnreadParts.h"
 
 class QGroupBox;
 class QPlainTextEdit;
@@ -43,6 +44,8 @@ private:
 
     // The texts as loaded, which the save compares with what is stored then.
     CertificateTexts loaded_;
+    // A text whose read failed is not what is stored: the save refuses rather than compare it.
+    session::UnreadParts unread_;
 };
 
 }  // namespace er_record

@@ -282,6 +282,8 @@ void NursesNotesTab::cmdSaveNotes_Click(int index)
         return;
     }
     case 1: {
+        if (unread_.Refuses())
+            return;
         const QString editor = SignedUser(QStringLiteral("Are you sure you want to edit this note?"), true);
         if (editor.isEmpty())
             return;
@@ -356,7 +358,13 @@ void NursesNotesTab::ShowNote(const QString& transNum, const QString& author)
     lblInfo[13]->setText(QLatin1Char(' ') + author);
     shownAuthor_ = author;
     shown_ = {};
-    db::Recordset note = ReadNote(transNum);
+    unread_.Clear();
+    db::Recordset note;
+    if (!unread_.Read(QStringLiteral("Past Notes"), [&] { note = ReadNote(transNum); })) {
+        txtPrevNotes->clear();
+        NotesOptions[0]->setEnabled(false);
+        return;
+    }
     if (note.Eof()) {
         NotesOptions[0]->setEnabled(false);
         return;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "nursing/notes/NotesData.h"
+#include "session/core/UnreadParts.h"
 #include "session/shared/lists/RecordListModel.h"
 
 class QComboBox;
@@ -85,6 +86,8 @@ private:
     session::RecordListModel* list_ = nullptr;
     bool noteKeyFilters_ = false;
     ShownNote shown_;
+    // The past note clicked could not be read: the boxes do not show it, and Edit refuses.
+    session::UnreadParts unread_;
     QString shownAuthor_;  // the shown note's entered-by name, as the list gave it
     bool keptOnReturn_ = false;
     QString editor_;  // the user validated at Edit, who alone may store the change

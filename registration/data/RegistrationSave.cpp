@@ -185,7 +185,7 @@ void WriteAll(db::Connection& conn, PersonFinder::PersonRecord& master, Registra
     if (r.saveAdditionalInformation)
         Step(QStringLiteral("Writing the additional information"), [&] { Run(steps.additionalInformation, r.hospNum, r.idNum); });
     Step(QStringLiteral("Writing the dependents"),
-         [&] { data::ReplaceDependents(conn, r.hospNum, r.dependents, r.keepStoredDependents); });
+         [&] { r.dependentsStored = data::ReplaceDependents(conn, r.hospNum, r.dependents, r.keepStoredDependents); });
     Step(QStringLiteral("Writing the registration's extras"), [&] { Run(steps.extras); });
     Step(QStringLiteral("Writing the renal tag and the referral"), [&] {
         WriteVisitColumns(conn, r.idNum, {{QStringLiteral("isRenal"), Optional(r.renal)},

@@ -74,6 +74,7 @@ struct RegistrationRecord {
 
     QString erClassificationCode;  // worked out by the save
     QString feeSlip;               // the ER fee's charge slip, when one was posted
+    int dependentsStored = 0;      // the dependents the save stored (not those it found stored already)
 };
 
 // The save's steps that belong to the window (its audit trail, its extras, its log file lines), run at

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "registration/rules/DateRules.h"
 #include "session/shared/database/ChargeSlipNumbers.h"
 
 namespace registration::data {
@@ -92,14 +93,33 @@ void SetOutPatientColumn(db::Connection& conn, const QString& idNum, const QStri
     conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatient SET %1 = ? WHERE IDNum = ?").arg(column), {value, idNum});
 }
 
-void ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents,
-                       bool keepStored)
+int ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents,
+                      bool keepStored)
 {
     if (!keepStored)
         conn.Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMasterDependent WHERE SeqNum = ?"), {hospNum.trimmed()});
-    for (const auto& [name, birthDate] : dependents)
+    // Kept beside a list the window could not read, a dependent the clerk added again as she is stored
+    // (the same name and birth date) is the stored one, not a second.
+    QList<QPair<QString, QDate>> stored;
+    if (keepStored && !dependents.isEmpty()) {
+        try {
+            db::Recordset rs = conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_Get_Master_Dependents"), {hospNum.trimmed()}).rows;
+            for (; !rs.Eof(); rs.MoveNext())
+                stored.append({rs.Text(0).trimmed().toUpper(), GridDate(rs.Text(1).trimmed())});
+        } catch (const db::DbError&) {
+            // Still unreadable: the added ones go beside the list as they were given.
+            stored.clear();
+        }
+    }
+    int added = 0;
+    for (const auto& [name, birthDate] : dependents) {
+        if (stored.contains(QPair<QString, QDate>(name.trimmed().toUpper(), birthDate)))
+            continue;
         conn.Call(QStringLiteral("PATIENT_DATA..sp_ER_Save_Master_Dependents"),
                   {hospNum, name, birthDate.isValid() ? QVariant(birthDate) : QVariant()});
+        ++added;
+    }
+    return added;
 }
 
 void AutoDischargeOPD(db::Connection& conn, const QString& opdIdNum)

@@ -41,9 +41,10 @@ void InsertUpdateInformant(db::Connection& conn, const QString& idNum, const QSt
 // One column of the visit's out-patient row.
 void SetOutPatientColumn(db::Connection& conn, const QString& idNum, const QString& column, const QVariant& value);
 // Replaces the person's dependents with these (name, birth date; an invalid date is stored as none); with
-// `keepStored` the stored ones stay and these are added beside them.
-void ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents,
-                       bool keepStored = false);
+// `keepStored` the stored ones stay and these are added beside them, but for one stored already (same name
+// and birth date). Answers how many it stored.
+int ReplaceDependents(db::Connection& conn, const QString& hospNum, const QList<QPair<QString, QDate>>& dependents,
+                      bool keepStored = false);
 void AutoDischargeOPD(db::Connection& conn, const QString& opdIdNum);
 // The transfer of a patient the out-patient department sent, with code "0": registered in the ER.
 void SaveTransferFromOPD(db::Connection& conn, const QString& hospNum, const QString& opdIdNum, const QString& idNum);

@@ -364,7 +364,7 @@ void frmRegister::FinishSavedRegistration(const registration::RegistrationRecord
     if (r.keptAdditionalInformation)
         leftAsStored += QStringLiteral("\nThe Additional Information (trauma, vessel and embarkation, bed, special patients) was not "
                                        "written with it; open the registration again to enter it.");
-    if (r.keepStoredDependents && !r.dependents.isEmpty())
+    if (r.keepStoredDependents && r.dependentsStored > 0)
         leftAsStored += QStringLiteral("\nThe dependents added were stored beside those on file.");
     ui::Notify(ui::Icon::Information, QStringLiteral("Saved Successfully"),
                QStringLiteral("Hospital Number : ") + r.hospNum + QString(24, u' ') + QStringLiteral("\nAdmission Number : ") +

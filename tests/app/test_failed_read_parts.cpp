@@ -10,11 +10,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <functional>
 #include <optional>
 
+#include "app/ProgramWiring.h"
+#include "bedside/dialogs/frmHtWt.h"
+#include "bedside/dialogs/frmPostDiet.h"
+#include "bedside/dialogs/frmPrecautions.h"
 #include "bedside/doctors/frmDoctors.h"
+#include "bedside/inquiry/frmFluid.h"
 #include "bedside/trauma/DiagramCanvas.h"
 #include "bedside/trauma/DiagramSave.h"
 #include "bedside/trauma/frmAnatomicalDiagram.h"
@@ -25,14 +31,18 @@
 #include "charges/dialogs/frmPipe.h"
 #include "charges/settings/frmChargeSlipVerification.h"
 #include "components/codes/CodeFinder.h"
+#include "components/frmPickList.h"
 #include "components/personfinder/PersonFinder.h"
 #include "components/visits/WardTasks.h"
 #include "discharge_instructions/data/SheetSave.h"
 #include "discharge_instructions/sheet/frmDCRInstructionMedicationSheetNew.h"
+#include "discharge_order/plain/frmHBPS.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
+#include "er_record/certificate/frmMedCert.h"
 #include "er_record/record/frmUpdateERRecord.h"
 #include "menu_reports/admin/StationUserSearch.h"
 #include "menu_reports/admin/frmUserRights.h"
+#include "nursing/notes/NursesNotesTab.h"
 #include "nursing/profile/ProfilePage.h"
 #include "nursing/profile/ProfileWiring.h"
 #include "patients/list/PatientListCommands.h"
@@ -43,6 +53,7 @@
 #include "patients/lookups/frmPatientIndex.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
+#include "session/core/UnreadParts.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "session/settings/DischargeOrderSettings.h"
 #include "tests/registration/RegistrationFixture.h"
@@ -69,6 +80,11 @@ struct FailedRead {
     bool recovers = false;  // the server answers that read again by the time the nurse saves
     // The window the load opens modally: what follows the load is done while it is open.
     const char* modal = nullptr;
+    // The rows of the window's own record, read with the visit's number: the same afterwards.
+    const char* watched = nullptr;
+    // The save refuses with the one refusal naming the part, before anyone signs: nothing it shows speaks
+    // of another workstation, which changed nothing.
+    bool refuses = false;
 };
 
 void PrintTo(const FailedRead& c, std::ostream* os)
@@ -84,6 +100,7 @@ public:
     using RegistrationTest::InsertRow;
     using RegistrationTest::GrantRights;
     using RegistrationTest::ScriptValidation;
+    using RegistrationTest::FixedNow;
 
     void SetUp() override
     {
@@ -198,11 +215,11 @@ public:
         registration::mnuEdit_Click();
         ASSERT_TRUE(frmRegister::Loaded());
     }
-    void AddDependent(const QString& name)
+    void AddDependent(const QString& name, const QDate& born = QDate(2019, 3, 4))
     {
         frmRegister& w = frmRegister::Instance();
         w.txtDependent->setText(name);
-        w.dtpBirthDependent->setDate(QDate(2019, 3, 4));
+        w.dtpBirthDependent->setDate(born);
         w.cmdAddDependents_Click();
     }
 
@@ -294,6 +311,51 @@ public:
     // The chart of her visit opened from the Patient List, turned to the profile tab, whose choice loads it.
     void OpenProfile()
     {
+        OpenChart(QStringLiteral("|11"));
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        chart.tabSSTab1->setCurrentIndex(chart::kTabPatientProfile);
+        profile = nursing::profile::ProfilePageOf(chart);
+    }
+    // The chart of her visit in the program as it starts, its bar's windows wired, the nurse holding every right.
+    void OpenChartWithItsBar(bool inPatients = false)
+    {
+        app::WireProgram();
+        QStringList codes;
+        for (int code = 1; code <= 60; ++code)
+            codes << QString::number(code);
+        OpenChart(u'|' + codes.join(u'|'), inPatients);
+    }
+    // A button of the chart's bar, clicked: 0 Height and Weight, 3 Change Diet, 4 Precautions, 6 the discharge order.
+    static void ClickBar(int index)
+    {
+        QPushButton& button = *chart::frmFinal::Instance().cmdNextPatient[std::size_t(index)];
+        ASSERT_TRUE(button.isEnabled()) << index;
+        button.click();
+    }
+    // The chart's Nurses' Notes tab on its past notes.
+    static nursing::notes::NursesNotesTab& PastNotes()
+    {
+        chart::frmFinal& chart = chart::frmFinal::Instance();
+        chart.tabSSTab1->setCurrentIndex(chart::kTabNursesNotes);
+        auto& tab = *qobject_cast<nursing::notes::NursesNotesTab*>(chart.TabPage(chart::kTabNursesNotes));
+        tab.tabNotes->setCurrentIndex(1);
+        return tab;
+    }
+    // A click on a list's row, as the mouse gives it.
+    static void ClickRow(QAbstractItemView& grid, int row)
+    {
+        const QModelIndex cell = grid.model()->index(row, 1);
+        grid.scrollTo(cell);
+        const QPoint at = grid.visualRect(cell).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(grid.viewport()->mapToGlobal(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grid.viewport(), &event);
+        }
+    }
+    // The chart of her visit opened from the Patient List, as a double click on its row opens it.
+    void OpenChart(const QString& rights, bool inPatients = false)
+    {
         auto& components = session::App().components;
         auto search = std::make_shared<PersonFinder::clsPatientSearch>();
         QString server;
@@ -305,16 +367,26 @@ public:
         chart::WireChartCommands();
         nursing::WireProfilePages();
         Db().Execute(QStringLiteral("DELETE FROM STATION..tbNurseUserRights WHERE EmployeeID = ?"), {TestUser()});
-        GrantRights(TestUser(), QStringLiteral("|11"));
-        frmSearch::Instance().optPatientType[1]->setChecked(true);
+        GrantRights(TestUser(), rights);
+        frmSearch::Instance().optPatientType[inPatients ? 0 : 1]->setChecked(true);
         session::App().patient.ChartPatient = {visit, elena};
         session::App().patient.ChartTabPending.SetAll(true);
         patients::OpenChart(patients::ChartTab::Orders);
         chart::frmFinal& chart = chart::frmFinal::Instance();
         if (chart.Timer1->isActive())
             chart.Timer1_Timer();
-        chart.tabSSTab1->setCurrentIndex(chart::kTabPatientProfile);
-        profile = nursing::profile::ProfilePageOf(chart);
+    }
+    // The rows a query of the visit's own record answers, one line each.
+    QStringList Watched(const char* sql)
+    {
+        QStringList rows;
+        for (db::Recordset rs = Db().Open(QString::fromLatin1(sql), {visit}); !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                row << rs.Text(i);
+            rows << row.join(u'|');
+        }
+        return rows;
     }
 
     // Her visit's trauma diagram with its front view stored, opened from the chart.
@@ -421,6 +493,22 @@ const FailedRead kFailedReads[] = {
          t.RegisterVisit();
      },
      "TORRES, MIA"},
+    // A dependent added again as she is stored (same name and birth date) is the stored one, not a second,
+    // and the save does not say it stored one.
+    {.name = "RegistrationDependentAddedAgain",
+     .failingRead = "sp_ER_Get_Master_Dependents",
+     .part = "Dependents",
+     .load = [](FailedReadTest& t) { t.SearchRegistration(); },
+     .act =
+         [](FailedReadTest& t) {
+             t.AddDependent(QStringLiteral("TORRES, LEA"), QDate(2012, 6, 18));
+             t.RegisterVisit();
+         },
+     .check =
+         [](FailedReadTest& t) {
+             EXPECT_FALSE(t.Ui().Boxes().last().text.contains(QStringLiteral("stored beside"))) << t.Ui().Boxes().last().text.toStdString();
+         },
+     .recovers = true},
     // The additional information panel goes out through one procedure with the embarkation dates, which
     // are read with the other information: while those are unread the panel is not sent at all.
     {"RegistrationAdditionalInformationPanel", "sp_Get_Other_Master_Info", "Additional Information",
@@ -634,6 +722,181 @@ const FailedRead kFailedReads[] = {
          EXPECT_FALSE(t.rights->cmdSave->isEnabled());
          EXPECT_EQ(t.StoredRights(FailedReadTest::TestUser()), t.rightsBefore);
      }},
+    // The windows whose save compares what they loaded with what is stored: an unread part is not taken
+    // for another workstation's change. Each refuses naming the part before the nurse signs.
+    {.name = "PrecautionsEntry",
+     .failingRead = "SELECT Precautions FROM",
+     .part = "Precaution details",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickBar(4); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = frmPrecautions::Instance();
+             w.cmdBtn[1]->click();  // Edit
+             w.txtPrecautions->setPlainText(QStringLiteral("CONTACT ISOLATION"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdBtn[1]->click();  // Save
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Precautions = ? WHERE IDNum = ?"),
+                            {QStringLiteral("FALL RISK"), t.visit});
+             t.OpenChartWithItsBar();
+         },
+     .recovers = true,
+     .modal = "frmPrecautions",
+     .watched = "SELECT Precautions FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+     .refuses = true},
+    {.name = "HeightAndWeight",
+     .failingRead = "SELECT Height, Weight FROM",
+     .part = "Height and Weight",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickBar(0); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = frmHtWt::Instance();
+             w.txtHeight[1]->setText(QStringLiteral("171"));
+             w.txtHeight[0]->setText(QStringLiteral("66"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdOption_Click(0);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Height = ?, Weight = ? WHERE IDNum = ?"),
+                            {QStringLiteral("170"), QStringLiteral("65"), t.visit});
+             t.OpenChartWithItsBar();
+         },
+     .recovers = true,
+     .modal = "frmHtWt",
+     .watched = "SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+     .refuses = true},
+    {.name = "PostNewDiet",
+     .failingRead = "Select DietID,DietRemarks from",
+     .part = "Old Diet",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickBar(3); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = frmPostDiet::Instance();
+             t.Ui().OnModal(QStringLiteral("frmCodeSearchList"), [](QDialog& dialog) {
+                 auto& list = static_cast<components::frmPickList&>(dialog);
+                 ASSERT_TRUE(list.SelectRow(0, QStringLiteral("DT02")));
+                 list.cmdOK_Click();
+             });
+             w.cmdSearchDiet_Click();
+             t.Ui().Answer(ui::Button::Ok);
+             w.Command1_Click(0);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             // A diet is posted to an admission: the chart's Change Diet is off for an ER visit.
+             t.visit = build::AddAdmission(t.Db(), {.HospNum = t.elena, .patient2 = {{"DietID", "DT01"}, {"DietRemarks", "SOFT"}}});
+             t.InsertRow(QStringLiteral("BUILD_FILE..tbCoDiet"), {{"DietID", "DT02"}, {"Diet", "LOW SALT DIET"}, {"Remark", "NO ADDED SALT"}});
+             t.OpenChartWithItsBar(true);
+             session::SetUpCodeSearch();
+         },
+     .recovers = true,
+     .modal = "frmPostDiet",
+     .watched = "SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?",
+     .refuses = true},
+    // The past note clicked could not be read: Edit does not take it for another nurse's note.
+    {.name = "NursesNotesPastNote",
+     .failingRead = "Select Transdate,Dayshift,Notes",
+     .part = "Past Notes",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickRow(*FailedReadTest::PastNotes().mshflexPrevNotes, 0); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& tab = FailedReadTest::PastNotes();
+             ASSERT_TRUE(tab.cmdSaveNotes[1]->isEnabled());
+             t.Ui().Answer(ui::Button::Ok);
+             tab.cmdSaveNotes[1]->click();  // Edit
+             EXPECT_TRUE(tab.txtPrevNotes->isReadOnly());
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.SetSwitch(QStringLiteral("EREditNotes"), QStringLiteral("1"));
+             t.InsertRow(QStringLiteral("STATION..tbNurseNotes"),
+                         {{"IDNum", t.visit}, {"Transdate", FailedReadTest::FixedNow().addSecs(-3600)}, {"Dayshift", "6AM-2PM"},
+                          {"Notes", "GAVE PARACETAMOL 500MG"}, {"UserID", FailedReadTest::TestUser()}, {"StationID", "ER"}});
+             t.OpenChartWithItsBar();
+             FailedReadTest::PastNotes();
+         },
+     .watched = "SELECT Notes FROM STATION..tbNurseNotes WHERE IDNum = ?",
+     .refuses = true},
+    {.name = "PlainDischargeOrder",
+     .failingRead = "Nurse_CheckDcrNotice",
+     .part = "Discharge Order",
+     .load = [](FailedReadTest&) { FailedReadTest::ClickBar(6); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = session::FormInstance<frmHBPS>::Get();
+             w.txtMedDiagnosis->setPlainText(QStringLiteral("DENGUE FEVER WITHOUT WARNING SIGNS"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.Command1_Click(1);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.SetSwitch(QStringLiteral("EnableDischargeOrderOPD"), QStringLiteral("1"));
+             session::DischargeOrder() = {};
+             session::DischargeOrder().ERDOrderCaseRate = false;
+             t.OpenChartWithItsBar();
+         },
+     .recovers = true,
+     .modal = "frmHBPS",
+     .watched = "SELECT RECORDSTATUS, FinalDiagnosis, NoticeDate FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?",
+     .refuses = true},
+    {.name = "FluidIntakeAndOutput",
+     .failingRead = "FROM STATION..tbNurseFluid WHERE",
+     .part = "Fluid Intake and Output",
+     .load = [](FailedReadTest& t) { frmFluid::Open(t.visit, QStringLiteral("TORRES, ELENA CRUZ")); },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = frmFluid::Instance();
+             w.txtOral[1]->setText(QStringLiteral("150"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdSave_Click(1);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             t.AddVisit();
+             t.InsertRow(QStringLiteral("STATION..tbNurseFluid"),
+                         {{"IDNUM", t.visit}, {"DateEntered", FailedReadTest::FixedNow().date().toString(QStringLiteral("MM/dd/yyyy"))}, {"Shift", "1"},
+                          {"Oral", "400"}, {"Urine", "300"}});
+         },
+     .recovers = true,
+     .modal = "frmFluid",
+     .watched = "SELECT Shift, Oral, Urine FROM STATION..tbNurseFluid WHERE IDNUM = ?",
+     .refuses = true},
+    {.name = "MedicalCertificate",
+     .failingRead = "SELECT DischargeRemarks FROM",
+     .part = "Remarks",
+     .load =
+         [](FailedReadTest& t) {
+             t.index->grdAdmissionList_RightClick(QPoint(10, 10));
+             t.index->mnuPop->hide();
+             t.index->mnuMedCert->trigger();
+         },
+     .act =
+         [](FailedReadTest& t) {
+             auto& w = er_record::frmMedCert::Instance();
+             w.txtFindings->setPlainText(QStringLiteral("DENGUE FEVER"));
+             t.Ui().Answer(ui::Button::Ok);
+             w.cmdMedOption_Click(0);
+         },
+     .before =
+         [](FailedReadTest& t) {
+             app::WireProgram();
+             t.AddVisit();
+             t.SetSwitch(QStringLiteral("ERShowMedicalCert"), QStringLiteral("1"));
+             t.FindInIndex(t.elena);
+             t.index->grdAdmissionList->setCurrentCell(0, 2);
+             t.index->grdAdmissionList_Click();
+         },
+     .recovers = true,
+     .modal = "frmMedCert",
+     .watched = "SELECT Findings, Medications FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?",
+     .refuses = true},
 };
 
 TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
@@ -645,6 +908,7 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     QStringList expected = Stored();
     if (c.addedDependent)
         expected << QString::fromLatin1(c.addedDependent);
+    const QStringList watched = c.watched ? Watched(c.watched) : QStringList();
     // The server goes on failing that one read, as it did while the window loaded, unless the row has it
     // recover; the save's own statements reach it.
     std::optional<FailingStatements> failing(std::in_place, Db(), QString::fromLatin1(c.failingRead));
@@ -653,8 +917,9 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     int boxesOfTheLoad = -1;
     const auto afterLoad = [&] {
         ASSERT_GE(failing->Failures(), 1) << "the read of the part was not made";
+        // The windows keep the connection they loaded with: the server answers again through it.
         if (c.recovers)
-            failing.reset();
+            failing->FailOnlyFirst(0);
         ASSERT_GT(Ui().Boxes().size(), boxesBefore) << "the failed read showed no box";
         EXPECT_TRUE(Ui().Boxes()[boxesBefore].text.contains(FailingStatements::Text())) << Ui().Boxes()[boxesBefore].text.toStdString();
         boxesOfTheLoad = int(Ui().Boxes().size());
@@ -676,8 +941,49 @@ TEST_P(FailedReadTest, WhatCouldNotBeReadIsNotSavedOverWhatIsStored)
     } else {
         EXPECT_EQ(Ui().Boxes().size(), boxesOfTheLoad) << Ui().Boxes().last().text.toStdString();
     }
+    if (c.watched) {
+        EXPECT_EQ(Watched(c.watched).join(u'\n').toStdString(), watched.join(u'\n').toStdString());
+    }
+    if (c.refuses) {
+        session::UnreadParts unread;
+        unread.MarkUnread(QString::fromLatin1(c.part));
+        EXPECT_EQ(Ui().Boxes().last().text.toStdString(), unread.Refusal().toStdString());
+        for (qsizetype i = boxesOfTheLoad; i < Ui().Boxes().size(); ++i)
+            EXPECT_FALSE(Ui().Boxes()[i].text.contains(QStringLiteral("another workstation"))) << Ui().Boxes()[i].text.toStdString();
+    }
     if (c.check)
         c.check(*this);
+}
+
+// The chart's header whose read failed shows no height and weight: Height and Weight Entry shows and keeps
+// what is stored, and its save is not refused as another workstation's change.
+TEST_F(FailedReadTest, HeightAndWeightAfterAChartHeaderThatCouldNotBeReadAreWhatIsStored)
+{
+    AddVisit();
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbOutPatientHistory SET Height = ?, Weight = ? WHERE IDNum = ?"),
+                 {QStringLiteral("170"), QStringLiteral("65"), visit});
+    {
+        FailingStatements failing(Db(), QStringLiteral("SELECT AdmDiagnosis,AdmImpression,Height,Weight"));
+        Ui().Answer(ui::Button::Ok);
+        OpenChartWithItsBar();
+        ASSERT_GE(failing.Failures(), 1);
+    }
+    EXPECT_EQ(chart::frmFinal::Instance().txtHt->text(), QString());
+    Ui().OnModal(QStringLiteral("frmHtWt"), [this](QDialog&) {
+        auto& w = frmHtWt::Instance();
+        EXPECT_EQ(w.txtHeight[1]->text(), QStringLiteral("170"));
+        EXPECT_EQ(w.txtHeight[0]->text(), QStringLiteral("65"));
+        w.txtHeight[1]->setText(QStringLiteral("171"));
+        w.txtHeight[0]->setText(QStringLiteral("66"));
+        ScriptValidation(true);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdOption_Click(0);
+    });
+    ClickBar(0);
+    EXPECT_EQ(Watched("SELECT Height, Weight FROM PATIENT_DATA..tbOutPatientHistory WHERE IDNum = ?"), QStringList{"171|66"});
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Height and Weight was succesfully updated."));
+    for (const QString& text : BoxTexts())
+        EXPECT_FALSE(text.contains(QStringLiteral("another workstation"))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, FailedReadTest, ::testing::ValuesIn(kFailedReads),

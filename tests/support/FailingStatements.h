@@ -26,6 +26,9 @@ public:
     int Failures() const { return failures_; }
     // The first `count` statements naming the fragment still reach the hospital: a failure half-way.
     void PassFirst(int count) { passFirst_ = count; }
+    // Only the first `count` statements naming the fragment fail; the later ones reach the hospital: a
+    // server that answers again, for the windows that keep the connection they loaded with.
+    void FailOnlyFirst(int count) { failOnly_ = count; }
 
     db::Recordset Open(const QString& sql, const db::Params& params) override
     {
@@ -69,6 +72,10 @@ private:
                 --passFirst_;
                 return;
             }
+            if (failOnly_ == 0)
+                return;
+            if (failOnly_ > 0)
+                --failOnly_;
             ++failures_;
             throw db::DbError(Text(), text);
         }
@@ -80,4 +87,5 @@ private:
     db::Connection* previous_;
     int failures_ = 0;
     int passFirst_ = 0;
+    int failOnly_ = -1;  // every one while negative
 };

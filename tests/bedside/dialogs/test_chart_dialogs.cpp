@@ -77,7 +77,10 @@ TEST_F(ChartDialogsTest, UnderCentimetresTheBoxesTakeOnlyANumberAndUnderAnyOther
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         SetSwitch(QStringLiteral("ERHeightUnit"), QLatin1String(c.unit));
-        frmHtWt& w = OpenHtWt(QString(), QString());
+        frmHtWt& w = OpenHtWt(QStringLiteral("170"), QStringLiteral("65"));
+        // The stored pair shows; the nurse empties each box before she types.
+        w.txtHeight[1]->clear();
+        w.txtHeight[0]->clear();
         Type(*w.txtHeight[1], QLatin1String(c.typed));
         Type(*w.txtHeight[0], QLatin1String(c.typed));
         EXPECT_EQ(w.txtHeight[1]->text(), QLatin1String(c.kept));
