@@ -405,6 +405,7 @@ TEST_F(BulkRevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
             Click("M0001");
         } else {
             Form().mshflexList->setCurrentIndex(List().index(RowOf("M0001"), 1));
+            Form().mshflexList_Click();
             Ui().Answer(ui::Button::Yes);  // revoke the drug
         }
         Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
@@ -418,7 +419,7 @@ TEST_F(BulkRevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
         if (c.ticked)
             Form().RevokeCheckedLines();
         else
-            Form().RevokeCharge();
+            Form().cmdOption[1]->click();
         ASSERT_FALSE(BoxTexts().isEmpty());
         EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
         EXPECT_EQ(Ui().PendingAnswers(), 0);
