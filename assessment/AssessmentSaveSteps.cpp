@@ -17,7 +17,6 @@
 #include "session/checks/RequestChecks.h"
 #include "session/shared/database/ChargeSlipNumbers.h"
 #include "session/shared/TextHelpers.h"
-#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -186,14 +185,17 @@ AssessmentRevocation SignedRevocation(const QString& account, const QString& pro
     return revocation;
 }
 
+bool ReasonFits(const QString& reason)
+{
+    // The reason goes to the hospital's revocation procedure, which keeps it on each line: one its column
+    // cannot keep, or holding a damaged character, is named before anything is revoked.
+    return modGlobals::SavedBoxesFit(RevocationReasonBoxes(reason));
+}
+
 bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after)
 {
-    // The reason goes to the hospital's revocation procedure, which keeps what it will of it: a damaged
-    // character, which no server keeps, is named before anything is revoked.
-    if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), revocation.remarks}}); !refused.isEmpty()) {
-        ui::Notify(ui::Icon::Information, kNotification, refused);
+    if (!ReasonFits(revocation.remarks))
         return false;
-    }
     try {
         RevokeAssessmentLines(session::Db(), revocation);
         return true;

@@ -58,8 +58,11 @@ int CurrentListRow(const AssessmentControls& controls);
 // reason given, at this station.
 AssessmentRevocation SignedRevocation(const QString& account, const QString& procedure, const session::Signer& signer,
                                       const QString& reason);
-// Runs the revocation; a refusal (a line revoked, given or paid meanwhile) is told, `after` added to it,
-// and answers false.
+// False, the refusal shown, when the revocation procedure could not keep the reason (too long for its
+// column, or holding a damaged character): asked before a supervisor is, and again by RevokedOrRefused.
+bool ReasonFits(const QString& reason);
+// Runs the revocation; a reason that does not fit, or a refusal (a line revoked, given or paid meanwhile),
+// is told, `after` added to the refusal, and answers false.
 bool RevokedOrRefused(const AssessmentRevocation& revocation, const QString& after = {});
 
 // The save's record from the window's header, the signer, the requesting doctor and the server's time,

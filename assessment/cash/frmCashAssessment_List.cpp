@@ -186,6 +186,9 @@ void frmCashAssessment::RevokeCheckedLines()
         signer = charges::ValidateRevoker(QStringLiteral("Selected charges will not be revoked. \r\nAre you sure you want to revoke this charge?"));
         if (!signer || !charges::SignerMayRevokeCharges(*signer))
             return;
+        // The reason is typed with the signature: the supervisor is not asked for one the lines cannot keep.
+        if (!ReasonFits(signer->Remarks))
+            return;
         supervisor = charges::SupervisorApprovesRevocation(
             QStringLiteral("Selected charge(s) were not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Question);
         if (!supervisor)

@@ -191,4 +191,9 @@ void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& r)
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason)
+{
+    return {{QStringLiteral("Reason"), QStringLiteral("BILLING..tbCashAssessment"), QStringLiteral("RevokeReason"), reason.trimmed()}};
+}
+
 }  // namespace assessment

@@ -107,4 +107,7 @@ struct AssessmentRevocation {
 // line. Each line gets its station-log row.
 void RevokeAssessmentLines(db::Connection& conn, const AssessmentRevocation& revocation);
 
+// The reason given for a revocation, as the revocation procedure keeps it on each line.
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason);
+
 }  // namespace assessment

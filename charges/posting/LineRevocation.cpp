@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QVariantList>
+#include <algorithm>
 #include <optional>
 
 #include "charges/posting/RevocationData.h"
@@ -172,6 +173,13 @@ void RevokeLinesTogether(db::Connection& conn, const QList<RevocationLine>& line
     for (const RevocationLine& line : lines)
         RevokeLineOn(conn, line, context);
     transaction.Commit();
+}
+
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QList<RevocationLine>& lines, const QString& reason)
+{
+    const bool stockLine = std::any_of(lines.begin(), lines.end(), [](const RevocationLine& line) { return !line.LocationID.isEmpty(); });
+    return {{QStringLiteral("Reason"), stockLine ? QStringLiteral("BILLING..tbBillAdjustInfo") : QString(),
+             stockLine ? QStringLiteral("Remarks") : QString(), reason.trimmed()}};
 }
 
 }  // namespace charges

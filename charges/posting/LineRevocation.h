@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -92,5 +94,9 @@ void RevokeLineOn(db::Connection& conn, const RevocationLine& line, const Revoca
 // Revokes the lines, in their order, in one transaction of its own: all of them or, on any error (a line
 // revoked meanwhile elsewhere included), none.
 void RevokeLinesTogether(db::Connection& conn, const QList<RevocationLine>& lines, const RevocationContext& context);
+
+// The reason a revocation of the lines hands on, as the billing adjustment of a drug or supply line keeps
+// it; a revocation of other lines alone hands it to the charge update, which keeps it in no known column.
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QList<RevocationLine>& lines, const QString& reason);
 
 }  // namespace charges

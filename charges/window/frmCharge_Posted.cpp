@@ -197,6 +197,9 @@ void frmCharge::RevokeCharge()
         if (!supervisor)
             return;
     }
+    // The reason goes with the line to billing: one it cannot keep is named, and nothing is revoked.
+    if (!modGlobals::SavedBoxesFit(RevocationReasonBoxes({line}, RevocationRemarks(signer, *supervisor))))
+        return;
     try {
         modGlobals::RefreshServerDate();
         RevokeLinesTogether(session::Db(), {line}, RevocationNow(signer, *supervisor));

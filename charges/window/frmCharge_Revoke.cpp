@@ -140,6 +140,9 @@ void frmCharge::RevokeCheckedLines()
     for (int row = 0; row < postedCharges->PostedRows(); ++row)
         if (postedCharges->Mark(row) == PostedChargesModel::kTicked)
             lines.append(LineToRevoke(row));
+    // The reason goes with the lines to billing: one it cannot keep is named, and nothing is revoked.
+    if (!modGlobals::SavedBoxesFit(RevocationReasonBoxes(lines, RevocationRemarks(*signer, *supervisor))))
+        return;
     bool committed = false;
     try {
         modGlobals::RefreshServerDate();

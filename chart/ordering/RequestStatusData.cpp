@@ -49,4 +49,9 @@ void SetPrintGroup(const QString& requestNum, const QString& printGroup)
         {printGroup, requestNum});
 }
 
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason)
+{
+    return {{QStringLiteral("Reason"), QStringLiteral("STATION..tbNurseCommunicationFile"), QStringLiteral("RevokeReason"), reason.trimmed()}};
+}
+
 }  // namespace chart::data

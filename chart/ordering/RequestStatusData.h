@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/database/SavedBoxes.h"
 
 // The chart's statements about the requests it sends and takes back, every value bound: the request
 // lists of tab 1, the assessment list, revocation, and what the Save button reads around its transaction.
@@ -19,6 +20,8 @@ db::Recordset Requests(const QString& idNum, const QString& kind);
 db::Recordset AssessmentStatus(const QString& idNum);
 // Takes one request back in a transaction of its own.
 void RevokeRequest(const QString& requestNum, const QString& user, const QString& reason);
+// The reason given for taking a request back, as the revocation procedure keeps it on the request.
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason);
 
 // The admitting diagnosis of an admission; nullopt when the admission has no history row.
 std::optional<QString> AdmittingDiagnosis(const QString& idNum);

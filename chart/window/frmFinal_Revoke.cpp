@@ -41,8 +41,9 @@ void RefuseLaboratoryCancellation()
                               "Please notify the laboratory department to do the cancellation instead."));
 }
 
-// Signs the revocation in cancellation mode; the signed user must hold the right to cancel requests. The
-// signer, with the reason given, when both hold; nobody otherwise.
+// Signs the revocation in cancellation mode; the signed user must hold the right to cancel requests, and
+// the reason given must be one the requests can keep (named with its box otherwise, before any request is
+// taken back). The signer, with the reason, when all hold; nobody otherwise.
 session::Signer ValidateCanceller(const QString& refusal)
 {
     const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
@@ -52,6 +53,8 @@ session::Signer ValidateCanceller(const QString& refusal)
         ui::Notify(ui::Icon::Information, QStringLiteral("Notification"), refusal);
         return {};
     }
+    if (!modGlobals::SavedBoxesFit(data::RevocationReasonBoxes(signer.Remarks)))
+        return {};
     return signer;
 }
 

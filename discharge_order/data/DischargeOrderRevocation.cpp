@@ -34,4 +34,9 @@ void RevokeDischargeOrder(db::Connection& conn, const RevocationRecord& record)
     transaction.Commit();
 }
 
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason)
+{
+    return {{QStringLiteral("Reason"), QStringLiteral("BILLING..tbBillRevokedHBPS"), QStringLiteral("Reason"), reason}};
+}
+
 }  // namespace discharge_order

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "discharge_order/data/DischargeOrderSave.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -32,5 +33,9 @@ QString NotRevocableText();
 // window read in state "F" throws OrderRefused; a database error reaches the caller. Either leaves every
 // row as it was.
 void RevokeDischargeOrder(db::Connection& conn, const RevocationRecord& record);
+
+// The reason given at the validation, as billing's revocation procedure keeps it: both windows check it
+// before they revoke.
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const QString& reason);
 
 }  // namespace discharge_order

@@ -243,6 +243,10 @@ void frmHBPS::cmdRevoke_Click()
         const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
         if (!signer)
             return;
+        // The reason goes to billing: one its column cannot keep, or holding a damaged character, is named,
+        // and nothing is revoked.
+        if (!modGlobals::SavedBoxesFit(RevocationReasonBoxes(signer.Remarks)))
+            return;
         // This window keeps no coded data: nothing is deleted, whatever the site keeps.
         const RevocationRecord record{idNum_, signer.EmployeeCode, signer.Remarks, loaded_};
         try {

@@ -5,7 +5,6 @@
 #include "discharge_order/window/GridCells.h"
 #include "discharge_order/window/frmHBPSCaseRate.h"
 #include "platform/ui/MsgBox.h"
-#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
@@ -47,12 +46,10 @@ void frmHBPSCaseRate::cmdRevoke_Click()
                            QStringLiteral("You have entered invalid user information. \n") + kRevokeQuestion) != ui::Button::Yes)
                 return;
         }
-        // The reason is typed with the signature and goes to billing, whose record of it is billing's own: a
-        // damaged character, which no server keeps, is named, and nothing is revoked.
-        if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), signer.Remarks}}); !refused.isEmpty()) {
-            ui::Notify(ui::Icon::Information, kNotification, refused);
+        // The reason is typed with the signature and goes to billing, whose record of it is billing's own: one
+        // its column cannot keep, or holding a damaged character, is named, and nothing is revoked.
+        if (!modGlobals::SavedBoxesFit(RevocationReasonBoxes(signer.Remarks)))
             return;
-        }
         const session::DischargeOrderSettings& settings = session::DischargeOrder();
         RevocationRecord record{IdNum(), signer.EmployeeCode, signer.Remarks, loaded_};
         ChooseRevocationDeletes(record, session::Switches().RetainDataRevokeDischarge(), settings.ERDOrderCaseRate, settings.UseICDNurseDischarge);

@@ -5,6 +5,17 @@
 
 namespace medication::returns {
 
+namespace {
+
+// The log line's words ahead of the reason.
+QString LogLineBefore(const RequestRevocation& revocation)
+{
+    return QStringLiteral("REVOKED POST RETURN REQUEST:") + revocation.chargeSlip + QLatin1Char(':') + revocation.itemCode +
+           QLatin1Char(':') + revocation.creditMemo + QLatin1Char(':');
+}
+
+}  // namespace
+
 db::Recordset LoadPendingReturnedItems(db::Connection& conn, const QString& idNum)
 {
     return conn.Call(QStringLiteral("STATION..LoadPendingReturnedItems"), {idNum}).rows;
@@ -20,12 +31,16 @@ bool RevokeReturnRequest(db::Connection& conn, const RequestRevocation& revocati
                                      {revocation.idNum, revocation.chargeSlip, revocation.itemCode, revocation.creditMemo});
     if (revoked == 0)
         return false;
-    modGlobals::WriteStationLogRow(conn, revocation.idNum,
-                                   QStringLiteral("REVOKED POST RETURN REQUEST:") + revocation.chargeSlip + QLatin1Char(':') +
-                                       revocation.itemCode + QLatin1Char(':') + revocation.creditMemo + QLatin1Char(':') + revocation.remarks,
-                                   revocation.user, revocation.station);
+    modGlobals::WriteStationLogRow(conn, revocation.idNum, LogLineBefore(revocation) + revocation.remarks, revocation.user,
+                                   revocation.station);
     transaction.Commit();
     return true;
+}
+
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const RequestRevocation& revocation)
+{
+    return {{QStringLiteral("Reason"), QStringLiteral("STATION..tbStationLogs"), QStringLiteral("Remarks"), revocation.remarks,
+             LogLineBefore(revocation).size()}};
 }
 
 }  // namespace medication::returns

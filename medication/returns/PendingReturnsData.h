@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "platform/db/Recordset.h"
+#include "session/shared/database/SavedBoxes.h"
 
 namespace db {
 class Connection;
@@ -27,5 +28,9 @@ struct RequestRevocation {
 // Marks the request revoked and writes its station-log line, in one transaction; false, with nothing
 // written, when the request is no longer pending (posted by the pharmacy or revoked elsewhere meanwhile).
 bool RevokeReturnRequest(db::Connection& conn, const RequestRevocation& revocation);
+
+// The reason, as the station-log line keeps it after the request's own words: the window checks it before
+// it revokes.
+QList<modGlobals::SavedBox> RevocationReasonBoxes(const RequestRevocation& revocation);
 
 }  // namespace medication::returns

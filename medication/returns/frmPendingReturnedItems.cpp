@@ -12,7 +12,6 @@
 #include "medication/returns/PendingReturnsData.h"
 #include "platform/ui/EscapeKey.h"
 #include "platform/ui/MsgBox.h"
-#include "session/core/DamagedText.h"
 #include "session/core/Errors.h"
 #include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
@@ -177,17 +176,15 @@ void frmPendingReturnedItems::cmdRevoke_Click()
     const session::Signer signer = frmTransaction_UserValidation::AskToCancel();
     if (!signer.Signed())
         return;
-    // The reason goes into the log line: a damaged character, which no server keeps, is named before anything is revoked.
-    if (const QString refused = session::DamagedTextRefusal({{QStringLiteral("the reason"), signer.Remarks}}); !refused.isEmpty()) {
-        ui::Notify(ui::Icon::Information, kNotification, refused);
+    const medication::returns::RequestRevocation revocation{idNum_, Cell(row, pendingcol::RefNo), Cell(row, pendingcol::Code),
+                                                            Cell(row, pendingcol::CreditMemo), signer.EmployeeCode, signer.Remarks,
+                                                            session::App().session.StationCode};
+    // The reason goes into the log line: one the line cannot keep whole, or holding a damaged character, is
+    // named before anything is revoked.
+    if (!modGlobals::SavedBoxesFit(medication::returns::RevocationReasonBoxes(revocation)))
         return;
-    }
     bool revoked = false;
-    const bool written = modGlobals::Trap([&] {
-        revoked = medication::returns::RevokeReturnRequest(
-            session::Db(), {idNum_, Cell(row, pendingcol::RefNo), Cell(row, pendingcol::Code), Cell(row, pendingcol::CreditMemo), signer.EmployeeCode,
-                            signer.Remarks, session::App().session.StationCode});
-    });
+    const bool written = modGlobals::Trap([&] { revoked = medication::returns::RevokeReturnRequest(session::Db(), revocation); });
     if (!written)
         return;
     if (!revoked) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/SavedBoxes.h"
+
 namespace db {
 class Connection;
 }
@@ -24,5 +26,8 @@ enum class ResetOutcome {
 // Deletes the record and writes "RESET OR CHART: " + reason to the station log (station "OR") in one
 // transaction on the connection. A database error rolls both back and reaches the caller.
 ResetOutcome ResetOperationRecord(db::Connection& conn, const OperationReset& reset);
+
+// The reason, as the log line keeps it after "RESET OR CHART: ": the window checks it before the reset.
+QList<modGlobals::SavedBox> ResetReasonBoxes(const QString& reason);
 
 }  // namespace operating_room

@@ -252,6 +252,10 @@ void frmChart::cmdReset_Click()
             Inform(QStringLiteral("Sorry, you don't have access to reset clinical operations."));
             return;
         }
+        // The reason goes into the log line: one the line cannot keep whole, or holding a damaged character,
+        // is named before the record goes.
+        if (!modGlobals::SavedBoxesFit(ResetReasonBoxes(signer.Remarks)))
+            return;
         const OperationReset reset{OperatingRoom().CurrentOperatingNum, txtId->text(), validated, signer.Remarks};
         if (ResetOperationRecord(session::Db(), reset) == ResetOutcome::NotFound) {
             Inform(QStringLiteral("This operation record has already been reset at another workstation."));

@@ -78,6 +78,9 @@ void frmRecievable::RevokeLine()
         QStringLiteral("Selected charge was not revoked. \r\nAre you sure you want to revoke this charge?"), ui::Icon::Information, kNotification);
     if (!supervisor)
         return;
+    // The reason goes with the line to billing: one it cannot keep is named, and nothing is revoked.
+    if (!modGlobals::SavedBoxesFit(charges::RevocationReasonBoxes({line}, charges::RevocationRemarks(*signer, *supervisor))))
+        return;
 
     // The stay is the window's own: its number says admission or visit, its header the room.
     const QString idNum = txtId->text().trimmed();

@@ -5,16 +5,20 @@
 #include "bedside/dialogs/PrecautionsSave.h"
 #include "bedside/inquiry/FluidSave.h"
 #include "bedside/trauma/IncidentSave.h"
+#include "charges/posting/LineRevocation.h"
 #include "charges/posting/SlipPosting.h"
+#include "chart/ordering/RequestStatusData.h"
 #include "chart/ordering/RequestSave.h"
 #include "chart/schedule/ScheduleRules.h"
 #include "discharge_instructions/data/HomeCarePlanSave.h"
 #include "discharge_instructions/data/SheetSave.h"
 #include "discharge_instructions/data/TemplateSave.h"
 #include "discharge_order/data/DischargeNotice.h"
+#include "discharge_order/data/DischargeOrderRevocation.h"
 #include "er_record/certificate/MedicalCertificateSave.h"
 #include "er_record/discharge/NoticeClearance.h"
 #include "er_record/record/ERRecordSave.h"
+#include "medication/returns/PendingReturnsData.h"
 #include "nursing/notes/NotesData.h"
 #include "nursing/profile/ProfileData.h"
 #include "nursing/vitals/VitalSignsData.h"
@@ -59,6 +63,8 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
     charges::SlipLine oxygen;
     oxygen.department = QStringLiteral("OX");
     oxygen.oxygenFlag = QStringLiteral("1");
+    charges::RevocationLine drug;
+    drug.LocationID = QStringLiteral("20");
     return {{"ER record", er_record::ERRecordBoxes(record)},
             {"medical certificate", er_record::CertificateBoxes({})},
             {"clearance", er_record::ClearanceBoxes({})},
@@ -87,7 +93,12 @@ QList<QPair<const char*, QList<modGlobals::SavedBox>>> EverySave()
             {"OR tag", operating_room::ORTagBoxes({})},
             {"hemodialysis notification", requests::data::HemoBoxes({})},
             {"vital signs", nursing::vitals::VitalSignBoxes({})},
-            {"charge slip of Post Charges and Receivable Update", charges::SlipBoxes({oxygen})}};
+            {"charge slip of Post Charges and Receivable Update", charges::SlipBoxes({oxygen})},
+            {"reason of an assessment's revocation", assessment::RevocationReasonBoxes({})},
+            {"reason of a discharge order's revocation", discharge_order::RevocationReasonBoxes({})},
+            {"reason of a request's revocation", chart::data::RevocationReasonBoxes({})},
+            {"reason of a return request's revocation", medication::returns::RevocationReasonBoxes({})},
+            {"reason of a drug's revocation", charges::RevocationReasonBoxes({drug}, {})}};
 }
 
 TEST_F(SavedBoxColumnsTest, EveryBoxNamesATextColumnOfTheServer)

@@ -23,6 +23,7 @@ const QString kDone = QStringLiteral("done");
 // the hospital's documents do not describe): on a server without it they stop with the one message.
 const QMap<QString, QString> kOwnTable = {
     {"BILLING..spCash_SaveCMAdvise", "BILLING..tbCashCMAdvise"},
+    {"BILLING..sp_Billing_RevokeHBPS", "BILLING..tbBillRevokedHBPS"},
     {"INVENTORY..Pharma_AppendCM", "INVENTORY..tbPharmaCMPrint"},
     {"INVENTORY..Pharma_EraseCM", "INVENTORY..tbPharmaCMPrint"},
     {"LABORATORY..Lab_CleanUp_tbLabRequestForm", "LABORATORY..tbLabRequestForm"},

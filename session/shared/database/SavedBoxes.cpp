@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 
 #include "platform/db/Catalogue.h"
 #include "platform/db/Connection.h"
@@ -38,7 +39,7 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
     QHash<QString, int> askedAt;
     QList<std::pair<const SavedBox*, int>> held;
     for (const SavedBox& box : boxes) {
-        if (StoredLength(box.text) == 0)
+        if (StoredLength(box.text) == 0 || box.table.isEmpty())
             continue;
         // Keyed as the save spells them: another spelling of the same column is merely asked twice.
         const QString key = box.table + u'|' + box.column;
@@ -54,10 +55,10 @@ QString SavedBoxesRefusal(db::Connection& conn, const QList<SavedBox>& boxes)
     const QList<QVariant> lengths = db::ColumnLengths(conn, asked);
     for (const auto& [box, column] : held) {
         const QVariant& length = lengths.at(column);
-        if (length.isNull() || length.toInt() < 0 || StoredLength(box->text) <= length.toInt())
+        if (length.isNull() || length.toInt() < 0 || box->before + StoredLength(box->text) <= length.toInt())
             continue;
         return QStringLiteral("%1: at most %2 characters.")
-            .arg(box->caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(length.toInt()));
+            .arg(box->caption, QLocale(QLocale::English, QLocale::UnitedStates).toString(std::max<qsizetype>(length.toInt() - box->before, 0)));
     }
     return {};
 }

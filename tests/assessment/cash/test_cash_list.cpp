@@ -156,19 +156,55 @@ TEST_F(CashList, OneLineRevokedWithTheReasonTyped)
     EXPECT_EQ(StatusOfLine(paid), "|");
 }
 
-// A reason holding a damaged character (half of a pasted emoji) is named with its box before anything is
-// revoked, instead of the server's own words; the line stays open.
+// A reason the lines cannot keep, holding a damaged character (half of a pasted emoji) or longer than the
+// column the revocation keeps it in, is named with its box before anything is revoked, instead of the
+// server's own words; the lines stay open. In bulk mode it is named before the supervisor is asked to sign.
 TEST_F(CashList, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
 {
-    OpenList();
-    Click(open);
+    GrantRights(TestUser(), QStringLiteral("|22"));
+    AddUser(QStringLiteral("SUP01"), QStringLiteral("REYES"), QStringLiteral("ANA"), QString(), QStringLiteral("sup-code"));
+    GrantRights(QStringLiteral("SUP01"), QStringLiteral("|29"));
     const QString damaged = QStringLiteral("WRONG ITEM ") + QChar(0xD83D);
-    SignWithReason(damaged);
-    Ui().Answer(ui::Button::Ok);
-    Form().mshflexList_DblClick();
-    EXPECT_EQ(BoxTexts().last().toStdString(), session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}}).toStdString());
-    EXPECT_EQ(StatusOfLine(open), "|");
-    EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment%")), 0);
+    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbCashAssessment', 'RevokeReason')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString tooLong = QString(limit + 1, u'W');
+    const QString tooLongSaid = QStringLiteral("Reason: at most %1 characters.").arg(limit);
+    const struct {
+        const char* what;
+        bool bulk;
+        QString reason, said;
+    } cases[] = {
+        {"one line, a damaged character", false, damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"one line, one character too many", false, tooLong, tooLongSaid},
+        {"ticked lines, a damaged character", true, damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"ticked lines, one character too many", true, tooLong, tooLongSaid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSwitch("ERMultiCancelChargeAssess", c.bulk ? "1" : "0");
+        OpenList();
+        session::SiteSettings().IsAllowSupervisorCodeForCancellationOfCharges = true;
+        if (c.bulk) {
+            Click(open, list::Mark);
+            Click(second, list::Mark);
+        } else {
+            Click(open);
+        }
+        // No supervisor's window is scripted: a refusal after it would leave a window no one answers.
+        SignWithReason(c.reason);
+        Ui().Answer(ui::Button::Ok);
+        if (c.bulk)
+            Form().cmdOption_Click(1);
+        else
+            Form().mshflexList_DblClick();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(StatusOfLine(open), "|");
+        EXPECT_EQ(StatusOfLine(second), "|");
+        EXPECT_EQ(LogRows(QStringLiteral("Revoke Assessment%")), 0);
+    }
 }
 
 // A line paid at the cashier after the list was loaded is refused when the revocation reads it again.

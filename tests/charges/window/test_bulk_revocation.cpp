@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "charges/window/PostedChargesModel.h"
@@ -367,6 +369,64 @@ TEST_F(BulkRevocationTest, AbandonedOrRefusedRevocationWritesNothing)
         EXPECT_EQ(Ui().Boxes().last().icon, c.icon);
         EXPECT_EQ(MarkOf("E001"), kTicked);
         EXPECT_EQ(Reversals(), 0);
+        charges::frmCharge::Unload();
+    }
+}
+
+// The reason signed for a revocation goes with a drug or supply line to billing's adjustment: one it cannot
+// keep, holding a damaged character (half of a pasted emoji) or longer than the adjustment's column, is named
+// with its box and no line is revoked, whether the drug's line alone is revoked from the list or the ticked
+// lines together.
+TEST_F(BulkRevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
+{
+    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillAdjustInfo', 'Remarks')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damaged = QStringLiteral("WRONG DRUG ") + QChar(0xD83D);
+    const QString damagedSaid = QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. "
+                                               "Nothing was saved; please type it again.");
+    const QString tooLongSaid =
+        QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit));
+    const struct {
+        const char* what;
+        bool ticked;
+        QString reason, said;
+    } cases[] = {
+        {"the drug's line, a damaged character", false, damaged, damagedSaid},
+        {"the drug's line, one character too many", false, QString(limit + 1, u'W'), tooLongSaid},
+        {"the ticked lines, a damaged character", true, damaged, damagedSaid},
+        {"the ticked lines, one character too many", true, QString(limit + 1, u'W'), tooLongSaid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSwitch("ERMultiCancelChargeAssess", c.ticked ? "1" : "0");
+        OpenList();
+        if (c.ticked) {
+            Click("E001");
+            Click("M0001");
+        } else {
+            Form().mshflexList->setCurrentIndex(List().index(RowOf("M0001"), 1));
+            Form().mshflexList_Click();
+            Ui().Answer(ui::Button::Yes);  // revoke the drug
+        }
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
+            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
+            validation.txtUserID->setText(ErTest::TestUser());
+            validation.txtAccessCode->setText(ErTest::TestAccessCode());
+            validation.txtRemarks->setPlainText(c.reason);
+            validation.cmdOK_Click();
+        });
+        Ui().Answer(ui::Button::Ok);
+        if (c.ticked)
+            Form().RevokeCheckedLines();
+        else
+            Form().cmdOption[1]->click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        EXPECT_EQ(LinesLeft(), 3);
+        EXPECT_EQ(Reversals(), 0);
+        EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), 0);
         charges::frmCharge::Unload();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "chart/ordering/RequestSave.h"
 #include "chart/window/frmFinal.h"
+#include "session/core/FormInstance.h"
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/chart/RequestSaveFixture.h"
@@ -260,6 +261,53 @@ TEST_F(RequestStatusTest, RevokeTakesBackEveryTickedRowThatIsStillOpen)
     // Refreshed: only the laboratory request is pending, unticked.
     ASSERT_EQ(chart.mshflexProcessed[1]->rowCount(), 1);
     EXPECT_TRUE(chart.NoRevokeMarked());
+}
+
+// The reason signed for taking requests back is kept on each request: one the request cannot keep, holding
+// a damaged character (half of a pasted emoji) or longer than its column, is named with its box, and no
+// request is taken back, by a double click or by the ticked rows' "Revoke".
+TEST_F(RequestStatusTest, AReasonTheRequestsCannotKeepIsNamedAndNothingIsRevoked)
+{
+    const QStringList sent = Send({Row("XR", "X001", "CHEST PA", "300", "lstListXray"), Row("XR", "X002", "SKULL AP", "300", "lstListXray")});
+    const QString damaged = QStringLiteral("DUPLICATE ") + QChar(0xD83D);
+    const int limit = Db().Open("SELECT COL_LENGTH('STATION..tbNurseCommunicationFile', 'RevokeReason')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damagedSaid = QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. "
+                                               "Nothing was saved; please type it again.");
+    const QString tooLongSaid = QStringLiteral("Reason: at most %1 characters.").arg(limit);
+    const struct {
+        const char* what;
+        bool ticked;
+        QString reason, said;
+    } cases[] = {
+        {"a double click, a damaged character", false, damaged, damagedSaid},
+        {"a double click, one character too many", false, QString(limit + 1, u'D'), tooLongSaid},
+        {"the ticked rows, a damaged character", true, damaged, damagedSaid},
+        {"the ticked rows, one character too many", true, QString(limit + 1, u'D'), tooLongSaid},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSwitch(QStringLiteral("ERMultiRevokePending"), c.ticked ? "1" : "0");
+        chart::frmFinal& chart = OpenOnRequestStatus();
+        Ui().Answer(ui::Button::Yes);
+        SignAsCanceller(c.reason);
+        Ui().Answer(ui::Button::Ok);
+        if (c.ticked) {
+            Tick(chart, PendingRow(chart, sent[0]));
+            Tick(chart, PendingRow(chart, sent[1]));
+            chart.cmdRevoke_Click();
+        } else {
+            chart.mshflexProcessed_DblClick(1, PendingRow(chart, sent[0]));
+        }
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        EXPECT_EQ(Status(sent[0]), "");
+        EXPECT_EQ(Status(sent[1]), "");
+        EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE RevokeReason IS NOT NULL").Int(0), 0);
+        session::FormInstance<chart::frmFinal>::Unload();  // the next case's switch is read as the chart loads
+    }
 }
 
 // The clinical departments' assessments of the visit, as their window saves and revokes them, stand in

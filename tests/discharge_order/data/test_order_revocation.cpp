@@ -170,14 +170,16 @@ TEST_F(RevocationTest, ValidationRetryAndRefusal)
     EXPECT_EQ(Revoked(), QStringList{TestUser() + "|"});
 }
 
-// The reason typed with the signature goes to billing, which keeps what it will of it: one holding a damaged
-// character (half of a pasted emoji), which no server keeps, is named with its box; the order stays sent
-// and nothing is revoked.
+// The reason typed with the signature goes to billing, which keeps it in a column of its own length: one
+// holding a damaged character (half of a pasted emoji), which no server keeps, or one longer than that
+// column, is named with its box; the order stays sent and nothing is revoked.
 TEST_F(RevocationTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
 {
     SendOrder();
     const QStringList everything = Everything();
     const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
+    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillRevokedHBPS', 'Reason')").Int(0);
+    ASSERT_GT(limit, 0);
     const struct {
         const char* what;
         QString reason;
@@ -186,6 +188,7 @@ TEST_F(RevocationTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
         {"a damaged character at the end", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
         {"a damaged character first", QChar(0xDC00) + QStringLiteral("WRONG PATIENT"),
          session::DamagedTextRefusal({{QStringLiteral("the reason"), QChar(0xDC00) + QStringLiteral("WRONG PATIENT")}})},
+        {"one character more than billing keeps", QString(limit + 1, u'W'), QStringLiteral("Reason: at most %1 characters.").arg(limit)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

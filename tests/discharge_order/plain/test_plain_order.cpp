@@ -14,6 +14,7 @@
 #include "discharge_order/data/DischargeNotice.h"
 #include "discharge_order/plain/PlainOrderSend.h"
 #include "discharge_order/plain/frmHBPS.h"
+#include "session/dialogs/frmTransaction_UserValidation.h"
 #include "session/mainwindow/FamilyComponents.h"
 #include "tests/discharge_order/DischargeOrderFixture.h"
 #include "tests/support/FailingStatements.h"
@@ -265,6 +266,50 @@ TEST_F(PlainOrderTest, RevokeDeletesNothing)
     EXPECT_EQ(Ui().Boxes().last().icon, ui::Icon::Warning);
     EXPECT_EQ(NoticeStatus(), "S");
     EXPECT_EQ(Fees() + Diagnoses() + Coded(), kept);
+}
+
+// The reason typed with the signature goes to billing, which keeps it in a column of its own length: one it
+// cannot keep, damaged or too long, is named with its box, and the order stays sent.
+TEST_F(PlainOrderTest, AReasonTheServerCannotKeepIsNamedAndNothingIsRevoked)
+{
+    WriteDischargeOrder(Db(), Order("S"));
+    Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'F' WHERE IDNUM = ?", {idNum});
+    const QStringList everything = Everything();
+    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
+    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillRevokedHBPS', 'Reason')").Int(0);
+    ASSERT_GT(limit, 0);
+    const struct {
+        const char* what;
+        QString reason;
+        QString said;
+    } cases[] = {
+        {"a damaged character", damaged, QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason "
+                                                        "cannot be saved. Nothing was saved; please type it again.")},
+        {"one character more than billing keeps", QString(limit + 1, u'W'), QStringLiteral("Reason: at most %1 characters.").arg(limit)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        ASSERT_TRUE(window->cmdRevoke->isEnabled());
+        Ui().Answer(ui::Button::Yes);
+        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
+            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
+            validation.txtUserID->setText(ErTest::TestUser());
+            validation.txtAccessCode->setText(ErTest::TestAccessCode());
+            validation.txtRemarks->setPlainText(c.reason);
+            validation.cmdOK_Click();
+        });
+        Ui().Answer(ui::Button::Ok);
+        window->cmdRevoke_Click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_NE(window->result(), int(QDialog::Accepted));
+        EXPECT_EQ(NoticeStatus(), "F");
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM BILLING..tbBillRevokedHBPS WHERE IDNum = ?"), QStringList{"0"});
+        EXPECT_EQ(Everything(), everything);
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+    }
 }
 
 // An order billing already took closes the window at the timer's first tick.

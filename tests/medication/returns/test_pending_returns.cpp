@@ -1,5 +1,6 @@
 // The pending return requests of a visit and the revocation of one still pending.
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 
 #include "medication/returns/frmPendingReturnedItems.h"
@@ -134,19 +135,45 @@ TEST_F(PendingReturnsTest, OnlyARequestStillPendingIsRevokedAndLogged)
     EXPECT_EQ(log.Text("UserID"), TestUser());
 }
 
-// A reason holding a damaged character (half of a pasted emoji) is named with its box: the request stays
-// pending and nothing is logged, instead of the server's own words.
+// A reason the log line cannot keep, holding a damaged character (half of a pasted emoji) or longer than the
+// room the line's own words leave in its column, is named with its box: the request stays pending and
+// nothing is logged, instead of the server's own words or a reason cut short.
 TEST_F(PendingReturnsTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
 {
+    const QString damaged = QStringLiteral("WRONG ITEM ") + QChar(0xD83D);
+    const int column = Db().Open("SELECT COL_LENGTH('STATION..tbStationLogs', 'Remarks')").Int(0);
+    const int room = column - int(QStringLiteral("REVOKED POST RETURN REQUEST:C0001T:10001:CM000005:").size());
+    ASSERT_GT(room, 0);
+    const struct {
+        const char* what;
+        QString reason, said;
+    } cases[] = {
+        {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
+        {"one character more than the line leaves", QString(room + 1, u'W'),
+         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(room))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmPendingReturnedItems& w = OpenPending(idNum);
+        w.grdPending->setCurrentCell(RowOf(w, "10001"), 2);
+        ScriptValidationWithReason(c.reason);
+        Ui().Answer(ui::Button::Ok);
+        w.cmdRevoke_Click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(StatusOf("10001"), "");
+        EXPECT_EQ(LogLines(), 0);
+        frmPendingReturnedItems::Unload();
+    }
+    // Exactly the room left: revoked, the reason whole at the end of the line.
     frmPendingReturnedItems& w = OpenPending(idNum);
     w.grdPending->setCurrentCell(RowOf(w, "10001"), 2);
-    const QString damaged = QStringLiteral("WRONG ITEM ") + QChar(0xD83D);
-    ScriptValidationWithReason(damaged);
+    ScriptValidationWithReason(QString(room, u'W'));
     Ui().Answer(ui::Button::Ok);
     w.cmdRevoke_Click();
-    EXPECT_EQ(BoxTexts().last().toStdString(), session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}}).toStdString());
-    EXPECT_EQ(StatusOf("10001"), "");
-    EXPECT_EQ(LogLines(), 0);
+    EXPECT_EQ(StatusOf("10001"), "R");
+    EXPECT_TRUE(StationLog().Text("Remarks").endsWith(QStringLiteral(":") + QString(room, u'W')));
 }
 
 TEST_F(PendingReturnsTest, ARequestPostedAfterTheListWasLoadedStaysPostedAndTheListReloads)

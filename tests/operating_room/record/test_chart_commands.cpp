@@ -1,6 +1,7 @@
 // The operation chart's Print, Anesthesia Record and Reset: what they print and log, who may reset, and a
 // reset that finds the record gone or fails half-way.
 #include <QDir>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -156,6 +157,41 @@ TEST_F(ChartCommandTest, ResetDeletesTheRecordAndLogsTheValidatedUsersReason)
             EXPECT_EQ(log.Text(QStringLiteral("Idnum")), idNum);
         }
         EXPECT_EQ(closedWithReset, c.closed);
+    }
+}
+
+// The reason goes into the log line after its own words: one the line cannot keep whole, holding a damaged
+// character (half of a pasted emoji) or longer than the room those words leave, is named with its box, and
+// the record stays, with nothing logged and the window open.
+TEST_F(ChartCommandTest, AResetReasonTheLogCannotKeepIsNamedAndNothingIsReset)
+{
+    const int room = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbStationLogs', 'Remarks')")).Int(0) -
+                     int(QStringLiteral("RESET OR CHART: ").size());
+    ASSERT_GT(room, 0);
+    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString reason, said;
+    } cases[] = {
+        {"a damaged character", damaged,
+         QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. Nothing was saved; "
+                        "please type it again.")},
+        {"one character more than the line leaves", QString(room + 1, u'W'),
+         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(room))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmChart& chart = Load();
+        Ui().Answer(ui::Button::Yes);
+        ScriptReasonedValidation(QStringLiteral("SUPV"), QStringLiteral("supv-code"), c.reason);
+        Ui().Answer(ui::Button::Ok);
+        chart.cmdReset->click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Operations(), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("STATION..tbStationLogs")), 0);
+        EXPECT_TRUE(session::FormInstance<frmChart>::Loaded());
     }
 }
 

@@ -1,6 +1,7 @@
 // The commands of Receivable Update besides the save: picking the patient, packages, delete, refresh and
 // close as one table; the revocation of a posted line in one transaction, with what each procedure gets;
 // and the reprint of a posted line's charge slip.
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -398,6 +399,42 @@ TEST_F(ReceivableCommandTest, RevocationValues)
         }
     }
     EXPECT_EQ(CountRows("STATION..tbStationLogs"), 0);
+}
+
+// The reason signed for revoking a drug goes to billing's adjustment: one it cannot keep, holding a damaged
+// character (half of a pasted emoji) or longer than the adjustment's column, is named with its box, and the
+// line stays posted.
+TEST_F(ReceivableCommandTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
+{
+    const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillAdjustInfo', 'Remarks')").Int(0);
+    ASSERT_GT(limit, 0);
+    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
+    const struct {
+        const char* what;
+        QString reason, said;
+    } cases[] = {
+        {"a damaged character", damaged,
+         QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. Nothing was saved; "
+                        "please type it again.")},
+        {"one character too many", QString(limit + 1, u'W'),
+         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+    };
+    PostStock("1300", "20");
+    auto& f = Pick(visit, visitHospNum);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Get_Charges();
+        ClickLine("1300");
+        AnswerRevocation(c.reason);
+        Ui().Answer(ui::Button::Ok);
+        f.cmdOption[1]->click();
+        ASSERT_FALSE(BoxTexts().isEmpty());
+        EXPECT_EQ(BoxTexts().last().toStdString(), c.said.toStdString());
+        EXPECT_EQ(Ui().PendingAnswers(), 0);
+        EXPECT_EQ(Ui().PendingModals(), QStringList());
+        EXPECT_EQ(Db().Open("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE Quantity < 0").Int(0), 0);
+        EXPECT_EQ(CountRows("STATION..tbBillAdjustInfo"), 0);
+    }
 }
 
 // A revocation refused before the writes writes nothing: a line already at zero, a signer without the
