@@ -207,8 +207,8 @@ TEST_F(SavesWithoutAssumedNamesTest, EachSaveAndListWorksOrNamesWhatTheServerLac
              in.appendStockCard = [this](const QVariantList& values) { Drug().AppendStockCard(values); };
              postedSlip = charges::PostChargeSlip(Db(), in).slipNumber;
          },
-         // The stock card takes the line; the slip's print buffer names its revenue.
-         Lacks("PATIENT_DATA..tbERChargePrint", "RevenueID")},
+         // The stock card and the slip's print buffer take the line with what the server keeps of them.
+         kDone},
         {"the return of part of the slip",
          [&] {
              medication::returns::ReturnPostingInput in;

@@ -308,11 +308,10 @@ TEST_F(VitalSignsTest, AfterTheHeadersFailedReadEachReadingKeepsASureDayAndNoMor
     build::DropColumn(Db(), QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
     const QString lacks = db::LacksColumnText(QStringLiteral("PATIENT_DATA..tbOutPatient"), QStringLiteral("BillingDate"));
     Ui().Answer(ui::Button::Ok);
-    Ui().Answer(ui::Button::Ok);
     chart::frmFinal& chart = OpenStay(false);
-    // The chart says so as it opens, once for each of its reads that stops on it.
+    // The chart says so as it opens.
     const qsizetype opening = Ui().Boxes().size();
-    ASSERT_GE(opening, 1);
+    ASSERT_EQ(opening, 1);
     for (const ui::BoxRecord& box : Ui().Boxes())
         EXPECT_TRUE(box.text.startsWith(lacks)) << box.text.toStdString();
 
