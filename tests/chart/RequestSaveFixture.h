@@ -16,6 +16,20 @@ public:
     static orders::OrderRow Row(const QString& dept, const QString& code, const QString& description, const QString& amount,
                                 const QString& list);
     static orders::OrderRow LabRow(const QString& code, const QString& description, const QString& stat = QStringLiteral("Y"));
+    // The save of a workstation run as a process of its own, from its arguments (file, workstation, user,
+    // visit, hospital number, ...): the ER nurse's save for the visit under its doctor, without rows yet.
+    static chart::RequestSaveInput WorkstationSaveInput(const QStringList& args)
+    {
+        chart::RequestSaveInput in;
+        in.user = args.value(2);
+        in.idNum = args.value(3);
+        in.hospNum = args.value(4);
+        in.patientType = QStringLiteral("O");
+        in.doctorCode = QStringLiteral("D001");
+        in.doctorName = QStringLiteral("GARCIA, MARIA");
+        in.stationCode = QStringLiteral("ER");
+        return in;
+    }
 
 protected:
     void SetUp() override

@@ -1,5 +1,6 @@
 #include "tests/support/ErTest.h"
 
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -185,6 +186,17 @@ void ErTest::ScriptValidation(bool signIn)
 void ErTest::ScriptValidationAs(const QString& userId, const QString& accessCode)
 {
     ScriptSigning([] {}, userId, accessCode);
+}
+
+void ErTest::ScriptValidationWithReason(const QString& reason)
+{
+    Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
+        auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
+        window.txtUserID->setText(TestUser());
+        window.txtAccessCode->setText(TestAccessCode());
+        window.txtRemarks->setPlainText(reason);
+        window.cmdOK_Click();
+    });
 }
 
 void ErTest::ScriptValidationWhile(std::function<void()> meanwhile)

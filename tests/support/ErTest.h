@@ -59,6 +59,8 @@ protected:
     int CountRows(const QString& table);
     // The next user validation window signs the test user in, or is closed without signing in.
     void ScriptValidation(bool signIn);
+    // The next user validation window signs the test user in with the reason typed in its remarks box.
+    void ScriptValidationWithReason(const QString& reason);
     // The next user validation window signs in the user of that employee code and access code.
     void ScriptValidationAs(const QString& userId, const QString& accessCode);
     // The next user validation window signs the test user in once `meanwhile` has run: what another

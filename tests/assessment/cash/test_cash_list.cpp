@@ -14,6 +14,7 @@
 #include "tests/assessment/CashSaveFixture.h"
 #include "tests/charges/Printing.h"
 #include "tests/support/Keys.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(CashList, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
     const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbCashAssessment', 'RevokeReason')").Int(0);
     ASSERT_GT(limit, 0);
     const QString tooLong = QString(limit + 1, u'W');
-    const QString tooLongSaid = QStringLiteral("Reason: at most %1 characters.").arg(limit);
+    const QString tooLongSaid = reason_refusals::TooLong(limit);
     const struct {
         const char* what;
         bool bulk;

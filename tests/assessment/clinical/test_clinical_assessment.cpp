@@ -141,13 +141,7 @@ protected:
     }
     void SignWithReason(const QString& reason)
     {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
-            window.txtRemarks->setPlainText(reason);
-            window.cmdOK_Click();
-        });
+        ScriptValidationWithReason(reason);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "tests/charges/PostedLinesFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -382,10 +383,9 @@ TEST_F(BulkRevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
     const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillAdjustInfo', 'Remarks')").Int(0);
     ASSERT_GT(limit, 0);
     const QString damaged = QStringLiteral("WRONG DRUG ") + QChar(0xD83D);
-    const QString damagedSaid = QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. "
-                                               "Nothing was saved; please type it again.");
+    const QString damagedSaid = reason_refusals::Damaged();
     const QString tooLongSaid =
-        QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit));
+        reason_refusals::TooLong(limit);
     const struct {
         const char* what;
         bool ticked;
@@ -408,13 +408,7 @@ TEST_F(BulkRevocationTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked)
             Form().mshflexList_Click();
             Ui().Answer(ui::Button::Yes);  // revoke the drug
         }
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
-            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
-            validation.txtUserID->setText(ErTest::TestUser());
-            validation.txtAccessCode->setText(ErTest::TestAccessCode());
-            validation.txtRemarks->setPlainText(c.reason);
-            validation.cmdOK_Click();
-        });
+        ScriptValidationWithReason(c.reason);
         Ui().Answer(ui::Button::Ok);
         if (c.ticked)
             Form().RevokeCheckedLines();

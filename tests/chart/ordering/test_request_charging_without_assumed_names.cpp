@@ -20,14 +20,7 @@ int SendChargedRequests(const QStringList& args)
 {
     auto conn = server::Open(args.value(0), false, server::IfMissing::Refuse);
     db::SetWorkstationName(args.value(1));
-    chart::RequestSaveInput in;
-    in.user = args.value(2);
-    in.idNum = args.value(3);
-    in.hospNum = args.value(4);
-    in.patientType = QStringLiteral("O");
-    in.doctorCode = QStringLiteral("D001");
-    in.doctorName = QStringLiteral("GARCIA, MARIA");
-    in.stationCode = QStringLiteral("ER");
+    chart::RequestSaveInput in = RequestSaveTest::WorkstationSaveInput(args);
     in.direct.LB = in.direct.XR = true;
     for (const QString& request : args.mid(5)) {
         const QString dept = request.section(u':', 0, 0);

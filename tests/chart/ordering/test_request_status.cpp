@@ -12,6 +12,7 @@
 #include "session/core/ProgramState.h"
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/chart/RequestSaveFixture.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -59,13 +60,7 @@ protected:
     }
     void SignAsCanceller(const QString& reason)
     {
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [reason](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(TestUser());
-            window.txtAccessCode->setText(TestAccessCode());
-            window.txtRemarks->setPlainText(reason);
-            window.cmdOK_Click();
-        });
+        ScriptValidationWithReason(reason);
     }
 };
 
@@ -272,9 +267,8 @@ TEST_F(RequestStatusTest, AReasonTheRequestsCannotKeepIsNamedAndNothingIsRevoked
     const QString damaged = QStringLiteral("DUPLICATE ") + QChar(0xD83D);
     const int limit = Db().Open("SELECT COL_LENGTH('STATION..tbNurseCommunicationFile', 'RevokeReason')").Int(0);
     ASSERT_GT(limit, 0);
-    const QString damagedSaid = QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. "
-                                               "Nothing was saved; please type it again.");
-    const QString tooLongSaid = QStringLiteral("Reason: at most %1 characters.").arg(limit);
+    const QString damagedSaid = reason_refusals::Damaged();
+    const QString tooLongSaid = reason_refusals::TooLong(limit);
     const struct {
         const char* what;
         bool ticked;

@@ -11,6 +11,7 @@
 #include "session/dialogs/frmTransaction_UserValidation.h"
 #include "tests/discharge_order/CaseRateWindowFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -188,20 +189,14 @@ TEST_F(RevocationTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoked)
         {"a damaged character at the end", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
         {"a damaged character first", QChar(0xDC00) + QStringLiteral("WRONG PATIENT"),
          session::DamagedTextRefusal({{QStringLiteral("the reason"), QChar(0xDC00) + QStringLiteral("WRONG PATIENT")}})},
-        {"one character more than billing keeps", QString(limit + 1, u'W'), QStringLiteral("Reason: at most %1 characters.").arg(limit)},
+        {"one character more than billing keeps", QString(limit + 1, u'W'), reason_refusals::TooLong(limit)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
         ASSERT_TRUE(W().cmdRevoke->isEnabled());
         Ui().Answer(ui::Button::Yes);
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
-            auto& window = static_cast<frmTransaction_UserValidation&>(dialog);
-            window.txtUserID->setText(ErTest::TestUser());
-            window.txtAccessCode->setText(ErTest::TestAccessCode());
-            window.txtRemarks->setPlainText(c.reason);
-            window.cmdOK_Click();
-        });
+        ScriptValidationWithReason(c.reason);
         Ui().Answer(ui::Button::Ok);
         W().setResult(-1);
         W().cmdRevoke_Click();

@@ -19,6 +19,7 @@
 #include "tests/discharge_order/DischargeOrderFixture.h"
 #include "tests/support/FailingStatements.h"
 #include "tests/support/Keys.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -283,22 +284,15 @@ TEST_F(PlainOrderTest, AReasonTheServerCannotKeepIsNamedAndNothingIsRevoked)
         QString reason;
         QString said;
     } cases[] = {
-        {"a damaged character", damaged, QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason "
-                                                        "cannot be saved. Nothing was saved; please type it again.")},
-        {"one character more than billing keeps", QString(limit + 1, u'W'), QStringLiteral("Reason: at most %1 characters.").arg(limit)},
+        {"a damaged character", damaged, reason_refusals::Damaged()},
+        {"one character more than billing keeps", QString(limit + 1, u'W'), reason_refusals::TooLong(limit)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Open();
         ASSERT_TRUE(window->cmdRevoke->isEnabled());
         Ui().Answer(ui::Button::Yes);
-        Ui().OnModal(QStringLiteral("frmTransaction_UserValidation"), [&c](QDialog& dialog) {
-            auto& validation = static_cast<frmTransaction_UserValidation&>(dialog);
-            validation.txtUserID->setText(ErTest::TestUser());
-            validation.txtAccessCode->setText(ErTest::TestAccessCode());
-            validation.txtRemarks->setPlainText(c.reason);
-            validation.cmdOK_Click();
-        });
+        ScriptValidationWithReason(c.reason);
         Ui().Answer(ui::Button::Ok);
         window->cmdRevoke_Click();
         ASSERT_FALSE(BoxTexts().isEmpty());

@@ -6,6 +6,7 @@
 #include "medication/returns/frmPendingReturnedItems.h"
 #include "session/core/DamagedText.h"
 #include "tests/medication/returns/ReturnsFixture.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(PendingReturnsTest, AReasonWithADamagedCharacterIsNamedAndNothingIsRevoke
     } cases[] = {
         {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
         {"one character more than the line leaves", QString(room + 1, u'W'),
-         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(room))},
+         reason_refusals::TooLong(room)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include "session/dialogs/frmSupervisorAccessCode.h"
 #include "tests/medication/returns/ReturnsFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/ReasonRefusals.h"
 
 using namespace medication::returns;
 
@@ -495,7 +496,7 @@ TEST_F(ReturnWindowTest, AReasonTheServerCannotKeepIsNamedBeforeTheSupervisorAnd
         QString said;
     } cases[] = {
         {"one character too many", QString(limit + 1, u'7'),
-         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+         reason_refusals::TooLong(limit)},
         {"a damaged character", damaged, session::DamagedTextRefusal({{QStringLiteral("the reason"), damaged}})},
     };
     frmReturn& w = OpenReturns();

@@ -12,6 +12,7 @@
 #include "tests/operating_room/OperatingRoomFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -174,10 +175,9 @@ TEST_F(ChartCommandTest, AResetReasonTheLogCannotKeepIsNamedAndNothingIsReset)
         QString reason, said;
     } cases[] = {
         {"a damaged character", damaged,
-         QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. Nothing was saved; "
-                        "please type it again.")},
+         reason_refusals::Damaged()},
         {"one character more than the line leaves", QString(room + 1, u'W'),
-         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(room))},
+         reason_refusals::TooLong(room)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include "tests/receivables/update/ReceivableUpdateFixture.h"
 #include "tests/patients/PatientListFixture.h"
 #include "tests/support/FailingStatements.h"
+#include "tests/support/ReasonRefusals.h"
 
 namespace {
 
@@ -414,10 +415,9 @@ TEST_F(ReceivableCommandTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked
         QString reason, said;
     } cases[] = {
         {"a damaged character", damaged,
-         QStringLiteral("A damaged character (as text pasted from elsewhere can bring) in the reason cannot be saved. Nothing was saved; "
-                        "please type it again.")},
+         reason_refusals::Damaged()},
         {"one character too many", QString(limit + 1, u'W'),
-         QStringLiteral("Reason: at most %1 characters.").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(limit))},
+         reason_refusals::TooLong(limit)},
     };
     PostStock("1300", "20");
     auto& f = Pick(visit, visitHospNum);
