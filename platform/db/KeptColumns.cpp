@@ -56,32 +56,58 @@ QString KeptOr(Connection& conn, const QString& table, const QString& column, co
     return qualifier.isEmpty() ? column : qualifier + u'.' + column;
 }
 
+ColumnValues KeptValues(Connection& conn, const QString& table, const ColumnValues& values)
+{
+    ColumnValues kept;
+    for (const auto& value : values)
+        if (KeepsColumn(conn, table, value.first))
+            kept.append(value);
+    return kept;
+}
+
+KeptAssignments KeepAssignments(Connection& conn, const QString& table, const ColumnValues& values)
+{
+    QStringList sets;
+    Params binds;
+    for (const auto& [column, value] : KeptValues(conn, table, values)) {
+        sets << column + QStringLiteral(" = ?");
+        binds << value;
+    }
+    return {sets.join(QStringLiteral(", ")), binds};
+}
+
+KeptExpressions KeepExpressions(Connection& conn, const QString& table, const QList<ColumnExpression>& values)
+{
+    QStringList columns, expressions;
+    Params binds;
+    for (const ColumnExpression& value : values)
+        if (KeepsColumn(conn, table, value.column)) {
+            columns << value.column;
+            expressions << value.expression;
+            binds << value.binds;
+        }
+    return {columns.join(QStringLiteral(", ")), expressions.join(QStringLiteral(", ")), binds};
+}
+
 void InsertKept(Connection& conn, const QString& table, const ColumnValues& values)
 {
     QStringList columns, marks;
     Params bound;
-    for (const auto& [column, value] : values)
-        if (KeepsColumn(conn, table, column)) {
-            columns << column;
-            marks << QStringLiteral("?");
-            bound << value;
-        }
+    for (const auto& [column, value] : KeptValues(conn, table, values)) {
+        columns << column;
+        marks << QStringLiteral("?");
+        bound << value;
+    }
     conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  bound);
 }
 
 void UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where, const Params& whereValues)
 {
-    QStringList sets;
-    Params bound;
-    for (const auto& [column, value] : values)
-        if (KeepsColumn(conn, table, column)) {
-            sets << column + QStringLiteral(" = ?");
-            bound << value;
-        }
-    if (sets.isEmpty())
+    const KeptAssignments kept = KeepAssignments(conn, table, values);
+    if (kept.sets.isEmpty())
         return;
-    conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where), bound + whereValues);
+    conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, kept.sets, where), kept.binds + whereValues);
 }
 
 }  // namespace db

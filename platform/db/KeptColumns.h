@@ -29,6 +29,32 @@ QStringList KeptOf(Connection& conn, const QString& table, const QStringList& co
 QString KeptOr(Connection& conn, const QString& table, const QString& column, const QString& otherwise,
                const QString& qualifier = QString());
 
+// The values among them whose columns the file keeps, in their order.
+ColumnValues KeptValues(Connection& conn, const QString& table, const ColumnValues& values);
+
+// The kept ones of those columns as assignments, "A = ?, B = ?", with their values.
+struct KeptAssignments {
+    QString sets;
+    Params binds;
+};
+KeptAssignments KeepAssignments(Connection& conn, const QString& table, const ColumnValues& values);
+
+// A column with the expression that gives its value ("?", "GETDATE()", "F.Amount", a sub-select) and the
+// values that expression binds, in order.
+struct ColumnExpression {
+    QString column;
+    QString expression;
+    Params binds;
+};
+
+// The kept ones of those columns: their names and expressions joined by ", ", and the values they bind.
+struct KeptExpressions {
+    QString columns;
+    QString expressions;
+    Params binds;
+};
+KeptExpressions KeepExpressions(Connection& conn, const QString& table, const QList<ColumnExpression>& values);
+
 // INSERT INTO table (the kept columns) VALUES (their values, bound).
 void InsertKept(Connection& conn, const QString& table, const ColumnValues& values);
 

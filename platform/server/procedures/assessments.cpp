@@ -2,7 +2,6 @@
 // visit's (or the walk-ins') lines with their status, a line revoked, and the lines paid under a receipt
 // with what billing made of their credit-memo advices.
 #include <QStringList>
-#include <tuple>
 
 #include "platform/db/KeptColumns.h"
 #include "platform/db/ServerClock.h"
@@ -88,7 +87,7 @@ void AssessmentEntry(db::ProcContext& ctx)
     // Each column with the expression that gives it and the values that expression binds. The description's
     // look-ups take the department and the item from a row of their own, so that each is bound once rather
     // than once for every catalogue.
-    const QList<std::tuple<QString, QString, db::Params>> line = {
+    const QList<db::ColumnExpression> line = {
         {QStringLiteral("LineID"), QStringLiteral("(SELECT ISNULL(MAX(LineID), 0) + 1 FROM BILLING..tbCashAssessment)"), {}},
         {QStringLiteral("HospNum"), bound, {TextArg(ctx, 0)}},
         {QStringLiteral("IDNum"), bound, {TextArg(ctx, 1)}},
@@ -113,17 +112,8 @@ void AssessmentEntry(db::ProcContext& ctx)
              QStringLiteral(" FROM (SELECT ? AS RevenueID, ? AS ItemID) Line)"),
          {department, item}},
     };
-    QStringList columns, values;
-    db::Params params;
-    for (const auto& [column, value, binds] : line)
-        if (db::KeepsColumn(ctx.conn, table, column)) {
-            columns << column;
-            values << value;
-            params << binds;
-        }
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-                     params);
+    const db::KeptExpressions kept = db::KeepExpressions(ctx.conn, table, line);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, kept.columns, kept.expressions), kept.binds);
 }
 
 // (number): this workstation's slip lines replaced by the number's lines, revoked ones too (a reprint

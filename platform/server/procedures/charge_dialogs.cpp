@@ -86,15 +86,12 @@ void OpenCloseTank(db::ProcContext& ctx)
         return;
     }
     QStringList sets{QStringLiteral("Status = 0"), QStringLiteral("closingtime = COALESCE(?, GETDATE())")};
-    db::Params bound{DateArg(ctx, 6)};
-    const db::ColumnValues charged{{QStringLiteral("Amount"), NumberArg(ctx, 7)}, {QStringLiteral("ClosedBy"), TextArg(ctx, 5)}};
-    for (const auto& [column, value] : charged)
-        if (db::KeepsColumn(ctx.conn, table, column)) {
-            sets << column + QStringLiteral(" = ?");
-            bound << value;
-        }
+    const db::KeptAssignments charged =
+        db::KeepAssignments(ctx.conn, table, {{QStringLiteral("Amount"), NumberArg(ctx, 7)}, {QStringLiteral("ClosedBy"), TextArg(ctx, 5)}});
+    if (!charged.sets.isEmpty())
+        sets << charged.sets;
     ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbopenclosetank SET %1 WHERE IDNum = ? AND Status = 1").arg(sets.join(QStringLiteral(", "))),
-                     bound + db::Params{idNum});
+                     db::Params{DateArg(ctx, 6)} + charged.binds + db::Params{idNum});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // of the order, the billing checklist, the ER's additional fee and the two time rules of the order; and what
 // the station discharge of an admission asks: the order's state, the pending requests, the room transfer.
 #include <QStringList>
-#include <tuple>
 
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
@@ -40,16 +39,9 @@ void SendDcrNotice(db::ProcContext& ctx)
                               {QStringLiteral("PatientName"), ctx.Text(11)},
                               {QStringLiteral("PatientType"), TextArg(ctx, 12)},
                               {QStringLiteral("AutoDateTime"), ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)}};
-    QStringList assignments;
-    db::Params bound;
-    for (const auto& [column, value] : values)
-        if (db::KeepsColumn(ctx.conn, notice, column)) {
-            assignments << column + QStringLiteral(" = ?");
-            bound << value;
-        }
-    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + assignments.join(QStringLiteral(", ")) +
-                             QStringLiteral(" WHERE IDNUM = ?"),
-                         bound + db::Params{idNum}) > 0)
+    const db::KeptAssignments kept = db::KeepAssignments(ctx.conn, notice, values);
+    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + kept.sets + QStringLiteral(" WHERE IDNUM = ?"),
+                         kept.binds + db::Params{idNum}) > 0)
         return;
     const QString hospNum =
         ctx.conn
@@ -129,7 +121,7 @@ void AddAdditionalERFee(db::ProcContext& ctx)
 {
     const QString bill = QStringLiteral("BILLING..tbBillOPDailyOut");
     const QString idNum = TextArg(ctx, 0);
-    const QList<std::tuple<QString, QString, db::Params>> line = {
+    const QList<db::ColumnExpression> line = {
         {QStringLiteral("IDNum"), QStringLiteral("?"), {idNum}},
         {QStringLiteral("RefNum"), QStringLiteral("'DCR'"), {}},
         {QStringLiteral("RevenueID"), QStringLiteral("'ER'"), {}},
@@ -139,21 +131,14 @@ void AddAdditionalERFee(db::ProcContext& ctx)
         {QStringLiteral("TransDate"), QStringLiteral("GETDATE()"), {}},
         {QStringLiteral("UserID"), QStringLiteral("'DCR'"), {}},
     };
-    QStringList columns, values;
-    db::Params bound;
-    for (const auto& [column, value, binds] : line)
-        if (db::KeepsColumn(ctx.conn, bill, column)) {
-            columns << column;
-            values << value;
-            bound << binds;
-        }
+    const db::KeptExpressions kept = db::KeepExpressions(ctx.conn, bill, line);
     ctx.conn.Execute(QStringLiteral("INSERT INTO BILLING..tbBillOPDailyOut (%1) SELECT %2 FROM STATION..tbERAdditionalFee F "
                                     "WHERE NOT EXISTS (SELECT 1 FROM BILLING..tbBillOPDailyOut B WHERE %3 = ? AND B.RefNum = 'DCR' "
                                     "AND %4 = F.ItemID)")
-                         .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                         .arg(kept.columns, kept.expressions,
                               db::KeptOr(ctx.conn, bill, QStringLiteral("IDNum"), QStringLiteral("NULL"), QStringLiteral("B")),
                               db::KeptOr(ctx.conn, bill, QStringLiteral("ItemID"), QStringLiteral("NULL"), QStringLiteral("B"))),
-                     bound + db::Params{idNum});
+                     kept.binds + db::Params{idNum});
 }
 
 // (IdNum): a row once the visit or admission began 24 hours ago or more.

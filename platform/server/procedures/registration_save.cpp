@@ -44,17 +44,6 @@ void Upsert(db::Connection& conn, const QString& table, const std::pair<QString,
                  bound);
 }
 
-// The values of the columns among them that the file keeps: a hospital's visit rows may lack a column the
-// program assumes, and the registration must still write the others.
-db::ColumnValues KeptValues(db::Connection& conn, const QString& table, const db::ColumnValues& values)
-{
-    db::ColumnValues kept;
-    for (const auto& value : values)
-        if (db::KeepsColumn(conn, table, value.first))
-            kept.append(value);
-    return kept;
-}
-
 // The 37 values of a registration, and with the sepsis screening 7 more (a reserved value, then the six
 // flags: respiratory rate, pulse rate, temperature, systolic and diastolic pressure, severe sepsis).
 const QStringList kUpdateMasterParams = {
@@ -78,7 +67,7 @@ void UpdateMaster(db::ProcContext& ctx)
     // A new visit starts open (RecordStatus ''); an open one keeps its discharge state.
     static const QString outPatient = QStringLiteral("PATIENT_DATA..tbOutPatient");
     Upsert(ctx.conn, outPatient, {QStringLiteral("IDNum"), idNum},
-           KeptValues(ctx.conn, outPatient,
+           db::KeptValues(ctx.conn, outPatient,
                       {{QStringLiteral("HospNum"), hospNum},       {QStringLiteral("AdmDate"), DateArg(ctx, 3)},
                        {QStringLiteral("AccountNum"), text(4)},    {QStringLiteral("OPDStatus"), text(5)},
                        {QStringLiteral("OPDType"), text(6)},       {QStringLiteral("HospPlan"), text(7)},
@@ -107,11 +96,11 @@ void UpdateMaster(db::ProcContext& ctx)
         for (int index = 0; index < sepsisColumns.size(); ++index)
             historyValues.append({sepsisColumns[index], flag(38 + index)});
     }
-    Upsert(ctx.conn, history, {QStringLiteral("IDNum"), idNum}, KeptValues(ctx.conn, history, historyValues));
+    Upsert(ctx.conn, history, {QStringLiteral("IDNum"), idNum}, db::KeptValues(ctx.conn, history, historyValues));
 
     static const QString erMaster = QStringLiteral("PATIENT_DATA..tbERMaster");
     Upsert(ctx.conn, erMaster, {QStringLiteral("IDNum"), idNum},
-           KeptValues(ctx.conn, erMaster,
+           db::KeptValues(ctx.conn, erMaster,
                       {{QStringLiteral("HospNum"), hospNum}, {QStringLiteral("ERNum"), text(2)},
                        {QStringLiteral("PatientClassification"), text(19)}}));
 }
