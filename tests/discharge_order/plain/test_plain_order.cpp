@@ -276,17 +276,9 @@ TEST_F(PlainOrderTest, AReasonTheServerCannotKeepIsNamedAndNothingIsRevoked)
     WriteDischargeOrder(Db(), Order("S"));
     Db().Execute("UPDATE STATION..tbNurseDischargeNotice SET RECORDSTATUS = 'F' WHERE IDNUM = ?", {idNum});
     const QStringList everything = Everything();
-    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
     const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillRevokedHBPS', 'Reason')").Int(0);
     ASSERT_GT(limit, 0);
-    const struct {
-        const char* what;
-        QString reason;
-        QString said;
-    } cases[] = {
-        {"a damaged character", damaged, reason_refusals::Damaged()},
-        {"one character more than billing keeps", QString(limit + 1, u'W'), reason_refusals::TooLong(limit)},
-    };
+    const QList<reason_refusals::Case> cases = reason_refusals::Cases(limit);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Open();

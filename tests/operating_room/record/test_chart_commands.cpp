@@ -169,16 +169,7 @@ TEST_F(ChartCommandTest, AResetReasonTheLogCannotKeepIsNamedAndNothingIsReset)
     const int room = Db().Open(QStringLiteral("SELECT COL_LENGTH('STATION..tbStationLogs', 'Remarks')")).Int(0) -
                      int(QStringLiteral("RESET OR CHART: ").size());
     ASSERT_GT(room, 0);
-    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
-    const struct {
-        const char* what;
-        QString reason, said;
-    } cases[] = {
-        {"a damaged character", damaged,
-         reason_refusals::Damaged()},
-        {"one character more than the line leaves", QString(room + 1, u'W'),
-         reason_refusals::TooLong(room)},
-    };
+    const QList<reason_refusals::Case> cases = reason_refusals::Cases(room);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         frmChart& chart = Load();

@@ -409,16 +409,7 @@ TEST_F(ReceivableCommandTest, AReasonBillingCannotKeepIsNamedAndNothingIsRevoked
 {
     const int limit = Db().Open("SELECT COL_LENGTH('BILLING..tbBillAdjustInfo', 'Remarks')").Int(0);
     ASSERT_GT(limit, 0);
-    const QString damaged = QStringLiteral("WRONG PATIENT ") + QChar(0xD83D);
-    const struct {
-        const char* what;
-        QString reason, said;
-    } cases[] = {
-        {"a damaged character", damaged,
-         reason_refusals::Damaged()},
-        {"one character too many", QString(limit + 1, u'W'),
-         reason_refusals::TooLong(limit)},
-    };
+    const QList<reason_refusals::Case> cases = reason_refusals::Cases(limit);
     PostStock("1300", "20");
     auto& f = Pick(visit, visitHospNum);
     for (const auto& c : cases) {
