@@ -77,6 +77,17 @@ QString Lacks(const char* table, const char* column = nullptr)
     return column ? db::LacksColumnText(QLatin1String(table), QLatin1String(column)) : db::LacksTableText(QLatin1String(table));
 }
 
+// A reading typed into the vital signs tab's boxes and saved.
+void SaveAReading(nursing::vitals::VitalSignsTab& tab)
+{
+    const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
+    QLineEdit* boxes[] = {tab.txtBloodPressure[0], tab.txtBloodPressure[1], tab.txtTemperature, tab.txtRespiratoryrate,
+                          tab.txtPulserate, tab.txtO2Sat};
+    for (int i = 0; i < 6; ++i)
+        boxes[i]->setText(values[i]);
+    tab.cmdSaveVitalSign_Click();
+}
+
 class WindowSavesWithoutAssumedNamesTest : public wiring_test::StrippedServerVisitWindowsTest {
 protected:
     void SetUp() override
@@ -191,12 +202,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, EachSaveThroughItsWindowWorksOrNamesW
          [](ui::Script&) {
              auto& tab = Page<nursing::vitals::VitalSignsTab>(chart::kTabVitalSigns);
              tab.cmbProfile->setCurrentIndex(3);
-             const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
-             QLineEdit* boxes[] = {tab.txtBloodPressure[0], tab.txtBloodPressure[1], tab.txtTemperature, tab.txtRespiratoryrate,
-                                   tab.txtPulserate, tab.txtO2Sat};
-             for (int i = 0; i < 6; ++i)
-                 boxes[i]->setText(values[i]);
-             tab.cmdSaveVitalSign_Click();
+             SaveAReading(tab);
          },
          // The reading is kept; the list it is read back into reads its remarks.
          "frmTransaction_UserValidation", true, {Lacks("STATION..tbNurseVitalSigns", "Remarks")}},
@@ -623,12 +629,7 @@ TEST_F(WindowSavesWithoutAssumedNamesTest, TheVitalSignsAfterTheChartsFailedRead
         SCOPED_TRACE("the reading saved");
         listReadOnly(boxesOf([&tab](ui::Script& nurse) {
             SignWhenAsked(nurse);
-            const QStringList values = {"120", "80", "37.0", "20", "80", "98"};
-            QLineEdit* boxes[] = {tab.txtBloodPressure[0], tab.txtBloodPressure[1], tab.txtTemperature, tab.txtRespiratoryrate,
-                                  tab.txtPulserate, tab.txtO2Sat};
-            for (int i = 0; i < 6; ++i)
-                boxes[i]->setText(values[i]);
-            tab.cmdSaveVitalSign_Click();
+            SaveAReading(tab);
         }));
         const db::Recordset saved = Db().Open(QStringLiteral("SELECT TransDate FROM STATION..tbNurseVitalSigns WHERE IDNum = ? AND BP = ?"),
                                               {idNum_, QStringLiteral("120/80")});
