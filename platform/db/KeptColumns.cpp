@@ -102,12 +102,12 @@ void InsertKept(Connection& conn, const QString& table, const ColumnValues& valu
                  bound);
 }
 
-void UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where, const Params& whereValues)
+int UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where, const Params& whereValues)
 {
     const KeptAssignments kept = KeepAssignments(conn, table, values);
     if (kept.sets.isEmpty())
-        return;
-    conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, kept.sets, where), kept.binds + whereValues);
+        return 0;
+    return conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, kept.sets, where), kept.binds + whereValues);
 }
 
 }  // namespace db

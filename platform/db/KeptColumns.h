@@ -59,8 +59,9 @@ KeptExpressions KeepExpressions(Connection& conn, const QString& table, const QL
 void InsertKept(Connection& conn, const QString& table, const ColumnValues& values);
 
 // UPDATE table SET (each kept column = its value, bound) WHERE the condition, its values bound after them;
-// nothing when the file keeps none of the columns. The condition must name only kept columns.
-void UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where,
+// nothing when the file keeps none of the columns. The condition must name only kept columns. Answers the
+// rows changed.
+int UpdateKept(Connection& conn, const QString& table, const ColumnValues& values, const QString& where,
                 const Params& whereValues = {});
 
 }  // namespace db

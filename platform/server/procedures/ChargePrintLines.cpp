@@ -1,7 +1,5 @@
 #include "platform/server/procedures/ChargePrintLines.h"
 
-#include <algorithm>
-
 #include "platform/server/procedures/WorkstationColumn.h"
 
 namespace server {
@@ -13,12 +11,10 @@ void AddChargePrintLine(db::Connection& conn, const db::ColumnValues& line)
     if (WorkstationColumn(conn, buffer).Kept())
         values.append({QStringLiteral("Workstation"), db::WorkstationName()});
     values += line;
-    const bool keepsAny =
-        std::any_of(values.cbegin(), values.cend(), [&](const auto& value) { return db::KeepsColumn(conn, buffer, value.first); });
-    if (keepsAny)
-        db::InsertKept(conn, buffer, values);
-    else
+    if (db::KeptValues(conn, buffer, values).isEmpty())
         conn.Execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(buffer));
+    else
+        db::InsertKept(conn, buffer, values);
 }
 
 }  // namespace server

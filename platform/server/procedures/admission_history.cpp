@@ -17,14 +17,7 @@ namespace {
 void UpdateOrInsert(db::Connection& conn, const QString& table, const db::ColumnValues& values, const QString& idNum,
                     const QString& hospNum)
 {
-    QStringList sets;
-    db::Params bound;
-    for (const auto& [column, value] : values) {
-        sets << column + QStringLiteral(" = ?");
-        bound << value;
-    }
-    if (conn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE IDNum = ?").arg(table, sets.join(QStringLiteral(", "))),
-                     bound << idNum) > 0)
+    if (db::UpdateKept(conn, table, values, QStringLiteral("IDNum = ?"), {idNum}) > 0)
         return;
     db::InsertKept(conn, table, values + db::ColumnValues{{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum}});
 }

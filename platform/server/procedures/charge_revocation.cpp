@@ -4,18 +4,11 @@
 #include "platform/db/KeptColumns.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/charges.h"
 
 namespace server {
 
 namespace {
-
-// ER and out-patient visits (numbers ending in "B") are billed in tbBillOPDailyOut, admissions in
-// tbBillDailyBill.
-QString BillTableOf(const QString& idNum)
-{
-    return idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                      : QStringLiteral("BILLING..tbBillDailyBill");
-}
 
 // A quantity or amount sent as the list shows it ("1,250.00" too, as a money value takes its thousands
 // separators); otherwise a number as any numeric argument is: "nan" or "2/3" is refused.

@@ -6,6 +6,12 @@
 
 namespace server {
 
+QString BillTableOf(const QString& idNum)
+{
+    return idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                                      : QStringLiteral("BILLING..tbBillDailyBill");
+}
+
 QString ListAllERChargesStatement(const QString& billTable)
 {
     return QStringLiteral(
@@ -45,8 +51,7 @@ void ChargingCodes(db::ProcContext& ctx)
 void ListAllERCharges(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    const QString bill = idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                     : QStringLiteral("BILLING..tbBillDailyBill");
+    const QString bill = BillTableOf(idNum);
     ctx.result.rows = ctx.conn.Open(ListAllERChargesStatement(bill),
         {idNum, idNum});
 }

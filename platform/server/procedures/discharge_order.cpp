@@ -39,9 +39,7 @@ void SendDcrNotice(db::ProcContext& ctx)
                               {QStringLiteral("PatientName"), ctx.Text(11)},
                               {QStringLiteral("PatientType"), TextArg(ctx, 12)},
                               {QStringLiteral("AutoDateTime"), ctx.args.size() > 14 ? QVariant(IntArg(ctx, 14) != 0 ? 1 : 0) : QVariant(0)}};
-    const db::KeptAssignments kept = db::KeepAssignments(ctx.conn, notice, values);
-    if (ctx.conn.Execute(QStringLiteral("UPDATE STATION..tbNurseDischargeNotice SET ") + kept.sets + QStringLiteral(" WHERE IDNUM = ?"),
-                         kept.binds + db::Params{idNum}) > 0)
+    if (db::UpdateKept(ctx.conn, notice, values, QStringLiteral("IDNUM = ?"), {idNum}) > 0)
         return;
     const QString hospNum =
         ctx.conn

@@ -6,6 +6,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/charges.h"
 #include "platform/db/KeptColumns.h"
 
 namespace server {
@@ -172,12 +173,6 @@ bool KeepsChargeSlip(db::Connection& conn)
     return db::KeepsColumn(conn, kCommunication, QStringLiteral("ReferenceNum"));
 }
 
-QString VisitBill(const QString& idNum)
-{
-    return idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                 : QStringLiteral("BILLING..tbBillDailyBill");
-}
-
 // Charges requests to the visit's bill under one new charge slip, marks each with the slip and, for the
 // departments other than the laboratory, stages the user's charging rows.
 void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString& revenueId, const QString& user)
@@ -186,7 +181,7 @@ void ChargeRequests(db::ProcContext& ctx, db::Recordset requests, const QString&
         return;
     const QString idNum = TextArg(ctx, 0);
     const QString refNum = QStringLiteral("%1%2").arg(revenueId).arg(NextCounter(ctx.conn, QStringLiteral("REQCHARGE")), 8, 10, QLatin1Char('0'));
-    const QString bill = VisitBill(idNum);
+    const QString bill = BillTableOf(idNum);
     const QDateTime now = ctx.conn.ServerNow();
     for (; !requests.Eof(); requests.MoveNext()) {
         const QVariant requestNum = requests.Value(QStringLiteral("RequestNum"));
@@ -304,7 +299,7 @@ void RevokeNurseRequest(db::ProcContext& ctx)
     if (refNum.isEmpty())
         return;
     const QString idNum = open.Text(QStringLiteral("IDNum")).trimmed();
-    const QString bill = VisitBill(idNum);
+    const QString bill = BillTableOf(idNum);
     // The charge is found by the visit, the slip, the department and the item: a bill without them has no
     // line of its own to reverse.
     if (db::KeptOf(ctx.conn, bill, {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID")}).size() < 3)

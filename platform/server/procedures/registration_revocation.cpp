@@ -1,6 +1,7 @@
 // The revocation of an ER registration and its precondition on posted charges, in the embedded hospital
 // server.
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/charges.h"
 
 namespace server {
 
@@ -12,8 +13,7 @@ namespace {
 void GetPatientBalance(db::ProcContext& ctx)
 {
     const QString idNum = TextArg(ctx, 1);
-    const QString table = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                               : QStringLiteral("BILLING..tbBillDailyBill");
+    const QString table = BillTableOf(idNum);
     db::Recordset rs = ctx.conn.Open(QStringLiteral("SELECT SUM(Amount) AS Balance, COUNT(1) AS Lines FROM %1 "
                                                     "WHERE IDNum = ? AND RevenueID = ?")
                                          .arg(table),

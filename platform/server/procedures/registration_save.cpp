@@ -7,6 +7,7 @@
 #include "platform/db/ServerClock.h"
 #include "platform/server/NumberArg.h"
 #include "platform/server/Procedures.h"
+#include "platform/server/procedures/charges.h"
 #include "platform/server/procedures/ChargePrintLines.h"
 
 namespace server {
@@ -143,8 +144,7 @@ void AppendCharging(db::ProcContext& ctx)
     const QString idNum = TextArg(ctx, 1);
     // The registration's ER fee sends 17 values; Post Charges sends 21, with the package and mark-up.
     const bool slipLine = ctx.args.size() > kBillLineOnlyArgs;
-    const QString bill = idNum.endsWith(u'B', Qt::CaseInsensitive) ? QStringLiteral("BILLING..tbBillOPDailyOut")
-                                                                    : QStringLiteral("BILLING..tbBillDailyBill");
+    const QString bill = BillTableOf(idNum);
     db::InsertKept(ctx.conn, bill,
                    {{QStringLiteral("IDNum"), idNum},
                     {QStringLiteral("RefNum"), TextArg(ctx, 15)},

@@ -87,25 +87,15 @@ void ResultPrint(db::ProcContext& ctx)
                      station.Bound({TextArg(ctx, 17), TextArg(ctx, 7)}));
     // Beyond the admission and the user, the lines' columns are the program's own: written where the
     // hospital's file has them.
-    QStringList names, marks;
-    if (station.Kept()) {
-        names << QStringLiteral("WorkStation");
-        marks << QStringLiteral("HOST_NAME()");
-    }
-    if (db::KeepsColumn(ctx.conn, table, QStringLiteral("PrintedAt"))) {
-        names << QStringLiteral("PrintedAt");
-        marks << QStringLiteral("GETDATE()");
-    }
-    db::Params values;
+    QList<db::ColumnExpression> line = {{QStringLiteral("PrintedAt"), QStringLiteral("GETDATE()"), {}}};
     for (int i = 0; i < kPrintArguments; ++i) {
-        if (!db::KeepsColumn(ctx.conn, table, QLatin1String(kPrintColumns[i])))
-            continue;
-        names.append(QLatin1String(kPrintColumns[i]));
-        marks.append(QStringLiteral("?"));
         const QString text = ctx.Text(i);
-        values.append(text.isNull() ? QStringLiteral("") : text);
+        line.append({QLatin1String(kPrintColumns[i]), QStringLiteral("?"), {text.isNull() ? QStringLiteral("") : text}});
     }
-    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
+    const db::KeptExpressions kept = db::KeepExpressions(ctx.conn, table, line);
+    ctx.conn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, station.Columns(kept.columns), station.Kept() ? QStringLiteral("HOST_NAME(), ") + kept.expressions : kept.expressions),
+                     kept.binds);
 }
 
 // (IdNum): a department's results of the visit, in the order they were done.
