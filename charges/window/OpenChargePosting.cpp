@@ -19,13 +19,32 @@ namespace charges {
 
 namespace {
 
+
+modGlobals::GuardWords ClearedWords()
+{
+    return {ui::Icon::Information, QStringLiteral("Notification"),
+            QStringLiteral("Patient is already cleared by (ER Department). If you have charges to make, notify the "
+                           "Billing staff immediately for further instructions.")};
+}
+
+modGlobals::GuardWords CashBasisWords()
+{
+    return {ui::Icon::Warning, QStringLiteral("Notification"),
+            QStringLiteral("The patient's account has been placed under cash basis for ( ER Charges ) by the Billing "
+                           "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
+                           "instructions.")};
+}
+
+bool ChecksCashBasis()
+{
+    return !session::SiteSettings().DisableERCash && !session::SiteSettings().isAllowERPostChargesIfCashBasis;
+}
+
 bool Refused(const QString& idNum)
 {
-    const QString notification = QStringLiteral("Notification");
     if (modGlobals::IsDepartmentCleared(idNum, QStringLiteral("ER"))) {
-        ui::Notify(ui::Icon::Information, notification,
-                   QStringLiteral("Patient is already cleared by (ER Department). If you have charges to make, notify the "
-                                  "Billing staff immediately for further instructions."));
+        const modGlobals::GuardWords words = ClearedWords();
+        ui::Notify(words.icon, words.title, words.text);
         return true;
     }
     if (modGlobals::IsAccountClosed(true, idNum.trimmed()))
@@ -33,16 +52,14 @@ bool Refused(const QString& idNum)
     if (session::SiteSettings().DisableERCash)
         return false;
     if (modGlobals::IsERCashBasis(idNum)) {
-        ui::Notify(ui::Icon::Warning, notification,
-                   QStringLiteral("The patient's account has been placed under cash basis for ( ER Charges ) by the Billing "
-                                  "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
-                                  "instructions."));
+        const modGlobals::GuardWords words = CashBasisWords();
+        ui::Notify(words.icon, words.title, words.text);
         return true;
     }
     if (idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) &&
         modGlobals::GetOPDClassificationRateType(idNum.trimmed()) == QLatin1String("A") &&
         !session::SiteSettings().isAllowERPostChargesIfCashBasis) {
-        ui::Notify(ui::Icon::Warning, notification,
+        ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
                    QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry "
                                   "option to enter charges."));
         return true;
@@ -51,6 +68,17 @@ bool Refused(const QString& idNum)
 }
 
 }  // namespace
+
+modGlobals::VisitGuard ChargePostingGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords())
+        .Check(modGlobals::VisitState::Cleared, ClearedWords(), QStringLiteral("ER"))
+        .Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    if (ChecksCashBasis())
+        guard.Check(modGlobals::VisitState::CashBasis, CashBasisWords(), QStringLiteral("ER"));
+    return guard;
+}
 
 void OpenChargePosting(const session::PatientHeader& header)
 {

@@ -59,6 +59,7 @@
 #include "session/itemgrid/LateChargePolicy.h"
 #include "session/itemgrid/ItemEntryGrid.h"
 #include "session/itemgrid/WalkInAssessmentPolicy.h"
+#include "tests/support/HospitalContents.h"
 #include "tests/app/DemoVisitWindows.h"
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/requests/RequestingDoctorScript.h"
@@ -106,25 +107,7 @@ protected:
     }
     void LookAt(const QString&, QWidget&) override {}
 
-    // What every table of the hospital holds, by table: its rows and a digest of their values, so that a
-    // changed value shows as well as an added or a removed row.
-    QMap<QString, QString> Contents()
-    {
-        QStringList tables;
-        for (db::Recordset rs = Db().Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
-             !rs.Eof(); rs.MoveNext())
-            tables << rs.Text(0);
-        QMap<QString, QString> contents;
-        for (const QString& table : std::as_const(tables)) {
-            QCryptographicHash digest(QCryptographicHash::Sha1);
-            int rows = 0;
-            for (db::Recordset rs = Db().Open(QStringLiteral("SELECT * FROM \"%1\"").arg(table)); !rs.Eof(); rs.MoveNext(), ++rows)
-                for (int k = 0; k < rs.FieldCount(); ++k)
-                    digest.addData((rs.Value(k).toString() + QChar(0x1f)).toUtf8());
-            contents.insert(table, QString::number(rows) + u' ' + QString::fromLatin1(digest.result().toHex()));
-        }
-        return contents;
-    }
+    QMap<QString, QString> Contents() { return HospitalContents(Db()); }
 
     // The demo visit's chart, opened from the Patient List's pick, on the tab.
     chart::frmFinal& ChartOn(int tab)
