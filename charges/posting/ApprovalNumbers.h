@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "session/shared/database/VisitGuard.h"
+
 namespace db {
 class Connection;
 }
@@ -16,8 +18,10 @@ struct VisitLoa {
 
 // The visit's LOA and approval numbers; empty texts when the visit has no row or no numbers.
 VisitLoa ReadVisitLoa(const QString& HospNum, const QString& IdNum);
-// Writes both numbers, as typed, to the visit and logs each under the user, all in one transaction.
-void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user);
+// Writes both numbers, as typed, to the visit and logs each under the user, all in one transaction that
+// first reads the visit's states again through the guard of the save that asks (modGlobals::VisitRefused).
+void SaveVisitLoa(const QString& HospNum, const QString& IdNum, const VisitLoa& loa, const QString& user,
+                  const modGlobals::VisitGuard& guard = {});
 
 // The visit's stored HMO approval number, "" when none; a database error is thrown to the caller.
 QString StoredApprovalNumber(const QString& IdNum);

@@ -19,7 +19,6 @@ namespace charges {
 
 namespace {
 
-
 modGlobals::GuardWords ClearedWords()
 {
     return {ui::Icon::Information, QStringLiteral("Notification"),
@@ -27,24 +26,29 @@ modGlobals::GuardWords ClearedWords()
                            "Billing staff immediately for further instructions.")};
 }
 
-modGlobals::GuardWords CashBasisWords()
+modGlobals::GuardWords CashClassWords()
 {
     return {ui::Icon::Warning, QStringLiteral("Notification"),
-            QStringLiteral("The patient's account has been placed under cash basis for ( ER Charges ) by the Billing "
-                           "Officer. Please advise the patient/watcher to see the Billing staff immediately for further "
-                           "instructions.")};
+            QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry option to enter "
+                           "charges.")};
 }
 
+// Cash basis and the cash class send a visit's charges to the cash assessment, unless the hospital lets
+// them be posted all the same.
 bool ChecksCashBasis()
 {
     return !session::SiteSettings().DisableERCash && !session::SiteSettings().isAllowERPostChargesIfCashBasis;
 }
 
+void Tell(const modGlobals::GuardWords& words)
+{
+    ui::Notify(words.icon, words.title, words.text);
+}
+
 bool Refused(const QString& idNum)
 {
     if (modGlobals::IsDepartmentCleared(idNum, QStringLiteral("ER"))) {
-        const modGlobals::GuardWords words = ClearedWords();
-        ui::Notify(words.icon, words.title, words.text);
+        Tell(ClearedWords());
         return true;
     }
     if (modGlobals::IsAccountClosed(true, idNum.trimmed()))
@@ -52,16 +56,13 @@ bool Refused(const QString& idNum)
     if (session::SiteSettings().DisableERCash)
         return false;
     if (modGlobals::IsERCashBasis(idNum)) {
-        const modGlobals::GuardWords words = CashBasisWords();
-        ui::Notify(words.icon, words.title, words.text);
+        Tell(modGlobals::CashBasisWords(QStringLiteral("ER")));
         return true;
     }
     if (idNum.trimmed().endsWith(u'B', Qt::CaseInsensitive) &&
         modGlobals::GetOPDClassificationRateType(idNum.trimmed()) == QLatin1String("A") &&
         !session::SiteSettings().isAllowERPostChargesIfCashBasis) {
-        ui::Notify(ui::Icon::Warning, QStringLiteral("Notification"),
-                   QStringLiteral("The patient's OPD registration is tag as OPD Cash. Please use the Cash Assessment Entry "
-                                  "option to enter charges."));
+        Tell(CashClassWords());
         return true;
     }
     return false;
@@ -71,12 +72,19 @@ bool Refused(const QString& idNum)
 
 modGlobals::VisitGuard ChargePostingGuard(const QString& idNum)
 {
-    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
-    guard.Check(modGlobals::VisitState::Revoked, modGlobals::RevokedWords())
-        .Check(modGlobals::VisitState::Cleared, ClearedWords(), QStringLiteral("ER"))
-        .Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
+    modGlobals::VisitGuard guard = ChargeRevocationGuard(idNum);
+    guard.checks.prepend({modGlobals::VisitState::Revoked, modGlobals::RevokedWords(), {}});
     if (ChecksCashBasis())
-        guard.Check(modGlobals::VisitState::CashBasis, CashBasisWords(), QStringLiteral("ER"));
+        guard.Check(modGlobals::VisitState::CashBasis, modGlobals::CashBasisWords(QStringLiteral("ER")), QStringLiteral("ER"))
+            .Check(modGlobals::VisitState::CashClass, CashClassWords());
+    return guard;
+}
+
+modGlobals::VisitGuard ChargeRevocationGuard(const QString& idNum)
+{
+    modGlobals::VisitGuard guard{idNum.trimmed(), {}};
+    guard.Check(modGlobals::VisitState::Cleared, ClearedWords(), QStringLiteral("ER"))
+        .Check(modGlobals::VisitState::AccountClosed, modGlobals::AccountClosedWords());
     return guard;
 }
 

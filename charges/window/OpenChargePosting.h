@@ -10,7 +10,12 @@ namespace charges {
 void OpenChargePosting(const session::PatientHeader& header);
 
 // What the opening checked of the visit, read again by the slip's save inside its transaction: the
-// registration not revoked, the ER's clearance, the closed account and the ER's cash basis.
+// registration not revoked, the ER's clearance, the closed account, the ER's cash basis and the
+// registration's cash class.
 modGlobals::VisitGuard ChargePostingGuard(const QString& idNum);
+// What a revocation of posted lines reads again inside its transaction: billing's clearance of the ER and
+// the closed account, which make the bill final. A reversal is not refused for a revoked registration or a
+// payer turned cash: taking a charge off such a visit is what is left to do with it.
+modGlobals::VisitGuard ChargeRevocationGuard(const QString& idNum);
 
 }  // namespace charges

@@ -99,7 +99,7 @@ bool frmCharge::AskSlipRequestingDoctor()
 
 bool frmCharge::ConfirmSlipApproval()
 {
-    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), SlipSigner, ApprovalNumber);
+    const LoaStep step = ERCheckLOAandApproval(txtPno->text(), txtId->text(), SlipSigner, ApprovalNumber, ChargePostingGuard(txtId->text()));
     ApprovalEntered = step == LoaStep::ApprovalEntered;
     return step != LoaStep::Stopped;
 }

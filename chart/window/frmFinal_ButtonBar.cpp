@@ -191,15 +191,11 @@ void frmFinal::OpenCashAssessmentEntry()
     const bool allowCash = session::SiteSettings().isAllowERCashIfPostCharge;
     if (IsVisit(idNum)) {
         if (!allowCash && modGlobals::GetOPDClassificationRateType(idNum.trimmed()) != QLatin1String("A")) {
-            ui::Notify(ui::Icon::Warning, kNotification,
-                       QStringLiteral("The patient's OPD registration is tag as OPD Charge. \r\n Please use the Post Charges Option to "
-                                      "enter charges."));
+            ui::Notify(ui::Icon::Warning, kNotification, ChargeClassRefusal());
             return;
         }
     } else if (!allowCash && !modGlobals::IsERCashBasis(idNum)) {
-        ui::Notify(ui::Icon::Warning, kNotification,
-                   QStringLiteral("The patient's account has not been placed under cash basis \r\n for ( ER Charges ). Please use the Post "
-                                  "Charges Option to enter charges."));
+        ui::Notify(ui::Icon::Warning, kNotification, NoCashBasisRefusal());
         return;
     }
     OpenLinked(Links().CashAssessment, QStringLiteral("CASH Assessment Entry"), data::ChargingDepartments(),

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "chart/window/frmFinal.h"
+#include "components/drugs/DrugCatalog.h"
+#include "components/login/SharedConnection.h"
+#include "medication/returns/ReturnPosting.h"
 #include "patients/list/frmSearch.h"
 #include "session/core/FormInstance.h"
 #include "session/shared/database/VisitGuard.h"
@@ -307,6 +310,18 @@ private:
     QMap<QString, QString> before_;
 };
 
+// Three IV cannulas (95 each) issued to the walk's visit by central supply on slip C0901T.
+inline void IssueCannulas(WalkTest& t)
+{
+    t.InsertRow("INVENTORY..tbInvLocation", {{"LocationID", "21"}, {"Location", "CENTRAL SUPPLY"}, {"InventoryType", "C"}});
+    t.InsertRow("INVENTORY..tbInvMaster", {{"ItemID", "20001"}, {"ItemName", "IV CANNULA"}, {"Description", "GAUGE 22"}, {"PNF", "1"},
+                                           {"SellingPriceIn", 85}, {"SellingPriceOut", 95}, {"Status", 0}});
+    t.InsertRow("INVENTORY..tbInvent", {{"LocationID", "21"}, {"ItemID", "20001"}, {"OnHand", 50}, {"SellingPriceIn", 85}, {"SellingPriceOut", 95}});
+    t.InsertRow("INVENTORY..tbInvStockcard", {{"HospNum", WalkTest::Person()}, {"IDNum", WalkTest::Visit()}, {"ItemId", "20001"},
+                                              {"LocationID", "21"}, {"RevenueID", "CS"}, {"RefNum", "C0901T"},
+                                              {"TransDate", t.FixedNow().addSecs(-1800)}, {"Quantity", 3}, {"Amount", 285}, {"UserID", "ERNURSE"}});
+}
+
 // What other workstations do to a visit, as their modules write it.
 namespace at_other {
 
@@ -353,6 +368,40 @@ inline void PlaceUnderCashBasis(db::Connection& other, const QString& idNum, con
     other.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = 0 WHERE IDNum = ?").arg(column), {idNum});
 }
 
+// The clerk changes the registration's class ("W" a walk-in paying cash, billing rates it "A"; "C" for charges).
+inline void ClassRegistration(db::Connection& other, const QString& idNum, const QString& classification)
+{
+    other.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = ? WHERE IDNum = ?"), {classification, idNum});
+}
+
+// A nurse at another station returns part of a drug or supply line through the returns window: a direct
+// return on a credit memo, or (request) a return request the pharmacy has still to post.
+inline void ReturnUnits(db::Connection& other, const QString& hospNum, const QString& idNum, const medication::returns::ReturnLine& line,
+                        bool supplies, bool request = false)
+{
+    DrugCatalog::clsDrug drug;
+    components::OfferConnection(&drug, QStringLiteral("other station"), &other);
+    drug.InitConnect(QStringLiteral("other station"));
+    medication::returns::ReturnPostingInput in;
+    in.supplies = supplies;
+    in.requestMode = request;
+    in.hospNum = hospNum;
+    in.idNum = idNum;
+    in.user = QStringLiteral("ERNURSE2");
+    in.stationCode = QStringLiteral("ER");
+    in.communicationParams = 13;
+    in.lines = {line};
+    medication::returns::PostReturn(other, drug.Drug, in);
+    components::WithdrawConnection(&drug);
+}
+
+// The cashier takes payment for every open assessment line of the account under an official receipt.
+inline void PayAssessment(db::Connection& other, const QString& account)
+{
+    other.Execute(QStringLiteral("UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR-5001' WHERE IDNum = ? AND ISNULL(RecordStatus, '') = ''"),
+                  {account});
+}
+
 }  // namespace at_other
 
 // The changes most saves of a visit must meet, with the control.
@@ -376,6 +425,31 @@ inline Change Cleared(const char* department, const QString& words)
 inline Change AccountClosed(const QString& words)
 {
     return {"account closed", [](WalkTest&, db::Connection& other) { at_other::CloseAccount(other, WalkTest::Visit()); }, words};
+}
+inline Change Invoiced(const QString& words)
+{
+    return {"account invoiced", [](WalkTest&, db::Connection& other) { at_other::Invoice(other, WalkTest::Visit()); }, words};
+}
+inline Change FinalNoticeSent(const QString& words)
+{
+    return {"discharge order sent final",
+            [](WalkTest&, db::Connection& other) { at_other::SendOrderFinal(other, WalkTest::Person(), WalkTest::Visit()); }, words};
+}
+inline Change CashBasis(const char* column, const QString& words)
+{
+    return {"placed under cash basis",
+            [column](WalkTest&, db::Connection& other) {
+                at_other::PlaceUnderCashBasis(other, WalkTest::Visit(), QString::fromLatin1(column));
+            },
+            words};
+}
+inline Change Classed(const char* what, const char* classification, const QString& words)
+{
+    return {what,
+            [classification](WalkTest&, db::Connection& other) {
+                at_other::ClassRegistration(other, WalkTest::Visit(), QString::fromLatin1(classification));
+            },
+            words};
 }
 
 }  // namespace changed_elsewhere

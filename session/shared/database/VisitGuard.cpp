@@ -97,7 +97,13 @@ public:
             return status == QLatin1String("F") || status == QLatin1String("P") || status == QLatin1String("Y");
         }
         case VisitState::CashBasis:
-            return CashBasis(check.argument.trimmed());
+            return UnderCashBasis(check.argument.trimmed()).value_or(false);
+        case VisitState::NoCashBasis:
+            return !UnderCashBasis(check.argument.trimmed()).value_or(true);
+        case VisitState::CashClass:
+            return IsErVisit(idNum_) && OpdRateType() == QLatin1String("A");
+        case VisitState::ChargeClass:
+            return IsErVisit(idNum_) && OpdRateType() != QLatin1String("A");
         }
         return false;
     }
@@ -131,18 +137,30 @@ private:
     }
 
     // As the openings read it: the ER's flag counts an empty one as cash basis, the pharmacy's and central
-    // supply's count only a flag set to 0. An admission without its row is under no cash basis.
-    bool CashBasis(const QString& department)
+    // supply's count only a flag set to 0. An admission without its row is under no cash basis. None where
+    // the server keeps no such flag: the window's own check at its opening is the one that counted.
+    std::optional<bool> UnderCashBasis(const QString& department)
     {
         const QString column = CashBasisColumn(department);
         if (!db::ServerHasColumn(conn_, QStringLiteral("PATIENT_DATA..tbPatient2"), column))
-            return false;
+            return std::nullopt;
         const db::Recordset rs = conn_.Open(CashBasisStatement(column), {idNum_});
         if (rs.Eof())
             return false;
-        if (rs.IsNull(0))
+        if (rs.Value(0).isNull())
             return column == QLatin1String("OkeyER");
         return rs.Number(0) == 0;
+    }
+
+    // The registration's class as billing rates it (the server's answer, read after the visit's row is
+    // held); "" for a visit the server does not know.
+    QString OpdRateType()
+    {
+        if (!rateType_) {
+            const db::Recordset rs = conn_.Call(QStringLiteral("PATIENT_DATA..sp_Get_OPD_Classification"), {idNum_}).rows;
+            rateType_ = rs.Eof() ? QString() : rs.Text(QStringLiteral("RateType")).trimmed().toUpper();
+        }
+        return *rateType_;
     }
 
     db::Connection& conn_;
@@ -153,6 +171,7 @@ private:
     bool discharged_ = false;
     bool billed_ = false;
     std::optional<QString> notice_;
+    std::optional<QString> rateType_;
 };
 
 }  // namespace
@@ -198,6 +217,16 @@ GuardWords OrderSentFinalWords()
     return {ui::Icon::Information, QStringLiteral("Notification"),
             QStringLiteral("The discharge order was sent final to billing at another workstation since you opened this window. "
                            "Nothing was changed.")};
+}
+
+GuardWords CashBasisWords(const QString& department)
+{
+    const QString part = department == QLatin1String("PH")   ? QStringLiteral("for (Pharmacy Charges) by the Billing Officer. ")
+                         : department == QLatin1String("CS") ? QStringLiteral("for ( Central Supply Charges ) by the Billing Officer. ")
+                                                             : QStringLiteral("for ( ER Charges ) by the Billing Officer. ");
+    return {ui::Icon::Warning, QStringLiteral("Notification"),
+            QStringLiteral("The patient's account has been placed under cash basis ") + part +
+                QStringLiteral("Please advise the patient/watcher to see the Billing staff immediately for further instructions.")};
 }
 
 QStringList GuardStatements()

@@ -26,6 +26,9 @@ enum class VisitState {
     FinalNotice,    // a discharge notice stands (saved or sent final)
     CashBasis,      // billing placed the admission under cash basis for the check's department
     OrderSentFinal, // the discharge order was sent final to billing (or billing took it up)
+    CashClass,      // the ER or out-patient registration is classed cash (its rate type "A"): charges go by assessment
+    ChargeClass,    // the ER or out-patient registration is classed for charges (any rate type but "A")
+    NoCashBasis,    // billing has not placed the admission under cash basis for the check's department
 };
 
 // What a window says when a state it checks stands: the box its opening or its button shows for it.
@@ -82,6 +85,9 @@ GuardWords RevokedWords();        // the registration was revoked at another wor
 GuardWords AccountClosedWords();  // the closed-account box the openings show
 GuardWords DischargedWords();     // the visit was discharged at another workstation
 GuardWords OrderSentFinalWords(); // the discharge order was sent final (or taken up by billing)
+// Billing placed the account under cash basis for the department's charges ("ER", "PH" or "CS"), as the
+// openings of the chart's buttons, Post Charges and the ward requests tell it.
+GuardWords CashBasisWords(const QString& department);
 
 // Every statement the guard sends to read a state (as sent to the hospital's server, before any
 // translation), for the test that holds each read under the server's update lock.
