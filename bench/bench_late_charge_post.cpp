@@ -23,6 +23,9 @@ int main(int argc, char** argv)
             slip.doctorName.clear();
             slip.tagPackageStockLines = false;
             slip.lateChargesIdNum = visit.idNum;
+            // The account read again as Receivable Update's save reads it: not invoiced meanwhile.
+            slip.guard = {visit.idNum, {}};
+            slip.guard.Check(modGlobals::VisitState::Invoiced, {});
             raw.SettleLateCharges(true);
         },
         .more = {},
