@@ -345,11 +345,8 @@ TEST_F(WardRequestTest, AnAdmissionPlacedUnderCashBasisMeanwhileIsRefused)
         Enter(w, QLatin1String(c.code));
         const QString line = Line(w, 1);
         const int before = int(Ui().Boxes().size());
-        Ui().OnModal(QStringLiteral("frmRequestingDoctor"), [this, &c](QDialog& dialog) {
+        DoctorPickedWhile([this, &c] {
             Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET %1 = 0 WHERE IDNum = ?").arg(QLatin1String(c.flag)), {idNum});
-            requests::Requests().RequestingDoctorCode = QStringLiteral("D001");
-            requests::Requests().RequestingDoctorName = QStringLiteral("GARCIA, MARIA");
-            dialog.accept();
         });
         ScriptValidation(true);
         Ok();
