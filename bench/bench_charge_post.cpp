@@ -21,8 +21,10 @@ int main(int argc, char** argv)
         .file = QStringLiteral("charges_100k.sqlite"),
         .what = QStringLiteral("charge slip of 40 lines (half supplies), 100,000 visits"),
         .ceiling = 3,
-        // The visit read again as Post Charges' save reads it.
-        .shape = [](charges::SlipPostingInput& slip, bench::RawPost&, const bench::Visit& visit) {
+        // The visit read again as Post Charges' save reads it, for a registration classed for charges (the
+        // window refuses a walk-in's, which is assessed in cash).
+        .shape = [](db::Connection& conn, charges::SlipPostingInput& slip, bench::RawPost&, const bench::Visit& visit) {
+            conn.Execute(QStringLiteral("UPDATE PATIENT_DATA..tbERMaster SET PatientClassification = 'C' WHERE IDNum = ?"), {visit.idNum});
             slip.guard = charges::ChargePostingGuard(visit.idNum);
         },
         .more = [](db::Connection& conn, bench::RawPost& raw, const charges::SlipPostingInput& slip) {
