@@ -21,6 +21,8 @@ protected:
         visit_ = build::AddErVisit(Db(), {.visit = {.Precautions = QStringLiteral("FALL RISK"), .history = {{"Height", "170"}, {"Weight", "65"}}}});
         hospNum_ = HospNumOf(visit_);
         InsertRow("PATIENT_DATA..tbPatient2", {{"IDNum", visit_}, {"HospNum", hospNum_}, {"DietID", "DT01"}, {"DietRemarks", "SOFT"}});
+        InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT01"}, {"Diet", "SOFT DIET"}});
+        InsertRow("BUILD_FILE..tbCoDiet", {{"DietID", "DT02"}, {"Diet", "LIQUID DIET"}});
         admission_ = build::AddAdmission(Db(), {.Precautions = QStringLiteral("STRICT I/O")});
     }
 
@@ -450,4 +452,24 @@ TEST_F(ChartDialogsTest, ADietWhoseStoredRemarksHoldACarriageReturnIsSavedAgainA
     }
     EXPECT_EQ(CountRows("STATION..tbNurseDietHistory"), 2);
     EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:SOFT DIET OLDREMARKS:SOFT\r\nLOW SALT NEWDIET: NEWREMARKS:SOFT\nLOW SALT"));
+}
+
+// The old diet the window shows and the station log records is the diet stored when the window opened, not
+// the chart's header, which shows what was stored when the chart read it: another workstation's diet posted
+// since is the old one.
+TEST_F(ChartDialogsTest, TheOldDietShownAndLoggedIsTheOneStoredNotTheChartHeaders)
+{
+    Db().Execute(QStringLiteral("UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'DT02', DietRemarks = 'CLEAR FLUIDS' WHERE IDNum = ?"), {visit_});
+    QString shown;
+    Ui().OnModal(QStringLiteral("frmPostDiet"), [&](QDialog& dialog) {
+        auto& diet = static_cast<frmPostDiet&>(dialog);
+        shown = diet.txtOldDiet->text();
+        diet.Command1_Click(0);
+    });
+    ScriptValidation(true);
+    Ui().Answer(ui::Button::Ok);
+    frmPostDiet::Open(Chart(visit_, hospNum_, {}, {}, QStringLiteral("SOFT DIET")));
+    EXPECT_EQ(shown, QStringLiteral("LIQUID DIET"));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Successfully updated patient's diet.")) << BoxTexts().join(u'|').toStdString();
+    EXPECT_EQ(LogRemarks().first(), QStringLiteral("OLDDIET:LIQUID DIET OLDREMARKS:CLEAR FLUIDS NEWDIET: NEWREMARKS:CLEAR FLUIDS"));
 }

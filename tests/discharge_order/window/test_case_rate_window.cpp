@@ -334,6 +334,42 @@ TEST_F(CaseRateWindowTest, AfterASaveSendFinalInTheSameWindowSendsTheSavedOrder)
     EXPECT_EQ(W().result(), int(QDialog::Accepted));
 }
 
+// Esc in the sign-in of Save or Send Final gives that step up: nothing is said to be invalid, nothing is
+// written, and the window stays with what was typed; a wrong access code is still answered as invalid.
+TEST_F(CaseRateWindowTest, EscAtTheSignInGivesTheSaveOrSendUpWithoutCallingItInvalid)
+{
+    session::DischargeOrder().ERSaveButtonDischargeOrder = true;
+    Open();
+    Code(0, "J18.9", "PNEUMONIA, MODERATE RISK", "10,500", "4,500");
+    W().txtRemarks->setPlainText("TYPED");
+    ScriptValidation(false);  // Esc
+    W().Command1_Click(0);
+    EXPECT_EQ(Shown(), QStringList{}) << "Save";
+    EXPECT_EQ(Rows("SELECT IDNUM FROM STATION..tbNurseDischargeNotice WHERE IDNUM = ?"), QStringList{});
+
+    ScriptValidation(true);
+    ExpectNotices();
+    W().Command1_Click(0);
+    Shown();
+    ASSERT_EQ(NoticeStatus(), "S");
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidation(false);  // Esc
+    W().Command1_Click(1);
+    EXPECT_EQ(Shown(), QStringList{"Are you sure you want to send final discharge order to the Billing department?"}) << "Send Final";
+    EXPECT_EQ(NoticeStatus(), "S");
+    EXPECT_NE(W().result(), int(QDialog::Accepted));
+    EXPECT_EQ(W().txtRemarks->toPlainText(), "TYPED");
+
+    Ui().Answer(ui::Button::Yes);
+    ScriptValidationAs(TestUser(), QStringLiteral("WRONG CODE"));
+    Ui().Answer(ui::Button::Ok);
+    Ui().Answer(ui::Button::No);
+    W().Command1_Click(1);
+    ASSERT_FALSE(BoxTexts().isEmpty());
+    EXPECT_TRUE(BoxTexts().last().startsWith("You have entered invalid user information.")) << BoxTexts().last().toStdString();
+    EXPECT_EQ(NoticeStatus(), "S");
+}
+
 // A database error in the save shows the standard box; the window stays open with what was typed and
 // nothing of the attempt is kept.
 TEST_F(CaseRateWindowTest, FailedSaveKeepsTheWindowAndWritesNothing)

@@ -1,11 +1,13 @@
 // The operation record's save: what the hospital's procedure and the column updates receive, a first and a
 // second save, the validation and the right, and the save all or nothing.
+#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "operating_room/record/OperationRecordSave.h"
 #include "platform/server/EmbeddedServer.h"
+#include "session/settings/clsParameters.h"
 #include "tests/operating_room/SaveFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FailingStatements.h"
@@ -152,6 +154,31 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
     EXPECT_EQ(row.Text(QStringLiteral("Prophylaxis")), QStringLiteral("NONE GIVEN"));
     EXPECT_EQ(row.Text(QStringLiteral("SurgeonID2")), surgeon);
     EXPECT_EQ(row.Text(QStringLiteral("USERID")), QStringLiteral("SUPV"));
+}
+
+// Where the category follows the RVS points (its box disabled) and a category is required, a new operation
+// takes the category its RVS code's points give, and is saved with it.
+TEST_F(RecordSaveTest, WithTheCategoryFromThePointsANewOperationIsSavedWithTheCategoryOfItsRVSCode)
+{
+    InsertRow(QStringLiteral("STATION..tbNurseSetup"), {{"Field", "ORRequireChartCategory"}, {"value", "1"}, {"status", "1"}});
+    session::Switches().LoadParameters();
+    SetStationSettings({{"ORCategoryAuto", 1}});
+    InsertRow(QStringLiteral("MEDICARE..tbMedRVS"), {{"node_key", "44950"}, {"description", "APPENDECTOMY"}, {"Unit", "120"}});
+    frmChart& chart = Filled();
+    chart.show();
+    QApplication::processEvents();
+    chart.cboCategory->setEditText(QString());
+    EXPECT_FALSE(chart.cboCategory->isEnabled()) << "the category is the points' own";
+    chart.txtPhicCode->setFocus();
+    chart.txtPhicCode->clear();
+    Type(*chart.txtPhicCode, QStringLiteral("44950"));
+    Press(*chart.txtPhicCode, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(chart.lblInfo[15]->text(), QStringLiteral("120"));
+    EXPECT_EQ(chart.cboCategory->currentText(), QStringLiteral("Major"));
+    ASSERT_TRUE(Save(chart));
+    EXPECT_EQ(BoxTexts().last(), QStringLiteral("Details of operation saved."));
+    EXPECT_EQ(Stored().Text(QStringLiteral("Category")), QStringLiteral("3"));
 }
 
 // A hospital's record table may hold no more than the record's visit, user, codes and number: a first save
