@@ -32,6 +32,8 @@
 #include "tests/registration/RegistrationFixture.h"
 #include "tests/support/Builders.h"
 #include "tests/support/CapturedStatements.h"
+#include "tests/support/PassedToHospital.h"
+#include <optional>
 
 namespace {
 
@@ -174,6 +176,57 @@ TEST_F(RegistrationSaveTest, ANewPatientIsWrittenIntoEveryTableAndTheDataSheetSh
     EXPECT_EQ(sheet.caption, "ER DATA SHEET");
     EXPECT_EQ(sheet.outcome, reports::Opening::Outcome::ShownModal);
     EXPECT_FALSE(w.isVisible()) << "the window closes after a save";
+}
+
+// The person's further row (religion, PhilHealth numbers): a hospital that makes none for a new person.
+class WithoutFurtherPersonRows : public PassedToHospital {
+public:
+    using PassedToHospital::PassedToHospital;
+    db::ProcResult Call(const QString& name, const db::Params& args, const QStringList& outputs) override
+    {
+        db::ProcResult result = PassedToHospital::Call(name, args, outputs);
+        if (name.contains(QLatin1String("Master"), Qt::CaseInsensitive) && !args.isEmpty())
+            PassedToHospital::Execute(QStringLiteral("DELETE FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?"), {args.first()});
+        return result;
+    }
+};
+
+// A new patient's religion (a required box) is stored in the person's further row, which the hospital
+// makes with the person whether or not PhilHealth was answered; where the hospital has no such row, the
+// save says what it could not store instead of dropping it without a word.
+TEST_F(RegistrationSaveTest, ANewPatientsReligionIsStoredOrTheSaveSaysItCouldNotBe)
+{
+    for (const bool rowMade : {true, false}) {
+        SCOPED_TRACE(rowMade ? "the hospital makes the row" : "the hospital makes none");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbMaster2");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbMaster");
+        Db().Execute("DELETE FROM PATIENT_DATA..tbOutPatient");
+        frmRegister& w = NewPatient();
+        for (QRadioButton* answer : w.optPhilhealth) {  // PhilHealth left unanswered
+            answer->setAutoExclusive(false);
+            answer->setChecked(false);
+            answer->setAutoExclusive(true);
+        }
+        const qsizetype before = Ui().Boxes().size();
+        ScriptSuccessfulSave();
+        std::optional<WithoutFurtherPersonRows> hospital;
+        if (!rowMade)
+            hospital.emplace(Db());
+        w.cmdSave_Click();
+        hospital.reset();
+        const QString hospNum = Db().Open("SELECT HospNum FROM PATIENT_DATA..tbMaster").Text(0);
+        ASSERT_FALSE(hospNum.isEmpty()) << "saved";
+        ASSERT_GT(Ui().Boxes().size(), before);
+        const QString said = Ui().Boxes()[before].text;
+        if (rowMade) {
+            EXPECT_EQ(Db().Open("SELECT ReligionID FROM PATIENT_DATA..tbMaster2 WHERE HospNum = ?", {hospNum}).Text(0), "RC");
+            EXPECT_FALSE(said.contains("not stored")) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.endsWith("\nThe hospital's records hold no row for these, so they were not stored: Religion. "
+                                      "Please notify your IT department."))
+                << said.toStdString();
+        }
+    }
 }
 
 // The two numbers come back in output parameters sized as the hospital's procedures declare them, so the
