@@ -435,6 +435,7 @@ private:
 
     // Design (frmRegister_Design*.cpp).
     void BuildWindow();
+    void PairCodesWithNames();
     QWidget* BuildHeader();
     QWidget* BuildPersonalTab();
     QWidget* BuildConsultationTab();

@@ -35,6 +35,7 @@
 #include "session/shared/VisitWindows.h"
 #include "session/settings/clsParameters.h"
 #include "session/settings/HospitalSettings.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ void frmRegister::AutoDischargeOPD(const QString& opdIdNum, const QString& emplo
 bool frmRegister::PassSaveGuards()
 {
     if (Unread.Refuses({kRegistrationPart}))
+        return false;
+    if (!ui::CodesLookedUp(*this))
         return false;
     const session::clsParameters& switches = session::Switches();
     if (!FromOPD && !txtHospital[2]->text().isEmpty() && session::SiteSettings().DisableERRegistrationIfOPD &&

@@ -17,8 +17,7 @@ protected:
         CodeFinder::clsCodeSearch& search = *session::App().components.CodeSearch;
         search.Connection = &*session::App().session.connection;
         search.Initialize_Classes();
-        InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
-                  {{"OtherRevenueID", "CC01"}, {"OtherSectionID", "AA"}, {"OtherRevenue", "FEVER"}});
+        InsertRow(QStringLiteral("BUILD_FILE..tbCoChiefComplaint"), {{"ChiefComplaintID", "CC01"}, {"ChiefComplaint", "FEVER"}});
         InsertRow(QStringLiteral("BUILD_FILE..tbCoOtherRevenue"),
                   {{"OtherRevenueID", "ER01"}, {"OtherSectionID", "ER"}, {"OtherRevenue", "ER FEE"}});
         const QString hospNum = build::AddPatient(Db());
@@ -29,7 +28,8 @@ protected:
     }
 };
 
-// Enter in a code box and "..." beside it look the code up among the chief complaints (section AA only):
+// Enter in a code box and "..." beside it look the code up in the chief-complaint catalogue, the one the
+// chart's header labels the codes from:
 // a code found replaces what was typed, shows its description and moves the focus on; one not found tells
 // the nurse and leaves the row as it was.
 TEST_F(ChiefComplaintTest, EnterOrTheButtonLooksTheCodeUpInTheChiefComplaintSection)
@@ -45,7 +45,7 @@ TEST_F(ChiefComplaintTest, EnterOrTheButtonLooksTheCodeUpInTheChiefComplaintSect
         {"CC01  ", false, true},
         {"CC01", true, true},
         {"ZZ99", false, false},
-        {"ER01", true, false},  // an item of another section is no chief complaint
+        {"ER01", true, false},  // an item of another catalogue is no chief complaint
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

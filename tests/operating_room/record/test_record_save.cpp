@@ -147,6 +147,7 @@ TEST_F(RecordSaveTest, AFirstSaveAddsTheRecordAndASecondRewritesIt)
 
     chart.txtProphylaxis->setText(QStringLiteral("NONE GIVEN"));
     chart.txtSurgeon[1]->setText(surgeon);
+    chart.lblInfo[1]->setText(QStringLiteral("GARCIA, MARIA"));
     ASSERT_TRUE(Save(chart));
     EXPECT_EQ(Operations(), 1);
     db::Recordset row = Stored();
