@@ -28,6 +28,7 @@ struct Pair {
     QString caption;
     QPointer<QLineEdit> code;
     std::function<QString()> name;
+    QPointer<QLineEdit> nameBox;  // a name the user may type in; none for a label
 };
 
 // The window's pairs, kept by an object of the window's own, so that they go with it.
@@ -44,9 +45,9 @@ CodePairs& PairsOf(QWidget& window)
     return *new CodePairs(window);
 }
 
-void Add(QWidget& window, const QString& caption, QLineEdit& code, std::function<QString()> name)
+void Add(QWidget& window, const QString& caption, QLineEdit& code, std::function<QString()> name, QLineEdit* nameBox = nullptr)
 {
-    PairsOf(window).pairs.append({caption, &code, std::move(name)});
+    PairsOf(window).pairs.append({caption, &code, std::move(name), nameBox});
 }
 
 // Every tab page that holds the box, outermost last, shown so that the box can take the focus.
@@ -58,13 +59,20 @@ void ShowPagesOf(QWidget& box)
                 tabs->setCurrentWidget(child);
 }
 
+void Refuse(const QString& text, QLineEdit& box)
+{
+    Notify(Icon::Information, QStringLiteral("Notification"), text);
+    ShowPagesOf(box);
+    box.setFocus();
+}
+
 }  // namespace
 
 void PairCodeWithName(QWidget& window, const QString& caption, QLineEdit& code, QLineEdit& name)
 {
     ClearCodeWhenNameEdited(&code, &name);
     ClearCodeWhenNameEdited(&name, &code);
-    Add(window, caption, code, [box = QPointer<QLineEdit>(&name)] { return box ? box->text() : QString(); });
+    Add(window, caption, code, [box = QPointer<QLineEdit>(&name)] { return box ? box->text() : QString(); }, &name);
 }
 
 void PairCodeWithName(QWidget& window, const QString& caption, QLineEdit& code, QLabel& name)
@@ -79,13 +87,20 @@ void PairCodeWithName(QWidget& window, const QString& caption, QLineEdit& code, 
 bool CodesLookedUp(QWidget& window)
 {
     for (const Pair& pair : PairsOf(window).pairs) {
-        if (!pair.code || pair.code->text().trimmed().isEmpty() || !pair.name().trimmed().isEmpty())
+        if (!pair.code)
             continue;
-        Notify(Icon::Information, QStringLiteral("Notification"),
-               QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(pair.caption));
-        ShowPagesOf(*pair.code);
-        pair.code->setFocus();
-        return false;
+        const bool code = !pair.code->text().trimmed().isEmpty();
+        const bool name = !pair.name().trimmed().isEmpty();
+        if (code && !name) {
+            Refuse(QStringLiteral("The code in %1 was not looked up. Please press Enter in %1 to look it up, or erase it.").arg(pair.caption),
+                   *pair.code);
+            return false;
+        }
+        // A name typed where the user may type one, without the code its look-up would give.
+        if (name && !code && pair.nameBox && !pair.nameBox->isReadOnly() && pair.nameBox->isEnabled()) {
+            Refuse(QStringLiteral("The name in %1 was not looked up. Please look it up, or erase it.").arg(pair.caption), *pair.nameBox);
+            return false;
+        }
     }
     return true;
 }

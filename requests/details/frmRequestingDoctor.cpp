@@ -20,6 +20,7 @@
 #include "session/core/ProgramState.h"
 #include "session/settings/clsParameters.h"
 #include "platform/ui/EscapeKey.h"
+#include "platform/ui/CodeFollowsName.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ frmRequestingDoctor::frmRequestingDoctor()
         txtRequestingDoctor[i]->installEventFilter(this);
     }
     requests::FilterRequestKeys(*this, {txtRequestingDoctor[0], txtRequestingDoctor[1]});
+    ui::PairCodeWithName(*this, QStringLiteral("Requesting Doctor"), *txtRequestingDoctor[1], *txtRequestingDoctor[0]);
 }
 
 frmRequestingDoctor& frmRequestingDoctor::Instance()
